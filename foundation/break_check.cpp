@@ -1,0 +1,22 @@
+#include "foundation/break_check.h"
+
+#include "foundation/errors.h"
+#include "foundation/ui_host.h"
+
+namespace vessaro {
+
+bool BreakRequested = false;
+
+void ProcessMessagesAndCheckBreak() {
+    UIHost().ProcessMessages();
+    if (BreakRequested) {
+        BreakRequested = false;
+        RaiseBreak();
+    }
+}
+
+void RemovePendingMessage(std::uintptr_t window, unsigned message) {
+    UIHost().RemovePendingMessage(window, message);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "foundation/dialogs.h"
+#include "foundation/errors.h"
+#include "foundation/string_list.h"
+#include "foundation/ui_host.h"
+
+using namespace vessaro;
+
+namespace {
+
+// Sets the headless host's answer and silences it for one test.
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HeadlessHost().SetOutput(&out_);
+    }
+    void TearDown() override {
+        HeadlessHost().SetOutput(&std::cerr);
+        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    }
+    std::ostringstream out_;
+};
+
+TEST_F(Dialogs, AskYesNoOrAbortFollowsTheAnswer) {
+    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    EXPECT_TRUE(AskYesNoOrAbort("Go?"));
+    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+    EXPECT_FALSE(AskYesNoOrAbort("Go?"));
+    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Cancel);
+    EXPECT_THROW(AskYesNoOrAbort("Go?"), EAbort);
+    EXPECT_EQ(out_.str(), "Question: Go? [answered Yes]\nQuestion: Go? [answered No]\nQuestion: Go? [answered Cancel]\n");
+}
+
+TEST_F(Dialogs, ConfirmOkCancel) {
+    EXPECT_TRUE(ConfirmOkCancel("Sure?"));
+    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+    EXPECT_FALSE(ConfirmOkCancel("Sure?"));
+}
+
+TEST_F(Dialogs, ShowNotImplementedShowsThenStopsSilently) {
+    EXPECT_THROW(ShowNotImplemented("Export"), EAbort);
+    EXPECT_EQ(HeadlessHost().Shown().back(),
+              "Sorry, this feature/command is not implemented yet:\r\n\r\nExport\r\n\r\n"
+              "If it seems like we've totally forgotten this feature, please contact support!");
+}
+
+TEST_F(Dialogs, CopyStringsToClipboardEndsEveryLine) {
+    TStringList list;
+    list.Add("a");
+    list.Add("b");
+    EXPECT_TRUE(CopyStringsToClipboard(&list));
+    EXPECT_EQ(HeadlessHost().Clipboard(), "a\r\nb\r\n");
+    EXPECT_THROW(CopyStringsToClipboard(nullptr), EAssertionFailed);
+}
+
+class FakeForm : public IqsForm {
+public:
+    void Show() override { shown = true; }
+    bool IsMinimized() const override { return minimized; }
+    void Restore() override { minimized = false; }
+    bool shown = false;
+    bool minimized = true;
+};
+
+TEST_F(Dialogs, ShowFormRestoredRestoresAMinimizedForm) {
+    FakeForm form;
+    ShowFormRestored(&form);
+    EXPECT_TRUE(form.shown);
+    EXPECT_FALSE(form.minimized);
+}
+
+}  // namespace
