@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "foundation/logger.h"
+
 namespace vessaro {
 
 namespace {
@@ -51,6 +53,10 @@ TqsDialogResult TqsHeadlessHost::MessageBox(TqsDialogKind kind, const std::strin
                                             TqsDialogButtons buttons) {
     const TqsDialogResult result = Choose(answer_, buttons);
     shown_.push_back(text);
+    if (kind == TqsDialogKind::Warning || kind == TqsDialogKind::Error)
+        Logger().LogUserWarning(text);
+    else
+        Logger().LogHint(buttons == TqsDialogButtons::Ok ? text : text + " [answered " + ResultText(result) + "]");
     if (out_) {
         *out_ << KindText(kind) << ": " << text;
         if (buttons != TqsDialogButtons::Ok) *out_ << " [answered " << ResultText(result) << "]";

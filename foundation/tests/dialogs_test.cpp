@@ -73,3 +73,22 @@ TEST_F(Dialogs, ShowFormRestoredRestoresAMinimizedForm) {
 }
 
 }  // namespace
+
+#include "foundation/standard_logger.h"
+
+namespace {
+
+TEST_F(Dialogs, HeadlessHostLogsWhatItShows) {
+    TqsStandardLogger log;
+    TqsLoggerScope scope(log);
+    ShowInformation("Done");
+    HeadlessHost().MessageBox(TqsDialogKind::Error, "Broken", TqsDialogButtons::Ok);
+    AskYesNoOrAbort("Go?");
+    const auto& entries = log.Root().SubEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]->Text(), "Done");
+    EXPECT_EQ(entries[1]->Kind(), TqsLogEntryKind::UserWarning);
+    EXPECT_EQ(entries[2]->Text(), "Go? [answered Yes]");
+}
+
+}  // namespace

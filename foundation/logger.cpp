@@ -1,0 +1,69 @@
+#include "foundation/logger.h"
+
+namespace vessaro {
+
+void TqsLogger::SetStatusValue(int value) {
+    if (statusBar_) statusBar_->SetValue(value);
+}
+
+std::string TqsLogger::GetStatusText() { return statusBar_ ? statusBar_->GetText() : std::string(); }
+
+void TqsLogger::SetStatusText(const std::string& text) {
+    if (statusBar_) statusBar_->SetText(text);
+}
+
+int TqsLogger::GetStatusValue() { return statusBar_ ? statusBar_->GetValue() : 0; }
+
+void TqsLogger::SetLevel(TqsLogLevel) {}
+TqsLogLevel TqsLogger::GetLevel() const { return kLogLevelOff; }
+int TqsLogger::Reserved6() { return 0; }
+void TqsLogger::Clear() {}
+void TqsLogger::BeginTaskEx(const std::string&, int, TqsLogLevel, int) {}
+void TqsLogger::BeginTask(const std::string& name, int unused) { BeginTaskEx(name, unused, 0, 0); }
+void TqsLogger::Reserved10() {}
+void TqsLogger::Reserved11(const std::string&) {}
+void TqsLogger::TaskSucceeded() {}
+TqsLogEntry_Task* TqsLogger::EndTask() { return nullptr; }
+void TqsLogger::Log(const std::string& text, TqsLogEntryKind kind) { AddEntry(text, kind, 0); }
+void TqsLogger::AddEntry(const std::string&, TqsLogEntryKind, TqsLogLevel) {}
+
+void TqsLogger::LogDetail(const std::string& text) {
+    if (GetLevel() > kLogLevelHigh) AddEntry(text, TqsLogEntryKind::Hint, kLogLevelDetailed);
+}
+
+void TqsLogger::LogDebug(const std::string& text) {
+    if (GetLevel() > kLogLevelDetailed) AddEntry(text, TqsLogEntryKind::Hint, kLogLevelDebug);
+}
+
+void TqsLogger::LogHint(const std::string&) {}
+void TqsLogger::LogUserWarning(const std::string&) {}
+void TqsLogger::LogDevWarning(const std::string&) {}
+void TqsLogger::LogBug(const std::string&, const std::string&) {}
+
+void TqsBaseLogger::LogHint(const std::string& text) { Log(text, TqsLogEntryKind::Hint); }
+void TqsBaseLogger::LogUserWarning(const std::string& text) { Log(text, TqsLogEntryKind::UserWarning); }
+void TqsBaseLogger::LogDevWarning(const std::string& text) { Log(text, TqsLogEntryKind::DevWarning); }
+
+void TqsBaseLogger::LogBug(const std::string& text, const std::string& context) {
+    Log(context.empty() ? text : text + "  (" + context + ")", TqsLogEntryKind::Bug);
+}
+
+namespace {
+
+TqsLogger*& CurrentLogger() {
+    static TqsLogger* current = &NullLogger();
+    return current;
+}
+
+}  // namespace
+
+TqsLogger& NullLogger() {
+    static TqsLogger instance;
+    return instance;
+}
+
+TqsLogger& Logger() { return *CurrentLogger(); }
+
+void SetLogger(TqsLogger* logger) { CurrentLogger() = logger ? logger : &NullLogger(); }
+
+}  // namespace vessaro
