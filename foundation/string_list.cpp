@@ -34,7 +34,7 @@ void TStringList::SetString(int index, std::string text) {
 
 int TStringList::Add(std::string text, TObject* object) {
     if (!sorted_) {
-        items_.push_back({std::move(text), object});
+        items_.push_back({std::move(text), object, nullptr});
         return Count() - 1;
     }
     int index = 0;
@@ -42,14 +42,14 @@ int TStringList::Add(std::string text, TObject* object) {
         if (duplicates_ == TDuplicates::Ignore) return index;
         if (duplicates_ == TDuplicates::Error) throw EListError("String list does not allow duplicates");
     }
-    items_.insert(items_.begin() + index, Item{std::move(text), object});
+    items_.insert(items_.begin() + index, Item{std::move(text), object, nullptr});
     return index;
 }
 
 void TStringList::Insert(int index, std::string text, TObject* object) {
     if (sorted_) throw EListError("Operation not allowed on sorted list");
     if (index < 0 || index > Count()) IndexError(index);
-    items_.insert(items_.begin() + index, Item{std::move(text), object});
+    items_.insert(items_.begin() + index, Item{std::move(text), object, nullptr});
 }
 
 void TStringList::Delete(int index) {

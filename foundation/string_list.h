@@ -1,6 +1,6 @@
 #pragma once
-// A list of 8-bit strings, each with an optional object, optionally kept
-// sorted. Sorting and searching ignore case by the Windows-1252 tables unless
+// A list of 8-bit strings, each with an optional object and an optional
+// counted interface, optionally kept sorted. Sorting and searching ignore case by the Windows-1252 tables unless
 // CaseSensitive is set. The list does not own its objects: the routines of
 // owned_lists.h free them where a caller owns them.
 
@@ -19,6 +19,7 @@ public:
     struct Item {
         std::string text;
         TObject* object = nullptr;
+        IntfPtr<IInterface> intf;
     };
 
     TStringList() = default;
@@ -29,6 +30,8 @@ public:
     void SetString(int index, std::string text);
     TObject* Objects(int index) const { return Get(index).object; }
     void SetObject(int index, TObject* object) { GetMutable(index).object = object; }
+    IInterface* Interfaces(int index) const { return Get(index).intf.get(); }
+    void SetInterface(int index, IntfPtr<IInterface> intf) { GetMutable(index).intf = std::move(intf); }
 
     // Appends, or inserts at the sorted place of a sorted list. In a sorted
     // list a duplicate is handled by Duplicates: ignored (returns the index of

@@ -1,1 +1,49 @@
-int main() { return 0; }
+// vessaro-tool: drives the libraries from the shell so that a developer can
+// check their behaviour on real files.
+
+#include <iostream>
+
+#include "foundation/errors.h"
+#include "tools/tool_commands.h"
+
+using vessaro::tool::Command;
+using vessaro::tool::CommandTable;
+
+namespace {
+
+void PrintHelp(const CommandTable& table, std::ostream& out) {
+    out << "Usage: vessaro-tool <command> [arguments]\n\nCommands:\n";
+    for (const Command& c : table) out << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
+    out << "  --help\n      this text\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandTable table;
+    vessaro::tool::AddFoundationCommands(table);
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintHelp(table, args.empty() ? std::cerr : std::cout);
+        return args.empty() ? 2 : 0;
+    }
+    for (const Command& c : table) {
+        if (c.name != args[0]) continue;
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (static_cast<int>(rest.size()) != c.argumentCount) {
+            std::cerr << "vessaro-tool: usage: vessaro-tool " << c.name << ' ' << c.arguments << '\n';
+            return 2;
+        }
+        try {
+            return c.run(rest, std::cout);
+        } catch (const vessaro::EAbort&) {
+            return 1;
+        } catch (const std::exception& e) {
+            std::cerr << "vessaro-tool: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "vessaro-tool: unknown command '" << args[0] << "'. Run 'vessaro-tool --help'.\n";
+    return 2;
+}

@@ -1,0 +1,314 @@
+#include "foundation/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/string_list_routines.h"
+#include "foundation/ui_host.h"
+#include "foundation/wait_cursor.h"
+
+namespace vessaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Strings(const TStringList& list) {
+    std::vector<std::string> result;
+    for (const TStringList::Item& item : list.Items()) result.push_back(item.text);
+    return result;
+}
+
+using Vec = std::vector<std::string>;
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vessaro-files-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+        root_ = dir_.string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        fs::create_directories(fs::path(Path(name)).parent_path());
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Vec Entries() const {
+        Vec names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::string root_;
+};
+
+std::string ExpectMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "no exception";
+    return {};
+}
+
+TEST_F(Files, SaveWritesBytesAndLoadEndsEveryLineWithCrLf) {
+    SaveStringToFile("a\nb\r\nc\rd", Path("f.txt"));
+    EXPECT_EQ(Read("f.txt"), "a\nb\r\nc\rd");
+    EXPECT_EQ(LoadStringFromFile(Path("f.txt")), "a\r\nb\r\nc\r\nd\r\n");
+
+    Write("g.txt", "x\n\ny\r");
+    EXPECT_EQ(LoadStringFromFile(Path("g.txt")), "x\r\n\r\ny\r\n");
+    Write("empty.txt", "");
+    EXPECT_EQ(LoadStringFromFile(Path("empty.txt")), "");
+}
+
+TEST_F(Files, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
+    Write("f.txt", "old and longer content");
+    SaveStringToFile("new", Path("f.txt"));
+    EXPECT_EQ(Read("f.txt"), "new");
+    EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+}
+
+TEST_F(Files, SaveOfEmptyTextTouchesNothing) {
+    Write("f.txt", "keep");
+    const auto before = fs::last_write_time(Path("f.txt"));
+    SaveStringToFile("", Path("f.txt"));
+    SaveStringToFile("", Path("new.txt"));
+    EXPECT_EQ(Read("f.txt"), "keep");
+    EXPECT_EQ(fs::last_write_time(Path("f.txt")), before);
+    EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+}
+
+TEST_F(Files, NamesMayUseBackslashes) {
+    fs::create_directory(dir_ / "sub");
+    SaveStringToFile("x", root_ + "\\sub\\f.txt");
+    EXPECT_EQ(Read("sub/f.txt"), "x");
+    EXPECT_EQ(LoadStringFromFile(root_ + "\\sub\\f.txt"), "x\r\n");
+}
+
+TEST_F(Files, FileErrorsNameTheFile) {
+    const std::string missing = Path("missing/f.txt");
+    try {
+        SaveStringToFile("x", missing);
+        FAIL();
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message(), "Cannot write file \"" + missing + "\". " + std::strerror(ENOENT));
+    }
+    try {
+        LoadStringFromFile(missing);
+        FAIL();
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file \"" + missing + "\". " + std::strerror(ENOENT));
+    }
+}
+
+TEST_F(Files, CreateDirectoryCreatesMissingParents) {
+    L1CreateDirectoryIfNotExists(Path("a/b\\c/"), false, "");
+    EXPECT_TRUE(fs::is_directory(Path("a/b/c")));
+    L1CreateDirectoryIfNotExists(Path("a/b/c"), false, "");  // exists: nothing happens
+    CreateDirectoryForFile(Path("x/y/file.txt"), false, "");
+    EXPECT_TRUE(fs::is_directory(Path("x/y")));
+    EXPECT_FALSE(fs::exists(Path("x/y/file.txt")));
+}
+
+TEST_F(Files, CreateDirectoryAsksFirst) {
+    TqsHeadlessHost& host = HeadlessHost();
+    host.SetOutput(nullptr);
+    const std::string directory = Path("asked/");
+
+    host.SetAnswer(TqsHeadlessAnswer::Negative);
+    EXPECT_THROW(L1CreateDirectoryIfNotExists(directory, true, "The output goes there."), EAbort);
+    EXPECT_EQ(host.Shown().back(),
+              "Do you want to create the directory:\r\n" + Path("asked") + "?\r\n\r\nThe output goes there.");
+    host.SetAnswer(TqsHeadlessAnswer::Cancel);
+    EXPECT_THROW(L1CreateDirectoryIfNotExists(directory, true, ""), EAbort);
+    EXPECT_EQ(host.Shown().back(), "Do you want to create the directory:\r\n" + Path("asked") + "?");
+    EXPECT_FALSE(fs::exists(Path("asked")));
+
+    host.SetAnswer(TqsHeadlessAnswer::Affirmative);
+    L1CreateDirectoryIfNotExists(directory, true, "");
+    EXPECT_TRUE(fs::is_directory(Path("asked")));
+    host.SetOutput(&std::cerr);
+}
+
+TEST_F(Files, CreateDirectoryErrors) {
+    const auto unknownError = [](const std::string& text) {
+        return "Unknown error occurred in L1CreateDirectoryIfNotExists.\r\n\r\n" + text +
+               "\r\n\r\nContact support if this message is completely unexpected!";
+    };
+    ASSERT_FALSE(fs::exists("ab"));
+    EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("ab", false, ""); }),
+              unknownError("Can't create directory with name: ab."));
+    ASSERT_FALSE(fs::exists("abcd"));
+    EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("abcd", false, ""); }),
+              unknownError("prePath=i_path (=abcd)."));
+
+    // A regular file stands where a parent directory should be (EEXIST = 0x11).
+    Write("file", "x");
+    EXPECT_EQ(ExpectMessage([this] { L1CreateDirectoryIfNotExists(Path("file/sub"), false, ""); }),
+              unknownError("Couldn't create directory: " + Path("file") + ".\r\n\r\nGetLastError returned: 00000011."));
+}
+
+TEST_F(Files, LastErrorHex) {
+    errno = 0x1A2B;
+    EXPECT_EQ(LastErrorHex(), "00001A2B");
+}
+
+TEST_F(Files, ListSubdirectories) {
+    fs::create_directory(dir_ / "b");
+    fs::create_directory(dir_ / "a");
+    Write("f.txt", "");
+    TStringList list;
+    list.Add("a");
+    EXPECT_EQ(ListSubdirectories(root_, false, &list), 1);
+    EXPECT_EQ(Strings(list), (Vec{"a", "b"}));
+
+    TStringList withPath;
+    EXPECT_EQ(ListSubdirectories(root_, true, &withPath), 2);
+    EXPECT_EQ(Strings(withPath), (Vec{Path("a"), Path("b")}));
+}
+
+TEST(FileMask, Matching) {
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"File.TXT", "*.txt", true}, {"a.txt", "?.txt", true},   {"ab.txt", "?.txt", false},
+        {"noext", "*.*", true},      {"a.b.c", "*.c", true},     {"abc", "a*b*c", true},
+        {"aXbYc", "a*b*c", true},    {"abc", "a*d", false},      {"abc", "ab", false},
+        {"", "*", true},             {"x", "", false},           {"a.txt", "*.tx", false},
+    };
+    for (const auto& [name, mask, matches] : cases) EXPECT_EQ(MatchesFileMask(name, mask), matches) << name << " " << mask;
+}
+
+TEST_F(Files, ListFilesByMask) {
+    Write("b.TXT", "");
+    Write("a.txt", "");
+    Write("c.doc", "");
+    fs::create_directory(dir_ / "d.txt");
+    TStringList list;
+    EXPECT_EQ(ListFilesByMask(root_, "*.txt", &list), 3);
+    EXPECT_EQ(Strings(list), (Vec{"a.txt", "b.TXT", "d.txt"}));
+
+    TStringList all;
+    EXPECT_EQ(ListFilesByMask(root_ + "\\", "*.*", &all), 4);
+    TStringList none;
+    EXPECT_EQ(ListFilesByMask(Path("missing"), "*.*", &none), 0);
+}
+
+TEST_F(Files, ListFileNamesByMaskBuildsNamesFromTheirParts) {
+    Write("a.txt", "");
+    struct Case {
+        bool withDirectory, withName, withExtension;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, true, true, Path("a.txt")}, {false, true, false, "a"},   {false, true, true, "a.txt"},
+        {true, true, false, Path("a")},    {false, false, true, ".txt"}, {true, false, false, root_ + "/"},
+    };
+    for (const Case& c : cases) {
+        TStringList list;
+        EXPECT_EQ(ListFileNamesByMask(root_, "*", c.withDirectory, c.withName, c.withExtension, &list), 1);
+        EXPECT_EQ(Strings(list), (Vec{c.expected}));
+    }
+
+    Write("noext", "");
+    TStringList list;
+    ListFileNamesByMask(root_, "no*", false, true, true, &list);
+    EXPECT_EQ(Strings(list), (Vec{"noext"}));
+}
+
+TEST_F(Files, ListFileNamesByMaskSortedAppends) {
+    Write("B.txt", "");
+    Write("a.txt", "");
+    TStringList list;
+    list.Add("zzz");
+    EXPECT_EQ(ListFileNamesByMaskSorted(root_, "*.txt", false, true, false, &list), 2);
+    EXPECT_EQ(Strings(list), (Vec{"zzz", "a", "B"}));
+}
+
+TEST_F(Files, CopyFileExKeepsContentTimeAndPermissions) {
+    Write("src.bin", std::string("a\0b\r\n", 5));
+    ::chmod(Path("src.bin").c_str(), 0640);
+    const auto time = fs::last_write_time(Path("src.bin")) - std::chrono::hours(50);
+    fs::last_write_time(Path("src.bin"), time);
+
+    EXPECT_TRUE(CopyFileEx(Path("src.bin"), Path("new/dir/dst.bin"), true));
+    EXPECT_EQ(Read("new/dir/dst.bin"), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(fs::last_write_time(Path("new/dir/dst.bin")), time);
+    EXPECT_EQ(fs::status(Path("new/dir/dst.bin")).permissions(), fs::status(Path("src.bin")).permissions());
+    EXPECT_EQ(Entries(), (Vec{"new", "src.bin"}));
+}
+
+TEST_F(Files, CopyFailuresRaiseWithTheReason) {
+    Write("src.txt", "new");
+    Write("dst.txt", "old");
+    const std::string source = Path("src.txt"), target = Path("dst.txt");
+    EXPECT_EQ(ExpectMessage([&] { CopyFileEx(source, target, true); }),
+              "Couldn't copy file " + source + " into " + target + " because: \r\n\r\n" + std::strerror(EEXIST));
+    EXPECT_EQ(Read("dst.txt"), "old");
+
+    const std::string missing = Path("missing.txt");
+    EXPECT_EQ(ExpectMessage([&] { CopyFileOverwrite(missing, target); }),
+              "Couldn't copy file " + missing + " into " + target + " because: \r\n\r\n" + std::strerror(ENOENT));
+
+    EXPECT_TRUE(CopyFileOverwrite(source, target));
+    EXPECT_EQ(Read("dst.txt"), "new");
+}
+
+TEST_F(Files, CopyFilesByMaskCopiesMatchingFiles) {
+    Write("src/a.txt", "A");
+    Write("src/b.txt", "B");
+    Write("src/c.doc", "C");
+    fs::create_directories(Path("src/d.txt"));
+    Write("dst/a.txt", "old");
+    EXPECT_TRUE(CopyFilesByMask(Path("src"), "*.txt", Path("dst")));
+    EXPECT_EQ(Read("dst/a.txt"), "A");
+    EXPECT_EQ(Read("dst/b.txt"), "B");
+    EXPECT_FALSE(fs::exists(Path("dst/c.doc")));
+    EXPECT_FALSE(fs::exists(Path("dst/d.txt")));
+}
+
+TEST_F(Files, CopyFilesByMaskReleasesTheWaitCursorOnFailure) {
+    Write("src/a.txt", "A");
+    fs::create_directories(Path("dst/a.txt"));  // a directory where the copy must go
+    const int count = WaitCursor().Count();
+    const std::string message = ExpectMessage([this] { CopyFilesByMask(Path("src"), "*", Path("dst")); });
+    EXPECT_EQ(message, "Couldn't copy file " + Path("src/a.txt") + " into " + Path("dst/a.txt") +
+                           " because: \r\n\r\n" + std::strerror(EISDIR));
+    EXPECT_EQ(WaitCursor().Count(), count);
+}
+
+TEST_F(Files, CollectMissingFiles) {
+    Write("here.txt", "");
+    TObject object;
+    TStringList names;
+    names.Add(Path("here.txt"));
+    names.Add(Path("gone.txt"), &object);
+    TStringList missing;
+    EXPECT_EQ(CollectMissingFiles(&names, &missing), 1);
+    EXPECT_EQ(Strings(missing), (Vec{Path("gone.txt")}));
+    EXPECT_EQ(missing.Objects(0), &object);
+}
+
+}  // namespace
+}  // namespace vessaro
