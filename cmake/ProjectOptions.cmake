@@ -8,6 +8,11 @@ endif()
 
 add_library(vessaro_options INTERFACE)
 target_compile_options(vessaro_options INTERFACE -Wall -Wextra)
+# GCC 12 reports std::string concatenation at -O2 as overlapping copies
+# (a known false positive of -Wrestrict).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(vessaro_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(vessaro_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VESSARO_SANITIZE)
   target_compile_options(vessaro_options INTERFACE
