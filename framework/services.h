@@ -2,7 +2,9 @@
 // The service registry: one service interface per GUID, so that add-ins and
 // subsystems offer and find services without knowing each other's classes.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/guid.h"
 #include "foundation/object.h"
@@ -21,6 +23,21 @@ public:
     virtual IntfPtr<IInterface> GetRequiredService(const TGUID& guid, const std::string& serviceName) = 0;
     virtual int GetCount() = 0;
     virtual IntfPtr<IqsService> GetItem(int index) = 0;
+};
+
+class TqsServices : public TInterfacedObject, public IqsServices {
+public:
+    void Register(const TGUID& guid, IntfPtr<IInterface> service) override;
+    IntfPtr<IInterface> GetService(const TGUID& guid) override;
+    IntfPtr<IInterface> GetRequiredService(const TGUID& guid, const std::string& serviceName) override;
+    int GetCount() override { return static_cast<int>(entries_.size()); }
+    // Raises when the stored service lacks IqsService.
+    IntfPtr<IqsService> GetItem(int index) override;
+
+private:
+    TqsInterfaceWithGUID* Find(const TGUID& guid) const;
+
+    std::vector<std::unique_ptr<TqsInterfaceWithGUID>> entries_;
 };
 
 }  // namespace vessaro
