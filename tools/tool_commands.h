@@ -20,5 +20,6 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 void AddFoundationCommands(CommandTable& table);
+void AddFrameworkCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

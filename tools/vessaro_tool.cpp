@@ -22,6 +22,7 @@ void PrintHelp(const CommandTable& table, std::ostream& out) {
 int main(int argc, char** argv) {
     CommandTable table;
     vessaro::tool::AddFoundationCommands(table);
+    vessaro::tool::AddFrameworkCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -1,0 +1,79 @@
+#include "framework/component_packages.h"
+
+#include "foundation/ansi_text.h"
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "framework/component_registry.h"
+
+namespace vessaro {
+
+namespace {
+const char* const kUnit = "Q4X_Components_Imp";
+}
+
+TQ4XComponentPackage::TQ4XComponentPackage(IQ4XApplication* application, std::string path)
+    : path_(std::move(path)),
+      name_(ExtractFileName(path_)),
+      components_(new TQ4XComponents_WithDeepRelease),
+      application_(application) {}
+
+TQ4XComponentPackage::TQ4XComponentPackage(IQ4XApplication* application, IQ4XResourcePackageLoader* loader,
+                                           const std::string& path)
+    : TQ4XComponentPackage(application, path) {
+    QS_ASSERT(loader, kUnit);
+    filesOnDisk_ = loader->FilesOnDisk();
+    loader_ = IntfPtr<IQ4XResourcePackageLoader>(loader);
+}
+
+IntfPtr<TQ4XComponentPackage> TQ4XComponentPackage::CreateBuiltIn(IQ4XApplication* application,
+                                                                  IQ4XComponentInfos* infos,
+                                                                  IQ4XComponentFactory* factory) {
+    QS_ASSERT(factory, kUnit);
+    IntfPtr<TQ4XComponentPackage> package(new TQ4XComponentPackage(application, "_Internal"));
+    package->componentFactory_ = IntfPtr<IQ4XComponentFactory>(factory);
+    package->RegisterInfos(infos);
+    return package;
+}
+
+void TQ4XComponentPackage::RegisterInfos(IQ4XComponentInfos* infos) {
+    QS_ASSERT(infos && application_, kUnit);
+    const int count = infos->GetCount();
+    for (int i = 0; i < count; ++i) {
+        const IntfPtr<IQ4XComponentInfo> info = infos->GetItem(i);
+        const IntfPtr<IQ4XComponent> component =
+            application_->FindOrAddCategory(info->GetCategory())->AddComponent(info->GetName(), this);
+        component->SetSummary(info->GetDescription());
+        component->SetDescription(info->GetLongDescription());
+        component->SetInfo(info->GetInfo());
+    }
+}
+
+void TQ4XComponentPackage::DeepRelease() {
+    componentFactory_.reset();
+    DeepReleaseAndClear(components_);
+    loader_.reset();
+    application_ = nullptr;
+}
+
+TQ4XComponentPackages::TQ4XComponentPackages(IQ4XApplication* application) : Application(application) {
+    QS_ASSERT(application, kUnit);
+}
+
+IntfPtr<IQ4XComponentPackage> TQ4XComponentPackages::GetItem(int index) {
+    return IntfPtr<IQ4XComponentPackage>(ItemAs<IQ4XComponentPackage>(index));
+}
+
+IntfPtr<IQ4XComponentPackage> TQ4XComponentPackages::FindPackage(const std::string& path) {
+    for (int i = 0; i < GetCount(); ++i) {
+        IntfPtr<IQ4XComponentPackage> package = GetItem(i);
+        if (SameText(package->GetPath(), path)) return package;
+    }
+    return nullptr;
+}
+
+void TQ4XComponentPackages::Add(IntfPtr<IQ4XComponentPackage> package) {
+    QS_ASSERT(package, kUnit);
+    Items.push_back(IntfPtr<IInterface>(package.get()));
+}
+
+}  // namespace vessaro

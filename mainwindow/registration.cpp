@@ -1,0 +1,20 @@
+#include "mainwindow/registration.h"
+
+#include "framework/component_factory.h"
+#include "framework/framework_registration.h"
+
+namespace vessaro {
+
+void RegisterAllComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    IQ4XStandardComponentFactory& factory = TheComponentFactory();
+    // The order is the subsystems' order, and so the order in which users see
+    // the registrations: framework, source analysis, object model, help
+    // project and build, output, main window, editors.
+    RegisterFrameworkComponents(factory);
+}
+
+}  // namespace vessaro
