@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundation/byte_chunks.h"
 #include "foundation/object.h"
 
 namespace vessaro {
@@ -30,10 +30,9 @@ public:
 
 class TqsByteCollectorImpl : public TqsByteCollector {
 public:
-    static constexpr std::int32_t kChunkSize = 8192;
+    static constexpr std::int32_t kChunkSize = TqsByteChunkChain::kChunkSize;
 
     TqsByteCollectorImpl();
-    ~TqsByteCollectorImpl() override;
 
     std::string GetText() const override;
     std::int32_t GetSize() const override;
@@ -44,26 +43,13 @@ public:
     void Clear() override;
     void Reset() override;
 
-    std::int32_t Position() const { return position_; }
-    std::int32_t FullChunkCount() const { return fullChunks_; }
+    std::int32_t Position() const { return chunks_.Position(); }
+    std::int32_t FullChunkCount() const { return chunks_.FullChunkCount(); }
     // Chunks allocated, used or kept from before a Reset.
-    int ChunkCount() const;
+    int ChunkCount() const { return chunks_.ChunkCount(); }
 
 private:
-    struct Chunk {
-        char data[kChunkSize];
-        std::unique_ptr<Chunk> next;
-    };
-
-    void FreeChunksAfter(Chunk* chunk);
-    // Calls emit(data, count) for the written bytes in order.
-    template <class Emit>
-    void ForEachPiece(Emit emit) const;
-
-    std::unique_ptr<Chunk> first_;
-    Chunk* current_ = nullptr;
-    std::int32_t fullChunks_ = 0;
-    std::int32_t position_ = 0;
+    TqsByteChunkChain chunks_;
 };
 
 class TqsByteCollectorWithIndentHandling : public TqsByteCollectorImpl {
