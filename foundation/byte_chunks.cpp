@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "foundation/atomic_write.h"
+#include "foundation/file_io.h"
 #include "foundation/errors.h"
 #include "foundation/files.h"
 

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "foundation/errors.h"
+#include "foundation/file_io.h"
 #include "foundation/file_names.h"
 #include "foundation/strings.h"
 #include "foundation/ui_host.h"
@@ -37,110 +38,38 @@ std::string HexCode(int code) {
     return buffer;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowErrno();
-    }
-
-private:
-    int fd_;
-};
-
-// A new file beside the target that replaces it on Commit, or disappears.
-class ReplacementFile {
-public:
-    explicit ReplacementFile(const std::string& target) : target_(target), fd_(CreateUnique(target, path_)) {}
-    ~ReplacementFile() {
-        if (!committed_) ::unlink(path_.c_str());
-    }
-
-    int fd() const { return fd_.get(); }
-
-    void Write(const char* data, size_t size) {
-        while (size > 0) {
-            const ssize_t n = ::write(fd_.get(), data, size);
+// Copies the bytes, mode and times of source through a replacement file.
+void CopyReplacing(const std::string& source, const std::string& target, bool failIfExists) {
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0) ThrowErrno();
+    if (S_ISDIR(st.st_mode)) throw SystemError{EISDIR};
+    struct stat existing {};
+    if (failIfExists && ::lstat(target.c_str(), &existing) == 0) throw SystemError{EEXIST};
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) ThrowErrno();
+    try {
+        TqsReplacementFile out(target);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
                 ThrowErrno();
             }
-            data += n;
-            size -= static_cast<size_t>(n);
+            out.Write(std::string_view(buffer, static_cast<size_t>(n)));
         }
+        out.SetMode(st.st_mode & 07777);
+        out.SetTimes(st.st_atim, st.st_mtim);
+        out.Commit();
+    } catch (const std::system_error& e) {
+        ::close(in);
+        throw SystemError{e.code().value()};
+    } catch (...) {
+        ::close(in);
+        throw;
     }
-
-    void Commit() {
-        if (::fsync(fd_.get()) != 0) ThrowErrno();
-        fd_.Close();
-        if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowErrno();
-        committed_ = true;
-    }
-
-private:
-    static int CreateUnique(const std::string& target, std::string& path) {
-        static std::atomic<unsigned> counter{0};
-        for (;;) {
-            path = target + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) return fd;
-            if (errno != EEXIST) ThrowErrno();
-        }
-    }
-
-    std::string target_;
-    std::string path_;
-    FileDescriptor fd_;
-    bool committed_ = false;
-};
-
-std::string ReadWholeFile(const std::string& path, const std::string& shownName) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw EFileError("Cannot open file \"" + shownName + "\". " + std::strerror(errno));
-    std::string data;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) return data;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EFileError("Cannot read file \"" + shownName + "\". " + std::strerror(errno));
-        }
-        data.append(buffer, static_cast<size_t>(n));
-    }
-}
-
-void CopyReplacing(const std::string& source, const std::string& target, bool failIfExists) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) ThrowErrno();
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0) ThrowErrno();
-    if (S_ISDIR(st.st_mode)) throw SystemError{EISDIR};
-    struct stat existing {};
-    if (failIfExists && ::lstat(target.c_str(), &existing) == 0) throw SystemError{EEXIST};
-
-    ReplacementFile out(target);
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno();
-        }
-        out.Write(buffer, static_cast<size_t>(n));
-    }
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(out.fd(), st.st_mode & 07777) != 0 || ::futimens(out.fd(), times) != 0) ThrowErrno();
-    out.Commit();
+    ::close(in);
 }
 
 // Names in the directory that match the mask and the filter, in byte order.
@@ -171,21 +100,11 @@ const char* const kUnit = "L1String";
 
 void SaveStringToFile(std::string_view text, std::string_view fileName) {
     if (text.empty()) return;
-    const std::string path = NativePath(fileName);
-    try {
-        ReplacementFile file(path);
-        struct stat existing {};
-        if (::stat(path.c_str(), &existing) == 0 && ::fchmod(file.fd(), existing.st_mode & 07777) != 0)
-            ThrowErrno();
-        file.Write(text.data(), text.size());
-        file.Commit();
-    } catch (const SystemError& e) {
-        throw EFileError("Cannot write file \"" + std::string(fileName) + "\". " + std::strerror(e.code));
-    }
+    WriteFileAtomically(std::string(fileName), text);
 }
 
 std::string LoadStringFromFile(std::string_view fileName) {
-    const std::string data = ReadWholeFile(NativePath(fileName), std::string(fileName));
+    const std::string data = ReadFileBytes(fileName);
     std::string result;
     result.reserve(data.size() + data.size() / 32 + 2);
     for (size_t i = 0; i < data.size(); ++i) {

@@ -1,13 +1,7 @@
 #include "foundation/ini_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "foundation/ansi_text.h"
-#include "foundation/atomic_write.h"
+#include "foundation/file_io.h"
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
 #include "foundation/strings.h"
@@ -17,30 +11,6 @@ namespace vessaro {
 namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-[[noreturn]] void RaiseReadError(const std::string& fileName, int error) {
-    throw EFileError("Cannot open file \"" + fileName + "\". " + std::strerror(error));
-}
-
-std::string ReadWholeFile(const std::string& fileName) {
-    const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) RaiseReadError(fileName, errno);
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            RaiseReadError(fileName, error);
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return text;
-}
 
 void AppendLines(std::string& out, const TStringList& lines) {
     for (const auto& item : lines.Items()) out.append(item.text).append("\r\n");
@@ -145,7 +115,7 @@ void TL1Inifile::ClearSections() {
 
 int TL1Inifile::LoadFromFile(const std::string& fileName) {
     fileName_ = fileName;
-    std::string text = ReadWholeFile(fileName);
+    std::string text = ReadFileBytes(fileName);
     byteOrderMark_ = text.starts_with(kByteOrderMark);
     if (byteOrderMark_) text.erase(0, 3);
 

@@ -17,12 +17,6 @@ void TQ4XFileOrDirectoryName::DoChange(IInterface* sender) {
     if (OnChange) OnChange(sender);
 }
 
-void TQ4XFileName::SetName(const std::string& name) {
-    if (name == Name) return;
-    Name = name;
-    DoChange(static_cast<IQ4XFilename*>(this));
-}
-
 bool TQ4XFileName::Exists() {
     std::error_code ec;
     return !Name.empty() && std::filesystem::is_regular_file(Name, ec);

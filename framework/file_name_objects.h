@@ -75,15 +75,26 @@ protected:
     TQ4XChangeEvent OnChange;
 };
 
-class TQ4XFileName : public TQ4XFileOrDirectoryName, public IQ4XFilename {
+// The name operations of a file or directory name seen through interface I.
+template <class I>
+class TQ4XNameImpl : public TQ4XFileOrDirectoryName, public I {
 public:
-    explicit TQ4XFileName(const std::string& name = {}) { SetName(name); }
+    explicit TQ4XNameImpl(const std::string& name) { SetName(name); }
     std::string GetPath() override { return Name; }
     std::string GetName() override { return Name; }
     // Fires the change callback only when the text really changes.
-    void SetName(const std::string& name) override;
+    void SetName(const std::string& name) final {
+        if (name == Name) return;
+        Name = name;
+        DoChange(static_cast<I*>(this));
+    }
     TQ4XChangeEvent GetOnChange() override { return OnChange; }
     void SetOnChange(TQ4XChangeEvent callback) override { OnChange = std::move(callback); }
+};
+
+class TQ4XFileName : public TQ4XNameImpl<IQ4XFilename> {
+public:
+    explicit TQ4XFileName(const std::string& name = {}) : TQ4XNameImpl(name) {}
     bool Exists() override;
 };
 

@@ -13,7 +13,7 @@
 #include <mutex>
 
 #include "foundation/ansi_text.h"
-#include "foundation/atomic_write.h"
+#include "foundation/file_io.h"
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
 

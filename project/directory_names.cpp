@@ -5,12 +5,6 @@
 
 namespace vessaro {
 
-void TQ4RDirectoryName::SetName(const std::string& name) {
-    if (name == Name) return;
-    Name = name;
-    DoChange(static_cast<IQ4XDirectoryName*>(this));
-}
-
 bool TQ4RDirectoryName::Exists() { return IsDirectory(Name); }
 
 std::string TQ4RDirectoryName::GetCapitalizedPath() { return CapitalizeWords(GetPath()); }

@@ -8,15 +8,9 @@
 
 namespace vessaro {
 
-class TQ4RDirectoryName : public TQ4XFileOrDirectoryName, public IQ4XDirectoryName {
+class TQ4RDirectoryName : public TQ4XNameImpl<IQ4XDirectoryName> {
 public:
-    explicit TQ4RDirectoryName(const std::string& name = {}) { SetName(name); }
-    std::string GetPath() override { return Name; }
-    std::string GetName() override { return Name; }
-    // Fires the change callback only when the text really changes.
-    void SetName(const std::string& name) override;
-    TQ4XChangeEvent GetOnChange() override { return OnChange; }
-    void SetOnChange(TQ4XChangeEvent callback) override { OnChange = std::move(callback); }
+    explicit TQ4RDirectoryName(const std::string& name = {}) : TQ4XNameImpl(name) {}
     // The path names an existing directory.
     bool Exists() override;
     std::string GetCapitalizedPath() override;

@@ -188,7 +188,7 @@ TEST_F(ByteCollectorFile, UnwritableTargetRaisesAFileError) {
         collector.SaveToFile(file.string(), false);
         ADD_FAILURE() << "no error";
     } catch (const EFileError& e) {
-        EXPECT_EQ(e.Message().rfind("Couldn't write file " + file.string() + ".\r\n\r\n", 0), 0u);
+        EXPECT_EQ(e.Message().rfind("Cannot write file \"" + file.string() + "\". ", 0), 0u);
     }
     EXPECT_EQ(EntriesIn(dir_), 1);
 }

@@ -210,7 +210,7 @@ TEST_F(WriterFile, UnwritableTargetRaisesAndLeavesNoTemporaryFile) {
         writer->SaveToFile(taken);
         ADD_FAILURE() << "no error";
     } catch (const EFileError& e) {
-        EXPECT_EQ(e.Message().rfind("Couldn't write file " + taken + ".\r\n\r\n", 0), 0u) << e.Message();
+        EXPECT_EQ(e.Message().rfind("Cannot write file \"" + taken + "\". ", 0), 0u) << e.Message();
     }
     EXPECT_EQ(EntriesIn(scratch_.Path()), 1);
 }
