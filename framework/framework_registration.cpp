@@ -1,11 +1,15 @@
 #include "framework/framework_registration.h"
 
+#include "framework/property_types.h"
+#include "framework/schema_services.h"
+
 namespace vessaro {
 
 void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     // The framework's package loaders, resource loaders, actions and services
     // register here as they are built.
-    (void)factory;
+    RegisterPropertyTypes(factory);
+    RegisterSchemaServices(factory);
 }
 
 }  // namespace vessaro
