@@ -1,0 +1,19 @@
+#pragma once
+// Finding files named as on Windows: either separator, and letter case that
+// may differ from the names on disk.
+
+#include <string>
+#include <string_view>
+
+namespace vessaro {
+
+// The name of an existing entry (of any type) for path: the path itself
+// (with '/' separators) when it exists, else the one found by matching each
+// component that does not exist as written against its directory's entries,
+// ignoring ASCII case (the first in byte order when several match). Empty
+// when there is none. Relative paths stay relative.
+std::string FindPathIgnoringCase(std::string_view path);
+// The same for a file that is not a directory.
+std::string FindFileIgnoringCase(std::string_view fileName);
+
+}  // namespace vessaro
