@@ -10,16 +10,20 @@
 namespace vessaro::tool {
 
 struct Command {
-    std::string name;
+    std::string name;       // one or more words, e.g. "pascal tokens"
     std::string arguments;  // usage text of the arguments, e.g. "<directory> <file-name>"
     std::string summary;
-    int argumentCount;      // exact number of arguments
+    int argumentCount;      // exact number of arguments; kAnyArgumentCount: the command checks them
     std::function<int(const std::vector<std::string>& args, std::ostream& out)> run;
 };
+
+inline constexpr int kAnyArgumentCount = -1;
 
 using CommandTable = std::vector<Command>;
 
 void AddFoundationCommands(CommandTable& table);
 void AddFrameworkCommands(CommandTable& table);
+void AddSettingsCommands(CommandTable& table);
+void AddPascalCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -2,6 +2,7 @@
 // check their behaviour on real files.
 
 #include <iostream>
+#include <sstream>
 
 #include "foundation/errors.h"
 #include "tools/tool_commands.h"
@@ -17,12 +18,24 @@ void PrintHelp(const CommandTable& table, std::ostream& out) {
     out << "  --help\n      this text\n";
 }
 
+// The number of leading arguments that spell the command's name, 0 when
+// they do not.
+size_t MatchName(const std::string& name, const std::vector<std::string>& args) {
+    std::istringstream words(name);
+    size_t count = 0;
+    for (std::string word; words >> word; ++count)
+        if (count >= args.size() || args[count] != word) return 0;
+    return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CommandTable table;
     vessaro::tool::AddFoundationCommands(table);
     vessaro::tool::AddFrameworkCommands(table);
+    vessaro::tool::AddSettingsCommands(table);
+    vessaro::tool::AddPascalCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
@@ -30,9 +43,10 @@ int main(int argc, char** argv) {
         return args.empty() ? 2 : 0;
     }
     for (const Command& c : table) {
-        if (c.name != args[0]) continue;
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (static_cast<int>(rest.size()) != c.argumentCount) {
+        const size_t nameWords = MatchName(c.name, args);
+        if (nameWords == 0) continue;
+        const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(nameWords), args.end());
+        if (c.argumentCount != vessaro::tool::kAnyArgumentCount && static_cast<int>(rest.size()) != c.argumentCount) {
             std::cerr << "vessaro-tool: usage: vessaro-tool " << c.name << ' ' << c.arguments << '\n';
             return 2;
         }

@@ -1,0 +1,106 @@
+// Robustness over real Pascal: the unit and include files of the Free Pascal
+// sources (Debian package fpc-source-3.2.2) are tokenized and preprocessed
+// without a crash or a hang. Messages are expected; only robustness is
+// checked. VESSARO_FPC_SOURCE overrides the directory; VESSARO_FPC_SAMPLE=N
+// takes every Nth file in name order: by default every 5th, which keeps the
+// sanitizer build near half a minute; 1 takes all of them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "foundation/ansi_text.h"
+#include "foundation/line_and_col_calculator.h"
+#include "sourceanalysis/keyword_tables.h"
+#include "sourceanalysis/preprocessing_lexer.h"
+
+using namespace vessaro;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CorpusDirectory() {
+    const char* overridden = std::getenv("VESSARO_FPC_SOURCE");
+    return overridden && *overridden ? overridden : "/usr/share/fpcsrc/3.2.2";
+}
+
+size_t SampleStep() {
+    const char* step = std::getenv("VESSARO_FPC_SAMPLE");
+    const long value = step ? std::strtol(step, nullptr, 10) : 0;
+    return value > 0 ? static_cast<size_t>(value) : 5;
+}
+
+std::vector<std::string> PascalFiles(const std::string& root) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string extension = LowerCase(it->path().extension().string());
+        if (extension == ".pas" || extension == ".pp" || extension == ".inc" || extension == ".lpr" ||
+            extension == ".dpr")
+            files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The plain lexer's tokens cover the text from its content start to its end,
+// one after the other, each at least one character long.
+void LexCoveringTheWholeText(const std::string& fileName) {
+    IntfPtr<Tqs_DelphiLexer> lexer(new Tqs_DelphiLexer);
+    lexer->SetSourceFile(fileName);
+    IntfPtr<Iqs_CharacterSource> source = lexer->GetCharacterSource();
+    const char* expected = source->GetBuffer() + source->GetContentStart();
+    while (TqsDelphiToken* token = lexer->NextToken()) {
+        ASSERT_EQ(token->Start(), expected) << fileName;
+        ASSERT_GT(token->Length(), 0) << fileName;
+        expected += token->Length();
+        if (auto* directive = dynamic_cast<TDelphiToken_CompDirective*>(token)) directive->GetArgument();
+        token->GetLogicalText();
+    }
+    ASSERT_EQ(expected, source->GetBuffer() + source->GetLength()) << fileName;
+}
+
+void Preprocess(const std::string& fileName, const TStringList& defines) {
+    IntfPtr<TqsPreprocessingDelphiLexer> lexer(new TqsPreprocessingDelphiLexer);
+    IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    lexer->SetDefines(&defines);
+    lexer->SetNextProcessingMessages(messages);
+    lexer->SetSourceFile(fileName);
+    IntfPtr<Iqs_CharacterSource> main = lexer->GetCharacterSource();
+    while (TqsDelphiToken* token = lexer->NextToken()) token->GetText();
+    main->FeedTo(messages.get());
+}
+
+TEST(FreePascalCorpus, FilesAreTokenizedAndPreprocessed) {
+    const std::string root = CorpusDirectory();
+    if (!fs::is_directory(root)) GTEST_SKIP() << root << " is absent (Debian package fpc-source-3.2.2)";
+    const std::vector<std::string> files = PascalFiles(root);
+    ASSERT_FALSE(files.empty()) << root;
+
+    TStringList defines;
+    for (const char* symbol : {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}) defines.Add(symbol);
+
+    const size_t step = SampleStep();
+    const auto started = std::chrono::steady_clock::now();
+    size_t done = 0;
+    std::uintmax_t bytes = 0;
+    for (size_t i = 0; i < files.size(); i += step) {
+        ASSERT_NO_FATAL_FAILURE(LexCoveringTheWholeText(files[i]));
+        Preprocess(files[i], defines);
+        std::error_code ec;
+        bytes += fs::file_size(files[i], ec);
+        ++done;
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+    std::cout << "Free Pascal corpus: " << done << " of " << files.size() << " files, " << bytes / 1024 << " KiB, "
+              << seconds.count() << " s\n";
+}
+
+}  // namespace
