@@ -1,5 +1,6 @@
 #include "framework/framework_registration.h"
 
+#include "framework/image_addins.h"
 #include "framework/property_types.h"
 #include "framework/schema_services.h"
 
@@ -10,6 +11,8 @@ void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     // register here as they are built.
     RegisterPropertyTypes(factory);
     RegisterSchemaServices(factory);
+    // Compiled-in add-ins wait in the auto-registration queue for the application object.
+    QueueStandardImageAddIns();
 }
 
 }  // namespace vessaro

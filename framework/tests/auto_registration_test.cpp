@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/errors.h"
+#include "framework/addin_containers.h"
 #include "framework/auto_registration.h"
 #include "framework/component_base.h"
 #include "framework/services.h"
@@ -41,6 +42,7 @@ private:
 class TFakeApplication : public TInterfacedObject, public virtual IqsApplication {
 public:
     IntfPtr<IqsServices> GetServices() override { return services; }
+    IntfPtr<IqsQ4XApplication> GetQ4XApplication() override { return nullptr; }
     void RegisterAddIn(IqsAddInContainer* container, const TGUID& categoryGuid, IntfPtr<IInterface> addIn,
                        bool install) override {
         lastContainer = container;
@@ -52,7 +54,7 @@ public:
     IqsAddInContainer* lastContainer = nullptr;
 };
 
-class TFakeContainer : public TInterfacedObject, public virtual IqsAddInContainer {};
+class TFakeContainer : public TqsQ4XAddInContainer {};
 
 // A registrator of an add-in unit's own kind.
 class TUnitRegistrator : public TInterfacedObject, public virtual IqsAutoRegistrator {

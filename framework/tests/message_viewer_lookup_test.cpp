@@ -16,6 +16,7 @@ struct FakeApplication : TInterfacedObject, IqsApplication {
     IntfPtr<IqsServices> services{new TqsServices};
     IntfPtr<IqsServices> GetServices() override { return services; }
     void RegisterAddIn(IqsAddInContainer*, const TGUID&, IntfPtr<IInterface>, bool) override {}
+    IntfPtr<IqsQ4XApplication> GetQ4XApplication() override { return nullptr; }
 };
 
 // Installs a fake application object for one test.
