@@ -1,0 +1,30 @@
+#pragma once
+// Positioning a table of the parsed-unit cache on the record of a unit. The
+// table binds the values as parameters of its query: a name is never pasted
+// into query text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vessaro {
+
+class IqsUnitCacheTable {
+public:
+    virtual ~IqsUnitCacheTable() = default;
+
+    virtual bool Active() const = 0;
+    virtual void Open() = 0;
+    // Makes the record whose Unitname equals the name (and whose
+    // DelphiVersion equals the version, when one is given) the current
+    // record; false when there is none. The table's other state is kept.
+    virtual bool LocateUnit(const std::string& unitName, std::optional<int> delphiVersion) = 0;
+};
+
+// The unit name is the file name without directory and extension. An
+// inactive table is opened first. The table must not be null.
+bool L0Dataset_Q4RLocateUnitAndDelphiVersion(IqsUnitCacheTable* dataset, std::string_view fileName,
+                                             int delphiVersion);
+bool L0Dataset_Q4RLocateUnit(IqsUnitCacheTable* dataset, std::string_view fileName);
+
+}  // namespace vessaro
