@@ -1,5 +1,6 @@
 #include "framework/framework_registration.h"
 
+#include "framework/builtin_schema_registration.h"
 #include "framework/image_addins.h"
 #include "framework/property_types.h"
 #include "framework/schema_services.h"
@@ -11,6 +12,7 @@ void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     // register here as they are built.
     RegisterPropertyTypes(factory);
     RegisterSchemaServices(factory);
+    RegisterBuiltInSchemas(factory);
     // Compiled-in add-ins wait in the auto-registration queue for the application object.
     QueueStandardImageAddIns();
 }
