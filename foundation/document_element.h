@@ -112,6 +112,13 @@ public:
     std::string GetDefaultAttributeValue(const std::string& name) const;
     // Appends without looking for an attribute of that name.
     TSGML_NormalAttribute* AddAttribute(const std::string& name, const std::string& value);
+    // The same with a name interned elsewhere: a namespace's global name, or
+    // the interned name of a schema definition.
+    TSGML_NormalAttribute* AddAttributeWithName(IntfPtr<IXMLNamespaceAttribute> name, const std::string& value) {
+        if (!attributes_) attributes_ = std::make_unique<std::vector<std::unique_ptr<TSGML_Attribute>>>();
+        attributes_->push_back(std::make_unique<TSGML_NormalAttribute>(std::move(name), value));
+        return static_cast<TSGML_NormalAttribute*>(attributes_->back().get());
+    }
     void SetAttributeValue(const std::string& name, const std::string& value);
     void RemoveAttribute(const std::string& name);
     void CopyAttributesFrom(const TSGML_element& other);

@@ -28,11 +28,19 @@ const CodeText kCodeTexts[] = {
     {E_INVALIDARG, "The parameter is incorrect."},
     {static_cast<HRESULT>(0x80030002u), "%1 could not be found."},
     {static_cast<HRESULT>(0x80030003u), "The path %1 could not be found."},
+    {static_cast<HRESULT>(0x80030004u), "There are insufficient resources to open another file."},
     {static_cast<HRESULT>(0x80030005u), "Access Denied."},
+    {static_cast<HRESULT>(0x80030008u), "There is insufficient memory available to complete operation."},
+    {static_cast<HRESULT>(0x8003001Du), "A disk error occurred during a write operation."},
+    {static_cast<HRESULT>(0x8003001Eu), "A disk error occurred during a read operation."},
     {static_cast<HRESULT>(0x80030020u), "The file %1 is being used by another program."},
     {static_cast<HRESULT>(0x80030050u), "%1 already exists."},
+    {static_cast<HRESULT>(0x80030070u), "There is insufficient disk space to complete operation."},
+    {static_cast<HRESULT>(0x800300FBu), "The file %1 is not a valid compound file."},
     {static_cast<HRESULT>(0x800300FCu), "The name %1 is not valid."},
+    {static_cast<HRESULT>(0x80030102u), "Attempted to use an object that has ceased to exist."},
     {static_cast<HRESULT>(0x80030103u), "Unable to perform requested operation."},
+    {static_cast<HRESULT>(0x80030109u), "The docfile has been corrupted."},
 };
 
 }  // namespace

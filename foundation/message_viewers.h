@@ -5,6 +5,7 @@
 // headless viewer prints messages to standard error.
 
 #include <iosfwd>
+#include <string>
 
 #include "foundation/processing_messages.h"
 
@@ -60,11 +61,22 @@ public:
     virtual void MessagesOfSourceRemoved(IqsSourceInfo* info, bool byIdentity) = 0;
 };
 
-// The correct-and-retry protocol of the markup parser; its operations come
-// with the parser.
+// The correct-and-retry protocol of the markup parser: the error viewer
+// saves the corrected text and parses it again.
 class IqsSaveAndRetryController : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{AF008152-3860-11D3-9624-0080ADC83DCD}");
+    // Writes the text as the whole file.
+    virtual void SaveText(const std::string& text) = 0;
+    // Parses the text (as "text in error viewer" when sourceInfo is nil);
+    // document is the result, nil when the text has errors. The reserved
+    // value is not written.
+    virtual void Retry(IntfPtr<IqsSourceInfo> sourceInfo, const std::string& text, IntfPtr<IInterface>& document,
+                       int& reserved, IntfPtr<IqsProcessingMessages>& messages) = 0;
+    virtual bool CanSave() = 0;
+    virtual bool CanRetry() = 0;
+    virtual std::string GetFileName() = 0;
+    virtual bool PromptSaveOnClose() = 0;
 };
 
 class IqsErrorViewer : public virtual IInterface {

@@ -2,6 +2,7 @@
 
 #include "foundation/ansi_text.h"
 #include "foundation/errors.h"
+#include "foundation/markup_tags.h"
 #include "foundation/schema.h"
 
 namespace vessaro {
@@ -34,16 +35,14 @@ void TqsLowLevelSchemaInfoProvider_OldDTDs::SelectSchema(const std::string& name
     found = schema_ != nullptr;
 }
 
-void TqsLowLevelSchemaInfoProvider_OldDTDs::GetElementInfo(const std::string& startTagName,
-                                                           IntfPtr<IXMLNamespaceElement>& internedName,
+void TqsLowLevelSchemaInfoProvider_OldDTDs::GetElementInfo(TqsStartTagDuringParsing& tag,
                                                            std::uint8_t& contentCode) {
     contentCode = kContentCodeUnknown;
-    internedName.reset();
     if (!schema_) return;
-    const TSGML_DTD_Element* type = schema_->FindElementTypeByUpperName(AnsiUpperCase(startTagName));
+    const TSGML_DTD_Element* type = schema_->FindElementTypeByUpperName(AnsiUpperCase(tag.Name));
     if (!type) return;
     contentCode = ContentCodeOfKind(type->ContentKind);
-    internedName = type->InternedName;
+    tag.InternedName = type->InternedName;
 }
 
 }  // namespace vessaro

@@ -13,6 +13,7 @@ namespace vessaro {
 
 class TSGML_DTD;
 class TSGML_DTDs;
+class TqsStartTagDuringParsing;
 
 // Content codes answered for a start tag.
 inline constexpr std::uint8_t kContentCodeUnknown = 0;
@@ -31,10 +32,9 @@ public:
     // Makes the schema of that name current where the provider has several;
     // found tells whether a schema is current.
     virtual void SelectSchema(const std::string& name, bool& found) = 0;
-    // For the start tag's qualified name: the content code, and the type's
-    // interned name (left empty for a name of no type, code 0).
-    virtual void GetElementInfo(const std::string& startTagName, IntfPtr<IXMLNamespaceElement>& internedName,
-                                std::uint8_t& contentCode) = 0;
+    // The content code of the start tag's element type; the type's interned
+    // name goes into the tag (left empty for a name of no type, code 0).
+    virtual void GetElementInfo(TqsStartTagDuringParsing& tag, std::uint8_t& contentCode) = 0;
 };
 
 class TqsLowLevelSchemaInfoProvider_OldDTDs : public TInterfacedObject, public IqsQ4RML_LowLevelSchemaInfoProvider {
@@ -43,8 +43,7 @@ public:
     explicit TqsLowLevelSchemaInfoProvider_OldDTDs(TSGML_DTD* schema, TSGML_DTDs* schemas = nullptr);
 
     void SelectSchema(const std::string& name, bool& found) override;
-    void GetElementInfo(const std::string& startTagName, IntfPtr<IXMLNamespaceElement>& internedName,
-                        std::uint8_t& contentCode) override;
+    void GetElementInfo(TqsStartTagDuringParsing& tag, std::uint8_t& contentCode) override;
 
 private:
     TSGML_DTD* schema_;

@@ -1,5 +1,6 @@
 #include "framework/framework_registration.h"
 
+#include "foundation/markup_parser_registration.h"
 #include "framework/builtin_schema_registration.h"
 #include "framework/image_addins.h"
 #include "framework/property_types.h"
@@ -10,6 +11,7 @@ namespace vessaro {
 void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     // The framework's package loaders, resource loaders, actions and services
     // register here as they are built.
+    RegisterMarkupParser();
     RegisterPropertyTypes(factory);
     RegisterSchemaServices(factory);
     RegisterBuiltInSchemas(factory);

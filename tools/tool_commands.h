@@ -25,5 +25,8 @@ void AddFoundationCommands(CommandTable& table);
 void AddFrameworkCommands(CommandTable& table);
 void AddSettingsCommands(CommandTable& table);
 void AddPascalCommands(CommandTable& table);
+void AddXmlCommands(CommandTable& table);
+void AddStorageCommands(CommandTable& table);
+void AddModelCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

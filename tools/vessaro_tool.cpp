@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     vessaro::tool::AddFrameworkCommands(table);
     vessaro::tool::AddSettingsCommands(table);
     vessaro::tool::AddPascalCommands(table);
+    vessaro::tool::AddXmlCommands(table);
+    vessaro::tool::AddStorageCommands(table);
+    vessaro::tool::AddModelCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

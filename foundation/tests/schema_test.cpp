@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors.h"
+#include "foundation/markup_tags.h"
 #include "foundation/schema_info_provider.h"
 #include "foundation/schema_lookup.h"
 #include "foundation/tests/scratch_directory.h"
@@ -220,18 +221,19 @@ TEST(Schema, ContentCodesForTheTokenizer) {
     for (const auto& [kind, code] : table) schema.AddElementType("K" + std::to_string(kind), 1, kind);
     schema.Prepare();
     IntfPtr<IqsQ4RML_LowLevelSchemaInfoProvider> provider(new TqsLowLevelSchemaInfoProvider_OldDTDs(&schema));
-    for (const auto& [kind, code] : table) {
-        IntfPtr<IXMLNamespaceElement> name;
+    TqsStartTagDuringParsing tag;
+    const auto ask = [&](const std::string& name) {
+        tag.Reset({name.data(), static_cast<std::int32_t>(name.size())}, 0, 0);
         std::uint8_t result = 99;
-        provider->GetElementInfo("k" + std::to_string(kind), name, result);
-        EXPECT_EQ(result, code) << int(kind);
-        EXPECT_EQ(name, schema.MustFindElement("K" + std::to_string(kind))->InternedName);
+        provider->GetElementInfo(tag, result);
+        return result;
+    };
+    for (const auto& [kind, code] : table) {
+        EXPECT_EQ(ask("k" + std::to_string(kind)), code) << int(kind);
+        EXPECT_EQ(tag.InternedName, schema.MustFindElement("K" + std::to_string(kind))->InternedName);
     }
-    IntfPtr<IXMLNamespaceElement> name = schema.MustFindElement("K0")->InternedName;
-    std::uint8_t result = 99;
-    provider->GetElementInfo("Unknown", name, result);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(name, nullptr);
+    EXPECT_EQ(ask("Unknown"), 0);
+    EXPECT_EQ(tag.InternedName, nullptr);
 }
 
 TEST(Schema, SchemaListsFindByNameIgnoringCase) {
