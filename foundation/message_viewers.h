@@ -11,8 +11,12 @@
 
 namespace vessaro {
 
-// A window control a grid can dock into; the GUI layer defines it.
-class TqsWindowControl;
+// A window control a grid can dock into; the GUI layer's controls and the
+// editors that highlighters drive derive from it.
+class TqsWindowControl {
+public:
+    virtual ~TqsWindowControl() = default;
+};
 
 class IqsMessageViewerHighlighterHelper;
 
