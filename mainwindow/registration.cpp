@@ -2,6 +2,7 @@
 
 #include "framework/component_factory.h"
 #include "framework/framework_registration.h"
+#include "sourceanalysis/sourceanalysis_registration.h"
 
 namespace vessaro {
 
@@ -15,6 +16,7 @@ void RegisterAllComponents() {
     // the registrations: framework, source analysis, object model, help
     // project and build, output, main window, editors.
     RegisterFrameworkComponents(factory);
+    RegisterSourceAnalysisComponents(factory);
 }
 
 }  // namespace vessaro

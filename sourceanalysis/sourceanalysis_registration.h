@@ -1,0 +1,10 @@
+#pragma once
+// The components of the source-analysis subsystem: the unit-doc schema.
+
+#include "framework/component_factory.h"
+
+namespace vessaro {
+
+void RegisterSourceAnalysisComponents(IQ4XStandardComponentFactory& factory);
+
+}  // namespace vessaro
