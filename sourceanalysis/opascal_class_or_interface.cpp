@@ -16,22 +16,6 @@ namespace {
 
 constexpr const char* kUnit = "L1OPascalSemantics";
 
-void SortList(TStringList* list) {
-    if (list) list->Sort();
-}
-
-template <class T, class Visit>
-void ForEach(const TStringList* list, Visit visit) {
-    for (int i = 0; i < ListCount(list); ++i) visit(*ItemAt<T>(*list, i));
-}
-
-template <class T, class Predicate>
-bool AnyOf(const TStringList* list, Predicate predicate) {
-    for (int i = 0; i < ListCount(list); ++i)
-        if (predicate(*ItemAt<T>(*list, i))) return true;
-    return false;
-}
-
 // The tags of the item of the same name go to each member.
 template <class T>
 void TakeMemberDocTags(const TStringList* members, IqsUnitDocItem& item, TqsUnitDocItemList kind) {

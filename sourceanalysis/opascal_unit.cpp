@@ -17,20 +17,9 @@ namespace {
 
 constexpr const char* kUnit = "L1OPascalSemantics";
 
-void SortList(TStringList* list) {
-    if (list) list->Sort();
-}
-
-template <class T, class Visit>
-void ForEach(const TStringList* list, Visit visit) {
-    for (int i = 0; i < ListCount(list); ++i) visit(*ItemAt<T>(*list, i));
-}
-
 template <class T>
 bool AnyIncluded(const TStringList* list) {
-    for (int i = 0; i < ListCount(list); ++i)
-        if (ItemAt<T>(*list, i)->IsIncluded()) return true;
-    return false;
+    return AnyOf<T>(list, [](T& object) { return object.IsIncluded(); });
 }
 
 template <class T>
@@ -60,9 +49,7 @@ void TakeItemDocTags(const TStringList* list, IqsUnitDocItem& item, TqsUnitDocIt
 
 template <class T>
 bool AnyHasTag(const TStringList* list, TJavaDocTagType type) {
-    for (int i = 0; i < ListCount(list); ++i)
-        if (ItemAt<T>(*list, i)->HasTagInTree(type)) return true;
-    return false;
+    return AnyOf<T>(list, [type](T& object) { return object.HasTagInTree(type); });
 }
 
 template <class T>

@@ -26,4 +26,21 @@ T* ItemAt(const TStringList& list, int index) {
 
 inline int ListCount(const TStringList* list) { return list ? list->Count() : 0; }
 
+inline void SortList(TStringList* list) {
+    if (list) list->Sort();
+}
+
+// Calls visit with each object of a list that may be absent.
+template <class T, class Visit>
+void ForEach(const TStringList* list, Visit visit) {
+    for (int i = 0; i < ListCount(list); ++i) visit(*ItemAt<T>(*list, i));
+}
+
+template <class T, class Predicate>
+bool AnyOf(const TStringList* list, Predicate predicate) {
+    for (int i = 0; i < ListCount(list); ++i)
+        if (predicate(*ItemAt<T>(*list, i))) return true;
+    return false;
+}
+
 }  // namespace vessaro
