@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/component_factory.h"
-#include "framework/inspector_rows.h"
+#include "framework/property_rows.h"
 #include "framework/property_interfaces.h"
 
 namespace vessaro {

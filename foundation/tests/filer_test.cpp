@@ -10,32 +10,14 @@
 #include "foundation/filer.h"
 #include "foundation/logger.h"
 #include "foundation/string_list.h"
+#include "foundation/tests/hex_bytes.h"
 
 using namespace vessaro;
 
 namespace {
 
-// "02 61 62" <-> the bytes.
-std::string Bytes(std::string_view hex) {
-    std::string result;
-    for (size_t i = 0; i < hex.size(); ++i) {
-        if (hex[i] == ' ') continue;
-        result += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-        ++i;
-    }
-    return result;
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string result;
-    char buffer[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(buffer, sizeof buffer, "%02X", c);
-        if (!result.empty()) result += ' ';
-        result += buffer;
-    }
-    return result;
-}
+using test::Bytes;
+using test::Hex;
 
 class RecordingLogger : public TqsBaseLogger {
 public:

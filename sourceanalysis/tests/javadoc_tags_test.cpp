@@ -9,6 +9,7 @@
 #include "foundation/filer.h"
 #include "foundation/trace.h"
 #include "sourceanalysis/javadoc_tags.h"
+#include "foundation/tests/hex_bytes.h"
 
 using namespace vessaro;
 
@@ -17,26 +18,8 @@ namespace {
 using T = TJavaDocTagType;
 using Mode = TJavaDocMergeMode;
 
-std::string Bytes(std::string_view hex) {
-    std::string result;
-    for (size_t i = 0; i < hex.size(); ++i) {
-        if (hex[i] == ' ') continue;
-        result += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-        ++i;
-    }
-    return result;
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string result;
-    char buffer[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(buffer, sizeof buffer, "%02X", c);
-        if (!result.empty()) result += ' ';
-        result += buffer;
-    }
-    return result;
-}
+using test::Bytes;
+using test::Hex;
 
 std::string Write(const std::function<void(IqsFiler&)>& handle) {
     TqsMemoryStream stream;

@@ -1,4 +1,4 @@
-#include "framework/inspector_rows.h"
+#include "framework/property_rows.h"
 
 namespace vessaro {
 
