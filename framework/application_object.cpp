@@ -11,7 +11,9 @@
 #include "foundation/string_list.h"
 #include "foundation/strings.h"
 #include "foundation/ui_host.h"
+#include "framework/action_bars_model.h"
 #include "framework/action_holders.h"
+#include "framework/actions_system.h"
 #include "framework/addin_containers.h"
 #include "framework/addins.h"
 #include "framework/auto_registration.h"
@@ -90,8 +92,8 @@ void TqsQ4XApplication::Initialize() {
                           "interface).");
 
     imageListSystem_ = IntfPtr<IqsQ4XImageLists>(new TqsQ4XImageListSystem);
-    actionSystem_ = IntfPtr<IqsActionSystem>(new TqsActionSystemHolder);
-    actionbars_ = IntfPtr<IqsActionbars>(new TqsActionbarsHolder);
+    actionSystem_ = IntfPtr<IqsActionSystem>(new TqsActionSystem);
+    actionbars_ = IntfPtr<IqsActionbars>(new TqsActionbars);
 
     internalContainer_ = CreateInternalAddInContainer();
     addInContainers_->Add(internalContainer_, true, false);

@@ -12,7 +12,7 @@ TqsQ4XCommandManager::TqsQ4XCommandManager(IqsMainWindow* mainWindow) : mainWind
     QS_ASSERT(mainWindow_, kUnit);
 }
 
-void TqsQ4XCommandManager::RegisterGlobalCommand(IqsComponent* command, int categoryNumber, IqsAction* action) {
+void TqsQ4XCommandManager::RegisterGlobalCommand(IqsComponent* command, int categoryNumber, TAction* action) {
     QS_ASSERT(command && action, kUnit);
     IntfPtr<IqsQ4XApplication> app = TheApplication();
     QS_ASSERT(app, kUnit);
@@ -38,7 +38,7 @@ IntfPtr<IInterface> TqsQ4XCommandCategory::GetParent() {
     return app ? IntfPtr<IInterface>(app->GetCommandCategories().get()) : nullptr;
 }
 
-void TqsQ4XCommandCategory::InstallCommand(IqsAddIn* addIn, IqsAction* action) {
+void TqsQ4XCommandCategory::InstallCommand(IqsAddIn* addIn, TAction* action) {
     QS_ASSERT(addIn && action, kUnit);
     if (handler_) handler_(addIn, id_, action);
 }

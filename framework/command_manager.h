@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/guid.h"
+#include "framework/actions_class_library.h"
 #include "framework/addin_interfaces.h"
 #include "framework/q4x_objects.h"
 
@@ -13,17 +14,14 @@ namespace vessaro {
 
 class IqsMainWindow;
 
-// A class-library action; the actions of the action system implement it.
-class IqsAction : public virtual IInterface {};
-
 class IqsCommandManager : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{D719FC83-BCE9-11D2-9564-0080ADC83DCD}");
-    virtual void RegisterGlobalCommand(IqsComponent* command, int categoryNumber, IqsAction* action) = 0;
+    virtual void RegisterGlobalCommand(IqsComponent* command, int categoryNumber, TAction* action) = 0;
     virtual bool HasCommandCategory(int number) = 0;
 };
 
-using TqsCommandInstallHandler = std::function<void(IqsAddIn* addIn, int categoryNumber, IqsAction* action)>;
+using TqsCommandInstallHandler = std::function<void(IqsAddIn* addIn, int categoryNumber, TAction* action)>;
 
 class IqsCommandCategory : public virtual IqsQ4XObject {
 public:
@@ -31,7 +29,7 @@ public:
     virtual int GetID() = 0;
     virtual std::string GetName() = 0;
     virtual std::string GetDescription() = 0;
-    virtual void InstallCommand(IqsAddIn* addIn, IqsAction* action) = 0;
+    virtual void InstallCommand(IqsAddIn* addIn, TAction* action) = 0;
 };
 
 class IqsCommandCategories : public virtual IqsQ4XCollection {
@@ -45,7 +43,7 @@ public:
 class TqsQ4XCommandManager : public TInterfacedObject, public virtual IqsCommandManager {
 public:
     explicit TqsQ4XCommandManager(IqsMainWindow* mainWindow);
-    void RegisterGlobalCommand(IqsComponent* command, int categoryNumber, IqsAction* action) override;
+    void RegisterGlobalCommand(IqsComponent* command, int categoryNumber, TAction* action) override;
     bool HasCommandCategory(int number) override;
 
 private:
@@ -61,7 +59,7 @@ public:
     int GetID() override { return id_; }
     std::string GetName() override { return name_; }
     std::string GetDescription() override { return description_; }
-    void InstallCommand(IqsAddIn* addIn, IqsAction* action) override;
+    void InstallCommand(IqsAddIn* addIn, TAction* action) override;
 
 private:
     int id_;

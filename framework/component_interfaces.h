@@ -5,6 +5,7 @@
 // components come from. Find operations answer nil; MustFind operations raise
 // with a text naming what was missing.
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/guid.h"
@@ -20,19 +21,91 @@ class IQ4XComponentCategory;
 class IQ4XComponentPackage;
 class IQ4XComponents;
 
-// Reads the files of one kind of package.
+class IQ4XResourcePackageFile;
+class IQ4XResourcePackageFiles;
+class IQ4XPackageFileKinds;
+class IqsByteStream;
+
+// Reads the files of one kind of package (a zip file, a directory).
 class IQ4XResourcePackageLoader : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{72EE4812-BB0B-11D4-98FB-0080ADC83DCD}");
+    // Adds one file to files for every file the package holds.
+    virtual void ListFiles(IQ4XComponentPackage* package, IQ4XResourcePackageFiles* files) = 0;
+    virtual void ReadFileToStream(IQ4XResourcePackageFile* file, IqsByteStream& stream) = 0;
+    virtual std::string ReadFileAsString(IQ4XResourcePackageFile* file) = 0;
     // Whether the package's files are plain files on disk.
     virtual bool FilesOnDisk() = 0;
+    virtual bool CanHandle(const std::string& path) = 0;
 };
 
-// One file of a resource package.
+// One file of a resource package. Its kind is the extension of its name
+// without the dot.
 class IQ4XResourcePackageFile : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{72EE4816-BB0B-11D4-98FB-0080ADC83DCD}");
     virtual IntfPtr<IQ4XComponentPackage> GetPackage() = 0;
+    virtual IQ4XApplication* GetApplication() = 0;
+    virtual void ReadToStream(IqsByteStream& stream) = 0;
+    virtual std::string ReadAsString() = 0;
+    // The name with its extension.
+    virtual std::string GetName() = 0;
+    // The directory inside the package; empty at the top.
+    virtual std::string GetDirectory() = 0;
+    virtual std::string GetKind() = 0;
+    // On disk the path of the file; inside an archive the entry's directory and name.
+    virtual std::string GetFullPath() = 0;
+    virtual std::string GetBaseName() = 0;
+    virtual bool IsOnDisk() = 0;
+};
+
+class IQ4XResourcePackageFiles : public virtual IQ4XCollection {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{72EE4815-BB0B-11D4-98FB-0080ADC83DCD}");
+    virtual void Add(IntfPtr<IQ4XResourcePackageFile> file) = 0;
+    // A new file of the list's package, appended.
+    virtual IntfPtr<IQ4XResourcePackageFile> AddNew(const std::string& directory, const std::string& name) = 0;
+    virtual IntfPtr<IQ4XResourcePackageFile> GetItem(int index) = 0;
+    // Compares ignoring ASCII case; nil when there is no such file.
+    virtual IntfPtr<IQ4XResourcePackageFile> FindFile(const std::string& directory, const std::string& name) = 0;
+};
+
+// Reads every file of one kind; registered under "ResourceLoaders" with the
+// kind as its name.
+class IQ4XResourceLoader : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{469AA044-BBD3-11D4-98FD-0080ADC83DCD}");
+    virtual void LoadResource(IQ4XResourcePackageFile* file) = 0;
+};
+
+// The information of a resource loader's registration: kinds of higher
+// priority load first.
+class IQ4XResourceLoaderInfo : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{3A14F181-BCDF-11D4-9900-0080ADC83DCD}");
+    virtual std::int32_t GetPriority() = 0;
+};
+
+// The files of one kind in a package, with the loader registered for the kind.
+class IQ4XPackageFileKind : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{469AA048-BBD3-11D4-98FD-0080ADC83DCD}");
+    virtual IntfPtr<IQ4XComponentPackage> GetPackage() = 0;
+    // Nil when no loader is registered for the kind.
+    virtual IntfPtr<IQ4XResourceLoader> GetResourceLoader() = 0;
+    virtual IntfPtr<IQ4XResourceLoaderInfo> GetResourceLoaderInfo() = 0;
+    virtual std::string GetName() = 0;
+    virtual IntfPtr<IQ4XResourcePackageFiles> GetFiles() = 0;
+};
+
+// A package's kinds, in the order of their names.
+class IQ4XPackageFileKinds : public virtual IQ4XCollection {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{469AA047-BBD3-11D4-98FD-0080ADC83DCD}");
+    virtual IntfPtr<IQ4XPackageFileKind> GetItem(int index) = 0;
+    // Files the file under its kind, making the kind when it is new.
+    virtual void AddFile(IQ4XResourcePackageFile* file) = 0;
+    virtual void Clear() = 0;
 };
 
 // Makes the instance of a component that a resource file defines.
@@ -52,6 +125,8 @@ public:
     virtual bool GetFilesOnDisk() = 0;
     virtual std::string GetName() = 0;
     virtual IntfPtr<IQ4XResourcePackageLoader> GetLoader() = 0;
+    virtual IntfPtr<IQ4XResourcePackageFiles> GetFiles() = 0;
+    virtual IntfPtr<IQ4XPackageFileKinds> GetFileKinds() = 0;
     virtual IQ4XApplication* GetApplication() = 0;
 };
 
@@ -60,12 +135,22 @@ public:
     static constexpr TGUID IID = TGUID::Parse("{469AA042-BBD3-11D4-98FD-0080ADC83DCD}");
     virtual void SetFactoryFileName(const std::string& name) = 0;
     virtual void SetComponentFactory(IntfPtr<IQ4XComponentFactory> factory) = 0;
+    // Hands the package's files to the loaders of their kinds, kinds of
+    // higher priority first.
+    virtual void LoadResources() = 0;
 };
 
 class IQ4XComponentPackages : public virtual IQ4XCollection {
 public:
     static constexpr TGUID IID = TGUID::Parse("{D5C1D943-BA82-11D4-98FA-0080ADC83DCD}");
     virtual IntfPtr<IQ4XComponentPackage> GetItem(int index) = 0;
+    // Bound to the component-factory library beside the package.
+    virtual IntfPtr<IQ4XComponentPackage> LoadAddInPackage(const std::string& path) = 0;
+    // Bound to the registry's standard factory.
+    virtual IntfPtr<IQ4XComponentPackage> LoadSystemPackage(const std::string& path) = 0;
+    // Loads every entry not loaded yet; a package that fails is reported and
+    // the others still load. Answers how many loaded.
+    virtual int LoadPackagesFromDirectory(const std::string& directory, bool asSystem) = 0;
 };
 
 // Where a component defined by a resource file comes from.

@@ -4,6 +4,8 @@
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
 #include "framework/component_registry.h"
+#include "framework/resource_package_files.h"
+#include "framework/resource_package_kinds.h"
 
 namespace vessaro {
 
@@ -15,7 +17,14 @@ TQ4XComponentPackage::TQ4XComponentPackage(IQ4XApplication* application, std::st
     : path_(std::move(path)),
       name_(ExtractFileName(path_)),
       components_(new TQ4XComponents_WithDeepRelease),
-      application_(application) {}
+      files_(new TQ4XResourcePackageFiles_WithDeepRelease(this)),
+      application_(application),
+      fileKinds_(new TQ4XPackageFileKinds(this)) {}
+
+TQ4XComponentPackage::~TQ4XComponentPackage() {
+    // Files handed out elsewhere must not keep pointing at this package.
+    DeepReleaseAndClear(files_);
+}
 
 TQ4XComponentPackage::TQ4XComponentPackage(IQ4XApplication* application, IQ4XResourcePackageLoader* loader,
                                            const std::string& path)
@@ -48,14 +57,27 @@ void TQ4XComponentPackage::RegisterInfos(IQ4XComponentInfos* infos) {
     }
 }
 
+void TQ4XComponentPackage::LoadResources() {
+    QS_ASSERT(fileKinds_, kUnit);
+    for (const IntfPtr<IQ4XPackageFileKind>& kind : KindsInLoadingOrder(*fileKinds_)) {
+        const IntfPtr<IQ4XResourceLoader> loader = kind->GetResourceLoader();
+        if (!loader) continue;
+        const IntfPtr<IQ4XResourcePackageFiles> files = kind->GetFiles();
+        for (int i = 0; i < files->GetCount(); ++i) loader->LoadResource(files->GetItem(i).get());
+    }
+}
+
 void TQ4XComponentPackage::DeepRelease() {
+    DeepReleaseAndClear(files_);
+    DeepReleaseAndClear(fileKinds_);
     componentFactory_.reset();
     DeepReleaseAndClear(components_);
     loader_.reset();
     application_ = nullptr;
 }
 
-TQ4XComponentPackages::TQ4XComponentPackages(IQ4XApplication* application) : Application(application) {
+TQ4XComponentPackages::TQ4XComponentPackages(IQ4XApplication* application)
+    : Application(application), factoryWrappers_(new TqsInterfaceStringlist) {
     QS_ASSERT(application, kUnit);
 }
 
@@ -74,6 +96,11 @@ IntfPtr<IQ4XComponentPackage> TQ4XComponentPackages::FindPackage(const std::stri
 void TQ4XComponentPackages::Add(IntfPtr<IQ4XComponentPackage> package) {
     QS_ASSERT(package, kUnit);
     Items.push_back(IntfPtr<IInterface>(package.get()));
+}
+
+void TQ4XComponentPackages::DeepRelease() {
+    TQ4XListBase::DeepRelease();
+    factoryWrappers_->Clear();
 }
 
 }  // namespace vessaro

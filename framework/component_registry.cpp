@@ -123,7 +123,10 @@ void TQ4XComponent::SetActive(bool active) {
                         " because it has no associated package. Probably some other component assumed this "
                         "component exists.");
     const IntfPtr<IQ4XComponentFactory> factory = source_->GetComponentFactory();
-    QS_ASSERT(factory, kUnit);
+    // A package whose resources failed to load never got its factory.
+    if (!factory)
+        throw Exception("Unable to activate component: " + GetFullName() + " because its package has no component "
+                        "factory (the package did not load completely): " + source_->GetPath());
     IntfPtr<IInterface> instance = factory->GetInstance(this);
     if (!instance)
         throw Exception("Unable to activate component: " + GetFullName() + " in package: " + source_->GetName());

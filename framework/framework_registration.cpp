@@ -4,6 +4,7 @@
 #include "framework/builtin_schema_registration.h"
 #include "framework/image_addins.h"
 #include "framework/property_types.h"
+#include "framework/resource_loader_registration.h"
 #include "framework/schema_services.h"
 
 namespace vessaro {
@@ -15,6 +16,7 @@ void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     RegisterPropertyTypes(factory);
     RegisterSchemaServices(factory);
     RegisterBuiltInSchemas(factory);
+    RegisterResourceLoaders(factory);
     // Compiled-in add-ins wait in the auto-registration queue for the application object.
     QueueStandardImageAddIns();
 }

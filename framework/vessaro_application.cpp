@@ -49,7 +49,7 @@ void TqsVessaroApplication::RegisterStandardCategories() {
     RegisterImageAddInCategories(this);
 }
 
-void ToolsMenuItemInstalled(IqsAddIn* addIn, int, IqsAction* action) {
+void ToolsMenuItemInstalled(IqsAddIn* addIn, int, TAction* action) {
     QS_ASSERT(addIn && action, kUnit);
     TracepaneClient().WriteLine("Installing ToolMenuItem for: " + addIn->GetCaption());
 }

@@ -25,6 +25,6 @@ public:
 };
 
 // The install handler of the "Tools menu items" category: traces only.
-void ToolsMenuItemInstalled(IqsAddIn* addIn, int categoryNumber, IqsAction* action);
+void ToolsMenuItemInstalled(IqsAddIn* addIn, int categoryNumber, TAction* action);
 
 }  // namespace vessaro

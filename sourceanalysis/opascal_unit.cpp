@@ -386,6 +386,10 @@ std::unique_ptr<TStringList> TOPascal_Unit::TakeImplementationUseNames() {
     return NamesOf(std::move(implementationUses_));
 }
 
+void TOPascal_Unit::SetImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation) {
+    implementation_ = std::move(implementation);
+}
+
 void TOPascal_Unit::AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation) {
     QS_ASSERT(implementation != nullptr, kUnit);
     implementation_ = std::move(implementation);

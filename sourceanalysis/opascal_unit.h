@@ -128,6 +128,8 @@ public:
     // methods of the same names. The routine groups and the method groups
     // must be sorted, as they are in a unit that has been written or read.
     void AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation);
+    // Keeps the implementation as the parser made it, attaching no body.
+    void SetImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation);
     // Frees the implementation and empties every attached body.
     void ReleaseImplementation();
     const TOPascal_UnitImplementation* Implementation() const { return implementation_.get(); }

@@ -1,6 +1,7 @@
 #include "sourceanalysis/sourceanalysis_registration.h"
 
 #include "framework/schema_services.h"
+#include "sourceanalysis/cache_table_providers.h"
 #include "sourceanalysis/unitdoc_schema.h"
 
 namespace vessaro {
@@ -22,6 +23,9 @@ void RegisterUnitDocSchema(IQ4XStandardComponentFactory& factory) {
 
 }  // namespace
 
-void RegisterSourceAnalysisComponents(IQ4XStandardComponentFactory& factory) { RegisterUnitDocSchema(factory); }
+void RegisterSourceAnalysisComponents(IQ4XStandardComponentFactory& factory) {
+    RegisterUnitDocSchema(factory);
+    RegisterDatasetProviderProperty();
+}
 
 }  // namespace vessaro

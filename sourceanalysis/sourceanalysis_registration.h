@@ -1,5 +1,6 @@
 #pragma once
-// The components of the source-analysis subsystem: the unit-doc schema.
+// The components of the source-analysis subsystem: the unit-doc schema; and
+// the environment property "DatasetProvider" of the cache tables.
 
 #include "framework/component_factory.h"
 

@@ -16,7 +16,7 @@ bool Locate(IqsUnitCacheTable* dataset, std::string_view fileName, std::optional
         Logger().LogDetail("i_dataset.Active=False");
         dataset->Open();
     }
-    return dataset->LocateUnit(ExtractFileNameOnly(fileName), delphiVersion);
+    return dataset->LocateUnit(ExtractFileNameOnly(fileName), std::string(fileName), delphiVersion);
 }
 
 }  // namespace

@@ -28,5 +28,9 @@ void AddPascalCommands(CommandTable& table);
 void AddXmlCommands(CommandTable& table);
 void AddStorageCommands(CommandTable& table);
 void AddModelCommands(CommandTable& table);
+void AddCacheCommands(CommandTable& table);
+void AddRuntimeDatabaseCommands(CommandTable& table);
+void AddUnitDocCommands(CommandTable& table);
+void AddResourceCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

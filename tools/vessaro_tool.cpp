@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     vessaro::tool::AddXmlCommands(table);
     vessaro::tool::AddStorageCommands(table);
     vessaro::tool::AddModelCommands(table);
+    vessaro::tool::AddCacheCommands(table);
+    vessaro::tool::AddRuntimeDatabaseCommands(table);
+    vessaro::tool::AddUnitDocCommands(table);
+    vessaro::tool::AddResourceCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -159,15 +159,14 @@ TEST_F(ApplicationObject, RegisterAddInExFindsALibraryContainerByItsGuid) {
 }
 
 TEST_F(ApplicationObject, GlobalCommandOfAMissingCategoryIsReported) {
-    struct TAction : TInterfacedObject, IqsAction {};
     IntfPtr<TTestAddIn> object(new TTestAddIn(kAddInGuid, "Tool"));
     app->RegisterInternalAddIn(kMiscAddInsCategory, IntfPtr<IInterface>(static_cast<IqsComponent*>(object.get())));
-    IntfPtr<TAction> action(new TAction);
+    TAction action;
     std::vector<int> installed;
-    app->RegisterCommandCategory(7, "Seven", [&](IqsAddIn*, int number, IqsAction*) { installed.push_back(number); },
+    app->RegisterCommandCategory(7, "Seven", [&](IqsAddIn*, int number, TAction*) { installed.push_back(number); },
                                  "");
-    app->GetCommandManager()->RegisterGlobalCommand(object.get(), 7, action.get());
-    app->GetCommandManager()->RegisterGlobalCommand(object.get(), 9, action.get());
+    app->GetCommandManager()->RegisterGlobalCommand(object.get(), 7, &action);
+    app->GetCommandManager()->RegisterGlobalCommand(object.get(), 9, &action);
     EXPECT_EQ(installed, std::vector<int>{7});
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].substr(0, Shown()[0].find("\r\n\r\nContext")),

@@ -10,6 +10,7 @@
 #include "foundation/ui_host.h"
 #include "framework/component_packages.h"
 #include "framework/component_registry.h"
+#include "framework/tests/resource_stubs.h"
 
 using namespace vessaro;
 
@@ -29,7 +30,7 @@ private:
 
 IntfPtr<IInterface> NewThing(bool* freed = nullptr) { return IntfPtr<IInterface>(new TThing(freed)); }
 
-class TFakeLoader : public TInterfacedObject, public virtual IQ4XResourcePackageLoader {
+class TFakeLoader : public TResourcePackageLoaderStub {
 public:
     explicit TFakeLoader(bool onDisk) : onDisk_(onDisk) {}
     bool FilesOnDisk() override { return onDisk_; }
@@ -38,7 +39,7 @@ private:
     bool onDisk_;
 };
 
-class TFakeResourceFile : public TInterfacedObject, public virtual IQ4XResourcePackageFile {
+class TFakeResourceFile : public TResourcePackageFileStub {
 public:
     explicit TFakeResourceFile(IntfPtr<IQ4XComponentPackage> package) : package_(std::move(package)) {}
     IntfPtr<IQ4XComponentPackage> GetPackage() override { return package_; }

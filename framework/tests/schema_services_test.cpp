@@ -17,6 +17,7 @@
 #include "framework/auto_registration.h"
 #include "framework/component_registry.h"
 #include "framework/services.h"
+#include "framework/tests/resource_stubs.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;
@@ -30,7 +31,7 @@ struct FakeApplication : TInterfacedObject, IqsApplication {
     IntfPtr<IqsQ4XApplication> GetQ4XApplication() override { return nullptr; }
 };
 
-struct FakeResourceFile : TInterfacedObject, IQ4XResourcePackageFile {
+struct FakeResourceFile : TResourcePackageFileStub {
     IntfPtr<IQ4XComponentPackage> GetPackage() override { return nullptr; }
 };
 

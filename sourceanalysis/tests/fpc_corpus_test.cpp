@@ -17,6 +17,7 @@
 #include "foundation/line_and_col_calculator.h"
 #include "sourceanalysis/keyword_tables.h"
 #include "sourceanalysis/preprocessing_lexer.h"
+#include "sourceanalysis/tests/fpc_corpus_support.h"
 
 using namespace vessaro;
 
@@ -24,31 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CorpusDirectory() {
-    const char* overridden = std::getenv("VESSARO_FPC_SOURCE");
-    return overridden && *overridden ? overridden : "/usr/share/fpcsrc/3.2.2";
-}
-
-size_t SampleStep() {
-    const char* step = std::getenv("VESSARO_FPC_SAMPLE");
-    const long value = step ? std::strtol(step, nullptr, 10) : 0;
-    return value > 0 ? static_cast<size_t>(value) : 5;
-}
-
-std::vector<std::string> PascalFiles(const std::string& root) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const std::string extension = LowerCase(it->path().extension().string());
-        if (extension == ".pas" || extension == ".pp" || extension == ".inc" || extension == ".lpr" ||
-            extension == ".dpr")
-            files.push_back(it->path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using fpc_corpus::CorpusDirectory;
+using fpc_corpus::PascalFiles;
+using fpc_corpus::SampleStep;
 
 // The plain lexer's tokens cover the text from its content start to its end,
 // one after the other, each at least one character long.
@@ -85,7 +64,7 @@ TEST(FreePascalCorpus, FilesAreTokenizedAndPreprocessed) {
     ASSERT_FALSE(files.empty()) << root;
 
     TStringList defines;
-    for (const char* symbol : {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}) defines.Add(symbol);
+    fpc_corpus::AddCorpusDefines(defines);
 
     const size_t step = SampleStep();
     const auto started = std::chrono::steady_clock::now();

@@ -18,8 +18,10 @@ public:
         calls.push_back("open");
         active = true;
     }
-    bool LocateUnit(const std::string& unitName, std::optional<int> delphiVersion) override {
-        calls.push_back("locate [" + unitName + "]" + (delphiVersion ? " " + std::to_string(*delphiVersion) : ""));
+    bool LocateUnit(const std::string& unitName, const std::string& fileName,
+                    std::optional<int> delphiVersion) override {
+        calls.push_back("locate [" + unitName + "] [" + fileName + "]" +
+                        (delphiVersion ? " " + std::to_string(*delphiVersion) : ""));
         return unitName == stored;
     }
 
@@ -28,13 +30,14 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST(UnitCacheLookup, LocatesByTheBareUnitName) {
+TEST(UnitCacheLookup, LocatesByTheBareUnitNameAndTheFullFileName) {
     FakeUnitTable table;
     EXPECT_TRUE(L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, "C:\\Lib\\Source\\SmplBase.pas", 7));
     EXPECT_TRUE(L0Dataset_Q4RLocateUnit(&table, "/src/SmplBase.pas"));
     EXPECT_FALSE(L0Dataset_Q4RLocateUnit(&table, "/src/Other.pas"));
     EXPECT_EQ(table.calls,
-              (std::vector<std::string>{"locate [SmplBase] 7", "locate [SmplBase]", "locate [Other]"}));
+              (std::vector<std::string>{"locate [SmplBase] [C:\\Lib\\Source\\SmplBase.pas] 7",
+                                        "locate [SmplBase] [/src/SmplBase.pas]", "locate [Other] [/src/Other.pas]"}));
 }
 
 TEST(UnitCacheLookup, PassesQuotesInNamesAsTheyAre) {
@@ -47,7 +50,7 @@ TEST(UnitCacheLookup, OpensAnInactiveTableFirst) {
     FakeUnitTable table;
     table.active = false;
     L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, "SmplBase.pas", 6);
-    EXPECT_EQ(table.calls, (std::vector<std::string>{"open", "locate [SmplBase] 6"}));
+    EXPECT_EQ(table.calls, (std::vector<std::string>{"open", "locate [SmplBase] [SmplBase.pas] 6"}));
 }
 
 TEST(UnitCacheLookup, NeedsATable) {

@@ -1,0 +1,42 @@
+# vessaro_lay_resource_packages(<target>)
+# Lays the resource packages the program ships in the binary directory of
+# the calling folder, beside the target's binary:
+# each directory resources/<folder>/<name>.q4x is zipped into
+# <binary dir>/<folder>/<name>.q4x, and every other file under resources/<folder>
+# is copied there as it is.
+function(vessaro_lay_resource_packages target)
+  set(source_root ${PROJECT_SOURCE_DIR}/resources)
+  set(outputs)
+  file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${source_root}/*)
+  foreach(folder ${folders})
+    if(NOT IS_DIRECTORY ${folder})
+      continue()
+    endif()
+    get_filename_component(folder_name ${folder} NAME)
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
+    foreach(entry ${entries})
+      get_filename_component(entry_name ${entry} NAME)
+      set(output ${CMAKE_CURRENT_BINARY_DIR}/${folder_name}/${entry_name})
+      if(IS_DIRECTORY ${entry} AND entry_name MATCHES "\\.[qQ]4[xX]$")
+        file(GLOB_RECURSE package_files RELATIVE ${entry} CONFIGURE_DEPENDS ${entry}/*)
+        list(SORT package_files)
+        set(package_paths ${package_files})
+        list(TRANSFORM package_paths PREPEND ${entry}/)
+        add_custom_command(OUTPUT ${output}
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${folder_name}
+          COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
+          COMMAND ${CMAKE_COMMAND} -E tar cf ${output} --format=zip ${package_files}
+          WORKING_DIRECTORY ${entry}
+          DEPENDS ${package_paths}
+          COMMENT "Zipping resource package ${folder_name}/${entry_name}")
+      else()
+        add_custom_command(OUTPUT ${output}
+          COMMAND ${CMAKE_COMMAND} -E copy_if_different ${entry} ${output}
+          DEPENDS ${entry})
+      endif()
+      list(APPEND outputs ${output})
+    endforeach()
+  endforeach()
+  add_custom_target(${target}-resource-packages ALL DEPENDS ${outputs})
+  add_dependencies(${target} ${target}-resource-packages)
+endfunction()

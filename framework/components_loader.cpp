@@ -1,0 +1,40 @@
+#include "framework/components_loader.h"
+
+#include "foundation/document_element.h"
+#include "foundation/errors.h"
+
+namespace vessaro {
+
+void TQ4XResourceLoader_Components::ProcessElement(TSGML_element* element) {
+    if (TSGML_element* categories = element->FindSubElement("ComponentCategories", 1))
+        categories->IterateSubElementsNamed("ComponentCategory",
+                                            [this](TSGML_element* category, bool&) { ProcessCategory(category); });
+    if (TSGML_element* components = element->FindSubElement("Components", 1))
+        components->IterateSubElementsNamed("Component",
+                                            [this](TSGML_element* component, bool&) { ProcessComponent(component); });
+}
+
+void TQ4XResourceLoader_Components::ProcessCategory(TSGML_element* element) {
+    const std::string outerPath = CurrentCategoryPath;
+    struct RestorePath {
+        std::string& path;
+        std::string value;
+        ~RestorePath() { path = value; }
+    } restore{CurrentCategoryPath, outerPath};
+    const std::string name = element->GetAttributeValue("Name");
+    CurrentCategoryPath = outerPath.empty() ? name : outerPath + "/" + name;
+    const IntfPtr<IQ4XComponentCategory> category =
+        CurrentPackage->GetApplication()->FindOrAddCategory(CurrentCategoryPath);
+    FillCategoryFromElement(category.get(), element);
+    ProcessElement(element);
+}
+
+void TQ4XResourceLoader_Components::ProcessComponent(TSGML_element* element) {
+    std::string categoryPath = element->GetAttributeValue("Category");
+    if (categoryPath.empty()) categoryPath = CurrentCategoryPath;
+    const IntfPtr<IQ4XComponent> component = CurrentPackage->GetApplication()->FindOrAddComponent(
+        categoryPath, element->GetAttributeValue("Name"), CurrentPackage.get());
+    FillComponentFromElement(component.get(), element);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,31 @@
+#pragma once
+// The loader of ".components" files (document type "Q4XComponents"): they
+// declare categories, nested by path, and components created by the factory
+// of the package that declares them, with their documentation.
+
+#include <string>
+
+#include "framework/xml_resource_loader.h"
+
+namespace vessaro {
+
+class TQ4XResourceLoader_Components final : public TQ4XXMLBasedResourceLoader,
+                                            public virtual IQ4XResourceLoaderInfo {
+public:
+    static constexpr std::int32_t kPriority = 110;
+
+    TQ4XResourceLoader_Components() : TQ4XXMLBasedResourceLoader("Q4XComponents") {}
+
+    std::int32_t GetPriority() override { return kPriority; }
+    // Reads the element as a container of "ComponentCategories" and "Components".
+    void ProcessElement(TSGML_element* element) override;
+
+private:
+    void ProcessCategory(TSGML_element* category);
+    void ProcessComponent(TSGML_element* component);
+
+    // The path of the category being read; empty between files.
+    std::string CurrentCategoryPath;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,10 @@
+#include "framework/info_node_trees.h"
+
+namespace vessaro {
+
+IntfPtr<IqsInfoNodeTreeSchemas>& MiniToolTreeSchemas() {
+    static IntfPtr<IqsInfoNodeTreeSchemas> schemas;
+    return schemas;
+}
+
+}  // namespace vessaro

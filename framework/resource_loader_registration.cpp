@@ -1,0 +1,49 @@
+#include "framework/resource_loader_registration.h"
+
+#include "framework/actions_loader.h"
+#include "framework/components_loader.h"
+#include "framework/image_lists_loader.h"
+#include "framework/mini_tools_loader.h"
+#include "framework/property_defs_loader.h"
+#include "framework/q4x_actions_loader.h"
+#include "framework/resource_package_kinds.h"
+#include "framework/resource_package_loaders.h"
+#include "framework/schema_loaders.h"
+#include "framework/subsystem_resource_loaders.h"
+
+namespace vessaro {
+
+namespace {
+// A loader is also the information of its registration (its priority).
+template <class Loader>
+void RegisterLoader(IQ4XStandardComponentFactory& factory, const char* kind, const std::string& description) {
+    IntfPtr<Loader> loader(new Loader);
+    factory.RegisterInstanceWithInfo(kResourceLoadersCategory, kind, IntfPtr<IInterface>(loader.get()), description,
+                                     "", IntfPtr<IInterface>(static_cast<IQ4XResourceLoaderInfo*>(loader.get())));
+}
+}  // namespace
+
+void RegisterResourceLoaders(IQ4XStandardComponentFactory& factory) {
+    RegisterResourcePackageLoaders(factory);
+    RegisterLoader<TqsQ4XResourceLoader_Schema>(factory, "schema", "Q4R XML Schema Loader");
+    RegisterLoader<TqsQ4XResourceLoader_Schema_Doc>(
+        factory, "schema_doc",
+        "Q4R XML Schema Loader for \"incomplete\" schemas. (Schemas containing only documentation for other "
+        "schemas)");
+    RegisterLoader<TqsQ4XResourceLoader_ImageLists>(factory, "ImageLists", "Handles loading of .ImageLists");
+    RegisterLoader<TqsQ4XResourceLoader_PropertyDefs>(factory, "PropertyDefs",
+                                                      "Handles loading of Property Def resources");
+    RegisterLoader<TqsQ4XResourceLoader_Actions>(factory, "Actions", "Actions loader");
+    RegisterLoader<TQ4XResourceLoader_Components>(factory, "components", "Loads .Components files");
+    RegisterLoader<TqsQ4XResourceLoader_OutputFormats>(factory, "outputformats", "Handles loading of .outputformats");
+    RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
+    RegisterLoader<TqsQ4XResourceLoader_BuildVariables>(factory, "buildvariables",
+                                                        "Handles loading of .BuildVariables");
+    RegisterLoader<TQ4XResourceLoader_ObjectModels>(factory, "ObjectModel",
+                                                    "Handles loading of Q4X ObjectModels (xml resources)");
+    RegisterLoader<TQ4XResourceLoader_Q4XActions>(factory, "Q4XActions", "Loads .Q4XActions files");
+    RegisterLoader<TQ4XResourceLoader_MiniTools>(factory, "MiniTools", "Loads .MiniTools files");
+    RegisterLoader<TqsQ4XResourceLoader_BuildTasks>(factory, "BuildTasks", "Handles loading of .BuildTasks");
+}
+
+}  // namespace vessaro

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the package loaders and the resource loaders of the framework
+// (schemas, schema documentation, image lists, actions, components, mini
+// tools) and the places of the loaders that later subsystems fill in.
+
+#include "framework/component_factory.h"
+
+namespace vessaro {
+
+void RegisterResourceLoaders(IQ4XStandardComponentFactory& factory);
+
+}  // namespace vessaro

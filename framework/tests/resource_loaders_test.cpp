@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/document_element.h"
+#include "foundation/document_tree.h"
+#include "foundation/errors.h"
+#include "foundation/schema.h"
+#include "foundation/schema_lookup.h"
+#include "framework/component_packages.h"
+#include "framework/components_loader.h"
+#include "framework/resource_package_kinds.h"
+#include "framework/tests/resource_package_fixture.h"
+#include "framework/xml_resource_loader.h"
+
+using namespace vessaro;
+using namespace vessaro::testing_support;
+
+namespace {
+
+// Categories with their summary and description, components with summary,
+// description, caption (the name when none is set), image and package,
+// depth first.
+void Dump(IQ4XComponentCategory& category, std::string& out) {
+    out += category.GetPath() + " {" + category.GetSummary() + "|" + category.GetDescription() + "}\n";
+    const IntfPtr<IQ4XComponents> components = category.GetComponents();
+    for (int i = 0; i < components->GetCount(); ++i) {
+        const IntfPtr<IQ4XComponent> c = components->GetItem(i);
+        out += "  " + c->GetName() + " {" + c->GetSummary() + "|" + c->GetDescription() + "|" + c->GetCaption() +
+               "|" + c->GetImage() + "} [" + (c->GetSource() ? c->GetSource()->GetName() : std::string()) + "]\n";
+    }
+    const IntfPtr<IQ4XComponentCategories> categories = category.GetCategories();
+    for (int i = 0; i < categories->GetCount(); ++i) Dump(*categories->GetItem(i), out);
+}
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(no exception)";
+}
+
+// A components loader whose element handler fails, and which shows the
+// package it holds while it runs.
+class TFailingLoader : public TQ4XXMLBasedResourceLoader {
+public:
+    TFailingLoader() : TQ4XXMLBasedResourceLoader("Q4XComponents") {}
+    void ProcessElement(TSGML_element* element) override {
+        elementName = element->GetName();
+        packageWhileLoading = CurrentPackage.get();
+        throw Exception("No tools here");
+    }
+    IQ4XComponentPackage* Package() const { return CurrentPackage.get(); }
+    std::string elementName;
+    IQ4XComponentPackage* packageWhileLoading = nullptr;
+};
+
+using ResourceLoaders = ResourcePackageFixture;
+
+TEST_F(ResourceLoaders, ComponentsFilesDeclareNestedCategoriesAndDocumentedComponents) {
+    const IntfPtr<IQ4XComponentPackage> package =
+        Registry().GetPackages()->LoadSystemPackage(PackageData("Components.Q4X"));
+    std::string tree;
+    for (const char* path : {"Tools", "Measures", ""}) Dump(*Registry().FindCategory(path), tree);
+
+    EXPECT_EQ(tree,
+              "Tools {Hand tools|Tools & more}\n"
+              "  Hammer {Drives nails||Claw hammer|hammer.bmp} [Components.Q4X]\n"
+              "Tools/Saws {|}\n"
+              "  Fret {||Fret|} [Components.Q4X]\n"
+              "Measures {|}\n"
+              "  Level {||Level|} [Components.Q4X]\n"
+              " {|}\n"
+              "  Loose {||Loose|} [Components.Q4X]\n");
+}
+
+TEST_F(ResourceLoaders, SchemaFilesBecomeComponentsBuiltOnFirstUse) {
+    Registry().GetPackages()->LoadSystemPackage(PackageData("Components.Q4X"));
+    const IntfPtr<IQ4XComponent> schema = Registry().FindComponent(kSchemasCategory, "ResTestLazy");
+    const IntfPtr<IQ4XComponent> doc = Registry().FindComponent(kSchemaDocsCategory, "ResTestLazy");
+    ASSERT_TRUE(schema && doc);
+    EXPECT_FALSE(schema->HasInstance());
+    EXPECT_FALSE(doc->HasInstance());
+
+    const IntfPtr<IqsDTDHolder> holder = Supports<IqsDTDHolder>(schema->GetActiveInstance().get());
+    ASSERT_TRUE(holder && holder->GetDTD());
+    EXPECT_EQ(holder->GetDTD()->Name, "ResTestLazy");
+    const IntfPtr<IqsQ4RMLDocument> document = Supports<IqsQ4RMLDocument>(doc->GetActiveInstance().get());
+    ASSERT_TRUE(document && document->GetRootElement());
+    EXPECT_EQ(document->GetRootElement()->GetAttributeValue("Name"), "ResTestLazy");
+}
+
+TEST_F(ResourceLoaders, AFailureWhileProcessingNamesTheFileAndTheLoaderLetsThePackageGo) {
+    const IntfPtr<TFailingLoader> loader(new TFailingLoader);
+    factory->RegisterInstanceWithInfo(kResourceLoadersCategory, "tools", IntfPtr<IInterface>(loader.get()), "", "",
+                                      nullptr);
+    const std::string path = scratch.File("Fail.Q4X");
+    std::filesystem::create_directories(path);
+    std::filesystem::copy_file(PackageData("Tools.Q4X/Tools.components"), path + "/Bad.tools");
+
+    EXPECT_EQ(MessageOf([&] { Registry().GetPackages()->LoadSystemPackage(path); }),
+              "Problem during processing of file: " + path + "/Bad.tools\r\n\r\nNo tools here");
+    EXPECT_EQ(loader->elementName, "Q4XComponents");
+    EXPECT_EQ(loader->packageWhileLoading, Registry().GetPackages()->GetItem(0).get());
+    EXPECT_FALSE(loader->Package());
+}
+
+struct LoaderRow {
+    const char* kind;
+    std::int32_t priority;
+    const char* description;
+};
+
+TEST_F(ResourceLoaders, EveryLoaderIsRegisteredUnderItsKindWithPriorityAndDescription) {
+    const LoaderRow rows[] = {
+        {"schema", 150, "Q4R XML Schema Loader"},
+        {"schema_doc", 150,
+         "Q4R XML Schema Loader for \"incomplete\" schemas. (Schemas containing only documentation for other "
+         "schemas)"},
+        {"components", 110, "Loads .Components files"},
+        {"outputformats", 102, "Handles loading of .outputformats"},
+        {"outputengines", 101, "Handles loading of .OutputEngines"},
+        {"buildvariables", 101, "Handles loading of .BuildVariables"},
+        {"ObjectModel", 90, "Handles loading of Q4X ObjectModels (xml resources)"},
+        {"BuildTasks", 50, "Handles loading of .BuildTasks"},
+    };
+    for (const LoaderRow& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const IntfPtr<IQ4XComponent> component = Registry().FindComponent(kResourceLoadersCategory, row.kind);
+        ASSERT_TRUE(component);
+        EXPECT_EQ(component->GetSummary(), row.description);
+        const IntfPtr<IQ4XResourceLoaderInfo> info = Supports<IQ4XResourceLoaderInfo>(component->GetInfo().get());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->GetPriority(), row.priority);
+        EXPECT_TRUE(Supports<IQ4XResourceLoader>(component->GetActiveInstance().get()));
+    }
+    const IntfPtr<IQ4XComponents> packageLoaders =
+        Registry().FindCategory(kResourcePackageLoadersCategory)->GetComponents();
+    ASSERT_EQ(packageLoaders->GetCount(), 3);
+    EXPECT_EQ(packageLoaders->GetItem(0)->GetSummary(), "Handles standard .Q4X zipped files");
+    EXPECT_EQ(packageLoaders->GetItem(1)->GetSummary(), "Handles standard Q4X-directory packages (MyDirectory.Q4X)");
+    EXPECT_EQ(packageLoaders->GetItem(2)->GetSummary(), "Handles loading of schemas in the Schemas directory");
+}
+
+}  // namespace

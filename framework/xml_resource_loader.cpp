@@ -1,0 +1,82 @@
+#include "framework/xml_resource_loader.h"
+
+#include "foundation/document_loading.h"
+#include "foundation/errors.h"
+#include "foundation/schema_lookup.h"
+
+namespace vessaro {
+
+namespace {
+const char* const kUnit = "Q4X_XMLResourceLoader";
+
+// The first child element of that name, ignoring case; children only.
+TSGML_element* ChildNamed(const TSGML_element& element, const std::string& name) {
+    return element.FindSubElement(name, 1);
+}
+
+// Puts the text of the child "name" of doc into the setter; a missing child
+// changes nothing.
+template <class Setter>
+void TakeDocText(const TSGML_element& doc, const char* name, Setter set) {
+    if (const TSGML_element* child = ChildNamed(doc, name)) set(child->GetExpandedSubElementXMLText());
+}
+
+// Parses the file against the schema, from disk or from its text.
+IntfPtr<IqsQ4RMLDocument> ParseResourceFile(IQ4XResourcePackageFile& file, const std::string& fullPath,
+                                            TSGML_DTD* schema) {
+    if (file.IsOnDisk()) return LoadDocumentFromFile(fullPath, schema);
+    IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText(fullPath, file.ReadAsString(), schema);
+    if (!document) AbortSilently();
+    return document;
+}
+}  // namespace
+
+TQ4XXMLBasedResourceLoader::TQ4XXMLBasedResourceLoader(std::string documentType)
+    : DocumentType(std::move(documentType)) {}
+
+void TQ4XXMLBasedResourceLoader::ProcessElement(TSGML_element*) {}
+
+void TQ4XXMLBasedResourceLoader::LoadResource(IQ4XResourcePackageFile* file) {
+    QS_ASSERT(file, kUnit);
+    CurrentPackage = file->GetPackage();
+    struct ForgetPackage {
+        IntfPtr<IQ4XComponentPackage>& package;
+        ~ForgetPackage() { package.reset(); }
+    } forget{CurrentPackage};
+    QS_ASSERT(CurrentPackage && CurrentPackage->GetApplication(), kUnit);
+    CurrentFile = file->GetFullPath();
+    TSGML_DTD* schema = GetDTDByName(DocumentType);
+    const IntfPtr<IqsQ4RMLDocument> document = ParseResourceFile(*file, CurrentFile, schema);
+    if (!document) return;
+    TSGML_element* container = document->GetContainer();
+    QS_ASSERT(container, kUnit);
+    TSGML_element* element = ChildNamed(*container, DocumentType);
+    if (!element) return;
+    try {
+        ProcessElement(element);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception("Problem during processing of file: " + CurrentFile + "\r\n\r\n" + e.Message());
+    }
+}
+
+void TQ4XXMLBasedResourceLoader::FillComponentFromElement(IQ4XComponent* component, TSGML_element* element) {
+    QS_ASSERT(component && element, kUnit);
+    component->SetImage(element->GetAttributeValue("Image"));
+    const TSGML_element* doc = ChildNamed(*element, "Doc");
+    if (!doc) return;
+    TakeDocText(*doc, "Summary", [&](const std::string& text) { component->SetSummary(text); });
+    TakeDocText(*doc, "Desc", [&](const std::string& text) { component->SetDescription(text); });
+    TakeDocText(*doc, "Title", [&](const std::string& text) { component->SetCaption(text); });
+}
+
+void TQ4XXMLBasedResourceLoader::FillCategoryFromElement(IQ4XComponentCategory* category, TSGML_element* element) {
+    QS_ASSERT(category && element, kUnit);
+    const TSGML_element* doc = ChildNamed(*element, "Doc");
+    if (!doc) return;
+    TakeDocText(*doc, "Summary", [&](const std::string& text) { category->SetSummary(text); });
+    TakeDocText(*doc, "Desc", [&](const std::string& text) { category->SetDescription(text); });
+}
+
+}  // namespace vessaro

@@ -1,0 +1,148 @@
+#include "platform/sqlite_table.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace vessaro {
+
+namespace {
+
+[[noreturn]] void RaiseCacheTableError(const std::string& fileName, const std::string& reason) {
+    throw ECacheTableError("Cache table file " + fileName + ": " + reason);
+}
+
+}  // namespace
+
+TqsSqliteStatement::TqsSqliteStatement(TqsSqliteStatement&& other) noexcept
+    : database_(other.database_), statement_(other.statement_) {
+    other.statement_ = nullptr;
+}
+
+TqsSqliteStatement::~TqsSqliteStatement() { sqlite3_finalize(statement_); }
+
+void TqsSqliteStatement::Bind(int parameter, const TqsSqliteValue& value) {
+    int result = SQLITE_OK;
+    switch (value.kind) {
+        case TqsSqliteValueKind::Null:
+            result = sqlite3_bind_null(statement_, parameter);
+            break;
+        case TqsSqliteValueKind::Integer:
+            result = sqlite3_bind_int64(statement_, parameter, value.integer);
+            break;
+        case TqsSqliteValueKind::Text:
+            result = sqlite3_bind_text64(statement_, parameter, value.bytes.data(), value.bytes.size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        case TqsSqliteValueKind::Blob:
+            result = sqlite3_bind_blob64(statement_, parameter, value.bytes.data(), value.bytes.size(),
+                                         SQLITE_TRANSIENT);
+            break;
+    }
+    if (result != SQLITE_OK) database_->RaiseLastError();
+}
+
+bool TqsSqliteStatement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    database_->RaiseLastError();
+}
+
+void TqsSqliteStatement::Run() {
+    while (Step()) {
+    }
+}
+
+int TqsSqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
+
+std::string TqsSqliteStatement::ColumnName(int column) const {
+    const char* name = sqlite3_column_name(statement_, column);
+    return name ? name : "";
+}
+
+TqsSqliteValue TqsSqliteStatement::Column(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return TqsSqliteValue::Integer(sqlite3_column_int64(statement_, column));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+            return TqsSqliteValue::Text(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))));
+        }
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            const int size = sqlite3_column_bytes(statement_, column);
+            return TqsSqliteValue::Blob(data ? std::string(data, static_cast<size_t>(size)) : std::string());
+        }
+        default:
+            return {};
+    }
+}
+
+TqsSqliteDatabase::TqsSqliteDatabase(const std::string& fileName, TqsSqliteOpenMode mode) : fileName_(fileName) {
+    int flags = 0;
+    switch (mode) {
+        case TqsSqliteOpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case TqsSqliteOpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case TqsSqliteOpenMode::Create:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+    }
+    if (sqlite3_open_v2(fileName.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
+        const std::string reason = handle_ ? sqlite3_errmsg(handle_) : "out of memory";
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+        RaiseCacheTableError(fileName_, reason);
+    }
+    sqlite3_extended_result_codes(handle_, 1);
+}
+
+TqsSqliteDatabase::~TqsSqliteDatabase() { sqlite3_close_v2(handle_); }
+
+TqsSqliteStatement TqsSqliteDatabase::Prepare(std::string_view sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sql.size() > static_cast<size_t>(std::numeric_limits<int>::max()) ||
+        sqlite3_prepare_v2(handle_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        RaiseLastError();
+    return TqsSqliteStatement(*this, statement);
+}
+
+void TqsSqliteDatabase::Execute(std::string_view sql) {
+    const std::string text(sql);
+    if (sqlite3_exec(handle_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) RaiseLastError();
+}
+
+std::int32_t TqsSqliteDatabase::UserVersion() {
+    TqsSqliteStatement statement = Prepare("PRAGMA user_version");
+    return statement.Step() ? static_cast<std::int32_t>(statement.Column(0).integer) : 0;
+}
+
+void TqsSqliteDatabase::SetUserVersion(std::int32_t version) {
+    // A pragma takes no parameters; the number is the program's own.
+    Execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+bool TqsSqliteDatabase::TableExists(std::string_view name) {
+    TqsSqliteStatement statement = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    statement.BindText(1, std::string(name));
+    return statement.Step();
+}
+
+std::int64_t TqsSqliteDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(handle_); }
+
+void TqsSqliteDatabase::RaiseLastError() { RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_)); }
+
+std::string QuoteSqlName(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace vessaro

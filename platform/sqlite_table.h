@@ -1,0 +1,99 @@
+#pragma once
+// A thin layer over SQLite, the store of the cache tables: a database file,
+// its user version, and prepared statements. Values reach a statement only
+// as bound parameters; the only names that enter statement text go through
+// QuoteSqlName. Failures raise ECacheTableError naming the file and the
+// reason SQLite gives.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.h"
+#include "foundation/object.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vessaro {
+
+class ECacheTableError : public E_Orvikdata {
+    using E_Orvikdata::E_Orvikdata;
+};
+
+enum class TqsSqliteValueKind : std::uint8_t { Null, Integer, Text, Blob };
+
+// One field value as SQLite holds it; a real number is not used by the
+// cache and reads as null.
+struct TqsSqliteValue {
+    TqsSqliteValueKind kind = TqsSqliteValueKind::Null;
+    std::int64_t integer = 0;
+    std::string bytes;  // text or blob
+
+    static TqsSqliteValue Integer(std::int64_t value) { return {TqsSqliteValueKind::Integer, value, {}}; }
+    static TqsSqliteValue Text(std::string value) { return {TqsSqliteValueKind::Text, 0, std::move(value)}; }
+    static TqsSqliteValue Blob(std::string value) { return {TqsSqliteValueKind::Blob, 0, std::move(value)}; }
+    bool IsNull() const { return kind == TqsSqliteValueKind::Null; }
+};
+
+class TqsSqliteDatabase;
+
+// A prepared statement of one database; parameters and columns count from 1
+// and 0 as in SQLite. The database must outlive it.
+class TqsSqliteStatement {
+public:
+    TqsSqliteStatement(TqsSqliteDatabase& database, sqlite3_stmt* statement)
+        : database_(&database), statement_(statement) {}
+    TqsSqliteStatement(TqsSqliteStatement&& other) noexcept;
+    TqsSqliteStatement& operator=(TqsSqliteStatement&&) = delete;
+    TqsSqliteStatement(const TqsSqliteStatement&) = delete;
+    ~TqsSqliteStatement();
+
+    void Bind(int parameter, const TqsSqliteValue& value);
+    void BindInteger(int parameter, std::int64_t value) { Bind(parameter, TqsSqliteValue::Integer(value)); }
+    void BindText(int parameter, std::string value) { Bind(parameter, TqsSqliteValue::Text(std::move(value))); }
+    // True while a row is ready; false once the statement is done.
+    bool Step();
+    // Runs a statement that gives no rows.
+    void Run();
+
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    TqsSqliteValue Column(int column) const;
+
+private:
+    TqsSqliteDatabase* database_;
+    sqlite3_stmt* statement_;
+};
+
+enum class TqsSqliteOpenMode : std::uint8_t { ReadOnly, ReadWrite, Create };
+
+class TqsSqliteDatabase : public TObject {
+public:
+    // ReadOnly and ReadWrite need an existing file; Create makes it when
+    // missing.
+    TqsSqliteDatabase(const std::string& fileName, TqsSqliteOpenMode mode);
+    ~TqsSqliteDatabase() override;
+
+    const std::string& FileName() const { return fileName_; }
+    TqsSqliteStatement Prepare(std::string_view sql);
+    // Runs statement text that takes no values, such as table definitions.
+    void Execute(std::string_view sql);
+    std::int32_t UserVersion();
+    void SetUserVersion(std::int32_t version);
+    bool TableExists(std::string_view name);
+    // The ID given to the last row inserted.
+    std::int64_t LastInsertRowId();
+
+    // Raises ECacheTableError with SQLite's reason for the last failure.
+    [[noreturn]] void RaiseLastError();
+
+private:
+    std::string fileName_;
+    sqlite3* handle_ = nullptr;
+};
+
+// The name in double quotes, with inner double quotes doubled.
+std::string QuoteSqlName(std::string_view name);
+
+}  // namespace vessaro

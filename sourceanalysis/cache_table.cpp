@@ -1,0 +1,214 @@
+#include "sourceanalysis/cache_table.h"
+
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/files.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "CacheTable";
+constexpr const char* kIdField = "ID";
+
+}  // namespace
+
+class TqsCacheTable::TBlobField : public IqsBlobField {
+public:
+    TBlobField(TqsCacheTable& table, std::string field) : table_(table), field_(std::move(field)) {}
+
+    const std::string& Field() const { return field_; }
+    bool IsNull() const override { return table_.IsNull(field_); }
+    void Clear() override { table_.SetValue(field_, {}); }
+    std::string GetBytes() const override { return table_.Value(field_).bytes; }
+    void SetBytes(std::string_view bytes) override {
+        table_.SetValue(field_, TqsSqliteValue::Blob(std::string(bytes)));
+    }
+
+private:
+    TqsCacheTable& table_;
+    std::string field_;
+};
+
+TqsCacheTable::TqsCacheTable(TqsCacheDatabase* database) : owner_(database) {}
+
+TqsCacheTable::~TqsCacheTable() = default;
+
+std::string TqsCacheTable::Directory() const { return owner_ ? owner_->Directory : directory_; }
+
+void TqsCacheTable::SetDirectory(std::string directory) {
+    QS_ASSERT(!Active(), kUnit);
+    directory_ = std::move(directory);
+}
+
+void TqsCacheTable::SetTableName(std::string fileName) {
+    QS_ASSERT(!Active(), kUnit);
+    tableName_ = std::move(fileName);
+}
+
+std::string TqsCacheTable::FileName() const { return JoinPath(Directory(), tableName_); }
+
+std::string TqsCacheTable::StoredTableName() const { return ChangeFileExt(tableName_, ""); }
+
+bool TqsCacheTable::Exists() const { return !tableName_.empty() && FileExists(FileName()); }
+
+TqsTableVersion TqsCacheTable::UserVersion() {
+    if (database_) return TqsTableVersion::Decode(database_->UserVersion());
+    TqsSqliteDatabase database(FileName(), TqsSqliteOpenMode::ReadOnly);
+    return TqsTableVersion::Decode(database.UserVersion());
+}
+
+void TqsCacheTable::Open() { OpenWith(TqsSqliteOpenMode::ReadWrite); }
+
+void TqsCacheTable::OpenReadOnly() { OpenWith(TqsSqliteOpenMode::ReadOnly); }
+
+void TqsCacheTable::OpenWith(TqsSqliteOpenMode mode) {
+    if (Active()) return;
+    auto database = std::make_unique<TqsSqliteDatabase>(FileName(), mode);
+    if (!database->TableExists(StoredTableName()))
+        throw ECacheTableError("Cache table file " + FileName() + ": it holds no table " + StoredTableName());
+    TqsSqliteStatement statement = database->Prepare("SELECT * FROM " + QuoteSqlName(StoredTableName()) + " LIMIT 0");
+    fieldNames_.clear();
+    for (int i = 0; i < statement.ColumnCount(); ++i) fieldNames_.push_back(statement.ColumnName(i));
+    database_ = std::move(database);
+    record_.assign(fieldNames_.size(), {});
+    hasRecord_ = false;
+    state_ = TqsCacheTableState::Browse;
+}
+
+void TqsCacheTable::Close() {
+    blobFields_.clear();
+    database_.reset();
+    fieldNames_.clear();
+    record_.clear();
+    hasRecord_ = false;
+    state_ = TqsCacheTableState::Browse;
+}
+
+void TqsCacheTable::CheckActive() const {
+    if (!Active()) throw ECacheTableError("Cache table " + tableName_ + " is not open");
+}
+
+int TqsCacheTable::FieldIndex(const std::string& field) const {
+    for (size_t i = 0; i < fieldNames_.size(); ++i)
+        if (fieldNames_[i] == field) return static_cast<int>(i);
+    throw ECacheTableError("Cache table " + tableName_ + " has no field " + field);
+}
+
+void TqsCacheTable::LoadRecord(TqsSqliteStatement& statement) {
+    for (size_t i = 0; i < fieldNames_.size(); ++i) record_[i] = statement.Column(static_cast<int>(i));
+}
+
+bool TqsCacheTable::LocateUnit(const std::string& unitName, const std::string& fileName,
+                               std::optional<int> delphiVersion) {
+    CheckActive();
+    QS_ASSERT(state_ == TqsCacheTableState::Browse, kUnit);
+    std::string query = "SELECT * FROM " + QuoteSqlName(StoredTableName()) +
+                        " WHERE \"Unitname\" = ?1 COLLATE NOCASE AND \"Filename\" = ?2";
+    if (delphiVersion) query += " AND \"DelphiVersion\" = ?3";
+    TqsSqliteStatement statement = database_->Prepare(query + " ORDER BY \"ID\" LIMIT 1");
+    statement.BindText(1, unitName);
+    statement.BindText(2, fileName);
+    if (delphiVersion) statement.BindInteger(3, *delphiVersion);
+    hasRecord_ = statement.Step();
+    if (hasRecord_)
+        LoadRecord(statement);
+    else
+        record_.assign(fieldNames_.size(), {});
+    return hasRecord_;
+}
+
+void TqsCacheTable::Append() {
+    CheckActive();
+    QS_ASSERT(state_ == TqsCacheTableState::Browse, kUnit);
+    savedRecord_ = record_;
+    savedHasRecord_ = hasRecord_;
+    record_.assign(fieldNames_.size(), {});
+    state_ = TqsCacheTableState::Insert;
+}
+
+void TqsCacheTable::Edit() {
+    CheckActive();
+    QS_ASSERT(state_ == TqsCacheTableState::Browse && hasRecord_, kUnit);
+    savedRecord_ = record_;
+    savedHasRecord_ = hasRecord_;
+    state_ = TqsCacheTableState::Edit;
+}
+
+void TqsCacheTable::Post() {
+    CheckActive();
+    QS_ASSERT(state_ != TqsCacheTableState::Browse, kUnit);
+    const int idIndex = FieldIndex(kIdField);
+    std::string columns, values, assignments;
+    int parameter = 0;
+    for (size_t i = 0; i < fieldNames_.size(); ++i) {
+        if (static_cast<int>(i) == idIndex) continue;
+        const std::string name = QuoteSqlName(fieldNames_[i]);
+        const std::string placeholder = "?" + std::to_string(++parameter);
+        columns += (parameter > 1 ? ", " : "") + name;
+        values += (parameter > 1 ? ", " : "") + placeholder;
+        assignments += (parameter > 1 ? ", " : "") + name + " = " + placeholder;
+    }
+    const std::string table = QuoteSqlName(StoredTableName());
+    const bool inserting = state_ == TqsCacheTableState::Insert;
+    TqsSqliteStatement statement = database_->Prepare(
+        inserting ? "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")"
+                  : "UPDATE " + table + " SET " + assignments + " WHERE \"ID\" = ?" + std::to_string(parameter + 1));
+    parameter = 0;
+    for (size_t i = 0; i < fieldNames_.size(); ++i)
+        if (static_cast<int>(i) != idIndex) statement.Bind(++parameter, record_[i]);
+    if (!inserting) statement.Bind(parameter + 1, record_[static_cast<size_t>(idIndex)]);
+    statement.Run();
+    if (inserting) record_[static_cast<size_t>(idIndex)] = TqsSqliteValue::Integer(database_->LastInsertRowId());
+    hasRecord_ = true;
+    state_ = TqsCacheTableState::Browse;
+}
+
+void TqsCacheTable::Cancel() {
+    if (state_ == TqsCacheTableState::Browse) return;
+    record_ = savedRecord_;
+    hasRecord_ = savedHasRecord_;
+    state_ = TqsCacheTableState::Browse;
+}
+
+const TqsSqliteValue& TqsCacheTable::Value(const std::string& field) const {
+    CheckActive();
+    return record_[static_cast<size_t>(FieldIndex(field))];
+}
+
+std::string TqsCacheTable::AsString(const std::string& field) const {
+    const TqsSqliteValue& value = Value(field);
+    return value.kind == TqsSqliteValueKind::Integer ? std::to_string(value.integer) : value.bytes;
+}
+
+std::int64_t TqsCacheTable::AsInteger(const std::string& field) const { return Value(field).integer; }
+
+void TqsCacheTable::SetValue(const std::string& field, TqsSqliteValue value) {
+    CheckActive();
+    QS_ASSERT(state_ != TqsCacheTableState::Browse, kUnit);
+    record_[static_cast<size_t>(FieldIndex(field))] = std::move(value);
+}
+
+IqsBlobField* TqsCacheTable::BlobField(const std::string& field) {
+    CheckActive();
+    FieldIndex(field);
+    for (const auto& blob : blobFields_)
+        if (blob->Field() == field) return blob.get();
+    blobFields_.push_back(std::make_unique<TBlobField>(*this, field));
+    return blobFields_.back().get();
+}
+
+std::vector<std::vector<TqsSqliteValue>> TqsCacheTable::ReadAllRecords() {
+    CheckActive();
+    std::vector<std::vector<TqsSqliteValue>> records;
+    TqsSqliteStatement statement =
+        database_->Prepare("SELECT * FROM " + QuoteSqlName(StoredTableName()) + " ORDER BY rowid");
+    while (statement.Step()) {
+        std::vector<TqsSqliteValue> record;
+        for (size_t i = 0; i < fieldNames_.size(); ++i) record.push_back(statement.Column(static_cast<int>(i)));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace vessaro

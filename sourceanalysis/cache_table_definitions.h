@@ -1,0 +1,50 @@
+#pragma once
+// The layouts of the cache tables the program creates itself ("BinaryUnitDoc",
+// "DelphiUnit", "MergedDoc") and the user version they carry.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vessaro {
+
+// The version of a table's layout. A file stores it as its SQLite user
+// version: the major number in the upper 16 bits, the minor in the lower.
+struct TqsTableVersion {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+
+    std::int32_t Encoded() const { return static_cast<std::int32_t>((std::uint32_t{major} << 16) | minor); }
+    static TqsTableVersion Decode(std::int32_t stored);
+};
+
+inline constexpr TqsTableVersion kCacheTablesVersion{2, 0};
+
+// Date-times are whole seconds since 1970-01-01 UTC.
+enum class TqsCacheFieldType : std::uint8_t { AutoIncrement, String, Memo, SmallInt, Integer, DateTime, Blob };
+
+struct TqsCacheFieldDef {
+    std::string name;
+    TqsCacheFieldType type;
+    int size;  // characters of a String field, else 0
+    bool required;
+};
+
+struct TqsCacheTableDef {
+    std::string tableName;
+    std::string description;
+    std::vector<TqsCacheFieldDef> fields;
+};
+
+const TqsCacheTableDef& BinaryUnitDocTableDef();
+const TqsCacheTableDef& DelphiUnitTableDef();
+const TqsCacheTableDef& MergedDocTableDef();
+// Null for a table the program does not create itself.
+const TqsCacheTableDef* FindCacheTableDef(std::string_view tableName);
+
+// Replaces the file by an empty table of the layout, with the primary key
+// ID, the index "IDX_Unitname" (ignoring case) and the user version.
+void CreateCacheTableFile(const std::string& fileName, const TqsCacheTableDef& definition, TqsTableVersion version);
+
+}  // namespace vessaro

@@ -1,0 +1,130 @@
+#include "sourceanalysis/dataset_providers.h"
+
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/files.h"
+#include "foundation/logger.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "DatasetProviders";
+
+// Runs the work inside a log task, marked succeeded when it completes.
+template <class Work>
+void InLogTask(const std::string& task, Work&& work) {
+    Logger().BeginTask(task);
+    try {
+        work();
+    } catch (...) {
+        Logger().EndTask();
+        throw;
+    }
+    Logger().TaskSucceeded();
+    Logger().EndTask();
+}
+
+}  // namespace
+
+TqsProvidedDataset TqsProvidedDataset::Kept(TqsCacheTable* table) {
+    TqsProvidedDataset dataset;
+    dataset.table_ = table;
+    return dataset;
+}
+
+TqsProvidedDataset TqsProvidedDataset::Owned(std::unique_ptr<TqsCacheTable> table) {
+    TqsProvidedDataset dataset;
+    dataset.table_ = table.get();
+    dataset.owned_ = std::move(table);
+    return dataset;
+}
+
+TqsProvidedDataset TqsDatasetProviderList::GetDataset(const std::string& name, const std::string& parameter) {
+    const IntfPtr<IqsDatasetProvider> provider = Supports<IqsDatasetProvider>(providers_.InterfaceOf(name).get());
+    return provider ? provider->GetDataset(parameter) : TqsProvidedDataset();
+}
+
+void TqsDatasetProviderList::Register(IntfPtr<IqsDatasetProvider> provider) {
+    QS_ASSERT(provider, kUnit);
+    providers_.AddWithInterface(provider->GetName(), IntfPtr<IInterface>(provider.get()));
+}
+
+void TqsSqliteDatasetProviderBase::CreateTable(const std::string& parameter) {
+    InLogTask("Creating table: " + GetTableFileName(parameter), [&] {
+        const std::string directory = GetDirectory();
+        L1CreateDirectoryIfNotExists(directory, false, "");
+        CreateTableFile(directory, GetTableName(parameter) + ".dat");
+    });
+}
+
+bool TqsSqliteDatasetProviderBase::UpgradeIfOutdated(const std::string& parameter, TqsCacheTable& table) {
+    const TqsTableVersion stored = table.UserVersion();
+    if (IsMajorOutdated(parameter, stored.major)) {
+        MajorUpgrade(parameter, table);
+        return true;
+    }
+    if (IsMinorOutdated(parameter, stored.minor)) {
+        MinorUpgrade(parameter, table);
+        return true;
+    }
+    return false;
+}
+
+bool TqsSqliteDatasetProviderBase::IsMajorOutdated(const std::string& /*parameter*/, std::uint16_t major) {
+    return major < version_.major;
+}
+
+bool TqsSqliteDatasetProviderBase::IsMinorOutdated(const std::string& /*parameter*/, std::uint16_t minor) {
+    return minor < version_.minor;
+}
+
+std::string TqsSqliteDatasetProviderBase::GetTableFileName(const std::string& parameter) {
+    return JoinPath(GetDirectory(), GetTableName(parameter) + ".dat");
+}
+
+void TqsSqliteDatasetProviderBase::MajorUpgrade(const std::string& parameter, TqsCacheTable& /*table*/) {
+    InLogTask("Major upgrade (recreating) of table: " + GetTableFileName(parameter),
+              [&] { CreateTable(parameter); });
+}
+
+void TqsSqliteDatasetProviderBase::MinorUpgrade(const std::string& parameter, TqsCacheTable& /*table*/) {
+    InLogTask("Minor upgrade of table (at the moment recreating): " + GetTableFileName(parameter),
+              [&] { CreateTable(parameter); });
+}
+
+void TqsSqliteDatasetProviderBase::CreateTableFile(const std::string& /*directory*/, const std::string& /*fileName*/) {
+    RaiseClassNotComplete(std::string(ClassName()), "CreateTableFile");
+}
+
+TqsProvidedDataset TqsSqliteDatasetProvider::GetDataset(const std::string& parameter) {
+    TqsCacheDatabase* database = InternalGetDatabase();
+    if (!database)
+        RaiseUnexpectedError(std::string(ClassName()) + ".MakeSureDatabaseHasCorrectDirectory",
+                             "Call to InternalGetDatabase returned nil.");
+    if (database->Directory.empty()) database->Directory = GetDirectory();
+
+    TqsCacheTable* table = InternalGetDataset();
+    if (!table) RaiseUnknownError(std::string(ClassName()) + ".GetDataset", "InternalGetDataset returned nil!");
+    if (table->TableName().empty()) {
+        table->Close();
+        table->SetTableName(GetTableName(parameter) + ".dat");
+    }
+    if (table->Active()) return TqsProvidedDataset::Kept(table);
+    if (table->Exists())
+        UpgradeIfOutdated(parameter, *table);
+    else
+        CreateTable(parameter);
+    table->Open();
+    return TqsProvidedDataset::Kept(table);
+}
+
+TqsCacheTable* TqsSqliteDatasetProvider::InternalGetDataset() {
+    RaiseClassNotComplete(std::string(ClassName()), "InternalGetDataset");
+}
+
+TqsCacheDatabase* TqsSqliteDatasetProvider::InternalGetDatabase() {
+    RaiseClassNotComplete(std::string(ClassName()), "InternalGetDatabase");
+}
+
+}  // namespace vessaro

@@ -1,0 +1,91 @@
+#include "sourceanalysis/delphi_units_database.h"
+
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/filer.h"
+#include "sourceanalysis/cache_dates.h"
+#include "sourceanalysis/cache_table_providers.h"
+#include "sourceanalysis/opascal_implementation.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/unit_cache_lookup.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_DelphiUnitsDatabase";
+
+}  // namespace
+
+TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& providers)
+    : dataset_(providers.GetDataset("DelphiUnit", "")) {
+    CheckAssigned(dataset_.get(), "Unable to get dataset: DelphiUnit");
+}
+
+bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion) {
+    return L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) &&
+           CachedSourceIsCurrent(*dataset_.get(), fileName);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
+                                                                 bool withImplementation) {
+    if (!LocateCurrent(fileName, delphiVersion)) return nullptr;
+    auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
+    if (!unit) return nullptr;
+    std::unique_ptr<TOPascal_Unit> result(static_cast<TOPascal_Unit*>(unit.release()));
+    if (withImplementation) {
+        auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
+                                                        PersistentClassOf<TOPascal_UnitImplementation>);
+        if (implementation)
+            result->AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation>(
+                static_cast<TOPascal_UnitImplementation*>(implementation.release())));
+    }
+    return result;
+}
+
+void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    TqsCacheTable& table = *dataset_.get();
+    if (L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, fileName, delphiVersion))
+        table.Edit();
+    else
+        table.Append();
+    try {
+        table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(SourceFileSecondsOrRaise(fileName)));
+        table.SetValue("Filename", TqsSqliteValue::Text(fileName));
+        table.SetValue("Unitname", TqsSqliteValue::Text(ExtractFileNameOnly(fileName)));
+        table.SetValue("ParseDate", TqsSqliteValue::Integer(NowSeconds()));
+        table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
+        L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
+        // Writing does not change the implementation; the filer takes a
+        // mutable object for both directions.
+        L1SaveObjectToBlobField(const_cast<TOPascal_UnitImplementation*>(unit->Implementation()),
+                                table.BlobField("Implementation"));
+        table.Post();
+    } catch (...) {
+        table.Cancel();
+        throw;
+    }
+}
+
+std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(const std::string& fileName,
+                                                                                        int delphiVersion) {
+    if (!LocateCurrent(fileName, delphiVersion)) return nullptr;
+    auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
+                                                    PersistentClassOf<TOPascal_UnitImplementation>);
+    return std::unique_ptr<TOPascal_UnitImplementation>(
+        static_cast<TOPascal_UnitImplementation*>(implementation.release()));
+}
+
+TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion, bool& found) {
+    found = LocateCurrent(fileName, delphiVersion);
+    if (!found || dataset_->IsNull("ParseDate")) return 0;
+    return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));
+}
+
+IQ4RDelphiUnitsDatabase& GetDelphiUnitsDatabase() {
+    static const IntfPtr<TQ4RDelphiUnitsDatabase> database(new TQ4RDelphiUnitsDatabase(GetDatasetProviderList()));
+    return *database;
+}
+
+}  // namespace vessaro

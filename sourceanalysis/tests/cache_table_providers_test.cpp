@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cache_test_support.h"
+#include "foundation/environment.h"
+#include "foundation/errors.h"
+#include "foundation/logger.h"
+#include "sourceanalysis/cache_table_definitions.h"
+#include "sourceanalysis/cache_table_providers.h"
+
+using namespace vessaro;
+
+namespace {
+
+// Records the tasks and hints of the log.
+class TaskLogger : public TqsBaseLogger {
+public:
+    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
+        if (kind == TqsLogEntryKind::Hint) entries += "hint " + text + ";";
+    }
+    void BeginTaskEx(const std::string& name, int, TqsLogLevel, int) override { entries += "begin " + name + ";"; }
+    void TaskSucceeded() override { entries += "succeeded;"; }
+    TqsLogEntry_Task* EndTask() override {
+        entries += "end;";
+        return nullptr;
+    }
+    std::string entries;
+};
+
+class CacheTableProviders : public testing_support::CacheTablesFixture {
+protected:
+    // A table file of the layout and version holding one record of a unit.
+    void MakeTableWithRecord(const std::string& fileName, const TqsCacheTableDef& definition,
+                             TqsTableVersion version) {
+        std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
+        CreateCacheTableFile(fileName, definition, version);
+        TqsCacheTable table;
+        table.SetDirectory(std::filesystem::path(fileName).parent_path().string());
+        table.SetTableName(std::filesystem::path(fileName).filename().string());
+        table.Open();
+        table.Append();
+        table.SetValue("Unitname", TqsSqliteValue::Text("Utils"));
+        table.SetValue("Filename", TqsSqliteValue::Text("/lib/Utils.pas"));
+        if (definition.tableName != "BinaryUnitDoc") table.SetValue("DelphiVersion", TqsSqliteValue::Integer(7));
+        table.Post();
+    }
+
+    static std::vector<std::string> FieldNamesOf(const TqsCacheTableDef& definition) {
+        std::vector<std::string> names;
+        for (const TqsCacheFieldDef& field : definition.fields) names.push_back(field.name);
+        return names;
+    }
+
+    static std::string ErrorOf(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithVersion2_0) {
+    const struct {
+        const char* provider;
+        const TqsCacheTableDef& definition;
+    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef()},
+                 {"DelphiUnit", DelphiUnitTableDef()},
+                 {"MergedDoc", MergedDocTableDef()},
+                 {"ExternalUnit", DelphiUnitTableDef()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.provider);
+        const TqsProvidedDataset dataset = providers_->GetDataset(c.provider, "");
+        ASSERT_TRUE(dataset);
+        EXPECT_FALSE(dataset.OwnedByCaller());
+        EXPECT_TRUE(dataset->Active());
+        EXPECT_EQ(dataset->FileName(), CacheDir() + "/" + c.definition.tableName + ".dat");
+        EXPECT_TRUE(std::filesystem::is_regular_file(dataset->FileName()));
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 0}).Encoded());
+        EXPECT_EQ(dataset->FieldNames(), FieldNamesOf(c.definition));
+        EXPECT_TRUE(dataset->ReadAllRecords().empty());
+    }
+    EXPECT_EQ(providers_->GetDataset("DelphiUnit", "").get(), providers_->GetDataset("ExternalUnit", "").get());
+}
+
+TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
+    const struct {
+        TqsTableVersion stored;
+        size_t recordsLeft;
+    } cases[] = {{{1, 0}, 0}, {{1, 9}, 0}, {{2, 0}, 1}, {{2, 3}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
+        TdmCacheTables tables;
+        const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
+        MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), c.stored);
+        const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+        ASSERT_TRUE(dataset);
+        EXPECT_EQ(dataset->ReadAllRecords().size(), c.recordsLeft);
+        const TqsTableVersion expected = c.recordsLeft ? c.stored : TqsTableVersion{2, 0};
+        EXPECT_EQ(dataset->UserVersion().Encoded(), expected.Encoded());
+    }
+}
+
+TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
+    MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), {1, 0});
+    TaskLogger logger;
+    TqsLoggerScope scope(logger);
+    providers_->GetDataset("DelphiUnit", "");
+    providers_->GetDataset("BinaryUnitDoc", "");
+    const std::string units = CacheDir() + "/DelphiUnit.dat";
+    EXPECT_EQ(logger.entries, "begin Major upgrade (recreating) of table: " + units + ";begin Creating table: " +
+                                  units + ";succeeded;end;succeeded;end;begin Creating table: " + CacheDir() +
+                                  "/BinaryUnitDoc.dat;hint Upgrading table with databasename: " + CacheDir() +
+                                  " TableName: BinaryUnitDoc.dat to version (2, 0);succeeded;end;");
+}
+
+TEST_F(CacheTableProviders, UnknownProviderNamesGiveNoTable) {
+    EXPECT_FALSE(providers_->GetDataset("SummaryAndCategoryInfo", ""));
+}
+
+TEST_F(CacheTableProviders, LibraryTablesAreOpenedButNeverCreated) {
+    EXPECT_EQ(ErrorOf([&] { providers_->GetDataset("MergedLibraries", ""); }),
+              "Internal error: Not meant to be called anymore.\r\n\r\nContext: "
+              "TqsMergedLibrariesTableProvider.CreateTable\r\n\r\nPlease notice support if this message is "
+              "unexpected.");
+    EXPECT_EQ(ErrorOf([&] { providers_->GetDataset("ExternalLibrary", "VclExtras"); }),
+              "Internal error: Not meant to be called anymore.\r\n\r\nContext: "
+              "TqsExternalLibraryDatasetProvider.CreateTable\r\n\r\nPlease notice support if this message is "
+              "unexpected.");
+
+    MakeTableWithRecord(LibrariesDir() + "/libs/VclExtras.dat",
+                        TqsCacheTableDef{"VclExtras", "", DelphiUnitTableDef().fields}, {2, 0});
+    const TqsProvidedDataset library = providers_->GetDataset("ExternalLibrary", "VclExtras");
+    ASSERT_TRUE(library);
+    EXPECT_TRUE(library.OwnedByCaller());
+    EXPECT_EQ(library->FileName(), LibrariesDir() + "/libs/VclExtras.dat");
+    EXPECT_EQ(library->ReadAllRecords().size(), 1u);
+}
+
+TEST_F(CacheTableProviders, ExternalLibraryNamesStayInsideTheirDirectory) {
+    for (const std::string name : {"", ".", "..", "../GlobalCache/DelphiUnit", "sub/Lib", "sub\\Lib"}) {
+        EXPECT_EQ(ErrorOf([&] { providers_->GetDataset("ExternalLibrary", name); }),
+                  "Not a valid external library name: '" + name + "'.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(LibrariesDir()));
+}
+
+TEST_F(CacheTableProviders, TheEnvironmentHandsOutTheProgramsProviderList) {
+    RegisterDatasetProviderProperty();
+    TqsEnvironmentProperty* first = Environment().Find(kDatasetProviderProperty);
+    RegisterDatasetProviderProperty();
+    ASSERT_EQ(Environment().Find("datasetprovider"), first);
+    auto* property = dynamic_cast<TqsEnvironmentProperty_DatasetProvider*>(first);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(&property->GetDatasetProviderList(), &GetDatasetProviderList());
+}
+
+}  // namespace

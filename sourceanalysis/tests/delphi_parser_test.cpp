@@ -1,0 +1,274 @@
+// The parser's errors and its contract with the caller: where it gives a
+// unit up and with which message, what it does with files that are no
+// units, the settings it obeys and the services it asks about other units.
+
+#include <gtest/gtest.h>
+
+#include "foundation/errors.h"
+#include "foundation/logger.h"
+#include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/opascal_class.h"
+#include "sourceanalysis/opascal_declarations.h"
+#include "sourceanalysis/opascal_implementation.h"
+#include "sourceanalysis/opascal_members.h"
+#include "sourceanalysis/tests/parser_test_support.h"
+
+using namespace vessaro;
+using testing_support::ParseFile;
+using testing_support::ScratchDirectory;
+
+namespace {
+
+struct ErrorCase {
+    const char* name;
+    const char* source;
+    const char* message;  // "<kind> <line>:<column> <text>", positions 0-based
+};
+
+const ErrorCase kErrorCases[] = {
+    {"NamelessUnit", "unit;", "2 0:4 Identifier expected, ';' found."},
+    {"MissingEnd", "unit U;\ninterface\ntype\n  T = class\n    procedure P;\n  42\n",
+     "2 5:2 Reserved word 'end' expected, '42' found."},
+    {"WordAfterClass", "unit U;\ninterface\ntype\n  T = class\n    class property X: Integer;\n  end;\n",
+     "2 4:10 'Function', 'Procedure', 'var' or 'contructor' expected after 'class' in class definition"},
+    {"PackedWhat", "unit U;\ninterface\ntype\n  T = packed string;\n",
+     "2 3:13 'class', 'dispinterface', 'function', 'interface', 'procedure', 'record', 'set', 'array' or 'file' "
+     "expected."},
+    {"FieldWithoutSemicolon", "unit U;\ninterface\ntype\n  T = class\n    F: Integer\n  end;\n",
+     "2 5:2 ';' to end the field definition expected."},
+    {"ExportsToTheEnd", "unit U;\ninterface\nexports Foo", "2 0:0 ';' expected somewhere after 'exports' keyword."},
+    {"LabelToTheEnd", "unit U;\ninterface\nlabel 10", "2 0:0 ';' expected somewhere after 'label' keyword."},
+    {"TypedConstantWithoutValue", "unit U;\ninterface\nconst\n  C: Integer",
+     "2 0:0 '=' expected somewhere after the typed constant's type declaration."},
+    {"TypeWithoutSemicolon", "unit U;\ninterface\ntype\n  T = (a, b)\nend.",
+     "2 4:0 ';' expected somewhere to end the declaration of type 'T'."},
+    {"UnclosedBracket", "unit U;\ninterface\nconst\n  C = (1, 2",
+     "2 3:6 Couldn't find properly nested '()' to end this construction."},
+    {"MissingFactor", "unit U;\ninterface\nconst\n  C = ;", "2 3:6 Factor in Expression expected"},
+    {"MissingMember", "unit U;\ninterface\nconst\n  C = A.;", "2 3:8 Identifier in Expression expected"},
+    {"ExternalWithOtherDirective", "unit U;\ninterface\nprocedure P; external 'x' dispid 3;",
+     "2 2:26 'Name' or 'Index' identifier expected in external declaration."},
+    {"MissingEquals", "unit U;\ninterface\nconst\n  C 5;", "2 3:4 '=' expected, '5' found."},
+    {"UsesWithFileName", "unit U;\ninterface\nuses A in 'a.pas';", "2 2:7 ';' expected, 'in' found."},
+    {"UnclosedCallInBody", "unit U;\ninterface\nimplementation\nprocedure P;\nbegin\n  X(\nend.",
+     "2 5:3 Couldn't find properly nested ')' to end this construction."},
+    {"MissingInterfaceEnd", "unit U;\ninterface\ntype\n  I = interface\n    procedure P;\nconst\n  X = 1;\n",
+     "2 5:0 Reserved word 'end' expected, 'const' found."},
+};
+
+void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.name; }
+
+class ParserErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParserErrors, GiveTheUnitUpWithOneError) {
+    ScratchDirectory scratch;
+    const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", GetParam().source));
+    EXPECT_EQ(result.unit, nullptr);
+    EXPECT_EQ(result.messages, std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParserErrors, ::testing::ValuesIn(kErrorCases),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// Records the hints and warnings given.
+class RecordingLogger : public TqsLogger {
+public:
+    void LogHint(const std::string& text) override { entries.push_back("hint: " + text); }
+    void LogUserWarning(const std::string& text) override { entries.push_back("user warning: " + text); }
+    std::vector<std::string> entries;
+};
+
+TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarning) {
+    ScratchDirectory scratch;
+    RecordingLogger logger;
+    TqsLoggerScope scope(logger);
+    ParseFile(scratch.Write("U.pas", "unit;"));
+    EXPECT_EQ(logger.entries,
+              std::vector<std::string>{"user warning: Parsing error: Parsing error: Identifier expected, ';' found."});
+}
+
+TEST(DelphiParser, ProgramsAndLibrariesAreSkippedWithAHint) {
+    ScratchDirectory scratch;
+    for (const char* source : {"program P;\nbegin\nend.", "library L;\nend."}) {
+        RecordingLogger logger;
+        TqsLoggerScope scope(logger);
+        const testing_support::ParseResult result = ParseFile(scratch.Write("P.pas", source));
+        EXPECT_EQ(result.unit, nullptr) << source;
+        EXPECT_TRUE(result.messages.empty()) << source;
+        EXPECT_EQ(logger.entries, std::vector<std::string>{"hint: Skipping file because this is either a library or "
+                                                           "program file, which Q4R currently doesn't handle."});
+    }
+}
+
+TEST(DelphiParser, OtherFilesGiveNoUnitAndNoMessage) {
+    ScratchDirectory scratch;
+    for (const char* source : {"", "  { only a comment }  ", "package P;\nend."}) {
+        RecordingLogger logger;
+        TqsLoggerScope scope(logger);
+        const testing_support::ParseResult result = ParseFile(scratch.Write("P.pas", source));
+        EXPECT_EQ(result.unit, nullptr) << source;
+        EXPECT_TRUE(result.messages.empty()) << source;
+        EXPECT_TRUE(logger.entries.empty()) << source;
+    }
+}
+
+TEST(DelphiParser, AnUnfinishedBodyAtTheEndOfTheTextStopsWithAPlainError) {
+    ScratchDirectory scratch;
+    const std::string file = scratch.Write("U.pas", "unit U;\ninterface\nimplementation\nprocedure P;\nbegin\n");
+    try {
+        ParseFile(file);
+        FAIL() << "no exception";
+    } catch (const EQSParsingError&) {
+        FAIL() << "a parsing error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Problems with parsing the file, probably unexpected end-of-source.",
+                                                  0),
+                  0u)
+            << error.what();
+    }
+}
+
+TEST(DelphiParser, OneParserGoesOnAfterAFailedUnit) {
+    ScratchDirectory scratch;
+    IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    EXPECT_EQ(parser->ParseUnit(scratch.Write("Bad.pas", "unit;"), settings), nullptr);
+    std::unique_ptr<TOPascal_Unit> unit =
+        parser->ParseUnit(scratch.Write("Good.pas", "unit Good;\ninterface\nconst C = 1;\nimplementation\nend."),
+                          settings);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->Name, "Good");
+    EXPECT_EQ(unit->ConstantCount(), 1);
+}
+
+TEST(DelphiParser, SettingsMustBeGiven) {
+    IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+    EXPECT_THROW(parser->ParseUnit("U.pas", nullptr), Exception);
+}
+
+const char* const kUsesUnit =
+    "unit U;\ninterface\nuses Zeta, Alpha, Mid;\nconst C = 1;\nimplementation\nuses Omega, Beta;\n"
+    "procedure P;\nbegin\nend;\nend.";
+
+TEST(DelphiParser, InterfaceUsesOnlyStopsAfterTheInterfaceUses) {
+    ScratchDirectory scratch;
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    settings->SetInterfaceUsesOnly(true);
+    settings->SetParseImplementation(false);
+    const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", kUsesUnit), settings);
+    ASSERT_NE(result.unit, nullptr);
+    ASSERT_NE(result.unit->InterfaceUses(), nullptr);
+    EXPECT_EQ(result.unit->InterfaceUses()->Count(), 3);
+    EXPECT_EQ(result.unit->ConstantCount(), 0);
+    EXPECT_EQ(result.unit->ImplementationUses()->Count(), 0);
+    EXPECT_EQ(result.unit->Implementation(), nullptr);
+}
+
+TEST(DelphiParser, GetInterfaceUsesListAppendsSortedNamesAndRestoresTheSettings) {
+    ScratchDirectory scratch;
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    IntfPtr<IqsDocCommentProcessor> processor(new TQ4R_DocCommentProcessor);
+    settings->SetDocCommentProcessor(processor);
+    IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+    TStringList names;
+    names.Add("Already");
+    ASSERT_TRUE(parser->GetInterfaceUsesList(scratch.Write("U.pas", kUsesUnit), settings, names));
+    std::vector<std::string> listed;
+    for (int i = 0; i < names.Count(); ++i) listed.push_back(names[i]);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Already", "Alpha", "Mid", "Zeta"}));
+    EXPECT_EQ(settings->GetDocCommentProcessor(), processor);
+    EXPECT_FALSE(settings->GetInterfaceUsesOnly());
+    EXPECT_TRUE(settings->GetParseImplementation());
+    EXPECT_FALSE(parser->GetInterfaceUsesList(scratch.Write("P.pas", "program P;"), settings, names));
+}
+
+TEST(DelphiParser, WithoutParseImplementationNoBodiesAreKept) {
+    ScratchDirectory scratch;
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    settings->SetParseImplementation(false);
+    const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", kUsesUnit), settings);
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_EQ(result.unit->Implementation(), nullptr);
+    EXPECT_EQ(result.unit->ImplementationUses()->Count(), 0);
+}
+
+TEST(DelphiParser, DefinesOfTheSettingsDecideConditionalCode) {
+    ScratchDirectory scratch;
+    const std::string file = scratch.Write(
+        "U.pas", "unit U;\ninterface\n{$IFDEF FEATURE}\nconst WithFeature = 1;\n{$ELSE}\nconst Without = 0;\n"
+                 "{$ENDIF}\nimplementation\nend.");
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    TStringList defines;
+    defines.Add("feature");
+    settings->SetDefines(&defines);
+    const testing_support::ParseResult with = ParseFile(file, settings);
+    ASSERT_NE(with.unit, nullptr);
+    ASSERT_EQ(with.unit->ConstantCount(), 1);
+    EXPECT_EQ(with.unit->GetConstant(0)->Name, "WithFeature");
+    const testing_support::ParseResult without = ParseFile(file);
+    ASSERT_NE(without.unit, nullptr);
+    ASSERT_EQ(without.unit->ConstantCount(), 1);
+    EXPECT_EQ(without.unit->GetConstant(0)->Name, "Without");
+}
+
+// Answers for the types of other units.
+class OtherUnits : public TInterfacedObject, public IqsPropertySearcher, public IqsEventTypeOracle {
+public:
+    TOPascal_Property* FindProperty(bool isClass, const std::string& propertyName, const std::string& typeName,
+                                    bool& isEvent, std::string& ownerName, std::string&) override {
+        asked.push_back((isClass ? "class " : "interface ") + typeName + "." + propertyName);
+        if (propertyName != "Known") return nullptr;
+        isEvent = true;
+        ownerName = typeName;
+        return &known;
+    }
+    bool IsEventType(const std::string& typeName) override { return typeName == "TForeignEvent"; }
+
+    std::vector<std::string> asked;
+    TOPascal_Event known;
+};
+
+TEST(DelphiParser, OtherUnitsAnswerForInheritedPropertiesAndEventTypes) {
+    ScratchDirectory scratch;
+    const std::string file = scratch.Write(
+        "U.pas",
+        "unit U;\ninterface\ntype\n  TMiddle = class(TOutside)\n  end;\n  TDerived = class(TMiddle)\n  published\n"
+        "    property Known;\n    property Missing;\n    property OnForeign: TForeignEvent read F;\n"
+        "    property Plain: TPlain read G;\n  end;\n  IDerived = interface(IOutside)\n    property Count;\n"
+        "  end;\nimplementation\nend.");
+    IntfPtr<OtherUnits> others(new OtherUnits);
+    others->known.ReadSpecifier = "FKnown";
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    settings->SetPropertySearcher(others);
+    settings->SetEventTypeOracle(others);
+    const testing_support::ParseResult result = ParseFile(file, settings);
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_EQ(others->asked, (std::vector<std::string>{"class TOutside.Known", "class TOutside.Missing",
+                                                       "interface IOutside.Count"}));
+    TOPascal_Class* derived = result.unit->FindClass("TDerived");
+    ASSERT_NE(derived, nullptr);
+    bool isEvent = false;
+    TOPascal_Property* known = derived->FindPropertyOrEvent("Known", true, isEvent);
+    ASSERT_NE(known, nullptr);
+    EXPECT_TRUE(isEvent);
+    EXPECT_EQ(known->ReadSpecifier, "FKnown");
+    ASSERT_NE(derived->FindPropertyOrEvent("OnForeign", true, isEvent), nullptr);
+    EXPECT_TRUE(isEvent);
+    ASSERT_NE(derived->FindPropertyOrEvent("Plain", true, isEvent), nullptr);
+    EXPECT_FALSE(isEvent);
+}
+
+// A class that is its own ancestor in bad source must not make the search
+// for a redeclared property's declaration go round for ever.
+TEST(DelphiParser, AnAncestorCycleEndsTheInheritedPropertySearch) {
+    ScratchDirectory scratch;
+    RecordingLogger logger;
+    TqsLoggerScope scope(logger);
+    const testing_support::ParseResult result = ParseFile(scratch.Write(
+        "U.pas", "unit U;\ninterface\ntype\n  TA = class(TB)\n  end;\n  TB = class(TA)\n    property P;\n  end;\n"
+                 "implementation\nend."));
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_EQ(logger.entries, std::vector<std::string>{"user warning: Ancestor chain of 'TB' returns to 'TA'."});
+}
+
+}  // namespace

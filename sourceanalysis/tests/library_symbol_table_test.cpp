@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/errors.h"
+#include "foundation/logger.h"
+#include "sourceanalysis/info_byte_instances.h"
+#include "sourceanalysis/library_symbol_table.h"
+#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/tests/model_test_support.h"
+
+using namespace vessaro;
+using namespace vessaro::model_testing;
+
+namespace {
+
+using V = TOPascal_Visibility;
+using K = TqsSymbolKind;
+
+class RecordingLogger : public TqsBaseLogger {
+public:
+    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
+        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    }
+    std::vector<std::string> warnings;
+};
+
+std::string ShortString(const std::string& text) {
+    return Hex(std::string(1, static_cast<char>(text.size())) + text);
+}
+
+// "Name=XX" for every member, the byte in hex.
+std::string Members(const TStringList& list) {
+    std::string result;
+    for (int i = 0; i < list.Count(); ++i)
+        result += (i ? " | " : "") + list[i] + "=" + Hex(std::string(1, static_cast<char>(InfoByteAt(list, i))));
+    return result;
+}
+
+template <class Count, class Get>
+std::string EntryNames(const TL1OPascalSymbolTable& table, Count count, Get get) {
+    std::string result;
+    for (int i = 0; i < (table.*count)(); ++i) result += (i ? " " : "") + (table.*get)(i)->GetName();
+    return result;
+}
+
+// Units Widgets and Base (added in that order, so unsorted) with a small
+// class tree, interfaces, routines and the other kinds.
+std::unique_ptr<TL1OPascalSymbolTable> SampleTable() {
+    auto table = std::make_unique<TL1OPascalSymbolTable>();
+    table->SetName("Library");
+    TL1OPascalSymbolTable_Unit* widgets = table->AddUnit("Widgets");
+    TL1OPascalSymbolTable_Class* button = widgets->AddClass("TButton");
+    button->AncestorName = "TControl";
+    button->AddProperty("Color", 0x0A);
+    button->AddProperty("Caption", 0x1B);
+    button->AddMethod("Paint", 0x06);
+    TL1OPascalSymbolTable_Class* edit = widgets->AddClass("TEdit");
+    edit->AncestorName = "TControl";
+    edit->AddEvent("OnChange", 0x1B);
+    widgets->AddInterface("IClickable")->AncestorName = "IRoot";
+    widgets->AddRoutine("Show");
+    widgets->AddRoutine("Beep");
+    widgets->AddOtherType("TAlign");
+    widgets->AddVariable("DefaultButton");
+    widgets->AddConstant("MaxWidth");
+    widgets->AddResourceString("SCaption");
+
+    TL1OPascalSymbolTable_Unit* base = table->AddUnit("Base");
+    TL1OPascalSymbolTable_Class* control = base->AddClass("TControl");
+    control->AncestorName = "TObject";
+    control->AddProperty("Visible", 0x1B);
+    control->AddMethod("Invalidate", 0x0A);
+    base->AddClass("TObject")->AncestorName = "TObject";
+    TL1OPascalSymbolTable_Interface* root = base->AddInterface("IRoot");
+    root->AncestorName = "IUnknown";
+    root->AddMethod("Release", 0x02);
+    base->AddRoutine("Beep");
+    base->AddOtherType("TColor");
+    base->AddVariable("Application");
+    base->AddConstant("Black");
+    base->AddResourceString("SError");
+    return table;
+}
+
+}  // namespace
+
+TEST(LibrarySymbolTable, AClassEntryIsStoredWithItsMemberNamesThenTheirBytes) {
+    TL1OPascalSymbolTable_Class entry;
+    entry.SetName("TButton");
+    entry.AncestorName = "TControl";
+    entry.AddProperty("Caption", 0x1B);
+    entry.AddProperty("Color", 0x0A);
+    entry.AddMethod("Paint", 0x06);
+    const std::string bytes = Stored(entry);
+    EXPECT_EQ(Hex(bytes), ShortString("TButton") + " " + ShortString("TControl") + " 02 00 00 00 " +
+                              ShortString("Caption") + " " + ShortString("Color") + " 01 00 00 00 " +
+                              ShortString("Paint") + " 00 00 00 00 1B 0A 06");
+    auto reloaded = Reloaded<TL1OPascalSymbolTable_Class>(bytes);
+    EXPECT_EQ(Members(reloaded->Properties()), "Caption=1B | Color=0A");
+    EXPECT_EQ(Members(reloaded->Methods()), "Paint=06");
+    EXPECT_EQ(Stored(*reloaded), bytes);
+}
+
+TEST(LibrarySymbolTable, TheStoredTableReadsBackWithItsMergedListsAndWritesTheSameBytes) {
+    auto table = SampleTable();
+    const std::string bytes = Stored(*table);
+    auto reloaded = Reloaded<TL1OPascalSymbolTable>(bytes);
+    EXPECT_EQ(Stored(*reloaded), bytes);
+
+    EXPECT_TRUE(reloaded->MergedListsBuilt());
+    using S = TL1OPascalSymbolTable;
+    EXPECT_EQ(EntryNames(*reloaded, &S::UnitCount, &S::GetUnit), "Base Widgets");
+    EXPECT_EQ(EntryNames(*reloaded, &S::ClassCount, &S::GetClass), "TButton TControl TEdit TObject");
+    EXPECT_EQ(Members(reloaded->AllProperties()), "Caption (TButton)=1B | Color (TButton)=0A | Visible (TControl)=1B");
+    EXPECT_EQ(Members(reloaded->AllMethods()),
+              "Invalidate (TControl)=0A | Paint (TButton)=06 | Release (IRoot)=02");
+    EXPECT_EQ(Members(reloaded->AllEvents()), "OnChange (TEdit)=1B");
+
+    // The back-references are set: ancestors resolve through the table.
+    TL1OPascalSymbolTable_Unit* widgets = reloaded->FindUnit("widgets");
+    ASSERT_NE(widgets, nullptr);
+    EXPECT_EQ(widgets->Table, reloaded.get());
+    EXPECT_EQ(widgets->GetClass(0)->GetName(), "TButton");
+    EXPECT_EQ(widgets->GetClass(0)->GetAncestor(), reloaded->FindClass("TControl"));
+    EXPECT_EQ(widgets->GetInterface(0)->GetAncestor(), reloaded->FindInterface("IRoot"));
+    EXPECT_EQ(widgets->GetRoutine(0)->Unit, widgets);
+}
+
+TEST(LibrarySymbolTable, DamagedStoredFormIsRefused) {
+    const std::string bytes = Stored(*SampleTable());
+    EXPECT_THROW(Reloaded<TL1OPascalSymbolTable>(bytes.substr(0, bytes.size() / 2)), E_QSPersistentObjects);
+}
+
+TEST(LibrarySymbolTable, MergedListsAreBuiltOnceFromEveryUnit) {
+    auto table = SampleTable();
+    EXPECT_FALSE(table->HasClass("TButton"));  // nothing merged yet
+    EXPECT_THROW(table->HasOtherType("TAlign"), EAssertionFailed);
+    table->BuildMergedLists();
+
+    using S = TL1OPascalSymbolTable;
+    EXPECT_EQ(EntryNames(*table, &S::UnitCount, &S::GetUnit), "Base Widgets");
+    EXPECT_EQ(EntryNames(*table, &S::InterfaceCount, &S::GetInterface), "IClickable IRoot");
+    struct Case {
+        const char* name;
+        bool (S::*has)(std::string_view) const;
+        bool expected;
+    };
+    for (const Case& c : {Case{"tbutton", &S::HasClass, true}, Case{"IRoot", &S::HasInterface, true},
+                          Case{"TButton", &S::HasInterface, false}, Case{"TColor", &S::HasOtherType, true},
+                          Case{"TAlign", &S::HasOtherType, true}, Case{"TButton", &S::HasOtherType, false},
+                          Case{"application", &S::HasVariable, true}, Case{"Black", &S::HasConstant, true},
+                          Case{"MaxWidth", &S::HasConstant, true}, Case{"SError", &S::HasResourceString, true},
+                          Case{"SMissing", &S::HasResourceString, false}})
+        EXPECT_EQ(((*table).*c.has)(c.name), c.expected) << c.name;
+    EXPECT_EQ(table->FindClass("TNone"), nullptr);
+    EXPECT_EQ(table->FindUnit("None"), nullptr);
+
+    // Entries added afterwards are not merged.
+    table->FindUnit("Base")->AddClass("TLate");
+    table->BuildMergedLists();
+    EXPECT_FALSE(table->HasClass("TLate"));
+}
+
+TEST(LibrarySymbolTable, RoutinesAreFoundInTheirUnits) {
+    // Widgets keeps Show before Beep: merging leaves a unit's own lists as
+    // they were filled.
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    EXPECT_EQ(table->FindUnitOfRoutine("beep"), "Base");
+    EXPECT_EQ(table->FindUnitOfRoutine("Show"), "Widgets");
+    EXPECT_EQ(table->FindUnitOfRoutine("Missing"), "");
+
+    TStringList target;
+    target.Add("First");
+    EXPECT_EQ(table->AddRoutineWithUnits("Beep", target), 2);
+    EXPECT_EQ(target.Text(), "First\r\nBeep (Base)\r\nBeep (Widgets)\r\n");
+    EXPECT_EQ(table->AddRoutineWithUnits("Missing", target), 0);
+}
+
+TEST(LibrarySymbolTable, UniqueNamesStandOnceInTheMergedLists) {
+    // Three units declare TDup, two declare Beep: wherever the bisection
+    // meets a run of equal names, a neighbour of the same name is seen.
+    auto table = std::make_unique<TL1OPascalSymbolTable>();
+    TL1OPascalSymbolTable_Unit* last = nullptr;
+    for (const char* unitName : {"U1", "U2", "U3"}) {
+        last = table->AddUnit(unitName);
+        last->AddClass("TDup");
+    }
+    table->FindUnit("U1")->AddRoutine("Beep");
+    table->FindUnit("U2")->AddRoutine("Beep");
+    last->AddClass("TOnce");
+    last->AddClass("TA");
+    last->AddRoutine("Halt");
+    struct Case {
+        const char* name;
+        bool isClass;
+        bool unique;
+    };
+    for (const Case& c : {Case{"TDup", true, false}, Case{"TOnce", true, true}, Case{"tonce", true, true},
+                          Case{"TA", true, true}, Case{"TNone", true, false}, Case{"Beep", false, false},
+                          Case{"Halt", false, true}, Case{"Show", false, false}})
+        EXPECT_EQ(c.isClass ? table->IsUniqueClassName(c.name) : table->IsUniqueRoutineName(c.name), c.unique)
+            << c.name;
+    EXPECT_TRUE(table->MergedListsBuilt());
+}
+
+TEST(LibrarySymbolTable, AUniquenessCheckSeesTheEntryBeforeTheBisectionsHit) {
+    // Sorted classes TB TB TC: the bisection meets the second TB, whose next
+    // entry is TC; the first TB before it still makes the name not unique.
+    auto table = std::make_unique<TL1OPascalSymbolTable>();
+    table->AddUnit("U1")->AddClass("TB");
+    table->AddUnit("U2")->AddClass("TB");
+    table->AddUnit("U3")->AddClass("TC");
+    EXPECT_FALSE(table->IsUniqueClassName("TB"));
+    EXPECT_TRUE(table->IsUniqueClassName("TC"));
+}
+
+TEST(LibrarySymbolTable, MembersOfAVisibilityAreFoundHereOrInherited) {
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    const TL1OPascalSymbolTable_Class* button = table->FindClass("TButton");
+    const TL1OPascalSymbolTable_Class* edit = table->FindClass("TEdit");
+    const TL1OPascalSymbolTable_Interface* clickable = table->FindInterface("IClickable");
+    // TButton's properties are published and public, TControl's Visible
+    // published; TEdit has no property of its own.
+    EXPECT_TRUE(button->HasPropertiesInVisibilities({V::Published}));
+    EXPECT_TRUE(button->HasPropertiesInVisibilities({V::Public}));
+    EXPECT_FALSE(button->HasPropertiesInVisibilities({V::Private, V::Protected}));
+    EXPECT_FALSE(edit->HasPropertiesInVisibilities({V::Published}));
+    EXPECT_TRUE(edit->InheritsPropertiesInVisibilities({V::Published}));
+    EXPECT_FALSE(edit->InheritsPropertiesInVisibilities({V::Private}));
+    EXPECT_TRUE(edit->HasEventsInVisibilities({V::Published}));
+    EXPECT_FALSE(button->InheritsEventsInVisibilities({V::Published}));
+    EXPECT_TRUE(button->HasMethodsInVisibilities({V::Public}));
+    EXPECT_TRUE(edit->InheritsMethodsInVisibilities({V::Public}));
+    EXPECT_FALSE(edit->InheritsMethodsInVisibilities({V::Protected}));
+    EXPECT_FALSE(clickable->HasMethodsInVisibilities({V::Public}));
+    EXPECT_TRUE(clickable->InheritsMethodsInVisibilities({V::Public}));
+    EXPECT_EQ(clickable->GetAncestor(), table->FindInterface("IRoot"));
+    EXPECT_EQ(table->FindInterface("IRoot")->GetAncestor(), nullptr);
+
+    // The walk does not go above an entry named TObject or IUnknown.
+    auto stops = std::make_unique<TL1OPascalSymbolTable>();
+    TL1OPascalSymbolTable_Unit* unit = stops->AddUnit("U");
+    unit->AddClass("TChild")->AncestorName = "TObject";
+    unit->AddClass("tobject")->AncestorName = "TRoot";
+    unit->AddClass("TRoot")->AddProperty("P", 0x03);
+    unit->AddInterface("IChild")->AncestorName = "IUnknown";
+    unit->AddInterface("IUnknown")->AncestorName = "IRoot";
+    unit->AddInterface("IRoot")->AddProperty("P", 0x03);
+    stops->BuildMergedLists();
+    EXPECT_FALSE(stops->FindClass("TChild")->InheritsPropertiesInVisibilities({V::Published}));
+    EXPECT_FALSE(stops->FindInterface("IChild")->InheritsPropertiesInVisibilities({V::Published}));
+    EXPECT_TRUE(stops->FindClass("TRoot")->InheritsPropertiesInVisibilities({V::Published}));
+}
+
+TEST(LibrarySymbolTable, AnAncestorCycleEndsTheInheritanceWalkWithAWarning) {
+    RecordingLogger logger;
+    TqsLoggerScope scope(logger);
+    auto table = std::make_unique<TL1OPascalSymbolTable>();
+    TL1OPascalSymbolTable_Unit* unit = table->AddUnit("Bad");
+    unit->AddClass("TA")->AncestorName = "TB";
+    unit->AddClass("TB")->AncestorName = "TA";
+    unit->AddClass("TSelf")->AncestorName = "TSelf";
+    unit->AddClass("TTail")->AncestorName = "TA";
+    table->BuildMergedLists();
+    EXPECT_FALSE(table->FindClass("TA")->InheritsPropertiesInVisibilities({V::Published}));
+    EXPECT_FALSE(table->FindClass("TSelf")->InheritsMethodsInVisibilities({V::Public}));
+    EXPECT_FALSE(table->FindClass("TTail")->InheritsEventsInVisibilities({V::Published}));
+    EXPECT_EQ(logger.warnings,
+              (std::vector<std::string>{
+                  "The ancestors of TA form a cycle at TA; the walk up the ancestors stops there.",
+                  "The ancestors of TSelf form a cycle at TSelf; the walk up the ancestors stops there.",
+                  "The ancestors of TTail form a cycle at TA; the walk up the ancestors stops there."}));
+}
+
+TEST(LibrarySymbolTable, SymbolNamesAreResolvedAgainstTheTable) {
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    struct Case {
+        K kind;
+        const char* outer;
+        const char* middle;
+        bool resolved;
+        K kindAfter;
+        const char* outerAfter;
+    };
+    for (const Case& c : {
+             Case{K::UnresolvedType, "", "TButton", true, K::Class, ""},
+             Case{K::UnresolvedType, "X", "IRoot", true, K::Interface, "X"},
+             Case{K::UnresolvedType, "", "TColor", true, K::OtherType, ""},
+             Case{K::UnresolvedType, "", "TNothing", false, K::UnresolvedType, ""},
+             Case{K::Routine, "", "Show", true, K::Routine, "Widgets"},
+             Case{K::Routine, "", "Beep", true, K::Routine, "Base"},
+             Case{K::Routine, "", "Nothing", false, K::Routine, ""},
+             Case{K::Routine, "Elsewhere", "Nothing", true, K::Routine, "Elsewhere"},
+             Case{K::Variable, "", "Nothing", true, K::Variable, ""},
+             Case{K::ResourceString, "", "Nothing", true, K::ResourceString, ""},
+         }) {
+        TqsSymbolName symbol;
+        symbol.SetSymbol(c.kind, c.outer, c.middle);
+        EXPECT_EQ(table->ResolveSymbolName(symbol), c.resolved) << c.middle;
+        EXPECT_EQ(symbol.Kind, c.kindAfter) << c.middle;
+        EXPECT_EQ(symbol.OuterName, c.outerAfter) << c.middle;
+    }
+    TqsSymbolName category;
+    category.SetAsCategory("Widgets", true);
+    try {
+        table->ResolveSymbolName(category);
+        FAIL() << "no assertion";
+    } catch (const EAssertionFailed& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Unknown symbol type (", 0), 0u) << e.what();
+    }
+}
+
+TEST(LibrarySymbolTable, InfoBytesOfTheModelReadBack) {
+    // An automated property is stored as public; a redeclared published
+    // property that is read and written and a virtual abstract method group.
+    auto automated = Property("Count", V::Automated, "Integer", "FCount");
+    automated->FillInfoByte(PropertyInfoByte());
+    const std::uint8_t automatedByte = PropertyInfoByte().Byte;
+    auto published = Property("Name", V::Published, "string", "FName", "SetName");
+    published->IsRedeclaration = true;
+    published->FillInfoByte(PropertyInfoByte());
+    TOPascal_MethodGroup group;
+    TOPascal_Method* paint = group.AddMethod(Method(V::Protected, "", "", TOPascal_Binding::Virtual));
+    paint->IsAbstract = true;
+    group.FillInfoByte(MethodInfoByte());
+
+    TL1OPascalSymbolTable_Class entry;
+    entry.SetName("TThing");
+    entry.AddProperty("Count", automatedByte);
+    entry.AddProperty("Name", PropertyInfoByte().Byte);
+    entry.AddMethod("Paint", MethodInfoByte().Byte);
+    auto reloaded = Reloaded<TL1OPascalSymbolTable_Class>(Stored(entry));
+
+    struct Case {
+        const TStringList& list;
+        int index;
+        int visibility;
+        std::vector<bool> flags2to5;
+    };
+    for (const Case& c : {Case{reloaded->Properties(), 0, 2, {false, true, false, false}},
+                          Case{reloaded->Properties(), 1, 3, {true, true, true, false}},
+                          Case{reloaded->Methods(), 0, 1, {false, true, false, true}}}) {
+        TQ4R_InfoByteWrapper& wrapper = EventInfoByte();
+        wrapper.Byte = InfoByteAt(c.list, c.index);
+        EXPECT_EQ(wrapper.GetVisibility(), c.visibility) << c.list[c.index];
+        EXPECT_EQ((std::vector<bool>{wrapper.GetFlag2(), wrapper.GetFlag3(), wrapper.GetFlag4(), wrapper.GetFlag5()}),
+                  c.flags2to5)
+            << c.list[c.index];
+    }
+    EXPECT_TRUE(reloaded->HasPropertiesInVisibilities({V::Public}));
+    EXPECT_FALSE(reloaded->HasPropertiesInVisibilities({V::Protected}));
+}

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cache_test_support.h"
+#include "foundation/break_check.h"
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/logger.h"
+#include "foundation/message_viewers.h"
+#include "framework/application_interfaces.h"
+#include "framework/auto_registration.h"
+#include "framework/services.h"
+#include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/external_library_unit.h"
+#include "sourceanalysis/file_list_project.h"
+#include "sourceanalysis/opascal_class.h"
+#include "sourceanalysis/opascal_declarations.h"
+#include "sourceanalysis/opascal_interface.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/units_in_project_parser.h"
+#include "sourceanalysis/units_info.h"
+
+using namespace vessaro;
+
+namespace {
+
+constexpr std::int64_t kSourceSeconds = 1700000000;
+
+class RecordingLogger : public TqsBaseLogger {
+public:
+    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
+        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+        if (kind == TqsLogEntryKind::DevWarning) devWarnings.push_back(text);
+    }
+    // The outer task of a parse: begun, succeeded, ended.
+    void BeginTaskEx(const std::string& name, int, TqsLogLevel, int) override {
+        open_.push_back(name);
+        if (name == kOuterTask) tasks += "begin;";
+    }
+    void TaskSucceeded() override {
+        if (!open_.empty() && open_.back() == kOuterTask) tasks += "succeeded;";
+    }
+    TqsLogEntry_Task* EndTask() override {
+        if (!open_.empty() && open_.back() == kOuterTask) tasks += "end;";
+        if (!open_.empty()) open_.pop_back();
+        return nullptr;
+    }
+    std::vector<std::string> warnings;
+    std::vector<std::string> devWarnings;
+    std::string tasks;
+
+private:
+    static constexpr const char* kOuterTask = "Parsing Delphi units";
+    std::vector<std::string> open_;
+};
+
+// Records the files parsed (the status shows each while it is read) and can
+// ask for a break once a file of a given name is being read.
+class RecordingReporter : public TInterfacedObject, public IQ4XStatusReporter {
+public:
+    void SetPosition(int position) override { position_ = position; }
+    int GetPosition() override { return position_; }
+    void SetMax(int maximum) override { max_ = maximum; }
+    int GetMax() override { return max_; }
+    void SetStatusText(const std::string& text) override {
+        lastText = text;
+        if (text.empty() || text == "Parsing all units...") return;
+        parsed += ExtractFileName(text) + ";";
+        if (!breakAt.empty() && ExtractFileName(text) == breakAt) BreakRequested = true;
+    }
+    std::string GetStatusText() override { return lastText; }
+    bool WantsShortTexts() override { return false; }
+    void StepPosition() override { ++position_; }
+    std::string parsed;
+    std::string lastText;
+    std::string breakAt;
+
+private:
+    int position_ = 0;
+    int max_ = 0;
+};
+
+std::string UnitText(const std::string& name, const std::string& uses, const std::string& declarations = {}) {
+    return "unit " + name + ";\ninterface\n" + (uses.empty() ? "" : "uses " + uses + ";\n") + declarations +
+           "\nimplementation\nend.\n";
+}
+
+class UnitsInProjectParser : public testing_support::CacheTablesFixture {
+protected:
+    void TearDown() override {
+        BreakRequested = false;
+        CacheTablesFixture::TearDown();
+    }
+
+    std::string Source(const std::string& relativeName, const std::string& text) {
+        return WriteSource(relativeName, text, kSourceSeconds);
+    }
+    std::string SourceDir() const { return home_.Path() + "/src"; }
+
+    IntfPtr<IVessaroProject> Project(std::vector<std::string> files, std::vector<std::string> directories = {}) {
+        return IntfPtr<IVessaroProject>(new TqsFileListProject(std::move(files), std::move(directories), {}, 7));
+    }
+
+    // One parse of all units of the project, with a fresh reporter; the
+    // parser stays until the next parse, so its registry keeps its lists.
+    TqsUnitsInProjectCounts ParseAll(IVessaroProject* project) {
+        reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+        messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
+        parser = IntfPtr<TQ4R_UnitsInProjectParser>(new TQ4R_UnitsInProjectParser(project, &Cache()));
+        registry = parser->Registry();
+        return parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(reporter.get()));
+    }
+
+    TQ4RDelphiUnitsDatabase& Cache() {
+        if (!cache_) cache_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
+        return *cache_;
+    }
+    bool Cached(const std::string& fileName) { return Cache().LoadUnit(fileName, 7, false) != nullptr; }
+
+    RecordingLogger logger;
+    TqsLoggerScope loggerScope{logger};
+    IntfPtr<RecordingReporter> reporter;
+    IntfPtr<IqsProcessingMessages> messages;
+    IntfPtr<TQ4R_UnitsInProjectParser> parser;
+    IntfPtr<TL0UnitsInfo> registry;
+
+private:
+    IntfPtr<TQ4RDelphiUnitsDatabase> cache_;
+};
+
+void ExpectCounts(const TqsUnitsInProjectCounts& counts, int parsed, int fromCache, int failed) {
+    EXPECT_EQ(counts.Parsed, parsed);
+    EXPECT_EQ(counts.FromCache, fromCache);
+    EXPECT_EQ(counts.Failed, failed);
+}
+
+TEST_F(UnitsInProjectParser, AUsedProjectUnitIsParsedAndStoredFirst) {
+    const std::string a = Source("A.pas", UnitText("A", "B"));
+    const std::string b = Source("B.pas", UnitText("B", ""));
+    ExpectCounts(ParseAll(Project({a, b}).get()), 2, 0, 0);
+    EXPECT_EQ(reporter->parsed, "B.pas;A.pas;");
+    EXPECT_TRUE(Cached(a));
+    EXPECT_TRUE(Cached(b));
+    EXPECT_EQ(reporter->GetPosition(), 2);
+    EXPECT_EQ(reporter->GetMax(), 2);
+    EXPECT_EQ(reporter->lastText, "");
+    EXPECT_EQ(logger.tasks, "begin;succeeded;end;");
+    EXPECT_EQ(messages->Count(), 0);
+}
+
+TEST_F(UnitsInProjectParser, UsedUnitsOnTheSearchPathAreReadInNameOrderAndNeverStored) {
+    const std::string user = Source("Project/User.pas", UnitText("User", "Zeta, Alpha, Mid"));
+    std::vector<std::string> library;
+    for (const char* name : {"Zeta", "Alpha", "Mid"})
+        library.push_back(Source(std::string("Lib/") + name + ".pas", UnitText(name, "")));
+    ExpectCounts(ParseAll(Project({user}, {SourceDir() + "/Lib"}).get()), 1, 0, 0);
+    EXPECT_EQ(reporter->parsed, "Alpha.pas;Mid.pas;Zeta.pas;User.pas;");
+    for (const std::string& file : library) EXPECT_FALSE(Cached(file)) << file;
+    EXPECT_TRUE(Cached(user));
+}
+
+TEST_F(UnitsInProjectParser, ProjectUnitsUsingEachOtherAreParsedOnceWithAWarning) {
+    const std::string a = Source("A.pas", UnitText("A", "B"));
+    const std::string b = Source("B.pas", UnitText("B", "A"));
+    ExpectCounts(ParseAll(Project({a, b}).get()), 2, 0, 0);
+    EXPECT_EQ(reporter->parsed, "B.pas;A.pas;");
+    EXPECT_EQ(logger.warnings, std::vector<std::string>{"Unit: " + a + " seems to recursively use itself"});
+}
+
+TEST_F(UnitsInProjectParser, LibraryUnitsIncludingEachOtherAreReadOnceWithAWarning) {
+    const std::string user = Source("User.pas", UnitText("User", "Left"));
+    Source("Lib/Left.pas", UnitText("Left", "Right"));
+    Source("Lib/Right.pas", UnitText("Right", "Left"));
+    ExpectCounts(ParseAll(Project({user}, {SourceDir() + "/Lib"}).get()), 1, 0, 0);
+    EXPECT_EQ(reporter->parsed, "Right.pas;Left.pas;User.pas;");
+    EXPECT_EQ(logger.warnings, std::vector<std::string>{"Unit: Left seems to recursively include itself."});
+}
+
+TEST_F(UnitsInProjectParser, AUnitFoundNowhereIsReportedOnce) {
+    const std::string a = Source("A.pas", UnitText("A", "Nowhere"));
+    const std::string b = Source("B.pas", UnitText("B", "Nowhere"));
+    ExpectCounts(ParseAll(Project({a, b}).get()), 2, 0, 0);
+    EXPECT_EQ(logger.devWarnings, std::vector<std::string>{"Unit not found: Nowhere"});
+    const TL0UnitInfo* missing = registry->FindByUnitName("nowhere");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->FileName, "Nowhere");
+    EXPECT_EQ(missing->State, kUnitDone);
+    EXPECT_EQ(missing->LibraryUnit, nullptr);
+}
+
+TEST_F(UnitsInProjectParser, AncestorsInUsedUnitsAreLinkedAndMissingOnesReported) {
+    const std::string base = Source("Base.pas", UnitText("Base", "", "type TBase = class end;\n"
+                                                                     "  IBase = interface end;"));
+    const std::string derived =
+        Source("Derived.pas", UnitText("Derived", "Base",
+                                       "type TDerived = class(TBase) end;\n  TStray = class(TMissing) end;\n"
+                                       "  IDerived = interface(IBase) end;\n  IStray = interface(IMissing) end;"));
+    ParseAll(Project({derived, base}).get());
+    TL0UnitsInfo& units = *registry;
+    ASSERT_NE(units.FindClass("TDerived"), nullptr);
+    EXPECT_EQ(units.FindClass("TDerived")->Ancestor, units.FindClass("TBase"));
+    EXPECT_EQ(units.FindInterface("IDerived")->Ancestor, units.FindInterface("IBase"));
+    EXPECT_EQ(units.FindClass("TStray")->Ancestor, nullptr);
+    EXPECT_EQ(logger.warnings, (std::vector<std::string>{"Unable to find ancestor class: TMissing for class: TStray",
+                                                         "Unable to find ancestor interface: IMissing for "
+                                                         "interface: IStray"}));
+}
+
+TEST_F(UnitsInProjectParser, TheRegistryFindsInheritedPropertiesUpTheAncestors) {
+    const std::string base =
+        Source("Base.pas", UnitText("Base", "",
+                                    "type TPing = procedure(Sender: TObject) of object;\n  TBase = class\n  published\n    property Color: Integer read FColor;\n"
+                                    "    property OnPing: TPing read FOnPing;\n  end;\n"
+                                    "  TLoopA = class(TLoopB) end;\n  TLoopB = class(TLoopA) end;"));
+    const std::string derived = Source("Derived.pas", UnitText("Derived", "Base", "type TDerived = class(TBase) end;"));
+    ParseAll(Project({derived, base}).get());
+
+    struct Case {
+        std::string property, type;
+        bool found, isEvent;
+        std::string owner, lastType;
+    };
+    const std::vector<Case> cases = {
+        {"Color", "TDerived", true, false, "TBase", "TBase"},
+        {"OnPing", "TDerived", true, true, "TBase", "TBase"},
+        {"Width", "TDerived", false, false, "", "TObject"},
+        {"Width", "TUnknown", false, false, "", ""},
+        {"Width", "TLoopA", false, false, "", "TLoopA"},
+    };
+    for (const Case& c : cases) {
+        bool isEvent = false;
+        std::string owner;
+        std::string lastType;
+        TOPascal_Property* found = registry->FindProperty(true, c.property, c.type, isEvent, owner, lastType);
+        EXPECT_EQ(found != nullptr, c.found) << c.property << " of " << c.type;
+        EXPECT_EQ(isEvent, c.isEvent) << c.property << " of " << c.type;
+        EXPECT_EQ(owner, c.owner) << c.property << " of " << c.type;
+        EXPECT_EQ(lastType, c.lastType) << c.property << " of " << c.type;
+    }
+}
+
+TEST_F(UnitsInProjectParser, EventTypesStayAvailableAfterTheParserIsGone) {
+    const std::string a = Source("A.pas", UnitText("A", "", "type TPing = procedure(Sender: TObject) of object;\n"
+                                                            "  TThing = class end;"));
+    ParseAll(Project({a}).get());
+    IntfPtr<IqsEventTypeProvider> provider(registry.get());
+    registry.reset();
+    parser.reset();
+    ASSERT_NE(provider->FindEventType("tping"), nullptr);
+    EXPECT_EQ(provider->FindEventType("TPing")->Name, "TPing");
+    EXPECT_EQ(provider->FindEventType("TThing"), nullptr);
+}
+
+TEST_F(UnitsInProjectParser, ASecondRunOverUnchangedSourcesParsesNothing) {
+    const std::string a = Source("A.pas", UnitText("A", "B"));
+    const std::string b = Source("B.pas", UnitText("B", "C", "type TB = class end;"));
+    const std::string c = Source("C.pas", UnitText("C", "", "type TC = class end;"));
+    IntfPtr<IVessaroProject> project = Project({a, b, c});
+    ExpectCounts(ParseAll(project.get()), 3, 0, 0);
+    ExpectCounts(ParseAll(project.get()), 0, 3, 0);
+    EXPECT_EQ(reporter->parsed, "");
+    // Units taken from the cache still link across units.
+    EXPECT_EQ(registry->FindClass("TB")->Ancestor, nullptr);
+    EXPECT_NE(registry->FindClass("TC"), nullptr);
+
+    SetFileSeconds(b, kSourceSeconds + 1);
+    ExpectCounts(ParseAll(project.get()), 1, 2, 0);
+    EXPECT_EQ(reporter->parsed, "B.pas;");
+    ExpectCounts(ParseAll(project.get()), 0, 3, 0);
+}
+
+TEST_F(UnitsInProjectParser, ASourceThatIsGoneIsNotTakenFromTheCache) {
+    const std::string a = Source("A.pas", UnitText("A", ""));
+    IntfPtr<IVessaroProject> project = Project({a});
+    ExpectCounts(ParseAll(project.get()), 1, 0, 0);
+    std::filesystem::remove(a);
+    ExpectCounts(ParseAll(project.get()), 0, 0, 1);
+    ASSERT_EQ(messages->Count(), 1);
+    EXPECT_EQ(messages->GetMessage(0)->GetText(),
+              "Failed to open or create file " + a + ": No such file or directory");
+    EXPECT_EQ(messages->GetMessage(0)->GetKind(), kMessageError);
+    EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), a);
+    EXPECT_EQ(logger.warnings, std::vector<std::string>{"Problem getting interface uses list of unit: A"});
+}
+
+TEST_F(UnitsInProjectParser, SameNamedUnitsOfTwoDirectoriesStayApart) {
+    const std::string first = Source("One/Utils.pas", UnitText("Utils", "", "type TFromOne = class end;"));
+    const std::string second = Source("Two/Utils.pas", UnitText("Utils", "", "type TFromTwo = class end;"));
+    ExpectCounts(ParseAll(Project({first}).get()), 1, 0, 0);
+    ExpectCounts(ParseAll(Project({second}).get()), 1, 0, 0);
+    ExpectCounts(ParseAll(Project({first}).get()), 0, 1, 0);
+    EXPECT_NE(registry->FindClass("TFromOne"), nullptr);
+    EXPECT_EQ(registry->FindClass("TFromTwo"), nullptr);
+    ExpectCounts(ParseAll(Project({second}).get()), 0, 1, 0);
+    EXPECT_NE(registry->FindClass("TFromTwo"), nullptr);
+    EXPECT_EQ(registry->FindClass("TFromOne"), nullptr);
+}
+
+TEST_F(UnitsInProjectParser, AUsersBreakStopsBetweenUnits) {
+    const std::string a = Source("A.pas", UnitText("A", ""));
+    const std::string b = Source("B.pas", UnitText("B", ""));
+    IntfPtr<IVessaroProject> project = Project({a, b});
+    reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+    reporter->breakAt = "A.pas";
+    IntfPtr<TQ4R_UnitsInProjectParser> breaking(new TQ4R_UnitsInProjectParser(project.get(), &Cache()));
+    EXPECT_THROW(breaking->ParseAllUnits(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
+                                         IntfPtr<IQ4XStatusReporter>(reporter.get())),
+                 EQSBreak);
+    EXPECT_EQ(reporter->parsed, "A.pas;");
+    EXPECT_TRUE(Cached(a));
+    EXPECT_FALSE(Cached(b));
+    EXPECT_EQ(reporter->lastText, "");
+    EXPECT_EQ(logger.tasks, "begin;end;");
+}
+
+TEST_F(UnitsInProjectParser, SourceErrorsGoToTheBuildsMessages) {
+    const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\ntype TBad = class(\nimplementation\nend.\n");
+    const std::string good = Source("Good.pas", UnitText("Good", ""));
+    ExpectCounts(ParseAll(Project({bad, good}).get()), 1, 0, 1);
+    ASSERT_GT(messages->ErrorCount(), 0);
+    EXPECT_EQ(messages->FirstError()->GetSourceInfo()->GetName(), bad);
+    EXPECT_FALSE(Cached(bad));
+}
+
+// An application whose services hold a message viewer that prints to a
+// stream.
+struct ViewerApplication : TInterfacedObject, IqsApplication {
+    IntfPtr<IqsServices> services{new TqsServices};
+    IntfPtr<IqsServices> GetServices() override { return services; }
+    void RegisterAddIn(IqsAddInContainer*, const TGUID&, IntfPtr<IInterface>, bool) override {}
+    IntfPtr<IqsQ4XApplication> GetQ4XApplication() override { return nullptr; }
+};
+
+class ParseOneUnitOfProjectTest : public UnitsInProjectParser {
+protected:
+    void SetUp() override {
+        UnitsInProjectParser::SetUp();
+        app_ = IntfPtr<ViewerApplication>(new ViewerApplication);
+        viewer_ = IntfPtr<IqsMessageViewer>(new TqsHeadlessMessageViewer(&shown));
+        app_->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(viewer_.get()));
+        TheApp() = IntfPtr<IqsApplication>(app_.get());
+        reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+    }
+    void TearDown() override {
+        TheApp().reset();
+        UnitsInProjectParser::TearDown();
+    }
+    std::unique_ptr<TOPascal_Unit> ParseOne(IVessaroProject* project, const std::string& fileName) {
+        return ParseOneUnitOfProject(project, fileName, IntfPtr<IQ4XStatusReporter>(reporter.get()));
+    }
+
+    std::ostringstream shown;
+
+private:
+    IntfPtr<ViewerApplication> app_;
+    IntfPtr<IqsMessageViewer> viewer_;
+};
+
+TEST_F(ParseOneUnitOfProjectTest, ReadsTheUnitAfterItsDependenciesWithoutBodiesOrStoring) {
+    Source("Base.pas", UnitText("Base", "", "type TBase = class end;"));
+    const std::string derived = Source(
+        "Derived.pas", "unit Derived;\ninterface\nuses Base;\ntype\n  {** The thing. }\n  TDerived = class(TBase)\n"
+                       "    procedure Run;\n  end;\nimplementation\nprocedure TDerived.Run;\nbegin\nend;\nend.\n");
+    IntfPtr<IVessaroProject> project = Project({derived}, {SourceDir()});
+    std::unique_ptr<TOPascal_Unit> unit = ParseOne(project.get(), derived);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->Name, "Derived");
+    EXPECT_EQ(unit->Implementation(), nullptr);
+    ASSERT_NE(unit->FindClass("TDerived"), nullptr);
+    EXPECT_EQ(unit->FindClass("TDerived")->DocTags(), nullptr);
+    EXPECT_EQ(reporter->parsed, "Base.pas;Derived.pas;");
+    EXPECT_FALSE(Cached(derived));
+    EXPECT_EQ(shown.str(), "");
+}
+
+TEST_F(ParseOneUnitOfProjectTest, ErrorsAreShownInTheMessageViewer) {
+    const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\ntype TBad = class(\nimplementation\nend.\n");
+    EXPECT_EQ(ParseOne(Project({bad}).get(), bad), nullptr);
+    EXPECT_EQ(shown.str(), "2 0:0 Factor in Expression expected\n");
+}
+
+TEST_F(ParseOneUnitOfProjectTest, AProjectMustBeGiven) {
+    EXPECT_THROW(ParseOne(nullptr, "A.pas"), Exception);
+}
+
+TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
+    auto unit = std::make_unique<TOPascal_Unit>();
+    unit->Name = "Shapes";
+    unit->AddClass("TShape", std::make_unique<TOPascal_Class>());
+    auto eventType = std::make_unique<TOPascal_EventType>();
+    eventType->Name = "TPaintEvent";
+    unit->AddEventType(std::move(eventType));
+    unit->AddInterfaceUse("Graphics");
+    TqsExternalLibraryUnit outline(std::move(unit));
+    EXPECT_EQ(outline.GetName(), "Shapes");
+    EXPECT_EQ(outline.ClassCount(), 1);
+    EXPECT_EQ(outline.EventTypeCount(), 1);
+    ASSERT_NE(outline.InterfaceUseNames(), nullptr);
+    ASSERT_EQ(outline.InterfaceUseNames()->Count(), 1);
+    EXPECT_EQ(outline.InterfaceUseNames()->Strings(0), "Graphics");
+    outline.ReleaseOutline();
+    EXPECT_EQ(outline.ClassCount(), 0);
+    EXPECT_EQ(outline.InterfaceUseNames(), nullptr);
+    EXPECT_EQ(outline.EventTypeCount(), 1);
+}
+
+}  // namespace

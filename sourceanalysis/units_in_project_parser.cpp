@@ -1,0 +1,296 @@
+#include "sourceanalysis/units_in_project_parser.h"
+
+#include <ctime>
+
+#include "foundation/break_check.h"
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/logger.h"
+#include "foundation/memory_mapped_file.h"
+#include "foundation/string_list.h"
+#include "framework/message_viewer_lookup.h"
+#include "sourceanalysis/delphi_parser.h"
+#include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/units_in_project_settings.h"
+#include "sourceanalysis/units_info.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_UnitsInProjectParser";
+
+TDateTime Now() { return UnixTimeToDateTime(std::time(nullptr)); }
+
+// A log task that ends in every case and is marked succeeded on request.
+class LogTask {
+public:
+    explicit LogTask(const std::string& name) { Logger().BeginTask(name); }
+    ~LogTask() { Logger().EndTask(); }
+    LogTask(const LogTask&) = delete;
+    LogTask& operator=(const LogTask&) = delete;
+    void Succeeded() { Logger().TaskSucceeded(); }
+};
+
+// The reader's text on one line: each run of line breaks becomes ": ".
+std::string OnOneLine(const std::string& text) {
+    std::string result;
+    bool inBreak = false;
+    for (char c : text) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (lineBreak && !inBreak) result += ": ";
+        if (!lineBreak) result += c;
+        inBreak = lineBreak;
+    }
+    return result;
+}
+
+// A source that cannot be read is an error of that source in the build's
+// messages; the parse goes on with the next unit.
+void AddUnreadableSource(IqsProcessingMessages* messages, const std::string& fileName, const EMMFError& error) {
+    if (!messages) return;
+    IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(OnOneLine(error.what()), 0, 0);
+    message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(fileName, true, {}, false)));
+    messages->Add(message);
+}
+
+}  // namespace
+
+TQ4R_UnitsInProjectParser::TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache)
+    : project_(project),
+      cache_(cache),
+      registry_(new TL0UnitsInfo),
+      unitFiles_(std::make_unique<TStringList>()) {
+    if (!project) RaiseNilParameterError("TQ4R_UnitsInProjectParser.Create", "i_project");
+}
+
+TQ4R_UnitsInProjectParser::~TQ4R_UnitsInProjectParser() { registry_->ReleaseLists(); }
+
+IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return registry_; }
+
+void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
+    TqsProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_);
+    fullSettings_ = settings.Full;
+    usesClauseSettings_ = settings.UsesClauses;
+}
+
+TqsUnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcessingMessages> messages,
+                                                                 IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!messages) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseAllUnits", "i_messages");
+    if (!statusReporter) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseAllUnits", "i_statusReporter");
+    QS_ASSERT(cache_ != nullptr, kUnit);
+    statusReporter_ = std::move(statusReporter);
+    counts_ = {};
+    SetUp(std::move(messages));
+    project_->CollectFiles(kCollectDelphiUnits, unitFiles_.get());
+    registry_->RegisterProjectFiles(*unitFiles_);
+
+    LogTask task("Parsing Delphi units");
+    statusReporter_->SetStatusText("Parsing all units...");
+    statusReporter_->SetMax(unitFiles_->Count());
+    try {
+        for (int i = 0; i < unitFiles_->Count(); ++i) {
+            ProcessMessagesAndCheckBreak();
+            ParseProjectUnit(unitFiles_->Strings(i));
+        }
+    } catch (...) {
+        statusReporter_->SetStatusText("");
+        throw;
+    }
+    statusReporter_->SetStatusText("");
+    task.Succeeded();
+    return counts_;
+}
+
+void TQ4R_UnitsInProjectParser::ParseProjectUnit(const std::string& fileName) {
+    TL0UnitInfo& info = *registry_->MustFindByFullName(fileName);
+    switch (info.State) {
+        case kUnitNotParsed:
+            ParseProjectUnitNow(info);
+            break;
+        case kUnitBeingParsed:
+            Logger().LogUserWarning("Unit: " + fileName + " seems to recursively use itself");
+            break;
+        default:
+            break;
+    }
+}
+
+void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
+    QS_ASSERT(fullSettings_->GetDocCommentProcessor() != nullptr, kUnit);
+    info.State = kUnitBeingParsed;
+    const int version = project_->GetDelphiVersion();
+    auto finish = [&] {
+        info.ParseTime = Now();
+        statusReporter_->StepPosition();
+        info.State = kUnitDone;
+    };
+    try {
+        // A unit whose source has not changed since it was stored is taken
+        // as it is; its stored uses clause leads to its dependencies.
+        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadUnit(info.FileName, version, false)) {
+            ParseDependencies(info, cached->InterfaceUses());
+            if (info.State != kUnitDone) {
+                AddOutline(info, std::move(cached));
+                ++counts_.FromCache;
+            }
+        } else {
+            ParseDependencies(info, nullptr);
+            if (info.State != kUnitDone) {
+                if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info)) {
+                    cache_->StoreUnit(info.FileName, version, unit.get());
+                    AddOutline(info, std::move(unit));
+                    ++counts_.Parsed;
+                } else {
+                    ++counts_.Failed;
+                }
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames) {
+    QS_ASSERT(info.State != kUnitDone, kUnit);
+    TStringList names;
+    if (usedNames) {
+        for (int i = 0; i < usedNames->Count(); ++i) names.Add(usedNames->Strings(i));
+    } else {
+        if (info.FileName.empty()) return;
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        bool listed = false;
+        try {
+            listed = parser->GetInterfaceUsesList(info.FileName, info.InProject ? fullSettings_ : usesClauseSettings_,
+                                                  names);
+        } catch (const EMMFError&) {
+            // Reported when the file itself is parsed.
+        }
+        if (!listed) {
+            Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
+            return;
+        }
+    }
+    for (int i = 0; i < names.Count(); ++i) MakeUsedUnitParsed(names[i]);
+}
+
+TDateTime TQ4R_UnitsInProjectParser::MakeUsedUnitParsed(const std::string& unitName) {
+    TL0UnitInfo* info = registry_->FindByUnitName(unitName);
+    if (!info) {
+        ResolveAndParseDependency(unitName);
+        info = registry_->FindByUnitName(unitName);
+        QS_ASSERT(info != nullptr && info->State == kUnitDone, kUnit);
+        return info->ParseTime;
+    }
+    if (info->InProject) {
+        ParseProjectUnit(info->FileName);
+        return info->ParseTime;
+    }
+    if (info->State == kUnitBeingParsed) {
+        Logger().LogUserWarning("Unit: " + unitName + " seems to recursively include itself.");
+        return 0;
+    }
+    return info->ParseTime;
+}
+
+void TQ4R_UnitsInProjectParser::ResolveAndParseDependency(const std::string& unitName) {
+    const std::string fileName = usesClauseSettings_->GetFilenameResolver()->ResolveUnitFileName(unitName, {});
+    if (fileName.empty()) {
+        Logger().LogDevWarning("Unit not found: " + unitName);
+        TL0UnitInfo* missing = registry_->AddUnitInfo(unitName, unitName);
+        missing->State = kUnitDone;
+        missing->ParseTime = 0;
+        return;
+    }
+    TL0UnitInfo& info = *registry_->AddUnitInfo(fileName, unitName);
+    info.State = kUnitBeingParsed;
+    auto finish = [&] {
+        info.State = kUnitDone;
+        info.ParseTime = Now();
+    };
+    try {
+        ParseDependencies(info, nullptr);
+        if (info.State != kUnitDone) {
+            if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info))
+                AddOutline(info, std::move(unit));
+            else
+                Logger().LogUserWarning("Problem parsing file: " + fileName);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info) {
+    QS_ASSERT(statusReporter_ != nullptr, kUnit);
+    LogTask task("Parsing unit: " + info.FileName);
+    statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(info.FileName, true, true)
+                                                                      : info.FileName);
+    std::unique_ptr<TOPascal_Unit> unit;
+    try {
+        const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        try {
+            unit = parser->ParseUnit(info.FileName, settings);
+        } catch (const EMMFError& error) {
+            AddUnreadableSource(settings->GetProcessingMessages().get(), info.FileName, error);
+        }
+    } catch (...) {
+        statusReporter_->SetStatusText("");
+        throw;
+    }
+    statusReporter_->SetStatusText("");
+    task.Succeeded();
+    return unit;
+}
+
+void TQ4R_UnitsInProjectParser::AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit) {
+    info.LibraryUnit = std::make_unique<TqsExternalLibraryUnit>(std::move(unit));
+    registry_->AddParsedUnit(info);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std::string& fileName,
+                                                                      IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!statusReporter) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseOneUnit", "i_statusReporter");
+    statusReporter_ = std::move(statusReporter);
+    IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    SetUp(messages);
+    fullSettings_->SetDocCommentProcessor(nullptr);
+    fullSettings_->SetParseImplementation(false);
+    unitFiles_->Clear();
+    unitFiles_->Add(fileName);
+    registry_->RegisterProjectFiles(*unitFiles_);
+
+    TL0UnitInfo& info = *registry_->MustFindByFullName(fileName);
+    info.State = kUnitBeingParsed;
+    ParseDependencies(info, nullptr);
+    if (info.State == kUnitDone)
+        Logger().LogUserWarning("Seems to be a recursive interface uses clause found from : " + fileName);
+    std::unique_ptr<TOPascal_Unit> unit = ParseFile(info);
+    if (messages->ErrorCount() > 0) GetMessageViewer()->ShowMessages(messages);
+    return unit;
+}
+
+TqsUnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
+                                            IntfPtr<IQ4XStatusReporter> statusReporter,
+                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider) {
+    eventTypeProvider = nullptr;
+    if (!project) RaiseNilParameterError("ParseUnitsInProject", "i_project");
+    IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase()));
+    eventTypeProvider = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
+    return parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
+}
+
+std::unique_ptr<TOPascal_Unit> ParseOneUnitOfProject(IVessaroProject* project, const std::string& fileName,
+                                                     IntfPtr<IQ4XStatusReporter> statusReporter) {
+    IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, nullptr));
+    return parser->ParseOneUnit(fileName, std::move(statusReporter));
+}
+
+}  // namespace vessaro

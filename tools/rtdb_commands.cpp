@@ -1,0 +1,114 @@
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/file_names.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/processing_messages.h"
+#include "sourceanalysis/delphi_parser.h"
+#include "sourceanalysis/doc_comment_processor.h"
+#include "sourceanalysis/include_calculator.h"
+#include "sourceanalysis/library_symbol_table.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/runtime_database.h"
+#include "sourceanalysis/runtime_database_builder.h"
+#include "sourceanalysis/runtime_database_dump.h"
+#include "sourceanalysis/unit_structure.h"
+#include "tools/tool_commands.h"
+
+namespace vessaro::tool {
+
+namespace {
+
+// Opens the file read-only, as the browser does, and lists its symbol table.
+int DumpRunTimeDatabase(const std::vector<std::string>& args, std::ostream& out) {
+    TL1Vessaro_RunTimeDatabase database;
+    database.Attach(args[0], false, true);
+    database.LoadSymbolTable();
+    database.Detach();
+    out << DumpSymbolTable(*database.SymbolTable());
+    return 0;
+}
+
+const char* const kBuildUsage = "[--only-included] [-D DEFINE]... <file.Q4R> <unit-file>...";
+
+// Parses the units and writes their symbol table into the file, as a help
+// build does. With --only-included, what is hidden from the help is left
+// out.
+int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream& out) {
+    TStringList defines;
+    bool onlyIncluded = false;
+    bool usage = false;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-D" && i + 1 < args.size())
+            defines.Add(args[++i]);
+        else if (arg.size() > 2 && arg.rfind("-D", 0) == 0)
+            defines.Add(arg.substr(2));
+        else if (arg == "--only-included")
+            onlyIncluded = true;
+        else if (!arg.empty() && arg[0] != '-')
+            files.push_back(arg);
+        else
+            usage = true;
+    }
+    if (usage || files.size() < 2) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool rtdb build " << kBuildUsage << '\n';
+        return 2;
+    }
+
+    IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
+    TStringList unitNames;
+    int failed = 0;
+    for (size_t i = 1; i < files.size(); ++i) {
+        IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+        settings->SetDefines(&defines);
+        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+        settings->SetShowMessages(false);
+        settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        std::unique_ptr<TOPascal_Unit> unit;
+        try {
+            unit = parser->ParseUnit(files[i], settings);
+        } catch (const std::exception& error) {
+            out << files[i] << ": " << error.what() << '\n';
+        }
+        if (!unit) {
+            out << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
+            ++failed;
+            continue;
+        }
+        unitNames.Add(unit->FileName);
+        structure->AddUnit(std::move(unit));
+    }
+    structure->Link();
+    IntfPtr<IQ4RIncludeCalculator> memberFilter =
+        onlyIncluded ? IntfPtr<IQ4RIncludeCalculator>(new TQ4RTrivialIncludeCalculator(TOPascal_Visibility::Private))
+                     : IntfPtr<IQ4RIncludeCalculator>(new TQ4RIncludeCalculator_IncludeEverything);
+    // The directory of the file is made when missing, which needs its full
+    // name.
+    const std::string fileName = ExpandFileNameRelativeTo(".", files[0]);
+    const std::unique_ptr<TL1OPascalSymbolTable> table = BuildRunTimeDatabase(
+        true, fileName, unitNames, structure.get(), nullptr, {}, memberFilter.get(), onlyIncluded);
+    out << table->UnitCount() << " units written to " << files[0] << ", " << failed << " not parsed\n";
+    return failed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void AddRuntimeDatabaseCommands(CommandTable& table) {
+    table.push_back({"rtdb dump", "<file.Q4R>",
+                     "the symbol table of a run-time database: per unit its classes and interfaces with ancestor "
+                     "and members (information byte in hex), routines, types, variables, constants, resource "
+                     "strings",
+                     1, DumpRunTimeDatabase});
+    table.push_back({"rtdb build", kBuildUsage,
+                     "parses the units and writes their symbol table into the run-time database, creating it "
+                     "when missing; prints \"<N> units written to <file>, <M> not parsed\"",
+                     kAnyArgumentCount, BuildRunTimeDatabaseFile});
+}
+
+}  // namespace vessaro::tool

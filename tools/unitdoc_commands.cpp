@@ -1,0 +1,123 @@
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/errors.h"
+#include "foundation/file_names.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/markup_parser_registration.h"
+#include "foundation/processing_messages.h"
+#include "sourceanalysis/delphi_parser.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/simple_filename_resolver.h"
+#include "sourceanalysis/unitdoc_file_updater.h"
+#include "tools/tool_commands.h"
+
+namespace vessaro::tool {
+
+namespace {
+
+const char* const kUpdateUsage = "[-D DEFINE]... [-I DIRECTORY]... --dir DIR <unit-file>...";
+
+struct TUpdateArguments {
+    TStringList defines;
+    TStringList includeDirectories;
+    std::string directory;
+    std::vector<std::string> files;
+};
+
+bool ReadArguments(const std::vector<std::string>& args, TUpdateArguments& result) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-D" && hasValue)
+            result.defines.Add(args[++i]);
+        else if (arg == "-I" && hasValue)
+            result.includeDirectories.Add(args[++i]);
+        else if (arg == "--dir" && hasValue)
+            result.directory = args[++i];
+        else if (arg.size() > 2 && arg.rfind("-D", 0) == 0)
+            result.defines.Add(arg.substr(2));
+        else if (arg.size() > 2 && arg.rfind("-I", 0) == 0)
+            result.includeDirectories.Add(arg.substr(2));
+        else if (!arg.empty() && arg[0] != '-')
+            result.files.push_back(arg);
+        else
+            return false;
+    }
+    return !result.directory.empty() && !result.files.empty();
+}
+
+// Read as the refresh of a unit-doc file reads its unit: the declarations of
+// the interface section, without doc comments.
+std::unique_ptr<TOPascal_Unit> ParseInterface(const std::string& fileName, const TUpdateArguments& arguments) {
+    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+    settings->SetDefines(&arguments.defines);
+    settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+    settings->SetShowMessages(false);
+    settings->SetParseImplementation(false);
+    if (arguments.includeDirectories.Count() > 0)
+        settings->SetFilenameResolver(
+            IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&arguments.includeDirectories, "pas")));
+    IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+    return parser->ParseUnit(fileName, settings);
+}
+
+// Creates or refreshes <DIR>/<source name>.UnitDoc for every unit; prints
+// each file written and a closing count.
+int UpdateUnitDocFiles(const std::vector<std::string>& args, std::ostream& out) {
+    TUpdateArguments arguments;
+    if (!ReadArguments(args, arguments)) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool unitdoc update " << kUpdateUsage << '\n';
+        return 2;
+    }
+    RegisterMarkupParser();
+    // A missing directory is created, which needs its full name.
+    const std::string directory = ExpandFileNameRelativeTo(".", arguments.directory);
+    int written = 0;
+    int failed = 0;
+    for (const std::string& fileName : arguments.files) {
+        std::unique_ptr<TOPascal_Unit> unit;
+        try {
+            unit = ParseInterface(fileName, arguments);
+        } catch (const std::exception& error) {
+            out << fileName << ": " << error.what() << '\n';
+        }
+        if (!unit) {
+            out << fileName << ": not parsed (vessaro-tool pascal parse shows why)\n";
+            ++failed;
+            continue;
+        }
+        const std::string docFileName = JoinPath(directory, ExtractFileNameOnly(fileName) + ".UnitDoc");
+        const bool existed = FileExists(docFileName);
+        try {
+            UpdateDocFile(*unit, docFileName);
+        } catch (const EAbort&) {
+            out << docFileName << ": not updated (the file could not be loaded, or its directory was refused)\n";
+            ++failed;
+            continue;
+        } catch (const std::exception& error) {
+            out << docFileName << ": not updated: " << error.what() << '\n';
+            ++failed;
+            continue;
+        }
+        out << (existed ? "updated " : "created ") << docFileName << '\n';
+        ++written;
+    }
+    out << written << " unit-doc files written to " << directory << ", " << failed << " failed\n";
+    return failed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void AddUnitDocCommands(CommandTable& table) {
+    table.push_back({"unitdoc update", kUpdateUsage,
+                     "creates or refreshes <DIR>/<unit file name>.UnitDoc for every unit (a copy of the previous "
+                     "file is kept as .bak); prints each file as \"created <file>\" or \"updated <file>\", then "
+                     "\"<N> unit-doc files written to <DIR>, <M> failed\"",
+                     kAnyArgumentCount, UpdateUnitDocFiles});
+}
+
+}  // namespace vessaro::tool
