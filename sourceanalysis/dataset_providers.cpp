@@ -52,7 +52,7 @@ void TqsDatasetProviderList::Register(IntfPtr<IqsDatasetProvider> provider) {
 
 void TqsSqliteDatasetProviderBase::CreateTable(const std::string& parameter) {
     InLogTask("Creating table: " + GetTableFileName(parameter), [&] {
-        const std::string directory = GetDirectory();
+        const std::string directory = TableDirectory();
         L1CreateDirectoryIfNotExists(directory, false, "");
         CreateTableFile(directory, GetTableName(parameter) + ".dat");
     });
@@ -80,7 +80,7 @@ bool TqsSqliteDatasetProviderBase::IsMinorOutdated(const std::string& /*paramete
 }
 
 std::string TqsSqliteDatasetProviderBase::GetTableFileName(const std::string& parameter) {
-    return JoinPath(GetDirectory(), GetTableName(parameter) + ".dat");
+    return JoinPath(TableDirectory(), GetTableName(parameter) + ".dat");
 }
 
 void TqsSqliteDatasetProviderBase::MajorUpgrade(const std::string& parameter, TqsCacheTable& /*table*/) {
@@ -117,6 +117,11 @@ TqsProvidedDataset TqsSqliteDatasetProvider::GetDataset(const std::string& param
         CreateTable(parameter);
     table->Open();
     return TqsProvidedDataset::Kept(table);
+}
+
+std::string TqsSqliteDatasetProvider::TableDirectory() {
+    TqsCacheDatabase* database = InternalGetDatabase();
+    return database && !database->Directory.empty() ? database->Directory : GetDirectory();
 }
 
 TqsCacheTable* TqsSqliteDatasetProvider::InternalGetDataset() {

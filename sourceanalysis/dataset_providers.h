@@ -104,6 +104,9 @@ public:
     virtual void MajorUpgrade(const std::string& parameter, TqsCacheTable& table);
     virtual void MinorUpgrade(const std::string& parameter, TqsCacheTable& table);
     virtual std::string GetDirectory() = 0;
+    // Where the table file lives: the provider's directory unless the
+    // table's database was given another.
+    virtual std::string TableDirectory() { return GetDirectory(); }
     virtual std::string GetTableName(const std::string& parameter) = 0;
     // Replaces the file by an empty table of the provider's layout.
     virtual void CreateTableFile(const std::string& directory, const std::string& fileName);
@@ -124,6 +127,7 @@ public:
     TqsProvidedDataset GetDataset(const std::string& parameter) override;
     virtual TqsCacheTable* InternalGetDataset();
     virtual TqsCacheDatabase* InternalGetDatabase();
+    std::string TableDirectory() override;
 };
 
 }  // namespace vessaro

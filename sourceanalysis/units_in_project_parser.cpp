@@ -162,14 +162,23 @@ void TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStri
         for (int i = 0; i < usedNames->Count(); ++i) names.Add(usedNames->Strings(i));
     } else {
         if (info.FileName.empty()) return;
+        // The file is parsed in full afterwards and reports its errors then;
+        // this first look keeps its messages to itself, so that none is
+        // listed twice.
+        const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
+        const IntfPtr<IqsProcessingMessages> buildMessages = settings->GetProcessingMessages();
+        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         bool listed = false;
         try {
-            listed = parser->GetInterfaceUsesList(info.FileName, info.InProject ? fullSettings_ : usesClauseSettings_,
-                                                  names);
+            listed = parser->GetInterfaceUsesList(info.FileName, settings, names);
         } catch (const EMMFError&) {
             // Reported when the file itself is parsed.
+        } catch (...) {
+            settings->SetProcessingMessages(buildMessages);
+            throw;
         }
+        settings->SetProcessingMessages(buildMessages);
         if (!listed) {
             Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
             return;

@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
         std::printf("%zu files, %ld lines\n", files.size(), lines);
         Print("first run", first);
         Print("second run", second);
-        std::printf("second run: %.0f units/s, %.0f lines/s\n",
-                    static_cast<double>(second.counts.FromCache + second.counts.Parsed) / second.seconds,
+        // Over every file handled, those that fail again included.
+        std::printf("second run: %.0f units/s, %.0f lines/s\n", static_cast<double>(files.size()) / second.seconds,
                     static_cast<double>(lines) / second.seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench-project-cache: %s\n", error.what());

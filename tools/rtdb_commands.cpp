@@ -15,6 +15,7 @@
 #include "sourceanalysis/runtime_database.h"
 #include "sourceanalysis/runtime_database_builder.h"
 #include "sourceanalysis/runtime_database_dump.h"
+#include "sourceanalysis/simple_filename_resolver.h"
 #include "sourceanalysis/unit_structure.h"
 #include "tools/tool_commands.h"
 
@@ -32,22 +33,31 @@ int DumpRunTimeDatabase(const std::vector<std::string>& args, std::ostream& out)
     return 0;
 }
 
-const char* const kBuildUsage = "[--only-included] [-D DEFINE]... <file.Q4R> <unit-file>...";
+const char* const kBuildUsage = "-o <file.Q4R> [--only-included] [-D DEFINE]... [-I DIRECTORY]... <unit-file>...";
 
 // Parses the units and writes their symbol table into the file, as a help
 // build does. With --only-included, what is hidden from the help is left
 // out.
 int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream& out) {
     TStringList defines;
+    TStringList includeDirectories;
+    std::string output;
     bool onlyIncluded = false;
     bool usage = false;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-D" && i + 1 < args.size())
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-D" && hasValue)
             defines.Add(args[++i]);
+        else if (arg == "-I" && hasValue)
+            includeDirectories.Add(args[++i]);
+        else if (arg == "-o" && hasValue)
+            output = args[++i];
         else if (arg.size() > 2 && arg.rfind("-D", 0) == 0)
             defines.Add(arg.substr(2));
+        else if (arg.size() > 2 && arg.rfind("-I", 0) == 0)
+            includeDirectories.Add(arg.substr(2));
         else if (arg == "--only-included")
             onlyIncluded = true;
         else if (!arg.empty() && arg[0] != '-')
@@ -55,7 +65,7 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
         else
             usage = true;
     }
-    if (usage || files.size() < 2) {
+    if (usage || output.empty() || files.empty()) {
         std::cerr << "vessaro-tool: usage: vessaro-tool rtdb build " << kBuildUsage << '\n';
         return 2;
     }
@@ -63,12 +73,15 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
     IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
     TStringList unitNames;
     int failed = 0;
-    for (size_t i = 1; i < files.size(); ++i) {
+    for (size_t i = 0; i < files.size(); ++i) {
         IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
         settings->SetDefines(&defines);
         settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
         settings->SetShowMessages(false);
         settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        if (includeDirectories.Count() > 0)
+            settings->SetFilenameResolver(
+                IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&includeDirectories, "pas")));
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         std::unique_ptr<TOPascal_Unit> unit;
         try {
@@ -90,10 +103,10 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
                      : IntfPtr<IQ4RIncludeCalculator>(new TQ4RIncludeCalculator_IncludeEverything);
     // The directory of the file is made when missing, which needs its full
     // name.
-    const std::string fileName = ExpandFileNameRelativeTo(".", files[0]);
+    const std::string fileName = ExpandFileNameRelativeTo(".", output);
     const std::unique_ptr<TL1OPascalSymbolTable> table = BuildRunTimeDatabase(
         true, fileName, unitNames, structure.get(), nullptr, {}, memberFilter.get(), onlyIncluded);
-    out << table->UnitCount() << " units written to " << files[0] << ", " << failed << " not parsed\n";
+    out << table->UnitCount() << " units written to " << output << ", " << failed << " not parsed\n";
     return failed > 0 ? 1 : 0;
 }
 

@@ -106,6 +106,19 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
     }
 }
 
+TEST_F(CacheTableProviders, ATableIsCreatedWhereItsDatabaseWasPlaced) {
+    TdmCacheTables tables;
+    const std::string placed = CacheDir() + "/placed";
+    tables.dbGlobalCache.Directory = placed;
+    const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
+    const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+    ASSERT_TRUE(dataset);
+    EXPECT_TRUE(dataset->Active());
+    EXPECT_EQ(dataset->FileName(), placed + "/DelphiUnit.dat");
+    EXPECT_TRUE(std::filesystem::is_regular_file(placed + "/DelphiUnit.dat"));
+    EXPECT_FALSE(std::filesystem::exists(CacheDir() + "/DelphiUnit.dat"));
+}
+
 TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
     MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), {1, 0});
     TaskLogger logger;

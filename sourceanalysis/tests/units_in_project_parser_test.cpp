@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -303,7 +304,7 @@ TEST_F(UnitsInProjectParser, SameNamedUnitsOfTwoDirectoriesStayApart) {
 }
 
 TEST_F(UnitsInProjectParser, AUsersBreakStopsBetweenUnits) {
-    const std::string a = Source("A.pas", UnitText("A", ""));
+    const std::string a = Source("A.pas", UnitText("A", "", "type TPing = procedure of object;"));
     const std::string b = Source("B.pas", UnitText("B", ""));
     IntfPtr<IVessaroProject> project = Project({a, b});
     reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
@@ -317,15 +318,23 @@ TEST_F(UnitsInProjectParser, AUsersBreakStopsBetweenUnits) {
     EXPECT_FALSE(Cached(b));
     EXPECT_EQ(reporter->lastText, "");
     EXPECT_EQ(logger.tasks, "begin;end;");
+    // The registry outlives the broken parse with what was parsed before.
+    IntfPtr<IqsEventTypeProvider> provider(breaking->Registry().get());
+    breaking.reset();
+    EXPECT_NE(provider->FindEventType("TPing"), nullptr);
 }
 
-TEST_F(UnitsInProjectParser, SourceErrorsGoToTheBuildsMessages) {
-    const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\ntype TBad = class(\nimplementation\nend.\n");
+TEST_F(UnitsInProjectParser, SourceErrorsGoToTheBuildsMessagesOnce) {
+    const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\nuses A B;\nimplementation\nend.\n");
     const std::string good = Source("Good.pas", UnitText("Good", ""));
     ExpectCounts(ParseAll(Project({bad, good}).get()), 1, 0, 1);
-    ASSERT_GT(messages->ErrorCount(), 0);
-    EXPECT_EQ(messages->FirstError()->GetSourceInfo()->GetName(), bad);
+    ASSERT_EQ(messages->Count(), 1);
+    EXPECT_EQ(messages->GetMessage(0)->GetText(), "';' expected, 'B' found.");
+    EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), bad);
     EXPECT_FALSE(Cached(bad));
+    EXPECT_NE(std::find(logger.warnings.begin(), logger.warnings.end(),
+                        "Problem getting interface uses list of unit: Bad"),
+              logger.warnings.end());
 }
 
 // An application whose services hold a message viewer that prints to a
