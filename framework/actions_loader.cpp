@@ -2,7 +2,6 @@
 
 #include "foundation/document_element.h"
 #include "foundation/errors.h"
-#include "framework/action_resource_images.h"
 #include "framework/actions.h"
 #include "framework/q4x_objects.h"
 
@@ -11,16 +10,6 @@ namespace vessaro {
 namespace {
 const char* const kUnit = "QS_Q4XResourceLoader_Actions";
 }  // namespace
-
-void TqsQ4XResourceLoader_Actions::ProcessElement(TSGML_element* element) {
-    QS_ASSERT(element, kUnit);
-    ImageList = FindSmallImageList();
-    struct ForgetImageList {
-        IntfPtr<IqsQ4XImageList>& list;
-        ~ForgetImageList() { list.reset(); }
-    } forget{ImageList};
-    element->IterateSubElementsNamed("Action", [this](TSGML_element* action, bool&) { HandleActionElement(action); });
-}
 
 void TqsQ4XResourceLoader_Actions::HandleActionElement(TSGML_element* element) {
     QS_ASSERT(TheQ4XApp(), kUnit);
@@ -34,9 +23,7 @@ void TqsQ4XResourceLoader_Actions::HandleActionElement(TSGML_element* element) {
     action->SetShortCaption(element->GetAttributeValue("ShortCaption"));
     action->SetLongCaption(element->GetAttributeValue("LongCaption"));
     action->SetName(element->GetAttributeValue("Name"));
-    if (!ImageList) return;
-    const std::string image = ActionImageName(*element);
-    if (!image.empty()) action->SetImage(ImageList->FindImage(image));
+    SetImageFromElement(*action, *element);
 }
 
 }  // namespace vessaro

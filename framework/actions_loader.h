@@ -5,26 +5,20 @@
 
 #include <cstdint>
 
-#include "framework/image_list_interfaces.h"
-#include "framework/xml_resource_loader.h"
+#include "framework/action_elements_loader.h"
 
 namespace vessaro {
 
-class TqsQ4XResourceLoader_Actions final : public TQ4XXMLBasedResourceLoader, public virtual IQ4XResourceLoaderInfo {
+class TqsQ4XResourceLoader_Actions final : public TActionElementsLoader {
 public:
     static constexpr std::int32_t kPriority = 115;
 
-    TqsQ4XResourceLoader_Actions() : TQ4XXMLBasedResourceLoader("QSActions") {}
+    TqsQ4XResourceLoader_Actions() : TActionElementsLoader("QSActions", "QS_Q4XResourceLoader_Actions") {}
 
     std::int32_t GetPriority() override { return kPriority; }
-    // Each "Action" child in order.
-    void ProcessElement(TSGML_element* element) override;
 
 private:
-    void HandleActionElement(TSGML_element* element);
-
-    // The application's 16 by 16 image list while a file is read; may be nil.
-    IntfPtr<IqsQ4XImageList> ImageList;
+    void HandleActionElement(TSGML_element* element) override;
 };
 
 }  // namespace vessaro

@@ -3,7 +3,6 @@
 #include "foundation/document_element.h"
 #include "foundation/errors.h"
 #include "foundation/int_conversion.h"
-#include "framework/action_resource_images.h"
 #include "framework/actions_info.h"
 #include "framework/q4x_objects.h"
 
@@ -12,16 +11,6 @@ namespace vessaro {
 namespace {
 const char* const kUnit = "Q4X_ResourceLoader_Q4XActions";
 }  // namespace
-
-void TQ4XResourceLoader_Q4XActions::ProcessElement(TSGML_element* element) {
-    QS_ASSERT(element, kUnit);
-    ImageList = FindSmallImageList();
-    struct ForgetImageList {
-        IntfPtr<IqsQ4XImageList>& list;
-        ~ForgetImageList() { list.reset(); }
-    } forget{ImageList};
-    element->IterateSubElementsNamed("Action", [this](TSGML_element* action, bool&) { HandleActionElement(action); });
-}
 
 void TQ4XResourceLoader_Q4XActions::HandleActionElement(TSGML_element* element) {
     QS_ASSERT(TheQ4XApp(), kUnit);
@@ -35,9 +24,7 @@ void TQ4XResourceLoader_Q4XActions::HandleActionElement(TSGML_element* element) 
     info->SetHint(element->GetSubElementText("Hint"));
     info->SetShortCaption(element->GetAttributeValue("ShortCaption"));
     info->SetLongCaption(element->GetAttributeValue("LongCaption"));
-    if (!ImageList) return;
-    const std::string image = ActionImageName(*element);
-    if (!image.empty()) info->SetImage(ImageList->FindImage(image));
+    SetImageFromElement(*info, *element);
 }
 
 }  // namespace vessaro

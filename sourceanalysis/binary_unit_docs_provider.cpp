@@ -7,6 +7,7 @@
 #include "sourceanalysis/cache_dates.h"
 #include "sourceanalysis/cache_table_providers.h"
 #include "sourceanalysis/unit_cache_lookup.h"
+#include "sourceanalysis/unit_cache_record.h"
 
 namespace vessaro {
 
@@ -30,10 +31,7 @@ std::unique_ptr<TqsBinaryUnitDoc> TQ4RBinaryUnitDocsProvider::GetBinaryUnitDoc(c
     else
         table.Append();
     try {
-        table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(SourceFileSecondsOrRaise(fileName)));
-        table.SetValue("Filename", TqsSqliteValue::Text(fileName));
-        table.SetValue("Unitname", TqsSqliteValue::Text(ExtractFileNameOnly(fileName)));
-        table.SetValue("ParseDate", TqsSqliteValue::Integer(NowSeconds()));
+        SetUnitRecordSourceFields(table, fileName);
         L1SaveObjectToBlobField(unitDoc.get(), table.BlobField("Content"));
         table.Post();
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "foundation/dialogs.h"
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
+#include "foundation/log_task.h"
 #include "foundation/logger.h"
 #include "foundation/trace.h"
 #include "sourceanalysis/keyword_tables.h"
@@ -17,16 +18,6 @@
 namespace vessaro {
 
 namespace {
-
-// Ends a log task on every way out, marking it succeeded when asked to.
-class LogTask {
-public:
-    explicit LogTask(const std::string& name) { Logger().BeginTask(name); }
-    ~LogTask() { Logger().EndTask(); }
-    LogTask(const LogTask&) = delete;
-    LogTask& operator=(const LogTask&) = delete;
-    void Succeeded() { Logger().TaskSucceeded(); }
-};
 
 void TraceLine(const std::string& text) {
     IL1InternalTracepane& trace = TracepaneClient();
@@ -63,7 +54,7 @@ std::unique_ptr<TOPascal_Unit> TqsDelphiParser::ParseUnit(const std::string& fil
                                                           IntfPtr<IqsDelphiParserSettings> settings) {
     if (!settings) RaiseNilParameterError("TqsDelphiParser.ParseUnit", "i_settings");
     settings_ = std::move(settings);
-    LogTask task("Parsing unit: " + fileName);
+    TLogTask task("Parsing unit: " + fileName);
     std::unique_ptr<TOPascal_Unit> result;
     try {
         RunUnitGrammar(fileName);
@@ -180,7 +171,7 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
             }
             bool stop = false;
             if (interfaceFound && token_) {
-                LogTask interfaceTask("Parsing interface section");
+                TLogTask interfaceTask("Parsing interface section");
                 if (SkipReservedWord(rwUses)) ReadUsesClause(true);
                 if (settings_->GetInterfaceUsesOnly()) {
                     stop = true;
@@ -211,7 +202,7 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
                             stop = true;
                             break;
                         }
-                        LogTask implementationTask("Parsing implementation section");
+                        TLogTask implementationTask("Parsing implementation section");
                         Advance();
                         ReadImplementationSection();
                         implementationTask.Succeeded();

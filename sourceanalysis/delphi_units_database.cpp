@@ -8,6 +8,7 @@
 #include "sourceanalysis/opascal_implementation.h"
 #include "sourceanalysis/opascal_unit.h"
 #include "sourceanalysis/unit_cache_lookup.h"
+#include "sourceanalysis/unit_cache_record.h"
 
 namespace vessaro {
 
@@ -51,10 +52,7 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
     else
         table.Append();
     try {
-        table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(SourceFileSecondsOrRaise(fileName)));
-        table.SetValue("Filename", TqsSqliteValue::Text(fileName));
-        table.SetValue("Unitname", TqsSqliteValue::Text(ExtractFileNameOnly(fileName)));
-        table.SetValue("ParseDate", TqsSqliteValue::Integer(NowSeconds()));
+        SetUnitRecordSourceFields(table, fileName);
         table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
         L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
         // Writing does not change the implementation; the filer takes a

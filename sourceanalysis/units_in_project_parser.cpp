@@ -6,6 +6,7 @@
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
 #include "foundation/line_and_col_calculator.h"
+#include "foundation/log_task.h"
 #include "foundation/logger.h"
 #include "foundation/memory_mapped_file.h"
 #include "foundation/string_list.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr const char* kUnit = "L1Vessaro_UnitsInProjectParser";
 
 TDateTime Now() { return UnixTimeToDateTime(std::time(nullptr)); }
-
-// A log task that ends in every case and is marked succeeded on request.
-class LogTask {
-public:
-    explicit LogTask(const std::string& name) { Logger().BeginTask(name); }
-    ~LogTask() { Logger().EndTask(); }
-    LogTask(const LogTask&) = delete;
-    LogTask& operator=(const LogTask&) = delete;
-    void Succeeded() { Logger().TaskSucceeded(); }
-};
 
 // The reader's text on one line: each run of line breaks becomes ": ".
 std::string OnOneLine(const std::string& text) {
@@ -87,7 +78,7 @@ TqsUnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProc
     project_->CollectFiles(kCollectDelphiUnits, unitFiles_.get());
     registry_->RegisterProjectFiles(*unitFiles_);
 
-    LogTask task("Parsing Delphi units");
+    TLogTask task("Parsing Delphi units");
     statusReporter_->SetStatusText("Parsing all units...");
     statusReporter_->SetMax(unitFiles_->Count());
     try {
@@ -238,7 +229,7 @@ void TQ4R_UnitsInProjectParser::ResolveAndParseDependency(const std::string& uni
 
 std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info) {
     QS_ASSERT(statusReporter_ != nullptr, kUnit);
-    LogTask task("Parsing unit: " + info.FileName);
+    TLogTask task("Parsing unit: " + info.FileName);
     statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(info.FileName, true, true)
                                                                       : info.FileName);
     std::unique_ptr<TOPascal_Unit> unit;

@@ -7,44 +7,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
 #include "foundation/errors.h"
 #include "foundation/line_and_col_calculator.h"
 #include "sourceanalysis/delphi_parser.h"
 #include "sourceanalysis/doc_comment_processor.h"
 #include "sourceanalysis/opascal_unit.h"
+#include "tools/bench_corpus.h"
 
 using namespace vessaro;
+using namespace vessaro::bench;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> UnitFiles(const std::vector<std::string>& roots) {
-    std::vector<std::string> files;
-    for (const std::string& root : roots) {
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end; it.increment(ec)) {
-            if (!it->is_regular_file(ec)) continue;
-            const std::string extension = LowerCase(it->path().extension().string());
-            if (extension == ".pas" || extension == ".pp") files.push_back(it->path().string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-long CountLines(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + (text.empty() ? 0 : 1);
-}
 
 struct Run {
     double seconds = 0;
@@ -76,7 +52,7 @@ Run ParseAll(const std::vector<std::string>& files, const TStringList& defines) 
 int main(int argc, char** argv) {
     std::vector<std::string> roots(argv + 1, argv + argc);
     if (roots.empty()) roots.push_back("/usr/share/fpcsrc/3.2.2");
-    const std::vector<std::string> files = UnitFiles(roots);
+    const std::vector<std::string> files = PascalSourceFiles(roots);
     if (files.empty()) {
         std::fprintf(stderr, "bench-parser: no .pas or .pp files found\n");
         return 1;

@@ -11,79 +11,39 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/ansi_text.h"
 #include "foundation/errors.h"
 #include "foundation/line_and_col_calculator.h"
-#include "framework/status_reporter.h"
+#include "framework/silent_status_reporter.h"
 #include "sourceanalysis/cache_table_providers.h"
 #include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/directory_units_table_provider.h"
 #include "sourceanalysis/file_list_project.h"
 #include "sourceanalysis/units_in_project_parser.h"
+#include "tools/bench_corpus.h"
 
 using namespace vessaro;
+using namespace vessaro::bench;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The .pas and .pp files below the roots; with delphiModeOnly those that
+// The units of the corpus by full name; with delphiModeOnly those that
 // switch to Delphi mode.
 std::vector<std::string> UnitFiles(const std::vector<std::string>& roots, bool delphiModeOnly) {
     std::vector<std::string> files;
-    for (const std::string& root : roots) {
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end; it.increment(ec)) {
-            if (!it->is_regular_file(ec)) continue;
-            const std::string extension = LowerCase(it->path().extension().string());
-            if (extension != ".pas" && extension != ".pp") continue;
-            const std::string name = fs::absolute(it->path()).lexically_normal().string();
-            if (!delphiModeOnly || LowerCase(ReadFile(name)).find("{$mode delphi}") != std::string::npos)
-                files.push_back(name);
-        }
+    for (const std::string& found : PascalSourceFiles(roots)) {
+        const std::string name = fs::absolute(found).lexically_normal().string();
+        if (!delphiModeOnly || LowerCase(ReadFile(name)).find("{$mode delphi}") != std::string::npos)
+            files.push_back(name);
     }
     std::sort(files.begin(), files.end());
     return files;
 }
-
-long CountLines(const std::string& fileName) {
-    const std::string text = ReadFile(fileName);
-    return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + (text.empty() ? 0 : 1);
-}
-
-class ScratchCacheTableProvider : public TqsDelphiUnitsTableProvider {
-public:
-    ScratchCacheTableProvider(TdmCacheTables& tables, std::string directory)
-        : TqsDelphiUnitsTableProvider(tables), directory_(std::move(directory)) {}
-    std::string GetDirectory() override { return directory_; }
-
-private:
-    std::string directory_;
-};
-
-class QuietStatusReporter : public TInterfacedObject, public IQ4XStatusReporter {
-public:
-    void SetPosition(int position) override { position_ = position; }
-    int GetPosition() override { return position_; }
-    void SetMax(int) override {}
-    int GetMax() override { return 0; }
-    void SetStatusText(const std::string&) override {}
-    std::string GetStatusText() override { return {}; }
-    bool WantsShortTexts() override { return false; }
-    void StepPosition() override { ++position_; }
-
-private:
-    int position_ = 0;
-};
 
 struct Run {
     double seconds = 0;
@@ -96,7 +56,7 @@ Run ParseProject(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache) {
     {
         IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, cache));
         run.counts = parser->ParseAllUnits(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
-                                           IntfPtr<IQ4XStatusReporter>(new QuietStatusReporter));
+                                           IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
@@ -130,7 +90,7 @@ int main(int argc, char** argv) {
     try {
         TdmCacheTables tables;
         IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
-        providers->Register(IntfPtr<IqsDatasetProvider>(new ScratchCacheTableProvider(tables, scratch)));
+        providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch)));
         IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
         IntfPtr<IVessaroProject> project(new TqsFileListProject(
             files, {}, {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}, 7));

@@ -11,17 +11,19 @@
 #include "foundation/file_names.h"
 #include "foundation/line_and_col_calculator.h"
 #include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/doc_comment_processor.h"
 #include "sourceanalysis/model_dump.h"
 #include "sourceanalysis/opascal_unit.h"
 #include "sourceanalysis/preprocessing_lexer.h"
+#include "sourceanalysis/quiet_parse_settings.h"
 #include "framework/global_settings.h"
-#include "framework/status_reporter.h"
+#include "framework/silent_status_reporter.h"
 #include "sourceanalysis/cache_table_providers.h"
 #include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/directory_units_table_provider.h"
 #include "sourceanalysis/file_list_project.h"
 #include "sourceanalysis/units_in_project_parser.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_arguments.h"
 
 namespace vessaro::tool {
 
@@ -104,16 +106,12 @@ std::string Escaped(const std::string& text) {
 const char* const kTokensUsage = "[-D DEFINE]... [-I DIRECTORY]... FILE";
 
 int PrintTokens(const std::vector<std::string>& args, std::ostream& out) {
-    TStringList defines;
-    std::vector<std::string> directories;
+    UnitArguments units;
     std::string fileName;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (units.Read(args, i)) continue;
         const std::string& arg = args[i];
-        if ((arg == "-D" || arg == "-I") && i + 1 < args.size()) {
-            (arg == "-D" ? defines.Add(args[++i]), void() : directories.push_back(args[++i]));
-        } else if (arg.size() > 2 && (arg.rfind("-D", 0) == 0 || arg.rfind("-I", 0) == 0)) {
-            (arg[1] == 'D' ? defines.Add(arg.substr(2)), void() : directories.push_back(arg.substr(2)));
-        } else if (fileName.empty() && !arg.empty() && arg[0] != '-') {
+        if (fileName.empty() && !arg.empty() && arg[0] != '-') {
             fileName = arg;
         } else {
             fileName.clear();
@@ -124,6 +122,9 @@ int PrintTokens(const std::vector<std::string>& args, std::ostream& out) {
         std::cerr << "vessaro-tool: usage: vessaro-tool pascal tokens " << kTokensUsage << '\n';
         return 2;
     }
+    TStringList defines;
+    AddStrings(defines, units.defines);
+    const std::vector<std::string>& directories = units.directories;
 
     IntfPtr<TqsPreprocessingDelphiLexer> lexer(new TqsPreprocessingDelphiLexer);
     IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
@@ -173,23 +174,38 @@ int PrintTokens(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 
+// Gives the messages their lines and columns from each file they name, each
+// file read once; a file that cannot be read keeps its messages at 0:0.
+void FeedFileLinesAndColumns(IqsProcessingMessages* messages) {
+    std::vector<std::string> fed;
+    for (int i = 0; i < messages->Count(); ++i) {
+        IntfPtr<IqsSourceInfo> info = messages->GetMessage(i)->GetSourceInfo();
+        if (!info || !info->IsFileBased()) continue;
+        const std::string name = info->GetName();
+        if (std::find(fed.begin(), fed.end(), name) != fed.end()) continue;
+        fed.push_back(name);
+        try {
+            IntfPtr<Iqs_CharacterSource> source(new Tqs_FilemappedCharacterSource(name));
+            source->FeedTo(messages);
+        } catch (const std::exception&) {
+            // Gone meanwhile, or never readable: left at 0:0.
+        }
+    }
+}
+
 const char* const kParseUsage = "[-D DEFINE]... [-I DIRECTORY]... [--dump] FILE...";
 
 // Parses each file as a unit with doc comments and implementation; prints
 // its messages, with --dump its model, and last the count of units.
 int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
-    TStringList defines;
-    std::vector<std::string> directories;
+    UnitArguments units;
     std::vector<std::string> files;
     bool dump = false;
     bool usage = false;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (units.Read(args, i)) continue;
         const std::string& arg = args[i];
-        if ((arg == "-D" || arg == "-I") && i + 1 < args.size()) {
-            (arg == "-D" ? defines.Add(args[++i]), void() : directories.push_back(args[++i]));
-        } else if (arg.size() > 2 && (arg.rfind("-D", 0) == 0 || arg.rfind("-I", 0) == 0)) {
-            (arg[1] == 'D' ? defines.Add(arg.substr(2)), void() : directories.push_back(arg.substr(2)));
-        } else if (arg == "--dump") {
+        if (arg == "--dump") {
             dump = true;
         } else if (!arg.empty() && arg[0] != '-') {
             files.push_back(arg);
@@ -201,16 +217,15 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
         std::cerr << "vessaro-tool: usage: vessaro-tool pascal parse " << kParseUsage << '\n';
         return 2;
     }
+    TStringList defines;
+    AddStrings(defines, units.defines);
+    const std::vector<std::string>& directories = units.directories;
 
     int parsed = 0;
     int failed = 0;
     for (const std::string& fileName : files) {
         IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-        IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
-        settings->SetDefines(&defines);
-        settings->SetProcessingMessages(messages);
-        settings->SetShowMessages(false);
-        settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        IntfPtr<IqsDelphiParserSettings> settings = QuietDocParseSettings(&defines, messages);
         if (!directories.empty())
             settings->SetFilenameResolver(IntfPtr<IqsFilenameResolver>(new SearchPathResolver(directories)));
         std::unique_ptr<TOPascal_Unit> unit;
@@ -220,21 +235,7 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
         } catch (const std::exception& error) {
             out << fileName << ": error " << error.what() << '\n';
         }
-        // Lines and columns from each file the messages name.
-        std::vector<std::string> fed;
-        for (int i = 0; i < messages->Count(); ++i) {
-            IntfPtr<IqsSourceInfo> info = messages->GetMessage(i)->GetSourceInfo();
-            if (!info || !info->IsFileBased()) continue;
-            const std::string name = info->GetName();
-            if (std::find(fed.begin(), fed.end(), name) != fed.end()) continue;
-            fed.push_back(name);
-            try {
-                IntfPtr<Iqs_CharacterSource> source(new Tqs_FilemappedCharacterSource(name));
-                source->FeedTo(messages.get());
-            } catch (const std::exception&) {
-                // A file gone meanwhile keeps its messages at 0:0.
-            }
-        }
+        FeedFileLinesAndColumns(messages.get());
         for (int i = 0; i < messages->Count(); ++i) {
             IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
             out << fileName << ": " << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn()
@@ -253,56 +254,19 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
 
 const char* const kProjectUsage = "[-D DEFINE]... [-I DIRECTORY]... --cache DIRECTORY FILE...";
 
-// The units table of the cache in a directory of the caller's choice.
-class DirectoryDelphiUnitsTableProvider : public TqsDelphiUnitsTableProvider {
-public:
-    DirectoryDelphiUnitsTableProvider(TdmCacheTables& tables, std::string directory)
-        : TqsDelphiUnitsTableProvider(tables), directory_(std::move(directory)) {}
-    std::string GetDirectory() override { return directory_; }
-
-private:
-    std::string directory_;
-};
-
-// Progress goes nowhere: the summary line tells what happened.
-class SilentStatusReporter : public TInterfacedObject, public IQ4XStatusReporter {
-public:
-    void SetPosition(int position) override { position_ = position; }
-    int GetPosition() override { return position_; }
-    void SetMax(int maximum) override { max_ = maximum; }
-    int GetMax() override { return max_; }
-    void SetStatusText(const std::string& text) override { text_ = text; }
-    std::string GetStatusText() override { return text_; }
-    bool WantsShortTexts() override { return false; }
-    void StepPosition() override { ++position_; }
-
-private:
-    int position_ = 0;
-    int max_ = 0;
-    std::string text_;
-};
-
 // Parses the files as the units of one project through the parsed-unit
 // cache in the directory; prints the messages as <file>: <kind>
 // <line>:<column> <text>, then what became of the units.
 int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
-    std::vector<std::string> defines;
-    std::vector<std::string> directories;
+    UnitArguments units;
     std::vector<std::string> files;
     std::string cacheDirectory;
     bool usage = false;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (units.Read(args, i)) continue;
         const std::string& arg = args[i];
-        if ((arg == "-D" || arg == "-I" || arg == "--cache") && i + 1 < args.size()) {
-            const std::string& value = args[++i];
-            if (arg == "-D")
-                defines.push_back(value);
-            else if (arg == "-I")
-                directories.push_back(value);
-            else
-                cacheDirectory = value;
-        } else if (arg.size() > 2 && (arg.rfind("-D", 0) == 0 || arg.rfind("-I", 0) == 0)) {
-            (arg[1] == 'D' ? defines : directories).push_back(arg.substr(2));
+        if (arg == "--cache" && i + 1 < args.size()) {
+            cacheDirectory = args[++i];
         } else if (!arg.empty() && arg[0] != '-') {
             // The cache knows a unit by its full file name.
             files.push_back(std::filesystem::absolute(arg).lexically_normal().string());
@@ -317,32 +281,18 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
 
     TdmCacheTables tables;
     IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
-    providers->Register(IntfPtr<IqsDatasetProvider>(new DirectoryDelphiUnitsTableProvider(
+    providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(
         tables, std::filesystem::absolute(cacheDirectory).lexically_normal().string())));
     IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
-    IntfPtr<IVessaroProject> project(new TqsFileListProject(files, directories, defines,
+    IntfPtr<IVessaroProject> project(new TqsFileListProject(files, units.directories, units.defines,
                                                             VessaroSettings().GetDefaultDelphiVersion()));
     IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
     TqsUnitsInProjectCounts counts;
     {
         IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project.get(), cache.get()));
-        counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(new SilentStatusReporter));
+        counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
-    // Lines and columns from each file the messages name.
-    std::vector<std::string> fed;
-    for (int i = 0; i < messages->Count(); ++i) {
-        IntfPtr<IqsSourceInfo> info = messages->GetMessage(i)->GetSourceInfo();
-        if (!info || !info->IsFileBased()) continue;
-        const std::string name = info->GetName();
-        if (std::find(fed.begin(), fed.end(), name) != fed.end()) continue;
-        fed.push_back(name);
-        try {
-            IntfPtr<Iqs_CharacterSource> source(new Tqs_FilemappedCharacterSource(name));
-            source->FeedTo(messages.get());
-        } catch (const std::exception&) {
-            // A file that cannot be read keeps its messages at 0:0.
-        }
-    }
+    FeedFileLinesAndColumns(messages.get());
     for (int i = 0; i < messages->Count(); ++i) {
         IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
         const std::string name = m->GetSourceInfo() ? m->GetSourceInfo()->GetName() : std::string();

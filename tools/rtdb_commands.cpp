@@ -8,16 +8,17 @@
 #include "foundation/line_and_col_calculator.h"
 #include "foundation/processing_messages.h"
 #include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/doc_comment_processor.h"
 #include "sourceanalysis/include_calculator.h"
 #include "sourceanalysis/library_symbol_table.h"
 #include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/quiet_parse_settings.h"
 #include "sourceanalysis/runtime_database.h"
 #include "sourceanalysis/runtime_database_builder.h"
 #include "sourceanalysis/runtime_database_dump.h"
 #include "sourceanalysis/simple_filename_resolver.h"
 #include "sourceanalysis/unit_structure.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_arguments.h"
 
 namespace vessaro::tool {
 
@@ -39,25 +40,16 @@ const char* const kBuildUsage = "-o <file.Q4R> [--only-included] [-D DEFINE]... 
 // build does. With --only-included, what is hidden from the help is left
 // out.
 int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream& out) {
-    TStringList defines;
-    TStringList includeDirectories;
+    UnitArguments units;
     std::string output;
     bool onlyIncluded = false;
     bool usage = false;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (units.Read(args, i)) continue;
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "-D" && hasValue)
-            defines.Add(args[++i]);
-        else if (arg == "-I" && hasValue)
-            includeDirectories.Add(args[++i]);
-        else if (arg == "-o" && hasValue)
+        if (arg == "-o" && i + 1 < args.size())
             output = args[++i];
-        else if (arg.size() > 2 && arg.rfind("-D", 0) == 0)
-            defines.Add(arg.substr(2));
-        else if (arg.size() > 2 && arg.rfind("-I", 0) == 0)
-            includeDirectories.Add(arg.substr(2));
         else if (arg == "--only-included")
             onlyIncluded = true;
         else if (!arg.empty() && arg[0] != '-')
@@ -69,16 +61,17 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
         std::cerr << "vessaro-tool: usage: vessaro-tool rtdb build " << kBuildUsage << '\n';
         return 2;
     }
+    TStringList defines;
+    AddStrings(defines, units.defines);
+    TStringList includeDirectories;
+    AddStrings(includeDirectories, units.directories);
 
     IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
     TStringList unitNames;
     int failed = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
-        settings->SetDefines(&defines);
-        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
-        settings->SetShowMessages(false);
-        settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        IntfPtr<IqsDelphiParserSettings> settings =
+            QuietDocParseSettings(&defines, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
         if (includeDirectories.Count() > 0)
             settings->SetFilenameResolver(
                 IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&includeDirectories, "pas")));

@@ -14,6 +14,7 @@
 #include "sourceanalysis/simple_filename_resolver.h"
 #include "sourceanalysis/unitdoc_file_updater.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_arguments.h"
 
 namespace vessaro::tool {
 
@@ -29,24 +30,19 @@ struct TUpdateArguments {
 };
 
 bool ReadArguments(const std::vector<std::string>& args, TUpdateArguments& result) {
+    UnitArguments units;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (units.Read(args, i)) continue;
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "-D" && hasValue)
-            result.defines.Add(args[++i]);
-        else if (arg == "-I" && hasValue)
-            result.includeDirectories.Add(args[++i]);
-        else if (arg == "--dir" && hasValue)
+        if (arg == "--dir" && i + 1 < args.size())
             result.directory = args[++i];
-        else if (arg.size() > 2 && arg.rfind("-D", 0) == 0)
-            result.defines.Add(arg.substr(2));
-        else if (arg.size() > 2 && arg.rfind("-I", 0) == 0)
-            result.includeDirectories.Add(arg.substr(2));
         else if (!arg.empty() && arg[0] != '-')
             result.files.push_back(arg);
         else
             return false;
     }
+    AddStrings(result.defines, units.defines);
+    AddStrings(result.includeDirectories, units.directories);
     return !result.directory.empty() && !result.files.empty();
 }
 

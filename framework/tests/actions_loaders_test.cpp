@@ -62,13 +62,7 @@ TEST_F(ActionsLoaders, AreRegisteredUnderTheirKindsWithPriorityAndDescription) {
     };
     for (const LoaderRow& row : rows) {
         SCOPED_TRACE(row.kind);
-        const IntfPtr<IQ4XComponent> component = Registry().FindComponent(kResourceLoadersCategory, row.kind);
-        ASSERT_TRUE(component);
-        EXPECT_EQ(component->GetSummary(), row.description);
-        const IntfPtr<IQ4XResourceLoaderInfo> info = Supports<IQ4XResourceLoaderInfo>(component->GetInfo().get());
-        ASSERT_TRUE(info);
-        EXPECT_EQ(info->GetPriority(), row.priority);
-        EXPECT_TRUE(row.isLoader(component->GetActiveInstance().get()));
+        EXPECT_TRUE(row.isLoader(RegisteredLoader(row.kind, row.priority, row.description).get()));
     }
 }
 

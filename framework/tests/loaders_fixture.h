@@ -40,15 +40,6 @@ inline TSGML_DTD* ShippedSchema(const std::string& name) {
     return schema.get();
 }
 
-inline std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
-
 // Tree definitions as the main window keeps them, reduced to what the
 // loaders fill in.
 class TTestNodeClasses;

@@ -36,15 +36,6 @@ void Dump(IQ4XComponentCategory& category, std::string& out) {
     for (int i = 0; i < categories->GetCount(); ++i) Dump(*categories->GetItem(i), out);
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
-
 // A components loader whose element handler fails, and which shows the
 // package it holds while it runs.
 class TFailingLoader : public TQ4XXMLBasedResourceLoader {
@@ -131,13 +122,7 @@ TEST_F(ResourceLoaders, EveryLoaderIsRegisteredUnderItsKindWithPriorityAndDescri
     };
     for (const LoaderRow& row : rows) {
         SCOPED_TRACE(row.kind);
-        const IntfPtr<IQ4XComponent> component = Registry().FindComponent(kResourceLoadersCategory, row.kind);
-        ASSERT_TRUE(component);
-        EXPECT_EQ(component->GetSummary(), row.description);
-        const IntfPtr<IQ4XResourceLoaderInfo> info = Supports<IQ4XResourceLoaderInfo>(component->GetInfo().get());
-        ASSERT_TRUE(info);
-        EXPECT_EQ(info->GetPriority(), row.priority);
-        EXPECT_TRUE(Supports<IQ4XResourceLoader>(component->GetActiveInstance().get()));
+        EXPECT_TRUE(Supports<IQ4XResourceLoader>(RegisteredLoader(row.kind, row.priority, row.description).get()));
     }
     const IntfPtr<IQ4XComponents> packageLoaders =
         Registry().FindCategory(kResourcePackageLoadersCategory)->GetComponents();

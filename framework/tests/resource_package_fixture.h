@@ -8,14 +8,17 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/builtin_schemas.h"
+#include "foundation/errors.h"
 #include "foundation/markup_parser_registration.h"
 #include "foundation/schema.h"
 #include "foundation/schema_lookup.h"
@@ -24,9 +27,21 @@
 #include "framework/builtin_schema_registration.h"
 #include "framework/component_registry.h"
 #include "framework/resource_loader_registration.h"
+#include "framework/resource_package_kinds.h"
 #include "framework/schema_services.h"
 
 namespace vessaro::testing_support {
+
+// The message of the system's exception the action raises; "(no exception)"
+// when it raises none.
+inline std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(no exception)";
+}
 
 inline std::string PackageData(const std::string& name) {
     const char* data = std::getenv("VESSARO_TEST_DATA");
@@ -92,6 +107,24 @@ protected:
     IQ4XApplication& Registry() {
         if (!TheComponentRegistry()) CreateQ4XApplication(*factory);
         return *TheComponentRegistry();
+    }
+    // The active instance of the resource loader registered for the kind,
+    // after checking that its summary is the description and its priority
+    // the one given; nil when it is not registered.
+    IntfPtr<IInterface> RegisteredLoader(const char* kind, std::int32_t priority, const std::string& description) {
+        const IntfPtr<IQ4XComponent> component = Registry().FindComponent(kResourceLoadersCategory, kind);
+        if (!component) {
+            ADD_FAILURE() << "no resource loader for " << kind;
+            return nullptr;
+        }
+        EXPECT_EQ(component->GetSummary(), description);
+        const IntfPtr<IQ4XResourceLoaderInfo> info = Supports<IQ4XResourceLoaderInfo>(component->GetInfo().get());
+        if (!info) {
+            ADD_FAILURE() << "no resource loader information for " << kind;
+        } else {
+            EXPECT_EQ(info->GetPriority(), priority);
+        }
+        return component->GetActiveInstance();
     }
     // Texts shown since the test began.
     std::vector<std::string> Shown() const {

@@ -56,15 +56,6 @@ void Dump(IQ4XComponentCategory& category, std::string& out) {
     for (int i = 0; i < categories->GetCount(); ++i) Dump(*categories->GetItem(i), out);
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
-
 void CopyPackage(const std::string& name, const std::string& targetDirectory) {
     std::filesystem::create_directories(targetDirectory);
     std::filesystem::copy(PackageData(name), targetDirectory + "/" + name, std::filesystem::copy_options::recursive);

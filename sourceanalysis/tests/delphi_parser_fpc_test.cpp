@@ -15,8 +15,8 @@
 #include "foundation/errors.h"
 #include "foundation/line_and_col_calculator.h"
 #include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/doc_comment_processor.h"
 #include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/quiet_parse_settings.h"
 #include "sourceanalysis/tests/fpc_corpus_support.h"
 
 using namespace vessaro;
@@ -42,11 +42,7 @@ struct Outcome {
 
 Outcome Parse(const std::string& fileName, const TStringList& defines) {
     IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
-    settings->SetDefines(&defines);
-    settings->SetProcessingMessages(messages);
-    settings->SetShowMessages(false);
-    settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+    IntfPtr<IqsDelphiParserSettings> settings = QuietDocParseSettings(&defines, messages);
     IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
     Outcome outcome;
     try {

@@ -1,11 +1,7 @@
 #include "sourceanalysis/runtime_database_builder.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <optional>
 #include <string>
@@ -13,6 +9,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/logger.h"
+#include "foundation/tests/program_output.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/ui_host.h"
 #include "framework/status_reporter.h"
@@ -23,10 +20,9 @@
 #include "sourceanalysis/tests/model_test_support.h"
 #include "sourceanalysis/unit_structure.h"
 
-extern char** environ;
-
 using namespace vessaro;
 using namespace vessaro::model_testing;
+using testing_support::RunProgram;
 using testing_support::ScratchDirectory;
 
 namespace {
@@ -260,35 +256,6 @@ TEST_F(RunTimeDatabaseBuilder, IntoAMissingFileCreatesItAndReadsBackEveryUnitAnd
     EXPECT_EQ(DumpSymbolTable(*table), std::string(kHiddenUnitTable) + kSampleUnitStored);
     EXPECT_EQ(ReadBack(), std::string("Vessaro Runtime Database 7 1\n") + kHiddenUnitTable + kSampleUnitStored);
     EXPECT_TRUE(ShownSinceSetUp().empty());
-}
-
-// Runs a program from an argument vector; its standard output, or nullopt
-// when it could not run or failed.
-std::optional<std::string> RunProgram(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    if (started != 0) return std::nullopt;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return output;
 }
 
 // libgsf's command-line reader shares no code with our writer's checks and

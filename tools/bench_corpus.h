@@ -1,0 +1,46 @@
+#pragma once
+// The corpus of the parser benchmarks: the Object Pascal files below some
+// directories and their line counts.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "foundation/ansi_text.h"
+
+namespace vessaro::bench {
+
+inline std::string ReadFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The .pas and .pp files below the roots (the extension in any letter case),
+// sorted; unreadable directories are passed over.
+inline std::vector<std::string> PascalSourceFiles(const std::vector<std::string>& roots) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const std::string& root : roots) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string extension = LowerCase(it->path().extension().string());
+            if (extension == ".pas" || extension == ".pp") files.push_back(it->path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The line feeds in the file, plus one when it is not empty.
+inline long CountLines(const std::string& fileName) {
+    const std::string text = ReadFile(fileName);
+    return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + (text.empty() ? 0 : 1);
+}
+
+}  // namespace vessaro::bench
