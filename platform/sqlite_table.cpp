@@ -8,8 +8,9 @@ namespace vessaro {
 
 namespace {
 
-[[noreturn]] void RaiseCacheTableError(const std::string& fileName, const std::string& reason) {
-    throw ECacheTableError("Cache table file " + fileName + ": " + reason);
+[[noreturn]] void RaiseCacheTableError(const std::string& fileName, const std::string& reason,
+                                       bool damaged = false) {
+    throw ECacheTableError("Cache table file " + fileName + ": " + reason, damaged);
 }
 
 }  // namespace
@@ -134,7 +135,10 @@ bool TqsSqliteDatabase::TableExists(std::string_view name) {
 
 std::int64_t TqsSqliteDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(handle_); }
 
-void TqsSqliteDatabase::RaiseLastError() { RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_)); }
+void TqsSqliteDatabase::RaiseLastError() {
+    const int code = sqlite3_errcode(handle_) & 0xFF;
+    RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_), code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+}
 
 std::string QuoteSqlName(std::string_view name) {
     std::string quoted = "\"";

@@ -18,7 +18,15 @@ struct sqlite3_stmt;
 namespace vessaro {
 
 class ECacheTableError : public E_Orvikdata {
-    using E_Orvikdata::E_Orvikdata;
+public:
+    explicit ECacheTableError(const std::string& message, bool damaged = false)
+        : E_Orvikdata(message), damaged_(damaged) {}
+    // The file is not a database, or a damaged one (never a busy or
+    // unwritable file).
+    bool Damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
 };
 
 enum class TqsSqliteValueKind : std::uint8_t { Null, Integer, Text, Blob };

@@ -111,12 +111,30 @@ TqsProvidedDataset TqsSqliteDatasetProvider::GetDataset(const std::string& param
         table->SetTableName(GetTableName(parameter) + ".dat");
     }
     if (table->Active()) return TqsProvidedDataset::Kept(table);
-    if (table->Exists())
-        UpgradeIfOutdated(parameter, *table);
-    else
+    if (!table->Exists()) {
         CreateTable(parameter);
+    } else if (const std::string damage = DamageOf(*table); !damage.empty()) {
+        // A cache holds nothing that cannot be parsed again: a damaged file is
+        // made anew rather than failing every later build.
+        Logger().LogUserWarning("The cache table " + table->FileName() + " is damaged and is made anew: " + damage);
+        CreateTable(parameter);
+    } else {
+        UpgradeIfOutdated(parameter, *table);
+    }
     table->Open();
     return TqsProvidedDataset::Kept(table);
+}
+
+std::string TqsSqliteDatasetProvider::DamageOf(TqsCacheTable& table) {
+    try {
+        table.UserVersion();
+        TqsSqliteDatabase database(table.FileName(), TqsSqliteOpenMode::ReadOnly);
+        if (!database.TableExists(table.StoredTableName())) return "it holds no table " + table.StoredTableName();
+    } catch (const ECacheTableError& error) {
+        if (!error.Damaged()) throw;
+        return error.Message();
+    }
+    return {};
 }
 
 std::string TqsSqliteDatasetProvider::TableDirectory() {

@@ -128,6 +128,11 @@ public:
     virtual TqsCacheTable* InternalGetDataset();
     virtual TqsCacheDatabase* InternalGetDatabase();
     std::string TableDirectory() override;
+
+private:
+    // Why an existing table file cannot be used (not a database, no table),
+    // or "" when it can.
+    static std::string DamageOf(TqsCacheTable& table);
 };
 
 }  // namespace vessaro

@@ -40,7 +40,7 @@ std::string OnOneLine(const std::string& text) {
 
 // A source that cannot be read is an error of that source in the build's
 // messages; the parse goes on with the next unit.
-void AddUnreadableSource(IqsProcessingMessages* messages, const std::string& fileName, const EMMFError& error) {
+void AddUnparsableSource(IqsProcessingMessages* messages, const std::string& fileName, const Exception& error) {
     if (!messages) return;
     IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(OnOneLine(error.what()), 0, 0);
     message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(fileName, true, {}, false)));
@@ -238,8 +238,12 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0Uni
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         try {
             unit = parser->ParseUnit(info.FileName, settings);
-        } catch (const EMMFError& error) {
-            AddUnreadableSource(settings->GetProcessingMessages().get(), info.FileName, error);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& error) {
+            // An unreadable file, or a source the parser gives up on: that
+            // unit fails and the project goes on.
+            AddUnparsableSource(settings->GetProcessingMessages().get(), info.FileName, error);
         }
     } catch (...) {
         statusReporter_->SetStatusText("");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "foundation/environment.h"
 #include "foundation/errors.h"
 #include "foundation/logger.h"
+#include "platform/sqlite_table.h"
 #include "sourceanalysis/cache_table_definitions.h"
 #include "sourceanalysis/cache_table_providers.h"
 
@@ -117,6 +119,29 @@ TEST_F(CacheTableProviders, ATableIsCreatedWhereItsDatabaseWasPlaced) {
     EXPECT_EQ(dataset->FileName(), placed + "/DelphiUnit.dat");
     EXPECT_TRUE(std::filesystem::is_regular_file(placed + "/DelphiUnit.dat"));
     EXPECT_FALSE(std::filesystem::exists(CacheDir() + "/DelphiUnit.dat"));
+}
+
+TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"not a database", [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"no table", [](const std::string& file) { TqsSqliteDatabase(file, TqsSqliteOpenMode::Create).Execute("CREATE TABLE Other (X INTEGER)"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(CacheDir());
+        std::filesystem::remove(CacheDir() + "/DelphiUnit.dat");
+        c.damage(CacheDir() + "/DelphiUnit.dat");
+        TdmCacheTables tables;
+        const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
+        const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+        ASSERT_TRUE(dataset);
+        EXPECT_TRUE(dataset->Active());
+        EXPECT_TRUE(dataset->ReadAllRecords().empty());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 0}).Encoded());
+    }
 }
 
 TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {

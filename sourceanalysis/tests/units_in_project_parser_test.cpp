@@ -337,6 +337,17 @@ TEST_F(UnitsInProjectParser, SourceErrorsGoToTheBuildsMessagesOnce) {
               logger.warnings.end());
 }
 
+TEST_F(UnitsInProjectParser, AUnitTheParserGivesUpOnFailsAndTheProjectGoesOn) {
+    const std::string cut = Source("Cut.pas", "unit Cut;\ninterface\nimplementation\nprocedure P;\nbegin\n");
+    const std::string good = Source("Good.pas", UnitText("Good", "", "type TGood = class end;"));
+    ExpectCounts(ParseAll(Project({cut, good}).get()), 1, 0, 1);
+    ASSERT_GE(messages->Count(), 1);
+    EXPECT_EQ(messages->GetMessage(messages->Count() - 1)->GetKind(), kMessageError);
+    EXPECT_EQ(messages->GetMessage(messages->Count() - 1)->GetSourceInfo()->GetName(), cut);
+    EXPECT_FALSE(Cached(cut));
+    EXPECT_NE(registry->FindClass("TGood"), nullptr);
+}
+
 // An application whose services hold a message viewer that prints to a
 // stream.
 struct ViewerApplication : TInterfacedObject, IqsApplication {
