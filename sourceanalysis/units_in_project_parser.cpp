@@ -11,6 +11,7 @@
 #include "foundation/memory_mapped_file.h"
 #include "foundation/string_list.h"
 #include "framework/message_viewer_lookup.h"
+#include "sourceanalysis/cache_dates.h"
 #include "sourceanalysis/delphi_parser.h"
 #include "sourceanalysis/delphi_units_database.h"
 #include "sourceanalysis/opascal_unit.h"
@@ -130,8 +131,12 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         } else {
             ParseDependencies(info, nullptr);
             if (info.State != kUnitDone) {
+                const std::optional<std::int64_t> dateBeforeParsing = SourceFileSeconds(info.FileName);
                 if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info)) {
-                    cache_->StoreUnit(info.FileName, version, unit.get());
+                    // A source changed while it was read is not stored as
+                    // read, so the next run parses it again.
+                    if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing)
+                        cache_->StoreUnit(info.FileName, version, unit.get());
                     AddOutline(info, std::move(unit));
                     ++counts_.Parsed;
                 } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,6 +75,7 @@ public:
         if (text.empty() || text == "Parsing all units...") return;
         parsed += ExtractFileName(text) + ";";
         if (!breakAt.empty() && ExtractFileName(text) == breakAt) BreakRequested = true;
+        if (onParsing) onParsing(text);
     }
     std::string GetStatusText() override { return lastText; }
     bool WantsShortTexts() override { return false; }
@@ -81,6 +83,7 @@ public:
     std::string parsed;
     std::string lastText;
     std::string breakAt;
+    std::function<void(const std::string&)> onParsing;
 
 private:
     int position_ = 0;
@@ -288,6 +291,23 @@ TEST_F(UnitsInProjectParser, ASourceThatIsGoneIsNotTakenFromTheCache) {
     EXPECT_EQ(messages->GetMessage(0)->GetKind(), kMessageError);
     EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), a);
     EXPECT_EQ(logger.warnings, std::vector<std::string>{"Problem getting interface uses list of unit: A"});
+}
+
+TEST_F(UnitsInProjectParser, ASourceChangedWhileItIsParsedIsNotStored) {
+    const std::string a = Source("A.pas", UnitText("A", ""));
+    IntfPtr<IVessaroProject> project = Project({a});
+    reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+    reporter->onParsing = [&](const std::string& text) {
+        if (text == a) WriteSource("A.pas", UnitText("A", "", "type TLater = class end;"), kSourceSeconds + 60);
+    };
+    IntfPtr<TQ4R_UnitsInProjectParser> first(new TQ4R_UnitsInProjectParser(project.get(), &Cache()));
+    ExpectCounts(first->ParseAllUnits(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
+                                      IntfPtr<IQ4XStatusReporter>(reporter.get())),
+                 1, 0, 0);
+    EXPECT_FALSE(Cached(a));
+    ExpectCounts(ParseAll(project.get()), 1, 0, 0);
+    EXPECT_NE(registry->FindClass("TLater"), nullptr);
+    EXPECT_TRUE(Cached(a));
 }
 
 TEST_F(UnitsInProjectParser, SameNamedUnitsOfTwoDirectoriesStayApart) {
