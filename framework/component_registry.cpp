@@ -170,11 +170,18 @@ IntfPtr<IQ4XComponent> TQ4XComponentCategory::MustFindDefaultComponent() {
     return component;
 }
 
+// Both walks go down a segment at a time in a loop: how deep a path goes
+// comes from resource files.
 IntfPtr<IQ4XComponentCategory> TQ4XComponentCategory::FindCategory(const std::string& path) {
-    std::string first, rest;
-    if (!SplitPath(path, false, first, rest)) return FindSubCategory(path);
-    const IntfPtr<IQ4XComponentCategory> sub = FindSubCategory(first);
-    return sub ? sub->FindCategory(rest) : nullptr;
+    IQ4XComponentCategory* current = this;
+    IntfPtr<IQ4XComponentCategory> held;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
+        held = current->FindSubCategory(path.substr(start, slash - start));
+        if (!held) return nullptr;
+        current = held.get();
+    }
+    return current->FindSubCategory(path.substr(start));
 }
 
 IntfPtr<IQ4XComponentCategory> TQ4XComponentCategory::FindSubCategory(const std::string& name) {
@@ -186,11 +193,18 @@ IntfPtr<IQ4XComponentCategory> TQ4XComponentCategory::FindSubCategory(const std:
 }
 
 IntfPtr<IQ4XComponentCategory> TQ4XComponentCategory::FindOrAddCategory(const std::string& path) {
-    std::string first, rest;
-    if (!SplitPath(path, false, first, rest)) return FindOrAddSubCategory(path);
-    IntfPtr<IQ4XComponentCategory> sub = FindOrAddSubCategory(first);
-    if (rest.empty() || rest == "/") return sub;
-    return sub->FindOrAddCategory(rest);
+    IQ4XComponentCategory* current = this;
+    IntfPtr<IQ4XComponentCategory> held;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        if (slash == std::string::npos) return current->FindOrAddSubCategory(path.substr(start));
+        held = current->FindOrAddSubCategory(path.substr(start, slash - start));
+        start = slash + 1;
+        // A trailing "/" (or "//") ends the path.
+        if (start == path.size() || path.compare(start, std::string::npos, "/") == 0) return held;
+        current = held.get();
+    }
 }
 
 IntfPtr<IQ4XComponentCategory> TQ4XComponentCategory::FindOrAddSubCategory(const std::string& name) {

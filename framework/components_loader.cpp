@@ -1,5 +1,8 @@
 #include "framework/components_loader.h"
 
+#include <algorithm>
+#include <string>
+
 #include "foundation/document_element.h"
 #include "foundation/errors.h"
 
@@ -14,6 +17,12 @@ void TQ4XResourceLoader_Components::ProcessElement(TSGML_element* element) {
                                             [this](TSGML_element* component, bool&) { ProcessComponent(component); });
 }
 
+void TQ4XResourceLoader_Components::CheckCategoryDepth(const std::string& path) const {
+    if (std::count(path.begin(), path.end(), '/') >= kMaxCategoryDepth)
+        throw Exception("Component categories nested more than " + std::to_string(kMaxCategoryDepth) +
+                        " levels deep in: " + CurrentFile);
+}
+
 void TQ4XResourceLoader_Components::ProcessCategory(TSGML_element* element) {
     const std::string outerPath = CurrentCategoryPath;
     struct RestorePath {
@@ -23,6 +32,7 @@ void TQ4XResourceLoader_Components::ProcessCategory(TSGML_element* element) {
     } restore{CurrentCategoryPath, outerPath};
     const std::string name = element->GetAttributeValue("Name");
     CurrentCategoryPath = outerPath.empty() ? name : outerPath + "/" + name;
+    CheckCategoryDepth(CurrentCategoryPath);
     const IntfPtr<IQ4XComponentCategory> category =
         CurrentPackage->GetApplication()->FindOrAddCategory(CurrentCategoryPath);
     FillCategoryFromElement(category.get(), element);
@@ -32,6 +42,7 @@ void TQ4XResourceLoader_Components::ProcessCategory(TSGML_element* element) {
 void TQ4XResourceLoader_Components::ProcessComponent(TSGML_element* element) {
     std::string categoryPath = element->GetAttributeValue("Category");
     if (categoryPath.empty()) categoryPath = CurrentCategoryPath;
+    CheckCategoryDepth(categoryPath);
     const IntfPtr<IQ4XComponent> component = CurrentPackage->GetApplication()->FindOrAddComponent(
         categoryPath, element->GetAttributeValue("Name"), CurrentPackage.get());
     FillComponentFromElement(component.get(), element);

@@ -13,6 +13,9 @@ class TQ4XResourceLoader_Components final : public TQ4XXMLBasedResourceLoader,
                                             public virtual IQ4XResourceLoaderInfo {
 public:
     static constexpr std::int32_t kPriority = 110;
+    // Categories nest no deeper than this (in the file or in a Category
+    // path); a deeper file is refused.
+    static constexpr int kMaxCategoryDepth = 256;
 
     TQ4XResourceLoader_Components() : TQ4XXMLBasedResourceLoader("Q4XComponents") {}
 
@@ -23,6 +26,8 @@ public:
 private:
     void ProcessCategory(TSGML_element* category);
     void ProcessComponent(TSGML_element* component);
+    // A path deeper than kMaxCategoryDepth raises, naming the file.
+    void CheckCategoryDepth(const std::string& path) const;
 
     // The path of the category being read; empty between files.
     std::string CurrentCategoryPath;

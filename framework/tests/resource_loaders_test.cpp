@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,48 @@ TEST_F(ResourceLoaders, AFailureWhileProcessingNamesTheFileAndTheLoaderLetsThePa
     EXPECT_EQ(loader->elementName, "Q4XComponents");
     EXPECT_EQ(loader->packageWhileLoading, Registry().GetPackages()->GetItem(0).get());
     EXPECT_FALSE(loader->Package());
+}
+
+// A components file with categories nested `depth` levels, or one component
+// whose Category path has `depth` segments.
+std::string DeepComponentsFile(int depth, bool nested) {
+    std::string text = "<!DOCTYPE Q4XComponents>\n<Q4XComponents>\n";
+    if (nested) {
+        for (int i = 0; i < depth; ++i) text += "<ComponentCategories><ComponentCategory Name=\"c\">";
+        text += "<Components><Component Name=\"Deep\"/></Components>";
+        for (int i = 0; i < depth; ++i) text += "</ComponentCategory></ComponentCategories>";
+    } else {
+        std::string path = "c";
+        for (int i = 1; i < depth; ++i) path += "/c";
+        text += "<Components><Component Name=\"Deep\" Category=\"" + path + "\"/></Components>";
+    }
+    return text + "\n</Q4XComponents>\n";
+}
+
+TEST_F(ResourceLoaders, CategoriesNestedTooDeeplyAreRefusedNamingTheFile) {
+    const int limit = TQ4XResourceLoader_Components::kMaxCategoryDepth;
+    const struct {
+        int depth;
+        bool nested;
+        bool loads;
+    } cases[] = {{limit, true, true}, {limit + 1, true, false}, {limit, false, true}, {100000, false, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + (c.nested ? " nested" : " in a path"));
+        const std::string path = scratch.File("Deep" + std::to_string(++n) + ".Q4X");
+        std::filesystem::create_directories(path);
+        std::ofstream(path + "/Deep.components") << DeepComponentsFile(c.depth, c.nested);
+        const std::string message = MessageOf([&] { Registry().GetPackages()->LoadSystemPackage(path); });
+        if (c.loads) {
+            std::string deepest = "c";
+            for (int i = 1; i < c.depth; ++i) deepest += "/c";
+            EXPECT_TRUE(Registry().FindComponent(deepest, "Deep")) << message;
+        } else {
+            EXPECT_EQ(message, "Problem during processing of file: " + path + "/Deep.components\r\n\r\n"
+                               "Component categories nested more than " + std::to_string(limit) +
+                               " levels deep in: " + path + "/Deep.components");
+        }
+    }
 }
 
 struct LoaderRow {
