@@ -24,6 +24,19 @@ char SpecialCharOf(const TqsDelphiToken* token) {
 }  // namespace
 
 void TqsDelphiParser::ReadImplementationSection() {
+    // After 'class' or 'object' of a type: past 'of X;', a forward 'class;',
+    // 'class(TParent);' or the body up to its 'end'.
+    auto skipTypeRest = [this] {
+        if (IsReservedWord(rwOf)) {
+            while (token_ && !IsSpecialChar(';')) Advance();
+        } else if (IsSpecialChar('(')) {
+            SkipBalancedQuiet('(', ')', true);
+            if (!IsSpecialChar(';')) SkipBlock();
+        } else if (!IsSpecialChar(';')) {
+            SkipBlock();
+        }
+        Advance();
+    };
     char last = '\0';
     while (token_) {
         if (!IsReservedWordToken()) {
@@ -41,8 +54,7 @@ void TqsDelphiParser::ReadImplementationSection() {
                                      IsReservedWord(rwFunction) || IsReservedWord(rwProcedure))) {
                     ReadRoutineImplementation();
                 } else {
-                    SkipToReservedWordId(rwEnd);
-                    Advance();
+                    skipTypeRest();
                 }
                 break;
             case rwConstructor:
@@ -57,10 +69,12 @@ void TqsDelphiParser::ReadImplementationSection() {
                 break;
             case rwInterface:
             case rwObject:
-                if (afterEquals) {
-                    SkipToReservedWordId(rwEnd);
-                }
                 Advance();
+                if (afterEquals) skipTypeRest();
+                break;
+            case rwRecord:
+                Advance();
+                SkipBlockAndEnd();
                 break;
             case rwUses:
                 Advance();
@@ -155,9 +169,27 @@ bool TqsDelphiParser::SkipBody(const std::string& name, const std::string& metho
                 }
                 case rwBegin:
                 case rwCase:
-                case rwClass:
                 case rwTry:
                     ++level;
+                    break;
+                case rwClass:
+                    // A local class type: 'class of X;' or a body up to its
+                    // 'end', which is left as the current token.
+                    Advance();
+                    if (IsReservedWord(rwOf)) {
+                        while (token_ && !IsSpecialChar(';')) Advance();
+                    } else if (IsSpecialChar('(')) {
+                        SkipBalancedQuiet('(', ')', true);
+                        if (!IsSpecialChar(';')) SkipBlock();
+                    } else if (!IsSpecialChar(';')) {
+                        SkipBlock();
+                    }
+                    break;
+                case rwObject:
+                    if (before == '=') {
+                        Advance();
+                        SkipBlock();
+                    }
                     break;
                 case rwEnd:
                     if (level == 1) {
