@@ -184,6 +184,9 @@ private:
     void SkipToReservedWordId(int id);
     void SkipBlock();
     void SkipBlockAndEnd();
+    // After 'class' or 'object' of a type: past 'of X', a forward 'class',
+    // 'class(TParent)' or the body, leaving its ';' or 'end' current.
+    void SkipClassTypeRest();
     void SkipBalanced(char open, char close, std::string& text);
     void SkipBalancedQuiet(char open, char close, bool consumeClose);
     std::string ReadExpression();

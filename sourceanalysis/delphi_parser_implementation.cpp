@@ -23,18 +23,20 @@ char SpecialCharOf(const TqsDelphiToken* token) {
 
 }  // namespace
 
+void TqsDelphiParser::SkipClassTypeRest() {
+    if (IsReservedWord(rwOf)) {
+        while (token_ && !IsSpecialChar(';')) Advance();
+    } else if (IsSpecialChar('(')) {
+        SkipBalancedQuiet('(', ')', true);
+        if (!IsSpecialChar(';')) SkipBlock();
+    } else if (!IsSpecialChar(';')) {
+        SkipBlock();
+    }
+}
+
 void TqsDelphiParser::ReadImplementationSection() {
-    // After 'class' or 'object' of a type: past 'of X;', a forward 'class;',
-    // 'class(TParent);' or the body up to its 'end'.
     auto skipTypeRest = [this] {
-        if (IsReservedWord(rwOf)) {
-            while (token_ && !IsSpecialChar(';')) Advance();
-        } else if (IsSpecialChar('(')) {
-            SkipBalancedQuiet('(', ')', true);
-            if (!IsSpecialChar(';')) SkipBlock();
-        } else if (!IsSpecialChar(';')) {
-            SkipBlock();
-        }
+        SkipClassTypeRest();
         Advance();
     };
     char last = '\0';
@@ -176,14 +178,7 @@ bool TqsDelphiParser::SkipBody(const std::string& name, const std::string& metho
                     // A local class type: 'class of X;' or a body up to its
                     // 'end', which is left as the current token.
                     Advance();
-                    if (IsReservedWord(rwOf)) {
-                        while (token_ && !IsSpecialChar(';')) Advance();
-                    } else if (IsSpecialChar('(')) {
-                        SkipBalancedQuiet('(', ')', true);
-                        if (!IsSpecialChar(';')) SkipBlock();
-                    } else if (!IsSpecialChar(';')) {
-                        SkipBlock();
-                    }
+                    SkipClassTypeRest();
                     break;
                 case rwObject:
                     if (before == '=') {
