@@ -70,7 +70,21 @@ std::unique_ptr<TSGML_Item> TSGML_element::RemoveSubItem(int index) {
 
 void TSGML_element::DeleteSubItem(int index) { RemoveSubItem(index); }
 
-void TSGML_element::ClearSubItems() { subItems_.clear(); }
+// Frees the subtree without recursion: each element's children are moved to
+// a list of pending nodes before the element goes, so no destructor finds
+// children of its own, however deep the tree.
+void TSGML_element::ClearSubItems() {
+    std::vector<std::unique_ptr<TSGML_Item>> pending = std::move(subItems_);
+    subItems_.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<TSGML_Item> node = std::move(pending.back());
+        pending.pop_back();
+        if (auto* element = dynamic_cast<TSGML_element*>(node.get())) {
+            for (auto& child : element->subItems_) pending.push_back(std::move(child));
+            element->subItems_.clear();
+        }
+    }
+}
 
 int TSGML_element::TakeSubItemsFrom(TSGML_element& other) {
     if (&other == this) return 0;

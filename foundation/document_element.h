@@ -36,6 +36,7 @@ public:
     static std::unique_ptr<TSGML_element> CreateFrom(TSGML_DTD& schema, const std::string& name, bool startTagGiven,
                                                      const std::vector<std::string>& attributeNames,
                                                      const std::vector<std::string>& attributeValues);
+    // Frees the subtree in a loop, so a tree of any depth is freed safely.
     ~TSGML_element() override;
 
     void WriteTo(TqsManualXMLWriter& writer) override;

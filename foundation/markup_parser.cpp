@@ -36,6 +36,20 @@ TSGML_DTD_Element* TypeOf(IXMLNamespaceElement* name) {
     return name ? static_cast<TSGML_DTD_Element*>(name->GetUserData()) : nullptr;
 }
 
+bool IsDocumentContainer(const TSGML_element& element) {
+    const TSGML_DTD_Element* type = element.GetDTDElement();
+    return !element.GetParent() && type && type == type->DTD->RootElementType;
+}
+
+// The element's level in its tree: 1 for a root element, or for an element
+// without parent that is no document's container.
+int LevelOf(const TSGML_element& element) {
+    int level = 1;
+    for (const TSGML_element* parent = element.GetParent(); parent; parent = parent->GetParent())
+        if (!IsDocumentContainer(*parent)) ++level;
+    return level;
+}
+
 }  // namespace
 
 TqsQ4RMLParser::TqsQ4RMLParser()
@@ -55,6 +69,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseFile(IntfPtr<IqsSourceInfo> sourc
     IntfPtr<IqsQ4RMLDocument> document(new TSGML_Document(schema));
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);
+    targetLevel_ = 0;
     Scan([&] { tokenizer_->ProcessFile(sourceInfo, translator); });
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
@@ -74,6 +89,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseMemory(IntfPtr<IqsSourceInfo> sou
     IntfPtr<IqsQ4RMLDocument> document(new TSGML_Document(schema));
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);
+    targetLevel_ = 0;
     Scan([&] { tokenizer_->ProcessMemoryDocument(sourceInfo, length, translator); });
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
@@ -94,6 +110,7 @@ bool TqsQ4RMLParser::ParseIntoElement(IntfPtr<IqsSourceInfo> sourceInfo, std::in
     sourceInfo_ = sourceInfo;
     StartTokenizer(type->DTD);
     stack_->ResetWith(element, element->GetNamespace(), false);
+    targetLevel_ = LevelOf(*element);
     Scan([&] { tokenizer_->ProcessBuffer(sourceInfo, fragmentStart, fragmentLength, translator); });
     const bool withoutErrors = context_->ErrorCount() == 0;
     if (context_->TotalCount() > 0 && settings_->GetCalculateMessagePositions())
@@ -298,6 +315,7 @@ void TqsQ4RMLParser::StartTag(TqsStartTagDuringParsing& tag) {
     } else {
         PopElements(count);
     }
+    CheckNesting(tag);
     // Only elements that stay in the tree get a position.
     if (builder_) builder_->AddPosition(tag, element.get());
     if (leaf)
@@ -319,6 +337,7 @@ void TqsQ4RMLParser::StartTagWithText(TqsStartTagDuringParsing& tag, const TqsPo
         return;
     }
     PopElements(count);
+    CheckNesting(tag);
     if (builder_) builder_->AddPosition(tag, element.get());
     AppendToCurrent(std::move(element));
 }
@@ -333,6 +352,15 @@ void TqsQ4RMLParser::EndTag(const TqsPointerAndLength& name) {
         Report("EndTag: </" + text + "> not allowed in context: " + ContextPath(), OffsetOf(name.start), name.length);
     else
         PopElements(count);
+}
+
+void TqsQ4RMLParser::CheckNesting(const TqsStartTagDuringParsing& tag) {
+    // The stack holds the target and the open elements below it.
+    if (targetLevel_ + stack_->GetCount() <= kMaxElementNesting) return;
+    const std::string text = "Element: <" + tag.Name + "> nested more than " + std::to_string(kMaxElementNesting) +
+                             " levels deep";
+    AddMessage(TqsProcessingMessage::Create(text, tag.NameOffset, tag.NamePair.length, kMessageFatalError));
+    throw EQSParsingError(text);
 }
 
 void TqsQ4RMLParser::PopElements(int count) {

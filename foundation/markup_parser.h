@@ -7,6 +7,11 @@
 // shown, the error viewer lets the user correct and retry, or, without one,
 // the first error is raised as EQSParsingError.
 //
+// An element nested more than kMaxElementNesting levels deep (the root
+// element is level 1) stops the parse with one fatal error at its start tag,
+// so no tree the parser builds is deeper than that: the walks over a tree
+// (writing, normalising, searching, tree processors) recurse once per level.
+//
 // An element's name as written is kept: a name interned with its prefix (a
 // schema type or a name of no known namespace) carries no prefix object, a
 // name interned in a declared namespace without schema carries the prefix.
@@ -27,6 +32,8 @@ namespace vessaro {
 
 class TSGML_DTD;
 class TSGML_DTD_Element;
+
+inline constexpr int kMaxElementNesting = 1000;
 
 class IqsQ4RMLParser : public virtual IqsMessageSource {
 public:
@@ -103,6 +110,9 @@ private:
     std::unique_ptr<TSGML_element> CreateElement(TqsStartTagDuringParsing& tag);
     void AddAttributes(TqsStartTagDuringParsing& tag, TSGML_element& element);
     void PopElements(int count);
+    // Stops the parse when an element of the tag, added to the current
+    // element, would be nested too deeply.
+    void CheckNesting(const TqsStartTagDuringParsing& tag);
     int FindOpenElementForEndTag(const std::string& name) const;
     int FindOpenElementAcceptingName(const std::string& name) const;
     int FindOpenElementAcceptingType(const TSGML_DTD_Element* type) const;
@@ -121,6 +131,8 @@ private:
     TSGML_CharacterReference characterReference_{""};
     IntfPtr<IqsQ4RParserSettings> settings_;
     IntfPtr<IqsQ4RML_LowLevelProcessor> tokenizer_;
+    // The level of the parse's target: 0 for a document's container.
+    int targetLevel_ = 0;
 };
 
 }  // namespace vessaro

@@ -179,14 +179,54 @@ void TqsQ4RML_LowLevelProcessor::ScanProlog() {
         SkipPastCharPair('?', '>');
     }
     ScanMiscellany();
-    if (SkipIfCharPair('<', '!')) {
+    if (LookingAt("<!")) {
+        const char* lessThan = Cursor();
+        SetCursor(Cursor() + 2);
         ExpectString("DOCTYPE");
         SkipWhiteSpace();
         SkipCharsInSet(kNameChars);
-        // No internal subset is understood: its first ">" ends the line.
-        SkipPastChar('>');
+        ScanDocTypeRest(lessThan);
         ScanMiscellany();
     }
+}
+
+// The external identifier and the internal subset are read past, not used;
+// quoted parts may hold ">".
+void TqsQ4RML_LowLevelProcessor::ScanDocTypeRest(const char* lessThan) {
+    while (!AtEnd()) {
+        const char c = CurrentChar();
+        Advance();
+        if (c == '>') return;
+        if ((c == '"' || c == '\'') && !SkipPastChar(c)) break;
+        if (c == '[') ScanInternalSubset(Cursor() - 1);
+    }
+    Fatal(0, "Missing '>' to end the document type declaration.", OffsetOf(lessThan), 9);
+}
+
+// Cursor after the "["; ends after the "]" that closes the subset. Quoted
+// strings, comments and processing instructions may hold "]" and ">".
+void TqsQ4RML_LowLevelProcessor::ScanInternalSubset(const char* bracket) {
+    bool closed = false;
+    while (!AtEnd() && !closed) {
+        const char c = CurrentChar();
+        if (c == ']') {
+            Advance();
+            closed = true;
+        } else if (c == '"' || c == '\'') {
+            Advance();
+            if (!SkipPastChar(c)) break;
+        } else if (LookingAt("<!--")) {
+            SetCursor(Cursor() + 4);
+            if (!SkipPastCharTriple('-', '-', '>')) break;
+        } else if (LookingAt("<?")) {
+            SetCursor(Cursor() + 2);
+            if (!SkipPastCharPair('?', '>')) break;
+        } else {
+            Advance();
+        }
+    }
+    if (!closed)
+        Fatal(0, "Missing ']' to end the internal subset of the document type declaration.", OffsetOf(bracket), 1);
 }
 
 void TqsQ4RML_LowLevelProcessor::ScanMiscellany() {

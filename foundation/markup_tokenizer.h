@@ -3,7 +3,8 @@
 // that walks a file or a text once and hands every token at once to a
 // document handler. It checks nothing beyond the lexical level. Without an
 // XML declaration (SGML mode) the handler may declare elements whose content
-// is raw text up to their end tag.
+// is raw text up to their end tag. A document type's external identifier and
+// internal subset are read past; their declarations are not used.
 //
 // Problems are processing messages: kind 2 and the scan goes on, or kind 3,
 // after which the tokenizer raises EQSParsingError. Every offset goes
@@ -96,6 +97,9 @@ private:
     void ScanDocument();
     void ScanContent();
     void ScanProlog();
+    // Cursor after the document type's name; lessThan is its "<!".
+    void ScanDocTypeRest(const char* lessThan);
+    void ScanInternalSubset(const char* bracket);
     void ScanMiscellany();
     void NextToken();
     void ScanCharacterData();

@@ -230,6 +230,14 @@ const TParseCase kDocumentCases[] = {
      "<!--c--> Article(Para[Style=x]('a'))",
      {}},
     {"\xEF\xBB\xBF<Article/>", "Article", {}},
+    // The internal subset of the document type is read past, not used.
+    {"<!DOCTYPE Article [\r\n<!ELEMENT Article ANY>\r\n<!ENTITY e \"]>\">\r\n<!-- ] -->\r\n]>\r\n"
+     "<Article><Para>a</Para></Article>",
+     "Article(Para('a'))",
+     {}},
+    {"<!DOCTYPE Article [\r\n<!ELEMENT Article ANY>\r\n<Article><Para>a</Para></Article>",
+     "",
+     {"3@18+1 Missing ']' to end the internal subset of the document type declaration."}},
     {"<Article/>tail&amp;<![CDATA[x]]>",
      "",
      {"2@10+4 Character data not allowed outside of main element",

@@ -141,6 +141,28 @@ const TTokenCase kTokenCases[] = {
     {"<!DOCTYPE r><r/>", {"<r/>"}},
     {"<!FOO r><r/>", {"3@2+7 'DOCTYPE' expected."}, true},
     {"<!DOC", {"3@2+3 'DOCTYPE' expected, but end of text found."}, true},
+    // An external identifier and an internal subset are read past whole; "]"
+    // and ">" inside quoted strings, comments and instructions end nothing.
+    {"<!DOCTYPE r SYSTEM \"r>.dtd\"><r/>", {"<r/>"}},
+    {"<!DOCTYPE r PUBLIC '-//V//r' \"r.dtd\" [\r\n"
+     "  <!ELEMENT r (#PCDATA|b)*>\r\n"
+     "  <!ATTLIST r a CDATA \"]>\" b (x|y) 'x'>\r\n"
+     "  <!ENTITY e \"it's ]]> here\">\r\n"
+     "  <!ENTITY f 'say \"]>\"'>\r\n"
+     "  <!-- a ] b > c ' -->\r\n"
+     "  <?pi ]>?>\r\n"
+     "  %pe;\r\n"
+     "] >\r\n"
+     "<!--after-->\r\n"
+     "<r>&e;</r>",
+     {"comment after", "<r>", "&e;", "</r>"}},
+    {"<!DOCTYPE r[]><r/>", {"<r/>"}},
+    {"<!DOCTYPE r [<!ENTITY e \"]>\">\r\n<r/>",
+     {"3@12+1 Missing ']' to end the internal subset of the document type declaration."},
+     true},
+    {"<!DOCTYPE r [<!-- ]> -->", {"3@12+1 Missing ']' to end the internal subset of the document type declaration."},
+     true},
+    {"<!DOCTYPE r SYSTEM 'r.dtd", {"3@0+9 Missing '>' to end the document type declaration."}, true},
     {"<?xml version='1.0'?><r/>", {"<r/>"}},
     {"<?xml version='1.0'", {"hook 8", "3@6+1 End of XML Declaration ('?>' expected, but not found"}, true},
     {"<?xm>", {"3@3+2 'ml' expected."}, true},

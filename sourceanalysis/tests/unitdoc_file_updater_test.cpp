@@ -260,11 +260,27 @@ TEST_F(UnitDocFileUpdater, MissingDirectoryIsMadeOnlyWhenTheUserAgrees) {
 // Without an error viewer (batch runs) the parser's error passes on with its
 // message; the file is neither written nor copied.
 TEST_F(UnitDocFileUpdater, FileThatDoesNotLoadIsLeftAsItWas) {
-    const std::string text = "not a unit doc";
-    scratch.Write("Shapes.UnitDoc", text);
-    EXPECT_THROW(UpdateDocFile(*Parse(kShapesSource), scratch.File("Shapes.UnitDoc")), EQSParsingError);
-    EXPECT_EQ(scratch.Read("Shapes.UnitDoc"), text);
-    EXPECT_FALSE(FileExists(scratch.File("Shapes.bak")));
+    std::string deep = "<QSUnitDoc><Desc>";
+    for (int i = 0; i < 100000; ++i) deep += "<Span>";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"not a unit doc", "''n'' found"},
+        {deep, "Element: <Span> nested more than 1000 levels deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        scratch.Write("Shapes.UnitDoc", c.text);
+        try {
+            UpdateDocFile(*Parse(kShapesSource), scratch.File("Shapes.UnitDoc"));
+            ADD_FAILURE() << "no exception";
+        } catch (const EQSParsingError& e) {
+            EXPECT_THAT(e.Message(), ::testing::HasSubstr(c.error));
+        }
+        EXPECT_EQ(scratch.Read("Shapes.UnitDoc"), c.text);
+        EXPECT_FALSE(FileExists(scratch.File("Shapes.bak")));
+    }
 }
 
 TEST_F(UnitDocFileUpdater, AddingItemsNeedsAContainer) {
