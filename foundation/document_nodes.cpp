@@ -18,13 +18,13 @@ int HexDigitValue(char c) {
 }
 }  // namespace
 
-void TSGML_Data::WriteTo(TqsManualXMLWriter& writer) { writer.WriteText(Text); }
+void TSGML_Data::WriteTo(TqsManualXMLWriter& writer) { writer.WriteInlineText(Text); }
 void TSGML_Data::Accept(IqsXMLWriter& writer) { writer.WriteTextData(this); }
 
-void TSGML_CDataSection::WriteTo(TqsManualXMLWriter& writer) { writer.WriteCDataSection(Text); }
+void TSGML_CDataSection::WriteTo(TqsManualXMLWriter& writer) { writer.WriteInlineMarkup(GetText()); }
 void TSGML_CDataSection::Accept(IqsXMLWriter& writer) { writer.WriteCDataSection(this); }
 
-void TSGML_EntityReference::WriteTo(TqsManualXMLWriter& writer) { writer.WriteText(GetText()); }
+void TSGML_EntityReference::WriteTo(TqsManualXMLWriter& writer) { writer.WriteInlineText(GetText()); }
 void TSGML_EntityReference::Accept(IqsXMLWriter& writer) { writer.WriteEntityReference(this); }
 
 std::string TSGML_EntityReference::GetExpansion() const {
@@ -33,13 +33,13 @@ std::string TSGML_EntityReference::GetExpansion() const {
     return text;
 }
 
-void TSGML_PI::WriteTo(TqsManualXMLWriter& writer) { writer.WriteString(GetText()); }
+void TSGML_PI::WriteTo(TqsManualXMLWriter& writer) { writer.WriteMarkupItem(GetText(), false, false); }
 void TSGML_PI::Accept(IqsXMLWriter& writer) { writer.WriteProcessingInstruction(this); }
 
-void TSGML_Comment::WriteTo(TqsManualXMLWriter& writer) { writer.WriteString(GetText()); }
+void TSGML_Comment::WriteTo(TqsManualXMLWriter& writer) { writer.WriteMarkupItem(GetText(), false, false); }
 void TSGML_Comment::Accept(IqsXMLWriter& writer) { writer.WriteComment(this); }
 
-void TSGML_CharacterReference::WriteTo(TqsManualXMLWriter& writer) { writer.WriteText(GetText()); }
+void TSGML_CharacterReference::WriteTo(TqsManualXMLWriter& writer) { writer.WriteInlineText(GetText()); }
 void TSGML_CharacterReference::Accept(IqsXMLWriter& writer) { writer.WriteCharacterReference(this); }
 
 bool TSGML_CharacterReference::GetCharacter(std::string& text) const {

@@ -26,7 +26,9 @@ inline constexpr std::uint8_t kNodeCharacterReference = 13;
 
 class TSGML_Item : public TObject {
 public:
-    // As markup, through the manual writer.
+    // As markup, through the manual writer. Text, references and CDATA
+    // sections are written without layout around them, comments and
+    // processing instructions take a pending break before them.
     virtual void WriteTo(TqsManualXMLWriter& writer) = 0;
     // Hands the node to the writer's operation for its kind.
     virtual void Accept(IqsXMLWriter& writer) = 0;

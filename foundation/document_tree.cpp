@@ -48,7 +48,14 @@ void TSGML_Document::WriteTo(TqsManualXMLWriter& writer) {
     QS_ASSERT(dtd_, kUnit);
     if (dtd_->ExplicitSchemaName) writer.WriteDocType(dtd_->Name);
     QS_ASSERT(container_, kUnit);
-    for (int i = 0; i < container_->GetSubItemCount(); ++i) container_->GetSubItem(i)->WriteTo(writer);
+    WriteTopLevelItems(*container_, writer);
+}
+
+void WriteTopLevelItems(TSGML_element& container, TqsManualXMLWriter& writer) {
+    for (int i = 0; i < container.GetSubItemCount(); ++i) {
+        if (i > 0) writer.BreakBeforeNext();
+        container.GetSubItem(i)->WriteTo(writer);
+    }
 }
 
 void TSGML_Document::NormalizeWhitespace(std::uint8_t flags) {

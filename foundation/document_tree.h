@@ -31,7 +31,7 @@ public:
     virtual void SaveToFile(const std::string& fileName) = 0;
     virtual void Accept(IqsXMLWriter& writer) = 0;
     // The XML declaration when asked for, the document-type line when the
-    // schema wants it, then the container's children.
+    // schema wants it, then the container's children (WriteTopLevelItems).
     virtual void WriteTo(TqsManualXMLWriter& writer) = 0;
     virtual bool GetWriteXMLDeclaration() = 0;
     virtual void SetWriteXMLDeclaration(bool value) = 0;
@@ -61,5 +61,9 @@ private:
     TSGML_DTD* dtd_;
     bool writeXMLDeclaration_ = false;
 };
+
+// The children of a document's container (the root element and the comments
+// and processing instructions around it), each on a line of its own.
+void WriteTopLevelItems(TSGML_element& container, TqsManualXMLWriter& writer);
 
 }  // namespace vessaro

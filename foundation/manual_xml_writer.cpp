@@ -59,21 +59,22 @@ std::string QuoteMarkupAttributeValue(std::string_view value) {
 }
 
 void TqsManualXMLWriter::Layout(bool breakBefore, bool breakAfter) {
-    if (breakBefore || pendingLineBreak_) {
+    if ((breakBefore || pendingLineBreak_) && !joinedToText_) {
         if (outputStarted_) {
-            WriteString("\r\n");
+            WriteString(lineBreak_);
             WriteString(IndentString());
         } else {
             outputStarted_ = true;
         }
     }
+    joinedToText_ = false;
     pendingLineBreak_ = breakAfter;
 }
 
 void TqsManualXMLWriter::WritePendingLineBreak() {
-    if (!pendingLineBreak_) return;
+    if (!pendingLineBreak_ || joinedToText_) return;
     if (outputStarted_) {
-        WriteString("\r\n");
+        WriteString(lineBreak_);
         WriteString(IndentString());
     } else {
         outputStarted_ = true;
@@ -83,6 +84,7 @@ void TqsManualXMLWriter::WritePendingLineBreak() {
 void TqsManualXMLWriter::WriteXMLDeclaration() {
     WritePendingLineBreak();
     WriteString("<?xml version=\"1.0\"?>");
+    joinedToText_ = false;
     pendingLineBreak_ = true;
     outputStarted_ = true;
 }
@@ -90,6 +92,7 @@ void TqsManualXMLWriter::WriteXMLDeclaration() {
 void TqsManualXMLWriter::WriteDocType(std::string_view name) {
     WritePendingLineBreak();
     WriteString("<!DOCTYPE " + std::string(name) + ">");
+    joinedToText_ = false;
     pendingLineBreak_ = true;
     outputStarted_ = true;
 }
@@ -170,7 +173,7 @@ void TqsManualXMLWriter::WriteText(std::string_view text) {
     }
     if (pendingLineBreak_) {
         if (outputStarted_)
-            WriteString("\r\n");
+            WriteString(lineBreak_);
         else
             outputStarted_ = true;
         pendingLineBreak_ = false;
@@ -195,10 +198,34 @@ void TqsManualXMLWriter::WriteProcessingInstruction(std::string_view target, std
     WriteString("<?" + std::string(target) + " " + std::string(data) + "?>");
 }
 
+void TqsManualXMLWriter::WriteInlineText(std::string_view text) {
+    WriteInlineMarkup(escapeText_ ? EscapeCharacterData(text) : std::string(text));
+}
+
+void TqsManualXMLWriter::WriteInlineMarkup(std::string_view markup) {
+    WriteString(markup);
+    outputStarted_ = true;
+    pendingLineBreak_ = false;
+    joinedToText_ = true;
+}
+
+void TqsManualXMLWriter::WriteMarkupItem(std::string_view markup, bool breakBefore, bool breakAfter) {
+    Layout(breakBefore, breakAfter);
+    WriteString(markup);
+    outputStarted_ = true;
+}
+
+void TqsManualXMLWriter::BreakBeforeNext() {
+    pendingLineBreak_ = true;
+    joinedToText_ = false;
+    if (GetSize() > 0) outputStarted_ = true;
+}
+
 void TqsManualXMLWriter::Reset() {
     TqsByteCollectorWithIndentHandling::Reset();
     outputStarted_ = false;
     pendingLineBreak_ = false;
+    joinedToText_ = false;
 }
 
 }  // namespace vessaro

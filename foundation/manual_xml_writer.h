@@ -1,8 +1,8 @@
 #pragma once
 // Writing XML by hand, tag by tag. Each tag carries two layout flags, break
-// before and break after; a break is a CR LF followed by the indent string,
-// and nothing is ever written before the first item. Names are written as
-// given.
+// before and break after; a break is a line end (CR LF unless set otherwise)
+// followed by the indent string, and nothing is ever written before the first
+// item. Names are written as given.
 
 #include <string>
 #include <string_view>
@@ -28,6 +28,10 @@ public:
     // Set: WriteText escapes "&" and "<".
     void SetEscapeText(bool escape) { escapeText_ = escape; }
     bool EscapeText() const { return escapeText_; }
+    // The line end every break writes: CR LF, or LF to match a file read
+    // with LF line ends.
+    void SetLineBreak(std::string_view lineBreak) { lineBreak_ = lineBreak; }
+    const std::string& LineBreak() const { return lineBreak_; }
 
     // "<?xml version="1.0"?>" after any pending break; asks for a break after.
     void WriteXMLDeclaration();
@@ -60,7 +64,21 @@ public:
     void WriteComment(std::string_view text);
     void WriteProcessingInstruction(std::string_view target, std::string_view data);
 
-    // Also forgets the layout state; the escape flags stay.
+    // For a document tree, whose text nodes are content: a break beside text
+    // would become part of the text when the markup is read again. Text (as
+    // WriteText escapes it) or markup that stands in text (a reference, a
+    // CDATA section) is written without any layout: a pending break is
+    // dropped, and the next item gets no break before it.
+    void WriteInlineText(std::string_view text);
+    void WriteInlineMarkup(std::string_view markup);
+    // Markup that is neither tag nor text (a comment, a processing
+    // instruction), laid out like a tag.
+    void WriteMarkupItem(std::string_view markup, bool breakBefore, bool breakAfter);
+    // The next item starts on a line of its own (unless it stands in text),
+    // also when nothing written so far asked for a break.
+    void BreakBeforeNext();
+
+    // Also forgets the layout state; the escape flags and the line end stay.
     void Reset() override;
 
 private:
@@ -71,6 +89,9 @@ private:
     bool escapeText_ = false;
     bool outputStarted_ = false;
     bool pendingLineBreak_ = false;
+    // The last item was text: no break before the next one.
+    bool joinedToText_ = false;
+    std::string lineBreak_ = "\r\n";
 };
 
 // Renders the content of a document-tree element.

@@ -106,7 +106,8 @@ void TqsXMLWriter::WriteElement(TSGML_element* element) {
         WriteUntypedElement(element);
         return;
     }
-    if (LineState == kLinePending || type->BreakBeforeStartTag) BreakAndIndent();
+    if (BreakDue(type->BreakBeforeStartTag)) BreakAndIndent();
+    joinedToText_ = false;
     WriteStartTag(element);
     LineState = type->BreakAfterStartTag ? kLinePending : kLineWithin;
     if (element->HasSubItems()) {
@@ -115,47 +116,63 @@ void TqsXMLWriter::WriteElement(TSGML_element* element) {
         Unindent();
     }
     if (!element->IsEmptyElement()) {
-        if (LineState == kLinePending || type->BreakBeforeEndTag) BreakAndIndent();
+        if (BreakDue(type->BreakBeforeEndTag)) BreakAndIndent();
+        joinedToText_ = false;
         WriteEndTag(element);
     }
     LineState = type->BreakAfterEndTag ? kLinePending : kLineWithin;
 }
 
 void TqsXMLWriter::WriteUntypedElement(TSGML_element* element) {
-    if (LineState == kLinePending) BreakAndIndent();
+    if (BreakDue(false)) BreakAndIndent();
+    joinedToText_ = false;
     LineState = kLineWithin;
     TqsBaseXMLWriter::WriteElement(element);
+    joinedToText_ = false;
+    LineState = kLineWithin;
+}
+
+void TqsXMLWriter::JoinToText() {
+    LineState = kLineWithin;
+    joinedToText_ = true;
 }
 
 void TqsXMLWriter::WriteCDataSection(TSGML_CDataSection* node) {
-    SetLineState(kLineWithin);
+    JoinToText();
     TqsBaseXMLWriter::WriteCDataSection(node);
 }
 
 // Comments and processing instructions stay where they are: a pending break is dropped.
 void TqsXMLWriter::WriteComment(TSGML_Comment* node) {
     LineState = kLineWithin;
+    joinedToText_ = false;
     TqsBaseXMLWriter::WriteComment(node);
 }
 
 void TqsXMLWriter::WriteProcessingInstruction(TSGML_PI* node) {
     LineState = kLineWithin;
+    joinedToText_ = false;
     TqsBaseXMLWriter::WriteProcessingInstruction(node);
 }
 
 void TqsXMLWriter::WriteEntityReference(TSGML_EntityReference* node) {
-    SetLineState(kLineWithin);
+    JoinToText();
     TqsBaseXMLWriter::WriteEntityReference(node);
 }
 
 void TqsXMLWriter::WriteCharacterReference(TSGML_CharacterReference* node) {
-    SetLineState(kLineWithin);
+    JoinToText();
     TqsBaseXMLWriter::WriteCharacterReference(node);
 }
 
 void TqsXMLWriter::WriteTextData(TSGML_Data* node) {
-    SetLineState(kLineWithin);
+    JoinToText();
     TqsBaseXMLWriter::WriteTextData(node);
+}
+
+void TqsXMLWriter::Reset() {
+    TqsBaseXMLWriter::Reset();
+    joinedToText_ = false;
 }
 
 void TqsXMLWriter_NonXMLResult::WriteCDataSection(TSGML_CDataSection* node) { WriteString(node->Text); }

@@ -57,6 +57,10 @@ protected:
     void BreakAndIndent();
 };
 
+// No break is written beside text, a reference or a CDATA section (it would
+// become part of the text when the markup is read again), and an element
+// without a type asks for no break; so a tree read from markup and written
+// again reads back as the same tree.
 class TqsXMLWriter : public TqsBaseXMLWriter {
 public:
     using TqsBaseXMLWriter::TqsBaseXMLWriter;
@@ -69,8 +73,16 @@ public:
     void WriteCharacterReference(TSGML_CharacterReference* node) override;
     void WriteTextData(TSGML_Data* node) override;
 
+    void Reset() override;
+
 private:
     void WriteUntypedElement(TSGML_element* element);
+    // A break before the next item, unless it follows text.
+    bool BreakDue(bool breakFlag) const { return !joinedToText_ && (LineState == kLinePending || breakFlag); }
+    // Text and references: a pending break is dropped, the next item follows.
+    void JoinToText();
+
+    bool joinedToText_ = false;
 };
 
 // References resolved through the entity register, CDATA content without its

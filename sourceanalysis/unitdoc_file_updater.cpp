@@ -2,9 +2,12 @@
 
 #include "foundation/document_element.h"
 #include "foundation/document_loading.h"
+#include "foundation/document_tree.h"
 #include "foundation/errors.h"
+#include "foundation/file_io.h"
 #include "foundation/file_names.h"
 #include "foundation/files.h"
+#include "foundation/markup_file_layout.h"
 #include "foundation/trace.h"
 #include "sourceanalysis/opascal_class.h"
 #include "sourceanalysis/opascal_declarations.h"
@@ -74,22 +77,28 @@ void TqsVessaroDocFileUpdater::Update(TOPascal_Unit& unit, const std::string& fi
     TracepaneClient().WriteLine("Starting updating docfile: " + fileName);
     if (!FileExists(fileName)) WriteSkeleton(fileName);
 
-    root_ = LoadRootElementFromFile(fileName, &TheUnitDocDTD());
-    if (!root_) AbortSilently();
-    root_->NormalizeWhitespace(kNormalizeAroundBlocks);
+    document_ = LoadDocumentFromFile(fileName, &TheUnitDocDTD());
+    // What the file holds outside the tree, and the author's whitespace in
+    // it (the tree is not normalised), are kept: writing changes only what
+    // the update changes.
+    const TMarkupFileLayout layout = ReadMarkupFileLayout(ReadFileBytes(fileName));
+    root_ = document_->GetRootElement();
+    if (!root_ || !root_->IsNamed(TheUnitDocDTD().Name)) AbortSilently();
 
     UpdateClassesOrInterfaces(true);
     UpdateClassesOrInterfaces(false);
     std::vector<TOPascal_RoutineOrMethodGroup*> routineGroups;
     for (int i = 0; i < unit.RoutineGroupCount(); ++i) routineGroups.push_back(unit.GetRoutineGroup(i));
-    UpdateRoutines(root_.get(), routineGroups, "Routines", "Routine");
+    UpdateRoutines(root_, routineGroups, "Routines", "Routine");
     UpdateTypesVariablesAndConstants();
     TracepaneClient().WriteLine("Finished updating docfile: " + fileName);
 
+    const std::string text = WriteDocumentForFile(*document_, layout);
+    root_ = nullptr;
+    document_ = nullptr;
     // The old file is kept only now that the new one is complete in memory.
     if (FileExists(fileName)) CopyFileOverwrite(fileName, ChangeFileExt(fileName, ".bak"));
-    root_->SaveToFile(fileName);
-    root_.reset();
+    WriteFileAtomically(fileName, text);
     TracepaneClient().WriteLine("Finished saving updated docfile!");
 }
 

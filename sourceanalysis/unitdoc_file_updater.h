@@ -14,6 +14,7 @@
 
 namespace vessaro {
 
+class IqsQ4RMLDocument;
 class TOPascal_ClassOrInterface;
 class TOPascal_RoutineOrMethodGroup;
 class TOPascal_Unit;
@@ -47,7 +48,8 @@ private:
     void MatchGroup(const TOPascal_RoutineOrMethodGroup& group);
     void AddItem(const std::string& name, const std::string& params);
 
-    std::unique_ptr<TSGML_element> root_;
+    IntfPtr<IqsQ4RMLDocument> document_;
+    TSGML_element* root_ = nullptr;
     TOPascal_Unit* unit_ = nullptr;
     TOPascal_ClassOrInterface* classOrInterface_ = nullptr;
     TSGML_element* classOrInterfaceElement_ = nullptr;

@@ -7,6 +7,9 @@
 // names. A document type that names no registered schema is read against a
 // schema of that name that accepts any element anywhere, so that the markup
 // itself is still checked.
+//
+// The round trip writes the document as a rewrite of the file writes it:
+// what the file holds outside the tree, and its line ends, are kept.
 
 #include <algorithm>
 #include <functional>
@@ -17,13 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/any_element_schema.h"
 #include "foundation/character_source.h"
 #include "foundation/document_tree.h"
 #include "foundation/errors.h"
 #include "foundation/file_io.h"
 #include "foundation/file_names.h"
 #include "foundation/line_and_col_calculator.h"
-#include "foundation/manual_xml_writer.h"
+#include "foundation/markup_file_layout.h"
 #include "foundation/markup_parser.h"
 #include "foundation/message_viewers.h"
 #include "foundation/schema.h"
@@ -102,11 +106,7 @@ public:
     // A schema of that name whose documents may hold any element anywhere.
     TSGML_DTD* AnyElement(const std::string& name, bool explicitName) {
         std::unique_ptr<TSGML_DTD>& schema = anyElement_[name];
-        if (!schema) {
-            schema = std::make_unique<TSGML_DTD>(name);
-            schema->Prepare();
-            schema->RootElementType->NamespaceWildcard = kWildcardAny;
-        }
+        if (!schema) schema = MakeAnyElementSchema(name, explicitName);
         schema->ExplicitSchemaName = explicitName ? 1 : 0;
         return schema.get();
     }
@@ -197,9 +197,7 @@ int Roundtrip(const std::vector<std::string>& rawArgs, std::ostream& out) {
         WriteMessages(parse.messages.get(), std::cerr);
         if (!parse.document) return 1;
         if (args.normalize >= 0) parse.document->NormalizeWhitespace(static_cast<std::uint8_t>(args.normalize));
-        TqsManualXMLWriter writer;
-        parse.document->WriteTo(writer);
-        out << writer.GetText();
+        out << WriteDocumentForFile(*parse.document, ReadMarkupFileLayout(ReadFileBytes(args.file)));
         parse.document.reset();
         return 0;
     });
@@ -214,8 +212,8 @@ void AddXmlCommands(CommandTable& table) {
                      "or a schema file; without it, the schema the document type names",
                      kAnyArgumentCount, Check});
     table.push_back({"xml roundtrip", "[--schema NAME] [--normalize N] FILE",
-                     "parses a markup file as xml check does and writes the tree back, its whitespace normalised "
-                     "with the flags N when given; messages go to standard error",
+                     "parses a markup file as xml check does and writes the tree back as a rewrite of the file "
+                     "would, its whitespace normalised with the flags N when given; messages go to standard error",
                      kAnyArgumentCount, Roundtrip});
 }
 

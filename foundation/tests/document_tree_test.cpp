@@ -128,12 +128,17 @@ TEST_F(DocumentTree, EmptyElementsAreWrittenAsEmptyTagsWhileTheyHaveNoChildren) 
     EXPECT_EQ(Markup(*title), "<Title>x</Title>");
 }
 
-TEST_F(DocumentTree, WritingAnElementLaysItOutByItsTypesBreakFlags) {
+TEST_F(DocumentTree, WritingAnElementLaysItOutByItsTypesBreakFlagsButNeverBesideText) {
     TSGML_DTD_Element* type = schema->MustFindElement("Section");
     type->BreakBeforeStartTag = type->BreakAfterStartTag = type->BreakBeforeEndTag = type->BreakAfterEndTag = 1;
-    // Without a type: a break before the start tag and around the end tag.
-    auto root = TE(*schema, schema->Name, {}, TE(*schema, "Section", {}, T("b")), E("P", {}, T("p")));
-    EXPECT_EQ(root->GetSubElementXMLText(), "<Section>\r\nb\r\n</Section>\r\n<P>p\r\n</P>");
+    // Section breaks everywhere but beside its text; the untyped P asks for
+    // no break of its own; a comment takes the break pending before it.
+    auto root = TE(*schema, schema->Name, {}, TE(*schema, "Section", {}, TE(*schema, "Title", {}, T("t")), T("b")),
+                   E("P", {}, T("p"), TE(*schema, "Section", {})), TE(*schema, "Section", {}),
+                   std::make_unique<TSGML_Comment>("c"));
+    EXPECT_EQ(root->GetSubElementXMLText(),
+              "<Section>\r\n   <Title>t</Title>b</Section>\r\n<P>p<Section>\r\n   </Section>\r\n</P>\r\n<Section>\r\n"
+              "</Section>\r\n<!--c-->");
 }
 
 TEST(CharacterReference, GivesItsCharacterOnlyForCodesUpTo255) {

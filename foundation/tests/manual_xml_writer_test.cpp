@@ -183,6 +183,29 @@ TEST(ManualXMLWriterLayout, CDataWritesThePendingBreakAndLeavesItPending) {
     EXPECT_EQ(writer.GetText(), "<a>\r\n   <![CDATA[x<y]]>\r\n   <b/>");
 }
 
+TEST(ManualXMLWriterLayout, InlineWritesTakeNoBreakBesideThemMarkupItemsAreLaidOutLikeTags) {
+    TqsManualXMLWriter writer;
+    writer.SetLineBreak("\n");
+    writer.SetEscapeText(true);
+    writer.WriteStartTag("a", true, true);
+    writer.WriteInlineText("x & y");
+    writer.WriteStartTag("b", true, true);
+    writer.WriteInlineMarkup("&amp;");
+    writer.WriteEndTag("b", true, true);
+    writer.WriteMarkupItem("<!--c-->", false, false);
+    writer.BreakBeforeNext();
+    writer.WriteMarkupItem("<?p d?>", false, false);
+    writer.WriteEndTag("a", false, false);
+    EXPECT_EQ(writer.GetText(), "<a>x &amp; y<b>&amp;</b>\n   <!--c-->\n   <?p d?></a>");
+
+    // The first item asked for no break, yet what follows gets its line.
+    TqsManualXMLWriter topLevel;
+    topLevel.WriteEmptyTag("r", false, false);
+    topLevel.BreakBeforeNext();
+    topLevel.WriteMarkupItem("<!--e-->", false, false);
+    EXPECT_EQ(topLevel.GetText(), "<r/>\r\n<!--e-->");
+}
+
 TEST(ManualXMLWriter, TextIsEscapedOnlyWhenAsked) {
     const std::string text = "a < b & c > d \"q\" 'r'";
     TqsManualXMLWriter writer;

@@ -166,10 +166,13 @@ TEST_F(XMLWriter, CommentsAndProcessingInstructionsDropAPendingBreak) {
     EXPECT_EQ(Written(Kind::Layout, *element), "<B>\r\n   <Item>a</Item><!--c-->\r\n   <Item>b</Item><?t d?>z</B>");
 }
 
-TEST_F(XMLWriter, TextAfterAPendingBreakStartsANewLineWithoutIndentation) {
+// A break beside text would become part of the text when read again.
+TEST_F(XMLWriter, NoBreakIsWrittenBesideTextReferencesOrCData) {
     auto element = TE(*schema, "B", {}, TE(*schema, "Br", {}), T("text"), TE(*schema, "Br", {}),
-                      N<TSGML_EntityReference>("amp"), TE(*schema, "Br", {}), N<TSGML_CharacterReference>("65"));
-    EXPECT_EQ(Written(Kind::Layout, *element), "<B><Br/>\r\ntext<Br/>\r\n&amp;<Br/>\r\n&#65;</B>");
+                      N<TSGML_EntityReference>("amp"), TE(*schema, "Br", {}), N<TSGML_CharacterReference>("65"),
+                      TE(*schema, "Item", {}, T("x")), TE(*schema, "Item", {}, T("y")), N<TSGML_CDataSection>("z"));
+    EXPECT_EQ(Written(Kind::Layout, *element),
+              "<B><Br/>text<Br/>&amp;<Br/>&#65;<Item>x</Item>\r\n   <Item>y</Item><![CDATA[z]]></B>");
 }
 
 TEST_F(XMLWriter, TextNodesOfATreeWithReplacedReferencesCannotBeWritten) {

@@ -34,9 +34,9 @@ std::string ErrorOf(const std::function<void()>& call) {
     return "no exception";
 }
 
-// The LongParam's content as the document tree writes it, with the line
-// breaks the test schema's element types ask for.
-const std::string kIntroValue = "Some <B>bold</B>\r\n text\r\n<Br/>";
+// The LongParam's content as written: the test schema's element types ask
+// for line breaks around B and Br, but none goes beside text.
+const std::string kIntroValue = "Some <B>bold</B> text<Br/>";
 const std::string kIntro = "Intro*=" + kIntroValue;
 
 const char* const kParamsDocument =

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
@@ -21,9 +22,10 @@ using namespace vessaro::unitdoc_testing;
 
 namespace {
 
-std::string GoldenFile(const std::string& name) {
+std::string ReadDataFile(const std::string& path) {
     const char* data = std::getenv("VESSARO_TEST_DATA");
-    return std::string(data ? data : "data") + "/unitdoc_update/" + name;
+    std::ifstream in(std::string(data ? data : "data") + "/" + path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class UnitDocFileUpdater : public UnitDocTest {
@@ -109,10 +111,7 @@ std::string Section(const std::string& text, const std::string& name) {
     return result;
 }
 
-std::string ReadGolden(const std::string& name) {
-    std::ifstream in(GoldenFile(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string ReadGolden(const std::string& name) { return ReadDataFile("unitdoc_update/" + name); }
 
 TEST_F(UnitDocFileUpdater, NewFileIsTheSkeletonWithAnItemForEveryDeclaration) {
     EXPECT_EQ(Update(kShapesSource), ReadGolden("Shapes.UnitDoc"));
@@ -130,6 +129,57 @@ TEST_F(UnitDocFileUpdater, UpdatingTwiceChangesNothingButTheBackup) {
     const std::string first = Update(kShapesSource);
     EXPECT_EQ(Update(kShapesSource), first);
     EXPECT_EQ(scratch.Read("Shapes.bak"), first);
+}
+
+// The text with every line ending in lineEnd.
+std::string WithLineEnds(const std::string& text, const std::string& lineEnd) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        result += text[i] == '\n' ? lineEnd : std::string(1, text[i]);
+    }
+    return result;
+}
+
+const char* const kDemoSource =
+    "type\r\n  TDemo = class\r\n  public\r\n    procedure Run;\r\n    procedure Stop;\r\n  end;\r\n\r\n"
+    "procedure Start;\r\nprocedure Finish;\r\n";
+
+// Authors' files (code blocks, lists, tables, text with inline elements),
+// each with LF and with CR LF line ends: a refresh adds what the source has
+// and keeps what the author wrote byte for byte; refreshing again writes the
+// same bytes.
+TEST_F(UnitDocFileUpdater, RefreshingAnAuthorsFileKeepsTheirTextAndIsAFixedPoint) {
+    const struct {
+        const char* file;
+        const char* lineEnd;
+        std::vector<std::string> kept;  // passages of the file, with LF line ends
+    } cases[] = {
+        {"Demo.UnitDoc", "\n",
+         {"<!-- Written by hand; keep the examples compiling. -->", "<Summary>Runs the <B>demo</B>.</Summary>",
+          "<Desc>Create a demo and run it:\n  <Code>\n    Demo := TDemo.Create;\n    try\n      Demo.Run;\n"
+          "    finally\n      Demo.Free;\n    end;\n  </Code>\n  What it does:\n  <UL>",
+          "<LI>Logs to <See Class=\"TDemo\"/>.</LI>", "<TD>Skips the &lt;checks&gt;.</TD>",
+          "<Desc>\n          <P>First paragraph, with <I>emphasis</I>.</P>\n"
+          "          <P>Second one.<Br/>With a break.</P>\n        </Desc>",
+          "<Code>\nDemo.Run;\n</Code>"}},
+        {"Demo.UnitDoc", "\r\n", {"<Code>\n    Demo := TDemo.Create;\n    try\n", "<Code>\nDemo.Run;\n</Code>"}},
+        {"Compact.UnitDoc", "\r\n",
+         {"<Desc>One <B>line</B><Br/>and <Pre>  two\n    lines</Pre>",
+          "<Desc>Call <Code>Run</Code> then <OL>", "<Summary>Compact &#169; file.</Summary>"}},
+        {"Compact.UnitDoc", "\n", {"<Pre>  two\n    lines</Pre>", "<LI>check</LI>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.lineEnd[0] == '\r' ? " CR LF" : " LF"));
+        const std::string fixture = ReadDataFile(std::string("unitdoc_rewrite/") + c.file);
+        const std::string first = Update(kDemoSource, WithLineEnds(fixture, c.lineEnd));
+        EXPECT_EQ(Update(kDemoSource), first);
+        EXPECT_EQ(WithLineEnds(first, c.lineEnd), first) << "line ends mixed";
+        for (const std::string& passage : c.kept)
+            EXPECT_NE(first.find(WithLineEnds(passage, c.lineEnd)), std::string::npos) << passage;
+        for (const char* added : {"<Method Name=\"Stop\">", "<Routine Name=\"Finish\">"})
+            EXPECT_NE(first.find(added), std::string::npos) << added;
+    }
 }
 
 // An author's file: a documented class with a single and an overloaded
