@@ -42,7 +42,7 @@ TqsParsingTask::~TqsParsingTask() {
 }
 
 std::unique_ptr<TqsAbstractMessageViewer> TqsParsingTask::CreateMessageViewer() {
-    return std::make_unique<TqsSimpleMessageViewer>(viewerRunner_);
+    return std::make_unique<TqsSimpleMessageViewer>();
 }
 
 void TqsParsingTask::Reset() {

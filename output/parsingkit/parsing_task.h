@@ -84,6 +84,7 @@ public:
     // Who shows the messages of this task's viewer; without one, the
     // process-wide runner.
     void SetViewerRunner(std::shared_ptr<IqsSimpleMessageViewerRunner> runner) { viewerRunner_ = std::move(runner); }
+    const std::shared_ptr<IqsSimpleMessageViewerRunner>& ViewerRunner() const { return viewerRunner_; }
 
 protected:
     std::string caption_;

@@ -47,7 +47,8 @@ TqsSimpleMessageViewer::TqsSimpleMessageViewer(std::shared_ptr<IqsSimpleMessageV
 
 int TqsSimpleMessageViewer::ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption) {
     QS_ASSERT(task_, "QSSimpleMessageViewer");
-    const std::shared_ptr<IqsSimpleMessageViewerRunner> runner = runner_ ? runner_ : SimpleMessageViewerRunner();
+    const std::shared_ptr<IqsSimpleMessageViewerRunner> runner =
+        runner_ ? runner_ : task_->ViewerRunner() ? task_->ViewerRunner() : SimpleMessageViewerRunner();
     {
         TqsSimpleMessageViewerWindow window(*task_, kinds, caption);
         runner->RunModal(window);

@@ -40,7 +40,8 @@ void SetSimpleMessageViewerRunner(std::shared_ptr<IqsSimpleMessageViewerRunner> 
 
 class TqsSimpleMessageViewer : public TqsAbstractMessageViewer {
 public:
-    // Without a runner, the process-wide one at the time of showing.
+    // Without a runner, the task's, else the process-wide one at the time of
+    // showing.
     explicit TqsSimpleMessageViewer(std::shared_ptr<IqsSimpleMessageViewerRunner> runner = nullptr);
 
     // Runs the window with the messages of those kinds; returns the
