@@ -39,11 +39,28 @@ TqsCompiledTemplate::~TqsCompiledTemplate() {
 void TqsCompiledTemplate::Execute() {
     std::optional<TNestingLevel> level;
     if (named_) level.emplace(engine_, name_);
-    for (const TEntry& entry : entries_) {
-        if (entry.part)
-            entry.part->Execute();
-        else
+    struct TPosition {
+        const std::vector<TEntry>* entries;
+        std::size_t next;
+    };
+    std::vector<TPosition> branches{{&entries_, 0}};
+    while (!branches.empty()) {
+        TPosition& position = branches.back();
+        if (position.next == position.entries->size()) {
+            branches.pop_back();
+            continue;
+        }
+        const TEntry& entry = (*position.entries)[position.next++];
+        if (!entry.part) {
             engine_->OutputText(entry.text);
+        } else if (!entry.conditional) {
+            entry.part->Execute();
+        } else if (TqsCompiledTemplate* branch = entry.conditional->ChooseBranch()) {
+            if (branch->named_)
+                branch->Execute();
+            else
+                branches.push_back({&branch->entries_, 0});
+        }
     }
 }
 
@@ -70,7 +87,9 @@ void TqsCompiledTemplate::AddMethodInvocation(IqsTemplatePart* invocation) { Add
 void TqsCompiledTemplate::AddIfStatement(std::unique_ptr<IqsTemplatePart> statement) {
     QS_ASSERT(statement && statement->IsOwnedByTemplate(), kUnit);
     entries_.reserve(entries_.size() + 1);
+    auto* conditional = dynamic_cast<TqsTemplate_IfElseEndifStatement*>(statement.get());
     AddPart(statement.release());
+    entries_.back().conditional = conditional;
 }
 
 void TqsCompiledTemplate::AddEnumeration(std::unique_ptr<IqsTemplatePart> enumeration) {
@@ -104,12 +123,12 @@ TqsTemplate_IfElseEndifStatement::~TqsTemplate_IfElseEndifStatement() {
     if (!dynamic_cast<TqsTemplatoLanguage_AtomicBooleanExpression*>(query_)) delete query_;
 }
 
+TqsCompiledTemplate* TqsTemplate_IfElseEndifStatement::ChooseBranch() {
+    return query_->Evaluate() ? then_.get() : else_.get();
+}
+
 void TqsTemplate_IfElseEndifStatement::Execute() {
-    if (query_->Evaluate()) {
-        if (then_) then_->Execute();
-    } else if (else_) {
-        else_->Execute();
-    }
+    if (TqsCompiledTemplate* branch = ChooseBranch()) branch->Execute();
 }
 
 }  // namespace vessaro

@@ -15,6 +15,7 @@ namespace vessaro {
 
 class TqsTemplatoEngine;
 class TqsCompiledTemplate;
+class TqsTemplate_IfElseEndifStatement;
 
 class IqsTemplatePart : public TObject {
 public:
@@ -46,7 +47,9 @@ public:
     ~TqsCompiledTemplate() override;
 
     // Texts go to the engine's output, parts are executed, in order. A
-    // named template counts as one level of nesting while it runs.
+    // named template counts as one level of nesting while it runs. The
+    // branches of conditionals run in the same call, from a stack of their
+    // own, so deeply nested conditionals do not deepen the call stack.
     void Execute() override;
     bool IsOwnedByTemplate() const override { return true; }
     void AddText(const std::string& text) override;
@@ -62,6 +65,7 @@ public:
     struct TEntry {
         std::string text;
         IqsTemplatePart* part = nullptr;
+        TqsTemplate_IfElseEndifStatement* conditional = nullptr;  // the part, when it is one
     };
     const std::vector<TEntry>& Entries() const { return entries_; }
 
@@ -136,6 +140,8 @@ public:
     void Execute() override;
     bool IsOwnedByTemplate() const override { return true; }
 
+    // The branch the query chooses; nullptr when that one is absent.
+    TqsCompiledTemplate* ChooseBranch();
     TqsCompiledTemplate* ThenTemplate() const { return then_.get(); }
     TqsCompiledTemplate* ElseTemplate() const { return else_.get(); }
 
