@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "foundation/logger.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/ui_host.h"
 #include "foundation/wait_cursor.h"
@@ -29,6 +30,14 @@ public:
         window.Show();
         if (script) script(window);
         if (!window.IsClosed()) window.Close();
+    }
+};
+
+class RecordingLogger : public TqsBaseLogger {
+public:
+    std::vector<std::string> warnings;
+    void Log(const std::string& text, TqsLogEntryKind kind) override {
+        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
     }
 };
 
@@ -173,8 +182,14 @@ TEST_F(MessageViewer, TheHeadlessRunnerPrintsEveryMessageAndGivesUp) {
     task.AddMessageAtChars(900, 900, "beyond");
     std::ostringstream out;
     task.SetViewerRunner(std::make_shared<TqsHeadlessSimpleMessageViewerRunner>(&out));
-    EXPECT_EQ(task.ShowErrors("x"), 2);
+    RecordingLogger logger;
+    {
+        const TqsLoggerScope scope(logger);
+        EXPECT_EQ(task.ShowErrors("x"), 2);
+    }
     EXPECT_EQ(out.str(), file + ": error 2:4 bad word\n" + file + ": error 0:0 beyond\n");
+    EXPECT_EQ(logger.warnings,
+              (std::vector<std::string>{file + ": error 2:4 bad word", file + ": error 0:0 beyond"}));
     EXPECT_EQ(WaitCursor().Count(), 0);
 }
 

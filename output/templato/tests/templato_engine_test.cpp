@@ -10,6 +10,7 @@
 #include "foundation/trace.h"
 #include "output/templato/templato_errors.h"
 #include "output/templato/templato_object.h"
+#include "output/templato/templato_parsing_task.h"
 #include "output/templato/tests/templato_fixture.h"
 
 namespace vessaro {
@@ -110,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                                      "<Template Name=T>fixed [%Demo.Name%]</Template>"},
                       CorrectionCase{"NotSaved", TqsHeadlessAnswer::Negative, kBroken}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TemplatoParsingTask, AMissingCompiledTemplateIsAPreconditionViolation) {
+    TqsTemplatoParsingTask task;
+    try {
+        task.CompiledTemplateByName("X");
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Precondition violated in: TqsTemplatoParsingTask.CompiledTemplateByName\r\n\r\nCouldn't find "
+                  "template named X in template collection\r\n\r\nThis is most likely a bug!\r\n\r\nContact "
+                  "support if this event is utterly surprising!");
+    }
+}
 
 // ------------------------------------------------------------------ running
 
