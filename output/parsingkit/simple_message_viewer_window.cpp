@@ -1,0 +1,110 @@
+#include "output/parsingkit/simple_message_viewer_window.h"
+
+#include <algorithm>
+
+#include "foundation/files.h"
+#include "foundation/strings.h"
+#include "foundation/ui_host.h"
+#include "output/parsingkit/parsing_errors.h"
+#include "output/parsingkit/parsing_parts.h"
+#include "output/parsingkit/parsing_task.h"
+
+namespace vessaro {
+
+TqsSimpleMessageViewerWindow::TqsSimpleMessageViewerWindow(TqsParsingTask& task, TqsParsingMessageKinds kinds,
+                                                           const std::string& caption)
+    : task_(task), kinds_(kinds) {
+    caption_ = !caption.empty() ? caption : !task.Caption().empty() ? task.Caption() : kDefaultCaption;
+    // A file's source text is the lexer's buffer: the text and its padding.
+    editorText_ = task.GetSourceText();
+    while (!editorText_.empty() && editorText_.back() == '\0') editorText_.pop_back();
+    Fill();
+}
+
+void TqsSimpleMessageViewerWindow::Fill() {
+    messages_ = task_.MessagesWithLineInfo(kinds_);
+    rows_.clear();
+    listFilled_ = false;
+    selectedRow_ = -1;
+    for (const TqsParsingMessageWithLineInfo& message : messages_)
+        if (message.HasLine()) rows_.push_back({PadRight(message.text, kDescriptionWidth, ' '), message.line, message});
+    listFilled_ = true;
+}
+
+void TqsSimpleMessageViewerWindow::EditText(const std::string& text) {
+    editorText_ = text;
+    editorModified_ = true;
+}
+
+std::string TqsSimpleMessageViewerWindow::SourceName() const { return task_.SourceName(); }
+
+void TqsSimpleMessageViewerWindow::Show() {
+    if (rows_.empty()) return;
+    focus_ = TFocus::List;
+    SelectRow(0);
+    focus_ = TFocus::Editor;
+}
+
+void TqsSimpleMessageViewerWindow::SelectRow(int index) {
+    if (!listFilled_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
+    selectedRow_ = index;
+    const TqsParsingMessage& message = rows_[static_cast<std::size_t>(index)].message;
+    selectionStart_ = message.startOffset - 1;
+    selectionLength_ = std::max(message.endOffset - message.startOffset + 1, 2);
+}
+
+void TqsSimpleMessageViewerWindow::ListKeyDown(int key) {
+    if (key == kKeyF5) focus_ = TFocus::Editor;
+}
+
+void TqsSimpleMessageViewerWindow::EditorKeyDown(int key) {
+    if (key == kKeyF5) focus_ = TFocus::List;
+}
+
+bool TqsSimpleMessageViewerWindow::IsSaveEnabled() const { return task_.IsFromFile() && !task_.FileName().empty(); }
+
+void TqsSimpleMessageViewerWindow::Save() {
+    if (!IsSaveEnabled()) return;
+    SaveStringToFile(editorText_, task_.FileName());
+    editorModified_ = false;
+}
+
+void TqsSimpleMessageViewerWindow::Retry() {
+    const bool fromFile = task_.IsFromFile();
+    task_.Reset();
+    try {
+        task_.ParseText(editorText_);
+    } catch (const EL1Parsing_Error&) {
+        // The lexer's reason is in the holder; the list shows it.
+    }
+    task_.SetFromFile(fromFile);
+    const TqsAbstractMessageHolder* holder = task_.MessageHolder();
+    if (!holder || holder->TotalCount() == 0) {
+        messages_.clear();
+        rows_.clear();
+        selectedRow_ = -1;
+        Close();
+        return;
+    }
+    Fill();
+    SelectRow(0);
+}
+
+bool TqsSimpleMessageViewerWindow::Close() {
+    if (editorModified_ && IsSaveEnabled()) {
+        switch (UIHost().MessageBox(TqsDialogKind::Confirmation, kSaveQuestion, TqsDialogButtons::YesNoCancel)) {
+            case TqsDialogResult::Cancel:
+                return false;
+            case TqsDialogResult::Yes:
+            case TqsDialogResult::Ok:
+                Save();
+                break;
+            case TqsDialogResult::No:
+                break;
+        }
+    }
+    closed_ = true;
+    return true;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,20 @@
+#include "output/templato/template_file_stamp.h"
+
+#include <sys/stat.h>
+
+namespace vessaro {
+
+TTemplateFileStamp TemplateFileStamp(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) return {};
+    TTemplateFileStamp stamp;
+    stamp.exists = true;
+    stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    return stamp;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,98 @@
+#include "output/templato/templato_engine.h"
+
+#include <ctime>
+
+#include "foundation/dialogs.h"
+#include "foundation/errors.h"
+#include "foundation/file_lookup.h"
+#include "output/parsingkit/parsing_errors.h"
+#include "output/parsingkit/parsing_parts.h"
+#include "output/templato/template_parts.h"
+#include "output/templato/templato_errors.h"
+#include "output/templato/templato_object.h"
+#include "output/templato/templato_parsing_task.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "QSTemplatoEngine";
+
+}  // namespace
+
+TqsTemplatoEngine::TqsTemplatoEngine() = default;
+
+TqsTemplatoEngine::~TqsTemplatoEngine() { ClearTemplates(); }
+
+TqsTemplatoLanguage_Object* TqsTemplatoEngine::FindObject(const std::string& name) const {
+    const auto found = objects_.find(name);
+    return found == objects_.end() ? nullptr : found->second;
+}
+
+void TqsTemplatoEngine::AssignCompiledTemplates(TqsCompiledTemplateList list) {
+    compiledTemplates_.swap(list);
+    // The templates replaced go with the list.
+}
+
+void TqsTemplatoEngine::OutputText(const std::string&) {
+    ShowNotImplemented("TqsTemplatoEngine.OutputText(const i_str: String); ");
+}
+
+void TqsTemplatoEngine::RegisterObjectInstance(const std::string& name, TqsTemplatoLanguage_Object* object) {
+    QS_ASSERT(object, kUnit);
+    if (FindObject(name))
+        RaisePreconditionViolated(ClassName() + ".RegisterObjectInstance",
+                                  "The object: " + name + " was already registered to the TemplatoEngine.");
+    objects_.emplace(name, object);
+    object->SetEngine(this);
+}
+
+TqsCompiledTemplate* TqsTemplatoEngine::FindTemplate(const std::string& name) const {
+    const auto found = compiledTemplates_.find(name);
+    return found == compiledTemplates_.end() ? nullptr : found->second.get();
+}
+
+bool TqsTemplatoEngine::LoadTemplateFile(const std::string& fileName) {
+    const std::string onDisk = FindFileIgnoringCase(fileName);
+    const std::string path = onDisk.empty() ? fileName : onDisk;
+    if (loaded_ && AnsiSameText(fileName, loadedFileName_) && TemplateFileStamp(path) == loadedStamp_) return false;
+
+    ClearTemplates();
+    TqsTemplatoParsingTask task;
+    task.SetViewerRunner(viewerRunner_);
+    const TTemplateFileStamp stamp = TemplateFileStamp(path);
+    lastParseTime_ = UnixTimeToDateTime(std::time(nullptr));
+    task.SetEngines(this, this);
+    try {
+        try {
+            task.ParseFile(path);
+        } catch (const EL1Parsing_Error&) {
+            // A name that runs past its line stops the lexer; its message
+            // goes to the window with the others.
+        }
+        if (task.ShowErrors("Syntax errors in " + fileName) > 0) AbortSilently();
+    } catch (...) {
+        ClearTemplates();
+        throw;
+    }
+    loaded_ = true;
+    loadedFileName_ = fileName;
+    loadedStamp_ = stamp;
+    return true;
+}
+
+void TqsTemplatoEngine::ClearTemplates() {
+    compiledTemplates_.clear();
+    loaded_ = false;
+    lastParseTime_ = 0;
+    loadedFileName_.clear();
+    loadedStamp_ = {};
+}
+
+void TqsTemplatoEngine::EnterTemplate(const std::string& name) {
+    if (nesting_ >= kMaximumTemplateNesting)
+        throw ETemplateNestingTooDeep("Template nesting too deep (over 256 levels) in template: " + name);
+    ++nesting_;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,82 @@
+#pragma once
+// The Templato engine: holds the named objects templates query and the
+// compiled templates of one template file, loads the file again only when it
+// changed, and runs templates against the objects. Engines of the system
+// derive from it, register their objects in their constructor and send the
+// output to a writer of their own.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "foundation/file_dates.h"
+#include "foundation/object.h"
+#include "output/templato/template_file_stamp.h"
+#include "output/templato/templato_text_order.h"
+
+namespace vessaro {
+
+class TqsCompiledTemplate;
+class TqsTemplatoLanguage_Object;
+class IqsSimpleMessageViewerRunner;
+
+// Compiled templates by name, ignoring case.
+using TqsCompiledTemplateList = std::map<std::string, std::unique_ptr<TqsCompiledTemplate>, TTextLess>;
+
+class IqsTemplatoEngine : public TObject {};
+
+class TqsTemplatoEngine : public IqsTemplatoEngine {
+public:
+    static constexpr int kMaximumTemplateNesting = 256;
+
+    TqsTemplatoEngine();
+    ~TqsTemplatoEngine() override;
+
+    virtual std::string ClassName() const { return "TqsTemplatoEngine"; }
+    // None in the base.
+    virtual TqsTemplatoLanguage_Object* GetDefaultObject() { return defaultObject_; }
+    TqsTemplatoLanguage_Object* FindObject(const std::string& name) const;
+    // Takes the templates of the list in place of the engine's own.
+    void AssignCompiledTemplates(TqsCompiledTemplateList list);
+    // The base is not meant to run: it shows the not-implemented notice and
+    // stops silently.
+    virtual void OutputText(const std::string& text);
+    // The object is not owned and must outlive the loaded templates. A
+    // name registered already (ignoring case) is a precondition violation.
+    void RegisterObjectInstance(const std::string& name, TqsTemplatoLanguage_Object* object);
+    // Called by enumerators after each item.
+    virtual void AfterEnumerationStep() {}
+    TqsCompiledTemplate* FindTemplate(const std::string& name) const;
+    // Parses the file unless it is the one loaded and unchanged since; true
+    // when it parsed. Messages of the load go to the correct-and-retry
+    // window; when they remain, the load ends in the silent abort and
+    // nothing is loaded.
+    bool LoadTemplateFile(const std::string& fileName);
+    void ClearTemplates();
+
+    // Who shows the messages of a load; without one, the process-wide runner.
+    void SetMessageViewerRunner(std::shared_ptr<IqsSimpleMessageViewerRunner> runner) {
+        viewerRunner_ = std::move(runner);
+    }
+    bool IsLoaded() const { return loaded_; }
+    const std::string& LoadedFileName() const { return loadedFileName_; }
+    TDateTime LastParseTime() const { return lastParseTime_; }
+
+    // Nesting of running templates: entering the 257th level raises
+    // ETemplateNestingTooDeep naming the template.
+    void EnterTemplate(const std::string& name);
+    void LeaveTemplate() { --nesting_; }
+
+private:
+    TqsCompiledTemplateList compiledTemplates_;
+    bool loaded_ = false;
+    TDateTime lastParseTime_ = 0;
+    TTemplateFileStamp loadedStamp_;
+    std::string loadedFileName_;
+    TqsTemplatoLanguage_Object* defaultObject_ = nullptr;
+    std::map<std::string, TqsTemplatoLanguage_Object*, TTextLess> objects_;
+    std::shared_ptr<IqsSimpleMessageViewerRunner> viewerRunner_;
+    int nesting_ = 0;
+};
+
+}  // namespace vessaro

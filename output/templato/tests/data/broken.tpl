@@ -1,0 +1,4 @@
+<Template Name="Page">
+[%Demo.Age%]
+[%If Demo.Maybe%]x[%Endif%]
+</Template>

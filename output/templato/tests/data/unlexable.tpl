@@ -1,0 +1,3 @@
+<Template Name=A>[%A ! %]</Template>
+<Template Name='B
+'>x</Template>
