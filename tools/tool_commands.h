@@ -32,5 +32,6 @@ void AddCacheCommands(CommandTable& table);
 void AddRuntimeDatabaseCommands(CommandTable& table);
 void AddUnitDocCommands(CommandTable& table);
 void AddResourceCommands(CommandTable& table);
+void AddBuildCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
