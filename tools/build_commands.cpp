@@ -1,7 +1,9 @@
 // The build-engine commands: load the resource packages as the program does,
 // then extra packages, and list the declared build tasks or build variables.
 
+#include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
