@@ -66,6 +66,11 @@ void TQ4XSimpleNamedValue::SetInterface(IntfPtr<IInterface> value) {
     kind_ = kInterfaceKind;
 }
 
+void TQ4XSimpleNamedValue::SetObject(TObject* object) {
+    object_ = object;
+    kind_ = kObjectKind;
+}
+
 std::string TQ4XSimpleNamedValue::GetAsString() { return VariantToString(value_); }
 bool TQ4XSimpleNamedValue::GetAsBoolean() { return VariantToBoolean(value_); }
 int TQ4XSimpleNamedValue::GetAsInteger() { return VariantToInteger(value_); }

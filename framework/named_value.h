@@ -1,6 +1,7 @@
 #pragma once
-// A simple named value: either an interface (kind 1) or a variant value
-// (empty, Boolean, integer or string), with a tag.
+// A simple named value: an object (kind 0), an interface (kind 1) or a
+// variant value (empty, Boolean, integer or string), with a tag. An object
+// value is not owned by the value: whoever declared it frees it.
 
 #include <cstdint>
 #include <string>
@@ -34,10 +35,15 @@ public:
     virtual void SetAsBoolean(bool value) = 0;
     virtual void SetAsInteger(int value) = 0;
     virtual void SetTag(int tag) = 0;
+    // Nil when no object is set.
+    virtual TObject* GetObject() = 0;
+    // Makes the value one of object kind.
+    virtual void SetObject(TObject* object) = 0;
 };
 
 class TQ4XSimpleNamedValue : public TInterfacedObject, public IQ4XSimpleNamedValue {
 public:
+    static constexpr std::uint8_t kObjectKind = 0;
     static constexpr std::uint8_t kInterfaceKind = 1;
 
     TQ4XSimpleNamedValue(std::string name, TQ4XVariant value, std::uint8_t kind)
@@ -56,12 +62,15 @@ public:
     void SetAsBoolean(bool value) override { value_ = value; }
     void SetAsInteger(int value) override { value_ = value; }
     void SetTag(int tag) override { tag_ = tag; }
+    TObject* GetObject() override { return object_; }
+    void SetObject(TObject* object) override;
 
 private:
     std::string name_;
     TQ4XVariant value_;
     int tag_ = 0;
     IntfPtr<IInterface> interface_;
+    TObject* object_ = nullptr;
     std::uint8_t kind_;
 };
 

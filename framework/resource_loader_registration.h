@@ -1,7 +1,9 @@
 #pragma once
 // Registers the package loaders and the resource loaders of the framework
 // (schemas, schema documentation, image lists, actions, components, mini
-// tools) and the places of the loaders that later subsystems fill in.
+// tools) and the places of the loaders that later subsystems fill in. The
+// build engine registers the loaders of build variables and build tasks
+// itself.
 
 #include "framework/component_factory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Resource loaders whose kinds belong to later subsystems (object models,
-// output formats and engines, build variables, build tasks). They take their
-// place in the loading order now; the subsystems give them their bodies.
+// output formats and engines). They take their place in the loading order
+// now; the subsystems give them their bodies and register them themselves.
 
 #include <string>
 
@@ -37,16 +37,6 @@ public:
 class TqsQ4XResourceLoader_OutputEngines final : public TQ4XPendingResourceLoader {
 public:
     TqsQ4XResourceLoader_OutputEngines() : TQ4XPendingResourceLoader("Q4ROutputEngines", 101) {}
-};
-
-class TqsQ4XResourceLoader_BuildVariables final : public TQ4XPendingResourceLoader {
-public:
-    TqsQ4XResourceLoader_BuildVariables() : TQ4XPendingResourceLoader("Q4RBuildVariables", 101) {}
-};
-
-class TqsQ4XResourceLoader_BuildTasks final : public TQ4XPendingResourceLoader {
-public:
-    TqsQ4XResourceLoader_BuildTasks() : TQ4XPendingResourceLoader("Q4RBuildTasks", 50) {}
 };
 
 }  // namespace vessaro

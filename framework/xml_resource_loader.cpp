@@ -46,13 +46,14 @@ void TQ4XXMLBasedResourceLoader::LoadResource(IQ4XResourcePackageFile* file) {
     QS_ASSERT(CurrentPackage && CurrentPackage->GetApplication(), kUnit);
     CurrentFile = file->GetFullPath();
     TSGML_DTD* schema = GetDTDByName(DocumentType);
-    const IntfPtr<IqsQ4RMLDocument> document = ParseResourceFile(*file, CurrentFile, schema);
-    if (!document) return;
-    TSGML_element* container = document->GetContainer();
-    QS_ASSERT(container, kUnit);
-    TSGML_element* element = ChildNamed(*container, DocumentType);
-    if (!element) return;
     try {
+        // A file that does not parse is reported with its name as well.
+        const IntfPtr<IqsQ4RMLDocument> document = ParseResourceFile(*file, CurrentFile, schema);
+        if (!document) return;
+        TSGML_element* container = document->GetContainer();
+        QS_ASSERT(container, kUnit);
+        TSGML_element* element = ChildNamed(*container, DocumentType);
+        if (!element) return;
         ProcessElement(element);
     } catch (const EAbort&) {
         throw;

@@ -17,8 +17,9 @@ public:
     // documentType names both the schema and the document element.
     explicit TQ4XXMLBasedResourceLoader(std::string documentType);
 
-    // An exception of ProcessElement comes out with "Problem during processing
-    // of file: <path>" in front of its message.
+    // An exception of the parse or of ProcessElement comes out with "Problem
+    // during processing of file: <path>" in front of its message; a silent
+    // abort passes unchanged.
     void LoadResource(IQ4XResourcePackageFile* file) override;
 
     // Does nothing here; loaders read their document element in it.

@@ -2,6 +2,7 @@
 
 #include "framework/component_factory.h"
 #include "framework/framework_registration.h"
+#include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
 namespace vessaro {
@@ -17,6 +18,7 @@ void RegisterAllComponents() {
     // project and build, output, main window, editors.
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
+    RegisterProjectComponents(factory);
 }
 
 }  // namespace vessaro

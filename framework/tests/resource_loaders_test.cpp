@@ -159,9 +159,7 @@ TEST_F(ResourceLoaders, EveryLoaderIsRegisteredUnderItsKindWithPriorityAndDescri
         {"components", 110, "Loads .Components files"},
         {"outputformats", 102, "Handles loading of .outputformats"},
         {"outputengines", 101, "Handles loading of .OutputEngines"},
-        {"buildvariables", 101, "Handles loading of .BuildVariables"},
         {"ObjectModel", 90, "Handles loading of Q4X ObjectModels (xml resources)"},
-        {"BuildTasks", 50, "Handles loading of .BuildTasks"},
     };
     for (const LoaderRow& row : rows) {
         SCOPED_TRACE(row.kind);

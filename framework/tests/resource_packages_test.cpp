@@ -159,7 +159,7 @@ TEST_F(ResourcePackages, AComponentOfAHalfLoadedPackageReportsTheFailureWhenUsed
 
     EXPECT_EQ(Registry().GetPackages()->LoadPackagesFromDirectory(scratch.File("system"), true), 0);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Exception Exception during loading of package: " + half +
-                                                "\r\n\r\nUnable to find XML schema: Q4RBuildTasks"});
+                                                "\r\n\r\nUnable to find XML schema: Q4XMiniTools"});
     const IntfPtr<IQ4XComponent> hammer = Registry().FindComponent("Tools", "Hammer");
     ASSERT_TRUE(hammer);
     EXPECT_EQ(MessageOf([&] { hammer->GetActiveInstance(); }),

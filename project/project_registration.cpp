@@ -1,0 +1,27 @@
+#include "project/project_registration.h"
+
+#include <string>
+
+#include "framework/resource_package_kinds.h"
+#include "project/build_tasks_loader.h"
+#include "project/build_variables_loader.h"
+
+namespace vessaro {
+
+namespace {
+// A loader is also the information of its registration (its priority).
+template <class Loader>
+void RegisterLoader(IQ4XStandardComponentFactory& factory, const char* kind, const std::string& description) {
+    IntfPtr<Loader> loader(new Loader);
+    factory.RegisterInstanceWithInfo(kResourceLoadersCategory, kind, IntfPtr<IInterface>(loader.get()), description,
+                                     "", IntfPtr<IInterface>(static_cast<IQ4XResourceLoaderInfo*>(loader.get())));
+}
+}  // namespace
+
+void RegisterProjectComponents(IQ4XStandardComponentFactory& factory) {
+    RegisterLoader<TqsQ4XResourceLoader_BuildVariables>(factory, "buildvariables",
+                                                        "Handles loading of .BuildVariables");
+    RegisterLoader<TqsQ4XResourceLoader_BuildTasks>(factory, "BuildTasks", "Handles loading of .BuildTasks");
+}
+
+}  // namespace vessaro

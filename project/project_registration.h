@@ -1,0 +1,11 @@
+#pragma once
+// The registrations of the help project and build engine subsystem: the
+// loaders of ".BuildVariables" and ".BuildTasks" resource files.
+
+#include "framework/component_factory.h"
+
+namespace vessaro {
+
+void RegisterProjectComponents(IQ4XStandardComponentFactory& factory);
+
+}  // namespace vessaro
