@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "foundation/builtin_schemas.h"
 #include "foundation/schema.h"
 #include "foundation/schema_lookup.h"
 #include "framework/builtin_schema_registration.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/action_bars.h"
 #include "framework/info_node_trees.h"
 
 namespace vessaro {

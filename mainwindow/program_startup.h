@@ -9,6 +9,7 @@
 // tree definitions), so whatever loads packages starts this way.
 
 #include "framework/component_factory.h"
+#include "framework/component_interfaces.h"
 #include "framework/vessaro_application.h"
 
 namespace vessaro {

@@ -7,6 +7,7 @@
 
 #include "foundation/byte_stream.h"
 #include "foundation/filer.h"
+#include "foundation/line_and_col_calculator.h"
 #include "foundation/processing_messages.h"
 #include "foundation/string_list.h"
 #include "fuzz/fuzz_support.h"
