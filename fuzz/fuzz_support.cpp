@@ -43,13 +43,16 @@ void RemoveScratchDirectory() {
 }  // namespace
 
 const std::string& ScratchDirectory() {
-    static const std::string path = [] {
+    // Kept to the very end: the exit handler that removes it runs after the
+    // destructors of statics made before it was registered.
+    static const std::string* const path = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "vessaro-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) Finding("cannot make a scratch directory");
+        auto* made = new std::string(pattern);
         std::atexit(RemoveScratchDirectory);
-        return pattern;
+        return made;
     }();
-    return path;
+    return *path;
 }
 
 void PrepareProcess() {

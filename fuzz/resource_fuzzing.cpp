@@ -29,20 +29,21 @@ private:
     TSGML_DTD* schema_;
 };
 
-// The schemas of the shipped system package, by name.
+// The schemas of the shipped system package, by name; kept to the end of
+// the process, as schemas are.
 const std::map<std::string, TSGML_DTD*>& ShippedSchemas() {
-    static const std::map<std::string, TSGML_DTD*> schemas = [] {
-        std::map<std::string, TSGML_DTD*> read;
+    static const std::map<std::string, TSGML_DTD*>* const schemas = [] {
+        auto* read = new std::map<std::string, TSGML_DTD*>;
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
         for (const char* name : {"Q4XComponents", "QSImageLists", "QSActions", "Q4XActions", "Q4XMiniTools"}) {
             std::unique_ptr<TSGML_DTD> schema =
                 loader->LoadSchemaFile(std::string(VESSARO_SYSTEM_PACKAGE_DIR) + "/" + name + ".schema");
             if (!schema) Finding(std::string("the shipped schema ") + name + " does not load");
-            read[name] = schema.release();  // kept to the end of the process, as schemas are
+            (*read)[name] = schema.release();
         }
         return read;
     }();
-    return schemas;
+    return *schemas;
 }
 
 // Every component of the category and its subcategories made, as their

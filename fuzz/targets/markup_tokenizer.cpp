@@ -7,6 +7,7 @@
 
 #include "foundation/ansi_text.h"
 #include "foundation/errors.h"
+#include "foundation/line_and_col_calculator.h"
 #include "foundation/markup_tokenizer.h"
 #include "foundation/processing_messages.h"
 #include "fuzz/fuzz_support.h"
