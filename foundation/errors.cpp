@@ -51,6 +51,13 @@ std::string SystemMessageForCode(HRESULT code) {
     return {};
 }
 
+std::string SystemMessageForCode(HRESULT code, std::string_view subject) {
+    std::string text = SystemMessageForCode(code);
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + subject.size()))
+        text.replace(at, 2, subject);
+    return text;
+}
+
 E_OrvikdataOleError::E_OrvikdataOleError(const std::string& message, HRESULT code)
     : E_Orvikdata([&] {
           if (!message.empty()) return message;

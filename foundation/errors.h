@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace vessaro {
 
@@ -89,7 +90,10 @@ inline bool Succeeded(HRESULT code) { return code >= 0; }
 inline bool Failed(HRESULT code) { return code < 0; }
 
 // The system's text for a result code; empty for a code it does not know.
+// Some texts hold the placeholder "%1" for the file or element concerned.
 std::string SystemMessageForCode(HRESULT code);
+// The same text with every "%1" replaced by the subject.
+std::string SystemMessageForCode(HRESULT code, std::string_view subject);
 
 // Raising routines. None of them returns.
 [[noreturn]] void RaiseInternalError(const std::string& message, const std::string& context);

@@ -23,6 +23,7 @@ IntfPtr<IqsQ4RMLDocument> ParseTextShowingErrors(const std::string& sourceName, 
     static const char kEmptyText = '\0';
     source->SetBufferAddress(reinterpret_cast<std::uintptr_t>(text.empty() ? &kEmptyText : text.data()));
     const IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+    parser->GetSettings()->SetCalculateMessagePositions(true);
     return parser->ParseMemory(source, static_cast<std::int32_t>(text.size()), true, schema, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/bitmap_strips.h"
 #include "framework/bmp_image.h"
 #include "framework/q4x_objects.h"
+#include "framework/resource_package_files.h"
 
 namespace vessaro {
 
@@ -60,7 +61,7 @@ void TqsQ4XResourceLoader_ImageLists::LoadStrip(IQ4XResourcePackageFile* strip) 
     QS_ASSERT(strip, kUnit);
     TqsMemoryStream stream;
     strip->ReadToStream(stream);
-    const TqsBitmap bitmap = DecodeBMP(stream.Bytes(), strip->GetFullPath());
+    const TqsBitmap bitmap = DecodeBMP(stream.Bytes(), ResourceFileDisplayName(*strip));
     QS_ASSERT(TheQ4XApp(), kUnit);
     const IntfPtr<IqsQ4XImageLists> system = TheQ4XApp()->GetImageListSystem();
     QS_ASSERT(system, kUnit);

@@ -45,6 +45,12 @@ std::string TQ4XResourcePackageFile::GetFullPath() {
     return path + name_;
 }
 
+std::string ResourceFileDisplayName(IQ4XResourcePackageFile& file) {
+    if (file.IsOnDisk()) return file.GetFullPath();
+    const IntfPtr<IQ4XComponentPackage> package = file.GetPackage();
+    return package ? AddTrailingBackslash(package->GetPath()) + file.GetFullPath() : file.GetFullPath();
+}
+
 bool TQ4XResourcePackageFile::IsOnDisk() { return package_ && package_->GetFilesOnDisk(); }
 
 void TQ4XResourcePackageFiles::Add(IntfPtr<IQ4XResourcePackageFile> file) {

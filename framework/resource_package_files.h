@@ -59,4 +59,8 @@ private:
 
 using TQ4XResourcePackageFiles_WithDeepRelease = TQ4XWithDeepRelease<TQ4XResourcePackageFiles>;
 
+// The name messages give a package file: its full path on disk, or inside a
+// zipped package the package's path followed by the member's path in it.
+std::string ResourceFileDisplayName(IQ4XResourcePackageFile& file);
+
 }  // namespace vessaro

@@ -5,6 +5,7 @@
 #include "foundation/schema.h"
 #include "foundation/schema_lookup.h"
 #include "framework/component_registry.h"
+#include "framework/resource_package_files.h"
 #include "framework/schema_services.h"
 
 namespace vessaro {
@@ -35,7 +36,7 @@ IntfPtr<IInterface> TqsQ4XResourceLoader_Schema::Materialize(IQ4XResourcePackage
         schema = loader->LoadSchemaFile(file->GetFullPath());
     } else {
         const std::string text = file->ReadAsString();
-        schema = loader->LoadSchemaText(file->GetName(), text.data(), static_cast<int>(text.size()));
+        schema = loader->LoadSchemaText(ResourceFileDisplayName(*file), text.data(), static_cast<int>(text.size()));
     }
     if (!schema) return nullptr;
     return IntfPtr<IInterface>(new TqsDTDHolder(std::move(schema)));
@@ -49,7 +50,7 @@ IntfPtr<IInterface> TqsQ4XResourceLoader_Schema_Doc::Materialize(IQ4XResourcePac
     QS_ASSERT(metaSchema, kUnit);
     IntfPtr<IqsQ4RMLDocument> document =
         file->IsOnDisk() ? ParseDocumentFile(file->GetFullPath(), metaSchema)
-                         : ParseDocumentText(file->GetFullPath(), file->ReadAsString(), metaSchema);
+                         : ParseDocumentText(ResourceFileDisplayName(*file), file->ReadAsString(), metaSchema);
     if (!document) throw Exception("Unable to load schema_doc: " + file->GetName());
     return IntfPtr<IInterface>(document.get());
 }

@@ -3,6 +3,7 @@
 #include "foundation/document_loading.h"
 #include "foundation/errors.h"
 #include "foundation/schema_lookup.h"
+#include "framework/resource_package_files.h"
 
 namespace vessaro {
 
@@ -21,13 +22,23 @@ void TakeDocText(const TSGML_element& doc, const char* name, Setter set) {
     if (const TSGML_element* child = ChildNamed(doc, name)) set(child->GetExpandedSubElementXMLText());
 }
 
-// Parses the file against the schema, from disk or from its text.
-IntfPtr<IqsQ4RMLDocument> ParseResourceFile(IQ4XResourcePackageFile& file, const std::string& fullPath,
+std::string ProblemInFile(const std::string& fileName, const std::string& message) {
+    return "Problem during processing of file: " + fileName + "\r\n\r\n" + message;
+}
+
+// Parses the file against the schema, from disk or from its text; a parse
+// error names the file (a zipped package's member by the package and its
+// path inside).
+IntfPtr<IqsQ4RMLDocument> ParseResourceFile(IQ4XResourcePackageFile& file, const std::string& fileName,
                                             TSGML_DTD* schema) {
-    if (file.IsOnDisk()) return LoadDocumentFromFile(fullPath, schema);
-    IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText(fullPath, file.ReadAsString(), schema);
-    if (!document) AbortSilently();
-    return document;
+    try {
+        if (file.IsOnDisk()) return LoadDocumentFromFile(file.GetFullPath(), schema);
+        IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText(fileName, file.ReadAsString(), schema);
+        if (!document) AbortSilently();
+        return document;
+    } catch (const EQSParsingError& e) {
+        throw EQSParsingError(ProblemInFile(fileName, e.Message()));
+    }
 }
 }  // namespace
 
@@ -44,7 +55,7 @@ void TQ4XXMLBasedResourceLoader::LoadResource(IQ4XResourcePackageFile* file) {
         ~ForgetPackage() { package.reset(); }
     } forget{CurrentPackage};
     QS_ASSERT(CurrentPackage && CurrentPackage->GetApplication(), kUnit);
-    CurrentFile = file->GetFullPath();
+    CurrentFile = ResourceFileDisplayName(*file);
     TSGML_DTD* schema = GetDTDByName(DocumentType);
     try {
         // A file that does not parse is reported with its name as well.
@@ -58,7 +69,7 @@ void TQ4XXMLBasedResourceLoader::LoadResource(IQ4XResourcePackageFile* file) {
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        throw Exception("Problem during processing of file: " + CurrentFile + "\r\n\r\n" + e.Message());
+        throw Exception(ProblemInFile(CurrentFile, e.Message()));
     }
 }
 

@@ -97,8 +97,10 @@ HRESULT ResultOfErrno(int error, HRESULT otherwise) {
     }
 }
 
-// A missing file in a missing directory is a missing path.
+// A missing file in a missing directory is a missing path; a directory is
+// no compound file.
 HRESULT ResultOfOpenErrno(int error, const std::string& path) {
+    if (error == EISDIR) return STG_E_FILEALREADYEXISTS;
     if (error == ENOENT) {
         std::string directory = ExtractFileDir(path);
         if (directory.empty()) directory = ".";
@@ -359,7 +361,7 @@ HRESULT LockFile(const std::string& path, bool writable, int& fdOut) {
         }
         if (!S_ISREG(held.st_mode)) {
             ::close(fd);
-            return STG_E_ACCESSDENIED;
+            return S_ISDIR(held.st_mode) ? STG_E_FILEALREADYEXISTS : STG_E_ACCESSDENIED;
         }
         if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
             fdOut = fd;

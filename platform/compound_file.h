@@ -77,7 +77,7 @@ public:
 };
 
 // Opens the root of an existing file. A file that is not a compound file
-// gives STG_E_FILEALREADYEXISTS; when problem is given, it receives what is
+// (an empty file, a directory) gives STG_E_FILEALREADYEXISTS; when problem is given, it receives what is
 // wrong with a damaged file.
 HRESULT OpenCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& root,
                          std::string* problem = nullptr);

@@ -35,17 +35,17 @@ std::string_view StructuredStorageErrorCodeName(TStructuredStorageErrorCode code
 }
 
 std::string StorageErrorText(TStructuredStorageErrorCode operation, const std::string& storageName,
-                             const std::string& fileName, HRESULT code) {
+                             const std::string& fileName, HRESULT code, const std::string& subject) {
     return "Fatal error [" + std::string(StructuredStorageErrorCodeName(operation)) +
            "] occurred when doing operation on storage: " + storageName + FileSuffix(fileName) + "." + kCrLf2 +
-           SystemMessageForCode(code);
+           SystemMessageForCode(code, subject.empty() ? storageName : subject);
 }
 
 std::string StreamErrorText(TStructuredStorageErrorCode operation, const std::string& streamName,
                             const std::string& fileName, HRESULT code) {
     return "Fatal error [" + std::string(StructuredStorageErrorCodeName(operation)) +
            "]  occurred when doing operation on stream: " + streamName + FileSuffix(fileName) + "." + kCrLf2 +
-           SystemMessageForCode(code);
+           SystemMessageForCode(code, streamName);
 }
 
 // ------------------------------------------------------------ storages
@@ -56,9 +56,9 @@ TqsStorage::TqsStorage(IntfPtr<IqsCompoundStorage> storage, std::string name, Tq
 
 TqsStorage::TqsStorage(std::string name, TqsAccessMode mode) : name_(std::move(name)), accessMode_(mode) {}
 
-void TqsStorage::CheckResult(HRESULT code, TStructuredStorageErrorCode operation) {
+void TqsStorage::CheckResult(HRESULT code, TStructuredStorageErrorCode operation, const std::string& subject) {
     if (code == S_OK) return;
-    throw Exception(StorageErrorText(operation, name_, parent_ ? GetFileName() : std::string(), code));
+    throw Exception(StorageErrorText(operation, name_, parent_ ? GetFileName() : std::string(), code, subject));
 }
 
 void TqsStorage::Commit() {
@@ -120,8 +120,10 @@ bool TqsStorage::HasElement(const std::string& name, bool storage) {
     }
     if (code == S_OK || code == STG_E_ACCESSDENIED) return true;
     if (code == STG_E_FILENOTFOUND) return false;
-    CheckResult(code, storage ? TStructuredStorageErrorCode::ssHasStorageCheckError
-                              : TStructuredStorageErrorCode::ssHasStreamCheckError);
+    CheckResult(code,
+                storage ? TStructuredStorageErrorCode::ssHasStorageCheckError
+                        : TStructuredStorageErrorCode::ssHasStreamCheckError,
+                name);
     return false;
 }
 
@@ -146,7 +148,11 @@ std::unique_ptr<TqsRootStorage> TqsRootStorage::Open(const std::string& fileName
     std::string problem;
     const HRESULT code = OpenCompoundFile(fileName, mode, storage, &problem);
     if (!problem.empty()) Logger().LogUserWarning("The compound file " + fileName + " is damaged: " + problem);
-    root->CheckResult(code, TStructuredStorageErrorCode::ssOpenDocFileError);
+    // A file that is not a compound file (an empty one, a directory) answers
+    // "already exists", as the platform's storage API has it; the user is
+    // told what is wrong with it.
+    root->CheckResult(code == STG_E_FILEALREADYEXISTS ? STG_E_INVALIDHEADER : code,
+                      TStructuredStorageErrorCode::ssOpenDocFileError);
     root->SetStorage(std::move(storage));
     return root;
 }

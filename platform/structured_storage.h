@@ -66,8 +66,9 @@ public:
     // The root's file name, or empty.
     std::string GetFileName();
 
-    // Raises the storage error text for any code but S_OK.
-    void CheckResult(HRESULT code, TStructuredStorageErrorCode operation);
+    // Raises the storage error text for any code but S_OK. The subject is
+    // the element the code is about (the storage itself when empty).
+    void CheckResult(HRESULT code, TStructuredStorageErrorCode operation, const std::string& subject = {});
 
 protected:
     // For a root that opens itself.
@@ -115,9 +116,10 @@ private:
 };
 
 // The storage error text. With a non-empty file name, " inside the file: "
-// and the file name follow the storage's name.
+// and the file name follow the storage's name. The code's text names the
+// subject (the storage or stream itself when empty) where it names one.
 std::string StorageErrorText(TStructuredStorageErrorCode operation, const std::string& storageName,
-                             const std::string& fileName, HRESULT code);
+                             const std::string& fileName, HRESULT code, const std::string& subject = {});
 std::string StreamErrorText(TStructuredStorageErrorCode operation, const std::string& streamName,
                             const std::string& fileName, HRESULT code);
 

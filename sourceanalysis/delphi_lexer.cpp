@@ -302,6 +302,12 @@ bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
     return false;
 }
 
+std::string Tqs_DelphiLexer::FindIncludeFile(const std::string& fileName) { return FindFileIgnoringCase(fileName); }
+
+IntfPtr<Iqs_CharacterSource> Tqs_DelphiLexer::ReadIncludeFile(const std::string& fileName) {
+    return IntfPtr<Iqs_CharacterSource>(new Tqs_FilemappedCharacterSource(fileName));
+}
+
 void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive) {
     QS_ASSERT(directive && directive->GetDirectiveKind() == cdInclude && source_, kUnit);
     const std::string written = UnquotedIncludeName(directive->GetArgument());
@@ -311,10 +317,10 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
     const std::int32_t offset = OffsetOf(directive->Start());
     const std::int32_t length = directive->Length();
 
-    std::string path = FindFileIgnoringCase(ExpandFileNameRelativeTo(directory, name));
+    std::string path = FindIncludeFile(ExpandFileNameRelativeTo(directory, name));
     if (path.empty() && resolver_) {
         const std::string resolved = resolver_->ResolveUnitFileName(written, directory);
-        if (!resolved.empty()) path = FindFileIgnoringCase(resolved);
+        if (!resolved.empty()) path = FindIncludeFile(resolved);
     }
     if (path.empty()) {
         std::string shownDirectory = ExpandFileNameRelativeTo(directory, ".");
@@ -337,7 +343,7 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
     }
     IntfPtr<Iqs_CharacterSource> included;
     try {
-        included = IntfPtr<Iqs_CharacterSource>(new Tqs_FilemappedCharacterSource(path));
+        included = ReadIncludeFile(path);
     } catch (const Exception&) {
         AddError("Include file " + Quoted(path) + " cannot be read.", offset, length);
         return;

@@ -69,6 +69,11 @@ public:
 
 protected:
     ~Tqs_DelphiLexer() override;
+    // Where include files come from: the existing file of that name (as it
+    // is named on disk), empty when there is none, and its text. Both reach
+    // the disk; a subclass may answer them from elsewhere.
+    virtual std::string FindIncludeFile(const std::string& fileName);
+    virtual IntfPtr<Iqs_CharacterSource> ReadIncludeFile(const std::string& fileName);
 
 private:
     void BeginSource(IntfPtr<Iqs_CharacterSource> source, const char* position);

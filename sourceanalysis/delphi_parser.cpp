@@ -26,8 +26,10 @@ void TraceLine(const std::string& text) {
 
 }  // namespace
 
-TqsDelphiParser::TqsDelphiParser()
-    : lexer_(new TqsPreprocessingDelphiLexer), pendingTags_(std::make_unique<TJavaDocTags>()) {}
+TqsDelphiParser::TqsDelphiParser() : TqsDelphiParser(IntfPtr<TqsPreprocessingDelphiLexer>(new TqsPreprocessingDelphiLexer)) {}
+
+TqsDelphiParser::TqsDelphiParser(IntfPtr<TqsPreprocessingDelphiLexer> lexer)
+    : lexer_(std::move(lexer)), pendingTags_(std::make_unique<TJavaDocTags>()) {}
 
 TqsDelphiParser::~TqsDelphiParser() = default;
 

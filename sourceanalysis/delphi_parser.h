@@ -116,6 +116,9 @@ public:
 
 protected:
     ~TqsDelphiParser() override;
+    // Reads its tokens from that lexer (one that reads its sources from
+    // elsewhere than the disk, say).
+    explicit TqsDelphiParser(IntfPtr<TqsPreprocessingDelphiLexer> lexer);
 
 private:
     // Grammar of the unit, uses clauses and the implementation section.

@@ -1,14 +1,16 @@
-// The resource-package commands: load the packages beside the program as it
-// does at start-up and show what came of them.
+// The resource-package commands: start as the program does, loading the
+// packages beside the program, and show what came of them.
 
 #include <iostream>
 #include <ostream>
 #include <string>
 
+#include "framework/component_factory.h"
 #include "framework/component_registry.h"
+#include "framework/main_window_host.h"
 #include "framework/resource_package_directories.h"
 #include "framework/resource_package_kinds.h"
-#include "framework/resource_package_startup.h"
+#include "mainwindow/program_startup.h"
 #include "mainwindow/registration.h"
 #include "tools/tool_commands.h"
 
@@ -69,15 +71,16 @@ int Resources(const std::vector<std::string>& args, std::ostream& out) {
     }
     RegisterAllComponents();
     SetResourceProgramDirectory(appDirectory);
-    const IntfPtr<IQ4XApplication> registry = CreateQ4XApplication();
-    const int loaded = LoadComponentPackages();
-    const bool schemas = LoadSchemasDirectoryPackage();
-    out << "== packages (" << loaded + (schemas ? 1 : 0) << " loaded)\n";
-    PrintPackages(*registry->GetPackages(), out);
+    struct ForgetDirectory {
+        ~ForgetDirectory() { SetResourceProgramDirectory(""); }
+    } forget;
+    TqsHeadlessMainWindow window;
+    TqsProgramStartup startup(window, TheComponentFactory());
+    const int loaded = startup.LoadResourcePackages();
+    out << "== packages (" << loaded << " loaded)\n";
+    PrintPackages(*startup.Registry().GetPackages(), out);
     out << "== registry\n";
-    PrintCategory(*registry->GetRootCategory(), 0, out);
-    TheComponentRegistry() = nullptr;
-    SetResourceProgramDirectory("");
+    PrintCategory(*startup.Registry().GetRootCategory(), 0, out);
     return 0;
 }
 

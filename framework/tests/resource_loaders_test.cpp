@@ -102,6 +102,24 @@ TEST_F(ResourceLoaders, AFailureWhileProcessingNamesTheFileAndTheLoaderLetsThePa
     EXPECT_FALSE(loader->Package());
 }
 
+// A parse error in a package file names the file (inside a zip, the package
+// and the member's path) at the same line and column in either form.
+TEST_F(ResourceLoaders, AParseErrorNamesTheFileAndKeepsItsPositionInEitherForm) {
+    const std::string directory = scratch.File("Parse.Q4X");
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory + "/Bad.components")
+        << "<!DOCTYPE Q4XComponents>\n<Q4XComponents>\n  <Components><Bogus/></Components>\n</Q4XComponents>\n";
+    const std::string archive = scratch.File("Zipped.Q4X");
+    ZipDirectory(directory, archive);
+    for (const std::string& path : {directory, archive}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(MessageOf([&] { Registry().GetPackages()->LoadSystemPackage(path); }),
+                  "Problem during processing of file: " + path +
+                      "/Bad.components\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 3 column: 15"
+                      "\r\n\r\n'Element: <Bogus> not allowed in context: <Components>'");
+    }
+}
+
 // A components file with categories nested `depth` levels, or one component
 // whose Category path has `depth` segments.
 std::string DeepComponentsFile(int depth, bool nested) {

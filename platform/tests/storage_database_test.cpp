@@ -183,7 +183,7 @@ TEST_F(StorageDatabase, ASecondDatabaseCannotOpenAnAttachedFile) {
     first.Attach(File(), false, true);
     EXPECT_EQ(MessageOf([&] { second.Attach(File(), false, true); }),
               "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + File() + ".\r\n\r\n" +
-                  SystemMessageForCode(STG_E_SHAREVIOLATION));
+                  "The file " + File() + " is being used by another program.");
     EXPECT_FALSE(second.IsAttached());
     first.Detach();
     second.Attach(File(), false, true);
@@ -255,7 +255,7 @@ TEST_F(StorageDatabase, AFileWithoutTheVersionStreamCannotBeAttached) {
                   File() +
                   ".\r\n\r\nFatal error [ssOpenStreamError]  occurred when doing operation on stream: "
                   "_sys__DatabaseInfo inside the file: " +
-                  File() + ".\r\n\r\n%1 could not be found.");
+                  File() + ".\r\n\r\n_sys__DatabaseInfo could not be found.");
     EXPECT_FALSE(database.IsAttached());
 }
 

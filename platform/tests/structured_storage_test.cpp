@@ -13,8 +13,6 @@ using testing_support::ScratchDirectory;
 
 namespace {
 
-const std::string kNotFound = "%1 could not be found.";
-
 std::string MessageOf(const std::function<void()>& action) {
     try {
         action();
@@ -50,27 +48,39 @@ TEST_F(StructuredStorage, ErrorTextsNameTheOperationTheElementAndTheFile) {
     }
     EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(dir_.File("missing.cfb"), TqsAccessMode::Read); }),
               "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + dir_.File("missing.cfb") +
-                  ".\r\n\r\n" + kNotFound);
+                  ".\r\n\r\n" + dir_.File("missing.cfb") + " could not be found.");
 
     auto root = TqsRootStorage::Open(file, TqsAccessMode::ReadWrite);
     EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(file, TqsAccessMode::Read); }),
               "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + file + ".\r\n\r\n" +
-                  SystemMessageForCode(STG_E_SHAREVIOLATION));
+                  "The file " + file + " is being used by another program.");
     EXPECT_EQ(MessageOf([&] { root->OpenStream("Nope", TqsAccessMode::Read); }),
               "Fatal error [ssOpenStreamError]  occurred when doing operation on stream: Nope inside the file: " + file +
-                  ".\r\n\r\n" + kNotFound);
+                  ".\r\n\r\nNope could not be found.");
     EXPECT_EQ(MessageOf([&] { root->CreateStream(std::string(40, 'L'), TqsAccessMode::ReadWrite); }),
               "Fatal error [ssCreateStreamError]  occurred when doing operation on stream: " + std::string(40, 'L') +
-                  " inside the file: " + file + ".\r\n\r\nThe name %1 is not valid.");
+                  " inside the file: " + file + ".\r\n\r\nThe name " + std::string(40, 'L') + " is not valid.");
     EXPECT_EQ(MessageOf([&] { root->OpenSubStorage("Nope", TqsAccessMode::Read); }),
               "Fatal error [ssOpenSubStorageError] occurred when doing operation on storage: Nope inside the file: " +
-                  file + ".\r\n\r\n" + kNotFound);
+                  file + ".\r\n\r\nNope could not be found.");
     auto sub = root->OpenSubStorage("Sub", TqsAccessMode::ReadWrite);
     EXPECT_EQ(MessageOf([&] { sub->HasStream("a:b"); }),
               "Fatal error [ssHasStreamCheckError] occurred when doing operation on storage: Sub inside the file: " +
-                  file + ".\r\n\r\nThe name %1 is not valid.");
+                  file + ".\r\n\r\nThe name a:b is not valid.");
     EXPECT_EQ(sub->GetFileName(), file);
     EXPECT_EQ(sub->GetRoot(), root.get());
+}
+
+// An empty file, a text file and a directory are no compound files, and the
+// message says so, naming them.
+TEST_F(StructuredStorage, OpeningWhatIsNoCompoundFileSaysSo) {
+    for (const std::string& path : {dir_.Write("empty.cfb", ""), dir_.Write("text.cfb", "plain text"), dir_.Path()}) {
+        for (const TqsAccessMode mode : {TqsAccessMode::Read, TqsAccessMode::ReadWrite}) {
+            EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(path, mode); }),
+                      "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + path +
+                          ".\r\n\r\nThe file " + path + " is not a valid compound file.");
+        }
+    }
 }
 
 TEST_F(StructuredStorage, HasStreamAndHasSubStorage) {
@@ -122,7 +132,7 @@ TEST_F(StructuredStorage, LoadingAMissingStreamNamesStreamAndFile) {
               "Problem occurred while trying to load the stream named: Gone inside the file: " + file +
                   ".\r\n\r\nFatal error [ssOpenStreamError]  occurred when doing operation on stream: Gone inside "
                   "the file: " +
-                  file + ".\r\n\r\n" + kNotFound);
+                  file + ".\r\n\r\nGone could not be found.");
 }
 
 TEST_F(StructuredStorage, ReadingPastTheEndOfAStreamRaises) {

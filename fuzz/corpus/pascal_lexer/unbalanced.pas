@@ -1,0 +1,5 @@
+unit Unbalanced;
+{$ENDIF}
+{$I Gone}
+{$IFDEF WIN32}~{$ELSE}x{$ENDIF}
+end.

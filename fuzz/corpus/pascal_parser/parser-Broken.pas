@@ -1,0 +1,10 @@
+unit Broken;
+
+interface
+
+const
+  C = ;
+
+implementation
+
+end.

@@ -1,0 +1,56 @@
+#pragma once
+// The fuzz targets: one function per reader of outside input, each taking
+// the bytes of one input. A target returns 0 and stops the process (abort,
+// sanitizer report) on a finding; bad input must only ever give an error.
+// The same functions run under libFuzzer (libfuzzer_main.cpp) and over the
+// saved corpora in the regression driver (regression_driver.cpp).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vessaro::fuzz {
+
+using TFuzzTarget = int (*)(const std::uint8_t* data, std::size_t size);
+
+int MarkupTokenizer(const std::uint8_t* data, std::size_t size);
+int MarkupParser(const std::uint8_t* data, std::size_t size);
+int MarkupSchema(const std::uint8_t* data, std::size_t size);
+int MarkupRoundTrip(const std::uint8_t* data, std::size_t size);
+int PascalLexer(const std::uint8_t* data, std::size_t size);
+int PascalPreprocessor(const std::uint8_t* data, std::size_t size);
+int PascalParser(const std::uint8_t* data, std::size_t size);
+int CompoundFile(const std::uint8_t* data, std::size_t size);
+int StoredForms(const std::uint8_t* data, std::size_t size);
+int RuntimeDatabase(const std::uint8_t* data, std::size_t size);
+int ResourceZip(const std::uint8_t* data, std::size_t size);
+int ResourceFiles(const std::uint8_t* data, std::size_t size);
+int IniFile(const std::uint8_t* data, std::size_t size);
+int RegistryStore(const std::uint8_t* data, std::size_t size);
+int UnitDoc(const std::uint8_t* data, std::size_t size);
+
+struct TFuzzTargetEntry {
+    std::string_view name;  // also the folder of its corpus and the name of its executable
+    TFuzzTarget run;
+};
+
+// Every target, in the order scripts/fuzz runs them.
+inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
+    {"markup_tokenizer", MarkupTokenizer},
+    {"markup_parser", MarkupParser},
+    {"markup_schema", MarkupSchema},
+    {"markup_roundtrip", MarkupRoundTrip},
+    {"pascal_lexer", PascalLexer},
+    {"pascal_preprocessor", PascalPreprocessor},
+    {"pascal_parser", PascalParser},
+    {"compound_file", CompoundFile},
+    {"stored_forms", StoredForms},
+    {"runtime_database", RuntimeDatabase},
+    {"resource_zip", ResourceZip},
+    {"resource_files", ResourceFiles},
+    {"ini_file", IniFile},
+    {"registry_store", RegistryStore},
+    {"unit_doc", UnitDoc},
+};
+
+}  // namespace vessaro::fuzz

@@ -1,0 +1,44 @@
+#pragma once
+// The program's start-up up to its resource packages, in the program's
+// order: the application object over the main window (set as the program's,
+// with its standard categories), the mini-tool tree definitions, the
+// registry, the auto-registered services and compiled-in add-ins, the main
+// 16 by 16 image list; then the packages beside the program and its schemas
+// directory. Resource loaders rely on every step before them (the actions
+// and mini-tools loaders on the application object, its image list and the
+// tree definitions), so whatever loads packages starts this way.
+
+#include "framework/component_factory.h"
+#include "framework/component_interfaces.h"
+#include "framework/vessaro_application.h"
+
+namespace vessaro {
+
+class IqsMainWindow;
+
+class TqsProgramStartup {
+public:
+    // Runs the steps before the packages, making the registry over the
+    // factory. The window must outlive the object. Registrations into the
+    // factory are the caller's (RegisterAllComponents for the program's).
+    TqsProgramStartup(IqsMainWindow& window, IQ4XStandardComponentFactory& factory);
+    // Shuts the application object down and releases it, the tree
+    // definitions and the registry.
+    ~TqsProgramStartup();
+    TqsProgramStartup(const TqsProgramStartup&) = delete;
+    TqsProgramStartup& operator=(const TqsProgramStartup&) = delete;
+
+    // The packages beside the program (LoadComponentPackages), then its
+    // schemas directory; answers how many packages loaded.
+    int LoadResourcePackages();
+
+    TqsVessaroApplication& Application() const { return *application_; }
+    IQ4XApplication& Registry() const { return *registry_; }
+
+private:
+    IqsMainWindow& window_;
+    IntfPtr<TqsVessaroApplication> application_;
+    IntfPtr<IQ4XApplication> registry_;
+};
+
+}  // namespace vessaro
