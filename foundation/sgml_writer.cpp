@@ -16,7 +16,7 @@ void TqsSGMLWriter::StartTag(std::string_view name, const std::vector<std::strin
     for (std::size_t i = 0; i < namesAndValues.size(); i += 2) {
         const std::string& value = namesAndValues[i + 1];
         if (value.empty()) continue;
-        WriteString(" " + namesAndValues[i] + "=" + QuoteAttributeValue(value));
+        WriteString(" " + namesAndValues[i] + "=" + QuoteAndEscapeAttributeValue(value));
     }
     WriteString(">");
 }

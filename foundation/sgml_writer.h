@@ -15,7 +15,9 @@ public:
     // The indented line "<!DOCTYPE name>".
     void WriteDocType(std::string_view name);
     // Indented "<name a="v" ...>" without a line end; attributes with empty
-    // values are left out. namesAndValues holds name, value, name, value...
+    // values are left out, the others are plain text written in double
+    // quotes with '"', "&" and "<" escaped, so any value reads back as it
+    // was. namesAndValues holds name, value, name, value...
     void StartTag(std::string_view name, const std::vector<std::string>& namesAndValues);
     void StartTagLine(std::string_view name, const std::vector<std::string>& namesAndValues);
     // StartTagLine, then one level in.

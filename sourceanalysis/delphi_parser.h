@@ -138,6 +138,7 @@ private:
     void ReadTypeDeclaration(const std::string& name);
     void ReadProceduralType(const std::string& name, bool isFunction);
     void ReadInterfaceDeclaration(const std::string& name);
+    // After "class" or "object", with the type's comment already attached.
     void ReadClassDeclaration(const std::string& name);
     void SkipDispInterface();
     void ReadStructuredBody(TOPascal_ClassOrInterface& type);

@@ -97,7 +97,7 @@ void TqsDelphiParser::ReadClassDeclaration(const std::string& name) {
     TOPascal_Class* declared = unit_->AddClass(name, std::move(created));
     processor_->BeginStructuredType(name, true);
     StructuredTypeScope scope(*processor_, true);
-    AttachComments(name, dkClass);
+    // The comment was attached before "class" was passed.
     if (std::unique_ptr<TJavaDocTags> tags = TakeTagsIfAny()) declared->SetDocTags(std::move(tags));
     if (SkipSpecialChar('(')) {
         declared->AncestorName = ReadExpression();

@@ -265,6 +265,10 @@ void TqsDelphiParser::ReadTypeDeclaration(const std::string& name) {
     if (IsReservedWord(rwArray) || IsReservedWord(rwFile) || IsReservedWord(rwSet)) {
         addOtherTypeToSemicolon();
     } else if (IsReservedWord(rwClass) || IsReservedWord(rwObject)) {
+        // The type's comment is attached before the word is passed: passing
+        // it reads the comments after it, and a comment right after "class"
+        // documents the first member. A class reference takes the tags too.
+        AttachComments(name, dkClass);
         Advance();
         if (IsReservedWord(rwOf)) {
             addOtherTypeToSemicolon();
@@ -277,8 +281,8 @@ void TqsDelphiParser::ReadTypeDeclaration(const std::string& name) {
         ExpectSpecialChar(';');
     } else if (IsReservedWord(rwFunction) || IsReservedWord(rwProcedure)) {
         const bool isFunction = IsReservedWord(rwFunction);
-        Advance();
         AttachComments(name, dkType);
+        Advance();
         ReadProceduralType(name, isFunction);
         unit_->AddOtherType(name, collector_.GetCollectedText(), 1, TakeTagsIfAny());
     } else if (IsReservedWord(rwInterface)) {

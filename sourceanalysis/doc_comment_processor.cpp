@@ -7,7 +7,11 @@
 namespace vessaro {
 
 namespace {
+
 const char* const kUnit = "L1Vessaro_DocCommentProcessor";
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
 void AttachCollectedComment(TJavaDocTags& collected, TJavaDocTags& declaration) {
@@ -19,7 +23,12 @@ void AttachCollectedComment(TJavaDocTags& collected, TJavaDocTags& declaration) 
     if (TJavaDocTag* summary = declaration.FindSingleTag(TJavaDocTagType::Summary)) {
         ApplyExplicitMarkers(collected);
         if (TJavaDocTag* collectedSummary = collected.FindSingleTag(TJavaDocTagType::Summary)) {
-            summary->Content += collectedSummary->Content;
+            // One blank between the two, unless one side brings it.
+            std::string& joined = summary->Content;
+            const std::string& added = collectedSummary->Content;
+            if (!joined.empty() && !added.empty() && !IsBlankByte(joined.back()) && !IsBlankByte(added.front()))
+                joined += ' ';
+            joined += added;
             collected.RemoveSingle(collectedSummary);
         }
         if (TJavaDocTag* untagged = collected.FindSingleTag(TJavaDocTagType::UntaggedText))

@@ -24,6 +24,7 @@
 #include "sourceanalysis/units_in_project_parser.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
+#include "tools/units_as_project.h"
 
 namespace vessaro::tool {
 
@@ -269,7 +270,7 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
             cacheDirectory = args[++i];
         } else if (!arg.empty() && arg[0] != '-') {
             // The cache knows a unit by its full file name.
-            files.push_back(std::filesystem::absolute(arg).lexically_normal().string());
+            files.push_back(FullUnitFileName(arg));
         } else {
             usage = true;
         }

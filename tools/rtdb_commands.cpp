@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "foundation/file_names.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/delphi_parser.h"
+#include "foundation/string_list.h"
 #include "sourceanalysis/include_calculator.h"
 #include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/quiet_parse_settings.h"
 #include "sourceanalysis/runtime_database.h"
 #include "sourceanalysis/runtime_database_builder.h"
 #include "sourceanalysis/runtime_database_dump.h"
-#include "sourceanalysis/simple_filename_resolver.h"
 #include "sourceanalysis/unit_structure.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
+#include "tools/units_as_project.h"
 
 namespace vessaro::tool {
 
@@ -36,9 +32,9 @@ int DumpRunTimeDatabase(const std::vector<std::string>& args, std::ostream& out)
 
 const char* const kBuildUsage = "-o <file.Q4R> [--only-included] [-D DEFINE]... [-I DIRECTORY]... <unit-file>...";
 
-// Parses the units and writes their symbol table into the file, as a help
-// build does. With --only-included, what is hidden from the help is left
-// out.
+// Parses the files as the units of one project and writes their symbol
+// table into the file, as a help build does. With --only-included, what is
+// hidden from the help is left out.
 int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream& out) {
     UnitArguments units;
     std::string output;
@@ -61,36 +57,18 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
         std::cerr << "vessaro-tool: usage: vessaro-tool rtdb build " << kBuildUsage << '\n';
         return 2;
     }
-    TStringList defines;
-    AddStrings(defines, units.defines);
-    TStringList includeDirectories;
-    AddStrings(includeDirectories, units.directories);
-
-    IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
+    const UnitsAsProject parsed = ParseUnitsAsProject(files, units);
+    TQ4RUnitStructure& structure = *parsed.units.Structure;
     TStringList unitNames;
     int failed = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        IntfPtr<IqsDelphiParserSettings> settings =
-            QuietDocParseSettings(&defines, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
-        if (includeDirectories.Count() > 0)
-            settings->SetFilenameResolver(
-                IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&includeDirectories, "pas")));
-        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
-        std::unique_ptr<TOPascal_Unit> unit;
-        try {
-            unit = parser->ParseUnit(files[i], settings);
-        } catch (const std::exception& error) {
-            out << files[i] << ": " << error.what() << '\n';
-        }
-        if (!unit) {
+        if (structure.FindUnitByFileName(parsed.files[i])) {
+            unitNames.Add(parsed.files[i]);
+        } else {
             out << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++failed;
-            continue;
         }
-        unitNames.Add(unit->FileName);
-        structure->AddUnit(std::move(unit));
     }
-    structure->Link();
     IntfPtr<IQ4RIncludeCalculator> memberFilter =
         onlyIncluded ? IntfPtr<IQ4RIncludeCalculator>(new TQ4RTrivialIncludeCalculator(TOPascal_Visibility::Private))
                      : IntfPtr<IQ4RIncludeCalculator>(new TQ4RIncludeCalculator_IncludeEverything);
@@ -98,7 +76,7 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
     // name.
     const std::string fileName = ExpandFileNameRelativeTo(".", output);
     const std::unique_ptr<TL1OPascalSymbolTable> table = BuildRunTimeDatabase(
-        true, fileName, unitNames, structure.get(), nullptr, {}, memberFilter.get(), onlyIncluded);
+        true, fileName, unitNames, &structure, nullptr, {}, memberFilter.get(), onlyIncluded);
     out << table->UnitCount() << " units written to " << output << ", " << failed << " not parsed\n";
     return failed > 0 ? 1 : 0;
 }
@@ -112,8 +90,8 @@ void AddRuntimeDatabaseCommands(CommandTable& table) {
                      "strings",
                      1, DumpRunTimeDatabase});
     table.push_back({"rtdb build", kBuildUsage,
-                     "parses the units and writes their symbol table into the run-time database, creating it "
-                     "when missing; prints \"<N> units written to <file>, <M> not parsed\"",
+                     "parses the files as the units of one project and writes their symbol table into the "
+                     "run-time database, creating it when missing; prints \"<N> units written to <file>, <M> not parsed\"",
                      kAnyArgumentCount, BuildRunTimeDatabaseFile});
 }
 

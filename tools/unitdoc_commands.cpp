@@ -1,20 +1,17 @@
 #include <iostream>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
-#include "foundation/line_and_col_calculator.h"
 #include "foundation/markup_parser_registration.h"
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/delphi_parser.h"
 #include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/simple_filename_resolver.h"
+#include "sourceanalysis/unit_structure.h"
 #include "sourceanalysis/unitdoc_file_updater.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
+#include "tools/units_as_project.h"
 
 namespace vessaro::tool {
 
@@ -23,16 +20,14 @@ namespace {
 const char* const kUpdateUsage = "[-D DEFINE]... [-I DIRECTORY]... --dir DIR <unit-file>...";
 
 struct TUpdateArguments {
-    TStringList defines;
-    TStringList includeDirectories;
+    UnitArguments units;
     std::string directory;
     std::vector<std::string> files;
 };
 
 bool ReadArguments(const std::vector<std::string>& args, TUpdateArguments& result) {
-    UnitArguments units;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (units.Read(args, i)) continue;
+        if (result.units.Read(args, i)) continue;
         const std::string& arg = args[i];
         if (arg == "--dir" && i + 1 < args.size())
             result.directory = args[++i];
@@ -41,28 +36,12 @@ bool ReadArguments(const std::vector<std::string>& args, TUpdateArguments& resul
         else
             return false;
     }
-    AddStrings(result.defines, units.defines);
-    AddStrings(result.includeDirectories, units.directories);
     return !result.directory.empty() && !result.files.empty();
 }
 
-// Read as the refresh of a unit-doc file reads its unit: the declarations of
-// the interface section, without doc comments.
-std::unique_ptr<TOPascal_Unit> ParseInterface(const std::string& fileName, const TUpdateArguments& arguments) {
-    IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
-    settings->SetDefines(&arguments.defines);
-    settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
-    settings->SetShowMessages(false);
-    settings->SetParseImplementation(false);
-    if (arguments.includeDirectories.Count() > 0)
-        settings->SetFilenameResolver(
-            IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&arguments.includeDirectories, "pas")));
-    IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
-    return parser->ParseUnit(fileName, settings);
-}
-
-// Creates or refreshes <DIR>/<source name>.UnitDoc for every unit; prints
-// each file written and a closing count.
+// Parses the files as the units of one project, then creates or refreshes
+// <DIR>/<source name>.UnitDoc for every unit; prints each file written and a
+// closing count.
 int UpdateUnitDocFiles(const std::vector<std::string>& args, std::ostream& out) {
     TUpdateArguments arguments;
     if (!ReadArguments(args, arguments)) {
@@ -72,15 +51,13 @@ int UpdateUnitDocFiles(const std::vector<std::string>& args, std::ostream& out) 
     RegisterMarkupParser();
     // A missing directory is created, which needs its full name.
     const std::string directory = ExpandFileNameRelativeTo(".", arguments.directory);
+    // The units as a build reads them: parsed as one project.
+    const UnitsAsProject parsed = ParseUnitsAsProject(arguments.files, arguments.units);
     int written = 0;
     int failed = 0;
-    for (const std::string& fileName : arguments.files) {
-        std::unique_ptr<TOPascal_Unit> unit;
-        try {
-            unit = ParseInterface(fileName, arguments);
-        } catch (const std::exception& error) {
-            out << fileName << ": " << error.what() << '\n';
-        }
+    for (size_t i = 0; i < arguments.files.size(); ++i) {
+        const std::string& fileName = arguments.files[i];
+        TOPascal_Unit* unit = parsed.units.Structure->FindUnitByFileName(parsed.files[i]);
         if (!unit) {
             out << fileName << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++failed;
@@ -110,8 +87,8 @@ int UpdateUnitDocFiles(const std::vector<std::string>& args, std::ostream& out) 
 
 void AddUnitDocCommands(CommandTable& table) {
     table.push_back({"unitdoc update", kUpdateUsage,
-                     "creates or refreshes <DIR>/<unit file name>.UnitDoc for every unit (a copy of the previous "
-                     "file is kept as .bak); prints each file as \"created <file>\" or \"updated <file>\", then "
+                     "parses the files as the units of one project and creates or refreshes <DIR>/<unit file "
+                     "name>.UnitDoc for every unit (a copy of the previous file is kept as .bak); prints each file as \"created <file>\" or \"updated <file>\", then "
                      "\"<N> unit-doc files written to <DIR>, <M> failed\"",
                      kAnyArgumentCount, UpdateUnitDocFiles});
 }

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "foundation/log_document.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/document_element.h"
+#include "foundation/document_loading.h"
+#include "foundation/markup_parser_registration.h"
+#include "foundation/schema.h"
 #include "foundation/standard_logger.h"
 
 using namespace vessaro;
@@ -39,7 +48,7 @@ TEST(LogDocument, NestedTasksAndEntries) {
               "   <Task Name=\"...universe...\" Status=\"SubFailed\">\r\n"
               "      <Hint>a &lt; b &amp; c</Hint>\r\n"
               "\r\n"
-              "      <Task Name='Say \"hi\"' Status=\"SubFailed\">\r\n"
+              "      <Task Name=\"Say &quot;hi&quot;\" Status=\"SubFailed\">\r\n"
               "         <UserWarning>w</UserWarning>\r\n"
               "\r\n"
               "         <Task Status=\"Failed\">\r\n"
@@ -57,6 +66,44 @@ TEST(LogDocument, NestedTasksAndEntries) {
               "\r\n"
               "   </Task>\r\n"
               "</QSLog>");
+}
+
+// Task names are plain text: whatever they hold, the log is well-formed and
+// our own parser reads every name back unchanged.
+TEST(LogDocument, TaskNamesReadBackIntact) {
+    const std::vector<std::string> names = {
+        "Splitting <Summary> from <Desc> for unitdoc: a & b",
+        "Both \"double\" and 'single' quotes",
+        "\"Quoted whole\"",
+        "'Single whole'",
+        "Looks like &amp; a reference",
+    };
+    TqsStandardLogger logger;
+    logger.SetLevel(3);
+    for (const std::string& name : names) {
+        logger.BeginTask(name);
+        logger.TaskSucceeded();
+        logger.EndTask();
+    }
+    // The log has no schema of its own: one that takes any element.
+    TSGML_DTD schema("QSLog");
+    schema.Prepare();
+    schema.RootElementType->NamespaceWildcard = kWildcardAny;
+    RegisterMarkupParser();
+    IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromString(WriteLogAsDocument(logger), &schema);
+    SetDocumentParsers({});
+    ASSERT_NE(document, nullptr);
+    std::vector<std::string> read;
+    std::function<void(TSGML_element*)> collect = [&](TSGML_element* element) {
+        element->IterateSubElementsNamed("Task", [&](TSGML_element* task, bool&) {
+            read.push_back(task->GetExpandedAttributeValue("Name"));
+            collect(task);
+        });
+    };
+    collect(document->GetRootElement());
+    std::vector<std::string> expected = {"...universe..."};
+    expected.insert(expected.end(), names.begin(), names.end());
+    EXPECT_EQ(read, expected);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(SGMLWriter, WritesTagsLinesAndIndentation) {
     EXPECT_EQ(writer.GetText(),
               "<!DOCTYPE Doc>\r\n"
               "<Doc>\r\n"
-              "   <Item Name='a\"b' Kind=\"k\">\r\n"
+              "   <Item Name=\"a&quot;b\" Kind=\"k\">\r\n"
               "      <Text>x &lt; y &amp; z</Text>\r\n"
               "      <Line>\r\n"
               "      <In></In>\r\n"

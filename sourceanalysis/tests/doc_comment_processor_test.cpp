@@ -142,6 +142,28 @@ TEST(DocCommentProcessor, ImplementationCommentJoinsTheDeclaration) {
     EXPECT_EQ(channel.Attach(tags), "ttDesc |Implemented. More.\nttSummary |Declared.\n");
 }
 
+// A summary in the implementation section is appended to the declared one,
+// one blank between.
+TEST(DocCommentProcessor, ImplementationSummaryJoinsWithOneBlank) {
+    const struct {
+        const char* declared;
+        const char* comment;
+        const char* tags;
+    } cases[] = {
+        {"Does C.", "{**$Extra summary. }", "ttSummary |Does C. Extra summary.\n"},
+        {"Does C.", "{** @Summary Extra summary. }", "ttSummary |Does C. Extra summary.\n"},
+        {"Does C. ", "{**$Extra summary. }", "ttSummary |Does C. Extra summary.\n"},
+        {"", "{**$Extra summary. }", "ttSummary |Extra summary.\n"},
+    };
+    for (const auto& c : cases) {
+        Channel channel;
+        TJavaDocTags tags;
+        tags.AddTag(std::make_unique<TJavaDocTag>(TJavaDocTagType::Summary, "", c.declared));
+        channel.Comment(c.comment);
+        EXPECT_EQ(channel.Attach(tags), c.tags) << c.declared << c.comment;
+    }
+}
+
 TEST(SummaryAndDesc, FindSentenceEnd) {
     struct Case {
         const char* text;

@@ -27,6 +27,43 @@ type
     procedure Tagged;
   end;
 
+  {** Class doc. }
+  TPlain = class
+    {** Member doc. }
+    procedure A;
+  end;
+
+  {** Object doc. }
+  TPlainObject = object
+    {** Object member doc. }
+    procedure B;
+  end;
+
+  {** Interface doc. }
+  IPlain = interface
+    {** Interface member doc. }
+    procedure C;
+  end;
+
+  {** Record doc. }
+  TPlainRecord = record
+    X: Integer;
+  end;
+
+  {** Class reference doc. }
+  TPlainClass = class of TPlain;
+
+  {** Procedural type doc. }
+  TPlainProc = procedure(Sender: TObject);
+
+{** Does C. }
+procedure DoesC;
+
 implementation
+
+{**$Extra summary. }
+procedure DoesC;
+begin
+end;
 
 end.

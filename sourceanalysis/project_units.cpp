@@ -1,0 +1,38 @@
+#include "sourceanalysis/project_units.h"
+
+#include <memory>
+
+#include "foundation/errors.h"
+#include "foundation/string_list.h"
+#include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/units_info.h"
+
+namespace vessaro {
+
+TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatabase& cache,
+                                  IntfPtr<IqsProcessingMessages> messages,
+                                  IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!project) RaiseNilParameterError("ParseProjectUnits", "i_project");
+    TqsProjectUnits result;
+    {
+        // The parser lives for the parse only; its registry stays.
+        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &cache));
+        result.EventTypes = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
+        result.Counts = parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
+    }
+    result.Structure = IntfPtr<TQ4RUnitStructure>(new TQ4RUnitStructure);
+    TStringList files;
+    project->CollectFiles(kCollectDelphiUnits, &files);
+    const int version = project->GetDelphiVersion();
+    for (int i = 0; i < files.Count(); ++i) {
+        if (result.Structure->FindUnitByFileName(files[i])) continue;
+        if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false))
+            result.Structure->AddUnit(std::move(unit));
+    }
+    result.Structure->Link();
+    return result;
+}
+
+}  // namespace vessaro

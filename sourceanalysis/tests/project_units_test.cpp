@@ -1,0 +1,153 @@
+// The units of a project parsed as one project and handed back linked: the
+// sample library, whose TSmplGroup redeclares Width and OnSizeChanged of
+// TSmplShape in another unit.
+
+#include "sourceanalysis/project_units.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cache_test_support.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/markup_parser_registration.h"
+#include "framework/silent_status_reporter.h"
+#include "sourceanalysis/delphi_units_database.h"
+#include "sourceanalysis/file_list_project.h"
+#include "sourceanalysis/include_calculator.h"
+#include "sourceanalysis/library_symbol_table.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/runtime_database_builder.h"
+#include "sourceanalysis/runtime_database_dump.h"
+#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/unitdoc_file_updater.h"
+
+using namespace vessaro;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SampleUnit(const std::string& name) {
+    const char* data = std::getenv("VESSARO_TEST_DATA");
+    const fs::path source = fs::path(data ? data : "data") / "../../../samples/SampleLib/Source" / (name + ".pas");
+    return fs::absolute(source).lexically_normal().string();
+}
+
+std::string BrokenUnit() {
+    const char* data = std::getenv("VESSARO_TEST_DATA");
+    return fs::absolute(fs::path(data ? data : "data") / "parser/Broken.pas").lexically_normal().string();
+}
+
+// The lines of one class in a symbol-table dump, up to the next class or
+// unit.
+std::string ClassBlock(const std::string& dump, const std::string& heading) {
+    const size_t start = dump.find("  class " + heading + "\n");
+    if (start == std::string::npos) return {};
+    size_t end = start + 1;
+    while ((end = dump.find('\n', end)) != std::string::npos && dump.compare(end + 1, 4, "    ") == 0) ++end;
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+// The text between the first start tag and end tag of that name after from.
+std::string Section(const std::string& text, const std::string& name, size_t from = 0) {
+    const size_t start = text.find("<" + name + ">", from);
+    if (start == std::string::npos) return {};
+    const size_t end = text.find("</" + name + ">", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class ProjectUnits : public testing_support::CacheTablesFixture {
+protected:
+    TqsProjectUnits Parse(std::vector<std::string> files) {
+        IntfPtr<IVessaroProject> project(new TqsFileListProject(std::move(files), {}, {"VER170"}, 7));
+        messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
+        return ParseProjectUnits(project.get(), Cache(), messages,
+                                 IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
+    }
+    TqsProjectUnits ParseSampleLibrary() {
+        // Users before used units: the parse orders them.
+        return Parse({SampleUnit("SmplShapes"), SampleUnit("SmplGroups"), SampleUnit("SmplCanvas"),
+                      SampleUnit("SmplBase")});
+    }
+
+    // The symbol table a help build stores in the run-time database.
+    static std::string SymbolTableDump(TQ4RUnitStructure& structure) {
+        TStringList names;
+        for (int i = 0; i < structure.UnitCount(); ++i) names.Add(structure.GetUnit(i)->FileName);
+        IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
+        const std::unique_ptr<TL1OPascalSymbolTable> table =
+            BuildRunTimeDatabase(false, {}, names, &structure, nullptr, {}, everything.get(), false);
+        return DumpSymbolTable(*table);
+    }
+
+    TQ4RDelphiUnitsDatabase& Cache() {
+        if (!cache_) cache_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
+        return *cache_;
+    }
+
+    IntfPtr<IqsProcessingMessages> messages;
+
+private:
+    IntfPtr<TQ4RDelphiUnitsDatabase> cache_;
+};
+
+// Published, redeclared, with the read and write specifiers of the
+// declaration in SmplBase: 1F; OnSizeChanged stays an event.
+TEST_F(ProjectUnits, RedeclaredMembersOfAnotherUnitKeepWhatTheyInherit) {
+    const TqsProjectUnits units = ParseSampleLibrary();
+    EXPECT_EQ(units.Counts.Parsed, 4);
+    EXPECT_EQ(units.Counts.Failed, 0);
+    EXPECT_EQ(messages->Count(), 0);
+    ASSERT_EQ(units.Structure->UnitCount(), 4);
+    ASSERT_NE(units.EventTypes, nullptr);
+    EXPECT_NE(units.EventTypes->FindEventType("TSmplSizeChangedEvent"), nullptr);
+
+    const std::string group = ClassBlock(SymbolTableDump(*units.Structure), "TSmplGroup(TSmplShape)");
+    EXPECT_NE(group.find("    property Width 1F\n"), std::string::npos) << group;
+    EXPECT_NE(group.find("    event OnSizeChanged 1F\n"), std::string::npos) << group;
+    EXPECT_EQ(group.find("property OnSizeChanged"), std::string::npos) << group;
+}
+
+// A second parse takes every unit from the cache and hands back the same.
+TEST_F(ProjectUnits, UnitsTakenFromTheCacheGiveTheSameStructure) {
+    const std::string first = SymbolTableDump(*ParseSampleLibrary().Structure);
+    const TqsProjectUnits second = ParseSampleLibrary();
+    EXPECT_EQ(second.Counts.Parsed, 0);
+    EXPECT_EQ(second.Counts.FromCache, 4);
+    EXPECT_EQ(SymbolTableDump(*second.Structure), first);
+}
+
+TEST_F(ProjectUnits, AUnitThatFailsIsLeftOut) {
+    const TqsProjectUnits units = Parse({BrokenUnit(), SampleUnit("SmplBase")});
+    EXPECT_EQ(units.Counts.Failed, 1);
+    ASSERT_EQ(units.Structure->UnitCount(), 1);
+    EXPECT_EQ(units.Structure->GetUnit(0)->FileName, SampleUnit("SmplBase"));
+    EXPECT_EQ(units.Structure->FindUnitByFileName(BrokenUnit()), nullptr);
+    EXPECT_GT(messages->ErrorCount(), 0);
+}
+
+// The unit-doc file of a unit from the structure files the redeclared event
+// under Events.
+TEST_F(ProjectUnits, UnitDocFileFilesTheRedeclaredEventUnderEvents) {
+    RegisterMarkupParser();
+    const TqsProjectUnits units = ParseSampleLibrary();
+    TOPascal_Unit* groups = units.Structure->FindUnitByFileName(SampleUnit("SmplGroups"));
+    ASSERT_NE(groups, nullptr);
+    UpdateDocFile(*groups, home_.File("SmplGroups.UnitDoc"));
+
+    const std::string text = home_.Read("SmplGroups.UnitDoc");
+    const size_t groupStart = text.find("<Class Name=\"TSmplGroup\">");
+    ASSERT_NE(groupStart, std::string::npos) << text;
+    const std::string events = Section(text, "Events", groupStart);
+    const std::string properties = Section(text, "Properties", groupStart);
+    EXPECT_NE(events.find("<Event Name=\"OnSizeChanged\">"), std::string::npos) << text;
+    EXPECT_EQ(properties.find("OnSizeChanged"), std::string::npos) << text;
+    EXPECT_NE(properties.find("<Property Name=\"Width\">"), std::string::npos) << text;
+}
+
+}  // namespace
