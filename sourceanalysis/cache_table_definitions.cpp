@@ -78,7 +78,8 @@ const TqsCacheTableDef& DelphiUnitTableDef() {
                                               {"ParseDate", Type::DateTime, 0, false},
                                               {"Interface", Type::Blob, 0, false},
                                               {"Implementation", Type::Blob, 0, false},
-                                              {"DocComments", Type::Blob, 0, false}}};
+                                              {"DocComments", Type::Blob, 0, false},
+                                              {"ParseInputs", Type::Memo, 0, false}}};
     return definition;
 }
 

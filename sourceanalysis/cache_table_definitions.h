@@ -20,6 +20,9 @@ struct TqsTableVersion {
 };
 
 inline constexpr TqsTableVersion kCacheTablesVersion{2, 0};
+// The units table: 2.1 added ParseInputs, what each unit's parse read
+// besides its own file; a table of 2.0 is recreated.
+inline constexpr TqsTableVersion kDelphiUnitTableVersion{2, 1};
 
 // Date-times are whole seconds since 1970-01-01 UTC.
 enum class TqsCacheFieldType : std::uint8_t { AutoIncrement, String, Memo, SmallInt, Integer, DateTime, Blob };

@@ -31,8 +31,9 @@ TdmCacheTables& CacheTables() {
 
 void EnsureCacheTablesUnit() {}
 
-TqsGlobalCacheTableProviderBase::TqsGlobalCacheTableProviderBase(std::string name, TdmCacheTables& tables)
-    : TqsSqliteDatasetProvider(std::move(name), kCacheTablesVersion), tables_(tables) {}
+TqsGlobalCacheTableProviderBase::TqsGlobalCacheTableProviderBase(std::string name, TdmCacheTables& tables,
+                                                                 TqsTableVersion version)
+    : TqsSqliteDatasetProvider(std::move(name), version), tables_(tables) {}
 
 std::string TqsGlobalCacheTableProviderBase::GetDirectory() { return VessaroSettings().GetGlobalCacheDir(); }
 

@@ -3,7 +3,7 @@
 // "DelphiUnit" and "MergedDoc" in the global cache directory of the
 // settings, "MergedLibraries" in the external-libraries directory and one
 // table per external library in its subdirectory "libs". Each carries the
-// user version 2.0.
+// user version 2.0, but "DelphiUnit", which carries 2.1.
 
 #include <string>
 
@@ -35,7 +35,8 @@ void EnsureCacheTablesUnit();
 // The tables of the global cache directory.
 class TqsGlobalCacheTableProviderBase : public TqsSqliteDatasetProvider {
 public:
-    TqsGlobalCacheTableProviderBase(std::string name, TdmCacheTables& tables);
+    TqsGlobalCacheTableProviderBase(std::string name, TdmCacheTables& tables,
+                                    TqsTableVersion version = kCacheTablesVersion);
 
     std::string_view ClassName() const override { return "TqsGlobalCacheTableProviderBase"; }
     TqsCacheDatabase* InternalGetDatabase() override { return &tables_.dbGlobalCache; }
@@ -60,7 +61,7 @@ public:
 class TqsDelphiUnitsTableProvider : public TqsGlobalCacheTableProviderBase {
 public:
     explicit TqsDelphiUnitsTableProvider(TdmCacheTables& tables, std::string name = "DelphiUnit")
-        : TqsGlobalCacheTableProviderBase(std::move(name), tables) {}
+        : TqsGlobalCacheTableProviderBase(std::move(name), tables, kDelphiUnitTableVersion) {}
 
     std::string_view ClassName() const override { return "TqsDelphiUnitsTableProvider"; }
     TqsCacheTable* InternalGetDataset() override { return &tables_.tblDelphiUnits; }

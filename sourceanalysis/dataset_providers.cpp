@@ -64,7 +64,8 @@ bool TqsSqliteDatasetProviderBase::UpgradeIfOutdated(const std::string& paramete
         MajorUpgrade(parameter, table);
         return true;
     }
-    if (IsMinorOutdated(parameter, stored.minor)) {
+    // A table of a newer major version is newer whatever its minor number.
+    if (stored.major == version_.major && IsMinorOutdated(parameter, stored.minor)) {
         MinorUpgrade(parameter, table);
         return true;
     }

@@ -94,8 +94,9 @@ public:
     // Inside the log task "Creating table: " + the table's file name: makes
     // the directory when missing, then the table file.
     virtual void CreateTable(const std::string& parameter);
-    // Recreates the table when its stored major, else its minor, version is
-    // below the provider's; true when it did.
+    // Recreates the table when its stored major version is below the
+    // provider's, or is the same and its minor version is below; true when
+    // it did. A newer table is used as it is.
     virtual bool UpgradeIfOutdated(const std::string& parameter, TqsCacheTable& table);
     virtual bool IsMajorOutdated(const std::string& parameter, std::uint16_t major);
     // The directory joined with the table name and ".dat".

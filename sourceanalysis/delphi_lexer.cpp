@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "foundation/file_lookup.h"
 #include "foundation/file_names.h"
 #include "foundation/logger.h"
 #include "foundation/trace.h"
+#include "sourceanalysis/cache_dates.h"
+#include "sourceanalysis/include_file_lookup.h"
 #include "sourceanalysis/keyword_tables.h"
 
 namespace vessaro {
@@ -33,13 +34,6 @@ const TCharSet& ControlStringChars() {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-// {$I 'File Name.inc'} names a file with blanks.
-std::string UnquotedIncludeName(const std::string& argument) {
-    if (argument.size() >= 2 && argument.front() == '\'' && argument.back() == '\'')
-        return argument.substr(1, argument.size() - 2);
-    return argument;
-}
-
 }  // namespace
 
 Tqs_DelphiLexer::Tqs_DelphiLexer() { FillDelphiCharMap(charMap_); }
@@ -62,6 +56,7 @@ void Tqs_DelphiLexer::SetDoubleByteAware(bool value) {
 void Tqs_DelphiLexer::SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) {
     QS_ASSERT(source, kUnit);
     includeStack_.clear();
+    includesLookedFor_.clear();
     BeginSource(std::move(source), nullptr);
     ResetMessages();
 }
@@ -311,8 +306,7 @@ IntfPtr<Iqs_CharacterSource> Tqs_DelphiLexer::ReadIncludeFile(const std::string&
 void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive) {
     QS_ASSERT(directive && directive->GetDirectiveKind() == cdInclude && source_, kUnit);
     const std::string written = UnquotedIncludeName(directive->GetArgument());
-    std::string name = written;
-    if (ExtractFileExt(name).empty()) name += ".pas";
+    const std::string name = IncludeNameWithExtension(written);
     const std::string directory = ExtractFilePath(source_->GetFileName());
     const std::int32_t offset = OffsetOf(directive->Start());
     const std::int32_t length = directive->Length();
@@ -322,6 +316,9 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
         const std::string resolved = resolver_->ResolveUnitFileName(written, directory);
         if (!resolved.empty()) path = FindIncludeFile(resolved);
     }
+    // The date is taken before the file is read: a change while it is read
+    // shows as a later date.
+    includesLookedFor_.push_back({directory, written, path, path.empty() ? std::nullopt : SourceFileSeconds(path)});
     if (path.empty()) {
         std::string shownDirectory = ExpandFileNameRelativeTo(directory, ".");
         if (shownDirectory.empty() || shownDirectory.back() != '/') shownDirectory += '/';
@@ -345,6 +342,8 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
     try {
         included = ReadIncludeFile(path);
     } catch (const Exception&) {
+        // Not read: no date, so that the unit is parsed again while it stays unreadable.
+        includesLookedFor_.back().seconds.reset();
         AddError("Include file " + Quoted(path) + " cannot be read.", offset, length);
         return;
     }

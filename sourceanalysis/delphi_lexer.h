@@ -14,6 +14,7 @@
 #include "foundation/character_source.h"
 #include "sourceanalysis/delphi_tokens.h"
 #include "sourceanalysis/filename_resolver.h"
+#include "sourceanalysis/unit_parse_inputs.h"
 
 namespace vessaro {
 
@@ -35,6 +36,9 @@ public:
     // Continues scanning inside the file an Include directive names; scanning
     // resumes after the directive at that file's end.
     virtual void HandleInclude(const TDelphiToken_CompDirective* directive) = 0;
+    // Every include file looked for since the source was set, in order,
+    // whether it was found and followed or not.
+    virtual const std::vector<IncludeLookup>& IncludesLookedFor() const = 0;
     virtual void Detach() = 0;
     // The source being scanned (an include file while inside one).
     virtual IntfPtr<Iqs_CharacterSource> GetCharacterSource() = 0;
@@ -57,6 +61,7 @@ public:
     void SetDoubleByteAware(bool value) override;
     void SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) override;
     void HandleInclude(const TDelphiToken_CompDirective* directive) override;
+    const std::vector<IncludeLookup>& IncludesLookedFor() const override { return includesLookedFor_; }
     void Detach() override;
     IntfPtr<Iqs_CharacterSource> GetCharacterSource() override { return source_; }
     IntfPtr<IqsSourceInfo> GetSourceInfo() override { return sourceInfo_; }
@@ -111,6 +116,7 @@ private:
     IntfPtr<IqsSourceInfo> sourceInfo_;
     bool doubleByteAware_ = false;
     std::vector<std::unique_ptr<Tqs_CharacterSourceContext>> includeStack_;
+    std::vector<IncludeLookup> includesLookedFor_;
     IntfPtr<IqsFilenameResolver> resolver_;
 };
 

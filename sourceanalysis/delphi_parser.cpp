@@ -35,6 +35,11 @@ TqsDelphiParser::~TqsDelphiParser() = default;
 
 IntfPtr<Iqs_CharacterSource> TqsDelphiParser::GetCharacterSource() { return lexer_->Inner()->GetCharacterSource(); }
 
+UnitParseInputs TqsDelphiParser::InputsRead() {
+    QS_ASSERT(settings_ != nullptr, "L1DelphiParser");
+    return {ParseSettingsText(*settings_), lexer_->TestedSymbols(), lexer_->Inner()->IncludesLookedFor()};
+}
+
 void TqsDelphiParser::Detach() {
     DetachSink();
     lexer_->Detach();

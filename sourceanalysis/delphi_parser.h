@@ -108,6 +108,10 @@ public:
     bool GetInterfaceUsesList(const std::string& fileName, IntfPtr<IqsDelphiParserSettings> settings,
                               TStringList& names) override;
     IntfPtr<Iqs_CharacterSource> GetCharacterSource() override;
+    // What the last ParseUnit read besides the unit's own file: the
+    // settings it parsed with, the symbols it tested and the include files
+    // it looked for.
+    UnitParseInputs InputsRead();
 
     // Detaches the message sink and the lexer's.
     virtual void Detach();

@@ -9,12 +9,14 @@
 #include "sourceanalysis/opascal_unit.h"
 #include "sourceanalysis/unit_cache_lookup.h"
 #include "sourceanalysis/unit_cache_record.h"
+#include "sourceanalysis/unit_parse_inputs.h"
 
 namespace vessaro {
 
 namespace {
 
 constexpr const char* kUnit = "L1Vessaro_DelphiUnitsDatabase";
+constexpr const char* kParseInputsField = "ParseInputs";
 
 }  // namespace
 
@@ -23,14 +25,19 @@ TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& provide
     CheckAssigned(dataset_.get(), "Unable to get dataset: DelphiUnit");
 }
 
-bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion) {
-    return L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) &&
-           CachedSourceIsCurrent(*dataset_.get(), fileName);
+bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
+                                            IqsDelphiParserSettings& settings) {
+    if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) ||
+        !CachedSourceIsCurrent(*dataset_.get(), fileName))
+        return false;
+    const std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
+    return inputs && ParseInputsStillHold(*inputs, settings);
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
-                                                                 bool withImplementation) {
-    if (!LocateCurrent(fileName, delphiVersion)) return nullptr;
+                                                                 bool withImplementation,
+                                                                 IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
     auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
     if (!unit) return nullptr;
     std::unique_ptr<TOPascal_Unit> result(static_cast<TOPascal_Unit*>(unit.release()));
@@ -44,7 +51,8 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::stri
     return result;
 }
 
-void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit) {
+void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
+                                        const UnitParseInputs& inputs) {
     QS_ASSERT(unit != nullptr, kUnit);
     TqsCacheTable& table = *dataset_.get();
     if (L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, fileName, delphiVersion))
@@ -54,6 +62,7 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
     try {
         SetUnitRecordSourceFields(table, fileName);
         table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
+        table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(inputs)));
         L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
         // Writing does not change the implementation; the filer takes a
         // mutable object for both directions.
@@ -66,17 +75,18 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
     }
 }
 
-std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(const std::string& fileName,
-                                                                                        int delphiVersion) {
-    if (!LocateCurrent(fileName, delphiVersion)) return nullptr;
+std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
+    const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
     auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
                                                     PersistentClassOf<TOPascal_UnitImplementation>);
     return std::unique_ptr<TOPascal_UnitImplementation>(
         static_cast<TOPascal_UnitImplementation*>(implementation.release()));
 }
 
-TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion, bool& found) {
-    found = LocateCurrent(fileName, delphiVersion);
+TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
+                                                IqsDelphiParserSettings& settings, bool& found) {
+    found = LocateCurrent(fileName, delphiVersion, settings);
     if (!found || dataset_->IsNull("ParseDate")) return 0;
     return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));
 }

@@ -46,7 +46,7 @@ private:
 };
 
 TqsPreprocessingDelphiLexer::TqsPreprocessingDelphiLexer() : handler_(new MessageHandler(this)) {
-    for (TStringList* list : {&initialDefines_, &currentDefines_}) {
+    for (TStringList* list : {&initialDefines_, &currentDefines_, &testedNames_}) {
         list->SetSorted(true);
         list->SetDuplicates(TDuplicates::Ignore);
     }
@@ -80,6 +80,8 @@ void TqsPreprocessingDelphiLexer::SetCharacterSource(IntfPtr<Iqs_CharacterSource
     QS_ASSERT(source, kUnit);
     currentDefines_.Clear();
     for (int i = 0; i < initialDefines_.Count(); ++i) Define(initialDefines_.Strings(i));
+    testedNames_.Clear();
+    testedSymbols_.clear();
     visible_ = true;
     pending_ = nullptr;
     // Constructs left open by an earlier source must not match this one's $ENDIFs.
@@ -126,6 +128,17 @@ void TqsPreprocessingDelphiLexer::Undefine(const std::string& name) {
 
 bool TqsPreprocessingDelphiLexer::IsDefined(const std::string& name) const {
     return currentDefines_.IndexOf(name) >= 0;
+}
+
+bool TqsPreprocessingDelphiLexer::TestSymbol(const std::string& name) {
+    // What the source does depends only on the symbols it tests, and on each
+    // only through whether it was defined at the start: its own $DEFINE and
+    // $UNDEF follow from the branches taken before them.
+    if (testedNames_.IndexOf(name) < 0) {
+        testedNames_.Add(name);
+        testedSymbols_.push_back({name, !name.empty() && initialDefines_.IndexOf(name) >= 0});
+    }
+    return IsDefined(name);
 }
 
 TqsDelphiToken* TqsPreprocessingDelphiLexer::NextToken() {
@@ -177,7 +190,7 @@ void TqsPreprocessingDelphiLexer::HandleVisibleDirective(const TDelphiToken_Comp
             break;
         case cdIfDef:
         case cdIfnDef: {
-            const bool defined = IsDefined(SymbolOf(directive->GetArgument()));
+            const bool defined = TestSymbol(SymbolOf(directive->GetArgument()));
             const bool value = kind == cdIfDef ? defined : !defined;
             PushConstruct(value, directive);
             visible_ = value;
@@ -187,9 +200,9 @@ void TqsPreprocessingDelphiLexer::HandleVisibleDirective(const TDelphiToken_Comp
             const std::string& argument = directive->GetArgument();
             bool value = true;
             if (argument == "D+" || argument == "d+") {
-                value = IsDefined("Debug");
+                value = TestSymbol("Debug");
             } else if (argument == "D-" || argument == "d-") {
-                value = !IsDefined("Debug");
+                value = !TestSymbol("Debug");
             } else {
                 Logger().LogDevWarning("Unsupported IFOPT symbol: '" + argument +
                                        "'. Includes this section. "

@@ -15,6 +15,7 @@
 #include "foundation/processing_messages.h"
 #include "foundation/string_list.h"
 #include "sourceanalysis/delphi_lexer.h"
+#include "sourceanalysis/unit_parse_inputs.h"
 
 namespace vessaro {
 
@@ -33,6 +34,10 @@ public:
     virtual void SetDoubleByteAware(bool value) = 0;
     virtual void Detach() = 0;
     virtual IntfPtr<Iqs_CharacterSource> GetCharacterSource() = 0;
+    // Every symbol a conditional directive of the source (or its include
+    // files) tested since the source was set, once, with whether it was
+    // among the defines the source started with.
+    virtual const std::vector<TestedSymbol>& TestedSymbols() const = 0;
 };
 
 class TqsPreprocessingDelphiLexer : public TqsMessageSource, public IqsPreprocessingDelphiLexer {
@@ -49,6 +54,7 @@ public:
     void SetDoubleByteAware(bool value) override { Inner()->SetDoubleByteAware(value); }
     void Detach() override;
     IntfPtr<Iqs_CharacterSource> GetCharacterSource() override;
+    const std::vector<TestedSymbol>& TestedSymbols() const override { return testedSymbols_; }
 
     // A message without a source gets the current source's identity.
     void AddMessage(IntfPtr<IqsProcessingMessage> message) override;
@@ -74,6 +80,8 @@ private:
     };
 
     void HandleVisibleDirective(const TDelphiToken_CompDirective* directive);
+    // IsDefined, noting the symbol as one the source depends on.
+    bool TestSymbol(const std::string& name);
     void PushConstruct(bool value, const TDelphiToken_CompDirective* directive);
     void EndCurrentConstruct(const TDelphiToken_CompDirective* directive);
     TqsDelphiToken* CollectInvisibleSection();
@@ -86,6 +94,8 @@ private:
     IntfPtr<MessageHandler> handler_;
     TStringList initialDefines_;
     TStringList currentDefines_;
+    TStringList testedNames_;
+    std::vector<TestedSymbol> testedSymbols_;
     std::vector<Construct> constructs_;
     TDelphiToken_InvisibleCompileSection invisibleSection_;
     bool visible_ = true;

@@ -8,6 +8,7 @@
 #include "sourceanalysis/opascal_unit.h"
 #include "sourceanalysis/unit_structure.h"
 #include "sourceanalysis/units_info.h"
+#include "sourceanalysis/units_in_project_settings.h"
 
 namespace vessaro {
 
@@ -16,10 +17,13 @@ TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatab
                                   IntfPtr<IQ4XStatusReporter> statusReporter) {
     if (!project) RaiseNilParameterError("ParseProjectUnits", "i_project");
     TqsProjectUnits result;
+    IntfPtr<IqsDelphiParserSettings> settings;
     {
         // The parser lives for the parse only; its registry stays.
         IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &cache));
         result.EventTypes = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
+        // The units are read back under the settings they were parsed with.
+        settings = MakeProjectParserSettings(*project, messages, parser->Registry()).Full;
         result.Counts = parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
     }
     result.Structure = IntfPtr<TQ4RUnitStructure>(new TQ4RUnitStructure);
@@ -28,7 +32,7 @@ TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatab
     const int version = project->GetDelphiVersion();
     for (int i = 0; i < files.Count(); ++i) {
         if (result.Structure->FindUnitByFileName(files[i])) continue;
-        if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false))
+        if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false, *settings))
             result.Structure->AddUnit(std::move(unit));
     }
     result.Structure->Link();

@@ -15,6 +15,7 @@
 #include "sourceanalysis/delphi_parser.h"
 #include "sourceanalysis/delphi_units_database.h"
 #include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/unit_parse_inputs.h"
 #include "sourceanalysis/units_in_project_settings.h"
 #include "sourceanalysis/units_info.h"
 
@@ -120,9 +121,10 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         info.State = kUnitDone;
     };
     try {
-        // A unit whose source has not changed since it was stored is taken
-        // as it is; its stored uses clause leads to its dependencies.
-        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadUnit(info.FileName, version, false)) {
+        // A unit whose source, include files, tested symbols and settings
+        // have not changed since it was stored is taken as it is; its stored
+        // uses clause leads to its dependencies.
+        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadUnit(info.FileName, version, false, *fullSettings_)) {
             ParseDependencies(info, cached->InterfaceUses());
             if (info.State != kUnitDone) {
                 AddOutline(info, std::move(cached));
@@ -132,11 +134,13 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
             ParseDependencies(info, nullptr);
             if (info.State != kUnitDone) {
                 const std::optional<std::int64_t> dateBeforeParsing = SourceFileSeconds(info.FileName);
-                if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info)) {
-                    // A source changed while it was read is not stored as
-                    // read, so the next run parses it again.
-                    if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing)
-                        cache_->StoreUnit(info.FileName, version, unit.get());
+                UnitParseInputs inputs;
+                if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info, &inputs)) {
+                    // A source or include file changed while it was read is
+                    // not stored as read, so the next run parses it again.
+                    if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing &&
+                        ParseInputsStillHold(inputs, *fullSettings_))
+                        cache_->StoreUnit(info.FileName, version, unit.get(), inputs);
                     AddOutline(info, std::move(unit));
                     ++counts_.Parsed;
                 } else {
@@ -232,7 +236,8 @@ void TQ4R_UnitsInProjectParser::ResolveAndParseDependency(const std::string& uni
     finish();
 }
 
-std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info) {
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info,
+                                                                   UnitParseInputs* inputs) {
     QS_ASSERT(statusReporter_ != nullptr, kUnit);
     TLogTask task("Parsing unit: " + info.FileName);
     statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(info.FileName, true, true)
@@ -243,6 +248,7 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0Uni
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         try {
             unit = parser->ParseUnit(info.FileName, settings);
+            if (inputs) *inputs = parser->InputsRead();
         } catch (const EAbort&) {
             throw;
         } catch (const Exception& error) {

@@ -2,8 +2,9 @@
 // Parsing the Delphi units of a help project: each unit after the units its
 // interface uses, so that ancestors, inherited properties and event types of
 // used units are known when it is read. The project's own units are parsed
-// fully and stored in the parsed-unit cache (a unit whose source did not
-// change since it was stored is taken from the cache instead); units found
+// fully and stored in the parsed-unit cache (a unit whose source and what
+// its parse read besides it did not change since it was stored is taken
+// from the cache instead); units found
 // only on the search path are read for their interface. A registry of every
 // unit met answers the parser's questions about other units and stays
 // usable afterwards as the event-type provider of the build.
@@ -26,11 +27,12 @@ class TL0UnitInfo;
 class TL0UnitsInfo;
 class TOPascal_Unit;
 class TStringList;
+struct UnitParseInputs;
 
 // What a parse of all units did with the project's own units.
 struct TqsUnitsInProjectCounts {
     int Parsed = 0;     // parsed from their sources and stored in the cache
-    int FromCache = 0;  // taken from the cache, their sources unchanged
+    int FromCache = 0;  // taken from the cache, nothing they were read from changed
     int Failed = 0;     // neither parsed nor found in the cache
 };
 
@@ -40,7 +42,7 @@ struct TqsUnitsInProjectCounts {
 class TQ4R_UnitsInProjectParser : public TInterfacedObject {
 public:
     // The project must be given. The cache receives the project's parsed
-    // units and hands back those whose sources did not change; parsing all
+    // units and hands back those for which nothing changed; parsing all
     // units needs one, parsing one unit uses none.
     TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache);
     ~TQ4R_UnitsInProjectParser() override;
@@ -62,7 +64,8 @@ private:
     void ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames);
     TDateTime MakeUsedUnitParsed(const std::string& unitName);
     void ResolveAndParseDependency(const std::string& unitName);
-    std::unique_ptr<TOPascal_Unit> ParseFile(const TL0UnitInfo& info);
+    // inputs, when given, receives what the parse read besides the file.
+    std::unique_ptr<TOPascal_Unit> ParseFile(const TL0UnitInfo& info, UnitParseInputs* inputs = nullptr);
     void AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit);
 
     IntfPtr<IVessaroProject> project_;

@@ -67,14 +67,15 @@ protected:
     }
 };
 
-TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithVersion2_0) {
+TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
     const struct {
         const char* provider;
         const TqsCacheTableDef& definition;
-    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef()},
-                 {"DelphiUnit", DelphiUnitTableDef()},
-                 {"MergedDoc", MergedDocTableDef()},
-                 {"ExternalUnit", DelphiUnitTableDef()}};
+        TqsTableVersion version;
+    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 0}},
+                 {"DelphiUnit", DelphiUnitTableDef(), {2, 1}},
+                 {"MergedDoc", MergedDocTableDef(), {2, 0}},
+                 {"ExternalUnit", DelphiUnitTableDef(), {2, 1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
         const TqsProvidedDataset dataset = providers_->GetDataset(c.provider, "");
@@ -83,7 +84,7 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithVersion2_0) {
         EXPECT_TRUE(dataset->Active());
         EXPECT_EQ(dataset->FileName(), CacheDir() + "/" + c.definition.tableName + ".dat");
         EXPECT_TRUE(std::filesystem::is_regular_file(dataset->FileName()));
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 0}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), c.version.Encoded());
         EXPECT_EQ(dataset->FieldNames(), FieldNamesOf(c.definition));
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
     }
@@ -94,7 +95,7 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
     const struct {
         TqsTableVersion stored;
         size_t recordsLeft;
-    } cases[] = {{{1, 0}, 0}, {{1, 9}, 0}, {{2, 0}, 1}, {{2, 3}, 1}};
+    } cases[] = {{{1, 0}, 0}, {{1, 9}, 0}, {{2, 0}, 0}, {{2, 1}, 1}, {{2, 3}, 1}, {{3, 0}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
         TdmCacheTables tables;
@@ -103,7 +104,7 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
         ASSERT_TRUE(dataset);
         EXPECT_EQ(dataset->ReadAllRecords().size(), c.recordsLeft);
-        const TqsTableVersion expected = c.recordsLeft ? c.stored : TqsTableVersion{2, 0};
+        const TqsTableVersion expected = c.recordsLeft ? c.stored : TqsTableVersion{2, 1};
         EXPECT_EQ(dataset->UserVersion().Encoded(), expected.Encoded());
     }
 }
@@ -140,21 +141,32 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         ASSERT_TRUE(dataset);
         EXPECT_TRUE(dataset->Active());
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 0}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 1}).Encoded());
     }
 }
 
 TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
-    MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), {1, 0});
-    TaskLogger logger;
-    TqsLoggerScope scope(logger);
-    providers_->GetDataset("DelphiUnit", "");
-    providers_->GetDataset("BinaryUnitDoc", "");
-    const std::string units = CacheDir() + "/DelphiUnit.dat";
-    EXPECT_EQ(logger.entries, "begin Major upgrade (recreating) of table: " + units + ";begin Creating table: " +
-                                  units + ";succeeded;end;succeeded;end;begin Creating table: " + CacheDir() +
-                                  "/BinaryUnitDoc.dat;hint Upgrading table with databasename: " + CacheDir() +
-                                  " TableName: BinaryUnitDoc.dat to version (2, 0);succeeded;end;");
+    const struct {
+        TqsTableVersion stored;
+        const char* upgrade;
+    } cases[] = {{{1, 0}, "Major upgrade (recreating) of table: "},
+                 {{2, 0}, "Minor upgrade of table (at the moment recreating): "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upgrade);
+        std::filesystem::remove_all(CacheDir());
+        MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), c.stored);
+        TdmCacheTables tables;
+        const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
+        TaskLogger logger;
+        TqsLoggerScope scope(logger);
+        providers->GetDataset("DelphiUnit", "");
+        providers->GetDataset("BinaryUnitDoc", "");
+        const std::string units = CacheDir() + "/DelphiUnit.dat";
+        EXPECT_EQ(logger.entries, "begin " + std::string(c.upgrade) + units + ";begin Creating table: " + units +
+                                      ";succeeded;end;succeeded;end;begin Creating table: " + CacheDir() +
+                                      "/BinaryUnitDoc.dat;hint Upgrading table with databasename: " + CacheDir() +
+                                      " TableName: BinaryUnitDoc.dat to version (2, 0);succeeded;end;");
+    }
 }
 
 TEST_F(CacheTableProviders, UnknownProviderNamesGiveNoTable) {

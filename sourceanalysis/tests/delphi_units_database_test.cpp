@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +10,12 @@
 #include "foundation/errors.h"
 #include "model_test_support.h"
 #include "sourceanalysis/cache_dates.h"
+#include "sourceanalysis/delphi_parser_settings.h"
 #include "sourceanalysis/delphi_units_database.h"
 #include "sourceanalysis/opascal_implementation.h"
+#include "sourceanalysis/simple_filename_resolver.h"
+#include "sourceanalysis/unit_cache_lookup.h"
+#include "sourceanalysis/unit_parse_inputs.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -38,59 +43,66 @@ protected:
 
     TqsCacheTable& Table() { return tables_.tblDelphiUnits; }
 
+    // The settings a project's units are parsed with, and what a parse with
+    // them that tested no symbol and read no include file gives.
+    IqsDelphiParserSettings& Settings() { return *settings_; }
+    UnitParseInputs Inputs() { return {ParseSettingsText(*settings_), {}, {}}; }
+
     TQ4RDelphiUnitsDatabase& Database() {
         if (!database_) database_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
         return *database_;
     }
 
     IntfPtr<TQ4RDelphiUnitsDatabase> database_;
+    IntfPtr<IqsDelphiParserSettings> settings_{new TqsDelphiParserSettings};
 };
 
 TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     const std::string file = WriteSource("Lib/SmplShapes.pas", "unit SmplShapes;", kSourceSeconds);
     auto unit = UnitNamed("SmplShapes");
-    Database().StoreUnit(file, 7, unit.get());
+    Database().StoreUnit(file, 7, unit.get(), Inputs());
 
-    auto loaded = Database().LoadUnit(file, 7, true);
+    auto loaded = Database().LoadUnit(file, 7, true, Settings());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Hex(model_testing::Stored(*loaded)), Hex(model_testing::Stored(*unit)));
     ASSERT_NE(loaded->Implementation(), nullptr);
     auto* original = const_cast<TOPascal_UnitImplementation*>(unit->Implementation());
     EXPECT_EQ(Hex(model_testing::Stored(*const_cast<TOPascal_UnitImplementation*>(loaded->Implementation()))), Hex(model_testing::Stored(*original)));
-    EXPECT_EQ(Database().LoadUnit(file, 7, false)->Implementation(), nullptr);
-    EXPECT_EQ(Hex(model_testing::Stored(*Database().LoadImplementation(file, 7))), Hex(model_testing::Stored(*original)));
+    EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings())->Implementation(), nullptr);
+    EXPECT_EQ(Hex(model_testing::Stored(*Database().LoadImplementation(file, 7, Settings()))), Hex(model_testing::Stored(*original)));
 
     EXPECT_EQ(Table().AsString("Unitname"), "SmplShapes");
     EXPECT_EQ(Table().AsString("Filename"), file);
     EXPECT_EQ(Table().AsInteger("DelphiVersion"), 7);
     EXPECT_EQ(Table().AsInteger("SourceDateAtParse"), kSourceSeconds);
     EXPECT_TRUE(Table().IsNull("DocComments"));
+    EXPECT_EQ(Table().AsString("ParseInputs"), EncodeParseInputs(Inputs()));
     bool found = false;
-    const TDateTime parsed = Database().GetParseDate(file, 7, found);
+    const TDateTime parsed = Database().GetParseDate(file, 7, Settings(), found);
     EXPECT_TRUE(found);
     EXPECT_EQ(parsed, CacheSecondsToDateTime(Table().AsInteger("ParseDate")));
 }
 
 TEST_F(DelphiUnitsDatabase, AUnitWithoutBodiesHasNoImplementation) {
     const std::string file = WriteSource("Plain.pas", "unit Plain;", kSourceSeconds);
-    Database().StoreUnit(file, 7, UnitNamed("Plain", false).get());
+    Database().StoreUnit(file, 7, UnitNamed("Plain", false).get(), Inputs());
     EXPECT_TRUE(Table().IsNull("Implementation"));
-    EXPECT_EQ(Database().LoadImplementation(file, 7), nullptr);
-    EXPECT_EQ(Database().LoadUnit(file, 7, true)->Implementation(), nullptr);
+    EXPECT_EQ(Database().LoadImplementation(file, 7, Settings()), nullptr);
+    EXPECT_EQ(Database().LoadUnit(file, 7, true, Settings())->Implementation(), nullptr);
 }
 
 TEST_F(DelphiUnitsDatabase, SameNamedUnitsOfTwoLibrariesAndTwoVersionsStayApart) {
     const std::string first = WriteSource("LibA/Utils.pas", "unit Utils;", kSourceSeconds);
     const std::string second = WriteSource("LibB/utils.pas", "unit Utils;", kSourceSeconds);
-    Database().StoreUnit(first, 7, UnitNamed("UtilsOfA").get());
-    Database().StoreUnit(second, 7, UnitNamed("UtilsOfB").get());
-    Database().StoreUnit(first, 6, UnitNamed("UtilsOfAForD6").get());
-    Database().StoreUnit(first, 7, UnitNamed("UtilsOfAAgain").get());
+    Database().StoreUnit(first, 7, UnitNamed("UtilsOfA").get(), Inputs());
+    Database().StoreUnit(second, 7, UnitNamed("UtilsOfB").get(), Inputs());
+    Database().StoreUnit(first, 6, UnitNamed("UtilsOfAForD6").get(), Inputs());
+    Database().StoreUnit(first, 7, UnitNamed("UtilsOfAAgain").get(), Inputs());
 
-    EXPECT_EQ(Database().LoadUnit(first, 7, false)->Name, "UtilsOfAAgain");
-    EXPECT_EQ(Database().LoadUnit(second, 7, false)->Name, "UtilsOfB");
-    EXPECT_EQ(Database().LoadUnit(first, 6, false)->Name, "UtilsOfAForD6");
-    EXPECT_EQ(Database().LoadUnit(second, 6, false), nullptr);
+    EXPECT_EQ(Database().LoadUnit(first, 7, false, Settings())->Name, "UtilsOfAAgain");
+    EXPECT_EQ(Database().LoadUnit(second, 7, false, Settings())->Name, "UtilsOfB");
+    EXPECT_EQ(Database().LoadUnit(first, 6, false, Settings())->Name, "UtilsOfAForD6");
+    EXPECT_EQ(Database().LoadUnit(second, 6, false, Settings()), nullptr);
     EXPECT_EQ(Table().ReadAllRecords().size(), 3u);
 }
 
@@ -109,21 +121,105 @@ TEST_F(DelphiUnitsDatabase, ASourceNewerThanItsRecordOrGoneIsNotTakenFromTheCach
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = WriteSource(std::string(c.name) + ".pas", "unit X;", kSourceSeconds);
-        Database().StoreUnit(file, 7, UnitNamed(c.name).get());
+        Database().StoreUnit(file, 7, UnitNamed(c.name).get(), Inputs());
         c.change(file);
-        EXPECT_EQ(Database().LoadUnit(file, 7, true) != nullptr, c.cached);
-        EXPECT_EQ(Database().LoadImplementation(file, 7) != nullptr, c.cached);
+        EXPECT_EQ(Database().LoadUnit(file, 7, true, Settings()) != nullptr, c.cached);
+        EXPECT_EQ(Database().LoadImplementation(file, 7, Settings()) != nullptr, c.cached);
         bool found = !c.cached;
-        const TDateTime parsed = Database().GetParseDate(file, 7, found);
+        const TDateTime parsed = Database().GetParseDate(file, 7, Settings(), found);
         EXPECT_EQ(found, c.cached);
         EXPECT_EQ(parsed != 0, c.cached);
+    }
+}
+
+TEST_F(DelphiUnitsDatabase, ARecordIsTakenOnlyWhileWhatItsParseReadStillHolds) {
+    struct Files {
+        std::string unit, include, missing, beside;
+    };
+    const struct {
+        const char* name;
+        std::function<void(IqsDelphiParserSettings&, const Files&)> change;
+        bool cached;
+    } cases[] = {
+        {"Unchanged", [](IqsDelphiParserSettings&, const Files&) {}, true},
+        {"AnUntestedSymbolDefined",
+         [](IqsDelphiParserSettings& s, const Files&) {
+             TStringList defines;
+             defines.Add("Other");
+             defines.Add("WIN32");
+             s.SetDefines(&defines);
+         },
+         true},
+        {"ATestedSymbolDefined",
+         [](IqsDelphiParserSettings& s, const Files&) {
+             TStringList defines;
+             defines.Add("Win32");
+             defines.Add("extra");
+             s.SetDefines(&defines);
+         },
+         false},
+        {"ADefinedSymbolGone", [](IqsDelphiParserSettings& s, const Files&) { s.SetDefines(nullptr); }, false},
+        {"AnotherSetting",
+         [](IqsDelphiParserSettings& s, const Files&) { s.SetDoubleByteAware(!s.GetDoubleByteAware()); }, false},
+        {"IncludeNewer", [](IqsDelphiParserSettings&, const Files& f) { SetFileSeconds(f.include, kSourceSeconds + 1); },
+         false},
+        {"IncludeOlder", [](IqsDelphiParserSettings&, const Files& f) { SetFileSeconds(f.include, kSourceSeconds - 60); },
+         false},
+        {"IncludeGone", [](IqsDelphiParserSettings&, const Files& f) { std::filesystem::remove(f.include); }, false},
+        {"MissingIncludeAppears",
+         [](IqsDelphiParserSettings&, const Files& f) { std::ofstream(f.missing) << "{ now here }"; }, false},
+        {"IncludeShadowedBesideTheUnit",
+         [](IqsDelphiParserSettings&, const Files& f) { std::ofstream(f.beside) << "{ found first }"; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string directory = std::string(c.name) + "/";
+        const Files files{WriteSource(directory + "Unit.pas", "unit Unit;", kSourceSeconds),
+                          WriteSource(directory + "Shared.inc", "{ shared }", kSourceSeconds),
+                          home_.File("src/" + directory + "Missing.inc"), home_.File("src/" + directory + "Lib.inc")};
+        const std::string onPath = WriteSource(directory + "Path/Lib.inc", "{ on the path }", kSourceSeconds);
+        TStringList searchDirectories;
+        searchDirectories.Add(home_.File("src/" + directory + "Path"));
+        settings_ = IntfPtr<IqsDelphiParserSettings>(new TqsDelphiParserSettings);
+        settings_->SetFilenameResolver(
+            IntfPtr<IqsFilenameResolver>(new TqsSimpleFilenameResolver(&searchDirectories, "pas")));
+        TStringList defines;
+        defines.Add("Win32");
+        settings_->SetDefines(&defines);
+        const std::string unitDirectory = home_.File("src/" + directory);
+        UnitParseInputs inputs = Inputs();
+        inputs.symbols = {{"WIN32", true}, {"Extra", false}};
+        inputs.includes = {{unitDirectory, "Shared.inc", files.include, kSourceSeconds},
+                           {unitDirectory, "Missing.inc", "", std::nullopt},
+                           {unitDirectory, "Lib.inc", onPath, kSourceSeconds}};
+        ASSERT_TRUE(ParseInputsStillHold(inputs, Settings()));
+        Database().StoreUnit(files.unit, 7, UnitNamed(c.name).get(), inputs);
+
+        c.change(Settings(), files);
+        EXPECT_EQ(Database().LoadUnit(files.unit, 7, true, Settings()) != nullptr, c.cached);
+        EXPECT_EQ(Database().LoadImplementation(files.unit, 7, Settings()) != nullptr, c.cached);
+        bool found = !c.cached;
+        Database().GetParseDate(files.unit, 7, Settings(), found);
+        EXPECT_EQ(found, c.cached);
+    }
+}
+
+TEST_F(DelphiUnitsDatabase, ARecordWithoutWhatItsParseReadIsNotTaken) {
+    const std::string file = WriteSource("Older.pas", "unit Older;", kSourceSeconds);
+    Database().StoreUnit(file, 7, UnitNamed("Older").get(), Inputs());
+    for (const TqsSqliteValue& stored : {TqsSqliteValue(), TqsSqliteValue::Text("Settings\tDoubleByteAware=1")}) {
+        ASSERT_TRUE(L0Dataset_Q4RLocateUnitAndDelphiVersion(&Table(), file, 7));
+        Table().Edit();
+        Table().SetValue("ParseInputs", stored);
+        Table().Post();
+        EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings()), nullptr);
     }
 }
 
 TEST_F(DelphiUnitsDatabase, StoringAMissingFileFailsAndLeavesNoRecord) {
     const std::string file = home_.File("src/Gone.pas");
     try {
-        Database().StoreUnit(file, 7, UnitNamed("Gone").get());
+        Database().StoreUnit(file, 7, UnitNamed("Gone").get(), Inputs());
         ADD_FAILURE() << "stored";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Unknown error occurred in L1FileDate.\r\n\r\nTried to get the DateTime of the file: " +

@@ -6,6 +6,7 @@
 
 #include "foundation/logger.h"
 #include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/cache_dates.h"
 #include "sourceanalysis/tests/lexer_test_support.h"
 
 using namespace vessaro;
@@ -235,3 +236,43 @@ TEST(PreprocessingLexer, SkippedSectionEndingInTheIncludingFileBecomesAnEmptyTok
 }
 
 }  // namespace
+
+TEST(PreprocessingLexer, NotesEachTestedSymbolOnceWithWhetherItWasDefinedAtTheStart) {
+    IntfPtr<TqsPreprocessingDelphiLexer> lexer(new TqsPreprocessingDelphiLexer);
+    TStringList defines;
+    for (const char* define : {"a", "C"}) defines.Add(define);
+    lexer->SetDefines(&defines);
+    lexer->SetCharacterSource(IntfPtr<Iqs_CharacterSource>(new Tqs_StringBasedCharacterSource(
+        "{$IFDEF A}{$ENDIF}{$DEFINE B}{$IFNDEF b}{$ENDIF}{$IFDEF Skipped}{$IFDEF Inner}{$ENDIF}{$ENDIF}"
+        "{$IFDEF a}{$ENDIF}{$UNDEF C}{$IFDEF C}{$ENDIF}{$IFOPT D+}{$ENDIF}{$IF Defined(E)}{$ENDIF}")));
+    while (lexer->NextToken()) {
+    }
+    std::vector<std::string> tested;
+    for (const TestedSymbol& symbol : lexer->TestedSymbols())
+        tested.push_back(symbol.name + (symbol.defined ? "+" : "-"));
+    EXPECT_EQ(tested, (std::vector<std::string>{"A+", "b-", "Skipped-", "C+", "Debug-"}));
+
+    lexer->SetCharacterSource(IntfPtr<Iqs_CharacterSource>(new Tqs_StringBasedCharacterSource("x")));
+    EXPECT_TRUE(lexer->TestedSymbols().empty());
+}
+
+TEST(PreprocessingLexer, NotesEachIncludeLookedForWithTheFileFoundAndItsDate) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir.File("Inc"));
+    const std::string defs = dir.Write("Inc/Defs.INC", "{$I Nested}");
+    const std::string nested = dir.Write("Inc/Nested.pas", "");
+    const std::string main = dir.Write("Main.pas", "{$I inc\\defs.inc}{$IFDEF X}{$I Skipped.inc}{$ENDIF}{$I 'Gone.inc'}");
+    IntfPtr<TqsPreprocessingDelphiLexer> lexer(new TqsPreprocessingDelphiLexer);
+    lexer->SetNextProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+    lexer->SetSourceFile(main);
+    while (lexer->NextToken()) {
+    }
+    std::vector<std::string> lookups;
+    for (const IncludeLookup& include : lexer->Inner()->IncludesLookedFor())
+        lookups.push_back(include.directory + "|" + include.written + "|" + include.path + "|" +
+                          (include.seconds ? std::to_string(*include.seconds) : "none"));
+    const auto seconds = [](const std::string& file) { return std::to_string(SourceFileSeconds(file).value()); };
+    EXPECT_EQ(lookups, (std::vector<std::string>{dir.Path() + "/|inc\\defs.inc|" + defs + "|" + seconds(defs),
+                                                 dir.Path() + "/Inc/|Nested|" + nested + "|" + seconds(nested),
+                                                 dir.Path() + "/|Gone.inc||none"}));
+}

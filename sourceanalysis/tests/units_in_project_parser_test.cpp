@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "foundation/message_viewers.h"
 #include "framework/application_interfaces.h"
 #include "framework/auto_registration.h"
+#include "framework/global_settings.h"
 #include "framework/services.h"
 #include "sourceanalysis/delphi_units_database.h"
 #include "sourceanalysis/external_library_unit.h"
@@ -25,6 +27,7 @@
 #include "sourceanalysis/opascal_declarations.h"
 #include "sourceanalysis/opascal_interface.h"
 #include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/unit_cache_lookup.h"
 #include "sourceanalysis/units_in_project_parser.h"
 #include "sourceanalysis/units_info.h"
 
@@ -125,7 +128,11 @@ protected:
         if (!cache_) cache_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
         return *cache_;
     }
-    bool Cached(const std::string& fileName) { return Cache().LoadUnit(fileName, 7, false) != nullptr; }
+    // The cache holds a record of the file for version 7.
+    bool Cached(const std::string& fileName) {
+        Cache();
+        return L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, fileName, 7);
+    }
 
     RecordingLogger logger;
     TqsLoggerScope loggerScope{logger};
@@ -277,6 +284,68 @@ TEST_F(UnitsInProjectParser, ASecondRunOverUnchangedSourcesParsesNothing) {
     ExpectCounts(ParseAll(project.get()), 1, 2, 0);
     EXPECT_EQ(reporter->parsed, "B.pas;");
     ExpectCounts(ParseAll(project.get()), 0, 3, 0);
+}
+
+TEST_F(UnitsInProjectParser, AChangeOfWhatAUnitWasReadFromParsesExactlyTheUnitsThatReadIt) {
+    // A reads an include file that tests INCSYM, B tests X, C reads nothing
+    // but its own file.
+    struct Files {
+        std::string a, b, c, include;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> defines;
+        int version;
+        std::function<void(const Files&)> change;
+        const char* parsed;
+        const char* classNowThere;
+    } cases[] = {
+        {"Nothing", {}, 7, {}, "", nullptr},
+        {"IncludeNewer", {}, 7, [](const Files& f) { SetFileSeconds(f.include, kSourceSeconds + 1); }, "A.pas;",
+         nullptr},
+        {"IncludeGone", {}, 7, [](const Files& f) { std::filesystem::remove(f.include); }, "A.pas;", nullptr},
+        {"SymbolTestedByAUnit", {"X"}, 7, {}, "B.pas;", "TOnlyWithX"},
+        {"SymbolTestedByAnInclude", {"incsym"}, 7, {}, "A.pas;", "TIncluded"},
+        {"SymbolTestedByNone", {"Y"}, 7, {}, "", nullptr},
+        {"DelphiVersion", {}, 6, {}, "A.pas;B.pas;C.pas;", nullptr},
+        {"ParserSetting", {}, 7,
+         [](const Files&) { VessaroSettings().SetGlobalProperty("HandleDBCSInDelphiComments", "1"); },
+         "A.pas;B.pas;C.pas;", nullptr},
+    };
+    DefineGlobalSettings(System());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VessaroSettings().SetGlobalProperty("HandleDBCSInDelphiComments", "0");
+        const std::string dir = std::string(c.name) + "/";
+        const Files files{
+            Source(dir + "A.pas", "unit A;\ninterface\n{$I Shared.inc}\nimplementation\nend.\n"),
+            Source(dir + "B.pas", "unit B;\ninterface\n{$IFDEF X}\ntype TOnlyWithX = class end;\n{$ENDIF}\n"
+                                  "implementation\nend.\n"),
+            Source(dir + "C.pas", UnitText("C", "", "type TC = class end;")),
+            Source(dir + "Shared.inc", "{$IFDEF INCSYM}\ntype TIncluded = class end;\n{$ENDIF}\n")};
+        const std::vector<std::string> units{files.a, files.b, files.c};
+        ExpectCounts(ParseAll(Project(units).get()), 3, 0, 0);
+        ExpectCounts(ParseAll(Project(units).get()), 0, 3, 0);
+
+        if (c.change) c.change(files);
+        IntfPtr<IVessaroProject> changed(new TqsFileListProject(units, {}, c.defines, c.version));
+        const int reparsed = static_cast<int>(std::count(c.parsed, c.parsed + std::strlen(c.parsed), ';'));
+        ExpectCounts(ParseAll(changed.get()), reparsed, 3 - reparsed, 0);
+        EXPECT_EQ(reporter->parsed, c.parsed);
+        if (c.classNowThere) {
+            EXPECT_NE(registry->FindClass(c.classNowThere), nullptr);
+        }
+        ExpectCounts(ParseAll(changed.get()), 0, 3, 0);
+    }
+}
+
+TEST_F(UnitsInProjectParser, EachDelphiVersionKeepsRecordsOfItsOwn) {
+    const std::string a = Source("A.pas", UnitText("A", ""));
+    ExpectCounts(ParseAll(Project({a}).get()), 1, 0, 0);
+    IntfPtr<IVessaroProject> older(new TqsFileListProject({a}, {}, {}, 6));
+    ExpectCounts(ParseAll(older.get()), 1, 0, 0);
+    ExpectCounts(ParseAll(Project({a}).get()), 0, 1, 0);
+    ExpectCounts(ParseAll(older.get()), 0, 1, 0);
 }
 
 TEST_F(UnitsInProjectParser, ASourceThatIsGoneIsNotTakenFromTheCache) {
