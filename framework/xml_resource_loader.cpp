@@ -68,6 +68,8 @@ void TQ4XXMLBasedResourceLoader::LoadResource(IQ4XResourcePackageFile* file) {
         ProcessElement(element);
     } catch (const EAbort&) {
         throw;
+    } catch (const EQSParsingError&) {
+        throw;  // named by ParseResourceFile already
     } catch (const Exception& e) {
         throw Exception(ProblemInFile(CurrentFile, e.Message()));
     }
