@@ -102,12 +102,12 @@ void TVessaroProject::Reset() {
 IntfPtr<IVessaroProject_Delphi> TVessaroProject::GetDelphi() { return delphi_; }
 
 bool TVessaroProject::SetProperty(const std::string& name, const std::string& value) {
-    const IntfPtr<IQ4XTypedProperty> property = properties_->FindByName(name);
-    const bool changed = property ? property->GetValue() != value : true;
-    if (!changed) return false;
-    properties_->SetValueByName(name, value, true);
-    modified_ = true;
-    return true;
+    // A missing property reads as empty: made, it changes nothing until its
+    // value differs.
+    const bool changed = properties_->GetValueDef(name, "") != value;
+    if (changed || !properties_->FindByName(name)) properties_->SetValueByName(name, value, true);
+    if (changed) modified_ = true;
+    return changed;
 }
 
 std::string TVessaroProject::GetName() { return properties_->GetValueDef("Name", ""); }

@@ -33,5 +33,6 @@ void AddRuntimeDatabaseCommands(CommandTable& table);
 void AddUnitDocCommands(CommandTable& table);
 void AddResourceCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
+void AddProjectCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
