@@ -72,6 +72,7 @@ TVessaroProject::TVessaroProject() {
 }
 
 TVessaroProject::~TVessaroProject() {
+    *self_ = nullptr;
     if (properties_) properties_->SetOnChanged(nullptr);
 }
 
@@ -80,9 +81,12 @@ std::string TVessaroProject::BaseDirectory() {
 }
 
 void TVessaroProject::MakeParts() {
-    const TQ4XChangeEvent modified = [this](IInterface* sender) { Modified(sender); };
-    factory_ = IntfPtr<IQ4XFileAndDirectoryNameFactory>(
-        new TQ4RFileAndDirectoryNameFactory([this] { return BaseDirectory(); }));
+    const std::shared_ptr<TVessaroProject*> self = self_;
+    const TQ4XChangeEvent modified = [self](IInterface* sender) {
+        if (*self) (*self)->Modified(sender);
+    };
+    factory_ = IntfPtr<IQ4XFileAndDirectoryNameFactory>(new TQ4RFileAndDirectoryNameFactory(
+        [self] { return *self ? (*self)->BaseDirectory() : std::string(); }));
     winHelpRTFFiles_ = IntfPtr<IQ4XFilenames>(new TQ4RFilenames(factory_, modified));
     topicFiles_ = IntfPtr<IQ4XFilenames>(new TQ4RFilenames(factory_, modified));
     categoryFiles_ = IntfPtr<IQ4XFilenames>(new TQ4RFilenames(factory_, modified));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/project_services.h"
@@ -104,6 +105,9 @@ private:
     IntfPtr<IQ4ROutputs> outputs_;
     IntfPtr<IQ4XTypedProperties> properties_;
     std::int32_t defaultOutputID_ = 0;
+    // What the parts' callbacks reach the project through; cleared when the
+    // project dies, so a name or list kept longer reports to no one.
+    std::shared_ptr<TVessaroProject*> self_ = std::make_shared<TVessaroProject*>(this);
 };
 
 }  // namespace vessaro

@@ -200,6 +200,16 @@ TEST_F(VessaroProject, StoredNamesResolveAgainstTheProjectFileIgnoringLetterCase
     EXPECT_FALSE(missing->Exists());
 }
 
+TEST_F(VessaroProject, NamesKeptAfterTheProjectDiesReportToNoOne) {
+    NameProjectFile();
+    const IntfPtr<IQ4XFilenames> topics = project->GetTopicFiles();
+    const IntfPtr<IQ4XFilename> topic = topics->AddNew();
+    topic->SetName("a.topics");
+    project = nullptr;
+    topic->SetName("b.topics");
+    EXPECT_EQ(topic->GetPath(), "b.topics");  // no project directory any more
+}
+
 TEST_F(VessaroProject, ResetEmptiesAllButTheProjectFileName) {
     NameProjectFile();
     project->SetName("Lib");
