@@ -14,6 +14,7 @@ namespace vessaro {
 
 class IqsActionbar;
 class IqsInfoNodeClasses;
+class IqsQ4XImageListImage;
 
 class IqsInfoNodeClassRuntimeInfo : public virtual IInterface {
 public:
@@ -21,6 +22,9 @@ public:
     // The action bar of the class's toolbar; nil for none.
     virtual IntfPtr<IqsActionbar> GetToolbar() = 0;
     virtual void SetToolbar(IntfPtr<IqsActionbar> toolbar) = 0;
+    // The image of the class's nodes; nil for none.
+    virtual IntfPtr<IqsQ4XImageListImage> GetImage() = 0;
+    virtual void SetImage(IntfPtr<IqsQ4XImageListImage> image) = 0;
 };
 
 // A node class that resources and code fill in.
@@ -29,7 +33,12 @@ public:
     static constexpr TGUID IID = TGUID::Parse("{25C27BB3-6DE6-11D4-9838-0080ADC83DCD}");
     virtual IntfPtr<IqsInfoNodeClasses> GetChildClasses() = 0;
     virtual IntfPtr<IqsInfoNodeClassRuntimeInfo> GetRuntimeInfo() = 0;
+    virtual std::string GetText() = 0;
     virtual void SetText(const std::string& text) = 0;
+    // The text of the editor header: the Header, or the Text when it is empty.
+    virtual std::string GetHeader() = 0;
+    virtual void SetHeader(const std::string& header) = 0;
+    virtual bool GetDynamic() = 0;
     virtual void SetDynamic(bool dynamic) = 0;
     // 1: exactly one node per parent node.
     virtual void SetCardinality(int cardinality) = 0;
@@ -45,6 +54,10 @@ public:
     virtual IntfPtr<IqsWriteableInfoNodeClass> AddNew(const std::string& id) = 0;
     virtual int GetCount() = 0;
     virtual IntfPtr<IqsWriteableInfoNodeClass> GetItem(int index) = 0;
+    // The class with that ID (ignoring case); nil when there is none.
+    virtual IntfPtr<IqsWriteableInfoNodeClass> Find(const std::string& id) = 0;
+    // As Find, but a missing class raises "Unable to find nodeclass with nodeID=<id>".
+    virtual IntfPtr<IqsWriteableInfoNodeClass> FindRequired(const std::string& id) = 0;
 };
 
 class IqsInfoNodeTreeSchema : public virtual IInterface {
@@ -63,6 +76,19 @@ public:
     virtual int GetCount() = 0;
     virtual IntfPtr<IqsInfoNodeTreeSchema> GetItem(int index) = 0;
 };
+
+// The info-node system: every node class of every tree, sorted by ID.
+class IqsInfoNodeSystem : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{3D937B72-6ECF-11D4-983B-000000000000}");
+    virtual IntfPtr<IqsInfoNodeClasses> GetNodeClasses() = 0;
+};
+
+// The program's info-node system; nil until InstallInfoNodeSystem runs at
+// start-up (tests install their own).
+IntfPtr<IqsInfoNodeSystem>& TheInfoNodeSystem();
+// Makes the system when there is none yet.
+void InstallInfoNodeSystem();
 
 // The program's mini-tool tree definitions; nil until the main window
 // installs its list at start-up.

@@ -35,8 +35,6 @@ void RegisterResourceLoaders(IQ4XStandardComponentFactory& factory) {
                                                       "Handles loading of Property Def resources");
     RegisterLoader<TqsQ4XResourceLoader_Actions>(factory, "Actions", "Actions loader");
     RegisterLoader<TQ4XResourceLoader_Components>(factory, "components", "Loads .Components files");
-    RegisterLoader<TqsQ4XResourceLoader_OutputFormats>(factory, "outputformats", "Handles loading of .outputformats");
-    RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
     RegisterLoader<TQ4XResourceLoader_ObjectModels>(factory, "ObjectModel",
                                                     "Handles loading of Q4X ObjectModels (xml resources)");
     RegisterLoader<TQ4XResourceLoader_Q4XActions>(factory, "Q4XActions", "Loads .Q4XActions files");

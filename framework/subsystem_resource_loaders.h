@@ -1,7 +1,6 @@
 #pragma once
-// Resource loaders whose kinds belong to later subsystems (object models,
-// output formats and engines). They take their place in the loading order
-// now; the subsystems give them their bodies and register them themselves.
+// Resource loaders whose kinds belong to later subsystems (object models).
+// They take their place in the loading order now; the subsystems give them their bodies and register them themselves.
 
 #include <string>
 
@@ -27,16 +26,6 @@ private:
 class TQ4XResourceLoader_ObjectModels final : public TQ4XPendingResourceLoader {
 public:
     TQ4XResourceLoader_ObjectModels() : TQ4XPendingResourceLoader("Q4XObjectModel", 90) {}
-};
-
-class TqsQ4XResourceLoader_OutputFormats final : public TQ4XPendingResourceLoader {
-public:
-    TqsQ4XResourceLoader_OutputFormats() : TQ4XPendingResourceLoader("Q4ROutputFormats", 102) {}
-};
-
-class TqsQ4XResourceLoader_OutputEngines final : public TQ4XPendingResourceLoader {
-public:
-    TqsQ4XResourceLoader_OutputEngines() : TQ4XPendingResourceLoader("Q4ROutputEngines", 101) {}
 };
 
 }  // namespace vessaro

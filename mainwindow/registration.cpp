@@ -2,6 +2,7 @@
 
 #include "framework/component_factory.h"
 #include "framework/framework_registration.h"
+#include "framework/info_node_trees.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -19,6 +20,9 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
     RegisterProjectComponents(factory);
+    // The node classes that resources declare (output engines among them)
+    // need the info-node system before the first package loads.
+    InstallInfoNodeSystem();
 }
 
 }  // namespace vessaro

@@ -11,6 +11,7 @@
 #include "foundation/object.h"
 #include "framework/deep_release.h"
 #include "framework/list_base.h"
+#include "project/output_format_info.h"
 
 namespace vessaro {
 
@@ -23,13 +24,6 @@ class IVessaroProject;
 class IQ4ROutputEngineSettings : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{49124D34-B275-11D4-98EC-0080ADC83DCD}");
-};
-
-// The description of an output engine with its output format. Its operations
-// come with the output engines.
-class IQ4ROutputEngineInfo : public virtual IInterface {
-public:
-    static constexpr TGUID IID = TGUID::Parse("{12A2B752-C09E-11D4-9909-0080ADC83DCD}");
 };
 
 class IQ4ROutput : public virtual IQ4XDeepReleaseable {

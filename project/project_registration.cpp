@@ -5,6 +5,7 @@
 #include "framework/resource_package_kinds.h"
 #include "project/build_tasks_loader.h"
 #include "project/build_variables_loader.h"
+#include "project/output_formats_loader.h"
 
 namespace vessaro {
 
@@ -22,6 +23,8 @@ void RegisterProjectComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLoader<TqsQ4XResourceLoader_BuildVariables>(factory, "buildvariables",
                                                         "Handles loading of .BuildVariables");
     RegisterLoader<TqsQ4XResourceLoader_BuildTasks>(factory, "BuildTasks", "Handles loading of .BuildTasks");
+    RegisterLoader<TqsQ4XResourceLoader_OutputFormats>(factory, "outputformats", "Handles loading of .outputformats");
+    RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
 }
 
 }  // namespace vessaro

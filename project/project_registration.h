@@ -1,6 +1,7 @@
 #pragma once
 // The registrations of the help project and build engine subsystem: the
-// loaders of ".BuildVariables" and ".BuildTasks" resource files.
+// loaders of ".BuildVariables", ".BuildTasks", ".outputformats" and
+// ".OutputEngines" resource files.
 
 #include "framework/component_factory.h"
 

@@ -1,5 +1,6 @@
 // The build-engine commands: load the resource packages as the program does,
-// then extra packages, and list the declared build tasks or build variables.
+// then extra packages, and list the declared build tasks, build variables or
+// output formats and engines.
 
 #include <cstdint>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "project/build_categories.h"
 #include "project/build_task_info.h"
 #include "project/build_variable_info.h"
+#include "project/output_formats_listing.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -146,6 +148,12 @@ int BuildVariables(const std::vector<std::string>& args, std::ostream& out) {
     return WithLoadedPackages(options, ListVariables, out);
 }
 
+int BuildFormats(const std::vector<std::string>& args, std::ostream& out) {
+    PackageOptions options;
+    if (!ReadPackageOptions("formats", args, options)) return 2;
+    return WithLoadedPackages(options, ListOutputFormatsAndEngines, out);
+}
+
 }  // namespace
 
 void AddBuildCommands(CommandTable& table) {
@@ -159,6 +167,11 @@ void AddBuildCommands(CommandTable& table) {
                      "loads the packages as 'build tasks' does and lists the declared build variables: name, "
                      "type, scope, complex type and the words factory and release when they apply",
                      kAnyArgumentCount, BuildVariables});
+    table.push_back({"build formats", "[--appdir DIR] [--package DIR]...",
+                     "loads the packages as 'build tasks' does and lists each output format (name, id, unit and "
+                     "schema templates, hyperlink translator, contents writer) and each output engine (name, "
+                     "format, kind, browser support, symbol-link translator, node class and header)",
+                     kAnyArgumentCount, BuildFormats});
 }
 
 }  // namespace vessaro::tool

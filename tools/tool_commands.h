@@ -34,5 +34,6 @@ void AddUnitDocCommands(CommandTable& table);
 void AddResourceCommands(CommandTable& table);
 void AddTemplateCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
+void AddProjectCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddResourceCommands(table);
     vessaro::tool::AddTemplateCommands(table);
     vessaro::tool::AddBuildCommands(table);
+    vessaro::tool::AddProjectCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/errors.h"
+#include "framework/image_list_interfaces.h"
 #include "framework/info_node_trees.h"
 #include "framework/main_window_host.h"
 #include "framework/tests/resource_package_fixture.h"
@@ -48,6 +49,8 @@ class TTestRuntimeInfo : public TInterfacedObject, public virtual IqsInfoNodeCla
 public:
     IntfPtr<IqsActionbar> GetToolbar() override { return toolbar_; }
     void SetToolbar(IntfPtr<IqsActionbar> toolbar) override { toolbar_ = std::move(toolbar); }
+    IntfPtr<IqsQ4XImageListImage> GetImage() override { return nullptr; }
+    void SetImage(IntfPtr<IqsQ4XImageListImage>) override {}
 
 private:
     IntfPtr<IqsActionbar> toolbar_;
@@ -59,7 +62,11 @@ public:
     std::string GetID() override { return id; }
     IntfPtr<IqsInfoNodeClasses> GetChildClasses() override;
     IntfPtr<IqsInfoNodeClassRuntimeInfo> GetRuntimeInfo() override { return runtimeInfo_; }
+    std::string GetText() override { return text; }
     void SetText(const std::string& value) override { text = value; }
+    std::string GetHeader() override { return text; }
+    void SetHeader(const std::string&) override {}
+    bool GetDynamic() override { return dynamic; }
     void SetDynamic(bool value) override { dynamic = value; }
     void SetCardinality(int value) override { cardinality = value; }
     IntfPtr<IInterface> GetAssociatedObject() override { return associated_; }
@@ -84,6 +91,8 @@ public:
     }
     int GetCount() override { return static_cast<int>(items_.size()); }
     IntfPtr<IqsWriteableInfoNodeClass> GetItem(int index) override { return items_.at(static_cast<size_t>(index)); }
+    IntfPtr<IqsWriteableInfoNodeClass> Find(const std::string&) override { return nullptr; }
+    IntfPtr<IqsWriteableInfoNodeClass> FindRequired(const std::string&) override { return nullptr; }
 
 private:
     std::vector<IntfPtr<IqsWriteableInfoNodeClass>> items_;

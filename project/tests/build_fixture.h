@@ -1,7 +1,8 @@
 #pragma once
-// The resource-package fixture with the shipped schemas of build-task and
-// build-variable files and the project subsystem's loaders registered, and
-// small directory packages written from texts.
+// The resource-package fixture with the shipped schemas of build-task,
+// build-variable, output-format and output-engine files and the project
+// subsystem's loaders registered, and small directory packages written from
+// texts.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class BuildFixture : public ResourcePackageFixture {
 protected:
     void SetUp() override {
         ResourcePackageFixture::SetUp();
-        for (const char* name : {"Q4RBuildTasks", "Q4RBuildVariables"}) {
+        for (const char* name : {"Q4RBuildTasks", "Q4RBuildVariables", "Q4ROutputFormats", "Q4ROutputEngines"}) {
             ASSERT_TRUE(ShippedBuildSchema(name)) << name;
             factory->RegisterInstanceWithInfo(kSchemasCategory, name,
                                               IntfPtr<IInterface>(new TSchemaShared(ShippedBuildSchema(name))), "", "",

@@ -1,0 +1,249 @@
+// The Delphi part of a project: source directories and files, their full
+// names below the project directory, and the defines of a Delphi version.
+
+#include "project/project_delphi.h"
+
+#include <atomic>
+
+#include "foundation/ansi_text.h"
+#include "foundation/errors.h"
+#include "foundation/file_lookup.h"
+#include "foundation/file_names.h"
+#include "foundation/string_list.h"
+#include "project/directory_names.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro {
+
+namespace {
+
+const char* const kUnit = "Q4R_Project_Delphi";
+
+// Ids are unique within the process and never reused.
+std::int32_t NextSourceFileID() {
+    static std::atomic<std::int32_t> counter{0};
+    return ++counter;
+}
+std::int32_t NextSourceDirectoryID() {
+    static std::atomic<std::int32_t> counter{0};
+    return ++counter;
+}
+
+void Report(const TQ4XChangeEvent& onChange, IInterface* sender) {
+    if (onChange) onChange(sender);
+}
+
+// A name below a directory path (with its trailing separator, or empty): the
+// file as found on disk ignoring case, else the joined text.
+std::string FileBelow(const std::string& directoryWithSeparator, const std::string& name) {
+    const std::string joined = directoryWithSeparator + NativePath(name);
+    if (directoryWithSeparator.empty()) return name;
+    const std::string found = FindPathIgnoringCase(joined);
+    return found.empty() ? joined : found;
+}
+
+class TQ4RSourceFile final : public TInterfacedObject, public virtual IQ4RSourceFile {
+public:
+    TQ4RSourceFile(std::string fileName, TQ4RSourceDirectory* directory)
+        : id_(NextSourceFileID()),
+          fileName_(std::move(fileName)),
+          baseName_(ChangeFileExt(fileName_, "")),
+          directory_(directory) {}
+    std::int32_t GetID() override { return id_; }
+    std::string GetFileName() override { return fileName_; }
+    std::string GetBaseName() override { return baseName_; }
+    std::string GetFullName(std::uint8_t kind) override {
+        switch (kind) {
+            case kSourceFullName:
+                return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_);
+            case kUnitDocFullName:
+                return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc");
+            default:
+                RaisePreconditionViolated("TQ4RSourceFile.GetFullName",
+                                          "Unknown kind of full name: " + std::to_string(kind));
+        }
+    }
+
+private:
+    std::int32_t id_;
+    std::string fileName_;
+    std::string baseName_;
+    TQ4RSourceDirectory* directory_;
+};
+
+// Two resolved directory paths name the same directory.
+bool SameDirectory(const std::string& a, const std::string& b) {
+    return SameText(RemoveTrailingBackslash(a), RemoveTrailingBackslash(b));
+}
+
+}  // namespace
+
+// ---- source files
+
+TQ4RSourceFiles::TQ4RSourceFiles(TQ4RSourceDirectory* directory, TQ4XChangeEvent onChange)
+    : directory_(directory), onChange_(std::move(onChange)) {}
+
+IntfPtr<IQ4RSourceFile> TQ4RSourceFiles::AddNew(const std::string& fileName) {
+    IntfPtr<IQ4RSourceFile> file(new TQ4RSourceFile(fileName, directory_));
+    Items.emplace_back(file.get());
+    Changed();
+    return file;
+}
+
+IntfPtr<IQ4RSourceFile> TQ4RSourceFiles::GetItem(int index) { return ItemAs<IQ4RSourceFile>(index); }
+
+int TQ4RSourceFiles::IndexOf(const std::string& fileName) {
+    for (int i = 0; i < GetCount(); ++i)
+        if (AnsiSameText(GetItem(i)->GetFileName(), fileName)) return i;
+    return -1;
+}
+
+int TQ4RSourceFiles::Remove(const std::string& fileName) {
+    const int index = IndexOf(fileName);
+    if (index >= 0) Items.erase(Items.begin() + index);
+    Changed();
+    return index;
+}
+
+void TQ4RSourceFiles::Changed() { Report(onChange_, static_cast<IQ4RSourceFiles*>(this)); }
+
+// ---- source directories
+
+TQ4RSourceDirectory::TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factory, TQ4XChangeEvent onChange)
+    : onChange_(std::move(onChange)) {
+    sourceDir_ = factory.CreateDirectoryName("");
+    docDir_ = factory.CreateDirectoryName("");
+    sourceDir_->SetOnChange(onChange_);
+    docDir_->SetOnChange(onChange_);
+    files_ = IntfPtr<IQ4RSourceFiles>(new TQ4RSourceFiles(this, onChange_));
+    id_ = NextSourceDirectoryID();
+}
+
+void TQ4RSourceDirectory::SetName(const std::string& name) {
+    if (name == name_) return;
+    name_ = name;
+    Report(onChange_, static_cast<IQ4RSourceDirectory*>(this));
+}
+
+TQ4RSourceDirectories::TQ4RSourceDirectories(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory,
+                                             TQ4XChangeEvent onChange)
+    : factory_(std::move(factory)), onChange_(std::move(onChange)) {
+    if (!factory_) RaiseInternalError("The source directories need the project's name factory.",
+                                      "TQ4RSourceDirectories.Create");
+}
+
+IntfPtr<IQ4RSourceDirectory> TQ4RSourceDirectories::GetItem(int index) { return ItemAs<IQ4RSourceDirectory>(index); }
+
+TQ4RSourceDirectory& TQ4RSourceDirectories::Directory(int index) {
+    TQ4RSourceDirectory* directory = ItemAs<TQ4RSourceDirectory>(index);
+    QS_ASSERT(directory, kUnit);
+    return *directory;
+}
+
+void TQ4RSourceDirectories::Add(IntfPtr<TQ4RSourceDirectory> directory) {
+    QS_ASSERT(directory, kUnit);
+    Items.emplace_back(static_cast<IQ4RSourceDirectory*>(directory.get()));
+    Report(onChange_, static_cast<IQ4RSourceDirectories*>(this));
+}
+
+IntfPtr<TQ4RSourceDirectory> TQ4RSourceDirectories::AddNew() {
+    IntfPtr<TQ4RSourceDirectory> directory(new TQ4RSourceDirectory(*factory_, onChange_));
+    Add(directory);
+    return directory;
+}
+
+IntfPtr<TQ4RSourceDirectory> TQ4RSourceDirectories::FindBySourceDir(const std::string& path) {
+    // The path resolves as a source directory of this project would.
+    const std::string wanted = PathWithBackslash(*factory_->CreateDirectoryName(path));
+    for (int i = 0; i < GetCount(); ++i) {
+        TQ4RSourceDirectory& directory = Directory(i);
+        if (SameDirectory(PathWithBackslash(*directory.GetSourceDir()), wanted))
+            return IntfPtr<TQ4RSourceDirectory>(&directory);
+    }
+    return nullptr;
+}
+
+IntfPtr<TQ4RSourceDirectory> TQ4RSourceDirectories::FindByID(std::int32_t id) {
+    for (int i = 0; i < GetCount(); ++i)
+        if (Directory(i).GetID() == id) return IntfPtr<TQ4RSourceDirectory>(&Directory(i));
+    return nullptr;
+}
+
+int TQ4RSourceDirectories::Remove(TQ4RSourceDirectory* directory) {
+    QS_ASSERT(directory, kUnit);
+    IQ4RSourceDirectory& entry = *directory;
+    const int index = IndexOfInterface(&Items, &entry);
+    if (index >= 0) Items.erase(Items.begin() + index);
+    Report(onChange_, static_cast<IQ4RSourceDirectories*>(this));
+    return index;
+}
+
+// ---- the Delphi part
+
+TQ4RProject_Delphi::TQ4RProject_Delphi(TVessaroProject* project, TQ4XChangeEvent onChange,
+                                       IntfPtr<IQ4XFileAndDirectoryNameFactory> factory)
+    : componentImageFiles_(new TQ4XFilenames),
+      defines_(new TQ4XStrings),
+      project_(project),
+      onChange_(std::move(onChange)) {
+    if (!project_) RaiseInternalError("The Delphi part needs its project.", "TQ4RProject_Delphi.Create");
+    sourceDirectories_ = IntfPtr<TQ4RSourceDirectories>(new TQ4RSourceDirectories(std::move(factory), onChange_));
+}
+
+IntfPtr<IQ4XStrings> TQ4RProject_Delphi::GetAllDefines() {
+    IntfPtr<IQ4XStrings> result(new TQ4XStrings);
+    result->SetCaseSensitive(false);
+    result->AddStrings(defines_.get());
+    for (const std::string& symbol : DelphiVersionSymbols(project_->GetDelphiVersion()))
+        if (!result->Contains(symbol)) result->Add(symbol);
+    return result;
+}
+
+bool TQ4RProject_Delphi::IsUsed() {
+    return componentImageFiles_->GetCount() > 0 || sourceDirectories_->GetCount() > 0 || defines_->GetCount() > 0;
+}
+
+int TQ4RProject_Delphi::GetSourceFileCount() {
+    int count = 0;
+    for (int i = 0; i < sourceDirectories_->GetCount(); ++i)
+        count += sourceDirectories_->Directory(i).GetFiles()->GetCount();
+    return count;
+}
+
+bool TQ4RProject_Delphi::RemoveSourceFile(const std::string& fullName) {
+    const IntfPtr<TQ4RSourceDirectory> directory = sourceDirectories_->FindBySourceDir(ExtractFilePath(fullName));
+    if (!directory) return false;
+    return directory->RemoveFile(ExtractFileName(fullName)) >= 0;
+}
+
+int TQ4RProject_Delphi::CollectFiles(std::uint8_t kind, TStringList* strings) {
+    QS_ASSERT(strings, kUnit);
+    int count = 0;
+    for (int i = 0; i < sourceDirectories_->GetCount(); ++i) {
+        const IntfPtr<IQ4RSourceFiles> files = sourceDirectories_->Directory(i).GetFiles();
+        for (int j = 0; j < files->GetCount(); ++j) {
+            strings->Add(files->GetItem(j)->GetFullName(kind));
+            ++count;
+        }
+    }
+    return count;
+}
+
+const std::vector<std::string>& DelphiVersionSymbols(int version) {
+    static const std::vector<std::string> symbols[] = {
+        {"WINDOWS", "VER80", "CPU86", "CPU87"},
+        {"WIN32", "VER90", "CPU386", "MSWINDOWS"},
+        {"WIN32", "VER100", "CPU386", "MSWINDOWS"},
+        {"WIN32", "VER120", "CPU386", "MSWINDOWS"},
+        {"WIN32", "VER130", "CPU386", "MSWINDOWS"},
+        {"WIN32", "VER140", "CPU386", "MSWINDOWS"},
+        {"WIN32", "VER150", "CPU386", "MSWINDOWS"},
+        {"VER160", "CLR"},
+        {"WIN32", "VER170", "CPU386", "MSWINDOWS"},
+        {"VER170", "CLR"},
+    };
+    if (version < 1 || version > 10) RaiseInternalError("Unknown Delphi version.", "TQ4RProject_Delphi.GetAllDefines");
+    return symbols[version - 1];
+}
+
+}  // namespace vessaro
