@@ -2,6 +2,7 @@
 
 #include "framework/component_factory.h"
 #include "framework/framework_registration.h"
+#include "objectmodel/objectmodel_registration.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
     // project and build, output, main window, editors.
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
+    RegisterObjectModelComponents(factory);
     RegisterProjectComponents(factory);
 }
 
