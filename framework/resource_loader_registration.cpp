@@ -37,8 +37,6 @@ void RegisterResourceLoaders(IQ4XStandardComponentFactory& factory) {
     RegisterLoader<TQ4XResourceLoader_Components>(factory, "components", "Loads .Components files");
     RegisterLoader<TqsQ4XResourceLoader_OutputFormats>(factory, "outputformats", "Handles loading of .outputformats");
     RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
-    RegisterLoader<TQ4XResourceLoader_ObjectModels>(factory, "ObjectModel",
-                                                    "Handles loading of Q4X ObjectModels (xml resources)");
     RegisterLoader<TQ4XResourceLoader_Q4XActions>(factory, "Q4XActions", "Loads .Q4XActions files");
     RegisterLoader<TQ4XResourceLoader_MiniTools>(factory, "MiniTools", "Loads .MiniTools files");
 }

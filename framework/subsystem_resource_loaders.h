@@ -1,6 +1,6 @@
 #pragma once
-// Resource loaders whose kinds belong to later subsystems (object models,
-// output formats and engines). They take their place in the loading order
+// Resource loaders whose kinds belong to later subsystems (output formats
+// and engines). They take their place in the loading order
 // now; the subsystems give them their bodies and register them themselves.
 
 #include <string>
@@ -22,11 +22,6 @@ public:
 
 private:
     std::int32_t priority_;
-};
-
-class TQ4XResourceLoader_ObjectModels final : public TQ4XPendingResourceLoader {
-public:
-    TQ4XResourceLoader_ObjectModels() : TQ4XPendingResourceLoader("Q4XObjectModel", 90) {}
 };
 
 class TqsQ4XResourceLoader_OutputFormats final : public TQ4XPendingResourceLoader {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "objectmodel/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
 
@@ -136,12 +136,13 @@ public:
 class IQ4X_Object : public virtual IInterface {
 public:
     virtual std::string GetDisplayName() = 0;
-    // The integer- and object-based values share one array.
+    // The integer- and object-based values share one array; an object-based
+    // value is the text a String relation keeps for the object.
     virtual bool GetIntegerBasedValue(IQ4X_Property* relation, std::int32_t& value) = 0;
-    virtual bool GetObjectBasedValue(IQ4X_Property* relation, std::int32_t& value) = 0;
+    virtual bool GetObjectBasedValue(IQ4X_Property* relation, std::string& value) = 0;
     virtual bool GetInterfaceBasedValue(IQ4X_Property* relation, IntfPtr<IInterface>& value) = 0;
     virtual void SetIntegerBasedValue(IQ4X_Property* relation, std::int32_t value) = 0;
-    virtual void SetObjectBasedValue(IQ4X_Property* relation, std::int32_t value) = 0;
+    virtual void SetObjectBasedValue(IQ4X_Property* relation, const std::string& value) = 0;
     virtual void SetInterfaceBasedValue(IQ4X_Property* relation, IntfPtr<IInterface> value) = 0;
     virtual IntfPtr<IQ4X_ObjectType> GetObjectType() = 0;
     virtual std::uint8_t GetDeletionState() = 0;
@@ -231,7 +232,7 @@ public:
 
 class IQ4X_ObjectBasedRelation_Internal : public virtual IQ4X_Property {
 public:
-    virtual void RemoveObjectBasedValue(IQ4X_Object* object, std::int32_t& value) = 0;
+    virtual void RemoveObjectBasedValue(IQ4X_Object* object, std::string& value) = 0;
 };
 
 class IQ4X_InterfaceBasedRelation_Internal : public virtual IQ4X_Property {
@@ -311,6 +312,13 @@ public:
 class IQ4X_Property_ManyToMany : public virtual IQ4X_Property_Objects {
 public:
     virtual IntfPtr<IQ4X_ObjectList> GetObjects(IQ4X_Object* object) = 0;
+};
+
+// Breaks the counted links between relations (an association's two ends)
+// when the models are torn down.
+class IQ4X_RelationLinks_Internal : public virtual IInterface {
+public:
+    virtual void ReleaseLinks() = 0;
 };
 
 class IQ4X_XtoOneRelation_Internal : public virtual IInterface {

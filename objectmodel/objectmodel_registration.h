@@ -1,6 +1,6 @@
 #pragma once
-// The object model's registrations: the "OCL" factories (more follow as the
-// object model grows).
+// The object model's registrations: the "OCL" factories, the object-models
+// service, the five relation types and the loader of ObjectModel files.
 
 namespace vessaro {
 

@@ -159,7 +159,6 @@ TEST_F(ResourceLoaders, EveryLoaderIsRegisteredUnderItsKindWithPriorityAndDescri
         {"components", 110, "Loads .Components files"},
         {"outputformats", 102, "Handles loading of .outputformats"},
         {"outputengines", 101, "Handles loading of .OutputEngines"},
-        {"ObjectModel", 90, "Handles loading of Q4X ObjectModels (xml resources)"},
     };
     for (const LoaderRow& row : rows) {
         SCOPED_TRACE(row.kind);

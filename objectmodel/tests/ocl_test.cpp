@@ -11,11 +11,11 @@
 #include "framework/component_factory.h"
 #include "framework/component_registry.h"
 #include "objectmodel/objectmodel_registration.h"
-#include "objectmodel/ocl_factories.h"
-#include "objectmodel/ocl_lists.h"
-#include "objectmodel/ocl_support.h"
-#include "objectmodel/ocl_types.h"
-#include "objectmodel/ocl_values.h"
+#include "objectmodel/ocl/ocl_factories.h"
+#include "objectmodel/ocl/ocl_lists.h"
+#include "objectmodel/ocl/ocl_support.h"
+#include "objectmodel/ocl/ocl_types.h"
+#include "objectmodel/ocl/ocl_values.h"
 
 namespace vessaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "objectmodel/ocl_lists.h"
+#include "objectmodel/ocl/ocl_lists.h"
 
 #include "foundation/errors.h"
 

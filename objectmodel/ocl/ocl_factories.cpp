@@ -1,13 +1,15 @@
-#include "objectmodel/ocl_factories.h"
+#include "objectmodel/ocl/ocl_factories.h"
 
 #include "foundation/ansi_text.h"
 #include "foundation/errors.h"
 #include "framework/component_interfaces.h"
 #include "framework/component_registry.h"
-#include "objectmodel/ocl_lists.h"
-#include "objectmodel/ocl_support.h"
-#include "objectmodel/ocl_types.h"
-#include "objectmodel/ocl_values.h"
+#include "objectmodel/object_models.h"
+#include "objectmodel/object_models_access.h"
+#include "objectmodel/ocl/ocl_lists.h"
+#include "objectmodel/ocl/ocl_support.h"
+#include "objectmodel/ocl/ocl_types.h"
+#include "objectmodel/ocl/ocl_values.h"
 
 namespace vessaro {
 
@@ -70,6 +72,13 @@ IntfPtr<IOCLType> TOCLTypeFactory::FindType(const std::string& name) {
     if (lower == "real") return GetRealType();
     if (lower == "oclany") return GetOCLAnyType();
     QS_ASSERT(TheComponentRegistry(), kUnit);
+    std::string nameSpace;
+    std::string typeName;
+    SplitOCLQualifiedName(name, nameSpace, typeName);
+    if (!nameSpace.empty() && TheComponentRegistry()->FindComponentByPath(kObjectModelsService, false)) {
+        if (const IntfPtr<IQ4X_ObjectType> type = Q4X_GetObjectModels()->FindObjectType(nameSpace, typeName, false))
+            return Supports<IOCLType>(type.get());
+    }
     if (const IntfPtr<IQ4XComponent> custom =
             TheComponentRegistry()->FindComponent(kOCLCustomTypeFactoriesCategory, name)) {
         const IntfPtr<IOCLCustomTypeFactory> factory =

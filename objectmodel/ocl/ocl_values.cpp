@@ -1,8 +1,8 @@
-#include "objectmodel/ocl_values.h"
+#include "objectmodel/ocl/ocl_values.h"
 
 #include "foundation/errors.h"
-#include "objectmodel/ocl_support.h"
-#include "objectmodel/ocl_types.h"
+#include "objectmodel/ocl/ocl_support.h"
+#include "objectmodel/ocl/ocl_types.h"
 
 namespace vessaro {
 

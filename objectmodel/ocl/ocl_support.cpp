@@ -1,4 +1,4 @@
-#include "objectmodel/ocl_support.h"
+#include "objectmodel/ocl/ocl_support.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include "foundation/errors.h"
 #include "foundation/int_conversion.h"
 #include "objectmodel/kept_component.h"
-#include "objectmodel/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "objectmodel/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
 

@@ -1,10 +1,10 @@
-#include "objectmodel/ocl_types.h"
+#include "objectmodel/ocl/ocl_types.h"
 
 #include "foundation/errors.h"
 #include "foundation/int_conversion.h"
 #include "foundation/strings.h"
-#include "objectmodel/ocl_support.h"
-#include "objectmodel/ocl_values.h"
+#include "objectmodel/ocl/ocl_support.h"
+#include "objectmodel/ocl/ocl_values.h"
 
 namespace vessaro {
 

@@ -2,7 +2,7 @@
 // The two factories through which all code creates OCL values and types,
 // registered as "OCL/ValueFactory" and "OCL/TypeFactory".
 
-#include "objectmodel/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
 
@@ -32,8 +32,9 @@ public:
     IntfPtr<IOCLCollectionType> CreateSetType(IntfPtr<IOCLType> element) override;
     IntfPtr<IOCLCollectionType> CreateBagType(IntfPtr<IOCLType> element) override;
     IntfPtr<IOCLCollectionType> CreateSequenceType(IntfPtr<IOCLType> element) override;
-    // A primitive or OCLAny by its name in any case, else a custom type of
-    // "OCL/CustomTypeFactories"; "Unknown (OCL) Type: <name>" otherwise.
+    // A primitive or OCLAny by its name in any case, else an object type
+    // named namespace::type, else a custom type of "OCL/CustomTypeFactories";
+    // "Unknown (OCL) Type: <name>" otherwise.
     IntfPtr<IOCLType> FindType(const std::string& name) override;
     IntfPtr<IOCLType> CreateMetaType(IOCLType* type) override;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/list_base.h"
-#include "objectmodel/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
 
