@@ -32,6 +32,7 @@ void AddCacheCommands(CommandTable& table);
 void AddRuntimeDatabaseCommands(CommandTable& table);
 void AddUnitDocCommands(CommandTable& table);
 void AddResourceCommands(CommandTable& table);
+void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

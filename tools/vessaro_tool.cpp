@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddRuntimeDatabaseCommands(table);
     vessaro::tool::AddUnitDocCommands(table);
     vessaro::tool::AddResourceCommands(table);
+    vessaro::tool::AddObjectModelCommands(table);
     vessaro::tool::AddBuildCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
