@@ -116,6 +116,8 @@ int ObjectModelList(const std::vector<std::string>& args, std::ostream& out) {
         }
     } cleanup;
     const size_t shownBefore = HeadlessHost().Shown().size();
+    // Start-up's loading (which completes the models) comes after the files
+    // named here, so that they take part in the completion.
     LoadComponentPackages();
     LoadSchemasDirectoryPackage();
     bool failed = HeadlessHost().Shown().size() != shownBefore;
