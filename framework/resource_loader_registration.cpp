@@ -9,7 +9,6 @@
 #include "framework/resource_package_kinds.h"
 #include "framework/resource_package_loaders.h"
 #include "framework/schema_loaders.h"
-#include "framework/subsystem_resource_loaders.h"
 
 namespace vessaro {
 
@@ -35,8 +34,6 @@ void RegisterResourceLoaders(IQ4XStandardComponentFactory& factory) {
                                                       "Handles loading of Property Def resources");
     RegisterLoader<TqsQ4XResourceLoader_Actions>(factory, "Actions", "Actions loader");
     RegisterLoader<TQ4XResourceLoader_Components>(factory, "components", "Loads .Components files");
-    RegisterLoader<TQ4XResourceLoader_ObjectModels>(factory, "ObjectModel",
-                                                    "Handles loading of Q4X ObjectModels (xml resources)");
     RegisterLoader<TQ4XResourceLoader_Q4XActions>(factory, "Q4XActions", "Loads .Q4XActions files");
     RegisterLoader<TQ4XResourceLoader_MiniTools>(factory, "MiniTools", "Loads .MiniTools files");
 }

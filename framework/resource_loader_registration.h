@@ -3,7 +3,7 @@
 // (schemas, schema documentation, image lists, actions, components, mini
 // tools) and the places of the loaders that later subsystems fill in. The
 // build engine registers the loaders of build variables and build tasks
-// itself.
+// itself, the object model that of ObjectModel files.
 
 #include "framework/component_factory.h"
 

@@ -3,6 +3,7 @@
 #include "framework/component_factory.h"
 #include "framework/framework_registration.h"
 #include "framework/info_node_trees.h"
+#include "objectmodel/objectmodel_registration.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -19,6 +20,7 @@ void RegisterAllComponents() {
     // project and build, output, main window, editors.
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
+    RegisterObjectModelComponents(factory);
     RegisterProjectComponents(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.

@@ -33,6 +33,7 @@ void AddRuntimeDatabaseCommands(CommandTable& table);
 void AddUnitDocCommands(CommandTable& table);
 void AddResourceCommands(CommandTable& table);
 void AddTemplateCommands(CommandTable& table);
+void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
 

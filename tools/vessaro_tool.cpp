@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddUnitDocCommands(table);
     vessaro::tool::AddResourceCommands(table);
     vessaro::tool::AddTemplateCommands(table);
+    vessaro::tool::AddObjectModelCommands(table);
     vessaro::tool::AddBuildCommands(table);
     vessaro::tool::AddProjectCommands(table);
 

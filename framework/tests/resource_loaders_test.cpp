@@ -175,7 +175,6 @@ TEST_F(ResourceLoaders, EveryLoaderIsRegisteredUnderItsKindWithPriorityAndDescri
          "Q4R XML Schema Loader for \"incomplete\" schemas. (Schemas containing only documentation for other "
          "schemas)"},
         {"components", 110, "Loads .Components files"},
-        {"ObjectModel", 90, "Handles loading of Q4X ObjectModels (xml resources)"},
     };
     for (const LoaderRow& row : rows) {
         SCOPED_TRACE(row.kind);
