@@ -42,6 +42,9 @@ void TqsAttributeDuringParsing::CheckNamespaceDeclaration() {
     const std::string name = GetName();
     if (name.size() < 5 || name.compare(0, 5, "xmlns") != 0) return;
     if (ColonPosition == 6) {
+        // A prefix cannot be bound to no namespace: "xmlns:p=''" declares
+        // nothing, so the prefix stays unknown (and is reported where used).
+        if (GetValue().empty()) return;
         DeclaredPrefix = GetXMLNamespaces().CreatePrefix(GetLocalName(), GetValue());
     } else if (ColonPosition == 0) {
         DeclaredPrefix = GetXMLNamespaces().CreatePrefix("", GetValue());

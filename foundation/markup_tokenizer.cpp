@@ -156,7 +156,10 @@ void TqsQ4RML_LowLevelProcessor::ScanDocument() {
     xmlMode_ = false;
     ScanProlog();
     ExpectChar('<');
+    // A "<" that starts no element here leaves the document without one.
+    const char* name = Cursor();
     ScanStartTag();
+    if (Cursor() == name) ReportError("Element name expected after '<'", OffsetOf(name), AtEnd() ? 0 : 1);
     ScanContent();
     ScanMiscellany();
 }

@@ -35,8 +35,9 @@ std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaFile(const std::string& pa
 }
 
 std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaText(const std::string& name, const char* text, int length) {
-    QS_ASSERT(text, "QS_SchemaLoader");
-    QS_ASSERT(length > 0, "QS_SchemaLoader");
+    // An empty text (an empty schema file in a package) is read like any
+    // other and refused with its parse error.
+    QS_ASSERT(text && length >= 0, "QS_SchemaLoader");
     return Load(name, std::string_view(text, static_cast<std::size_t>(length)), false);
 }
 

@@ -97,7 +97,8 @@ TNamedFiles SplitNamedFiles(std::string_view input, const std::string& firstName
             if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
             const std::size_t slash = header.find_last_of("/\\");
             name = std::string(slash == std::string_view::npos ? header : header.substr(slash + 1));
-            if (name == "." || name == "..") name.clear();
+            // Names a file system cannot hold are skipped with their file.
+            if (name == "." || name == ".." || name.find('\0') != std::string::npos || name.size() > 200) name.clear();
             start = end < input.size() ? end + 1 : end;
         }
         line = end + 1;

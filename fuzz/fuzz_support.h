@@ -31,7 +31,8 @@ std::string WriteScratchFile(const std::string& name, std::string_view bytes);
 // Several files in one input: the text before the first line "=== NAME" is
 // the file firstName, and each such line starts the file NAME, which runs to
 // the next such line. Names keep only their last path element; an empty
-// name is skipped with its file, and so is an empty first file.
+// name, or one no file system can hold, is skipped with its file, and so is
+// an empty first file.
 using TNamedFiles = std::vector<std::pair<std::string, std::string>>;
 TNamedFiles SplitNamedFiles(std::string_view input, const std::string& firstName);
 

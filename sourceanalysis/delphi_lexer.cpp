@@ -57,6 +57,7 @@ void Tqs_DelphiLexer::SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) {
     QS_ASSERT(source, kUnit);
     includeStack_.clear();
     includesLookedFor_.clear();
+    includesFollowed_ = 0;
     BeginSource(std::move(source), nullptr);
     ResetMessages();
 }
@@ -288,6 +289,7 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
 bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
     auto same = [&fileName](Iqs_CharacterSource* source) {
         if (!source->IsFileBased()) return false;
+        if (source->GetFileName() == fileName) return true;
         std::error_code ec;
         return std::filesystem::equivalent(NativePath(fileName), NativePath(source->GetFileName()), ec) && !ec;
     };
@@ -338,6 +340,15 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
                  offset, length);
         return;
     }
+    // Files that each include the next more than once multiply: the work a
+    // unit's includes make is bounded.
+    if (includesFollowed_ >= kMaxIncludesPerSource) {
+        AddError("More than " + std::to_string(kMaxIncludesPerSource) + " include files in one source; " +
+                     Quoted(path) + " is not followed.",
+                 offset, length);
+        return;
+    }
+    ++includesFollowed_;
     IntfPtr<Iqs_CharacterSource> included;
     try {
         included = ReadIncludeFile(path);

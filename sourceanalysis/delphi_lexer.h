@@ -49,6 +49,9 @@ public:
 
 // Include files nested deeper than this are not followed.
 inline constexpr int kMaxIncludeDepth = 32;
+// Nor are more include files than this in one source (counting each time a
+// file is included).
+inline constexpr int kMaxIncludesPerSource = 4096;
 
 class Tqs_DelphiLexer : public TqsBasicLexer, public IqsDelphiLexer {
 public:
@@ -117,6 +120,7 @@ private:
     bool doubleByteAware_ = false;
     std::vector<std::unique_ptr<Tqs_CharacterSourceContext>> includeStack_;
     std::vector<IncludeLookup> includesLookedFor_;
+    int includesFollowed_ = 0;
     IntfPtr<IqsFilenameResolver> resolver_;
 };
 

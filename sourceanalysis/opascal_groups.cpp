@@ -134,7 +134,9 @@ TOPascal_RoutineOrMethod* TOPascal_RoutineOrMethodGroup::FindOverload(std::strin
 
 void TOPascal_RoutineOrMethodGroup::AttachImplementations(const TOPascal_MethodOrRoutineImplementationGroup* group) {
     QS_ASSERT(group != nullptr, kUnit);
-    QS_ASSERT(group->Count() > 0, kUnit);
+    // A stored group without implementations (a damaged cache record) has
+    // no body to give.
+    if (group->Count() == 0) return;
     if (Count() == 1) {
         TOPascal_RoutineOrMethod* overload = GetRoutineOrMethod(0);
         const TOPascal_RoutineOrMethodImplementation* match =

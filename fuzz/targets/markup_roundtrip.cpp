@@ -14,7 +14,11 @@ namespace vessaro::fuzz {
 int MarkupRoundTrip(const std::uint8_t* data, std::size_t size) {
     PrepareProcess();
     if (size == 0) return 0;
-    const std::uint8_t flags = data[0] & 1;  // references as text or not
+    // The first byte is left for inputs shared with the parser target. The
+    // program writes back only trees read with references kept as
+    // references: text read with references expanded is plain text, which
+    // the tree's writer (markup-ready text) does not escape.
+    const std::uint8_t flags = 0;
     const std::string_view text = AsText(data + 1, size - 1);
     if (TooManyTagOpeners(text, kMaxMarkupTagOpeners)) return 0;
     std::string written;

@@ -388,6 +388,37 @@ TEST(DelphiLexerInclude, SelfInclusionIsReportedOnceAndNotFollowed) {
                   "2 11+13 File '" + dir.File("Main.pas") + "' includes itself; the include is not followed."}));
 }
 
+// Files that each include the next twice would make 2^13 includes: those
+// past the limit are reported and not followed, and the scan ends.
+TEST(DelphiLexerInclude, IncludesBeyondTheLimitOfOneSourceAreReportedAndNotFollowed) {
+    ScratchDirectory dir;
+    const int levels = 13;
+    for (int i = 1; i < levels; ++i) {
+        const std::string next = "{$I N" + std::to_string(i + 1) + ".inc}";
+        dir.Write("N" + std::to_string(i) + ".inc", next + next);
+    }
+    dir.Write("N" + std::to_string(levels) + ".inc", "x");
+    const std::string main = dir.Write("Main.pas", "{$I N1.inc}end");
+    IntfPtr<Tqs_DelphiLexer> lexer(new Tqs_DelphiLexer);
+    IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    lexer->SetNextProcessingMessages(messages);
+    lexer->SetSourceFile(main);
+    int identifiers = 0;
+    std::string last;
+    while (TqsDelphiToken* token = lexer->NextToken()) {
+        last = token->GetText();
+        if (last == "x") ++identifiers;
+        auto* directive = dynamic_cast<TDelphiToken_CompDirective*>(token);
+        if (directive && directive->GetDirectiveKind() == cdInclude) lexer->HandleInclude(directive);
+    }
+    EXPECT_EQ(last, "end");
+    EXPECT_LT(identifiers, 1 << (levels - 1));
+    ASSERT_GT(messages->Count(), 0);
+    EXPECT_NE(messages->GetMessage(0)->GetText().find("More than " + std::to_string(kMaxIncludesPerSource) +
+                                                      " include files in one source; '"),
+              std::string::npos);
+}
+
 TEST(DelphiLexerInclude, NestingBeyondTheLimitIsReportedAndNotFollowed) {
     ScratchDirectory dir;
     for (int i = 1; i <= kMaxIncludeDepth + 5; ++i)
