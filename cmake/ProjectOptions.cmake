@@ -6,18 +6,26 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityBuild.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake)
+
 add_library(vessaro_options INTERFACE)
 target_compile_options(vessaro_options INTERFACE -Wall -Wextra)
-# GCC 12 reports std::string concatenation at -O2 as overlapping copies
-# (a known false positive of -Wrestrict).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(vessaro_options INTERFACE -Wno-restrict)
-endif()
 target_include_directories(vessaro_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VESSARO_SANITIZE)
   target_compile_options(vessaro_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(vessaro_options INTERFACE -fsanitize=address,undefined)
+  # Position-dependent executables: a sanitized binary otherwise spends a
+  # good part of every start relocating its instrumentation data, and the
+  # tests start many of them.
+  target_link_options(vessaro_options INTERFACE -fsanitize=address,undefined -no-pie)
+endif()
+# gold links the large debug binaries in about half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold VESSARO_LINKER_GOLD)
+if(VESSARO_LINKER_GOLD)
+  target_link_options(vessaro_options INTERFACE -fuse-ld=gold)
 endif()
 
 # vessaro_add_subsystem(<name> [DEPENDS <targets>...])
@@ -29,6 +37,8 @@ function(vessaro_add_subsystem name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC vessaro_options ${ARG_DEPENDS})
+    vessaro_use_precompiled_headers(${name} LIBRARY)
+    vessaro_use_unity_build(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE vessaro_options ${ARG_DEPENDS})
@@ -38,10 +48,11 @@ function(vessaro_add_subsystem name)
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
       target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
-      gtest_discover_tests(${name}_tests
+      vessaro_use_precompiled_headers(${name}_tests TESTS)
+      vessaro_use_unity_build(${name}_tests)
+      vessaro_add_test_suites(${name}_tests PREFIX ${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-        PROPERTIES ENVIRONMENT "VESSARO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-        DISCOVERY_TIMEOUT 60)
+        ENVIRONMENT "VESSARO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     endif()
   endif()
 endfunction()

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "foundation/tests/scratch_directory.h"
+
 namespace vessaro {
 namespace {
 
@@ -82,7 +84,8 @@ TEST(FileNames, AbbreviatePath) {
 }
 
 TEST(FileNames, IsDirectory) {
-    const std::string temp = std::filesystem::temp_directory_path().string();
+    const testing_support::ScratchDirectory scratch;
+    const std::string temp = scratch.Path();
     EXPECT_TRUE(IsDirectory(temp));
     EXPECT_TRUE(IsDirectory(NativePath(temp) + "\\"));
     std::string backslashed = temp;

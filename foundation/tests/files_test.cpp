@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 
 #include "foundation/errors.h"
 #include "foundation/file_names.h"
 #include "foundation/string_list_routines.h"
+#include "foundation/tests/scratch_directory.h"
 #include "foundation/ui_host.h"
 #include "foundation/wait_cursor.h"
 
@@ -33,13 +33,8 @@ using Vec = std::vector<std::string>;
 class Files : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vessaro-files-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        dir_ = scratch_.Path();
         root_ = dir_.string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     std::string Path(const std::string& name) const { return root_ + "/" + name; }
@@ -59,6 +54,7 @@ protected:
         return names;
     }
 
+    testing_support::ScratchDirectory scratch_;
     fs::path dir_;
     std::string root_;
 };

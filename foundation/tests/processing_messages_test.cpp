@@ -10,6 +10,7 @@
 #include "foundation/message_viewers.h"
 #include "foundation/processing_messages.h"
 #include "foundation/standard_logger.h"
+#include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
 
@@ -229,8 +230,8 @@ TEST(LineAndColumnCalculator, UnknownSourceLogsADeveloperWarningAndIsMarkedDone)
 }
 
 TEST(LineAndColumnCalculator, CalculatesForAFileAndReturnsItsText) {
-    const auto path = (std::filesystem::temp_directory_path() / "vessaro_linecol.pas").string();
-    std::ofstream(path, std::ios::binary) << "unit A;\r\ninterface\r\n";
+    const testing_support::ScratchDirectory scratch;
+    const std::string path = scratch.Write("linecol.pas", "unit A;\r\ninterface\r\n");
     auto list = NewList();
     list->Add(Message("m", 9, kMessageError, Source(path)));
     std::string text;
@@ -238,7 +239,6 @@ TEST(LineAndColumnCalculator, CalculatesForAFileAndReturnsItsText) {
     EXPECT_EQ(text, "unit A;\r\ninterface\r\n");
     EXPECT_EQ(list->GetMessage(0)->GetLine(), 1);
     EXPECT_EQ(list->GetMessage(0)->GetColumn(), 0);
-    std::filesystem::remove(path);
 }
 
 TEST(HeadlessMessageViewer, PrintsKindLineColumnAndText) {

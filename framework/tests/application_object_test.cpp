@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "foundation/errors.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/addin_containers.h"
 #include "framework/addins.h"
 #include "framework/tests/application_fixture.h"
@@ -18,19 +19,10 @@ constexpr const char* kAddInGuid = "{11111111-0000-0000-0000-000000000001}";
 
 class ApplicationObject : public ApplicationFixture {
 protected:
-    std::string WriteFile(const std::string& name, const std::string& text) {
-        const auto path = std::filesystem::temp_directory_path() / ("vessaro_app_" + name);
-        std::ofstream(path, std::ios::binary) << text;
-        files_.push_back(path);
-        return path.string();
-    }
-    void TearDown() override {
-        for (const auto& f : files_) std::filesystem::remove(f);
-        ApplicationFixture::TearDown();
-    }
+    std::string WriteFile(const std::string& name, const std::string& text) { return scratch_.Write(name, text); }
 
 private:
-    std::vector<std::filesystem::path> files_;
+    testing_support::ScratchDirectory scratch_;
 };
 
 TEST_F(ApplicationObject, NextIdCountsFromOne) {

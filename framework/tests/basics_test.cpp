@@ -5,6 +5,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/string_list.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/file_name_objects.h"
 #include "framework/list_base.h"
 #include "framework/named_value.h"
@@ -88,13 +89,11 @@ TEST(Filenames, LookupsIgnoreCase) {
 }
 
 TEST(FileName, ExistsChecksTheDisk) {
-    const auto file = std::filesystem::temp_directory_path() / "vessaro_basics_exists.txt";
-    std::filesystem::remove(file);
-    IntfPtr<IQ4XFilename> name = NewName(file.string());
+    const testing_support::ScratchDirectory scratch;
+    IntfPtr<IQ4XFilename> name = NewName(scratch.File("exists.txt"));
     EXPECT_FALSE(name->Exists());
-    std::ofstream(file) << "x";
+    scratch.Write("exists.txt", "x");
     EXPECT_TRUE(name->Exists());
-    std::filesystem::remove(file);
 }
 
 TEST(Q4XStrings, ContainsIgnoresCaseOnlyWhileNotCaseSensitive) {

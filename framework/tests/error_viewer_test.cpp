@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/errors.h"
+#include "foundation/tests/scratch_directory.h"
 #include "foundation/ui_host.h"
 #include "foundation/wait_cursor.h"
 #include "framework/message_grid.h"
@@ -69,22 +70,20 @@ struct ErrorViewer : ::testing::Test {
     std::shared_ptr<ScriptedRunner> runner = std::make_shared<ScriptedRunner>();
     IntfPtr<TqsSyntaxMemoMessageViewer> viewer{new TqsSyntaxMemoMessageViewer(runner)};
     IntfPtr<FakeController> controller{new FakeController};
+    testing_support::ScratchDirectory scratch;
     std::filesystem::path file;
     IntfPtr<IqsProcessingMessages> fileMessages;
 
     void SetUp() override {
         HeadlessHost().SetOutput(nullptr);
         viewer->SetController(controller);
-        file = std::filesystem::temp_directory_path() /
-               ("vessaro_retry_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
-        std::ofstream(file, std::ios::binary) << "<a>\n<b></c>\n";
+        file = scratch.Write("retry.xml", "<a>\n<b></c>\n");
         const auto source = FileSource(file.string());
         fileMessages = MakeMessages({{1, "warn", source, 0, 0, 3}, {2, "bad end", source, 1, 3, 4}});
         fileMessages->GetMessage(1)->SetOffset(7);  // line and column come from the file
     }
     void TearDown() override {
         HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
-        std::filesystem::remove(file);
     }
     TqsMessageGridForm& GridForm() {
         return *dynamic_cast<TqsExpressMessageGrid*>(RetryWindowGrid().get())->FindForm();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/errors.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/bmp_image.h"
 #include "framework/image_addins.h"
 #include "framework/image_list_system.h"
@@ -91,7 +92,8 @@ struct TProperties : TInterfacedObject, IqsImageProperties {
 };
 
 TEST(BmpAddIns, ReadReportsBitsAndMonochromeAfterARoundTrip) {
-    const std::string file = (std::filesystem::temp_directory_path() / "vessaro_bmp_test.bmp").string();
+    const testing_support::ScratchDirectory scratch;
+    const std::string file = scratch.File("test.bmp");
     IntfPtr<TqsQ4XImageWriter_BMP> writer(new TqsQ4XImageWriter_BMP);
     IntfPtr<TqsQ4XImageReader_BMP> reader(new TqsQ4XImageReader_BMP);
     EXPECT_EQ(writer->GetFormatDescription(), "");
@@ -117,7 +119,6 @@ TEST(BmpAddIns, ReadReportsBitsAndMonochromeAfterARoundTrip) {
         EXPECT_EQ(read.Pixels, c.pixels);
         EXPECT_EQ(read.PixelFormat, c.format);
     }
-    std::filesystem::remove(file);
 }
 
 TEST(BmpAddIns, UnsupportedPixelFormatsRaise) {

@@ -7,6 +7,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/logger.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/tests/message_fixtures.h"
 
 using namespace vessaro;
@@ -96,14 +97,12 @@ struct Helper : ::testing::Test {
     TqsPlainTextEditor editor;
     IntfPtr<TqsTrivialSyntaxMemoMessageHighlighterHelper> helper{
         new TqsTrivialSyntaxMemoMessageHighlighterHelper(&editor)};
+    testing_support::ScratchDirectory scratch;
     std::filesystem::path file;
     void SetUp() override {
-        file = std::filesystem::temp_directory_path() /
-               ("vessaro_helper_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
-        std::ofstream(file, std::ios::binary) << "<a>\r\n<b>x</c>\r\n";
+        file = scratch.Write("helper.xml", "<a>\r\n<b>x</c>\r\n");
         editor.SetText("<a>\r\n<b>x</c>\r\n");
     }
-    void TearDown() override { std::filesystem::remove(file); }
 };
 
 TEST_F(Helper, MarksAllErrorsOnceAndSelectsEachChosenMessage) {

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "foundation/tests/scratch_directory.h"
 
 namespace vessaro {
 namespace {
@@ -16,17 +17,12 @@ namespace fs = std::filesystem;
 class DirectoryNames : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vessaro-dirnames-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_ / "Sub Dir");
-        std::ofstream(dir_ / "unit1.pas") << "unit Unit1;";
-        root_ = dir_.string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        fs::create_directories(scratch_.File("Sub Dir"));
+        scratch_.Write("unit1.pas", "unit Unit1;");
+        root_ = scratch_.Path();
     }
 
-    fs::path dir_;
+    testing_support::ScratchDirectory scratch_;
     std::string root_;
 };
 

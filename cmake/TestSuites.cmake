@@ -1,0 +1,31 @@
+# vessaro_add_test_suites(<target> PREFIX <prefix> WORKING_DIRECTORY <dir>
+#                         [ENVIRONMENT <var=value>...])
+# Registers a GoogleTest binary with CTest as one test per suite, named
+# <prefix>.<Suite> and labelled <prefix>: each runs the binary once with
+# --gtest_filter=<Suite>.*, so a sanitized binary starts once per suite
+# rather than once per test, while a failure still names its suite in the
+# CTest report and its tests in the output. The suites are listed after each
+# link of the binary (list_gtest_suites.cmake); CTest reads the list when it
+# runs.
+function(vessaro_add_test_suites target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX;WORKING_DIRECTORY" "ENVIRONMENT")
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+            -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
+            -D OUTPUT=${suites_file}
+            -D PREFIX=${ARG_PREFIX}
+            -D WORKING_DIRECTORY=${ARG_WORKING_DIRECTORY}
+            "-D TEST_ENVIRONMENT=${ARG_ENVIRONMENT}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/list_gtest_suites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${suites_file}]==])\n"
+    "  include([==[${suites_file}]==])\n"
+    "else()\n"
+    "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()

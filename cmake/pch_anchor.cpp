@@ -1,0 +1,2 @@
+// Gives the precompiled-header targets (cmake/PrecompiledHeaders.cmake) a
+// source of their own; it holds nothing.
