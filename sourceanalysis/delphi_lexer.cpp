@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "foundation/file_lookup.h"
 #include "foundation/file_names.h"
 #include "foundation/logger.h"
 #include "foundation/trace.h"
