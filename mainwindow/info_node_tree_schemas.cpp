@@ -1,6 +1,7 @@
 #include "mainwindow/info_node_tree_schemas.h"
 
 #include "foundation/errors.h"
+#include "framework/info_node_classes.h"
 
 namespace vessaro {
 
@@ -15,18 +16,8 @@ auto ItemAt(const List& items, int index) {
 
 }  // namespace
 
-TqsInfoNodeClass::TqsInfoNodeClass(std::string id)
-    : id_(std::move(id)), children_(new TqsInfoNodeClasses), runtimeInfo_(new TqsInfoNodeClassRuntimeInfo) {}
-
-IntfPtr<IqsWriteableInfoNodeClass> TqsInfoNodeClasses::AddNew(const std::string& id) {
-    items_.emplace_back(new TqsInfoNodeClass(id));
-    return items_.back();
-}
-
-IntfPtr<IqsWriteableInfoNodeClass> TqsInfoNodeClasses::GetItem(int index) { return ItemAt(items_, index); }
-
 TqsInfoNodeTreeSchema::TqsInfoNodeTreeSchema(std::string name)
-    : name_(std::move(name)), root_(new TqsInfoNodeClass("")) {}
+    : name_(std::move(name)), root_(new TqsWriteableInfoNodeClassExBase("")) {}
 
 IntfPtr<IqsInfoNodeTreeSchema> TqsInfoNodeTreeSchemas::AddNew(const std::string& name) {
     items_.emplace_back(new TqsInfoNodeTreeSchema(name));
