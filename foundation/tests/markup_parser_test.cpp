@@ -300,9 +300,9 @@ TEST_F(MarkupParserFiles, LoadingRaisesTheFirstErrorWithoutAnErrorViewer) {
         LoadDocumentFromString("<Article><Para a></Para></Article>", &ArticleSchema());
         ADD_FAILURE() << "no exception";
     } catch (const EQSParsingError& e) {
-        // Texts are parsed without positions; quotes in the message are doubled.
+        // A text keeps its positions as a file does; quotes in the message are doubled.
         EXPECT_EQ(e.Message(),
-                  "Parsing error (no errorviewer active): \r\nAt line: 0 column: 0\r\n\r\n"
+                  "Parsing error (no errorviewer active): \r\nAt line: 0 column: 16\r\n\r\n"
                   "'''='' expected, ''>'' found.'");
     }
     EXPECT_EQ(LoadDocumentFromString("\xEF\xBB\xBF<Article><Para/></Article>", &ArticleSchema())

@@ -115,8 +115,8 @@ TEST_F(ResourceLoaders, AParseErrorNamesTheFileAndKeepsItsPositionInEitherForm) 
         SCOPED_TRACE(path);
         EXPECT_EQ(MessageOf([&] { Registry().GetPackages()->LoadSystemPackage(path); }),
                   "Problem during processing of file: " + path +
-                      "/Bad.components\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 3 column: 15"
-                      "\r\n\r\n'Element: <Bogus> not allowed in context: <Components>'");
+                      "/Bad.components\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 2 column: 15"
+                      "\r\n\r\n'Unknown element: <Bogus>'");
     }
 }
 

@@ -130,7 +130,8 @@ TEST_F(SchemaServices, TheLoaderBuildsAPreparedSchemaFromASchemaFile) {
     EXPECT_EQ(loader->LoadSchemaText("unparsable.schema", "<", 1), nullptr);
     EXPECT_EQ(loader->GetProcessingMessages()->Count(), 0);
     EXPECT_THROW(loader->LoadSchemaText("x", nullptr, 1), EAssertionFailed);
-    EXPECT_THROW(loader->LoadSchemaText("x", "<", 0), EAssertionFailed);
+    // An empty schema file (say, in a zipped package) is refused like any unparsable one.
+    EXPECT_EQ(loader->LoadSchemaText("empty.schema", "", 0), nullptr);
 }
 
 TEST_F(SchemaServices, ARepeatedElementNameSkipsTheFileWithAMessageNamingIt) {
