@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "foundation/any_element_schema.h"
+#include "foundation/document_loading.h"
 #include "foundation/errors.h"
 #include "foundation/tests/scratch_directory.h"
+#include "foundation/tests/tree_builder.h"
 #include "foundation/ui_host.h"
 #include "foundation/writer.h"
 #include "output/styling/tests/help_source_text.h"
@@ -152,6 +155,11 @@ TEST_F(ElementStyling, TheShippedStylesRenderAllFourElements) {
     for (const char* piece : {"<b>Note</b></p>n</div>", "<b>Tip</b></p>t</div>", "<b>Warning</b></p>w</div>",
                               "<code class=\"filename\">f</code>"})
         EXPECT_NE(html.find(piece), std::string::npos) << piece << " in " << html;
+    // Well-formed markup: our markup reader takes it without a message.
+    static const std::unique_ptr<TSGML_DTD> anyElement =
+        MakeAnyElementSchema(testing_support::UniqueSchemaName("styled"), false);
+    EXPECT_TRUE(ParseDocumentText("InMemory", "<body>" + html + "</body>", anyElement.get())) << html;
+    EXPECT_TRUE(host.Shown().empty());
 }
 
 }  // namespace
