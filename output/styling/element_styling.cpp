@@ -35,7 +35,15 @@ void TqsQ4RElementStylingEngine::Prepare(IqsElementStylingBuilder* builder, IqsW
     if (FindFileIgnoringCase(templateFile).empty())
         throw EElementStylingError("Couldn't find the template file: " + templateFile +
                                    " which is needed during the building process.");
-    if (LoadTemplateFile(templateFile)) {
+    bool loaded = false;
+    try {
+        loaded = LoadTemplateFile(templateFile);
+    } catch (...) {
+        // A failed load has dropped the templates.
+        noteTemplate_ = tipTemplate_ = warningTemplate_ = filenameTemplate_ = nullptr;
+        throw;
+    }
+    if (loaded) {
         noteTemplate_ = tipTemplate_ = warningTemplate_ = filenameTemplate_ = nullptr;
         note_.SetCaption(dictionary_->Translate("Note"));
         tip_.SetCaption(dictionary_->Translate("Tip"));

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "foundation/any_element_schema.h"
@@ -16,6 +17,7 @@
 #include "foundation/ui_host.h"
 #include "foundation/writer.h"
 #include "output/styling/tests/help_source_text.h"
+#include "output/parsingkit/simple_message_viewer.h"
 #include "output/styling/element_styling.h"
 #include "output/styling/element_styling_errors.h"
 #include "output/styling/element_styling_preview.h"
@@ -141,6 +143,25 @@ TEST_F(ElementStyling, ContentWithoutAnElementNamesTheClass) {
     EXPECT_FALSE(engine.RenderElement("Filename", nullptr));
     EXPECT_FALSE(engine.RenderElement("Caption", nullptr));
     EXPECT_THROW(engine.Prepare(nullptr, writer.get(), styles), EAssertionFailed);
+}
+
+// A style file that breaks after a good load leaves no templates behind.
+TEST_F(ElementStyling, ABrokenReloadLeavesNothingToRender) {
+    const std::string styles = scratch.Write("Styles.tpl", kStyles);
+    TqsQ4RElementStylingEngine engine;
+    std::ostringstream printed;
+    engine.SetMessageViewerRunner(std::make_shared<TqsHeadlessSimpleMessageViewerRunner>(&printed));
+    TNoBuilder builder;
+    IntfPtr<TqsWriter> writer(new TqsWriter);
+    engine.Prepare(&builder, writer.get(), styles);
+    auto root = ParseHelpSource("<QSHelpSource><Topic><Note>n</Note></Topic></QSHelpSource>");
+    ASSERT_TRUE(root);
+    TSGML_element* note = root->FindSubElement("Note", 2);
+    EXPECT_TRUE(engine.RenderElement("Note", note));
+    scratch.Write("Styles.tpl", kStyles + "<Template Name=\"Bad\">[%Note.Nothing%]</Template>");
+    EXPECT_THROW(engine.Prepare(&builder, writer.get(), styles), EAbort);
+    EXPECT_NE(printed.str().find("Nothing"), std::string::npos) << printed.str();
+    EXPECT_FALSE(engine.RenderElement("Note", note));
 }
 
 TEST_F(ElementStyling, TheShippedStylesRenderAllFourElements) {

@@ -19,11 +19,13 @@ namespace vessaro::testing_support {
 // The root element of the text; a text that does not parse fails the test.
 inline std::unique_ptr<TSGML_element> ParseHelpSource(const std::string& text) {
     RegisterMarkupParser();
+    // Parse errors are shown by a quiet host of its own; the caller's comes back.
+    IqsUserInterfaceHost* previous = &UIHost();
     TqsHeadlessHost host;
     host.SetOutput(nullptr);
     SetUIHost(&host);
     IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText("InMemory", text, &TheHelpSourceDTD());
-    SetUIHost(nullptr);
+    SetUIHost(previous);
     EXPECT_TRUE(document) << text;
     if (!document) return nullptr;
     std::unique_ptr<TSGML_element> root = document->ExtractRootElement();
