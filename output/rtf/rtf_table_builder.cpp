@@ -1,5 +1,7 @@
 #include "output/rtf/rtf_table_builder.h"
 
+#include <algorithm>
+
 #include "foundation/document_element.h"
 #include "foundation/element_processors.h"
 #include "foundation/errors.h"

@@ -1,5 +1,7 @@
 #include "output/styling/element_styling.h"
 
+#include <initializer_list>
+
 #include "foundation/ansi_text.h"
 #include "foundation/errors.h"
 #include "foundation/file_lookup.h"

@@ -5,6 +5,7 @@
 // style templates on real files; Filename without a section of its own
 // writes its content.
 
+#include <memory>
 #include <string>
 
 #include "foundation/tree_processor.h"
