@@ -36,5 +36,8 @@ void AddTemplateCommands(CommandTable& table);
 void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
+void AddRTFCommands(CommandTable& table);
+void AddHTMLCommands(CommandTable& table);
+void AddKeywordCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
