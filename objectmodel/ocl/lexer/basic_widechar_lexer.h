@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/errors.h"
+#include "foundation/basic_lexer.h"
 #include "foundation/processing_messages.h"
 
 namespace vessaro {
 
-// A scanner's own error: what it expected and found.
-class ESyntaxError : public Exception {
-    using Exception::Exception;
-};
+// Its errors are the scanners' ESyntaxError (foundation/basic_lexer.h).
 
 class TqsBasicWidecharLexer : public TqsMessageSource {
 public:
