@@ -84,6 +84,8 @@ TOCLModelPropertyCallExpression::TOCLModelPropertyCallExpression(IntfPtr<IOCLExp
 
 IntfPtr<IOCLType> TOCLModelPropertyCallExpression::GetType() { return property_->GetOCLType(); }
 
+IntfPtr<IQ4X_Property> TOCLModelPropertyCallExpression::GetProperty() { return property_; }
+
 IntfPtr<IOCLValue> TOCLModelPropertyCallExpression::Evaluate(IOCLEnvironment* context) {
     const IntfPtr<IOCLValue> value = source_->Evaluate(context);
     if (!value) RaiseInternalError("The source of a property call has no value", kUnit);

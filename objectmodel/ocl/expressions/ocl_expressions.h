@@ -66,7 +66,7 @@ public:
     IntfPtr<IOCLType> GetType() override;
     // Void propagates; a to-one end without a partner is void too.
     IntfPtr<IOCLValue> Evaluate(IOCLEnvironment* context) override;
-    IntfPtr<IQ4X_Property> GetProperty() override { return property_; }
+    IntfPtr<IQ4X_Property> GetProperty() override;
 
 private:
     IntfPtr<IOCLExpression> source_;
