@@ -29,6 +29,8 @@ int IniFile(const std::uint8_t* data, std::size_t size);
 int RegistryStore(const std::uint8_t* data, std::size_t size);
 int UnitDoc(const std::uint8_t* data, std::size_t size);
 int KeywordFile(const std::uint8_t* data, std::size_t size);
+int OCLLexer(const std::uint8_t* data, std::size_t size);
+int OCLParser(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -53,6 +55,8 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"registry_store", RegistryStore},
     {"unit_doc", UnitDoc},
     {"keyword_file", KeywordFile},
+    {"ocl_lexer", OCLLexer},
+    {"ocl_parser", OCLParser},
 };
 
 }  // namespace vessaro::fuzz

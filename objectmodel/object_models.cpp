@@ -6,6 +6,7 @@
 #include "objectmodel/object_type.h"
 #include "objectmodel/object_type_lists.h"
 #include "objectmodel/ocl/ocl_support.h"
+#include "objectmodel/ocl/parser/ocl_parser.h"
 #include "objectmodel/type_to_interface_map.h"
 
 namespace vessaro {
@@ -105,10 +106,12 @@ void TQ4X_ObjectModels::CompleteModels() {
         const int typeCount = nameSpace->GetObjectTypeCount();
         for (int t = 0; t < typeCount; ++t) nameSpace->GetObjectType(t)->Complete();
     }
+    // One parser serves every type.
+    const IntfPtr<IQ4X_OCLParser> parser = CreateOCLParser(IntfPtr<IQ4X_ObjectModels>(this));
     for (size_t n = 0; n < namespaceCount; ++n) {
         const IntfPtr<IQ4X_ObjectModelNamespace> nameSpace = namespaces_[n];
         const int typeCount = nameSpace->GetObjectTypeCount();
-        for (int t = 0; t < typeCount; ++t) nameSpace->GetObjectType(t)->PrepareDisplayName(nullptr);
+        for (int t = 0; t < typeCount; ++t) nameSpace->GetObjectType(t)->PrepareDisplayName(parser.get());
     }
 }
 

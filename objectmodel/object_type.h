@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objectmodel/object_models.h"
+#include "objectmodel/ocl/ocl_support.h"
 
 namespace vessaro {
 
@@ -68,7 +69,8 @@ public:
     // IOCLType (as the type of the instances)
     std::string GetOCLTypeName() override { return GetQualifiedName(); }
     std::uint8_t GetTypeKind() override { return kOCLModelElementInstanceTypeKind; }
-    IntfPtr<IOCLFunctionProvider> GetFunctionProvider() override { return nullptr; }
+    // OCLAny's functions.
+    IntfPtr<IOCLFunctionProvider> GetFunctionProvider() override { return functionProvider_.Get("OCLAny"); }
     bool ConformsTo(IOCLType* type) override;
     IntfPtr<IQ4X_ObjectType> GetObjectType() override { return IntfPtr<IQ4X_ObjectType>(this); }
 
@@ -106,6 +108,7 @@ private:
     IntfPtr<TQ4X_ObjectTypeList> superTypes_;
     IntfPtr<TQ4X_ObjectTypeList> subTypes_;
     IntfPtr<IOCLType> metaType_;
+    TKeptFunctionProvider functionProvider_;
 };
 
 // The meta type: the type of an object type seen as a value.
@@ -114,7 +117,8 @@ public:
     explicit TQ4X_ObjectTypeType(TQ4X_ObjectType* type) : type_(type) {}
     std::uint8_t GetTypeKind() override { return kOCLMetaTypeKind; }
     std::string GetName() override { return "MetaType(" + type_->GetQualifiedName() + ")"; }
-    IntfPtr<IOCLFunctionProvider> GetFunctionProvider() override { return nullptr; }
+    // The functions of "MetaType".
+    IntfPtr<IOCLFunctionProvider> GetFunctionProvider() override { return functionProvider_.Get("MetaType"); }
     bool ConformsTo(IOCLType* other) override;
     IntfPtr<IOCLModelElementInstanceType> GetInstanceType() override {
         return IntfPtr<IOCLModelElementInstanceType>(type_);
@@ -122,6 +126,7 @@ public:
 
 private:
     TQ4X_ObjectType* type_;  // the type holds its meta type
+    TKeptFunctionProvider functionProvider_;
 };
 
 }  // namespace vessaro

@@ -4,6 +4,7 @@
 #include "framework/resource_package_kinds.h"
 #include "objectmodel/object_model_loader.h"
 #include "objectmodel/object_models.h"
+#include "objectmodel/ocl/functions/ocl_standard_functions.h"
 #include "objectmodel/ocl/ocl_factories.h"
 #include "objectmodel/ocl/ocl_support.h"
 #include "objectmodel/relation_types.h"
@@ -16,6 +17,9 @@ void RegisterObjectModelComponents(IQ4XStandardComponentFactory& factory) {
                                      "Creates OCL value instances", "", nullptr);
     factory.RegisterInstanceWithInfo(kOCLCategory, "TypeFactory", IntfPtr<IInterface>(new TOCLTypeFactory),
                                      "Creates OCL value instances", "", nullptr);
+    factory.RegisterInstanceWithInfo(kOCLCategory, "FunctionProviderProvider",
+                                     IntfPtr<IInterface>(CreateStandardFunctionProviderProvider().get()),
+                                     "Provides the functions of the standard OCL types", "", nullptr);
     // One service per registry: releasing the registry tears its models down.
     factory.RegisterFunctionWithInfo(
         "Services", "ObjectModels", [](IQ4XComponent*) { return IntfPtr<IInterface>(new TQ4X_ObjectModels); },

@@ -13,6 +13,7 @@ namespace vessaro {
 class IQ4X_Object;
 class IQ4X_ObjectType;
 class IOCLValue;
+class IOCLFunction;
 
 // Type kinds.
 inline constexpr std::uint8_t kOCLMetaTypeKind = 0;
@@ -28,8 +29,12 @@ inline constexpr std::uint8_t kOCLSequence = 1;
 inline constexpr std::uint8_t kOCLBag = 2;
 inline constexpr std::uint8_t kOCLSet = 3;
 
-// What a function provider offers is the interpreter's business.
-class IOCLFunctionProvider : public virtual IInterface {};
+// The functions of one type (operators and calls on its values), by name.
+class IOCLFunctionProvider : public virtual IInterface {
+public:
+    // Nil when the type has no function of that name.
+    virtual IntfPtr<IOCLFunction> FindFunction(const std::string& name) = 0;
+};
 
 class IOCLType : public virtual IInterface {
 public:
@@ -129,7 +134,8 @@ public:
     virtual void Clear() = 0;
 };
 
-// The environment of an evaluation belongs to the interpreter.
+// The context of an evaluation: handed down unchanged from the caller of
+// Evaluate to every sub-expression; no node of the system reads it.
 class IOCLEnvironment : public virtual IInterface {};
 
 class IOCLExpression : public virtual IInterface {

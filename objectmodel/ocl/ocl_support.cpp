@@ -45,6 +45,17 @@ IntfPtr<IOCLFunctionProviderProvider> GetOCLFunctionProviderProvider() {
     return KeptInstance<IOCLFunctionProviderProvider>(kept, "OCL/FunctionProviderProvider");
 }
 
+IntfPtr<IOCLFunctionProvider> TKeptFunctionProvider::Get(const std::string& typeName) {
+    IntfPtr<IOCLFunctionProviderProvider> current = GetOCLFunctionProviderProvider();
+    if (!provider_ || current.get() != from_.get()) {
+        IntfPtr<IOCLFunctionProvider> provider = current->FindFunctionProvider(typeName, true);
+        QS_ASSERT(provider, kUnit);
+        provider_ = std::move(provider);
+        from_ = std::move(current);
+    }
+    return provider_;
+}
+
 std::string OCLCollectionKindName(std::uint8_t kind) {
     switch (kind) {
         case kOCLCollection: return "Collection";

@@ -13,6 +13,7 @@ namespace vessaro {
 class IOCLValueFactory;
 class IOCLTypeFactory;
 class IOCLFunctionProviderProvider;
+class IOCLFunctionProvider;
 class IOCLCollectionValue;
 
 inline constexpr const char* kOCLCategory = "OCL";
@@ -24,6 +25,18 @@ inline constexpr const char* kOCLCustomTypeFactoriesCategory = "OCL/CustomTypeFa
 IntfPtr<IOCLValueFactory> GetOCLValueFactory();
 IntfPtr<IOCLTypeFactory> GetOCLTypeFactory();
 IntfPtr<IOCLFunctionProviderProvider> GetOCLFunctionProviderProvider();
+
+// A type's function provider, asked from the function-provider provider by
+// the type's name on first use and kept; a type that outlives its registry
+// asks the next registry's provider again. A nil provider is an assertion.
+class TKeptFunctionProvider {
+public:
+    IntfPtr<IOCLFunctionProvider> Get(const std::string& typeName);
+
+private:
+    IntfPtr<IOCLFunctionProviderProvider> from_;
+    IntfPtr<IOCLFunctionProvider> provider_;
+};
 
 // "Collection", "Sequence", "Bag" or "Set"; another kind is an assertion.
 std::string OCLCollectionKindName(std::uint8_t kind);

@@ -12,12 +12,6 @@ namespace {
 
 const char* const kUnit = "Q4X_OCL_Imp";
 
-IntfPtr<IOCLFunctionProvider> ProviderFor(const std::string& typeName) {
-    IntfPtr<IOCLFunctionProvider> provider = GetOCLFunctionProviderProvider()->FindFunctionProvider(typeName, true);
-    QS_ASSERT(provider, kUnit);
-    return provider;
-}
-
 // Made once and never freed: the singletons outlive every user.
 template <class T>
 T& Singleton() {
@@ -31,10 +25,7 @@ T& Singleton() {
 
 }  // namespace
 
-IntfPtr<IOCLFunctionProvider> TOCLAnyType::GetFunctionProvider() {
-    if (!functionProvider_) functionProvider_ = ProviderFor(GetName());
-    return functionProvider_;
-}
+IntfPtr<IOCLFunctionProvider> TOCLAnyType::GetFunctionProvider() { return functionProvider_.Get(GetName()); }
 
 bool TOCLAnyType::ConformsTo(IOCLType* other) {
     QS_ASSERT(other, kUnit);
@@ -42,10 +33,7 @@ bool TOCLAnyType::ConformsTo(IOCLType* other) {
     return kind == kOCLModelElementInstanceTypeKind || kind == kOCLPrimitiveTypeKind;
 }
 
-IntfPtr<IOCLFunctionProvider> TOCLPrimitiveType::GetFunctionProvider() {
-    if (!functionProvider_) functionProvider_ = ProviderFor(GetName());
-    return functionProvider_;
-}
+IntfPtr<IOCLFunctionProvider> TOCLPrimitiveType::GetFunctionProvider() { return functionProvider_.Get(GetName()); }
 
 bool TOCLPrimitiveType::ConformsTo(IOCLType* other) {
     QS_ASSERT(other, kUnit);
@@ -83,11 +71,10 @@ std::string TOCLAbstractCollectionType::GetName() {
 }
 
 IntfPtr<IOCLFunctionProvider> TOCLAbstractCollectionType::GetFunctionProvider() {
-    static IntfPtr<IOCLFunctionProvider> providers[4];
+    static TKeptFunctionProvider providers[4];
     const std::uint8_t kind = GetCollectionKind();
     QS_ASSERT(kind < 4, kUnit);
-    if (!providers[kind]) providers[kind] = ProviderFor(OCLCollectionKindName(kind));
-    return providers[kind];
+    return providers[kind].Get(OCLCollectionKindName(kind));
 }
 
 bool TOCLAbstractCollectionType::ConformsTo(IOCLType* other) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "objectmodel/ocl/ocl_interfaces.h"
+#include "objectmodel/ocl/ocl_support.h"
 
 namespace vessaro {
 
@@ -22,20 +23,20 @@ public:
     bool ConformsTo(IOCLType* other) override;
 
 private:
-    IntfPtr<IOCLFunctionProvider> functionProvider_;
+    TKeptFunctionProvider functionProvider_;
 };
 
 class TOCLPrimitiveType : public TOCLType, public virtual IOCLPrimitiveType, public virtual IOCLLiteralParser {
 public:
     std::uint8_t GetTypeKind() override { return kOCLPrimitiveTypeKind; }
     // Asked from the function-provider provider by the type's name on first
-    // use, then kept.
+    // use, then kept while that provider serves.
     IntfPtr<IOCLFunctionProvider> GetFunctionProvider() override;
     // The same name, or OCLAny.
     bool ConformsTo(IOCLType* other) override;
 
 private:
-    IntfPtr<IOCLFunctionProvider> functionProvider_;
+    TKeptFunctionProvider functionProvider_;
 };
 
 class TOCLBooleanType final : public TOCLPrimitiveType {

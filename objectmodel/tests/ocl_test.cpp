@@ -11,6 +11,7 @@
 #include "framework/component_factory.h"
 #include "framework/component_registry.h"
 #include "objectmodel/objectmodel_registration.h"
+#include "objectmodel/ocl/expressions/ocl_expression_interfaces.h"
 #include "objectmodel/ocl/ocl_factories.h"
 #include "objectmodel/ocl/ocl_lists.h"
 #include "objectmodel/ocl/ocl_support.h"
@@ -260,9 +261,22 @@ TEST_F(Ocl, ListsKeepTheirShape) {
     EXPECT_THROW(expressions->GetOffset(2), EAssertionFailed);
 }
 
-TEST_F(Ocl, AMissingFunctionProviderProviderIsNamed) {
+TEST_F(Ocl, TypesAskTheFunctionProviderProviderOfTheCurrentRegistry) {
+    const IntfPtr<IOCLFunctionProvider> standard = types->GetIntegerType()->GetFunctionProvider();
+    ASSERT_TRUE(standard);
+    EXPECT_TRUE(standard->FindFunction("+"));
+    EXPECT_EQ(types->GetIntegerType()->GetFunctionProvider(), standard);
+    // A registry without one: the kept provider is not used, the path is named.
+    TheComponentRegistry() = nullptr;
+    const IntfPtr<TQ4XStandardComponentFactory> bare(new TQ4XStandardComponentFactory);
+    bare->RegisterInstanceWithInfo(kOCLCategory, "TypeFactory", IntfPtr<IInterface>(new TOCLTypeFactory), "", "",
+                                   nullptr);
+    CreateQ4XApplication(*bare);
     const std::string message = MessageOf([&] { types->GetIntegerType()->GetFunctionProvider(); });
     EXPECT_NE(message.find("OCL/FunctionProviderProvider"), std::string::npos) << message;
+    const std::string setMessage = MessageOf(
+        [&] { types->CreateSetType(types->GetStringType())->GetFunctionProvider(); });
+    EXPECT_NE(setMessage.find("OCL/FunctionProviderProvider"), std::string::npos) << setMessage;
 }
 
 TEST_F(Ocl, KeptFactoriesFollowTheRegistry) {

@@ -1,0 +1,68 @@
+#include "objectmodel/ocl/lexer/ocl_wide_text.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include "foundation/ansi_text.h"
+
+namespace vessaro {
+
+std::u16string OCLTextToWide(std::string_view text) {
+    std::u16string result;
+    result.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            // Not UTF-8 here: this one byte is a Windows-1252 character.
+            result += AnsiToWide(text.substr(static_cast<size_t>(start), 1));
+            i = start + 1;
+            continue;
+        }
+        if (U_IS_BMP(c)) {
+            result.push_back(static_cast<char16_t>(c));
+        } else {
+            result.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            result.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        }
+    }
+    return result;
+}
+
+std::string OCLWideToText(std::u16string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U16_NEXT(text.data(), i, length, c);
+        if (U_IS_SURROGATE(c)) c = 0xFFFD;
+        std::uint8_t buffer[U8_MAX_LENGTH];
+        std::int32_t written = 0;
+        [[maybe_unused]] UBool failed = false;
+        U8_APPEND(buffer, written, U8_MAX_LENGTH, c, failed);
+        result.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(written));
+    }
+    return result;
+}
+
+std::int32_t OCLWideLength(std::string_view text) { return static_cast<std::int32_t>(OCLTextToWide(text).size()); }
+
+bool IsOCLLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; }
+
+bool IsOCLLetterOrDigit(char32_t c) { return u_isalnum(static_cast<UChar32>(c)) != 0; }
+
+bool IsOCLUpperCase(char32_t c) { return u_isupper(static_cast<UChar32>(c)) != 0; }
+
+bool IsOCLWhiteSpace(char32_t c) {
+    return (c >= 9 && c <= 13) || c == 32 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x3000;
+}
+
+}  // namespace vessaro
