@@ -38,11 +38,16 @@ IntfPtr<IQ4ROutputEngineSettings> TQ4ROutputEngine_Unknown::CreateSettings(IQ4RO
 }
 
 void RegisterOutputEngines(IQ4XStandardComponentFactory& factory) {
-    const char* const category = kOutputEnginesCategory;
-    factory.RegisterInstance(category, "Unknown", IntfPtr<IInterface>(new TQ4ROutputEngine_Unknown));
-    factory.RegisterInstance(category, "WinHelp", IntfPtr<IInterface>(new TQ4ROutputEngine_WinHelp));
-    factory.RegisterInstance(category, "PlainHTML", IntfPtr<IInterface>(new TQ4ROutputEngine_PlainHTML));
-    factory.RegisterInstance(category, "HTMLHelp", IntfPtr<IInterface>(new TQ4ROutputEngine_HTMLHelp));
+    // The descriptions come from the ".OutputEngines" resources, which
+    // attach them to these components.
+    const auto engine = [&factory](const char* name, IInterface* instance, const std::string& description) {
+        factory.RegisterInstanceWithInfo(kOutputEnginesCategory, name, IntfPtr<IInterface>(instance), description, "",
+                                         nullptr);
+    };
+    engine("Unknown", new TQ4ROutputEngine_Unknown, "Keeps outputs whose engine is not available");
+    engine("WinHelp", new TQ4ROutputEngine_WinHelp, "Creates the settings of WinHelp outputs");
+    engine("PlainHTML", new TQ4ROutputEngine_PlainHTML, "Creates the settings of plain HTML outputs");
+    engine("HTMLHelp", new TQ4ROutputEngine_HTMLHelp, "Creates the settings of HTML Help outputs");
 }
 
 }  // namespace vessaro

@@ -33,14 +33,18 @@ IntfPtr<I> StandardService(const char* category) {
 }  // namespace
 
 void RegisterBuildServices(IQ4XStandardComponentFactory& factory) {
-    factory.RegisterInstance(kTaskForOutputGeneratorsCategory, kStandardServiceName,
-                             IntfPtr<IInterface>(new TQ4RBuildProcess_TaskForOutputGenerator));
-    factory.RegisterInstance(kBuildTaskLinearizersCategory, kStandardServiceName,
-                             IntfPtr<IInterface>(new TQ4RBuildProcess_TaskLinearizer));
-    factory.RegisterInstance(kTaskListExecutorsOuterCategory, kStandardServiceName,
-                             IntfPtr<IInterface>(new TQ4RBuildProcess_TaskListExecutor_Outer));
-    factory.RegisterInstance(kTaskListExecutorsInnerCategory, kStandardServiceName,
-                             IntfPtr<IInterface>(new TQ4RBuildProcess_TaskListExecutor_Inner(MakeConsoleProgressView)));
+    const auto service = [&factory](const char* category, IInterface* instance, const std::string& description) {
+        factory.RegisterInstanceWithInfo(category, kStandardServiceName, IntfPtr<IInterface>(instance), description,
+                                         "", nullptr);
+    };
+    service(kTaskForOutputGeneratorsCategory, new TQ4RBuildProcess_TaskForOutputGenerator,
+            "Expands the build tasks for the outputs of a build");
+    service(kBuildTaskLinearizersCategory, new TQ4RBuildProcess_TaskLinearizer,
+            "Orders the expanded build tasks");
+    service(kTaskListExecutorsOuterCategory, new TQ4RBuildProcess_TaskListExecutor_Outer,
+            "Resets the ordered build tasks and runs them through the inner executor");
+    service(kTaskListExecutorsInnerCategory, new TQ4RBuildProcess_TaskListExecutor_Inner(MakeConsoleProgressView),
+            "Runs the ordered build tasks with progress, status and a break");
 }
 
 IntfPtr<IQ4RBuildProcess_TaskForOutputGenerator> StandardTaskForOutputGenerator() {
