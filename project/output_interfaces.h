@@ -10,20 +10,58 @@
 #include "foundation/guid.h"
 #include "foundation/object.h"
 #include "framework/deep_release.h"
+#include "framework/file_name_objects.h"
 #include "framework/list_base.h"
 #include "project/output_format_info.h"
 
 namespace vessaro {
 
 class IQ4XComponent;
+class IQ4XTypedProperties;
 class IQ4RSourceFile;
 class IVessaroProject;
 
-// The engine-specific settings of one output. Its operations come with the
-// output engines.
+// Visibilities of declarations, lowest first.
+inline constexpr std::uint8_t kVisibilityPrivate = 0;
+inline constexpr std::uint8_t kVisibilityProtected = 1;
+inline constexpr std::uint8_t kVisibilityPublic = 2;
+inline constexpr std::uint8_t kVisibilityPublished = 3;
+inline constexpr std::uint8_t kVisibilityAutomated = 4;
+
+// The engine-specific settings of one output: the typed view on its
+// properties, and where its files go. The engine families add their own
+// interfaces (project/outputs/engine_settings_interfaces.h).
 class IQ4ROutputEngineSettings : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{49124D34-B275-11D4-98EC-0080ADC83DCD}");
+    virtual bool GetIncludePMEKeywords() = 0;
+    virtual void SetIncludePMEKeywords(bool value) = 0;
+    virtual bool GetIncludeImplementation() = 0;
+    // The property "MaxVisibility" must exist.
+    virtual void SetMaxVisibility(std::uint8_t visibility) = 0;
+    // Public, with a user warning, for a text that names no visibility.
+    virtual std::uint8_t GetMaxVisibility() = 0;
+    virtual bool GetImplementation() = 0;
+    virtual void SetImplementation(bool value) = 0;
+    virtual IntfPtr<IQ4XTypedProperties> GetProperties() = 0;
+    virtual std::string GetDefaultImageFormat() = 0;
+    virtual std::string GetEngineName() = 0;
+    virtual std::string GetTemplateImagesDirectory() = 0;
+    virtual std::string GetOutputDirectory() = 0;
+    virtual std::string GetOutputCacheDirectory() = 0;
+    virtual std::string GetImagesDirectory() = 0;
+    virtual std::string GetRunTimeDatabaseFileName() = 0;
+    virtual std::string GetContentsFileName() = 0;
+    virtual std::string GetHelpFileName() = 0;
+    virtual TQ4XChangeEvent GetOnChange() = 0;
+    // Also becomes the properties' change callback.
+    virtual void SetOnChange(TQ4XChangeEvent callback) = 0;
+    // Not available: tells the user so and stops silently.
+    virtual void AssignFrom(IQ4ROutputEngineSettings* other) = 0;
+    virtual void Changed() = 0;
+    virtual bool IsImageFormatSupported(const std::string& format) = 0;
+    virtual IntfPtr<IQ4XComponent> GetHyperlinkTranslator() = 0;
+    virtual IntfPtr<IQ4XComponent> GetSymbolLinkTranslator() = 0;
 };
 
 class IQ4ROutput : public virtual IQ4XDeepReleaseable {

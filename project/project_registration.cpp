@@ -6,6 +6,8 @@
 #include "project/build_tasks_loader.h"
 #include "project/build_variables_loader.h"
 #include "project/output_formats_loader.h"
+#include "project/outputs/output_engines.h"
+#include "project/tasks/build_services.h"
 
 namespace vessaro {
 
@@ -25,6 +27,8 @@ void RegisterProjectComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLoader<TqsQ4XResourceLoader_BuildTasks>(factory, "BuildTasks", "Handles loading of .BuildTasks");
     RegisterLoader<TqsQ4XResourceLoader_OutputFormats>(factory, "outputformats", "Handles loading of .outputformats");
     RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
+    RegisterOutputEngines(factory);
+    RegisterBuildServices(factory);
 }
 
 }  // namespace vessaro

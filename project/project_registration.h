@@ -1,7 +1,8 @@
 #pragma once
 // The registrations of the help project and build engine subsystem: the
 // loaders of ".BuildVariables", ".BuildTasks", ".outputformats" and
-// ".OutputEngines" resource files.
+// ".OutputEngines" resource files, the standard output engines and the build
+// engine's "Standard" services.
 
 #include "framework/component_factory.h"
 

@@ -71,8 +71,17 @@ TVessaroProject::TVessaroProject() {
     projectFileName_ = IntfPtr<IQ4XFilename>(new TQ4RFileName(""));
 }
 
+namespace {
+// Outputs and their engine settings hold each other.
+void DeepReleaseOutputs(IQ4ROutputs* outputs) {
+    if (const IntfPtr<IQ4XDeepReleaseable> releasable = Supports<IQ4XDeepReleaseable>(outputs))
+        releasable->DeepRelease();
+}
+}  // namespace
+
 TVessaroProject::~TVessaroProject() {
     *self_ = nullptr;
+    DeepReleaseOutputs(outputs_.get());
     if (properties_) properties_->SetOnChanged(nullptr);
 }
 
@@ -99,7 +108,8 @@ void TVessaroProject::Reset() {
     // The project file name keeps its object, which the new factory's names
     // and the old ones both resolve against.
     MakeParts();
-    if (outputs_) outputs_ = nullptr;
+    DeepReleaseOutputs(outputs_.get());
+    outputs_ = nullptr;
     properties_->ResetValues(true);
 }
 
@@ -127,7 +137,17 @@ std::string TVessaroProject::GetTitleOrName() {
 IntfPtr<IQ4ROutputs> TVessaroProject::GetOutputs() { return outputs_; }
 IntfPtr<IQ4XTypedProperties> TVessaroProject::GetProperties() { return properties_; }
 
-void TVessaroProject::SetOutputs(IntfPtr<IQ4ROutputs> outputs) { outputs_ = std::move(outputs); }
+void TVessaroProject::SetOutputs(IntfPtr<IQ4ROutputs> outputs) {
+    if (outputs_ && outputs_ != outputs) DeepReleaseOutputs(outputs_.get());
+    outputs_ = std::move(outputs);
+}
+
+TQ4XChangeEvent TVessaroProject::ModifiedCallback() const {
+    const std::shared_ptr<TVessaroProject*> self = self_;
+    return [self](IInterface* sender) {
+        if (*self) (*self)->Modified(sender);
+    };
+}
 
 std::string TVessaroProject::GetDefaultOutputName() {
     const IntfPtr<IQ4ROutput> output = GetDefaultOutput();

@@ -59,8 +59,15 @@ public:
     void SetTitle(const std::string& title);
     std::string GetTitleOrName();
 
+    // What parts that may outlive the project keep of it: reads nil once the
+    // project died.
+    std::shared_ptr<TVessaroProject*> Handle() const { return self_; }
+    // Marks the project modified while it lives; does nothing afterwards.
+    TQ4XChangeEvent ModifiedCallback() const;
+
     // The outputs; nil until the outputs are given to the project.
     IntfPtr<IQ4ROutputs> GetOutputs();
+    // The outputs held before are deep-released.
     void SetOutputs(IntfPtr<IQ4ROutputs> outputs);
     std::string GetDefaultOutputName();
     IntfPtr<IQ4ROutput> GetDefaultOutput();

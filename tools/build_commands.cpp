@@ -9,36 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/ui_host.h"
-#include "framework/component_registry.h"
+#include "framework/component_interfaces.h"
 #include "framework/q4x_strings.h"
-#include "framework/resource_package_directories.h"
-#include "framework/resource_package_startup.h"
-#include "mainwindow/registration.h"
 #include "project/build_categories.h"
 #include "project/build_task_info.h"
 #include "project/build_variable_info.h"
 #include "project/output_formats_listing.h"
+#include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
 
 namespace {
 
-struct PackageOptions {
-    std::string appDirectory;
-    std::vector<std::string> packages;
-};
-
 // False (after the usage line) when an argument is not understood.
 bool ReadPackageOptions(const std::string& command, const std::vector<std::string>& args, PackageOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--appdir" && i + 1 < args.size()) {
-            options.appDirectory = args[++i];
-        } else if (args[i] == "--package" && i + 1 < args.size()) {
-            options.packages.push_back(args[++i]);
-        } else {
+        if (!ReadPackageOption(args, i, options)) {
             std::cerr << "vessaro-tool: usage: vessaro-tool build " << command << " [--appdir DIR] [--package DIR]...\n";
             return false;
         }
@@ -46,38 +33,13 @@ bool ReadPackageOptions(const std::string& command, const std::vector<std::strin
     return true;
 }
 
-// Loads the packages beside the program (or in the directory given), then
-// each extra package, and hands the registry to the lister. Package errors go
-// to standard error; the answer is 1 when there was one.
+// Loads the packages and hands the registry to the lister; the answer is 1
+// when a package failed.
 int WithLoadedPackages(const PackageOptions& options, void (*list)(IQ4XApplication&, std::ostream&),
                        std::ostream& out) {
-    RegisterAllComponents();
-    SetResourceProgramDirectory(options.appDirectory);
-    const IntfPtr<IQ4XApplication> registry = CreateQ4XApplication();
-    struct Cleanup {
-        ~Cleanup() {
-            TheComponentRegistry() = nullptr;
-            SetResourceProgramDirectory("");
-        }
-    } cleanup;
-    // Packages of the program's directories that fail are shown and skipped.
-    const size_t shownBefore = HeadlessHost().Shown().size();
-    LoadComponentPackages();
-    LoadSchemasDirectoryPackage();
-    bool failed = false;
-    for (const std::string& path : options.packages) {
-        try {
-            registry->GetPackages()->LoadSystemPackage(path);
-        } catch (const EAbort&) {
-            failed = true;
-        } catch (const Exception& e) {
-            std::cerr << "vessaro-tool: " << e.Message() << '\n';
-            failed = true;
-        }
-    }
-    if (HeadlessHost().Shown().size() != shownBefore) failed = true;
-    list(*registry, out);
-    return failed ? 1 : 0;
+    LoadedPackages loaded(options);
+    list(loaded.Registry(), out);
+    return loaded.Failed() ? 1 : 0;
 }
 
 // The components of a category in registration order; none when the

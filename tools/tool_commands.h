@@ -40,5 +40,6 @@ void AddRTFCommands(CommandTable& table);
 void AddHTMLCommands(CommandTable& table);
 void AddKeywordCommands(CommandTable& table);
 void AddOCLCommands(CommandTable& table);
+void AddBuildRunCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -1,0 +1,190 @@
+// The build commands that expand, order and run the declared build tasks for
+// outputs named on the command line, in a project made for the run.
+
+#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/errors.h"
+#include "foundation/line_and_col_calculator.h"
+#include "foundation/logger.h"
+#include "foundation/processing_messages.h"
+#include "framework/component_interfaces.h"
+#include "project/all_build_tasks.h"
+#include "project/build_process_args.h"
+#include "project/build_task.h"
+#include "project/outputs/outputs.h"
+#include "project/tasks/build_services.h"
+#include "project/tasks/console_progress_view.h"
+#include "project/tasks/task_for_output.h"
+#include "project/tasks/task_list_executors.h"
+#include "project/vessaro_project.h"
+#include "tools/loaded_packages.h"
+#include "tools/tool_commands.h"
+
+namespace vessaro::tool {
+
+namespace {
+
+struct RunOptions {
+    PackageOptions packages;
+    std::vector<std::pair<std::string, std::string>> outputs;  // name, engine
+    bool noop = false;
+};
+
+bool ReadRunOptions(const std::string& command, const std::vector<std::string>& args, RunOptions& options) {
+    bool understood = true;
+    for (size_t i = 0; understood && i < args.size(); ++i) {
+        if (ReadPackageOption(args, i, options.packages)) continue;
+        if (args[i] == "--noop" && command == "run") {
+            options.noop = true;
+        } else if (args[i] == "--output" && i + 1 < args.size()) {
+            const std::string& value = args[++i];
+            const size_t equals = value.find('=');
+            understood = equals != std::string::npos && equals + 1 < value.size();
+            if (understood) options.outputs.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else {
+            understood = false;
+        }
+    }
+    if (!understood || options.outputs.empty()) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool build " << command << " [--appdir DIR] [--package DIR]... "
+                  << (command == "run" ? "[--noop] " : "") << "--output NAME=ENGINE...\n";
+        return false;
+    }
+    return true;
+}
+
+// Shows the user warnings of the build, such as the failures of tasks.
+class WarningLogger final : public TqsBaseLogger {
+public:
+    void Log(const std::string& text, TqsLogEntryKind kind) override {
+        if (kind == TqsLogEntryKind::UserWarning || kind == TqsLogEntryKind::Bug)
+            std::cerr << "warning: " << text << '\n';
+    }
+};
+
+// A project of the outputs named, made once the packages are loaded.
+IntfPtr<TVessaroProject> MakeProject(const RunOptions& options, IntfPtr<TQ4ROutputs_ReadOnly>& chosen) {
+    IntfPtr<TVessaroProject> project(new TVessaroProject);
+    const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
+    project->SetOutputs(outputs);
+    chosen = IntfPtr<TQ4ROutputs_ReadOnly>(new TQ4ROutputs_ReadOnly);
+    for (const auto& [name, engine] : options.outputs) chosen->Add(outputs->AddNewForEngine(name, engine));
+    return project;
+}
+
+void PrintPlan(TBuildTaskPlan& plan, std::ostream& out) {
+    IQ4RBuildProcess_TasksForOutput& expanded = *plan.Expanded();
+    for (int i = 0; i < expanded.GetCount(); ++i) {
+        const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = expanded.GetItem(i);
+        out << "task " << task->GetDisplayName() << '\n';
+        const IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> prerequisites = task->GetPrerequisites();
+        for (int j = 0; j < prerequisites->GetCount(); ++j)
+            out << "  after " << prerequisites->GetItem(j)->GetTaskForOutput()->GetDisplayName() << ' '
+                << prerequisites->GetItem(j)->GetSuccessRequirement() << '\n';
+        const IntfPtr<IQ4RBuildProcess_TasksForOutput> dependents = task->GetDependents();
+        for (int j = 0; j < dependents->GetCount(); ++j)
+            out << "  before " << dependents->GetItem(j)->GetDisplayName() << '\n';
+    }
+    out << "order\n";
+    IQ4RBuildProcess_TasksForOutput& linear = *plan.Linear();
+    for (int i = 0; i < linear.GetCount(); ++i) out << "  " << linear.GetItem(i)->GetDisplayName() << '\n';
+}
+
+const char* IconName(TTaskRowIcon icon) {
+    switch (icon) {
+        case TTaskRowIcon::Success:
+            return "green";
+        case TTaskRowIcon::Failure:
+            return "red";
+        default:
+            return "yellow";
+    }
+}
+
+// "<task> status <n> <percent>% <icon>"; a task that did not have its turn
+// keeps the yellow marker. True when none failed.
+bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
+    bool allRan = true;
+    for (int i = 0; i < tasks.GetCount(); ++i) {
+        IQ4RBuildProcess_TaskForOutput& task = *tasks.GetItem(i);
+        const std::uint8_t status = task.GetStatus();
+        const TTaskRowIcon icon = status == kTaskStatusReset ? TTaskRowIcon::Pending : IconForTask(task);
+        out << task.GetDisplayName() << " status " << static_cast<int>(status) << ' ' << task.GetPercentDone()
+            << "% " << IconName(icon) << '\n';
+        if (status == kTaskStatusFailed) allRan = false;
+    }
+    return allRan;
+}
+
+int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
+    RunOptions options;
+    if (!ReadRunOptions(command, args, options)) return 2;
+    LoadedPackages loaded(options.packages);
+    if (loaded.Failed()) return 1;
+    WarningLogger logger;
+    const TqsLoggerScope logging(logger);
+    try {
+        IntfPtr<TQ4ROutputs_ReadOnly> outputs;
+        const IntfPtr<TVessaroProject> project = MakeProject(options, outputs);
+        TBuildTaskPlan plan(GetAllBuildTasks(), outputs.get());
+        if (command == "plan") {
+            PrintPlan(plan, out);
+            return 0;
+        }
+        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
+            project, outputs, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan.Linear(),
+            kBuildDepthNormal));
+        // Without --noop a task runs its component's instance; with it, a
+        // declared task that has none does nothing.
+        const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner =
+            options.noop ? IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner>(new TQ4RBuildProcess_TaskListExecutor_Inner(
+                               MakeConsoleProgressView,
+                               [](IQ4XComponent& component) {
+                                   IntfPtr<IQ4RBuildProcess_Task> task;
+                                   if (component.HasInstance() || component.IsAvailable())
+                                       task = Supports<IQ4RBuildProcess_Task>(component.GetActiveInstance().get());
+                                   return task ? task : IntfPtr<IQ4RBuildProcess_Task>(new TQ4RBuildProcess_BaseTask);
+                               }))
+                         : StandardTaskListExecutorInner();
+        bool stopped = false;
+        try {
+            StandardTaskListExecutorOuter()->Execute(runArgs.get(), inner.get());
+        } catch (const EAbort& e) {
+            stopped = true;
+            out << "stopped" << (e.Message().empty() ? std::string() : ": " + e.Message()) << '\n';
+        }
+        const bool allRan = PrintResults(*plan.Linear(), out);
+        return stopped || !allRan ? 1 : 0;
+    } catch (const EAbort&) {
+        return 1;
+    } catch (const Exception& e) {
+        std::cerr << "vessaro-tool: " << e.Message() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace
+
+void AddBuildRunCommands(CommandTable& table) {
+    table.push_back({"build plan", "[--appdir DIR] [--package DIR]... --output NAME=ENGINE...",
+                     "loads the packages as 'build tasks' does, makes a project with the outputs named (engine "
+                     "WinHelp, PlainHTML or HTMLHelp), expands the declared tasks for them and prints each expanded "
+                     "task with the tasks it runs after (and their requirements) and before, then the order they "
+                     "run in; an error (an undeclared task, a cycle) gives exit code 1",
+                     kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
+                         return PlanOrRun("plan", args, out);
+                     }});
+    table.push_back({"build run", "[--appdir DIR] [--package DIR]... [--noop] --output NAME=ENGINE...",
+                     "plans as 'build plan' does and runs the tasks with the console progress view (Ctrl+C breaks "
+                     "the build, a second one ends the program); with --noop a declared task without instance does "
+                     "nothing. Prints each task's status, percent done and icon; exit code 1 when a task failed or "
+                     "the run stopped",
+                     kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
+                         return PlanOrRun("run", args, out);
+                     }});
+}
+
+}  // namespace vessaro::tool
