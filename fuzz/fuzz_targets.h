@@ -28,6 +28,11 @@ int ResourceFiles(const std::uint8_t* data, std::size_t size);
 int IniFile(const std::uint8_t* data, std::size_t size);
 int RegistryStore(const std::uint8_t* data, std::size_t size);
 int UnitDoc(const std::uint8_t* data, std::size_t size);
+int PngReader(const std::uint8_t* data, std::size_t size);
+int JpegReader(const std::uint8_t* data, std::size_t size);
+int GifReader(const std::uint8_t* data, std::size_t size);
+int BmpReader(const std::uint8_t* data, std::size_t size);
+int DcrReader(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -51,6 +56,11 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"ini_file", IniFile},
     {"registry_store", RegistryStore},
     {"unit_doc", UnitDoc},
+    {"png_reader", PngReader},
+    {"jpeg_reader", JpegReader},
+    {"gif_reader", GifReader},
+    {"bmp_reader", BmpReader},
+    {"dcr_reader", DcrReader},
 };
 
 }  // namespace vessaro::fuzz
