@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +67,44 @@ inline std::string GrayJpeg(int width, int height, const std::vector<unsigned ch
     std::string result(reinterpret_cast<const char*>(output), size);
     std::free(output);
     return result;
+}
+
+// A PNG of the colour type and depth, with one sample a byte (libpng packs
+// them), optionally interlaced, with a palette for palette pictures.
+inline std::string RawPng(int width, int height, int colorType, int bitDepth, const std::vector<std::uint16_t>& samples,
+                          const std::vector<std::uint32_t>& palette = {}, bool interlaced = false) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string out;
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), length);
+        },
+        [](png_structp) {});
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bitDepth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> colors;
+    for (std::uint32_t rgb : palette)
+        colors.push_back(png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8), static_cast<png_byte>(rgb)});
+    if (!colors.empty()) png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
+    png_write_info(png, info);
+    if (bitDepth < 8) png_set_packing(png);
+    if (bitDepth == 16) png_set_swap(png);
+    const std::size_t perRow = samples.size() / static_cast<std::size_t>(height);
+    const std::size_t sampleBytes = bitDepth == 16 ? 2 : 1;
+    std::vector<unsigned char> bytes;
+    for (std::uint16_t sample : samples) {
+        bytes.push_back(static_cast<unsigned char>(sample & 0xFF));
+        if (sampleBytes == 2) bytes.push_back(static_cast<unsigned char>(sample >> 8));
+    }
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < height; ++y) rows.push_back(bytes.data() + perRow * sampleBytes * static_cast<std::size_t>(y));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
 }
 
 // The file cut at every length and with every byte changed (three ways)

@@ -45,6 +45,54 @@ TEST(PngImage, EachDepthIsWrittenAndReadAsThatDepth) {
     }
 }
 
+TEST(PngImage, EachKindOfFileReadsAsItsDepth) {
+    using image_testing::RawPng;
+    struct Case {
+        const char* name;
+        std::string file;
+        int bits;
+        bool monochrome;
+        TqsPixelFormat format;
+        std::vector<std::uint32_t> colors;
+    } cases[] = {
+        {"gray 1", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 1, {1, 0, 1}), 1, true, TqsPixelFormat::Bit1,
+         {0xFFFFFF, 0, 0xFFFFFF}},
+        {"gray 2", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 3}), 4, true, TqsPixelFormat::Bit4,
+         {0, 0x555555, 0xFFFFFF}},
+        {"gray 4", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 7, 15}), 4, true, TqsPixelFormat::Bit4,
+         {0, 0x777777, 0xFFFFFF}},
+        {"gray 8", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x80, 0xFF}), 8, true, TqsPixelFormat::Bit8,
+         {0, 0x808080, 0xFFFFFF}},
+        {"gray 16", RawPng(2, 1, PNG_COLOR_TYPE_GRAY, 16, {0x1234, 0xFFFF}), 8, true, TqsPixelFormat::Bit8,
+         {0x121212, 0xFFFFFF}},
+        {"palette 1", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 1, {1, 0}, {0x112233, 0x445566}), 1, true,
+         TqsPixelFormat::Bit1, {0x445566, 0x112233}},
+        {"palette 2", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 2, {2, 0}, {1, 2, 3}), 4, false, TqsPixelFormat::Bit4,
+         {3, 1}},
+        {"palette 4", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {9, 0}, std::vector<std::uint32_t>(10, 7)), 4, false,
+         TqsPixelFormat::Bit4, {7, 7}},
+        {"palette 8", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {0xABCDEF, 0x010203}), 8, false,
+         TqsPixelFormat::Bit8, {0x010203, 0xABCDEF}},
+        {"rgb 16", RawPng(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x1200, 0x3400, 0x5600}), 24, false, TqsPixelFormat::Bit24,
+         {0x123456}},
+        {"rgba", RawPng(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0x12, 0x34, 0x56, 0x80}), 24, false,
+         TqsPixelFormat::Bit32, {0x123456}},
+        {"gray alpha", RawPng(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0xFF}), 24, false, TqsPixelFormat::Bit32,
+         {0x404040}},
+        {"interlaced", RawPng(3, 3, PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, true), 8, true,
+         TqsPixelFormat::Bit8, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606, 0x070707, 0x080808,
+                                0x090909}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TqsDecodedImage image = DecodePNG(c.file, "k.png");
+        EXPECT_EQ(image.BitsPerPixel, c.bits);
+        EXPECT_EQ(image.Monochrome, c.monochrome);
+        EXPECT_EQ(image.Bitmap.PixelFormat, c.format);
+        EXPECT_EQ(Colors(image.Bitmap), c.colors);
+    }
+}
+
 TEST(PngImage, GrayLevelsAreTheNearestLevelOfTheLuminance) {
     TqsBitmap source{4, 1, TqsPixelFormat::Bit24, {}, {0xFF000000, 0xFF7F7F7F, 0xFF808080, 0xFFFFFFFF}};
     EXPECT_EQ(Colors(DecodePNG(EncodePNG(source, 1, true), "t.png").Bitmap),
