@@ -41,7 +41,9 @@ TEST(PngImage, EachDepthIsWrittenAndReadAsThatDepth) {
         EXPECT_EQ(image.Bitmap.Width, 5);
         EXPECT_EQ(image.Bitmap.Height, 3);
         // Depths that hold every colour keep them exactly.
-        if (c.readBits == 24 || (!c.monochrome && c.bits == 8)) EXPECT_EQ(Colors(image.Bitmap), Colors(source));
+        if (c.readBits == 24 || (!c.monochrome && c.bits >= 4)) {
+            EXPECT_EQ(Colors(image.Bitmap), Colors(source));
+        }
     }
 }
 
