@@ -14,6 +14,9 @@ namespace vessaro {
 class IqsImageProperties : public virtual IInterface {
 public:
     virtual void AddNew(const std::string& name, const std::string& value, bool isLong) = 0;
+    // Look-ups ignore case; writers read their settings through them.
+    virtual bool Contains(const std::string& name) = 0;
+    virtual std::string GetValueDef(const std::string& name, const std::string& defaultValue) = 0;
 };
 
 class IqsImageReader : public virtual IInterface {

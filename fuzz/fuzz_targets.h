@@ -31,6 +31,11 @@ int UnitDoc(const std::uint8_t* data, std::size_t size);
 int KeywordFile(const std::uint8_t* data, std::size_t size);
 int OCLLexer(const std::uint8_t* data, std::size_t size);
 int OCLParser(const std::uint8_t* data, std::size_t size);
+int PngReader(const std::uint8_t* data, std::size_t size);
+int JpegReader(const std::uint8_t* data, std::size_t size);
+int GifReader(const std::uint8_t* data, std::size_t size);
+int BmpReader(const std::uint8_t* data, std::size_t size);
+int DcrReader(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -57,6 +62,11 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"keyword_file", KeywordFile},
     {"ocl_lexer", OCLLexer},
     {"ocl_parser", OCLParser},
+    {"png_reader", PngReader},
+    {"jpeg_reader", JpegReader},
+    {"gif_reader", GifReader},
+    {"bmp_reader", BmpReader},
+    {"dcr_reader", DcrReader},
 };
 
 }  // namespace vessaro::fuzz

@@ -88,6 +88,8 @@ TEST(ImageListSystem, FindBySizePrefersAnExactMatch) {
 
 struct TProperties : TInterfacedObject, IqsImageProperties {
     void AddNew(const std::string& name, const std::string& value, bool) override { text += name + "=" + value + ";"; }
+    bool Contains(const std::string&) override { return false; }
+    std::string GetValueDef(const std::string&, const std::string& defaultValue) override { return defaultValue; }
     std::string text;
 };
 

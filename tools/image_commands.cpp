@@ -1,0 +1,146 @@
+// image convert and image res: convert a picture through the image reader
+// and writer add-ins as a build picks them by extension, and list the named
+// bitmaps of a component-image resource file, drawing their palette buttons.
+
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/ansi_text.h"
+#include "foundation/errors.h"
+#include "framework/bmp_image.h"
+#include "framework/image_addins.h"
+#include "output/images/dcr_reader.h"
+#include "output/images/image_format_addins.h"
+#include "output/images/image_parameters.h"
+#include "output/images/palette_button.h"
+#include "tools/tool_commands.h"
+
+namespace vessaro::tool {
+
+namespace {
+
+// The format of a file as a build names it: its extension in upper case,
+// JPEG read by the JPG add-ins.
+std::string ImageFormatOf(const std::string& file) {
+    std::string format = UpperCase(std::filesystem::path(file).extension().string());
+    if (!format.empty()) format.erase(0, 1);
+    return format == "JPEG" ? "JPG" : format;
+}
+
+template <class I>
+IntfPtr<I> FindImageAddIn(const std::vector<IntfPtr<TqsQ4XImageAddIn_Base>>& addIns, const std::string& format) {
+    for (const auto& addIn : addIns)
+        if (SameText(addIn->GetName(), format))
+            if (IntfPtr<I> found = Supports<I>(addIn.get())) return found;
+    return nullptr;
+}
+
+// Options --bpp N and --mono set the writer's settings (Monochrome is 0
+// unless --mono is given); without them the writer gets what the reader found.
+int ConvertImage(const std::vector<std::string>& args, std::ostream& out) {
+    std::vector<std::string> files;
+    std::string bits;
+    bool mono = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--bpp" && i + 1 < args.size()) {
+            bits = args[++i];
+        } else if (args[i] == "--mono") {
+            mono = true;
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool image convert [--bpp N] [--mono] SOURCE TARGET\n";
+        return 2;
+    }
+    const std::vector<IntfPtr<TqsQ4XImageAddIn_Base>> readers = {
+        new TqsQ4XImageReader_BMP, new TqsQ4XImageReader_PNG, new TqsQ4XImageReader_JPG, new TqsQ4XImageReader_GIF};
+    const std::vector<IntfPtr<TqsQ4XImageAddIn_Base>> writers = {
+        new TqsQ4XImageWriter_BMP, new TqsQ4XImageWriter_PNG, new TqsQ4XImageWriter_JPG, new TqsQ4XImageWriter_GIF};
+    const IntfPtr<IqsImageReader> reader = FindImageAddIn<IqsImageReader>(readers, ImageFormatOf(files[0]));
+    if (!reader) throw Exception("Unsupported image reader format: " + ImageFormatOf(files[0]));
+    const IntfPtr<IqsImageWriter> writer = FindImageAddIn<IqsImageWriter>(writers, ImageFormatOf(files[1]));
+    if (!writer) throw Exception("Unsupported image writer format: " + ImageFormatOf(files[1]));
+
+    IntfPtr<TqsImageParameters> parameters(new TqsImageParameters);
+    TqsBitmap bitmap;
+    if (!reader->ReadImage(files[0], parameters.get(), &bitmap))
+        throw Exception("Problems reading image file: " + files[0]);
+    if (!parameters->Contains("BitsPerPixel")) {
+        parameters->AddNew("BitsPerPixel", std::to_string(PixelFormatToBitsPerPixel(bitmap.PixelFormat)), false);
+        parameters->AddNew("Monochrome", bitmap.Monochrome() ? "1" : "0", false);
+    }
+    if (!bits.empty() || mono) {
+        if (!bits.empty()) parameters->AddNew("BitsPerPixel", bits, false);
+        parameters->AddNew("Monochrome", mono ? "1" : "0", false);
+    }
+    if (!writer->WriteImage(&bitmap, parameters.get(), files[1]))
+        throw Exception("Problems writing image file: " + files[1]);
+    out << bitmap.Width << 'x' << bitmap.Height << " BitsPerPixel=" << parameters->GetValueDef("BitsPerPixel", "")
+        << " Monochrome=" << parameters->GetValueDef("Monochrome", "") << '\n';
+    return 0;
+}
+
+// A resource name is used as a file name only when it is one plain path
+// element.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+int ListResourceBitmaps(const std::vector<std::string>& args, std::ostream& out) {
+    std::vector<std::string> files;
+    std::string paletteDirectory;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--palette" && i + 1 < args.size())
+            paletteDirectory = args[++i];
+        else
+            files.push_back(args[i]);
+    }
+    if (files.size() != 1) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool image res FILE [--palette DIR]\n";
+        return 2;
+    }
+    std::vector<TqsDCRBitmap> bitmaps;
+    std::string error;
+    try {
+        ExtractDCRBitmaps(files[0], bitmaps);
+    } catch (const EFileError& e) {
+        error = e.Message();
+    }
+    int result = error.empty() ? 0 : 1;
+    for (const TqsDCRBitmap& bitmap : bitmaps) {
+        out << bitmap.Name << ' ' << bitmap.Bitmap.Width << 'x' << bitmap.Bitmap.Height << ' '
+            << PixelFormatToBitsPerPixel(bitmap.Bitmap.PixelFormat) << '\n';
+        if (paletteDirectory.empty()) continue;
+        if (!IsPlainFileName(bitmap.Name)) {
+            std::cerr << "vessaro-tool: resource name is no file name, no palette button written: " << bitmap.Name
+                      << '\n';
+            result = 1;
+            continue;
+        }
+        std::filesystem::create_directories(paletteDirectory);
+        SaveBMP(MakePaletteButtonBitmap(bitmap.Bitmap), paletteDirectory + "/" + bitmap.Name + ".bmp");
+    }
+    out << bitmaps.size() << " bitmaps\n";
+    if (!error.empty()) std::cerr << "vessaro-tool: " << error << '\n';
+    return result;
+}
+
+}  // namespace
+
+void AddImageCommands(CommandTable& table) {
+    table.push_back({"image convert", "[--bpp N] [--mono] <source> <target>",
+                     "convert a picture by the formats of the file extensions; prints its size and the "
+                     "writer's settings",
+                     kAnyArgumentCount, ConvertImage});
+    table.push_back({"image res", "<file> [--palette <directory>]",
+                     "list the named bitmaps of a component-image resource file (.dcr, .res); with "
+                     "--palette, write their palette buttons there as <name>.bmp",
+                     kAnyArgumentCount, ListResourceBitmaps});
+}
+
+}  // namespace vessaro::tool
