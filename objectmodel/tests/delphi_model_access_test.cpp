@@ -10,6 +10,7 @@
 #include "framework/component_registry.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/doc_model.h"
+#include "objectmodel/tests/model_fixture.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
 
 namespace vessaro {
@@ -93,7 +94,7 @@ TEST_F(DelphiModelOwnModels, AModelWithoutWhatAMemberNeedsRaisesNamingIt) {
         {"missing type", [] { TDelphi_Class::ObjectType(); }, "Tried to find component: ObjectModels/Namespaces/Delphi/Types/Class/Component"},
         {"missing namespace", [] { TDoc_Doc::CreateInstance(); }, "ObjectModel namespace: Doc not found"},
     };
-    for (const auto& c : cases) EXPECT_THAT(MessageOf(c.action), ::testing::HasSubstr(c.error)) << c.what;
+    for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.action), ::testing::HasSubstr(c.error)) << c.what;
     EXPECT_THROW(TDelphi_Unit::GetName(nullptr), EAssertionFailed);
 }
 
