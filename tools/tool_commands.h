@@ -36,5 +36,7 @@ void AddTemplateCommands(CommandTable& table);
 void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
+void AddDelphiModelCommands(CommandTable& table);
+void AddDocsCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
