@@ -25,7 +25,7 @@ namespace {
 
 const char* const kCompleteUsage = "(--class NAME | --interface NAME) <text>";
 
-int CompleteSeeTags(const std::vector<std::string>& args, std::ostream& out) {
+int CompleteSeeTagsOfText(const std::vector<std::string>& args, std::ostream& out) {
     std::string typeName;
     bool isInterface = false;
     std::vector<std::string> texts;
@@ -132,7 +132,7 @@ void AddDocsCommands(CommandTable& table) {
     table.push_back({"seetags complete", kCompleteUsage,
                      "completes the See and xJump links of a unit-doc text as inside the documentation of that "
                      "class or interface: a link to a member without a type gains the type; prints the text",
-                     kAnyArgumentCount, CompleteSeeTags});
+                     kAnyArgumentCount, CompleteSeeTagsOfText});
     table.push_back({"docs inherit", kInheritUsage,
                      "parses the files as the units of one project and hands documentation down from every root "
                      "class; prints each member that took tags, where from, and the types of the tags it took",

@@ -18,7 +18,7 @@ std::string DumpedString(IQ4X_Object* object, const char* name) {
     return property ? property->GetAsString(object) : std::string();
 }
 
-std::string Quoted(const std::string& text) {
+std::string DumpQuotedText(const std::string& text) {
     std::string result = "\"";
     for (const char c : text) {
         switch (c) {
@@ -40,7 +40,7 @@ std::string Quoted(const std::string& text) {
     return result + "\"";
 }
 
-const char* VisibilityText(std::int32_t code) {
+const char* DumpVisibilityText(std::int32_t code) {
     static const char* const kTexts[] = {"private", "protected", "public", "published", "automated"};
     return code >= 0 && code < 5 ? kTexts[code] : "?";
 }
@@ -60,12 +60,12 @@ void DumpModelItem(IQ4X_Object* item, int level, std::string& out) {
     out += item->GetObjectType()->GetName() + " " + DumpedString(item, "Name");
     const IntfPtr<IQ4X_Property_Integer> visibility =
         Supports<IQ4X_Property_Integer>(DumpedRelation(item, "Visibility").get());
-    if (visibility) out += std::string(" ") + VisibilityText(visibility->GetAsInteger(item));
+    if (visibility) out += std::string(" ") + DumpVisibilityText(visibility->GetAsInteger(item));
     const IntfPtr<IQ4X_Property_OneToOne> documentation =
         Supports<IQ4X_Property_OneToOne>(DumpedRelation(item, "Documentation").get());
     if (const IntfPtr<IQ4X_Object> doc = documentation ? documentation->GetObject(item) : nullptr) {
         const std::string summary = DumpedString(doc.get(), "Summary");
-        out += summary.empty() ? " (documented)" : " " + Quoted(summary);
+        out += summary.empty() ? " (documented)" : " " + DumpQuotedText(summary);
     }
     out += '\n';
     for (const char* relation : {"Classes", "Interfaces", "Properties", "Methods", "Events", "Routines", "Variables"})
