@@ -3,7 +3,7 @@
 # the calling folder, beside the target's binary:
 # each directory resources/<folder>/<name>.q4x is zipped into
 # <binary dir>/<folder>/<name>.q4x, and every other file under resources/<folder>
-# is copied there as it is.
+# (in subdirectories too) is copied there as it is.
 function(vessaro_lay_resource_packages target)
   set(source_root ${PROJECT_SOURCE_DIR}/resources)
   set(outputs)
@@ -29,6 +29,19 @@ function(vessaro_lay_resource_packages target)
           WORKING_DIRECTORY ${entry}
           DEPENDS ${package_paths}
           COMMENT "Zipping resource package ${folder_name}/${entry_name}")
+      elseif(IS_DIRECTORY ${entry})
+        # A plain directory (templates and their images): every file below it.
+        file(GLOB_RECURSE plain_files RELATIVE ${folder} CONFIGURE_DEPENDS ${entry}/*)
+        foreach(plain_file ${plain_files})
+          set(plain_output ${CMAKE_CURRENT_BINARY_DIR}/${folder_name}/${plain_file})
+          get_filename_component(plain_dir ${plain_output} DIRECTORY)
+          add_custom_command(OUTPUT ${plain_output}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${plain_dir}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${folder}/${plain_file} ${plain_output}
+            DEPENDS ${folder}/${plain_file})
+          list(APPEND outputs ${plain_output})
+        endforeach()
+        continue()
       else()
         add_custom_command(OUTPUT ${output}
           COMMAND ${CMAKE_COMMAND} -E copy_if_different ${entry} ${output}

@@ -120,7 +120,10 @@ void TqsDelphiParser::SkipDispInterface() {
     IL1InternalTracepane& trace = TracepaneClient();
     if (trace.IsActive()) trace.EnterSection("MatchDispInterface");
     Advance();
-    if (IsSpecialChar('[')) {
+    // A body without a GUID is skipped too: only a forward declaration
+    // ("= dispinterface;") has none, and stopping at its first member would
+    // give the whole unit up.
+    if (IsSpecialChar('[') || !IsSpecialChar(';')) {
         SkipToReservedWordId(rwEnd);
         Advance();
     }

@@ -36,6 +36,9 @@ void AddTemplateCommands(CommandTable& table);
 void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
+void AddRTFCommands(CommandTable& table);
+void AddHTMLCommands(CommandTable& table);
+void AddKeywordCommands(CommandTable& table);
 void AddDelphiModelCommands(CommandTable& table);
 void AddDocsCommands(CommandTable& table);
 

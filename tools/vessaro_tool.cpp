@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     vessaro::tool::AddObjectModelCommands(table);
     vessaro::tool::AddBuildCommands(table);
     vessaro::tool::AddProjectCommands(table);
+    vessaro::tool::AddRTFCommands(table);
+    vessaro::tool::AddHTMLCommands(table);
+    vessaro::tool::AddKeywordCommands(table);
     vessaro::tool::AddDelphiModelCommands(table);
     vessaro::tool::AddDocsCommands(table);
 

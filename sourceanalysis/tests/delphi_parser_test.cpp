@@ -112,6 +112,22 @@ TEST(DelphiParser, OtherFilesGiveNoUnitAndNoMessage) {
     }
 }
 
+TEST(DelphiParser, DispinterfacesAreSkippedWithOrWithoutAGuid) {
+    ScratchDirectory scratch;
+    for (const char* body : {"  D = dispinterface\n    ['{00020400-0000-0000-C000-000000000046}']\n"
+                             "    procedure P; dispid 1;\n  end;\n",
+                             "  D = dispinterface\n    procedure P; dispid 1;\n    property X: Integer dispid 2;\n  end;\n",
+                             "  D = dispinterface;\n"}) {
+        const std::string source = std::string("unit U;\ninterface\ntype\n") + body +
+                                   "  T = class\n  end;\nimplementation\nend.";
+        const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", source));
+        ASSERT_NE(result.unit, nullptr) << body;
+        EXPECT_TRUE(result.messages.empty()) << body << result.messages.front();
+        EXPECT_EQ(result.unit->ClassCount(), 1) << body;
+        EXPECT_EQ(result.unit->InterfaceCount(), 0) << body;
+    }
+}
+
 TEST(DelphiParser, AnUnfinishedBodyAtTheEndOfTheTextStopsWithAPlainError) {
     ScratchDirectory scratch;
     const std::string file = scratch.Write("U.pas", "unit U;\ninterface\nimplementation\nprocedure P;\nbegin\n");
