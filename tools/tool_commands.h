@@ -42,5 +42,7 @@ void AddKeywordCommands(CommandTable& table);
 void AddOCLCommands(CommandTable& table);
 void AddBuildRunCommands(CommandTable& table);
 void AddImageCommands(CommandTable& table);
+void AddDelphiModelCommands(CommandTable& table);
+void AddDocsCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/tests/resource_package_fixture.h"
+#include "objectmodel/tests/shipped_models_fixture.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_model_loader.h"
 #include "objectmodel/object_models_access.h"
@@ -23,29 +24,13 @@ namespace {
 
 using namespace testing_support;
 
-TSGML_DTD* ObjectModelSchema() {
-    static std::unique_ptr<TSGML_DTD> schema = [] {
-        RegisterMarkupParser();
-        const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(PackageData("../../../../resources/system/system.q4x/Q4XObjectModel.schema"));
-    }();
-    return schema.get();
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ObjectModelLoader : public ResourcePackageFixture {
 protected:
     void SetUp() override {
         ResourcePackageFixture::SetUp();
-        ASSERT_TRUE(ObjectModelSchema());
+        ASSERT_TRUE(ObjectModelFileSchema());
         factory->RegisterInstanceWithInfo(kSchemasCategory, "Q4XObjectModel",
-                                          IntfPtr<IInterface>(new TSchemaShared(ObjectModelSchema())), "", "", nullptr);
+                                          IntfPtr<IInterface>(new TSchemaShared(ObjectModelFileSchema())), "", "", nullptr);
         RegisterObjectModelComponents(*factory);
         Registry();
     }
@@ -168,10 +153,9 @@ TEST_F(ObjectModelLoader, BrokenFilesAreReportedWithTheirFile) {
 }
 
 TEST_F(ObjectModelLoader, DeletingADelphiCodeOfTheShippedModelBringsThePopulationBack) {
-    const std::string shipped = PackageData("../../../../resources/system/system.q4x/");
     Registry().GetPackages()->LoadSystemPackage(
-        MakePackage("Shipped", {{"Delphi.ObjectModel", ReadText(shipped + "Delphi.ObjectModel")},
-                                {"Doc.ObjectModel", ReadText(shipped + "Doc.ObjectModel")}}));
+        MakePackage("Shipped", {{"Delphi.ObjectModel", ShippedFileText("Delphi.ObjectModel")},
+                                {"Doc.ObjectModel", ShippedFileText("Doc.ObjectModel")}}));
     CompleteObjectModels();
     const IntfPtr<IQ4X_ObjectModels> models = Q4X_GetObjectModels();
     const auto type = [&](const char* nameSpace, const char* name) {

@@ -15,7 +15,8 @@ type
 
   TSmplShapeKind = (skRectangle, skEllipse, skTriangle);
 
-  { Notified after a shape changed its size. @param Sender the shape. }
+  {: Notified after a shape changed its size.
+     @param Sender the shape. }
   TSmplSizeChangedEvent = procedure(Sender: TObject; OldWidth, OldHeight: Integer) of object;
 
   { The base of every shape of the library.
@@ -39,6 +40,7 @@ type
     { The shape's kind. }
     class function Kind: TSmplShapeKind; virtual; abstract;
   published
+    {: The width in pixels; never below SmplMinSize. }
     property Width: Integer read FWidth write SetWidth default 10;
     property Height: Integer read FHeight write SetHeight default 10;
     property OnSizeChanged: TSmplSizeChangedEvent read FOnSizeChanged write FOnSizeChanged;
