@@ -1,0 +1,26 @@
+#pragma once
+// How the documentation of a redeclared property or event is completed from
+// the member it redeclares, and an event's parameters from its event type.
+// The help build's documentation-inheritance step implements it.
+
+#include "foundation/guid.h"
+#include "foundation/object.h"
+
+namespace vessaro {
+
+class TOPascal_Event;
+class TOPascal_EventType;
+class TOPascal_Property;
+
+class IPropertyDocInheritanceHandler : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{0298450D-22E4-4E3B-B3A4-06440F748296}");
+
+    // The member takes what it lacks of the ancestor member's tags (an event
+    // is a property whose type names an event type).
+    virtual void InheritFromAncestorMember(TOPascal_Property* ancestorMember, TOPascal_Property* member) = 0;
+    // The event takes the parameter tags of its event type that it lacks.
+    virtual void InheritFromEventType(TOPascal_EventType* eventType, TOPascal_Event* event) = 0;
+};
+
+}  // namespace vessaro
