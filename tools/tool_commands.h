@@ -36,5 +36,6 @@ void AddTemplateCommands(CommandTable& table);
 void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
+void AddLinkCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -1,0 +1,11 @@
+// Registers what the help output offers the registry, in this order.
+
+#include "output/output_registration.h"
+
+#include "output/topics/link_translator_registration.h"
+
+namespace vessaro {
+
+void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) { RegisterLinkTranslators(factory); }
+
+}  // namespace vessaro
