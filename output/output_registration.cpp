@@ -2,10 +2,14 @@
 
 #include "output/output_registration.h"
 
+#include "output/markers/templates_schema.h"
 #include "output/topics/link_translator_registration.h"
 
 namespace vessaro {
 
-void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) { RegisterLinkTranslators(factory); }
+void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
+    RegisterLinkTranslators(factory);
+    RegisterTemplatesSchema(factory);
+}
 
 }  // namespace vessaro

@@ -37,5 +37,6 @@ void AddObjectModelCommands(CommandTable& table);
 void AddBuildCommands(CommandTable& table);
 void AddProjectCommands(CommandTable& table);
 void AddLinkCommands(CommandTable& table);
+void AddTextgenCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddBuildCommands(table);
     vessaro::tool::AddProjectCommands(table);
     vessaro::tool::AddLinkCommands(table);
+    vessaro::tool::AddTextgenCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
