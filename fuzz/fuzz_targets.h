@@ -28,6 +28,7 @@ int ResourceFiles(const std::uint8_t* data, std::size_t size);
 int IniFile(const std::uint8_t* data, std::size_t size);
 int RegistryStore(const std::uint8_t* data, std::size_t size);
 int UnitDoc(const std::uint8_t* data, std::size_t size);
+int CategoryDoc(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -51,6 +52,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"ini_file", IniFile},
     {"registry_store", RegistryStore},
     {"unit_doc", UnitDoc},
+    {"category_doc", CategoryDoc},
 };
 
 }  // namespace vessaro::fuzz
