@@ -217,6 +217,12 @@ TEST_F(CategorySystem, PluralCaptionsOfEveryKind) {
     EXPECT_THROW(system->GetPluralCaptionFor(19), EAssertionFailed);
 }
 
+TEST_F(CategorySystem, TheShippedGlobalCategoriesLoad) {
+    ASSERT_TRUE(system->LoadFromFile(Data("../../../resources/Defaults/GlobalCategories.CatDoc"), 0));
+    EXPECT_EQ(Names(*system->GetTopLevelCategories()), "Components|Utilities|Exceptions|To Do|Known Bugs");
+    EXPECT_EQ(system->GetCategoryTitle("visual components"), "Visual components");
+}
+
 TEST_F(CategorySystem, ClearStartsAnew) {
     system->CreateCategory(nullptr, "A")->AddEntry(Entry(K::Unit, "").get());
     system->Clear();
