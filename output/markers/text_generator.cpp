@@ -3,6 +3,7 @@
 #include "output/markers/text_generator.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "foundation/ansi_text.h"
 #include "foundation/document_element.h"
@@ -43,6 +44,7 @@ void TL1TextGenerator::SetIndentLevel(int level) {
 }
 
 void TL1TextGenerator::SetCurrentLine(std::string_view value) {
+    const std::string text(value);  // the value may be a view of the current line
     const std::string::size_type lineFeed = currentLine_.rfind('\n');
     if (lineFeed != std::string::npos) {
         std::string::size_type end = lineFeed;
@@ -50,7 +52,7 @@ void TL1TextGenerator::SetCurrentLine(std::string_view value) {
         resultLines_.Add(currentLine_.substr(0, end));
     }
     currentLine_ = indentText_;
-    Expand(value);
+    Expand(text);
 }
 
 bool TL1TextGenerator::CurrentLineIsEmpty() const {
@@ -86,6 +88,14 @@ void TL1TextGenerator::RegisterFillIn(const std::string& name, TFillInHandler ha
 }
 
 void TL1TextGenerator::Expand(std::string_view text) {
+    // Appending may move the current line, so a view of it is copied first.
+    const std::less<const char*> before;
+    if (!text.empty() && !before(text.data(), currentLine_.data()) &&
+        before(text.data(), currentLine_.data() + currentLine_.size())) {
+        const std::string copy(text);
+        Expand(copy);
+        return;
+    }
     std::string::size_type p = 0;
     while (p < text.size()) {
         // The nearest start marker wins; at one position a lookup before an

@@ -149,6 +149,16 @@ TEST(TextGenerator, LinesResultsAndIndentation) {
     EXPECT_EQ(generator.problems, std::vector<std::string>{"TL1TextGenerator stumbled upon a negative tabLevel: -1"});
 }
 
+TEST(TextGenerator, TheCurrentLineMayBeExpandedOntoItself) {
+    RecordingGenerator generator;
+    generator.SetLookup("X", std::string(100, 'x'));
+    generator.Expand("[#X]:");
+    generator.Expand(generator.GetCurrentLine());
+    EXPECT_EQ(generator.GetCurrentLine(), std::string(100, 'x') + ":" + std::string(100, 'x') + ":");
+    generator.SetCurrentLine(generator.GetCurrentLine());
+    EXPECT_EQ(generator.GetCurrentLine(), std::string(100, 'x') + ":" + std::string(100, 'x') + ":");
+}
+
 TEST(TextGenerator, ResetForgetsFillInsOnlyWhenAsked) {
     RecordingGenerator generator;
     generator.RegisterFillIn("F", [](TL1TextGenerator& g, const std::string& name) { g.AppendRaw("<" + name + ">"); });
