@@ -36,6 +36,7 @@ int JpegReader(const std::uint8_t* data, std::size_t size);
 int GifReader(const std::uint8_t* data, std::size_t size);
 int BmpReader(const std::uint8_t* data, std::size_t size);
 int DcrReader(const std::uint8_t* data, std::size_t size);
+int CategoryDoc(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -67,6 +68,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"gif_reader", GifReader},
     {"bmp_reader", BmpReader},
     {"dcr_reader", DcrReader},
+    {"category_doc", CategoryDoc},
 };
 
 }  // namespace vessaro::fuzz

@@ -5,6 +5,7 @@
 #include "framework/info_node_trees.h"
 #include "objectmodel/objectmodel_registration.h"
 #include "output/images/image_format_addins.h"
+#include "output/output_registration.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterProjectComponents(factory);
     // Output: the PNG, JPEG and GIF image add-ins, after the framework's BMP pair.
     QueueImageFormatAddIns();
+    RegisterOutputComponents(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
     InstallInfoNodeSystem();

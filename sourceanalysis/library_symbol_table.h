@@ -85,6 +85,12 @@ public:
     // declares it. True when the symbol is resolved. Kinds above 14 are an
     // assertion failure.
     bool ResolveSymbolName(TqsSymbolName& symbol) const;
+    // Whether the library holds the symbol: it is resolved first (in place,
+    // as above), then looked up by its kind: a member in its owner's member
+    // list, a routine in its unit (any unit when none is named), the others
+    // in the merged lists, which must be built. Categories and database
+    // symbols are never part of the library.
+    bool ContainsSymbol(TqsSymbolName& symbol) const;
 
 private:
     // Owned, by unit name.

@@ -19,6 +19,24 @@ T* Found(const TStringList& list, std::string_view name) {
 
 bool Holds(const TStringList& list, std::string_view name) { return BisectNameList(&list, name) >= 0; }
 
+// Member lists are kept in the order of their declarations.
+bool ListsMember(const TStringList& members, std::string_view name) { return members.IndexOf(name) >= 0; }
+
+template <class Entry>
+bool HasMember(const Entry* owner, TqsSymbolKind kind, std::string_view name) {
+    if (!owner) return false;
+    switch (kind) {
+        case TqsSymbolKind::ClassProperty:
+        case TqsSymbolKind::InterfaceProperty:
+            return ListsMember(owner->Properties(), name);
+        case TqsSymbolKind::ClassMethod:
+        case TqsSymbolKind::InterfaceMethod:
+            return ListsMember(owner->Methods(), name);
+        default:
+            return ListsMember(owner->Events(), name);
+    }
+}
+
 }  // namespace
 
 TL1OPascalSymbolTable_Unit* TL1OPascalSymbolTable::FindUnit(std::string_view name) const {
@@ -103,6 +121,42 @@ bool TL1OPascalSymbolTable::ResolveSymbolName(TqsSymbolName& symbol) const {
             if (static_cast<int>(symbol.Kind) > static_cast<int>(TqsSymbolKind::ResourceString))
                 RaiseAssertionFailed(kUnit, __LINE__, "Unknown symbol type");
             return true;
+    }
+}
+
+bool TL1OPascalSymbolTable::ContainsSymbol(TqsSymbolName& symbol) const {
+    if (static_cast<int>(symbol.Kind) > static_cast<int>(TqsSymbolKind::ResourceString)) return false;
+    QS_ASSERT(merged_, kUnit);
+    if (!ResolveSymbolName(symbol)) return false;
+    switch (symbol.Kind) {
+        case TqsSymbolKind::Unit:
+            return FindUnit(symbol.OuterName) != nullptr;
+        case TqsSymbolKind::Class:
+            return HasClass(symbol.MiddleName);
+        case TqsSymbolKind::Interface:
+            return HasInterface(symbol.MiddleName);
+        case TqsSymbolKind::OtherType:
+            return HasOtherType(symbol.MiddleName);
+        case TqsSymbolKind::Routine: {
+            const TL1OPascalSymbolTable_Unit* unit = FindUnit(symbol.OuterName);
+            return unit && unit->HasRoutine(symbol.MiddleName);
+        }
+        case TqsSymbolKind::ClassProperty:
+        case TqsSymbolKind::ClassMethod:
+        case TqsSymbolKind::ClassEvent:
+            return HasMember(FindClass(symbol.MiddleName), symbol.Kind, symbol.InnerName);
+        case TqsSymbolKind::InterfaceProperty:
+        case TqsSymbolKind::InterfaceMethod:
+        case TqsSymbolKind::InterfaceEvent:
+            return HasMember(FindInterface(symbol.MiddleName), symbol.Kind, symbol.InnerName);
+        case TqsSymbolKind::Variable:
+            return HasVariable(symbol.MiddleName);
+        case TqsSymbolKind::Constant:
+            return HasConstant(symbol.MiddleName);
+        case TqsSymbolKind::ResourceString:
+            return HasResourceString(symbol.MiddleName);
+        default:
+            return false;
     }
 }
 

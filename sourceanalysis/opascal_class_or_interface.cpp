@@ -79,6 +79,13 @@ void TOPascal_ClassOrInterface::GetAncestors(TStringList* list) const {
     if (!walk.StoppedAtCycle() && !walk.Current().AncestorName.empty()) list->Add(walk.Current().AncestorName);
 }
 
+void TOPascal_ClassOrInterface::CollectAncestorNames(TStringList* list) const {
+    QS_ASSERT(list != nullptr, kUnit);
+    TOPascal_AncestorWalk walk(*this);
+    while (walk.Next()) list->Add(walk.Current().Name);
+    if (!walk.StoppedAtCycle() && !walk.Current().AncestorName.empty()) list->Add(walk.Current().AncestorName);
+}
+
 TOPascal_Property* TOPascal_ClassOrInterface::GetProperty(int index) const {
     return ItemAt<TOPascal_Property>(*properties_, index);
 }

@@ -49,6 +49,10 @@ public:
     // Appends the linked ancestors under their names, nearest first, then
     // the name (without object) of the first ancestor that is not linked.
     virtual void GetAncestors(TStringList* list) const;
+    // The same names without objects: each linked ancestor's name, nearest
+    // first, then the declared ancestor name of the last one when it is not
+    // empty. The help templates print this chain.
+    void CollectAncestorNames(TStringList* list) const;
 
     int PropertyCount() const { return properties_->Count(); }
     TOPascal_Property* GetProperty(int index) const;

@@ -44,5 +44,7 @@ void AddBuildRunCommands(CommandTable& table);
 void AddImageCommands(CommandTable& table);
 void AddDelphiModelCommands(CommandTable& table);
 void AddDocsCommands(CommandTable& table);
+void AddLinkCommands(CommandTable& table);
+void AddTextgenCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     vessaro::tool::AddImageCommands(table);
     vessaro::tool::AddDelphiModelCommands(table);
     vessaro::tool::AddDocsCommands(table);
+    vessaro::tool::AddLinkCommands(table);
+    vessaro::tool::AddTextgenCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

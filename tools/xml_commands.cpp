@@ -35,6 +35,7 @@
 #include "framework/component_registry.h"
 #include "framework/schema_services.h"
 #include "mainwindow/registration.h"
+#include "tools/document_type_name.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -67,37 +68,6 @@ bool ReadXmlArguments(const std::vector<std::string>& args, bool withNormalize, 
         }
     }
     return !parsed.file.empty();
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The name of the document-type line, else of the root element; empty when
-// the text shows neither.
-std::string DocumentTypeName(std::string_view text, bool& hasDocType) {
-    hasDocType = false;
-    std::size_t p = static_cast<std::size_t>(
-        Utf8ByteOrderMarkLength(text.data(), static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 3))));
-    const auto skipBlanks = [&] {
-        while (p < text.size() && IsBlank(text[p])) ++p;
-    };
-    const auto skipPast = [&](std::string_view end) {
-        const std::size_t found = text.find(end, p);
-        p = found == std::string_view::npos ? text.size() : found + end.size();
-    };
-    for (skipBlanks(); text.substr(p, 2) == "<?" || text.substr(p, 4) == "<!--"; skipBlanks())
-        skipPast(text.substr(p, 2) == "<?" ? "?>" : "-->");
-    if (text.substr(p, 9) == "<!DOCTYPE") {
-        hasDocType = true;
-        p += 9;
-        skipBlanks();
-    } else if (text.substr(p, 1) == "<") {
-        ++p;
-    } else {
-        return {};
-    }
-    const std::size_t start = p;
-    while (p < text.size() && !IsBlank(text[p]) && text[p] != '>' && text[p] != '/' && text[p] != '[') ++p;
-    return std::string(text.substr(start, p - start));
 }
 
 // Schemas made for this run; they outlive every document read against them.

@@ -316,6 +316,54 @@ TEST(LibrarySymbolTable, SymbolNamesAreResolvedAgainstTheTable) {
     }
 }
 
+TEST(LibrarySymbolTable, ContainsSymbolAsksTheListOfItsKind) {
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    struct Case {
+        K kind;
+        const char* outer;
+        const char* middle;
+        const char* inner;
+        bool contained;
+    };
+    for (const Case& c : {
+             Case{K::Unit, "base", "", "", true},
+             Case{K::Unit, "Gone", "", "", false},
+             Case{K::Class, "", "tbutton", "", true},
+             Case{K::Class, "", "IRoot", "", false},
+             Case{K::Interface, "", "IClickable", "", true},
+             Case{K::UnresolvedType, "", "TAlign", "", true},
+             Case{K::UnresolvedType, "", "TNothing", "", false},
+             Case{K::OtherType, "", "TButton", "", false},
+             Case{K::Routine, "", "Show", "", true},
+             Case{K::Routine, "Base", "Show", "", false},
+             Case{K::Routine, "Base", "Beep", "", true},
+             Case{K::ClassProperty, "", "TButton", "Caption", true},
+             Case{K::ClassProperty, "", "TButton", "Visible", false},
+             Case{K::ClassMethod, "", "TControl", "Invalidate", true},
+             Case{K::ClassEvent, "", "TEdit", "OnChange", true},
+             Case{K::ClassEvent, "", "TEdit", "Paint", false},
+             Case{K::InterfaceMethod, "", "IRoot", "Release", true},
+             Case{K::InterfaceMethod, "", "TControl", "Invalidate", false},
+             Case{K::Variable, "", "Application", "", true},
+             Case{K::Variable, "", "Black", "", false},
+             Case{K::Constant, "", "Black", "", true},
+             Case{K::ResourceString, "", "SError", "", true},
+             Case{K::Category, "", "base", "", false},
+             Case{K::DBTable, "Base", "TButton", "", false},
+         }) {
+        TqsSymbolName symbol;
+        symbol.SetSymbol(c.kind, c.outer, c.middle, c.inner);
+        EXPECT_EQ(table->ContainsSymbol(symbol), c.contained)
+            << static_cast<int>(c.kind) << " " << c.middle << " " << c.inner;
+    }
+    // An unresolved type is resolved in place, so it can be translated.
+    TqsSymbolName type;
+    type.SetAsUnresolvedType("", "IClickable");
+    EXPECT_TRUE(table->ContainsSymbol(type));
+    EXPECT_EQ(type.Kind, K::Interface);
+}
+
 TEST(LibrarySymbolTable, InfoBytesOfTheModelReadBack) {
     // An automated property is stored as public; a redeclared published
     // property that is read and written and a virtual abstract method group.

@@ -375,6 +375,24 @@ TEST(OPascalClasses, AncestorsNearestFirstEndingWithTheUnlinkedName) {
     EXPECT_THROW(h.c.GetAncestors(nullptr), EAssertionFailed);
 }
 
+TEST(OPascalClasses, AncestorNamesFollowTheLinksThenTheDeclaredName) {
+    Hierarchy h;
+    TStringList names;
+    h.c.CollectAncestorNames(&names);
+    EXPECT_EQ(names.Text(), "TB\r\nTA\r\nTObject\r\n");
+    EXPECT_EQ(names.Objects(0), nullptr);
+    // Without a linked ancestor only the declared name is added, and nothing
+    // when there is none.
+    h.b.Ancestor = nullptr;
+    TStringList fromB;
+    h.b.CollectAncestorNames(&fromB);
+    EXPECT_EQ(fromB.Text(), "TA\r\n");
+    h.a.AncestorName.clear();
+    TStringList fromA;
+    h.a.CollectAncestorNames(&fromA);
+    EXPECT_EQ(fromA.Count(), 0);
+}
+
 TEST(OPascalClasses, CollectingWithAncestorsListsAnOverriddenMethodOnce) {
     Hierarchy h;
     h.a.AddMethod("Paint", Method(V::Public, "", "", TOPascal_Binding::Virtual));

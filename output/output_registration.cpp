@@ -1,0 +1,15 @@
+// Registers what the help output offers the registry, in this order.
+
+#include "output/output_registration.h"
+
+#include "output/markers/templates_schema.h"
+#include "output/topics/link_translator_registration.h"
+
+namespace vessaro {
+
+void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
+    RegisterLinkTranslators(factory);
+    RegisterTemplatesSchema(factory);
+}
+
+}  // namespace vessaro

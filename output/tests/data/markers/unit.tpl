@@ -1,0 +1,2 @@
+unit [#Name];
+// [$*Topic@ID]: [$*Topic.p]

@@ -1,0 +1,44 @@
+// Symbols to links, unfiltered and filtered by what the output holds.
+
+#include "output/topics/combined_link_translators.h"
+
+#include "foundation/errors.h"
+#include "sourceanalysis/library_symbol_table.h"
+#include "sourceanalysis/symbol_name.h"
+
+namespace vessaro {
+
+namespace {
+constexpr const char* kUnit = "L1Vessaro_LinkTranslators";
+}
+
+TVessaro_SimpleCombinedLinkTranslator::TVessaro_SimpleCombinedLinkTranslator(
+    IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator,
+    IntfPtr<IVessaro_HyperLinkTranslator> hyperLinkTranslator)
+    : symbolLinkTranslator_(std::move(symbolLinkTranslator)), hyperLinkTranslator_(std::move(hyperLinkTranslator)) {
+    QS_ASSERT(symbolLinkTranslator_ != nullptr, kUnit);
+    QS_ASSERT(hyperLinkTranslator_ != nullptr, kUnit);
+}
+
+std::string TVessaro_SimpleCombinedLinkTranslator::SymbolToHyperLink(TqsSymbolName& symbol) {
+    return hyperLinkTranslator_->TranslateToHyperLink(symbolLinkTranslator_->SymbolToTopicID(symbol), {}, false);
+}
+
+TVessaro_StandardCombinedLinkTranslator::TVessaro_StandardCombinedLinkTranslator(
+    IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator,
+    IntfPtr<IVessaro_HyperLinkTranslator> hyperLinkTranslator, const TL1OPascalSymbolTable* symbolTable,
+    IntfPtr<IVessaro_HelpFileInfo> includedTopics)
+    : TVessaro_SimpleCombinedLinkTranslator(std::move(symbolLinkTranslator), std::move(hyperLinkTranslator)),
+      symbolTable_(symbolTable),
+      includedTopics_(std::move(includedTopics)) {
+    QS_ASSERT(symbolTable_ != nullptr, kUnit);
+    QS_ASSERT(includedTopics_ != nullptr, kUnit);
+}
+
+std::string TVessaro_StandardCombinedLinkTranslator::SymbolToHyperLink(TqsSymbolName& symbol) {
+    if (!symbolTable_->ContainsSymbol(symbol)) return {};
+    if (!includedTopics_->HasTopic(symbolLinkTranslator_->SymbolToTopicID(symbol))) return {};
+    return TVessaro_SimpleCombinedLinkTranslator::SymbolToHyperLink(symbol);
+}
+
+}  // namespace vessaro
