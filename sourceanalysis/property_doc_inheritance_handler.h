@@ -3,9 +3,6 @@
 // from an ancestor's property or event to a redeclaration of it, and from an
 // event type to the events declared with it. The help-output subsystem
 // implements it.
-// How the documentation of a redeclared property or event is completed from
-// the member it redeclares, and an event's parameters from its event type.
-// The help build's documentation-inheritance step implements it.
 
 #include "foundation/guid.h"
 #include "foundation/object.h"
@@ -23,10 +20,6 @@ public:
     // The member (a property or an event) redeclares the ancestor's member.
     virtual void InheritFromAncestorMember(TOPascal_Property* ancestorMember, TOPascal_Property* member) = 0;
     // The event is declared with the event type.
-    // The member takes what it lacks of the ancestor member's tags (an event
-    // is a property whose type names an event type).
-    virtual void InheritFromAncestorMember(TOPascal_Property* ancestorMember, TOPascal_Property* member) = 0;
-    // The event takes the parameter tags of its event type that it lacks.
     virtual void InheritFromEventType(TOPascal_EventType* eventType, TOPascal_Event* event) = 0;
 };
 
