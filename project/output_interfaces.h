@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
-#include "framework/deep_release.h"
-#include "framework/list_base.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "framework/components/deep_release.h"
+#include "framework/components/list_base.h"
 #include "project/output_format_info.h"
 
 namespace vessaro {

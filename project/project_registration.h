@@ -3,7 +3,7 @@
 // loaders of ".BuildVariables", ".BuildTasks", ".outputformats" and
 // ".OutputEngines" resource files.
 
-#include "framework/component_factory.h"
+#include "framework/components/component_factory.h"
 
 namespace vessaro {
 

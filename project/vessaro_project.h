@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/project_services.h"
+#include "framework/components/project_services.h"
 
 namespace vessaro {
 

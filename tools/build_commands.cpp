@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/ui_host.h"
-#include "framework/component_registry.h"
-#include "framework/q4x_strings.h"
-#include "framework/resource_package_directories.h"
-#include "framework/resource_package_startup.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/q4x_strings.h"
+#include "framework/components/resource_package_directories.h"
+#include "framework/resources/resource_package_startup.h"
 #include "mainwindow/registration.h"
 #include "project/build_categories.h"
 #include "project/build_task_info.h"
