@@ -5,19 +5,9 @@
 
 #include <string_view>
 
+#include "foundation/base/geometry.h"
+
 namespace vessaro {
-
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-};
-
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
 
 class PlaceableForm {
 public:

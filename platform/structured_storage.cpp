@@ -221,7 +221,7 @@ void L1SaveObjectToItsOwnStream(TqsPersistentObject* object, TqsStorage* storage
         Logger().LogDevWarning("i_storage.AccessMode<>readWrite on SaveObjectToItsOwnStream");
     std::unique_ptr<TqsStream> stream = storage->CreateStream(streamName, StorageAccessMode::ReadWrite);
     {
-        IntfPtr<TqsSSStreamWriter> writer(new TqsSSStreamWriter(stream->Stream()));
+        auto writer = MakeInterface<TqsSSStreamWriter>(stream->Stream());
         object->ReadWrite(*writer);
     }
     stream.reset();
@@ -239,7 +239,7 @@ std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const Persiste
         std::unique_ptr<TqsStream> stream = storage->OpenStream(streamName, storage->AccessMode());
         Logger().LogDetail("<>streamReader:=TqsSSStreamReader.Create (on stream:" + streamName +
                            " in file: " + storage->GetFileName());
-        IntfPtr<TqsSSStreamReader> reader(new TqsSSStreamReader(stream->Stream()));
+        auto reader = MakeInterface<TqsSSStreamReader>(stream->Stream());
         Logger().LogDetail("</>streamReader:=TqsSSStreamReader.Create");
         object->ReadWrite(*reader);
         reader.reset();
@@ -260,7 +260,7 @@ void L1LoadObjectListFromItsOwnStream(TqsStorage* storage, const std::string& st
                                       const PersistentClass& itemClass) {
     QS_ASSERT(storage != nullptr, "L1StructuredStorage");
     std::unique_ptr<TqsStream> stream = storage->OpenStream(streamName, storage->AccessMode());
-    IntfPtr<TqsSSStreamReader> reader(new TqsSSStreamReader(stream->Stream()));
+    auto reader = MakeInterface<TqsSSStreamReader>(stream->Stream());
     reader->HandleKeyedObjectList(list, itemClass);
 }
 

@@ -54,7 +54,7 @@ Run ParseProject(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache) {
     Run run;
     const auto start = std::chrono::steady_clock::now();
     {
-        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, cache));
+        auto parser = MakeInterface<TQ4R_UnitsInProjectParser>(project, cache);
         run.counts = parser->ParseAllUnits(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
                                            IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         TdmCacheTables tables;
         IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
         providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch)));
-        IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+        auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
         IntfPtr<IVessaroProject> project(new TqsFileListProject(
             files, {}, {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}, 7));
         const Run first = ParseProject(project.get(), cache.get());

@@ -284,13 +284,13 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
     IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
     providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(
         tables, std::filesystem::absolute(cacheDirectory).lexically_normal().string())));
-    IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+    auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
     IntfPtr<IVessaroProject> project(new TqsFileListProject(files, units.directories, units.defines,
                                                             VessaroSettings().GetDefaultDelphiVersion()));
     IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
     UnitsInProjectCounts counts;
     {
-        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project.get(), cache.get()));
+        auto parser = MakeInterface<TQ4R_UnitsInProjectParser>(project.get(), cache.get());
         counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
     FeedFileLinesAndColumns(messages.get());

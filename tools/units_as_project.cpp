@@ -62,7 +62,7 @@ UnitsAsProject ParseUnitsAsProject(const std::vector<std::string>& files, const 
     TdmCacheTables tables;
     IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
     providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch.Path())));
-    IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+    auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
     result.units = ParseProjectUnits(project.get(), *cache, result.messages,
                                      IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     return result;

@@ -86,6 +86,13 @@ private:
     T* p_ = nullptr;
 };
 
+// A new counted object in its first reference: MakeInterface<TFoo>(a, b)
+// stands for IntfPtr<TFoo>(new TFoo(a, b)) and converts to IntfPtr<IFoo>.
+template <class T, class... Args>
+IntfPtr<T> MakeInterface(Args&&... args) {
+    return IntfPtr<T>(new T(std::forward<Args>(args)...));
+}
+
 // Asks an object for another of its interfaces; empty when it has none.
 template <class I, class T>
 IntfPtr<I> Supports(T* object) {

@@ -4,6 +4,8 @@
 // CaseSensitive is set. The list does not own its objects: the routines of
 // owned_lists.h free them where a caller owns them.
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,36 @@ public:
     std::string Text() const;
     // Replaces the list by the lines of the text (CR LF, CR or LF end a line).
     void SetText(std::string_view text);
+
+    // The strings in order, for range loops: for (const std::string& s : list).
+    class ConstIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+
+        ConstIterator() = default;
+        explicit ConstIterator(std::vector<Item>::const_iterator at) : at_(at) {}
+        reference operator*() const { return at_->text; }
+        pointer operator->() const { return &at_->text; }
+        ConstIterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        ConstIterator operator++(int) {
+            ConstIterator old = *this;
+            ++at_;
+            return old;
+        }
+        friend bool operator==(const ConstIterator&, const ConstIterator&) = default;
+
+    private:
+        std::vector<Item>::const_iterator at_;
+    };
+    ConstIterator begin() const { return ConstIterator(items_.begin()); }
+    ConstIterator end() const { return ConstIterator(items_.end()); }
 
     std::vector<Item>& Items() { return items_; }
     const std::vector<Item>& Items() const { return items_; }

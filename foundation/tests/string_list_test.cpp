@@ -74,4 +74,17 @@ TEST(StringList, AssignCopiesStringsAndObjects) {
     EXPECT_EQ(target.IndexOfObject(&marker), 1);
 }
 
+TEST(StringList, RangeLoopVisitsTheStringsInListOrder) {
+    TStringList empty;
+    EXPECT_EQ(empty.begin(), empty.end());
+
+    TStringList list;
+    list.SetSorted(true);
+    for (const char* text : {"beta", "Alpha", "gamma"}) list.Add(text);
+    std::vector<std::string> seen;
+    for (const std::string& text : list) seen.push_back(text);
+    EXPECT_EQ(seen, Texts(list));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ IntfPtr<IqsAction> TqsActions::GetItem(int index) {
 }
 
 IntfPtr<IqsAction> TqsActions::Add(const std::string& id) {
-    IntfPtr<TqsAction> action(new TqsAction(id));
+    auto action = MakeInterface<TqsAction>(id);
     action->AfterCreation();
     actions_->AddWithInterface(id, IntfPtr<IInterface>(static_cast<IqsAction*>(action.get())));
     return IntfPtr<IqsAction>(action.get());

@@ -209,7 +209,7 @@ void TqsQ4XApplication::SetActiveDocumentView(IntfPtr<IqsDocumentView> view) {
 void TqsQ4XApplication::LoadAddInsFromDirectory(const std::string& directory, bool activate, bool install) {
     TStringList files;
     ListFileNamesByMask(directory, "*.so", true, true, true, &files);
-    for (int i = 0; i < files.Count(); ++i) addInContainers_->CreateContainer(files[i], activate, install);
+    for (const std::string& file : files) addInContainers_->CreateContainer(file, activate, install);
 }
 
 IntfPtr<IqsAddIn> TqsQ4XApplication::RegisterInternalAddIn(const TGUID& categoryGuid, IntfPtr<IInterface> addIn) {

@@ -3,22 +3,13 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/trace.h"
 #include "framework/components/services.h"
+#include "framework/components/trace_section.h"
 
 namespace vessaro {
 
 namespace {
 
 const char* const kUnit = "QS_Application";
-
-// Brackets a destructor's work with enter and leave notes on the trace channel.
-class TraceSection {
-public:
-    explicit TraceSection(const char* text) : text_(text) { TracepaneClient().EnterSection(text_); }
-    ~TraceSection() { TracepaneClient().LeaveSection(text_); }
-
-private:
-    const char* text_;
-};
 
 }  // namespace
 

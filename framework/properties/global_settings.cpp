@@ -218,7 +218,7 @@ int TqsVessaroTemplateManager::ListTemplates(int kind, const std::string& extens
     QS_ASSERT(strings, kUnit);
     TStringList found;
     const int count = ListFilesByMask(FullDirectoryForTemplateType(kind), "*." + extension, &found);
-    for (int i = 0; i < found.Count(); ++i) strings->Add(withoutExtension ? ExtractFileNameOnly(found[i]) : found[i]);
+    for (const std::string& file : found) strings->Add(withoutExtension ? ExtractFileNameOnly(file) : file);
     return count;
 }
 

@@ -108,7 +108,7 @@ IntfPtr<IQ4XTypedProperties> TqsTypedProperties::SelectForInfoNode(IqsInfoNode* 
     const IntfPtr<IqsInfoNodeClass> nodeClass = node->GetNodeClass();
     QS_ASSERT(nodeClass, kUnit);
     const std::string id = UpperCase(nodeClass->GetID());
-    IntfPtr<TqsTypedProperties> selection(new TqsTypedProperties(global_));
+    auto selection = MakeInterface<TqsTypedProperties>(global_);
     for (const IntfPtr<IQ4XTypedProperty>& property : items_) {
         const IntfPtr<IQ4XPropertyClass> definition = property->GetPropertyClass();
         if (definition && UpperCase(definition->GetNode()) == id) selection->Add(property);

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/base/geometry.h"
 #include "foundation/persistence/persistent_object.h"
-#include "platform/form_placement.h"
 #include "sourceanalysis/diagram/tree_diagram_node.h"
 
 namespace vessaro {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form_placement.h"
+#include "foundation/base/geometry.h"
 #include "sourceanalysis/diagram/tree_node.h"
 
 namespace vessaro {
