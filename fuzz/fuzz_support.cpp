@@ -9,25 +9,25 @@
 #include <iostream>
 #include <mutex>
 
-#include "foundation/errors.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/markup/markup_parser_registration.h"
 
 namespace vessaro::fuzz {
 
 namespace {
 
 // Shows nothing and keeps nothing: a fuzzing run shows many messages.
-class TSilentHost final : public IqsUserInterfaceHost {
+class TSilentHost final : public UserInterfaceHost {
 public:
-    TqsDialogResult MessageBox(TqsDialogKind, const std::string&, TqsDialogButtons buttons) override {
+    DialogResult MessageBox(DialogKind, const std::string&, DialogButtons buttons) override {
         switch (buttons) {
-            case TqsDialogButtons::Ok:
-            case TqsDialogButtons::OkCancel: return TqsDialogResult::Ok;
-            case TqsDialogButtons::YesNo:
-            case TqsDialogButtons::YesNoCancel: return TqsDialogResult::Yes;
+            case DialogButtons::Ok:
+            case DialogButtons::OkCancel: return DialogResult::Ok;
+            case DialogButtons::YesNo:
+            case DialogButtons::YesNoCancel: return DialogResult::Yes;
         }
-        return TqsDialogResult::Ok;
+        return DialogResult::Ok;
     }
     void SetBusyCursor(bool) override {}
     void SetClipboardText(const std::string&) override {}

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/manual_xml_writer.h"
-#include "foundation/markup_parser.h"
-#include "foundation/schema.h"
+#include "foundation/documents/manual_xml_writer.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/markup_parser.h"
 
 namespace vessaro::fuzz {
 

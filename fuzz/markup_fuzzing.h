@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "foundation/document_tree.h"
+#include "foundation/documents/document_tree.h"
 
 namespace vessaro {
 class TSGML_DTD;

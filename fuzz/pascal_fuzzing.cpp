@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/errors.h"
-#include "foundation/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro::fuzz {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "sourceanalysis/delphi_lexer.h"
-#include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/preprocessing_lexer.h"
+#include "sourceanalysis/parsing/delphi_lexer.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/preprocessing_lexer.h"
 
 namespace vessaro::fuzz {
 

@@ -3,15 +3,15 @@
 #include <map>
 #include <memory>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
-#include "framework/builtin_schema_registration.h"
-#include "framework/component_factory.h"
-#include "framework/component_interfaces.h"
-#include "framework/main_window_host.h"
-#include "framework/resource_loader_registration.h"
-#include "framework/schema_services.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "framework/application/main_window_host.h"
+#include "framework/application/resource_loader_registration.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/resources/builtin_schema_registration.h"
+#include "framework/resources/schema_services.h"
 #include "fuzz/fuzz_support.h"
 #include "mainwindow/program_startup.h"
 
@@ -66,10 +66,10 @@ void LoadResourcePackage(const std::string& path) {
         factory->RegisterInstanceWithInfo(kSchemasCategory, name, IntfPtr<IInterface>(new TSharedSchema(schema)), "",
                                           "", nullptr);
     RegisterResourceLoaders(*factory);
-    TqsHeadlessMainWindow window;
-    TqsProgramStartup startup(window, *factory);
+    HeadlessMainWindow window;
+    ProgramStartup startup(window, *factory);
     struct ForgetWindow {
-        TqsHeadlessMainWindow& window;
+        HeadlessMainWindow& window;
         ~ForgetWindow() { window.Forget(); }
     } forget{window};
     Expect([&] { startup.Registry().GetPackages()->LoadSystemPackage(path); });

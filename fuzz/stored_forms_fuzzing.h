@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/byte_stream.h"
-#include "foundation/filer.h"
-#include "foundation/persistent_object.h"
+#include "foundation/persistence/byte_stream.h"
+#include "foundation/persistence/filer.h"
+#include "foundation/persistence/persistent_object.h"
 #include "fuzz/fuzz_support.h"
 
 namespace vessaro::fuzz {
 
 inline std::string Stored(TqsPersistentObject& object) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     L1SaveObjectToDelphiStream(&object, &stream);
     return stream.Bytes();
 }
@@ -23,7 +23,7 @@ inline std::string Stored(TqsPersistentObject& object) {
 // Raises E_QSPersistentObjects for bytes that do not hold an object of T.
 template <class T>
 std::unique_ptr<T> Loaded(std::string_view bytes) {
-    TqsMemoryStream stream(bytes);
+    MemoryStream stream(bytes);
     return L1LoadObjectFromDelphiStream<T>(&stream);
 }
 

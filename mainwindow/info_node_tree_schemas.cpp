@@ -1,7 +1,7 @@
 #include "mainwindow/info_node_tree_schemas.h"
 
-#include "foundation/errors.h"
-#include "framework/info_node_classes.h"
+#include "foundation/base/errors.h"
+#include "framework/actions/info_node_classes.h"
 
 namespace vessaro {
 

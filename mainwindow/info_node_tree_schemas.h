@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/info_node_trees.h"
+#include "framework/actions/info_node_trees.h"
 
 namespace vessaro {
 

@@ -1,10 +1,10 @@
 #include "mainwindow/program_startup.h"
 
-#include "framework/component_registry.h"
-#include "framework/image_list_interfaces.h"
-#include "framework/info_node_trees.h"
-#include "framework/main_window_host.h"
-#include "framework/resource_package_startup.h"
+#include "framework/actions/info_node_trees.h"
+#include "framework/application/main_window_host.h"
+#include "framework/components/component_registry.h"
+#include "framework/images/image_list_interfaces.h"
+#include "framework/resources/resource_package_startup.h"
 #include "mainwindow/info_node_tree_schemas.h"
 
 namespace vessaro {
@@ -23,7 +23,7 @@ void RegisterMainImageLists(TqsVessaroApplication& application, IqsMainWindow& w
 
 }  // namespace
 
-TqsProgramStartup::TqsProgramStartup(IqsMainWindow& window, IQ4XStandardComponentFactory& factory)
+ProgramStartup::ProgramStartup(IqsMainWindow& window, IQ4XStandardComponentFactory& factory)
     : window_(window) {
     application_ = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
     application_->RegisterStandardCategories();
@@ -34,7 +34,7 @@ TqsProgramStartup::TqsProgramStartup(IqsMainWindow& window, IQ4XStandardComponen
     RegisterMainImageLists(*application_, window);
 }
 
-TqsProgramStartup::~TqsProgramStartup() {
+ProgramStartup::~ProgramStartup() {
     TheComponentRegistry() = nullptr;
     registry_.reset();
     MiniToolTreeSchemas() = nullptr;
@@ -43,7 +43,7 @@ TqsProgramStartup::~TqsProgramStartup() {
     application_.reset();
 }
 
-int TqsProgramStartup::LoadResourcePackages() {
+int ProgramStartup::LoadResourcePackages() {
     const int loaded = LoadComponentPackages();
     return loaded + (LoadSchemasDirectoryPackage() ? 1 : 0);
 }

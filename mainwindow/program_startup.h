@@ -8,25 +8,25 @@
 // and mini-tools loaders on the application object, its image list and the
 // tree definitions), so whatever loads packages starts this way.
 
-#include "framework/component_factory.h"
-#include "framework/component_interfaces.h"
-#include "framework/vessaro_application.h"
+#include "framework/application/vessaro_application.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
 
 namespace vessaro {
 
 class IqsMainWindow;
 
-class TqsProgramStartup {
+class ProgramStartup {
 public:
     // Runs the steps before the packages, making the registry over the
     // factory. The window must outlive the object. Registrations into the
     // factory are the caller's (RegisterAllComponents for the program's).
-    TqsProgramStartup(IqsMainWindow& window, IQ4XStandardComponentFactory& factory);
+    ProgramStartup(IqsMainWindow& window, IQ4XStandardComponentFactory& factory);
     // Shuts the application object down and releases it, the tree
     // definitions and the registry.
-    ~TqsProgramStartup();
-    TqsProgramStartup(const TqsProgramStartup&) = delete;
-    TqsProgramStartup& operator=(const TqsProgramStartup&) = delete;
+    ~ProgramStartup();
+    ProgramStartup(const ProgramStartup&) = delete;
+    ProgramStartup& operator=(const ProgramStartup&) = delete;
 
     // The packages beside the program (LoadComponentPackages), then its
     // schemas directory; answers how many packages loaded.

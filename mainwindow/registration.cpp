@@ -1,8 +1,8 @@
 #include "mainwindow/registration.h"
 
-#include "framework/component_factory.h"
-#include "framework/framework_registration.h"
-#include "framework/info_node_trees.h"
+#include "framework/actions/info_node_trees.h"
+#include "framework/application/framework_registration.h"
+#include "framework/components/component_factory.h"
 #include "objectmodel/objectmodel_registration.h"
 #include "output/images/image_format_addins.h"
 #include "output/output_registration.h"

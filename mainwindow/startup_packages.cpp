@@ -1,6 +1,6 @@
 #include "mainwindow/startup_packages.h"
 
-#include "framework/resource_package_startup.h"
+#include "framework/resources/resource_package_startup.h"
 #include "objectmodel/object_models_access.h"
 
 namespace vessaro {

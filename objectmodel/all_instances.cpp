@@ -1,6 +1,6 @@
 #include "objectmodel/all_instances.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/ocl_support.h"
 
 namespace vessaro {

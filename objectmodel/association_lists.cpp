@@ -1,6 +1,6 @@
 #include "objectmodel/association_lists.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/associations.h"
 #include "objectmodel/ocl/ocl_support.h"
 
@@ -11,7 +11,7 @@ const char* const kUnit = "Q4X_Associations_Imp";
 const char* const kNoCurrentObject = "No current object in enumerator";
 }  // namespace
 
-TQ4X_RelationObjectList::TQ4X_RelationObjectList(IntfPtr<IQ4X_Object> owner, IntfPtr<TQ4X_StoredObjectList> list,
+TQ4X_RelationObjectList::TQ4X_RelationObjectList(IntfPtr<IQ4X_Object> owner, IntfPtr<StoredObjectList> list,
                                                  TQ4X_Relation_XToManyAssoc* end)
     : owner_(std::move(owner)), list_(std::move(list)), endReference_(end), end_(end) {
     QS_ASSERT(owner_ && list_ && end_, kUnit);
@@ -77,7 +77,7 @@ IntfPtr<IOCLObjectEnumerator> NullObjectEnumerator() {
     return IntfPtr<IOCLObjectEnumerator>(shared);
 }
 
-TQ4X_RawObjectListEnumerator::TQ4X_RawObjectListEnumerator(IntfPtr<TQ4X_StoredObjectList> list)
+TQ4X_RawObjectListEnumerator::TQ4X_RawObjectListEnumerator(IntfPtr<StoredObjectList> list)
     : list_(std::move(list)) {
     QS_ASSERT(list_ && !list_->Items.empty(), kUnit);
 }

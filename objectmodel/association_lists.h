@@ -9,14 +9,14 @@
 
 namespace vessaro {
 
-class TQ4X_StoredObjectList;
+class StoredObjectList;
 class TQ4X_Relation_XToManyAssoc;
 
 class TQ4X_RelationObjectList final : public TInterfacedObject,
                                       public virtual IQ4X_ObjectList,
                                       public virtual IOCLSetValue {
 public:
-    TQ4X_RelationObjectList(IntfPtr<IQ4X_Object> owner, IntfPtr<TQ4X_StoredObjectList> list,
+    TQ4X_RelationObjectList(IntfPtr<IQ4X_Object> owner, IntfPtr<StoredObjectList> list,
                             TQ4X_Relation_XToManyAssoc* end);
     ~TQ4X_RelationObjectList() override;
 
@@ -36,7 +36,7 @@ public:
 
 private:
     IntfPtr<IQ4X_Object> owner_;
-    IntfPtr<TQ4X_StoredObjectList> list_;
+    IntfPtr<StoredObjectList> list_;
     IntfPtr<IQ4X_Property> endReference_;
     TQ4X_Relation_XToManyAssoc* end_;
 };
@@ -66,7 +66,7 @@ IntfPtr<IOCLObjectEnumerator> NullObjectEnumerator();
 
 class TQ4X_RawObjectListEnumerator final : public TInterfacedObject, public virtual IOCLObjectEnumerator {
 public:
-    explicit TQ4X_RawObjectListEnumerator(IntfPtr<TQ4X_StoredObjectList> list);
+    explicit TQ4X_RawObjectListEnumerator(IntfPtr<StoredObjectList> list);
     ~TQ4X_RawObjectListEnumerator() override;
     IntfPtr<IOCLValue> GetCurrent() override;
     bool MoveNext() override;
@@ -74,7 +74,7 @@ public:
     IntfPtr<IQ4X_Object> GetCurrentObject() override;
 
 private:
-    IntfPtr<TQ4X_StoredObjectList> list_;
+    IntfPtr<StoredObjectList> list_;
     int index_ = -1;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/association_lists.h"
 #include "objectmodel/ocl/ocl_support.h"
 
@@ -29,11 +29,11 @@ void DeleteAll(const std::vector<IntfPtr<IQ4X_Object>>& objects) {
 
 }  // namespace
 
-bool TQ4X_StoredObjectList::Contains(IQ4X_Object* object) const {
+bool StoredObjectList::Contains(IQ4X_Object* object) const {
     return std::any_of(Items.begin(), Items.end(), [&](const IntfPtr<IQ4X_Object>& item) { return item.get() == object; });
 }
 
-bool TQ4X_StoredObjectList::RemoveFirst(IQ4X_Object* object) {
+bool StoredObjectList::RemoveFirst(IQ4X_Object* object) {
     const auto found =
         std::find_if(Items.begin(), Items.end(), [&](const IntfPtr<IQ4X_Object>& item) { return item.get() == object; });
     if (found == Items.end()) return false;
@@ -95,10 +95,10 @@ void TQ4X_Relation_XToOneAssoc::RemoveToOne(IQ4X_Object* object, IntfPtr<IInterf
 
 // ---- to-many ends
 
-IntfPtr<TQ4X_StoredObjectList> TQ4X_Relation_XToManyAssoc::StoredList(IQ4X_Object* object, bool make) {
-    IntfPtr<TQ4X_StoredObjectList> list(dynamic_cast<TQ4X_StoredObjectList*>(RawValue(object).get()));
+IntfPtr<StoredObjectList> TQ4X_Relation_XToManyAssoc::StoredList(IQ4X_Object* object, bool make) {
+    IntfPtr<StoredObjectList> list(dynamic_cast<StoredObjectList*>(RawValue(object).get()));
     if (!list && make) {
-        list = IntfPtr<TQ4X_StoredObjectList>(new TQ4X_StoredObjectList);
+        list = IntfPtr<StoredObjectList>(new StoredObjectList);
         object->SetInterfaceBasedValue(this, IntfPtr<IInterface>(list.get()));
     }
     return list;
@@ -106,12 +106,12 @@ IntfPtr<TQ4X_StoredObjectList> TQ4X_Relation_XToManyAssoc::StoredList(IQ4X_Objec
 
 void TQ4X_Relation_XToManyAssoc::AddRaw(IQ4X_Object* object, IQ4X_Object* item) {
     QS_ASSERT(item, kUnit);
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(object, true);
+    const IntfPtr<StoredObjectList> list = StoredList(object, true);
     if (!list->Contains(item)) list->Items.emplace_back(item);
 }
 
 void TQ4X_Relation_XToManyAssoc::RemoveRaw(IQ4X_Object* object, IQ4X_Object* item) {
-    if (const IntfPtr<TQ4X_StoredObjectList> list = StoredList(object, false)) list->RemoveFirst(item);
+    if (const IntfPtr<StoredObjectList> list = StoredList(object, false)) list->RemoveFirst(item);
 }
 
 IntfPtr<IQ4X_ObjectList> TQ4X_Relation_XToManyAssoc::MakeObjectList(IQ4X_Object* object) {
@@ -122,7 +122,7 @@ IntfPtr<IQ4X_ObjectList> TQ4X_Relation_XToManyAssoc::MakeObjectList(IQ4X_Object*
 
 IntfPtr<IOCLObjectEnumerator> TQ4X_Relation_XToManyAssoc::GetObjectEnumerator(IQ4X_Object* object) {
     QS_ASSERT(object, kUnit);
-    IntfPtr<TQ4X_StoredObjectList> list = StoredList(object, false);
+    IntfPtr<StoredObjectList> list = StoredList(object, false);
     if (!list || list->Items.empty()) return NullObjectEnumerator();
     return IntfPtr<IOCLObjectEnumerator>(new TQ4X_RawObjectListEnumerator(std::move(list)));
 }
@@ -137,7 +137,7 @@ IntfPtr<IOCLType> TQ4X_Relation_XToManyAssoc::CreateOCLType() {
 
 void TQ4X_Relation_XToManyAssoc::RemoveToMany(IQ4X_Object* object, IntfPtr<IInterface>& value) {
     std::vector<IntfPtr<IQ4X_Object>> items;
-    if (auto* list = dynamic_cast<TQ4X_StoredObjectList*>(value.get())) {
+    if (auto* list = dynamic_cast<StoredObjectList*>(value.get())) {
         items = list->Items;
         list->Items.clear();
     }
@@ -229,12 +229,12 @@ void TQ4X_Relation_OneToManyAssoc::ListAdd(IQ4X_Object* owner, IQ4X_Object* item
 void TQ4X_Relation_OneToManyAssoc::ListRemove(IQ4X_Object* owner, IQ4X_Object* item) {
     QS_ASSERT(owner && item && opposite_, kUnit);
     const IntfPtr<IQ4X_Object> keep(item);
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(owner, false);
+    const IntfPtr<StoredObjectList> list = StoredList(owner, false);
     if (list && list->RemoveFirst(item)) opposite_->SetRaw(item, nullptr);
 }
 
 void TQ4X_Relation_OneToManyAssoc::ListClear(IQ4X_Object* owner) {
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(owner, false);
+    const IntfPtr<StoredObjectList> list = StoredList(owner, false);
     if (!list) return;
     const std::vector<IntfPtr<IQ4X_Object>> items = list->Items;
     list->Items.clear();
@@ -253,7 +253,7 @@ IntfPtr<IQ4X_Property> TQ4X_Relation_ManyToManyAssoc::GetOppositeProperty() {
 
 void TQ4X_Relation_ManyToManyAssoc::ListAdd(IQ4X_Object* owner, IQ4X_Object* item) {
     QS_ASSERT(owner && item && opposite_, kUnit);
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(owner, true);
+    const IntfPtr<StoredObjectList> list = StoredList(owner, true);
     if (list->Contains(item)) return;
     list->Items.emplace_back(item);
     opposite_->AddRaw(item, owner);
@@ -262,12 +262,12 @@ void TQ4X_Relation_ManyToManyAssoc::ListAdd(IQ4X_Object* owner, IQ4X_Object* ite
 void TQ4X_Relation_ManyToManyAssoc::ListRemove(IQ4X_Object* owner, IQ4X_Object* item) {
     QS_ASSERT(owner && item && opposite_, kUnit);
     const IntfPtr<IQ4X_Object> keep(item);
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(owner, false);
+    const IntfPtr<StoredObjectList> list = StoredList(owner, false);
     if (list && list->RemoveFirst(item)) opposite_->RemoveRaw(item, owner);
 }
 
 void TQ4X_Relation_ManyToManyAssoc::ListClear(IQ4X_Object* owner) {
-    const IntfPtr<TQ4X_StoredObjectList> list = StoredList(owner, false);
+    const IntfPtr<StoredObjectList> list = StoredList(owner, false);
     if (!list) return;
     const std::vector<IntfPtr<IQ4X_Object>> items = list->Items;
     list->Items.clear();

@@ -13,7 +13,7 @@
 namespace vessaro {
 
 // The objects a to-many end holds for one owner, in insertion order, each once.
-class TQ4X_StoredObjectList final : public TInterfacedObject {
+class StoredObjectList final : public TInterfacedObject {
 public:
     std::vector<IntfPtr<IQ4X_Object>> Items;
     bool Contains(IQ4X_Object* object) const;
@@ -24,7 +24,7 @@ public:
 class TQ4X_Relation_AssocBase : public TQ4X_Relation_Base,
                                 public virtual IQ4X_InterfaceBasedRelation_Internal,
                                 public virtual IQ4X_Property_Objects,
-                                public virtual IQ4X_RelationLinks_Internal {
+                                public virtual RelationLinksInternal {
 public:
     TQ4X_Relation_AssocBase(std::string name, IntfPtr<IQ4X_PropertyType> type, bool cascadeDelete,
                             IntfPtr<IQ4X_ObjectType> targetType);
@@ -69,7 +69,7 @@ public:
     void AddRaw(IQ4X_Object* object, IQ4X_Object* item) override;
     void RemoveRaw(IQ4X_Object* object, IQ4X_Object* item) override;
     // The owner's stored list; made and stored when asked to and missing.
-    IntfPtr<TQ4X_StoredObjectList> StoredList(IQ4X_Object* object, bool make);
+    IntfPtr<StoredObjectList> StoredList(IQ4X_Object* object, bool make);
     IntfPtr<IQ4X_ObjectList> MakeObjectList(IQ4X_Object* object);
     IntfPtr<IOCLObjectEnumerator> GetObjectEnumerator(IQ4X_Object* object) override;
     IntfPtr<IOCLValue> GetOCLValue(IQ4X_Object* object) override;

@@ -1,6 +1,6 @@
 #include "objectmodel/instance_enumerators.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/object_type.h"
 #include "objectmodel/ocl/ocl_support.h"
 

@@ -316,7 +316,7 @@ public:
 
 // Breaks the counted links between relations (an association's two ends)
 // when the models are torn down.
-class IQ4X_RelationLinks_Internal : public virtual IInterface {
+class RelationLinksInternal : public virtual IInterface {
 public:
     virtual void ReleaseLinks() = 0;
 };

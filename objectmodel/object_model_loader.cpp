@@ -1,9 +1,9 @@
 #include "objectmodel/object_model_loader.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/strings.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/document_element.h"
 #include "objectmodel/object_models_access.h"
 
 namespace vessaro {

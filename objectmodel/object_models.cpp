@@ -1,8 +1,8 @@
 #include "objectmodel/object_models.h"
 
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/object_type.h"
 #include "objectmodel/object_type_lists.h"
 #include "objectmodel/ocl/ocl_support.h"

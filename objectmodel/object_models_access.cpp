@@ -1,6 +1,6 @@
 #include "objectmodel/object_models_access.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/kept_component.h"
 #include "objectmodel/object_models.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/all_instances.h"
 #include "objectmodel/instance_enumerators.h"
 #include "objectmodel/object_type_lists.h"
@@ -41,7 +41,7 @@ struct CompletionGuard {
 
 TQ4X_ObjectType::TQ4X_ObjectType(const std::string& name, IQ4X_ObjectModelNamespace* nameSpace,
                                  std::int32_t indexInNamespace)
-    : TQ4X_ObjectTypeElementFace(name),
+    : ObjectTypeElementFace(name),
       typeNumber_(nextTypeNumber++),
       indexInNamespace_(indexInNamespace),
       namespace_(nameSpace),
@@ -305,8 +305,8 @@ std::string TQ4X_ObjectType::GetLinkText(IOCLValue* value) {
 
 void TQ4X_ObjectType::Teardown() {
     for (int i = 0; i < properties_->GetCount(); ++i)
-        if (const IntfPtr<IQ4X_RelationLinks_Internal> links =
-                Supports<IQ4X_RelationLinks_Internal>(properties_->GetItem(i).get()))
+        if (const IntfPtr<RelationLinksInternal> links =
+                Supports<RelationLinksInternal>(properties_->GetItem(i).get()))
             links->ReleaseLinks();
     displayProperty_.reset();
     firstInstance_.reset();

@@ -16,21 +16,21 @@ class TQ4X_PropertyList;
 class TQ4X_ObjectTypeList;
 
 // The OCL type face: the type's name there is its qualified name.
-class TQ4X_ObjectTypeOCLTypeFace : public virtual IOCLModelElementInstanceType {
+class ObjectTypeOCLTypeFace : public virtual IOCLModelElementInstanceType {
 public:
     std::string GetName() final { return GetOCLTypeName(); }
     virtual std::string GetOCLTypeName() = 0;
 };
 
 // The model face: the type's name there is its own name.
-class TQ4X_ObjectTypeElementFace : public virtual IQ4X_ObjectType_Internal, public TQ4X_ObjectModelElement {
+class ObjectTypeElementFace : public virtual IQ4X_ObjectType_Internal, public TQ4X_ObjectModelElement {
 public:
     using TQ4X_ObjectModelElement::TQ4X_ObjectModelElement;
 };
 
 class TQ4X_ObjectType final : public TInterfacedObject,
-                              public TQ4X_ObjectTypeElementFace,
-                              public TQ4X_ObjectTypeOCLTypeFace,
+                              public ObjectTypeElementFace,
+                              public ObjectTypeOCLTypeFace,
                               public virtual IOCLValue,
                               public virtual IQ4X_LinkTextProvider {
 public:

@@ -1,7 +1,7 @@
 #include "objectmodel/object_type_lists.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -2,7 +2,7 @@
 // The reference-counted lists of properties and of object types, in
 // insertion order.
 
-#include "framework/list_base.h"
+#include "framework/components/list_base.h"
 #include "objectmodel/object_model_interfaces.h"
 
 namespace vessaro {

@@ -1,7 +1,7 @@
 #include "objectmodel/objectmodel_registration.h"
 
-#include "framework/component_factory.h"
-#include "framework/resource_package_kinds.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/resource_package_kinds.h"
 #include "objectmodel/object_model_loader.h"
 #include "objectmodel/object_models.h"
 #include "objectmodel/ocl/functions/ocl_standard_functions.h"

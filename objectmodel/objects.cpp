@@ -1,6 +1,6 @@
 #include "objectmodel/objects.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

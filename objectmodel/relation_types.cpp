@@ -1,6 +1,6 @@
 #include "objectmodel/relation_types.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/associations.h"
 #include "objectmodel/relations.h"
 
@@ -56,7 +56,7 @@ std::string TAssociationDelphiRelationInfo::GetPropertyInterfaceName(IQ4X_Proper
 }
 
 template <class Tag, class Relation>
-void TQ4X_RelationType_Attribute<Tag, Relation>::AddProperty(IQ4X_PropertyInfo* info) {
+void RelationTypeAttribute<Tag, Relation>::AddProperty(IQ4X_PropertyInfo* info) {
     QS_ASSERT(info, kUnit);
     const IntfPtr<IQ4X_ObjectType> type = info->GetObjectType();
     IntfPtr<IQ4X_Property> relation(new Relation(info->GetName(), IntfPtr<IQ4X_PropertyType>(this), false));
@@ -111,26 +111,26 @@ void TQ4X_RelationType_Association::AddAssociation(IQ4X_AssocInfo* endA, IQ4X_As
 }
 
 IntfPtr<IQ4X_PropertyType> CreateBooleanRelationType() {
-    return IntfPtr<IQ4X_PropertyType>(new TQ4X_RelationType_Attribute<IQ4X_PropertyType_Boolean, TQ4X_Relation_Boolean>(
+    return IntfPtr<IQ4X_PropertyType>(new RelationTypeAttribute<IQ4X_PropertyType_Boolean, TQ4X_Relation_Boolean>(
         "Boolean", IntfPtr<IQ4X_DelphiRelationInfo>(new TSimpleDelphiRelationInfo(
                        "Wordbool", "GetAsBoolean", "SetAsBoolean", "IQ4X_Property_Boolean"))));
 }
 
 IntfPtr<IQ4X_PropertyType> CreateStringRelationType() {
-    return IntfPtr<IQ4X_PropertyType>(new TQ4X_RelationType_Attribute<IQ4X_PropertyType_String, TQ4X_Relation_String>(
+    return IntfPtr<IQ4X_PropertyType>(new RelationTypeAttribute<IQ4X_PropertyType_String, TQ4X_Relation_String>(
         "String", IntfPtr<IQ4X_DelphiRelationInfo>(new TSimpleDelphiRelationInfo(
                       "Widestring", "GetAsString", "SetAsString", "IQ4X_Property_String"))));
 }
 
 IntfPtr<IQ4X_PropertyType> CreateIntegerRelationType() {
-    return IntfPtr<IQ4X_PropertyType>(new TQ4X_RelationType_Attribute<IQ4X_PropertyType_Integer, TQ4X_Relation_Integer>(
+    return IntfPtr<IQ4X_PropertyType>(new RelationTypeAttribute<IQ4X_PropertyType_Integer, TQ4X_Relation_Integer>(
         "Integer", IntfPtr<IQ4X_DelphiRelationInfo>(new TSimpleDelphiRelationInfo(
                        "Integer", "GetAsInteger", "SetAsInteger", "IQ4X_Property_Integer"))));
 }
 
 IntfPtr<IQ4X_PropertyType> CreateInterfaceRelationType() {
     return IntfPtr<IQ4X_PropertyType>(
-        new TQ4X_RelationType_Attribute<IQ4X_PropertyType_Interface, TQ4X_Relation_Interface>(
+        new RelationTypeAttribute<IQ4X_PropertyType_Interface, TQ4X_Relation_Interface>(
             "Interface", IntfPtr<IQ4X_DelphiRelationInfo>(new TSimpleDelphiRelationInfo(
                              "IUnknown", "GetAsInterface", "SetAsInterface", "IQ4X_Property_Interface"))));
 }

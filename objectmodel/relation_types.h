@@ -33,9 +33,9 @@ public:
 
 // One class per attribute type; Relation is the attribute class it makes.
 template <class Tag, class Relation>
-class TQ4X_RelationType_Attribute final : public TInterfacedObject, public virtual Tag {
+class RelationTypeAttribute final : public TInterfacedObject, public virtual Tag {
 public:
-    TQ4X_RelationType_Attribute(std::string name, IntfPtr<IQ4X_DelphiRelationInfo> info)
+    RelationTypeAttribute(std::string name, IntfPtr<IQ4X_DelphiRelationInfo> info)
         : name_(std::move(name)), info_(std::move(info)) {}
     IntfPtr<IQ4X_DelphiRelationInfo> GetDelphiRelationInfo() override { return info_; }
     std::string GetName() override { return name_; }

@@ -1,10 +1,10 @@
 #include "objectmodel/relations.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/dialogs.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/object_models.h"
 #include "objectmodel/ocl/ocl_support.h"
 

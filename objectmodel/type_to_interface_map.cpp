@@ -1,6 +1,6 @@
 #include "objectmodel/type_to_interface_map.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -16,10 +16,10 @@
 #include <mutex>
 #include <system_error>
 
-#include "foundation/ansi_text.h"
-#include "foundation/file_io.h"
-#include "foundation/file_names.h"
-#include "foundation/logger.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
 #include "platform/compound_file_check.h"
 
 namespace vessaro {
@@ -397,7 +397,7 @@ HRESULT ReplaceFile(const std::string& path, const std::string& bytes) {
     try {
         struct stat existing {};
         const bool exists = ::stat(path.c_str(), &existing) == 0;
-        TqsReplacementFile file(path);
+        ReplacementFile file(path);
         if (exists) file.SetMode(existing.st_mode & 07777);
         file.Write(bytes);
         file.Commit();
@@ -450,14 +450,14 @@ private:
 };
 
 // An element may be opened with no more access than its storage has.
-bool Allows(TqsAccessMode parent, TqsAccessMode child) {
+bool Allows(StorageAccessMode parent, StorageAccessMode child) {
     if (CanRead(child) && !CanRead(parent)) return false;
     return !CanWrite(child) || CanWrite(parent);
 }
 
-class StreamHandle final : public TInterfacedObject, public IqsCompoundStream {
+class StreamHandle final : public TInterfacedObject, public CompoundStream {
 public:
-    StreamHandle(IntfPtr<Document> document, ElementPtr element, TqsAccessMode mode)
+    StreamHandle(IntfPtr<Document> document, ElementPtr element, StorageAccessMode mode)
         : document_(std::move(document)), element_(std::move(element)), mode_(mode) {
         ++element_->openCount;
     }
@@ -507,13 +507,13 @@ private:
 
     IntfPtr<Document> document_;
     ElementPtr element_;
-    TqsAccessMode mode_;
+    StorageAccessMode mode_;
     std::int64_t position_ = 0;
 };
 
-class StorageHandle final : public TInterfacedObject, public IqsCompoundStorage {
+class StorageHandle final : public TInterfacedObject, public CompoundStorage {
 public:
-    StorageHandle(IntfPtr<Document> document, ElementPtr element, TqsAccessMode mode, bool isRoot)
+    StorageHandle(IntfPtr<Document> document, ElementPtr element, StorageAccessMode mode, bool isRoot)
         : document_(std::move(document)), element_(std::move(element)), mode_(mode), isRoot_(isRoot) {
         ++element_->openCount;
     }
@@ -522,25 +522,25 @@ public:
         if (isRoot_) document_->Close();
     }
 
-    HRESULT CreateStream(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStream>& stream) override {
+    HRESULT CreateStream(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStream>& stream) override {
         ElementPtr element;
         const HRESULT r = CreateElement(name, mode, false, element);
         if (r == S_OK) stream = new StreamHandle(document_, element, mode);
         return r;
     }
-    HRESULT OpenStream(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStream>& stream) override {
+    HRESULT OpenStream(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStream>& stream) override {
         ElementPtr element;
         const HRESULT r = OpenElement(name, mode, false, element);
         if (r == S_OK) stream = new StreamHandle(document_, element, mode);
         return r;
     }
-    HRESULT CreateStorage(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& storage) override {
+    HRESULT CreateStorage(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStorage>& storage) override {
         ElementPtr element;
         const HRESULT r = CreateElement(name, mode, true, element);
         if (r == S_OK) storage = new StorageHandle(document_, element, mode, false);
         return r;
     }
-    HRESULT OpenStorage(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& storage) override {
+    HRESULT OpenStorage(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStorage>& storage) override {
         ElementPtr element;
         const HRESULT r = OpenElement(name, mode, true, element);
         if (r == S_OK) storage = new StorageHandle(document_, element, mode, false);
@@ -551,7 +551,7 @@ public:
         if (!CanWrite(mode_)) return STG_E_ACCESSDENIED;
         return document_->Commit();
     }
-    HRESULT Enumerate(std::vector<TqsCompoundElementInfo>& elements) override {
+    HRESULT Enumerate(std::vector<CompoundElementInfo>& elements) override {
         elements.clear();
         if (const HRESULT r = Usable(); r != S_OK) return r;
         for (const ElementPtr& c : element_->children)
@@ -562,7 +562,7 @@ public:
 private:
     HRESULT Usable() const { return document_->Closed() || element_->reverted ? STG_E_REVERTED : S_OK; }
 
-    HRESULT OpenElement(const std::string& name, TqsAccessMode mode, bool storage, ElementPtr& element) {
+    HRESULT OpenElement(const std::string& name, StorageAccessMode mode, bool storage, ElementPtr& element) {
         if (const HRESULT r = Usable(); r != S_OK) return r;
         std::string key;
         if (const HRESULT r = NormalName(name, key); r != S_OK) return r;
@@ -573,7 +573,7 @@ private:
         return S_OK;
     }
 
-    HRESULT CreateElement(const std::string& name, TqsAccessMode mode, bool storage, ElementPtr& element) {
+    HRESULT CreateElement(const std::string& name, StorageAccessMode mode, bool storage, ElementPtr& element) {
         if (const HRESULT r = Usable(); r != S_OK) return r;
         std::string key;
         if (const HRESULT r = NormalName(name, key); r != S_OK) return r;
@@ -592,13 +592,13 @@ private:
 
     IntfPtr<Document> document_;
     ElementPtr element_;
-    TqsAccessMode mode_;
+    StorageAccessMode mode_;
     bool isRoot_;
 };
 
 }  // namespace
 
-HRESULT OpenCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& root,
+HRESULT OpenCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root,
                          std::string* problem) {
     InitGsf();
     const std::string path = NativePath(fileName);
@@ -610,7 +610,7 @@ HRESULT OpenCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPt
         result = STG_E_FILEALREADYEXISTS;
     auto tree = std::make_shared<Element>("Root Entry", true);
     if (result == S_OK) {
-        const TqsCompoundFileCheck check = CheckCompoundFile(data);
+        const CompoundFileCheck check = CheckCompoundFile(data);
         result = check.code;
         if (result != S_OK && problem) *problem = check.problem;
         if (result == S_OK)
@@ -625,7 +625,7 @@ HRESULT OpenCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPt
     return S_OK;
 }
 
-HRESULT CreateCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& root) {
+HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root) {
     InitGsf();
     if (!CanWrite(mode)) return STG_E_ACCESSDENIED;
     const std::string path = NativePath(fileName);

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/byte_stream.h"
-#include "foundation/errors.h"
-#include "foundation/object.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/object.h"
+#include "foundation/persistence/byte_stream.h"
 
 namespace vessaro {
 
@@ -36,22 +36,22 @@ inline constexpr HRESULT STG_E_REVERTED = static_cast<HRESULT>(0x80030102u);
 inline constexpr HRESULT STG_E_DOCFILECORRUPT = static_cast<HRESULT>(0x80030109u);
 
 // Access modes (one byte in the system's stored settings).
-enum class TqsAccessMode : std::uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
+enum class StorageAccessMode : std::uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
 
-inline bool CanRead(TqsAccessMode mode) { return mode != TqsAccessMode::Write; }
-inline bool CanWrite(TqsAccessMode mode) { return mode != TqsAccessMode::Read; }
+inline bool CanRead(StorageAccessMode mode) { return mode != StorageAccessMode::Write; }
+inline bool CanWrite(StorageAccessMode mode) { return mode != StorageAccessMode::Read; }
 
 // Element names hold at most this many UTF-16 units.
 inline constexpr int kMaxCompoundElementName = 31;
 
-struct TqsCompoundElementInfo {
+struct CompoundElementInfo {
     std::string name;
     bool isStorage = false;
     std::int64_t size = 0;  // bytes of a stream
 };
 
 // An open stream. As a byte stream, a failure raises E_OrvikdataOleError.
-class IqsCompoundStream : public virtual IInterface, public IqsByteStream {
+class CompoundStream : public virtual IInterface, public ByteStream {
 public:
     // From the position; done tells how many bytes moved (fewer at the end).
     virtual HRESULT ReadBytes(void* buffer, std::int64_t count, std::int64_t& done) = 0;
@@ -61,28 +61,28 @@ public:
 // An open storage. Element names are compared ignoring ASCII case; an element
 // that is open cannot be opened again or replaced (STG_E_ACCESSDENIED), and an
 // element cannot be opened with more access than its storage has.
-class IqsCompoundStorage : public virtual IInterface {
+class CompoundStorage : public virtual IInterface {
 public:
     // Replaces an element of the same name.
-    virtual HRESULT CreateStream(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStream>& stream) = 0;
-    virtual HRESULT OpenStream(const std::string& name, TqsAccessMode mode, IntfPtr<IqsCompoundStream>& stream) = 0;
-    virtual HRESULT CreateStorage(const std::string& name, TqsAccessMode mode,
-                                  IntfPtr<IqsCompoundStorage>& storage) = 0;
-    virtual HRESULT OpenStorage(const std::string& name, TqsAccessMode mode,
-                                IntfPtr<IqsCompoundStorage>& storage) = 0;
+    virtual HRESULT CreateStream(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStream>& stream) = 0;
+    virtual HRESULT OpenStream(const std::string& name, StorageAccessMode mode, IntfPtr<CompoundStream>& stream) = 0;
+    virtual HRESULT CreateStorage(const std::string& name, StorageAccessMode mode,
+                                  IntfPtr<CompoundStorage>& storage) = 0;
+    virtual HRESULT OpenStorage(const std::string& name, StorageAccessMode mode,
+                                IntfPtr<CompoundStorage>& storage) = 0;
     // Writes the whole file when anything changed since it was read.
     virtual HRESULT Commit() = 0;
     // The elements in the compound file's directory order.
-    virtual HRESULT Enumerate(std::vector<TqsCompoundElementInfo>& elements) = 0;
+    virtual HRESULT Enumerate(std::vector<CompoundElementInfo>& elements) = 0;
 };
 
 // Opens the root of an existing file. A file that is not a compound file
 // (an empty file, a directory) gives STG_E_FILEALREADYEXISTS; when problem is given, it receives what is
 // wrong with a damaged file.
-HRESULT OpenCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& root,
+HRESULT OpenCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root,
                          std::string* problem = nullptr);
 // Writes an empty compound file, replacing an existing one, and opens it.
-HRESULT CreateCompoundFile(const std::string& fileName, TqsAccessMode mode, IntfPtr<IqsCompoundStorage>& root);
+HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root);
 // S_OK when the file starts with the compound-file signature, S_FALSE when
 // not, STG_E_FILENOTFOUND when it is missing.
 HRESULT IsCompoundFile(const std::string& fileName);

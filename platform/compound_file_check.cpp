@@ -31,8 +31,8 @@ class Checker {
 public:
     explicit Checker(std::string_view bytes) : bytes_(bytes) {}
 
-    TqsCompoundFileCheck Run() {
-        TqsCompoundFileCheck result;
+    CompoundFileCheck Run() {
+        CompoundFileCheck result;
         try {
             CheckHeader();
             ReadFat();
@@ -244,6 +244,6 @@ private:
 
 }  // namespace
 
-TqsCompoundFileCheck CheckCompoundFile(std::string_view bytes) { return Checker(bytes).Run(); }
+CompoundFileCheck CheckCompoundFile(std::string_view bytes) { return Checker(bytes).Run(); }
 
 }  // namespace vessaro

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 
 // Directory trees deeper than this are refused: readers walk them recursively.
 inline constexpr std::size_t kMaxCompoundTreeDepth = 200000;
 
-struct TqsCompoundFileCheck {
+struct CompoundFileCheck {
     HRESULT code = S_OK;  // S_OK, STG_E_INVALIDHEADER or STG_E_DOCFILECORRUPT
     std::string problem;  // what is wrong, empty for S_OK
     // Steps of the longest path through the directory tree's sibling and
@@ -24,6 +24,6 @@ struct TqsCompoundFileCheck {
     std::size_t treeDepth = 0;
 };
 
-TqsCompoundFileCheck CheckCompoundFile(std::string_view bytes);
+CompoundFileCheck CheckCompoundFile(std::string_view bytes);
 
 }  // namespace vessaro

@@ -1,6 +1,6 @@
 #include "platform/form_placement.h"
 
-#include "foundation/strings.h"
+#include "foundation/base/strings.h"
 #include "platform/registry.h"
 
 namespace vessaro {
@@ -15,7 +15,7 @@ constexpr int kRightMargin = 70;
 
 }  // namespace
 
-bool SaveFormPlacement(const IqsPlaceableForm& form, std::string_view key) {
+bool SaveFormPlacement(const PlaceableForm& form, std::string_view key) {
     try {
         const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(key, true);
         if (!registry) return false;
@@ -30,7 +30,7 @@ bool SaveFormPlacement(const IqsPlaceableForm& form, std::string_view key) {
     }
 }
 
-bool RestoreFormPlacement(IqsPlaceableForm& form, std::string_view key) {
+bool RestoreFormPlacement(PlaceableForm& form, std::string_view key) {
     try {
         const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(key, false);
         if (!registry) return false;
@@ -52,7 +52,7 @@ bool RestoreFormPlacement(IqsPlaceableForm& form, std::string_view key) {
     }
 }
 
-void PlaceFormAtRect(IqsPlaceableForm& form, const TRect& rect) {
+void PlaceFormAtRect(PlaceableForm& form, const TRect& rect) {
     const int width = form.Width();
     const int height = form.Height();
     const TRect workArea = form.WorkArea();
@@ -67,7 +67,7 @@ void PlaceFormAtRect(IqsPlaceableForm& form, const TRect& rect) {
     form.SetBounds(x, y, width, height);
 }
 
-void PlaceFormNearPoint(IqsPlaceableForm& form, const TPoint& point, int lineHeight) {
+void PlaceFormNearPoint(PlaceableForm& form, const TPoint& point, int lineHeight) {
     PlaceFormAtRect(form, TRect{point.X, point.Y - lineHeight, point.X, point.Y});
 }
 

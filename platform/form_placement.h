@@ -5,23 +5,13 @@
 
 #include <string_view>
 
+#include "foundation/base/geometry.h"
+
 namespace vessaro {
 
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-};
-
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
-class IqsPlaceableForm {
+class PlaceableForm {
 public:
-    virtual ~IqsPlaceableForm() = default;
+    virtual ~PlaceableForm() = default;
     virtual int Left() const = 0;
     virtual int Top() const = 0;
     virtual int Width() const = 0;
@@ -42,18 +32,18 @@ public:
 // Writes the integers Left, Top, Width, Height and the Boolean Maximized to
 // the key (created when needed). False when the key did not open or
 // anything failed; never raises.
-bool SaveFormPlacement(const IqsPlaceableForm& form, std::string_view key);
+bool SaveFormPlacement(const PlaceableForm& form, std::string_view key);
 // Reads them back from an existing key: a maximized form is only maximized;
 // otherwise the values present are applied, Left and Top kept on the screen
 // (at most its size - 100), Width and Height at least 100. False when the
 // key did not open or anything failed; never raises.
-bool RestoreFormPlacement(IqsPlaceableForm& form, std::string_view key);
+bool RestoreFormPlacement(PlaceableForm& form, std::string_view key);
 
 // Puts the form below the rectangle (a line of text), or above it when it
 // would leave the work area at the bottom, and within the work area
 // horizontally.
-void PlaceFormAtRect(IqsPlaceableForm& form, const TRect& rect);
+void PlaceFormAtRect(PlaceableForm& form, const TRect& rect);
 // The rectangle is the line of lineHeight that ends at point.
-void PlaceFormNearPoint(IqsPlaceableForm& form, const TPoint& point, int lineHeight);
+void PlaceFormNearPoint(PlaceableForm& form, const TPoint& point, int lineHeight);
 
 }  // namespace vessaro

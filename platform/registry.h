@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/errors.h"
-#include "foundation/object.h"
-#include "foundation/string_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/object.h"
+#include "foundation/base/string_list.h"
 #include "platform/registry_store.h"
 
 namespace vessaro {

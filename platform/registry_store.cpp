@@ -12,10 +12,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "foundation/ansi_text.h"
-#include "foundation/file_io.h"
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/files/file_io.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
 
 namespace vessaro {
 

@@ -15,27 +15,27 @@ namespace {
 
 }  // namespace
 
-TqsSqliteStatement::TqsSqliteStatement(TqsSqliteStatement&& other) noexcept
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : database_(other.database_), statement_(other.statement_) {
     other.statement_ = nullptr;
 }
 
-TqsSqliteStatement::~TqsSqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
-void TqsSqliteStatement::Bind(int parameter, const TqsSqliteValue& value) {
+void SqliteStatement::Bind(int parameter, const TqsSqliteValue& value) {
     int result = SQLITE_OK;
     switch (value.kind) {
-        case TqsSqliteValueKind::Null:
+        case SqliteValueKind::Null:
             result = sqlite3_bind_null(statement_, parameter);
             break;
-        case TqsSqliteValueKind::Integer:
+        case SqliteValueKind::Integer:
             result = sqlite3_bind_int64(statement_, parameter, value.integer);
             break;
-        case TqsSqliteValueKind::Text:
+        case SqliteValueKind::Text:
             result = sqlite3_bind_text64(statement_, parameter, value.bytes.data(), value.bytes.size(),
                                          SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
-        case TqsSqliteValueKind::Blob:
+        case SqliteValueKind::Blob:
             result = sqlite3_bind_blob64(statement_, parameter, value.bytes.data(), value.bytes.size(),
                                          SQLITE_TRANSIENT);
             break;
@@ -43,26 +43,26 @@ void TqsSqliteStatement::Bind(int parameter, const TqsSqliteValue& value) {
     if (result != SQLITE_OK) database_->RaiseLastError();
 }
 
-bool TqsSqliteStatement::Step() {
+bool SqliteStatement::Step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
     database_->RaiseLastError();
 }
 
-void TqsSqliteStatement::Run() {
+void SqliteStatement::Run() {
     while (Step()) {
     }
 }
 
-int TqsSqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
+int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
 
-std::string TqsSqliteStatement::ColumnName(int column) const {
+std::string SqliteStatement::ColumnName(int column) const {
     const char* name = sqlite3_column_name(statement_, column);
     return name ? name : "";
 }
 
-TqsSqliteValue TqsSqliteStatement::Column(int column) const {
+TqsSqliteValue SqliteStatement::Column(int column) const {
     switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER:
             return TqsSqliteValue::Integer(sqlite3_column_int64(statement_, column));
@@ -80,16 +80,16 @@ TqsSqliteValue TqsSqliteStatement::Column(int column) const {
     }
 }
 
-TqsSqliteDatabase::TqsSqliteDatabase(const std::string& fileName, TqsSqliteOpenMode mode) : fileName_(fileName) {
+SqliteDatabase::SqliteDatabase(const std::string& fileName, SqliteOpenMode mode) : fileName_(fileName) {
     int flags = 0;
     switch (mode) {
-        case TqsSqliteOpenMode::ReadOnly:
+        case SqliteOpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
-        case TqsSqliteOpenMode::ReadWrite:
+        case SqliteOpenMode::ReadWrite:
             flags |= SQLITE_OPEN_READWRITE;
             break;
-        case TqsSqliteOpenMode::Create:
+        case SqliteOpenMode::Create:
             flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
             break;
     }
@@ -102,40 +102,40 @@ TqsSqliteDatabase::TqsSqliteDatabase(const std::string& fileName, TqsSqliteOpenM
     sqlite3_extended_result_codes(handle_, 1);
 }
 
-TqsSqliteDatabase::~TqsSqliteDatabase() { sqlite3_close_v2(handle_); }
+SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(handle_); }
 
-TqsSqliteStatement TqsSqliteDatabase::Prepare(std::string_view sql) {
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
     if (sql.size() > static_cast<size_t>(std::numeric_limits<int>::max()) ||
         sqlite3_prepare_v2(handle_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
         RaiseLastError();
-    return TqsSqliteStatement(*this, statement);
+    return SqliteStatement(*this, statement);
 }
 
-void TqsSqliteDatabase::Execute(std::string_view sql) {
+void SqliteDatabase::Execute(std::string_view sql) {
     const std::string text(sql);
     if (sqlite3_exec(handle_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) RaiseLastError();
 }
 
-std::int32_t TqsSqliteDatabase::UserVersion() {
-    TqsSqliteStatement statement = Prepare("PRAGMA user_version");
+std::int32_t SqliteDatabase::UserVersion() {
+    SqliteStatement statement = Prepare("PRAGMA user_version");
     return statement.Step() ? static_cast<std::int32_t>(statement.Column(0).integer) : 0;
 }
 
-void TqsSqliteDatabase::SetUserVersion(std::int32_t version) {
+void SqliteDatabase::SetUserVersion(std::int32_t version) {
     // A pragma takes no parameters; the number is the program's own.
     Execute("PRAGMA user_version = " + std::to_string(version));
 }
 
-bool TqsSqliteDatabase::TableExists(std::string_view name) {
-    TqsSqliteStatement statement = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+bool SqliteDatabase::TableExists(std::string_view name) {
+    SqliteStatement statement = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     statement.BindText(1, std::string(name));
     return statement.Step();
 }
 
-std::int64_t TqsSqliteDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(handle_); }
+std::int64_t SqliteDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(handle_); }
 
-void TqsSqliteDatabase::RaiseLastError() {
+void SqliteDatabase::RaiseLastError() {
     const int code = sqlite3_errcode(handle_) & 0xFF;
     RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_), code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
 }

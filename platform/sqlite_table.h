@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/errors.h"
-#include "foundation/object.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/object.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,33 +29,33 @@ private:
     bool damaged_;
 };
 
-enum class TqsSqliteValueKind : std::uint8_t { Null, Integer, Text, Blob };
+enum class SqliteValueKind : std::uint8_t { Null, Integer, Text, Blob };
 
 // One field value as SQLite holds it; a real number is not used by the
 // cache and reads as null.
 struct TqsSqliteValue {
-    TqsSqliteValueKind kind = TqsSqliteValueKind::Null;
+    SqliteValueKind kind = SqliteValueKind::Null;
     std::int64_t integer = 0;
     std::string bytes;  // text or blob
 
-    static TqsSqliteValue Integer(std::int64_t value) { return {TqsSqliteValueKind::Integer, value, {}}; }
-    static TqsSqliteValue Text(std::string value) { return {TqsSqliteValueKind::Text, 0, std::move(value)}; }
-    static TqsSqliteValue Blob(std::string value) { return {TqsSqliteValueKind::Blob, 0, std::move(value)}; }
-    bool IsNull() const { return kind == TqsSqliteValueKind::Null; }
+    static TqsSqliteValue Integer(std::int64_t value) { return {SqliteValueKind::Integer, value, {}}; }
+    static TqsSqliteValue Text(std::string value) { return {SqliteValueKind::Text, 0, std::move(value)}; }
+    static TqsSqliteValue Blob(std::string value) { return {SqliteValueKind::Blob, 0, std::move(value)}; }
+    bool IsNull() const { return kind == SqliteValueKind::Null; }
 };
 
-class TqsSqliteDatabase;
+class SqliteDatabase;
 
 // A prepared statement of one database; parameters and columns count from 1
 // and 0 as in SQLite. The database must outlive it.
-class TqsSqliteStatement {
+class SqliteStatement {
 public:
-    TqsSqliteStatement(TqsSqliteDatabase& database, sqlite3_stmt* statement)
+    SqliteStatement(SqliteDatabase& database, sqlite3_stmt* statement)
         : database_(&database), statement_(statement) {}
-    TqsSqliteStatement(TqsSqliteStatement&& other) noexcept;
-    TqsSqliteStatement& operator=(TqsSqliteStatement&&) = delete;
-    TqsSqliteStatement(const TqsSqliteStatement&) = delete;
-    ~TqsSqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&&) = delete;
+    SqliteStatement(const SqliteStatement&) = delete;
+    ~SqliteStatement();
 
     void Bind(int parameter, const TqsSqliteValue& value);
     void BindInteger(int parameter, std::int64_t value) { Bind(parameter, TqsSqliteValue::Integer(value)); }
@@ -70,21 +70,21 @@ public:
     TqsSqliteValue Column(int column) const;
 
 private:
-    TqsSqliteDatabase* database_;
+    SqliteDatabase* database_;
     sqlite3_stmt* statement_;
 };
 
-enum class TqsSqliteOpenMode : std::uint8_t { ReadOnly, ReadWrite, Create };
+enum class SqliteOpenMode : std::uint8_t { ReadOnly, ReadWrite, Create };
 
-class TqsSqliteDatabase : public TObject {
+class SqliteDatabase : public TObject {
 public:
     // ReadOnly and ReadWrite need an existing file; Create makes it when
     // missing.
-    TqsSqliteDatabase(const std::string& fileName, TqsSqliteOpenMode mode);
-    ~TqsSqliteDatabase() override;
+    SqliteDatabase(const std::string& fileName, SqliteOpenMode mode);
+    ~SqliteDatabase() override;
 
     const std::string& FileName() const { return fileName_; }
-    TqsSqliteStatement Prepare(std::string_view sql);
+    SqliteStatement Prepare(std::string_view sql);
     // Runs statement text that takes no values, such as table definitions.
     void Execute(std::string_view sql);
     std::int32_t UserVersion();

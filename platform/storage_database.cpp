@@ -1,10 +1,10 @@
 #include "platform/storage_database.h"
 
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/filer.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/logging/logger.h"
+#include "foundation/persistence/filer.h"
 
 namespace vessaro {
 
@@ -70,7 +70,7 @@ void TqsStorageDatabase::Attach(const std::string& fileName, bool createIfMissin
 
 void TqsStorageDatabase::AttachFile(const std::string& fileName, bool createIfMissing) {
     if (L1IsStorageFile(fileName)) {
-        rootStorage_ = TqsRootStorage::Open(fileName, readOnly_ ? TqsAccessMode::Read : TqsAccessMode::ReadWrite);
+        rootStorage_ = TqsRootStorage::Open(fileName, readOnly_ ? StorageAccessMode::Read : StorageAccessMode::ReadWrite);
         foundInfo_->LoadFrom(*this);
         if (foundInfo_->Version() < expectedInfo_->Version()) {
             if (!expectedInfo_->CanRecreate()) {
@@ -132,7 +132,7 @@ void TqsStorageDatabase::Detach() {
 void TqsStorageDatabase::CreateFile(const std::string& fileName) {
     Logger().BeginTask("Creating structured storage file: " + fileName, 0);
     try {
-        rootStorage_ = TqsRootStorage::Create(fileName, TqsAccessMode::ReadWrite);
+        rootStorage_ = TqsRootStorage::Create(fileName, StorageAccessMode::ReadWrite);
         expectedInfo_->SaveTo(*this);
         foundInfo_->Assign(*expectedInfo_);
         Logger().TaskSucceeded();

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/object.h"
-#include "foundation/persistent_object.h"
+#include "foundation/base/object.h"
+#include "foundation/persistence/persistent_object.h"
 #include "platform/structured_storage.h"
 
 namespace vessaro {

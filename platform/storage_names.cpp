@@ -1,7 +1,7 @@
 #include "platform/storage_names.h"
 
-#include "foundation/filer.h"
-#include "foundation/unique_strings.h"
+#include "foundation/base/unique_strings.h"
+#include "foundation/persistence/filer.h"
 #include "platform/structured_storage.h"
 
 namespace vessaro {

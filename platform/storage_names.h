@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/object.h"
-#include "foundation/persistent_object.h"
-#include "foundation/string_list.h"
+#include "foundation/base/object.h"
+#include "foundation/base/string_list.h"
+#include "foundation/persistence/persistent_object.h"
 
 namespace vessaro {
 

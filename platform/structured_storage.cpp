@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "foundation/file_names.h"
-#include "foundation/files.h"
-#include "foundation/logger.h"
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "foundation/logging/logger.h"
 
 namespace vessaro {
 
@@ -50,11 +50,11 @@ std::string StreamErrorText(TStructuredStorageErrorCode operation, const std::st
 
 // ------------------------------------------------------------ storages
 
-TqsStorage::TqsStorage(IntfPtr<IqsCompoundStorage> storage, std::string name, TqsStorage* parent,
-                       TqsAccessMode mode)
+TqsStorage::TqsStorage(IntfPtr<CompoundStorage> storage, std::string name, TqsStorage* parent,
+                       StorageAccessMode mode)
     : storage_(std::move(storage)), name_(std::move(name)), parent_(parent), accessMode_(mode) {}
 
-TqsStorage::TqsStorage(std::string name, TqsAccessMode mode) : name_(std::move(name)), accessMode_(mode) {}
+TqsStorage::TqsStorage(std::string name, StorageAccessMode mode) : name_(std::move(name)), accessMode_(mode) {}
 
 void TqsStorage::CheckResult(HRESULT code, TStructuredStorageErrorCode operation, const std::string& subject) {
     if (code == S_OK) return;
@@ -66,27 +66,27 @@ void TqsStorage::Commit() {
     CheckResult(storage_->Commit(), TStructuredStorageErrorCode::ssFailedToCommit);
 }
 
-std::unique_ptr<TqsStream> TqsStorage::CreateStream(const std::string& name, TqsAccessMode mode) {
+std::unique_ptr<TqsStream> TqsStorage::CreateStream(const std::string& name, StorageAccessMode mode) {
     QS_ASSERT(storage_ && CanWrite(accessMode_), "L1StructuredStorage");
-    IntfPtr<IqsCompoundStream> stream;
+    IntfPtr<CompoundStream> stream;
     const HRESULT code = storage_->CreateStream(name, mode, stream);
     if (code != S_OK)
         throw Exception(StreamErrorText(TStructuredStorageErrorCode::ssCreateStreamError, name, GetFileName(), code));
     return std::make_unique<TqsStream>(this, name, std::move(stream));
 }
 
-std::unique_ptr<TqsStream> TqsStorage::OpenStream(const std::string& name, TqsAccessMode mode) {
+std::unique_ptr<TqsStream> TqsStorage::OpenStream(const std::string& name, StorageAccessMode mode) {
     QS_ASSERT(storage_, "L1StructuredStorage");
-    IntfPtr<IqsCompoundStream> stream;
+    IntfPtr<CompoundStream> stream;
     const HRESULT code = storage_->OpenStream(name, mode, stream);
     if (code != S_OK)
         throw Exception(StreamErrorText(TStructuredStorageErrorCode::ssOpenStreamError, name, GetFileName(), code));
     return std::make_unique<TqsStream>(this, name, std::move(stream));
 }
 
-std::unique_ptr<TqsStorage> TqsStorage::CreateSubStorage(const std::string& name, TqsAccessMode mode) {
+std::unique_ptr<TqsStorage> TqsStorage::CreateSubStorage(const std::string& name, StorageAccessMode mode) {
     QS_ASSERT(storage_ && CanWrite(accessMode_), "L1StructuredStorage");
-    IntfPtr<IqsCompoundStorage> storage;
+    IntfPtr<CompoundStorage> storage;
     const HRESULT code = storage_->CreateStorage(name, mode, storage);
     if (code != S_OK)
         throw Exception(
@@ -94,9 +94,9 @@ std::unique_ptr<TqsStorage> TqsStorage::CreateSubStorage(const std::string& name
     return std::make_unique<TqsStorage>(std::move(storage), name, this, mode);
 }
 
-std::unique_ptr<TqsStorage> TqsStorage::OpenSubStorage(const std::string& name, TqsAccessMode mode) {
+std::unique_ptr<TqsStorage> TqsStorage::OpenSubStorage(const std::string& name, StorageAccessMode mode) {
     QS_ASSERT(storage_, "L1StructuredStorage");
-    IntfPtr<IqsCompoundStorage> storage;
+    IntfPtr<CompoundStorage> storage;
     const HRESULT code = storage_->OpenStorage(name, mode, storage);
     if (code != S_OK)
         throw Exception(
@@ -104,7 +104,7 @@ std::unique_ptr<TqsStorage> TqsStorage::OpenSubStorage(const std::string& name, 
     return std::make_unique<TqsStorage>(std::move(storage), name, this, mode);
 }
 
-std::unique_ptr<TqsStorage> TqsStorage::OpenOrCreateSubStorage(const std::string& name, TqsAccessMode mode) {
+std::unique_ptr<TqsStorage> TqsStorage::OpenOrCreateSubStorage(const std::string& name, StorageAccessMode mode) {
     return HasSubStorage(name) ? OpenSubStorage(name, mode) : CreateSubStorage(name, mode);
 }
 
@@ -112,11 +112,11 @@ bool TqsStorage::HasElement(const std::string& name, bool storage) {
     QS_ASSERT(storage_, "L1StructuredStorage");
     HRESULT code;
     if (storage) {
-        IntfPtr<IqsCompoundStorage> element;
-        code = storage_->OpenStorage(name, TqsAccessMode::Read, element);
+        IntfPtr<CompoundStorage> element;
+        code = storage_->OpenStorage(name, StorageAccessMode::Read, element);
     } else {
-        IntfPtr<IqsCompoundStream> element;
-        code = storage_->OpenStream(name, TqsAccessMode::Read, element);
+        IntfPtr<CompoundStream> element;
+        code = storage_->OpenStream(name, StorageAccessMode::Read, element);
     }
     if (code == S_OK || code == STG_E_ACCESSDENIED) return true;
     if (code == STG_E_FILENOTFOUND) return false;
@@ -142,9 +142,9 @@ std::string TqsStorage::GetFileName() {
     return root ? root->Name() : std::string();
 }
 
-std::unique_ptr<TqsRootStorage> TqsRootStorage::Open(const std::string& fileName, TqsAccessMode mode) {
+std::unique_ptr<TqsRootStorage> TqsRootStorage::Open(const std::string& fileName, StorageAccessMode mode) {
     std::unique_ptr<TqsRootStorage> root(new TqsRootStorage(fileName, mode));
-    IntfPtr<IqsCompoundStorage> storage;
+    IntfPtr<CompoundStorage> storage;
     std::string problem;
     const HRESULT code = OpenCompoundFile(fileName, mode, storage, &problem);
     if (!problem.empty()) Logger().LogUserWarning("The compound file " + fileName + " is damaged: " + problem);
@@ -157,11 +157,11 @@ std::unique_ptr<TqsRootStorage> TqsRootStorage::Open(const std::string& fileName
     return root;
 }
 
-std::unique_ptr<TqsRootStorage> TqsRootStorage::Create(const std::string& fileName, TqsAccessMode mode) {
+std::unique_ptr<TqsRootStorage> TqsRootStorage::Create(const std::string& fileName, StorageAccessMode mode) {
     QS_ASSERT(CanWrite(mode), "L1StructuredStorage");
     std::unique_ptr<TqsRootStorage> root(new TqsRootStorage(fileName, mode));
     CreateDirectoryForFile(fileName, false, "");
-    IntfPtr<IqsCompoundStorage> storage;
+    IntfPtr<CompoundStorage> storage;
     root->CheckResult(CreateCompoundFile(fileName, mode, storage), TStructuredStorageErrorCode::ssCreateDocFileError);
     root->SetStorage(std::move(storage));
     return root;
@@ -169,7 +169,7 @@ std::unique_ptr<TqsRootStorage> TqsRootStorage::Create(const std::string& fileNa
 
 // ------------------------------------------------------------ streams
 
-TqsStream::TqsStream(TqsStorage* storage, std::string name, IntfPtr<IqsCompoundStream> stream)
+TqsStream::TqsStream(TqsStorage* storage, std::string name, IntfPtr<CompoundStream> stream)
     : storage_(storage), name_(std::move(name)), stream_(std::move(stream)) {}
 
 TqsRootStorage* TqsStream::GetRootStorage() const { return storage_ ? storage_->GetRoot() : nullptr; }
@@ -217,18 +217,18 @@ void L1SaveObjectToItsOwnStream(TqsPersistentObject* object, TqsStorage* storage
     QS_ASSERT(storage != nullptr, "L1StructuredStorage");
     Logger().LogDetail("<>L1SaveObjectToItsOwnStream: " + std::string(object->ClassName()) +
                        " stream: " + streamName);
-    if (storage->AccessMode() != TqsAccessMode::ReadWrite)
+    if (storage->AccessMode() != StorageAccessMode::ReadWrite)
         Logger().LogDevWarning("i_storage.AccessMode<>readWrite on SaveObjectToItsOwnStream");
-    std::unique_ptr<TqsStream> stream = storage->CreateStream(streamName, TqsAccessMode::ReadWrite);
+    std::unique_ptr<TqsStream> stream = storage->CreateStream(streamName, StorageAccessMode::ReadWrite);
     {
-        IntfPtr<TqsSSStreamWriter> writer(new TqsSSStreamWriter(stream->Stream()));
+        auto writer = MakeInterface<TqsSSStreamWriter>(stream->Stream());
         object->ReadWrite(*writer);
     }
     stream.reset();
     Logger().LogDetail("</>");
 }
 
-std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const TqsPersistentClass& objectClass,
+std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const PersistentClass& objectClass,
                                                                   TqsStorage* storage,
                                                                   const std::string& streamName) {
     Logger().LogDetail("<>L1LoadObjectFromItsOwnStream, stream: " + streamName);
@@ -239,7 +239,7 @@ std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const TqsPersi
         std::unique_ptr<TqsStream> stream = storage->OpenStream(streamName, storage->AccessMode());
         Logger().LogDetail("<>streamReader:=TqsSSStreamReader.Create (on stream:" + streamName +
                            " in file: " + storage->GetFileName());
-        IntfPtr<TqsSSStreamReader> reader(new TqsSSStreamReader(stream->Stream()));
+        auto reader = MakeInterface<TqsSSStreamReader>(stream->Stream());
         Logger().LogDetail("</>streamReader:=TqsSSStreamReader.Create");
         object->ReadWrite(*reader);
         reader.reset();
@@ -257,10 +257,10 @@ std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const TqsPersi
 }
 
 void L1LoadObjectListFromItsOwnStream(TqsStorage* storage, const std::string& streamName, TStringList* list,
-                                      const TqsPersistentClass& itemClass) {
+                                      const PersistentClass& itemClass) {
     QS_ASSERT(storage != nullptr, "L1StructuredStorage");
     std::unique_ptr<TqsStream> stream = storage->OpenStream(streamName, storage->AccessMode());
-    IntfPtr<TqsSSStreamReader> reader(new TqsSSStreamReader(stream->Stream()));
+    auto reader = MakeInterface<TqsSSStreamReader>(stream->Stream());
     reader->HandleKeyedObjectList(list, itemClass);
 }
 

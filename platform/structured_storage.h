@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/filer.h"
-#include "foundation/object.h"
-#include "foundation/persistent_object.h"
+#include "foundation/base/object.h"
+#include "foundation/persistence/filer.h"
+#include "foundation/persistence/persistent_object.h"
 #include "platform/compound_file.h"
 
 namespace vessaro {
@@ -40,22 +40,22 @@ std::string_view StructuredStorageErrorCodeName(TStructuredStorageErrorCode code
 
 class TqsStorage : public TObject {
 public:
-    TqsStorage(IntfPtr<IqsCompoundStorage> storage, std::string name, TqsStorage* parent, TqsAccessMode mode);
+    TqsStorage(IntfPtr<CompoundStorage> storage, std::string name, TqsStorage* parent, StorageAccessMode mode);
 
-    IqsCompoundStorage* Storage() const { return storage_.get(); }
+    CompoundStorage* Storage() const { return storage_.get(); }
     // The file name of a root, the element name otherwise.
     const std::string& Name() const { return name_; }
     TqsStorage* Parent() const { return parent_; }
-    TqsAccessMode AccessMode() const { return accessMode_; }
+    StorageAccessMode AccessMode() const { return accessMode_; }
 
     void Commit();
     // Replaces an element of the same name.
-    std::unique_ptr<TqsStream> CreateStream(const std::string& name, TqsAccessMode mode);
-    std::unique_ptr<TqsStream> OpenStream(const std::string& name, TqsAccessMode mode);
+    std::unique_ptr<TqsStream> CreateStream(const std::string& name, StorageAccessMode mode);
+    std::unique_ptr<TqsStream> OpenStream(const std::string& name, StorageAccessMode mode);
     // Replaces an element of the same name.
-    std::unique_ptr<TqsStorage> CreateSubStorage(const std::string& name, TqsAccessMode mode);
-    std::unique_ptr<TqsStorage> OpenSubStorage(const std::string& name, TqsAccessMode mode);
-    std::unique_ptr<TqsStorage> OpenOrCreateSubStorage(const std::string& name, TqsAccessMode mode);
+    std::unique_ptr<TqsStorage> CreateSubStorage(const std::string& name, StorageAccessMode mode);
+    std::unique_ptr<TqsStorage> OpenSubStorage(const std::string& name, StorageAccessMode mode);
+    std::unique_ptr<TqsStorage> OpenOrCreateSubStorage(const std::string& name, StorageAccessMode mode);
     // An element that exists but cannot be opened now (already open) counts
     // as present.
     bool HasSubStorage(const std::string& name);
@@ -72,38 +72,38 @@ public:
 
 protected:
     // For a root that opens itself.
-    TqsStorage(std::string name, TqsAccessMode mode);
-    void SetStorage(IntfPtr<IqsCompoundStorage> storage) { storage_ = std::move(storage); }
+    TqsStorage(std::string name, StorageAccessMode mode);
+    void SetStorage(IntfPtr<CompoundStorage> storage) { storage_ = std::move(storage); }
 
 private:
     bool HasElement(const std::string& name, bool storage);
 
-    IntfPtr<IqsCompoundStorage> storage_;
+    IntfPtr<CompoundStorage> storage_;
     std::string name_;
     TqsStorage* parent_ = nullptr;
-    TqsAccessMode accessMode_;
+    StorageAccessMode accessMode_;
 };
 
 // A storage that is a compound file.
 class TqsRootStorage : public TqsStorage {
 public:
     // Failure: the storage error with ssOpenDocFileError.
-    static std::unique_ptr<TqsRootStorage> Open(const std::string& fileName, TqsAccessMode mode);
+    static std::unique_ptr<TqsRootStorage> Open(const std::string& fileName, StorageAccessMode mode);
     // Creates the file's directory, then the file, replacing an existing one.
     // Failure: the storage error with ssCreateDocFileError.
-    static std::unique_ptr<TqsRootStorage> Create(const std::string& fileName, TqsAccessMode mode);
+    static std::unique_ptr<TqsRootStorage> Create(const std::string& fileName, StorageAccessMode mode);
 
 private:
-    TqsRootStorage(const std::string& fileName, TqsAccessMode mode) : TqsStorage(fileName, mode) {}
+    TqsRootStorage(const std::string& fileName, StorageAccessMode mode) : TqsStorage(fileName, mode) {}
 };
 
 class TqsStream : public TObject {
 public:
-    TqsStream(TqsStorage* storage, std::string name, IntfPtr<IqsCompoundStream> stream);
+    TqsStream(TqsStorage* storage, std::string name, IntfPtr<CompoundStream> stream);
 
     TqsStorage* Storage() const { return storage_; }
     const std::string& Name() const { return name_; }
-    IqsCompoundStream* Stream() const { return stream_.get(); }
+    CompoundStream* Stream() const { return stream_.get(); }
     TqsRootStorage* GetRootStorage() const;
 
     // Raises the stream error text for any code but S_OK.
@@ -112,7 +112,7 @@ public:
 private:
     TqsStorage* storage_;
     std::string name_;
-    IntfPtr<IqsCompoundStream> stream_;
+    IntfPtr<CompoundStream> stream_;
 };
 
 // The storage error text. With a non-empty file name, " inside the file: "
@@ -129,25 +129,25 @@ bool L1IsStorageFile(const std::string& fileName);
 // Filers over a stream, from its position. Fewer bytes than asked raise.
 class TqsSSStreamReader final : public TqsBaseReader {
 public:
-    explicit TqsSSStreamReader(IntfPtr<IqsCompoundStream> stream) : stream_(std::move(stream)) {}
+    explicit TqsSSStreamReader(IntfPtr<CompoundStream> stream) : stream_(std::move(stream)) {}
 
 protected:
     void Read(void* buffer, std::int32_t count) override;
     std::int64_t BytesLeft() const override { return stream_->BytesLeft(); }
 
 private:
-    IntfPtr<IqsCompoundStream> stream_;
+    IntfPtr<CompoundStream> stream_;
 };
 
 class TqsSSStreamWriter final : public TqsBaseWriter {
 public:
-    explicit TqsSSStreamWriter(IntfPtr<IqsCompoundStream> stream) : stream_(std::move(stream)) {}
+    explicit TqsSSStreamWriter(IntfPtr<CompoundStream> stream) : stream_(std::move(stream)) {}
 
 protected:
     void Write(const void* buffer, std::int32_t count) override;
 
 private:
-    IntfPtr<IqsCompoundStream> stream_;
+    IntfPtr<CompoundStream> stream_;
 };
 
 // Creates (replaces) the stream read-write and writes the object into it.
@@ -155,7 +155,7 @@ void L1SaveObjectToItsOwnStream(TqsPersistentObject* object, TqsStorage* storage
 // A new object of the class read from the stream; the caller owns it. Any
 // failure is logged as a user warning and raised as a plain exception naming
 // the stream and the file, with the reason after a blank line.
-std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const TqsPersistentClass& objectClass,
+std::unique_ptr<TqsPersistentObject> L1LoadObjectFromItsOwnStream(const PersistentClass& objectClass,
                                                                   TqsStorage* storage, const std::string& streamName);
 
 template <class T>
@@ -167,6 +167,6 @@ std::unique_ptr<T> L1LoadObjectFromItsOwnStream(TqsStorage* storage, const std::
 // Reads a keyed object list (IqsFiler::HandleKeyedObjectList) from the stream
 // into the list, which then holds the objects.
 void L1LoadObjectListFromItsOwnStream(TqsStorage* storage, const std::string& streamName, TStringList* list,
-                                      const TqsPersistentClass& itemClass);
+                                      const PersistentClass& itemClass);
 
 }  // namespace vessaro

@@ -1,7 +1,7 @@
 #include "project/all_build_tasks.h"
 
-#include "foundation/errors.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_registry.h"
 #include "project/build_categories.h"
 
 namespace vessaro {

@@ -1,9 +1,9 @@
 #include "project/build_process_args.h"
 
-#include "foundation/errors.h"
-#include "foundation/processing_messages.h"
-#include "framework/project_services.h"
-#include "framework/status_reporter.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/project_services.h"
+#include "framework/components/status_reporter.h"
 #include "project/build_variables.h"
 #include "project/output_interfaces.h"
 #include "project/task_for_output_interfaces.h"

@@ -3,8 +3,8 @@
 // per task serves every build and every output for the whole run, so a task
 // keeps no state between calls: what it hands on goes through build variables.
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

@@ -1,8 +1,8 @@
 #include "project/build_task_info.h"
 
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/q4x_strings.h"
 
 namespace vessaro {
 
@@ -25,18 +25,18 @@ IntfPtr<IQ4RBuildProcess_TaskInfo> TQ4RBuildProcess_ExecuteBeforeOrAfterTask::Ge
     return info;
 }
 
-IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> TQ4RBuildProcess_ExecuteBeforeTasks::Add(IQ4XComponent* task) {
+IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> BuildProcessExecuteBeforeTasks::Add(IQ4XComponent* task) {
     QS_ASSERT(task, kUnit);
     IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> entry(new TQ4RBuildProcess_ExecuteBeforeTask(task));
     Items.emplace_back(entry.get());
     return entry;
 }
 
-IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> TQ4RBuildProcess_ExecuteBeforeTasks::GetItem(int index) {
+IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> BuildProcessExecuteBeforeTasks::GetItem(int index) {
     return IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask>(ItemAs<IQ4RBuildProcess_ExecuteBeforeTask>(index));
 }
 
-IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> TQ4RBuildProcess_ExecuteAfterTasks::Add(IQ4XComponent* task,
+IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> BuildProcessExecuteAfterTasks::Add(IQ4XComponent* task,
                                                                                    std::int32_t successRequirement) {
     QS_ASSERT(task, kUnit);
     IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> entry(new TQ4RBuildProcess_ExecuteAfterTask(task, successRequirement));
@@ -44,13 +44,13 @@ IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> TQ4RBuildProcess_ExecuteAfterTasks::A
     return entry;
 }
 
-IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> TQ4RBuildProcess_ExecuteAfterTasks::GetItem(int index) {
+IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> BuildProcessExecuteAfterTasks::GetItem(int index) {
     return IntfPtr<IQ4RBuildProcess_ExecuteAfterTask>(ItemAs<IQ4RBuildProcess_ExecuteAfterTask>(index));
 }
 
 TQ4RBuildProcess_TaskInfo::TQ4RBuildProcess_TaskInfo(std::uint8_t invokeKind)
-    : executeAfter_(new TQ4RBuildProcess_ExecuteAfterTasks),
-      executeBefore_(new TQ4RBuildProcess_ExecuteBeforeTasks),
+    : executeAfter_(new BuildProcessExecuteAfterTasks),
+      executeBefore_(new BuildProcessExecuteBeforeTasks),
       formats_(new TQ4XStrings),
       invokeKind_(invokeKind) {}
 

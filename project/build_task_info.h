@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
-#include "framework/list_base.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "framework/components/list_base.h"
 
 namespace vessaro {
 
@@ -99,14 +99,14 @@ private:
     std::int32_t successRequirement_;
 };
 
-class TQ4RBuildProcess_ExecuteBeforeTasks final : public TQ4XListBase,
+class BuildProcessExecuteBeforeTasks final : public TQ4XListBase,
                                                   public virtual IQ4RBuildProcess_ExecuteBeforeTasks {
 public:
     IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> Add(IQ4XComponent* task) override;
     IntfPtr<IQ4RBuildProcess_ExecuteBeforeTask> GetItem(int index) override;
 };
 
-class TQ4RBuildProcess_ExecuteAfterTasks final : public TQ4XListBase,
+class BuildProcessExecuteAfterTasks final : public TQ4XListBase,
                                                  public virtual IQ4RBuildProcess_ExecuteAfterTasks {
 public:
     IntfPtr<IQ4RBuildProcess_ExecuteAfterTask> Add(IQ4XComponent* task, std::int32_t successRequirement) override;

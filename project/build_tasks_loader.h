@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/xml_resource_loader.h"
+#include "framework/resources/xml_resource_loader.h"
 
 namespace vessaro {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/errors.h"
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

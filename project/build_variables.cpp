@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "framework/component_registry.h"
-#include "framework/named_value.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/named_value.h"
 #include "project/build_categories.h"
 #include "project/build_task_info.h"
 #include "project/build_variable_info.h"
@@ -18,7 +18,7 @@ namespace {
 
 const char* const kUnit = "Q4R_BuildProcess_Variables";
 
-TQ4XVariant InitialValue(std::uint8_t valueType) {
+ValueVariant InitialValue(std::uint8_t valueType) {
     switch (valueType) {
         case kBuildVariableInteger:
             return 0;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "foundation/ansi_text.h"
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/strings.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/document_element.h"
+#include "framework/components/component_interfaces.h"
 #include "project/build_categories.h"
 #include "project/build_variable_info.h"
 

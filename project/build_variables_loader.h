@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "framework/xml_resource_loader.h"
+#include "framework/resources/xml_resource_loader.h"
 
 namespace vessaro {
 

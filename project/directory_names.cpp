@@ -2,10 +2,10 @@
 
 #include "project/directory_names.h"
 
-#include "foundation/errors.h"
-#include "foundation/file_lookup.h"
-#include "foundation/file_names.h"
-#include "foundation/strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/files/file_names.h"
 
 namespace vessaro {
 
@@ -66,7 +66,7 @@ IntfPtr<IQ4XDirectoryName> TQ4RFileAndDirectoryNameFactory::CreateDirectoryName(
     return IntfPtr<IQ4XDirectoryName>(new TQ4RDirectoryName(name, projectDirectory_));
 }
 
-TQ4RFilenames::TQ4RFilenames(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, TQ4XChangeEvent onChange)
+TQ4RFilenames::TQ4RFilenames(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, ChangeEvent onChange)
     : factory_(std::move(factory)) {
     QS_ASSERT(factory_, "Q4R_Project");
     SetOnChange(std::move(onChange));

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/file_name_objects.h"
+#include "framework/components/file_name_objects.h"
 
 namespace vessaro {
 
@@ -22,10 +22,10 @@ using TProjectDirectoryFunction = std::function<std::string()>;
 // empty text.
 std::string ResolveProjectPath(const std::string& projectDirectory, const std::string& name);
 
-class TQ4RFileName final : public TQ4XNameImpl<IQ4XFilename> {
+class TQ4RFileName final : public NameImpl<IQ4XFilename> {
 public:
     explicit TQ4RFileName(const std::string& name = {}, TProjectDirectoryFunction projectDirectory = {})
-        : TQ4XNameImpl(name), projectDirectory_(std::move(projectDirectory)) {}
+        : NameImpl(name), projectDirectory_(std::move(projectDirectory)) {}
     // The resolved path; GetName keeps the stored text.
     std::string GetPath() override;
     // The resolved path names an existing file.
@@ -35,10 +35,10 @@ private:
     TProjectDirectoryFunction projectDirectory_;
 };
 
-class TQ4RDirectoryName final : public TQ4XNameImpl<IQ4XDirectoryName> {
+class TQ4RDirectoryName final : public NameImpl<IQ4XDirectoryName> {
 public:
     explicit TQ4RDirectoryName(const std::string& name = {}, TProjectDirectoryFunction projectDirectory = {})
-        : TQ4XNameImpl(name), projectDirectory_(std::move(projectDirectory)) {}
+        : NameImpl(name), projectDirectory_(std::move(projectDirectory)) {}
     // The resolved path; an empty name is the project directory itself.
     std::string GetPath() override;
     // The path names an existing directory.
@@ -73,7 +73,7 @@ private:
 // factory; every entry reports changes through the list's callback.
 class TQ4RFilenames final : public TQ4XFilenames {
 public:
-    TQ4RFilenames(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, TQ4XChangeEvent onChange);
+    TQ4RFilenames(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, ChangeEvent onChange);
     IntfPtr<IQ4XFilename> CreateFilename() override;
 
 private:

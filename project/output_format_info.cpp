@@ -2,7 +2,7 @@
 
 #include "project/output_format_info.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

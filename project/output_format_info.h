@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/component_interfaces.h"
-#include "framework/info_node_trees.h"
+#include "framework/actions/info_node_trees.h"
+#include "framework/components/component_interfaces.h"
 #include "project/output_format_info.h"
 #include "project/output_formats_loader.h"
 

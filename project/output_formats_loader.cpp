@@ -2,14 +2,14 @@
 
 #include "project/output_formats_loader.h"
 
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
-#include "foundation/strings.h"
-#include "foundation/trace.h"
-#include "framework/action_resource_images.h"
-#include "framework/component_interfaces.h"
-#include "framework/info_node_trees.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/logging/trace.h"
+#include "framework/actions/action_resource_images.h"
+#include "framework/actions/info_node_trees.h"
+#include "framework/components/component_interfaces.h"
 #include "project/output_format_info.h"
 
 namespace vessaro {

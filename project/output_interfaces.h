@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
-#include "framework/deep_release.h"
-#include "framework/file_name_objects.h"
-#include "framework/list_base.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "framework/components/deep_release.h"
+#include "framework/components/file_name_objects.h"
+#include "framework/components/list_base.h"
 #include "project/output_format_info.h"
 
 namespace vessaro {
@@ -53,9 +53,9 @@ public:
     virtual std::string GetRunTimeDatabaseFileName() = 0;
     virtual std::string GetContentsFileName() = 0;
     virtual std::string GetHelpFileName() = 0;
-    virtual TQ4XChangeEvent GetOnChange() = 0;
+    virtual ChangeEvent GetOnChange() = 0;
     // Also becomes the properties' change callback.
-    virtual void SetOnChange(TQ4XChangeEvent callback) = 0;
+    virtual void SetOnChange(ChangeEvent callback) = 0;
     // Not available: tells the user so and stops silently.
     virtual void AssignFrom(IQ4ROutputEngineSettings* other) = 0;
     virtual void Changed() = 0;

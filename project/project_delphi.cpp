@@ -5,11 +5,11 @@
 
 #include <atomic>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/file_lookup.h"
-#include "foundation/file_names.h"
-#include "foundation/string_list.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/files/file_names.h"
 #include "project/directory_names.h"
 #include "project/vessaro_project.h"
 
@@ -29,7 +29,7 @@ std::int32_t NextSourceDirectoryID() {
     return ++counter;
 }
 
-void Report(const TQ4XChangeEvent& onChange, IInterface* sender) {
+void Report(const ChangeEvent& onChange, IInterface* sender) {
     if (onChange) onChange(sender);
 }
 
@@ -80,7 +80,7 @@ bool SameDirectory(const std::string& a, const std::string& b) {
 
 // ---- source files
 
-TQ4RSourceFiles::TQ4RSourceFiles(TQ4RSourceDirectory* directory, TQ4XChangeEvent onChange)
+TQ4RSourceFiles::TQ4RSourceFiles(TQ4RSourceDirectory* directory, ChangeEvent onChange)
     : directory_(directory), onChange_(std::move(onChange)) {}
 
 IntfPtr<IQ4RSourceFile> TQ4RSourceFiles::AddNew(const std::string& fileName) {
@@ -109,7 +109,7 @@ void TQ4RSourceFiles::Changed() { Report(onChange_, static_cast<IQ4RSourceFiles*
 
 // ---- source directories
 
-TQ4RSourceDirectory::TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factory, TQ4XChangeEvent onChange)
+TQ4RSourceDirectory::TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factory, ChangeEvent onChange)
     : onChange_(std::move(onChange)) {
     sourceDir_ = factory.CreateDirectoryName("");
     docDir_ = factory.CreateDirectoryName("");
@@ -126,7 +126,7 @@ void TQ4RSourceDirectory::SetName(const std::string& name) {
 }
 
 TQ4RSourceDirectories::TQ4RSourceDirectories(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory,
-                                             TQ4XChangeEvent onChange)
+                                             ChangeEvent onChange)
     : factory_(std::move(factory)), onChange_(std::move(onChange)) {
     if (!factory_) RaiseInternalError("The source directories need the project's name factory.",
                                       "TQ4RSourceDirectories.Create");
@@ -180,7 +180,7 @@ int TQ4RSourceDirectories::Remove(TQ4RSourceDirectory* directory) {
 
 // ---- the Delphi part
 
-TQ4RProject_Delphi::TQ4RProject_Delphi(TVessaroProject* project, TQ4XChangeEvent onChange,
+TQ4RProject_Delphi::TQ4RProject_Delphi(TVessaroProject* project, ChangeEvent onChange,
                                        IntfPtr<IQ4XFileAndDirectoryNameFactory> factory)
     : componentImageFiles_(new TQ4XFilenames),
       defines_(new TQ4XStrings),

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/project_services.h"
+#include "framework/components/project_services.h"
 
 namespace vessaro {
 
@@ -46,7 +46,7 @@ public:
 // The files of one source directory; names compare ignoring case.
 class TQ4RSourceFiles final : public TQ4XListBase, public virtual IQ4RSourceFiles {
 public:
-    TQ4RSourceFiles(TQ4RSourceDirectory* directory, TQ4XChangeEvent onChange);
+    TQ4RSourceFiles(TQ4RSourceDirectory* directory, ChangeEvent onChange);
     IntfPtr<IQ4RSourceFile> AddNew(const std::string& fileName) override;
     IntfPtr<IQ4RSourceFile> GetItem(int index) override;
     bool Contains(const std::string& fileName) override { return IndexOf(fileName) >= 0; }
@@ -58,12 +58,12 @@ private:
     int IndexOf(const std::string& fileName);
     void Changed();
     TQ4RSourceDirectory* directory_;
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
 };
 
 class TQ4RSourceDirectory final : public TInterfacedObject, public virtual IQ4RSourceDirectory {
 public:
-    TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factory, TQ4XChangeEvent onChange);
+    TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factory, ChangeEvent onChange);
     IntfPtr<IQ4XDirectoryName> GetDocDir() { return docDir_; }
     IntfPtr<IQ4XDirectoryName> GetSourceDir() override { return sourceDir_; }
     std::int32_t GetID() const { return id_; }
@@ -81,13 +81,13 @@ private:
     IntfPtr<IQ4RSourceFiles> files_;
     std::string name_;
     std::int32_t id_;
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
 };
 
 class TQ4RSourceDirectories final : public TQ4XListBase, public virtual IQ4RSourceDirectories {
 public:
     // The factory must not be nil.
-    TQ4RSourceDirectories(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, TQ4XChangeEvent onChange);
+    TQ4RSourceDirectories(IntfPtr<IQ4XFileAndDirectoryNameFactory> factory, ChangeEvent onChange);
     IntfPtr<IQ4RSourceDirectory> GetItem(int index) override;
     TQ4RSourceDirectory& Directory(int index);
     void Add(IntfPtr<TQ4RSourceDirectory> directory);
@@ -103,13 +103,13 @@ public:
 
 private:
     IntfPtr<IQ4XFileAndDirectoryNameFactory> factory_;
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
 };
 
 class TQ4RProject_Delphi final : public TInterfacedObject, public virtual IVessaroProject_Delphi {
 public:
     // The project must not be nil; it is not counted (it owns this part).
-    TQ4RProject_Delphi(TVessaroProject* project, TQ4XChangeEvent onChange,
+    TQ4RProject_Delphi(TVessaroProject* project, ChangeEvent onChange,
                        IntfPtr<IQ4XFileAndDirectoryNameFactory> factory);
     IntfPtr<IQ4XFilenames> GetComponentImageFiles() { return componentImageFiles_; }
     IntfPtr<IQ4RSourceDirectories> GetSourceDirectories() override { return sourceDirectories_; }
@@ -129,7 +129,7 @@ private:
     IntfPtr<TQ4RSourceDirectories> sourceDirectories_;
     IntfPtr<IQ4XStrings> defines_;
     TVessaroProject* project_;
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
 };
 
 // The conditional symbols a Delphi version defines, in order; an internal

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/resource_package_kinds.h"
+#include "framework/components/resource_package_kinds.h"
 #include "project/build_tasks_loader.h"
 #include "project/build_variables_loader.h"
 #include "project/output_formats_loader.h"

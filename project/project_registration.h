@@ -4,7 +4,7 @@
 // ".OutputEngines" resource files, the standard output engines and the build
 // engine's "Standard" services.
 
-#include "framework/component_factory.h"
+#include "framework/components/component_factory.h"
 
 namespace vessaro {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
-#include "framework/list_base.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "framework/components/list_base.h"
 
 namespace vessaro {
 

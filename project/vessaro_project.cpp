@@ -3,18 +3,18 @@
 
 #include "project/vessaro_project.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/int_conversion.h"
-#include "foundation/string_list.h"
-#include "foundation/strings.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
-#include "framework/global_settings.h"
-#include "framework/property_interfaces.h"
-#include "framework/property_system.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/base/string_list.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/dialogs.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_interfaces.h"
+#include "framework/properties/property_system.h"
 #include "project/directory_names.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
@@ -91,7 +91,7 @@ std::string TVessaroProject::BaseDirectory() {
 
 void TVessaroProject::MakeParts() {
     const std::shared_ptr<TVessaroProject*> self = self_;
-    const TQ4XChangeEvent modified = [self](IInterface* sender) {
+    const ChangeEvent modified = [self](IInterface* sender) {
         if (*self) (*self)->Modified(sender);
     };
     factory_ = IntfPtr<IQ4XFileAndDirectoryNameFactory>(new TQ4RFileAndDirectoryNameFactory(
@@ -142,7 +142,7 @@ void TVessaroProject::SetOutputs(IntfPtr<IQ4ROutputs> outputs) {
     outputs_ = std::move(outputs);
 }
 
-TQ4XChangeEvent TVessaroProject::ModifiedCallback() const {
+ChangeEvent TVessaroProject::ModifiedCallback() const {
     const std::shared_ptr<TVessaroProject*> self = self_;
     return [self](IInterface* sender) {
         if (*self) (*self)->Modified(sender);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/project_services.h"
+#include "framework/components/project_services.h"
 
 namespace vessaro {
 
@@ -63,7 +63,7 @@ public:
     // project died.
     std::shared_ptr<TVessaroProject*> Handle() const { return self_; }
     // Marks the project modified while it lives; does nothing afterwards.
-    TQ4XChangeEvent ModifiedCallback() const;
+    ChangeEvent ModifiedCallback() const;
 
     // The outputs; nil until the outputs are given to the project.
     IntfPtr<IQ4ROutputs> GetOutputs();

@@ -1,8 +1,8 @@
 #include "sourceanalysis/sourceanalysis_registration.h"
 
-#include "framework/schema_services.h"
-#include "sourceanalysis/cache_table_providers.h"
-#include "sourceanalysis/unitdoc_schema.h"
+#include "framework/resources/schema_services.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/doctags/unit_doc_schema.h"
 
 namespace vessaro {
 
@@ -10,14 +10,14 @@ namespace {
 
 // The unit-doc schema lives as long as the process, so its holder does not
 // own it.
-class TqsUnitDocDTDHolder : public TInterfacedObject, public IqsDTDHolder {
+class UnitDocDTDHolder : public TInterfacedObject, public IqsDTDHolder {
 public:
     TSGML_DTD* GetDTD() override { return &TheUnitDocDTD(); }
 };
 
 void RegisterUnitDocSchema(IQ4XStandardComponentFactory& factory) {
     factory.RegisterInstanceWithInfo(kSchemasCategory, TheUnitDocDTD().Name,
-                                     IntfPtr<IInterface>(new TqsUnitDocDTDHolder), "Defines the Q4R UnitDoc files", "",
+                                     IntfPtr<IInterface>(new UnitDocDTDHolder), "Defines the Q4R UnitDoc files", "",
                                      nullptr);
 }
 

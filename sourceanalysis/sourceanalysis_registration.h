@@ -2,7 +2,7 @@
 // The components of the source-analysis subsystem: the unit-doc schema; and
 // the environment property "DatasetProvider" of the cache tables.
 
-#include "framework/component_factory.h"
+#include "framework/components/component_factory.h"
 
 namespace vessaro {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro::bench {
 

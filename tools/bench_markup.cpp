@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/markup_parser.h"
-#include "foundation/schema.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/markup_parser.h"
+#include "foundation/messages/line_and_col_calculator.h"
 
 using namespace vessaro;
 

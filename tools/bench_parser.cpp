@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/doc_comment_processor.h"
-#include "sourceanalysis/opascal_unit.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/doc_comment_processor.h"
 #include "tools/bench_corpus.h"
 
 using namespace vessaro;

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "framework/silent_status_reporter.h"
-#include "sourceanalysis/cache_table_providers.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/directory_units_table_provider.h"
-#include "sourceanalysis/file_list_project.h"
-#include "sourceanalysis/units_in_project_parser.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "framework/components/silent_status_reporter.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/directory_units_table_provider.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/file_list_project.h"
+#include "sourceanalysis/units/units_in_project_parser.h"
 #include "tools/bench_corpus.h"
 
 using namespace vessaro;
@@ -47,14 +47,14 @@ std::vector<std::string> UnitFiles(const std::vector<std::string>& roots, bool d
 
 struct Run {
     double seconds = 0;
-    TqsUnitsInProjectCounts counts;
+    UnitsInProjectCounts counts;
 };
 
 Run ParseProject(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache) {
     Run run;
     const auto start = std::chrono::steady_clock::now();
     {
-        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, cache));
+        auto parser = MakeInterface<TQ4R_UnitsInProjectParser>(project, cache);
         run.counts = parser->ParseAllUnits(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
                                            IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         TdmCacheTables tables;
         IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
         providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch)));
-        IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+        auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
         IntfPtr<IVessaroProject> project(new TqsFileListProject(
             files, {}, {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}, 7));
         const Run first = ParseProject(project.get(), cache.get());

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/component_interfaces.h"
-#include "framework/q4x_strings.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/q4x_strings.h"
 #include "project/build_categories.h"
 #include "project/build_task_info.h"
 #include "project/build_variable_info.h"

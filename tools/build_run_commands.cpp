@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/logger.h"
-#include "foundation/processing_messages.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/component_interfaces.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
@@ -59,8 +59,8 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
 // Shows the user warnings of the build, such as the failures of tasks.
 class WarningLogger final : public TqsBaseLogger {
 public:
-    void Log(const std::string& text, TqsLogEntryKind kind) override {
-        if (kind == TqsLogEntryKind::UserWarning || kind == TqsLogEntryKind::Bug)
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug)
             std::cerr << "warning: " << text << '\n';
     }
 };
@@ -125,7 +125,7 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;
     WarningLogger logger;
-    const TqsLoggerScope logging(logger);
+    const LoggerScope logging(logger);
     try {
         IntfPtr<TQ4ROutputs_ReadOnly> outputs;
         const IntfPtr<TVessaroProject> project = MakeProject(options, outputs);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/files.h"
-#include "foundation/string_list.h"
-#include "sourceanalysis/cache_table.h"
-#include "sourceanalysis/cache_table_definitions.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "sourceanalysis/cache/cache_table.h"
+#include "sourceanalysis/cache/cache_table_definitions.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -42,33 +42,33 @@ std::string UtcText(std::int64_t seconds) {
 
 std::string FieldText(const TqsSqliteValue& value, bool isDate) {
     switch (value.kind) {
-        case TqsSqliteValueKind::Null:
+        case SqliteValueKind::Null:
             return "";
-        case TqsSqliteValueKind::Integer:
+        case SqliteValueKind::Integer:
             return isDate ? UtcText(value.integer) : std::to_string(value.integer);
-        case TqsSqliteValueKind::Text:
+        case SqliteValueKind::Text:
             return Printable(value.bytes);
-        case TqsSqliteValueKind::Blob:
+        case SqliteValueKind::Blob:
             return "<" + std::to_string(value.bytes.size()) + " bytes>";
     }
     return "";
 }
 
-bool IsDateField(const TqsCacheTableDef* definition, const std::string& field) {
+bool IsDateField(const CacheTableDef* definition, const std::string& field) {
     if (!definition) return false;
-    for (const TqsCacheFieldDef& f : definition->fields)
-        if (f.name == field) return f.type == TqsCacheFieldType::DateTime;
+    for (const CacheFieldDef& f : definition->fields)
+        if (f.name == field) return f.type == CacheFieldType::DateTime;
     return false;
 }
 
 // One table file: its name and version, the field names, one line a record.
 void DumpTable(const std::string& directory, const std::string& fileName, std::ostream& out) {
-    TqsCacheTable table;
+    CacheTable table;
     table.SetDirectory(directory);
     table.SetTableName(fileName);
     table.OpenReadOnly();
-    const TqsTableVersion version = table.UserVersion();
-    const TqsCacheTableDef* definition = FindCacheTableDef(table.StoredTableName());
+    const TableVersion version = table.UserVersion();
+    const CacheTableDef* definition = FindCacheTableDef(table.StoredTableName());
     out << "== " << fileName << " version " << version.major << '.' << version.minor;
     if (definition && !definition->description.empty()) out << " \"" << definition->description << '"';
     out << '\n';

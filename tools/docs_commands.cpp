@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/markup_parser_registration.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "output/docs/doc_inheritance_logic.h"
 #include "output/docs/see_tag_completer.h"
 #include "output/docs/simple_property_doc_inheritance_handler.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_members.h"
-#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/unit_structure.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"

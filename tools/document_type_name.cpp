@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/character_source.h"
+#include "foundation/messages/character_source.h"
 
 namespace vessaro::tool {
 

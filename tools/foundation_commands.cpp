@@ -1,10 +1,10 @@
 #include <ostream>
 
-#include "foundation/command_line.h"
-#include "foundation/file_names.h"
-#include "foundation/files.h"
-#include "foundation/string_list.h"
-#include "foundation/strings.h"
+#include "foundation/base/command_line.h"
+#include "foundation/base/string_list.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {

@@ -1,7 +1,7 @@
 #include <ostream>
 #include <string>
 
-#include "framework/component_registry.h"
+#include "framework/components/component_registry.h"
 #include "mainwindow/registration.h"
 #include "tools/tool_commands.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/markup_parser_registration.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "output/styling/element_styling_preview.h"
 #include "output/styling/html_colors.h"
 #include "output/styling/html_text.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "framework/bmp_image.h"
-#include "framework/image_addins.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "framework/application/image_addins.h"
+#include "framework/images/bmp_image.h"
 #include "output/images/dcr_reader.h"
 #include "output/images/image_format_addins.h"
 #include "output/images/image_parameters.h"

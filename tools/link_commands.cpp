@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/ansi_text.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "mainwindow/registration.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translator_registration.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {

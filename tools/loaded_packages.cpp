@@ -4,11 +4,11 @@
 
 #include <iostream>
 
-#include "foundation/errors.h"
-#include "foundation/ui_host.h"
-#include "framework/component_registry.h"
-#include "framework/resource_package_directories.h"
-#include "framework/resource_package_startup.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/resource_package_directories.h"
+#include "framework/resources/resource_package_startup.h"
 #include "mainwindow/registration.h"
 
 namespace vessaro::tool {

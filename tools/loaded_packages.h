@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 class IQ4XApplication;

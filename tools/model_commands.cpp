@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/byte_stream.h"
-#include "foundation/file_io.h"
-#include "foundation/filer.h"
-#include "sourceanalysis/model_dump.h"
-#include "sourceanalysis/opascal_unit.h"
+#include "foundation/files/file_io.h"
+#include "foundation/persistence/byte_stream.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/model/model_dump.h"
+#include "sourceanalysis/model/opascal_unit.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -15,7 +15,7 @@ namespace vessaro::tool {
 void AddModelCommands(CommandTable& table) {
     table.push_back({"model dump", "<file>", "print a unit stored with the filer as indented text", 1,
                      [](const std::vector<std::string>& args, std::ostream& out) {
-                         TqsMemoryStream stream(ReadFileBytes(args[0]));
+                         MemoryStream stream(ReadFileBytes(args[0]));
                          std::unique_ptr<TOPascal_Unit> unit = L1LoadObjectFromDelphiStream<TOPascal_Unit>(&stream);
                          out << DumpUnit(*unit);
                          if (stream.BytesLeft() > 0) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
-#include "framework/resource_package_directories.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/resource_package_directories.h"
 #include "mainwindow/registration.h"
 #include "mainwindow/startup_packages.h"
 #include "objectmodel/object_model_interfaces.h"

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "foundation/file_lookup.h"
-#include "foundation/file_names.h"
-#include "foundation/line_and_col_calculator.h"
-#include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/model_dump.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/preprocessing_lexer.h"
-#include "sourceanalysis/quiet_parse_settings.h"
-#include "framework/global_settings.h"
-#include "framework/silent_status_reporter.h"
-#include "sourceanalysis/cache_table_providers.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/directory_units_table_provider.h"
-#include "sourceanalysis/file_list_project.h"
-#include "sourceanalysis/units_in_project_parser.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/files/file_names.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/model/model_dump.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/preprocessing_lexer.h"
+#include "sourceanalysis/parsing/quiet_parse_settings.h"
+#include "framework/properties/global_settings.h"
+#include "framework/components/silent_status_reporter.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/cache/directory_units_table_provider.h"
+#include "sourceanalysis/units/file_list_project.h"
+#include "sourceanalysis/units/units_in_project_parser.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"
@@ -284,13 +284,13 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
     IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
     providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(
         tables, std::filesystem::absolute(cacheDirectory).lexically_normal().string())));
-    IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+    auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
     IntfPtr<IVessaroProject> project(new TqsFileListProject(files, units.directories, units.defines,
                                                             VessaroSettings().GetDefaultDelphiVersion()));
     IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-    TqsUnitsInProjectCounts counts;
+    UnitsInProjectCounts counts;
     {
-        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project.get(), cache.get()));
+        auto parser = MakeInterface<TQ4R_UnitsInProjectParser>(project.get(), cache.get());
         counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
     FeedFileLinesAndColumns(messages.get());

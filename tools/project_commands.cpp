@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/property_interfaces.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "framework/components/q4x_strings.h"
+#include "framework/properties/property_interfaces.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
 #include "tools/tool_commands.h"

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "framework/component_factory.h"
-#include "framework/component_registry.h"
-#include "framework/main_window_host.h"
-#include "framework/resource_package_directories.h"
-#include "framework/resource_package_kinds.h"
+#include "framework/application/main_window_host.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/resource_package_directories.h"
+#include "framework/components/resource_package_kinds.h"
 #include "mainwindow/program_startup.h"
 #include "mainwindow/registration.h"
 #include "tools/tool_commands.h"
@@ -74,8 +74,8 @@ int Resources(const std::vector<std::string>& args, std::ostream& out) {
     struct ForgetDirectory {
         ~ForgetDirectory() { SetResourceProgramDirectory(""); }
     } forget;
-    TqsHeadlessMainWindow window;
-    TqsProgramStartup startup(window, TheComponentFactory());
+    HeadlessMainWindow window;
+    ProgramStartup startup(window, TheComponentFactory());
     const int loaded = startup.LoadResourcePackages();
     out << "== packages (" << loaded << " loaded)\n";
     PrintPackages(*startup.Registry().GetPackages(), out);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/file_names.h"
-#include "foundation/string_list.h"
-#include "sourceanalysis/include_calculator.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/runtime_database.h"
-#include "sourceanalysis/runtime_database_builder.h"
-#include "sourceanalysis/runtime_database_dump.h"
-#include "sourceanalysis/unit_structure.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database.h"
+#include "sourceanalysis/symbols/runtime_database_builder.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/file_io.h"
-#include "foundation/markup_parser_registration.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/files/file_io.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "output/rtf/rtf_block_writer.h"
 #include "output/rtf/rtf_call_script.h"
 #include "output/rtf/rtf_writer.h"

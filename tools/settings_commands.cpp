@@ -1,7 +1,7 @@
 #include <ostream>
 
-#include "framework/global_settings.h"
-#include "framework/property_system.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_system.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -14,7 +14,7 @@ void AddSettingsCommands(CommandTable& table) {
                          DefineGlobalSettings(*ThePropertySystem());
                          TqsVessaroSettings& settings = VessaroSettings();
                          out << "name\tvalue\tdefault\n";
-                         for (const TqsGlobalSettingInfo& info : GlobalSettingInfos())
+                         for (const GlobalSettingInfo& info : GlobalSettingInfos())
                              out << info.name << '\t' << settings.GetGlobalProperty(info.name) << '\t'
                                  << info.defaultValue(settings) << '\n';
                          return 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/strings.h"
+#include "foundation/base/strings.h"
 #include "platform/structured_storage.h"
 #include "tools/tool_commands.h"
 
@@ -49,7 +49,7 @@ void Dump(TqsRootStorage& root, std::ostream& out) {
         std::unique_ptr<TqsStorage> owned;
         TqsStorage* storage;
         std::string prefix;
-        std::vector<TqsCompoundElementInfo> elements;
+        std::vector<CompoundElementInfo> elements;
         std::size_t next = 0;
     };
     std::vector<Level> levels;
@@ -66,11 +66,11 @@ void Dump(TqsRootStorage& root, std::ostream& out) {
             levels.pop_back();
             continue;
         }
-        const TqsCompoundElementInfo& e = level.elements[level.next++];
+        const CompoundElementInfo& e = level.elements[level.next++];
         const std::string path = level.prefix + Printable(e.name);
         if (e.isStorage) {
             out << "storage\t-\t" << path << "/\n";
-            auto sub = level.storage->OpenSubStorage(e.name, TqsAccessMode::Read);
+            auto sub = level.storage->OpenSubStorage(e.name, StorageAccessMode::Read);
             TqsStorage* raw = sub.get();
             enter(std::move(sub), raw, path + "/");
         } else {
@@ -85,14 +85,14 @@ void AddStorageCommands(CommandTable& table) {
     table.push_back({"storage dump", "<file>",
                      "the storages and streams of a compound file, one a line: kind, size in bytes, path", 1,
                      [](const auto& args, std::ostream& out) {
-                         auto root = TqsRootStorage::Open(args[0], TqsAccessMode::Read);
+                         auto root = TqsRootStorage::Open(args[0], StorageAccessMode::Read);
                          Dump(*root, out);
                          return 0;
                      }});
     table.push_back({"storage cat", "<file> <path>",
                      "the bytes of one stream of a compound file (path parts separated by /, \\xNN for a byte)", 2,
                      [](const auto& args, std::ostream& out) {
-                         auto root = TqsRootStorage::Open(args[0], TqsAccessMode::Read);
+                         auto root = TqsRootStorage::Open(args[0], StorageAccessMode::Read);
                          std::vector<std::unique_ptr<TqsStorage>> storages;
                          TqsStorage* current = root.get();
                          std::vector<std::string> parts;
@@ -104,11 +104,11 @@ void AddStorageCommands(CommandTable& table) {
                              start = slash + 1;
                          }
                          for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-                             storages.push_back(current->OpenSubStorage(parts[i], TqsAccessMode::Read));
+                             storages.push_back(current->OpenSubStorage(parts[i], StorageAccessMode::Read));
                              current = storages.back().get();
                          }
-                         auto stream = current->OpenStream(parts.back(), TqsAccessMode::Read);
-                         IqsCompoundStream& bytes = *stream->Stream();
+                         auto stream = current->OpenStream(parts.back(), StorageAccessMode::Read);
+                         CompoundStream& bytes = *stream->Stream();
                          char buffer[65536];
                          for (std::int64_t n; (n = bytes.Read(buffer, sizeof buffer)) > 0;)
                              out.write(buffer, static_cast<std::streamsize>(n));

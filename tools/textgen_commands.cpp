@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/any_element_schema.h"
-#include "foundation/document_loading.h"
-#include "foundation/file_io.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
-#include "framework/component_registry.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/files/file_io.h"
+#include "foundation/markup/any_element_schema.h"
+#include "foundation/markup/document_loading.h"
+#include "framework/components/component_registry.h"
 #include "mainwindow/registration.h"
 #include "output/markers/text_generator.h"
 #include "tools/document_type_name.h"

@@ -1,6 +1,6 @@
 #include "tools/unit_arguments.h"
 
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
 
 namespace vessaro::tool {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/markup_parser_registration.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/unit_structure.h"
-#include "sourceanalysis/unitdoc_file_updater.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/unitdocs/unit_doc_file_updater.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"

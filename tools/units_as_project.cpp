@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "framework/global_settings.h"
-#include "framework/silent_status_reporter.h"
-#include "sourceanalysis/cache_table_providers.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/directory_units_table_provider.h"
-#include "sourceanalysis/file_list_project.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "framework/components/silent_status_reporter.h"
+#include "framework/properties/global_settings.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/directory_units_table_provider.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/file_list_project.h"
 #include "tools/unit_arguments.h"
 
 namespace vessaro::tool {
@@ -62,7 +62,7 @@ UnitsAsProject ParseUnitsAsProject(const std::vector<std::string>& files, const 
     TdmCacheTables tables;
     IntfPtr<TqsDatasetProviderList> providers(new TqsDatasetProviderList);
     providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch.Path())));
-    IntfPtr<TQ4RDelphiUnitsDatabase> cache(new TQ4RDelphiUnitsDatabase(*providers));
+    auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
     result.units = ParseProjectUnits(project.get(), *cache, result.messages,
                                      IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     return result;

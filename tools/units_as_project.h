@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/project_units.h"
+#include "foundation/messages/processing_messages.h"
+#include "sourceanalysis/units/project_units.h"
 
 namespace vessaro::tool {
 

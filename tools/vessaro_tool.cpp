@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "tools/tool_commands.h"
 
 using vessaro::tool::Command;

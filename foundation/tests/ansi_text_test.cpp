@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 using namespace vessaro;
 

@@ -1,4 +1,4 @@
-#include "foundation/basic_lexer.h"
+#include "foundation/messages/basic_lexer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "foundation/builtin_schemas.h"
+#include "foundation/markup/builtin_schemas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "foundation/ansi_text.h"
-#include "foundation/document_element.h"
-#include "foundation/string_list.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/string_list.h"
+#include "foundation/documents/document_element.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;

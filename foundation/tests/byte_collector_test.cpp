@@ -7,9 +7,9 @@
 #include <limits>
 #include <sstream>
 
-#include "foundation/byte_collector.h"
-#include "foundation/errors.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/byte_collector.h"
+#include "foundation/host/ui_host.h"
 
 using namespace vessaro;
 namespace fs = std::filesystem;
@@ -116,7 +116,7 @@ protected:
     }
     void TearDown() override {
         HeadlessHost().SetOutput(&std::cerr);
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
         fs::remove_all(dir_);
     }
     int EntriesIn(const fs::path& dir) const {
@@ -166,14 +166,14 @@ TEST_F(ByteCollectorFile, AskedDirectoryIsCreatedOnlyOnYes) {
     const std::string question = "Do you want to create the directory:\r\n" + (dir_ / "sub").string() +
                                  "?\r\n\r\nNecessary to save the file: " + file.string();
 
-    for (TqsHeadlessAnswer refusal : {TqsHeadlessAnswer::Negative, TqsHeadlessAnswer::Cancel}) {
+    for (HeadlessAnswer refusal : {HeadlessAnswer::Negative, HeadlessAnswer::Cancel}) {
         HeadlessHost().SetAnswer(refusal);
         EXPECT_THROW(collector.SaveToFile(file.string(), true), EAbort);
         EXPECT_EQ(HeadlessHost().Shown().back(), question);
         EXPECT_FALSE(fs::exists(dir_ / "sub"));
     }
 
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     collector.SaveToFile(file.string(), true);
     EXPECT_EQ(HeadlessHost().Shown().back(), question);
     EXPECT_EQ(ReadFile(file), "data");

@@ -1,10 +1,10 @@
-#include "foundation/character_source.h"
+#include "foundation/messages/character_source.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/basic_lexer.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/memory_mapped_file.h"
+#include "foundation/files/memory_mapped_file.h"
+#include "foundation/messages/basic_lexer.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
@@ -85,7 +85,7 @@ TEST(PointerStringToken, CopiesItsRangeOnlyWhenAsked) {
     EXPECT_EQ(token.GetLogicalStart(), text.data() + 6);
     EXPECT_EQ(token.GetLogicalContentLength(), 3);
     IntfPtr<Iqs_CharacterSource> source(new Tqs_StringBasedCharacterSource(text));
-    TqsPointerAndLength inSource{source->GetBuffer() + 6, 3};
+    PointerAndLength inSource{source->GetBuffer() + 6, 3};
     EXPECT_EQ(TokenOffsetInCharacterSource(source.get(), inSource), 6);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/dataset.h"
-#include "foundation/errors.h"
-#include "foundation/stacks.h"
-#include "foundation/stopwatch.h"
+#include "foundation/base/dataset.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/stacks.h"
+#include "foundation/base/stopwatch.h"
 
 using namespace vessaro;
 
@@ -65,8 +65,8 @@ TEST(StopWatch, ResetCreatesSlotsUpToTheIndex) {
 }
 
 void FillUnits(TqsDataSet& data) {
-    data.AddField("Unitname", TqsFieldType::String);
-    data.AddField("ID", TqsFieldType::Integer);
+    data.AddField("Unitname", FieldType::String);
+    data.AddField("ID", FieldType::Integer);
     data.Open();
     for (auto [name, id] : {std::pair{"SmplShapes", 2}, {"smplBase", 1}, {"Classes", 3}}) {
         data.Append();
@@ -99,7 +99,7 @@ TEST(DataSet, EmptyDataSetDeletesEveryRowAndReenablesControls) {
 
 TEST(DataSet, EmptyDataSetLeavesAClosedDatasetAlone) {
     TqsDataSet data;
-    data.AddField("x", TqsFieldType::String);
+    data.AddField("x", FieldType::String);
     EXPECT_NO_THROW(EmptyDataSet(&data));
     EXPECT_FALSE(data.Active());
     EXPECT_THROW(data.First(), Exception);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/command_line.h"
+#include "foundation/base/command_line.h"
 
 using namespace vessaro;
 using Args = std::vector<std::string>;

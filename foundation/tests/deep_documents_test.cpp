@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/manual_xml_writer.h"
-#include "foundation/markup_parser.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/markup_retry_controller.h"
-#include "foundation/schema.h"
-#include "foundation/simple_queries.h"
-#include "foundation/string_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/documents/manual_xml_writer.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/simple_queries.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "foundation/markup/markup_retry_controller.h"
+#include "foundation/markup/xml_writer.h"
+#include "foundation/markup/xml_writer_processor.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/tests/tree_builder.h"
-#include "foundation/xml_writer.h"
-#include "foundation/xml_writer_processor.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/string_list.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/host/ui_host.h"
 
 using namespace vessaro;
 
@@ -19,24 +19,24 @@ protected:
     }
     void TearDown() override {
         HeadlessHost().SetOutput(&std::cerr);
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     }
     std::ostringstream out_;
 };
 
 TEST_F(Dialogs, AskYesNoOrAbortFollowsTheAnswer) {
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     EXPECT_TRUE(AskYesNoOrAbort("Go?"));
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
     EXPECT_FALSE(AskYesNoOrAbort("Go?"));
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Cancel);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_THROW(AskYesNoOrAbort("Go?"), EAbort);
     EXPECT_EQ(out_.str(), "Question: Go? [answered Yes]\nQuestion: Go? [answered No]\nQuestion: Go? [answered Cancel]\n");
 }
 
 TEST_F(Dialogs, ConfirmOkCancel) {
     EXPECT_TRUE(ConfirmOkCancel("Sure?"));
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
     EXPECT_FALSE(ConfirmOkCancel("Sure?"));
 }
 
@@ -74,20 +74,20 @@ TEST_F(Dialogs, ShowFormRestoredRestoresAMinimizedForm) {
 
 }  // namespace
 
-#include "foundation/standard_logger.h"
+#include "foundation/logging/standard_logger.h"
 
 namespace {
 
 TEST_F(Dialogs, HeadlessHostLogsWhatItShows) {
     TqsStandardLogger log;
-    TqsLoggerScope scope(log);
+    LoggerScope scope(log);
     ShowInformation("Done");
-    HeadlessHost().MessageBox(TqsDialogKind::Error, "Broken", TqsDialogButtons::Ok);
+    HeadlessHost().MessageBox(DialogKind::Error, "Broken", DialogButtons::Ok);
     AskYesNoOrAbort("Go?");
     const auto& entries = log.Root().SubEntries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0]->Text(), "Done");
-    EXPECT_EQ(entries[1]->Kind(), TqsLogEntryKind::UserWarning);
+    EXPECT_EQ(entries[1]->Kind(), LogEntryKind::UserWarning);
     EXPECT_EQ(entries[2]->Text(), "Go? [answered Yes]");
 }
 

@@ -1,9 +1,9 @@
-#include "foundation/document_loading.h"
+#include "foundation/markup/document_loading.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;

@@ -1,10 +1,10 @@
-#include "foundation/document_tree.h"
+#include "foundation/documents/document_tree.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/manual_xml_writer.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/manual_xml_writer.h"
+#include "foundation/documents/schema.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;
@@ -66,11 +66,11 @@ TEST_F(DocumentTree, AttributeValuesFallBackToTheSchemaDefaultOnlyWhereTheyShoul
 
 TEST_F(DocumentTree, LookingUpAnAttributeTheTypeDoesNotDefineLogsABugButStillSearches) {
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     auto section = TE(*schema, "Section", {{"Extra", "1"}});
     EXPECT_EQ(section->GetAttributeValue("extra"), "1");
     ASSERT_EQ(logger.entries.size(), 1u);
-    EXPECT_EQ(logger.entries[0].kind, TqsLogEntryKind::Bug);
+    EXPECT_EQ(logger.entries[0].kind, LogEntryKind::Bug);
     EXPECT_EQ(logger.entries[0].text, "TSGML_Element.FindSpecifiedAttributeByUpperCaseName");
     EXPECT_EQ(logger.entries[0].context,
               "Trying to find attribute: extra inside element: Section, but this element doesn't have such an "
@@ -82,7 +82,7 @@ TEST_F(DocumentTree, LookingUpAnAttributeTheTypeDoesNotDefineLogsABugButStillSea
 
     section->RemoveAttribute("Missing");
     ASSERT_EQ(logger.entries.size(), 3u);
-    EXPECT_EQ(logger.entries[2].kind, TqsLogEntryKind::DevWarning);
+    EXPECT_EQ(logger.entries[2].kind, LogEntryKind::DevWarning);
     EXPECT_EQ(logger.entries[2].text,
               "Couldn't find attribute 'Missing' which was requested to be removed from the tag: Section");
     EXPECT_EQ(section->GetAttributeCount(), 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/entities.h"
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/entities.h"
 
 using namespace vessaro;
 

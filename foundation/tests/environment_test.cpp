@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/environment.h"
-#include "foundation/errors.h"
+#include "foundation/base/environment.h"
+#include "foundation/base/errors.h"
 
 using namespace vessaro;
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 using namespace vessaro;
 

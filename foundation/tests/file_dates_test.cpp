@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/bits.h"
-#include "foundation/errors.h"
-#include "foundation/file_dates.h"
+#include "foundation/base/bits.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_dates.h"
 #include "scratch_directory.h"
 
 using namespace vessaro;

@@ -1,4 +1,4 @@
-#include "foundation/file_lookup.h"
+#include "foundation/files/file_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // '\' is read as a separator like '/'; results that add a separator use '/'.
-#include "foundation/file_names.h"
+#include "foundation/files/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/filer.h"
-#include "foundation/logger.h"
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
+#include "foundation/logging/logger.h"
+#include "foundation/persistence/filer.h"
 #include "foundation/tests/hex_bytes.h"
 
 using namespace vessaro;
@@ -22,21 +22,21 @@ using test::Hex;
 class RecordingLogger : public TqsBaseLogger {
 public:
     RecordingLogger() { SetLevel(kLogLevelDetailed); }
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
         entries.push_back(std::to_string(static_cast<int>(kind)) + ":" + text);
     }
     std::vector<std::string> entries;
 };
 
 std::string Write(const std::function<void(IqsFiler&)>& handle) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     IntfPtr<IqsFiler> writer(new TqsDelphiStreamWriter(stream));
     handle(*writer);
     return stream.Bytes();
 }
 
 void Read(std::string_view bytes, const std::function<void(IqsFiler&)>& handle) {
-    TqsMemoryStream stream(bytes);
+    MemoryStream stream(bytes);
     IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
     handle(*reader);
 }
@@ -61,7 +61,7 @@ std::string ReadError(std::string_view bytes, const std::function<void(IqsFiler&
     return "(no error)";
 }
 
-const TqsPersistentClass& Named = PersistentClassOf<TqsNamedPersistentObject>;
+const PersistentClass& Named = PersistentClassOf<TqsNamedPersistentObject>;
 
 TObject* NamedObject(std::string name) { return new TqsNamedPersistentObject(std::move(name)); }
 
@@ -322,7 +322,7 @@ TEST(Filer, ASortedKeyedListThatIgnoresADuplicateFreesTheObjectItDidNotTake) {
 }
 
 TEST(Filer, OptionByteStartsAtZeroAndIsKept) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     for (IntfPtr<IqsFiler> filer : {IntfPtr<IqsFiler>(new TqsDelphiStreamReader(stream)),
                                     IntfPtr<IqsFiler>(new TqsDelphiStreamWriter(stream))}) {
         EXPECT_EQ(filer->GetOption(), 0);
@@ -333,7 +333,7 @@ TEST(Filer, OptionByteStartsAtZeroAndIsKept) {
 }
 
 TEST(Filer, OneDirectionOperationsAreAssertionFailuresOnTheOtherFiler) {
-    TqsMemoryStream stream(Bytes("01 00 00 00 61"));
+    MemoryStream stream(Bytes("01 00 00 00 61"));
     IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
     IntfPtr<IqsFiler> writer(new TqsDelphiStreamWriter(stream));
     EXPECT_THROW(reader->WriteString("a"), EAssertionFailed);
@@ -344,7 +344,7 @@ TEST(Filer, OneDirectionOperationsAreAssertionFailuresOnTheOtherFiler) {
 }
 
 TEST(Filer, WriterKeepsTheLastStringGivenToWriteString) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     IntfPtr<TqsBaseWriter> writer(new TqsDelphiStreamWriter(stream));
     writer->WriteString("first");
     writer->WriteString("second");
@@ -355,7 +355,7 @@ TEST(Filer, WriterKeepsTheLastStringGivenToWriteString) {
 
 TEST(Filer, AnOverlongShortStringIsStoredCutWithABugEntry) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     TqsNamedPersistentObject object(std::string(299, 'a') + "z");
     EXPECT_EQ(WriteObject(object), "\xFF" + std::string(255, 'a'));
     EXPECT_EQ(logger.entries,
@@ -365,7 +365,7 @@ TEST(Filer, AnOverlongShortStringIsStoredCutWithABugEntry) {
 
 TEST(Filer, AnOverlongMediumStringIsStoredCutWithABugEntry) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     std::string exact(65535, 'a'), over = exact + "z";
     EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumString(exact); }), Bytes("FF FF") + exact);
     EXPECT_TRUE(logger.entries.empty());
@@ -376,7 +376,7 @@ TEST(Filer, AnOverlongMediumStringIsStoredCutWithABugEntry) {
 
 TEST(Filer, AnOverlongStringListEntryIsStoredCutWithAWarningNamingIt) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     TStringList list;
     list.Add(std::string(40, 'b') + std::string(260, 'c'));
     EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleStringList(&list); }),
@@ -388,7 +388,7 @@ TEST(Filer, AnOverlongStringListEntryIsStoredCutWithAWarningNamingIt) {
 
 TEST(Filer, AMediumListOfMoreThan65535ItemsStoresItsFirst65535WithABugEntry) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     TObjectList list;
     TStringList keyed;
     for (int i = 0; i < 65535; ++i) {
@@ -482,7 +482,7 @@ TEST(Filer, ReaderAcceptsListsOfExactlyTheLimit) {
 
 TEST(Filer, AStringOverTheSafeLimitIsLoggedAsABugAndRaised) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     std::string s;
     EXPECT_EQ(ReadError(Bytes("00 09 3D 00"), [&](IqsFiler& f) { f.HandleString(s); }),
               "String exceeded maximum \"safe\" limit. Length read was: 4000000");
@@ -543,8 +543,8 @@ TEST(Filer, TruncatedAndCorruptedStreamsRaiseOnlyTheFilersError) {
 
 TEST(Filer, SaveToStreamWritesAtThePositionAndLogsDetailLines) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
-    TqsMemoryStream stream(Bytes("AA BB CC DD"));
+    LoggerScope scope(logger);
+    MemoryStream stream(Bytes("AA BB CC DD"));
     stream.SetPosition(1);
     TqsNamedPersistentObject object("ab");
     L1SaveObjectToDelphiStream(&object, &stream);
@@ -555,7 +555,7 @@ TEST(Filer, SaveToStreamWritesAtThePositionAndLogsDetailLines) {
 }
 
 TEST(Filer, LoadFromStreamReadsAnObjectOfTheClassFromThePosition) {
-    TqsMemoryStream stream(Bytes("AA 02 61 62 EE"));
+    MemoryStream stream(Bytes("AA 02 61 62 EE"));
     stream.SetPosition(1);
     std::unique_ptr<TqsNamedPersistentObject> object = L1LoadObjectFromDelphiStream<TqsNamedPersistentObject>(&stream);
     EXPECT_EQ(object->GetName(), "ab");
@@ -564,8 +564,8 @@ TEST(Filer, LoadFromStreamReadsAnObjectOfTheClassFromThePosition) {
 
 TEST(Filer, LoadFromStreamNamesTheClassWhenReadingFails) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
-    TqsMemoryStream stream(Bytes("05 61"));
+    LoggerScope scope(logger);
+    MemoryStream stream(Bytes("05 61"));
     const std::string text =
         "Problem occurred while trying to load the object of class: TSample in the function named: "
         "L1LoadObjectFromDelphiStream.\r\n\r\nThe stored data ends too early: 4 bytes needed, 2 left.";

@@ -1,4 +1,4 @@
-#include "foundation/files.h"
+#include "foundation/files/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,12 +10,12 @@
 #include <fstream>
 #include <functional>
 
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/string_list_routines.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/string_list_routines.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/host/wait_cursor.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "foundation/wait_cursor.h"
 
 namespace vessaro {
 namespace {
@@ -130,20 +130,20 @@ TEST_F(Files, CreateDirectoryCreatesMissingParents) {
 }
 
 TEST_F(Files, CreateDirectoryAsksFirst) {
-    TqsHeadlessHost& host = HeadlessHost();
+    HeadlessUserInterfaceHost& host = HeadlessHost();
     host.SetOutput(nullptr);
     const std::string directory = Path("asked/");
 
-    host.SetAnswer(TqsHeadlessAnswer::Negative);
+    host.SetAnswer(HeadlessAnswer::Negative);
     EXPECT_THROW(L1CreateDirectoryIfNotExists(directory, true, "The output goes there."), EAbort);
     EXPECT_EQ(host.Shown().back(),
               "Do you want to create the directory:\r\n" + Path("asked") + "?\r\n\r\nThe output goes there.");
-    host.SetAnswer(TqsHeadlessAnswer::Cancel);
+    host.SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_THROW(L1CreateDirectoryIfNotExists(directory, true, ""), EAbort);
     EXPECT_EQ(host.Shown().back(), "Do you want to create the directory:\r\n" + Path("asked") + "?");
     EXPECT_FALSE(fs::exists(Path("asked")));
 
-    host.SetAnswer(TqsHeadlessAnswer::Affirmative);
+    host.SetAnswer(HeadlessAnswer::Affirmative);
     L1CreateDirectoryIfNotExists(directory, true, "");
     EXPECT_TRUE(fs::is_directory(Path("asked")));
     host.SetOutput(&std::cerr);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "foundation/help_displayer.h"
+#include "foundation/host/help_displayer.h"
 
 using namespace vessaro;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/ini_file.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/ini_file.h"
 #include "scratch_directory.h"
 
 using namespace vessaro;

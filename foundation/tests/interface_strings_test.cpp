@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/interface_strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/interface_strings.h"
 
 using namespace vessaro;
 

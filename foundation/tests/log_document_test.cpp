@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "foundation/log_document.h"
+#include "foundation/markup/log_document.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "foundation/standard_logger.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/schema.h"
+#include "foundation/logging/standard_logger.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 
 using namespace vessaro;
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/standard_logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/standard_logger.h"
 
 using namespace vessaro;
 
 namespace {
 
-using Status = TqsTaskStatus;
-using Kind = TqsLogEntryKind;
+using Status = TaskStatus;
+using Kind = LogEntryKind;
 
 const TqsLogEntry_Task& TaskAt(const TqsLogEntry_Task& parent, std::size_t index) {
     return dynamic_cast<const TqsLogEntry_Task&>(*parent.SubEntries().at(index));
@@ -54,7 +54,7 @@ TEST(GlobalLogger, IsTheNullLoggerUntilAnotherIsInstalled) {
     EXPECT_FALSE(IsLogging());
     TqsStandardLogger standard;
     {
-        TqsLoggerScope scope(standard);
+        LoggerScope scope(standard);
         EXPECT_EQ(&Logger(), &standard);
         EXPECT_TRUE(IsLogging());
         SetLogger(nullptr);
@@ -145,7 +145,7 @@ TEST(StandardLogger, EndTaskWithoutBeginEndsTheRoot) {
 
 TEST(StandardLogger, DetailAndDebugDependOnTheLevel) {
     struct Case {
-        TqsLogLevel level;
+        LogLevel level;
         bool detail;
         bool debug;
     };
@@ -155,12 +155,12 @@ TEST(StandardLogger, DetailAndDebugDependOnTheLevel) {
         EXPECT_EQ(logger.GetLevel(), c.level);
         logger.LogDetail("detail");
         logger.LogDebug("debug");
-        std::vector<std::pair<std::string, TqsLogLevel>> recorded;
+        std::vector<std::pair<std::string, LogLevel>> recorded;
         for (const auto& entry : logger.Root().SubEntries()) {
             EXPECT_EQ(entry->Kind(), Kind::Hint);
             recorded.emplace_back(entry->Text(), entry->Level());
         }
-        std::vector<std::pair<std::string, TqsLogLevel>> expected;
+        std::vector<std::pair<std::string, LogLevel>> expected;
         if (c.detail) expected.emplace_back("detail", 3);
         if (c.debug) expected.emplace_back("debug", 4);
         EXPECT_EQ(recorded, expected) << "level " << int(c.level);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/manual_xml_writer.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/manual_xml_writer.h"
 
 using namespace vessaro;
 

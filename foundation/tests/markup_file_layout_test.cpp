@@ -1,4 +1,4 @@
-#include "foundation/markup_file_layout.h"
+#include "foundation/markup/markup_file_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/any_element_schema.h"
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_tree.h"
-#include "foundation/markup_parser.h"
-#include "foundation/processing_messages.h"
-#include "foundation/schema.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/any_element_schema.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser.h"
+#include "foundation/messages/processing_messages.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;

@@ -1,14 +1,14 @@
-#include "foundation/markup_parser.h"
+#include "foundation/markup/markup_parser.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/markup_retry_controller.h"
-#include "foundation/message_viewers.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "foundation/markup/markup_retry_controller.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;

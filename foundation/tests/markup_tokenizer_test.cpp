@@ -1,14 +1,14 @@
-#include "foundation/markup_tokenizer.h"
+#include "foundation/markup/markup_tokenizer.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/message_viewers.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
@@ -21,8 +21,8 @@ class TRecordingHandler : public TInterfacedObject, public IqsQ4RML_DocumentHand
 public:
     void StartDocument() override { events.push_back("start"); }
     void EndDocument() override { events.push_back("end"); }
-    void Comment(const TqsPointerAndLength& text) override { events.push_back("comment " + PairText(text)); }
-    void ProcessingInstruction(const TqsPointerAndLength& target, const TqsPointerAndLength& data) override {
+    void Comment(const PointerAndLength& text) override { events.push_back("comment " + PairText(text)); }
+    void ProcessingInstruction(const PointerAndLength& target, const PointerAndLength& data) override {
         events.push_back("pi " + PairText(target) + "|" + PairText(data));
     }
     void StartTag(TqsStartTagDuringParsing& tag) override {
@@ -33,18 +33,18 @@ public:
         tags.push_back(&tag);
         attributeCounts.push_back(tag.GetAttributeCount());
     }
-    void EndTag(const TqsPointerAndLength& name) override { events.push_back("</" + PairText(name) + ">"); }
-    void CDataSection(const TqsPointerAndLength& text) override { events.push_back("cdata " + PairText(text)); }
-    void CharacterData(const TqsPointerAndLength& text) override { events.push_back("text '" + PairText(text) + "'"); }
-    void EntityReference(const TqsPointerAndLength& name) override { events.push_back("&" + PairText(name) + ";"); }
-    void CharacterReference(const TqsPointerAndLength& body) override { events.push_back("&#" + PairText(body) + ";"); }
+    void EndTag(const PointerAndLength& name) override { events.push_back("</" + PairText(name) + ">"); }
+    void CDataSection(const PointerAndLength& text) override { events.push_back("cdata " + PairText(text)); }
+    void CharacterData(const PointerAndLength& text) override { events.push_back("text '" + PairText(text) + "'"); }
+    void EntityReference(const PointerAndLength& name) override { events.push_back("&" + PairText(name) + ";"); }
+    void CharacterReference(const PointerAndLength& body) override { events.push_back("&#" + PairText(body) + ";"); }
     void ResolveStartTagNamespace(TqsStartTagDuringParsing&) override {}
     void MessageReported(IqsProcessingMessage* m) override {
         events.push_back(std::to_string(m->GetKind()) + "@" + std::to_string(m->GetOffset()) + "+" +
                          std::to_string(m->GetLength()) + " " + m->GetText());
     }
-    void StartTagWithText(TqsStartTagDuringParsing& tag, const TqsPointerAndLength& content,
-                          const TqsPointerAndLength& endTag) override {
+    void StartTagWithText(TqsStartTagDuringParsing& tag, const PointerAndLength& content,
+                          const PointerAndLength& endTag) override {
         events.push_back("raw <" + tag.Name + "> '" + PairText(content) + "' </" + PairText(endTag) + ">");
     }
     void LiteralMarkupChar(bool isLessThan) override { events.push_back(isLessThan ? "literal <" : "literal &"); }

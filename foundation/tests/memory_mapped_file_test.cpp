@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/memory_mapped_file.h"
+#include "foundation/files/memory_mapped_file.h"
 #include "scratch_directory.h"
 
 using namespace vessaro;

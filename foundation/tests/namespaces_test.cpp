@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/namespaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/namespaces.h"
 
 using namespace vessaro;
 

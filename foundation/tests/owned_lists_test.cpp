@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/owned_lists.h"
-#include "foundation/string_list.h"
+#include "foundation/base/owned_lists.h"
+#include "foundation/base/string_list.h"
 
 using namespace vessaro;
 

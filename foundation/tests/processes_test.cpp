@@ -7,9 +7,9 @@
 #include <fstream>
 #include <thread>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/processes.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/processes.h"
+#include "foundation/logging/logger.h"
 #include "scratch_directory.h"
 
 using namespace vessaro;
@@ -118,7 +118,7 @@ TEST_F(Processes, ExecuteShellCommandOpensTheDocumentWithItsParametersInTheDirec
     SetDocumentOpener(SelfExe());
     dir_.Write("help.chm", "x");
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
 
     EXPECT_GT(ExecuteShellCommand("help.chm", "-page \"a b\"", dir_.Path(), kSwShowNormal), 32);
 
@@ -145,7 +145,7 @@ TEST_F(Processes, ExecuteShellCommandFailuresRaiseAndEndTheTask) {
     for (const Case& c : cases) {
         SetDocumentOpener(c.opener);
         RecordingLogger logger;
-        TqsLoggerScope scope(logger);
+        LoggerScope scope(logger);
         try {
             ExecuteShellCommand(c.file, "-x", "", kSwShowNormal);
             ADD_FAILURE() << "no error for " << c.file;

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/logger.h"
-#include "foundation/message_viewers.h"
-#include "foundation/processing_messages.h"
-#include "foundation/standard_logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/standard_logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
+#include "foundation/messages/processing_messages.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineAndColumnCalculator, OffsetBeyondTheTextStopsWithOneLoggedBug) {
     TqsStandardLogger log;
-    TqsLoggerScope scope(log);
+    LoggerScope scope(log);
     auto list = NewList();
     auto source = Source("doc.xml");
     list->Add(Message("near", 1, kMessageError, source));
@@ -207,7 +207,7 @@ TEST(LineAndColumnCalculator, OffsetBeyondTheTextStopsWithOneLoggedBug) {
     EXPECT_EQ(list->GetMessage(2)->GetLine(), 7);  // untouched
     const auto& entries = log.Root().SubEntries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0]->Kind(), TqsLogEntryKind::Bug);
+    EXPECT_EQ(entries[0]->Kind(), LogEntryKind::Bug);
     EXPECT_EQ(entries[0]->Text(),
               "Wasn't able to locate (col, row) info for message with text: far  "
               "(TqsProcessingMessages.MakeLineAndColInfo)");
@@ -215,7 +215,7 @@ TEST(LineAndColumnCalculator, OffsetBeyondTheTextStopsWithOneLoggedBug) {
 
 TEST(LineAndColumnCalculator, UnknownSourceLogsADeveloperWarningAndIsMarkedDone) {
     TqsStandardLogger log;
-    TqsLoggerScope scope(log);
+    LoggerScope scope(log);
     auto list = NewList();
     list->Add(Message("m", 0, kMessageError, Source("a.xml")));
     IntfPtr<IqsLineAndColCalculator> calculator = list->GetLineAndColCalculator();
@@ -243,7 +243,7 @@ TEST(LineAndColumnCalculator, CalculatesForAFileAndReturnsItsText) {
 
 TEST(HeadlessMessageViewer, PrintsKindLineColumnAndText) {
     std::ostringstream out;
-    IntfPtr<IqsMessageViewer> viewer(new TqsHeadlessMessageViewer(&out));
+    IntfPtr<IqsMessageViewer> viewer(new HeadlessMessageViewer(&out));
     auto list = NewList();
     auto source = Source("doc.xml");
     list->Add(Message("Unknown element", 3, kMessageError, source));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/document_tree.h"
-#include "foundation/errors.h"
-#include "foundation/schema.h"
-#include "foundation/schema_element_sets.h"
-#include "foundation/schema_file.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_element_sets.h"
+#include "foundation/markup/schema_file.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;
@@ -49,7 +49,7 @@ protected:
     void Load(const TSGML_element& elementTypes) {
         auto setDefs = SetDefs();
         IntfPtr<TqsSchemaElementSets> sets(new TqsSchemaElementSets(setDefs.get()));
-        TqsLoggerScope scope(logger);
+        LoggerScope scope(logger);
         schema.LoadElementTypes(elementTypes, *sets);
     }
     TSGML_DTD_Element* Type(const std::string& name) { return schema.MustFindElement(name); }
@@ -136,7 +136,7 @@ TEST_F(SchemaReader, AttributeDefinitionsTakeTheirStateFromRequiredAndDefault) {
     }
     EXPECT_EQ(Names(Type("Item")->FindAttributeDef("kind")->Values.get()), "plain fancy ");
     ASSERT_EQ(logger.entries.size(), 1u);
-    EXPECT_EQ(logger.entries[0].kind, TqsLogEntryKind::UserWarning);
+    EXPECT_EQ(logger.entries[0].kind, LogEntryKind::UserWarning);
     EXPECT_EQ(logger.entries[0].text, "Expected to find AttDef element, but found: Note");
 }
 
@@ -153,11 +153,11 @@ TEST_F(SchemaReader, ProblemsOfTheFileAreLoggedAndReadingGoesOn) {
     EXPECT_EQ(twice->ContentKind, kContentMixed);
     EXPECT_EQ(Names(twice->AllowedSubElements.get()), "B ");
     ASSERT_EQ(logger.entries.size(), 3u);
-    EXPECT_EQ(logger.entries[0].kind, TqsLogEntryKind::UserWarning);
+    EXPECT_EQ(logger.entries[0].kind, LogEntryKind::UserWarning);
     EXPECT_EQ(logger.entries[0].text, "Content model for element: Twice defined twice.");
-    EXPECT_EQ(logger.entries[1].kind, TqsLogEntryKind::DevWarning);
+    EXPECT_EQ(logger.entries[1].kind, LogEntryKind::DevWarning);
     EXPECT_EQ(logger.entries[1].text, "Unhandled element type: Bogus as DisplayNames element.");
-    EXPECT_EQ(logger.entries[2].kind, TqsLogEntryKind::UserWarning);
+    EXPECT_EQ(logger.entries[2].kind, LogEntryKind::UserWarning);
     EXPECT_EQ(logger.entries[2].text,
               "Tried to create two elements with the same name: a in defining a DTD named: " + schema.Name + ".");
     EXPECT_EQ(schema.GetElementTypeCount(), 5);

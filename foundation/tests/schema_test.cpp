@@ -1,11 +1,11 @@
-#include "foundation/schema.h"
+#include "foundation/documents/schema.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/markup_tags.h"
-#include "foundation/schema_info_provider.h"
-#include "foundation/schema_lookup.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/markup/markup_tags.h"
+#include "foundation/markup/schema_info_provider.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/tests/tree_builder.h"
 
@@ -149,7 +149,7 @@ TEST(Schema, DisplayNamesComeFromTitleThenNameOrFromTheFirstChildElement) {
     schema.AddElementType("Title", 1, kContentMixed);
     schema.AddElementType("Body", 1, kContentMixed);
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     schema.Prepare();
 
     ASSERT_EQ(topic->DisplayNames.size(), 2u);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/markup_escaping.h"
-#include "foundation/sgml_writer.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/markup_escaping.h"
+#include "foundation/markup/sgml_writer.h"
 
 using namespace vessaro;
 

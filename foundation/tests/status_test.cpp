@@ -2,18 +2,18 @@
 
 #include <map>
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "foundation/status_bar.h"
-#include "foundation/status_reporter.h"
-#include "foundation/ui_host.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/break_check.h"
+#include "foundation/host/status_bar.h"
+#include "foundation/host/status_reporter.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/host/wait_cursor.h"
 
 using namespace vessaro;
 
 namespace {
 
-class FakeProgressBar : public IqsProgressBarControl {
+class FakeProgressBar : public ProgressBarControl {
 public:
     void SetPosition(int p) override { position = p; }
     int GetPosition() const override { return position; }
@@ -22,7 +22,7 @@ public:
     int maximum = 100;
 };
 
-class FakeStatusBar : public IqsStatusPanelsControl {
+class FakeStatusBar : public StatusPanelsControl {
 public:
     bool ShowsSinglePanel() const override { return single; }
     void SetSimpleText(const std::string& t) override { simple = t; }

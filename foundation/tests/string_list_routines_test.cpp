@@ -1,8 +1,8 @@
-#include "foundation/string_list_routines.h"
+#include "foundation/files/string_list_routines.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 namespace {

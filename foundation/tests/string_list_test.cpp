@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/string_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
 
 using namespace vessaro;
 
@@ -72,6 +72,19 @@ TEST(StringList, AssignCopiesStringsAndObjects) {
     EXPECT_EQ(Texts(target), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(target.Objects(1), &marker);
     EXPECT_EQ(target.IndexOfObject(&marker), 1);
+}
+
+TEST(StringList, RangeLoopVisitsTheStringsInListOrder) {
+    TStringList empty;
+    EXPECT_EQ(empty.begin(), empty.end());
+
+    TStringList list;
+    list.SetSorted(true);
+    for (const char* text : {"beta", "Alpha", "gamma"}) list.Add(text);
+    std::vector<std::string> seen;
+    for (const std::string& text : list) seen.push_back(text);
+    EXPECT_EQ(seen, Texts(list));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "foundation/string_tokenizer.h"
+#include "foundation/base/string_tokenizer.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 namespace {

@@ -1,8 +1,8 @@
-#include "foundation/strings.h"
+#include "foundation/base/strings.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "foundation/trace.h"
+#include "foundation/logging/trace.h"
 
 using namespace vessaro;
 

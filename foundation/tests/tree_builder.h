@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/document_element.h"
-#include "foundation/logger.h"
-#include "foundation/namespaces.h"
-#include "foundation/schema.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/namespaces.h"
+#include "foundation/documents/schema.h"
+#include "foundation/logging/logger.h"
 
 namespace vessaro::testing_support {
 
@@ -54,16 +54,16 @@ inline std::string UniqueSchemaName(const std::string& stem) {
 class TRecordingLogger : public TqsLogger {
 public:
     struct Entry {
-        TqsLogEntryKind kind;
+        LogEntryKind kind;
         std::string text;
         std::string context;
     };
     void LogUserWarning(const std::string& text) override {
-        entries.push_back({TqsLogEntryKind::UserWarning, text, ""});
+        entries.push_back({LogEntryKind::UserWarning, text, ""});
     }
-    void LogDevWarning(const std::string& text) override { entries.push_back({TqsLogEntryKind::DevWarning, text, ""}); }
+    void LogDevWarning(const std::string& text) override { entries.push_back({LogEntryKind::DevWarning, text, ""}); }
     void LogBug(const std::string& text, const std::string& context) override {
-        entries.push_back({TqsLogEntryKind::Bug, text, context});
+        entries.push_back({LogEntryKind::Bug, text, context});
     }
     std::vector<Entry> entries;
 };

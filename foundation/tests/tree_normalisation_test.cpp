@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/document_tree.h"
-#include "foundation/errors.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/schema.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;

@@ -1,15 +1,15 @@
-#include "foundation/tree_processor.h"
+#include "foundation/markup/tree_processor.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/document_loading.h"
-#include "foundation/document_tree.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/xml_writer.h"
+#include "foundation/markup/xml_writer_processor.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/tree_builder.h"
-#include "foundation/xml_writer.h"
-#include "foundation/xml_writer_processor.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;
@@ -78,7 +78,7 @@ public:
     std::string trace;
     bool reportError = false;
     bool failInBeforeDocument = false;
-    std::vector<std::pair<std::string, TqsElementHandler>> extraHandlers;
+    std::vector<std::pair<std::string, ElementHandler>> extraHandlers;
 };
 
 class TreeProcessor : public ::testing::Test {
@@ -135,7 +135,7 @@ TEST_F(TreeProcessor, NamesOutsideTheSchemaAreServedByTheNameListAlone) {
     processor->extraHandlers.push_back({"Extra", [&](TSGML_element* e) { processor->trace += "extra:" + e->GetName(); }});
     auto root = TE(s, "Doc", {}, E("extra", {}), E("Topic", {}), TE(*other, "Topic", {}));
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
 
     processor->ProcessDocument(root.get(), nullptr);
 
@@ -145,7 +145,7 @@ TEST_F(TreeProcessor, NamesOutsideTheSchemaAreServedByTheNameListAlone) {
               "afterProcessing;");
     // Only the typed element, of another schema, had to be found by its name.
     ASSERT_EQ(logger.entries.size(), 1u);
-    EXPECT_EQ(logger.entries[0].kind, TqsLogEntryKind::Bug);
+    EXPECT_EQ(logger.entries[0].kind, LogEntryKind::Bug);
     EXPECT_EQ(logger.entries[0].text, "Found ElementProcessor using Slow method, not using fast method.");
     EXPECT_EQ(logger.entries[0].context, "TqsElementProcessors.GetProcessorFor");
 }
@@ -217,7 +217,7 @@ TEST_F(TreeProcessor, TheWriterProcessorTakesOnlyXMLWriters) {
 // Records the log calls of a file conversion.
 class TTaskLogger : public TqsLogger {
 public:
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel level, int) override {
+    void BeginTaskEx(const std::string& name, int, LogLevel level, int) override {
         trace += "begin " + std::to_string(level) + " " + name + ";";
     }
     void TaskSucceeded() override { trace += "succeeded;"; }
@@ -249,7 +249,7 @@ protected:
     }
 
     TTaskLogger logger;
-    TqsLoggerScope scope{logger};
+    LoggerScope scope{logger};
     std::string parsed;
 };
 

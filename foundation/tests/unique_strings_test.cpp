@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/unique_strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/unique_strings.h"
 
 using namespace vessaro;
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/writer.h"
+#include "foundation/host/ui_host.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "foundation/writer.h"
 
 using namespace vessaro;
 using vessaro::testing_support::ScratchDirectory;
@@ -194,9 +194,9 @@ TEST_F(WriterFile, SaveReplacesTheFileWithExactlyTheBytes) {
 TEST_F(WriterFile, MissingDirectoriesAreCreatedWithoutAsking) {
     IntfPtr<IqsWriter> writer = NewWriter();
     writer->WriteString("data");
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
     writer->SaveToFile(scratch_.File("a/b/out.txt"));
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     EXPECT_EQ(scratch_.Read("a/b/out.txt"), "data");
     EXPECT_EQ(out_.str(), "");
 }

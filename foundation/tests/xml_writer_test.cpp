@@ -1,13 +1,13 @@
-#include "foundation/xml_writer.h"
+#include "foundation/markup/xml_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "foundation/document_tree.h"
-#include "foundation/entities.h"
-#include "foundation/errors.h"
-#include "foundation/schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/entities.h"
+#include "foundation/documents/schema.h"
 #include "foundation/tests/tree_builder.h"
 
 using namespace vessaro;

@@ -1,19 +1,19 @@
-#include "framework/action_bars.h"
+#include "framework/actions/action_bars.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/action_bars_builder.h"
-#include "framework/action_bars_loading.h"
-#include "framework/action_bars_model.h"
-#include "framework/actions_class_library.h"
-#include "framework/addins.h"
-#include "framework/actions_handlers.h"
-#include "framework/actions_info.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/actions/action_bars_builder.h"
+#include "framework/actions/action_bars_loading.h"
+#include "framework/actions/action_bars_model.h"
+#include "framework/actions/actions_class_library.h"
+#include "framework/application/addins.h"
+#include "framework/actions/actions_handlers.h"
+#include "framework/actions/actions_info.h"
+#include "framework/components/component_registry.h"
 #include "framework/tests/action_documents.h"
 #include "framework/tests/application_fixture.h"
 
@@ -50,14 +50,14 @@ std::string Described(IqsActionbar& bar) {
 std::string Described(const TqsToolbar97& toolbar) {
     std::string text;
     for (int i = 0; i < toolbar.ControlCount(); ++i) {
-        const TqsToolbar97Control& control = toolbar.Control(i);
+        const Toolbar97Control& control = toolbar.Control(i);
         if (!text.empty()) text += " ";
         if (!control.GetVisible()) text += "hidden:";
-        if (dynamic_cast<const TqsToolbarSep97*>(&control)) {
+        if (dynamic_cast<const ToolbarSep97*>(&control)) {
             text += "|";
             continue;
         }
-        const auto& button = dynamic_cast<const TqsToolbarButton97&>(control);
+        const auto& button = dynamic_cast<const ToolbarButton97&>(control);
         text += button.GetCaption() + ":" + std::to_string(button.GetWidth()) + "x" +
                 std::to_string(button.GetHeight()) + ":" + std::to_string(button.GetImageIndex()) + ":" +
                 (button.GetEnabled() ? "on" : "off");
@@ -149,7 +149,7 @@ TEST_F(ActionBars, LoadByNamesTakesTheActionsOfRegistryComponents) {
 
 TEST_F(ActionBars, ABuiltToolbarShowsTheBarsItems) {
     const IntfPtr<IqsActionbar> bar = LoadByIDs();
-    TqsImageListControl images(16, 16);
+    ImageListControl images(16, 16);
     TqsToolbar97ActionBarBuilder builder(&toolbar, &images);
     toolbar.AddButton();
     builder.Build(bar.get());
@@ -159,10 +159,10 @@ TEST_F(ActionBars, ABuiltToolbarShowsTheBarsItems) {
     EXPECT_EQ(Described(toolbar), "Cut:58x24:-1:off | Paste:90x24:3:on");
     EXPECT_TRUE(toolbar.GetVisible());
     EXPECT_FALSE(toolbar.IsArrangingSuspended());
-    const auto& cut = dynamic_cast<const TqsToolbarButton97&>(toolbar.Control(0));
+    const auto& cut = dynamic_cast<const ToolbarButton97&>(toolbar.Control(0));
     EXPECT_EQ(cut.GetAction(), system->Find(kA)->GetVCLAction());
     EXPECT_EQ(cut.GetAction()->GetCaption(), "Cut the selection");
-    EXPECT_EQ(cut.GetLayout(), TqsButtonLayout::GlyphLeft);
+    EXPECT_EQ(cut.GetLayout(), ButtonLayout::GlyphLeft);
     EXPECT_EQ(cut.GetImages(), &images);
     EXPECT_EQ(cut.GetParent(), &toolbar);
 }

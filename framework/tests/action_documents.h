@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "framework/schema_services.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "framework/resources/schema_services.h"
 
 namespace vessaro::testing_support {
 

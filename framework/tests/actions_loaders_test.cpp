@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "framework/actions.h"
-#include "framework/actions_loader.h"
-#include "framework/image_lists_loader.h"
-#include "framework/mini_tools_loader.h"
-#include "framework/q4x_actions_loader.h"
-#include "framework/q4x_objects.h"
-#include "framework/resource_package_kinds.h"
+#include "framework/actions/actions.h"
+#include "framework/actions/actions_loader.h"
+#include "framework/actions/mini_tools_loader.h"
+#include "framework/actions/q4x_actions_loader.h"
+#include "framework/components/q4x_objects.h"
+#include "framework/components/resource_package_kinds.h"
+#include "framework/images/image_lists_loader.h"
 #include "framework/tests/loaders_fixture.h"
 
 using namespace vessaro;
@@ -30,7 +30,7 @@ protected:
     }
     IntfPtr<IqsQ4XImageListImage> Image(const char* path) { return list->FindImage(path); }
 
-    TqsImageListControl control{16, 16};
+    ImageListControl control{16, 16};
     IntfPtr<IqsQ4XImageList> list;
 };
 
@@ -108,7 +108,7 @@ TEST_F(ActionsLoaders, AnActionWithoutIDStopsTheFileWithAMessageNamingIt) {
 }
 
 TEST_F(ActionsLoaders, AnApplicationWithoutActionSystemIsAnInternalError) {
-    TqsHeadlessMainWindow otherWindow;
+    HeadlessMainWindow otherWindow;
     const IntfPtr<TNoActionsApplication> other = CreateQ4XApplicationObject<TNoActionsApplication>(&otherWindow);
     TheQ4XApp() = IntfPtr<IqsQ4XApplication>(other.get());
     const std::string path = MakePackage("Main.Q4X", {"Main.Actions"});

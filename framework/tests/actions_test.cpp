@@ -1,17 +1,17 @@
-#include "framework/actions.h"
+#include "framework/actions/actions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/actions_args.h"
-#include "framework/actions_class_library.h"
-#include "framework/addins.h"
-#include "framework/actions_handlers.h"
-#include "framework/actions_info.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/actions/actions_args.h"
+#include "framework/actions/actions_class_library.h"
+#include "framework/application/addins.h"
+#include "framework/actions/actions_handlers.h"
+#include "framework/actions/actions_info.h"
+#include "framework/components/component_registry.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {

@@ -1,9 +1,9 @@
-#include "framework/addins.h"
+#include "framework/application/addins.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/addin_containers.h"
-#include "framework/image_addins.h"
+#include "framework/application/addin_containers.h"
+#include "framework/application/image_addins.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "foundation/ui_host.h"
-#include "framework/main_window_host.h"
-#include "framework/vessaro_application.h"
+#include "foundation/host/ui_host.h"
+#include "framework/application/main_window_host.h"
+#include "framework/application/vessaro_application.h"
 
 namespace vessaro {
 
@@ -15,7 +15,7 @@ class ApplicationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         SetUIHost(nullptr);
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
         HeadlessHost().SetOutput(nullptr);
         shownBefore_ = HeadlessHost().Shown().size();
         app = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
@@ -23,7 +23,7 @@ protected:
         SetTheQ4XApp(app.get());
     }
     void TearDown() override {
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
         window.Forget();
         if (app->GetAddInContainers()) app->Shutdown();
         ClearTheQ4XApp();
@@ -35,7 +35,7 @@ protected:
         return {all.begin() + static_cast<long>(shownBefore_), all.end()};
     }
 
-    TqsHeadlessMainWindow window;
+    HeadlessMainWindow window;
     IntfPtr<TqsVessaroApplication> app;
 
 private:

@@ -1,4 +1,4 @@
-#include "framework/application_object.h"
+#include "framework/application/application_object.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/addin_containers.h"
-#include "framework/addins.h"
+#include "framework/application/addin_containers.h"
+#include "framework/application/addins.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {

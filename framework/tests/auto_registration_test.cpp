@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/addin_containers.h"
-#include "framework/auto_registration.h"
-#include "framework/component_base.h"
-#include "framework/services.h"
+#include "foundation/base/errors.h"
+#include "framework/application/addin_containers.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/component_base.h"
+#include "framework/components/services.h"
 
 using namespace vessaro;
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/errors.h"
-#include "foundation/string_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/file_name_objects.h"
-#include "framework/list_base.h"
-#include "framework/named_value.h"
-#include "framework/q4x_strings.h"
+#include "framework/components/file_name_objects.h"
+#include "framework/components/list_base.h"
+#include "framework/components/named_value.h"
+#include "framework/components/q4x_strings.h"
 
 using namespace vessaro;
 
@@ -18,7 +18,7 @@ namespace {
 // Records every sender a change callback is called with.
 struct ChangeLog {
     std::vector<IInterface*> senders;
-    TQ4XChangeEvent Callback() {
+    ChangeEvent Callback() {
         return [this](IInterface* sender) { senders.push_back(sender); };
     }
 };
@@ -132,7 +132,7 @@ TEST(NamedValue, InterfaceKind) {
 TEST(NamedValue, VariantConversions) {
     EXPECT_EQ(VariantToString(true), "True");
     EXPECT_EQ(VariantToString(42), "42");
-    EXPECT_EQ(VariantToString(TQ4XVariant{}), "");
+    EXPECT_EQ(VariantToString(ValueVariant{}), "");
     EXPECT_EQ(VariantToInteger(std::string(" 17 ")), 17);
     EXPECT_EQ(VariantToInteger(true), -1);
     EXPECT_TRUE(VariantToBoolean(std::string("TRUE")));
@@ -156,7 +156,7 @@ struct Node : TInterfacedObject, IQ4XDeepReleaseable {
     IntfPtr<IInterface> owner;
 };
 
-struct NodeList : TQ4XWithDeepRelease<TQ4XListBase> {
+struct NodeList : WithDeepRelease<TQ4XListBase> {
     void Add(IntfPtr<IInterface> item) { Items.push_back(std::move(item)); }
 };
 

@@ -1,11 +1,11 @@
-#include "framework/builtin_schema_registration.h"
+#include "framework/resources/builtin_schema_registration.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/schema.h"
-#include "framework/component_registry.h"
-#include "framework/schema_services.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "framework/components/component_registry.h"
+#include "framework/resources/schema_services.h"
 
 using namespace vessaro;
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_registry.h"
 
 using namespace vessaro;
 

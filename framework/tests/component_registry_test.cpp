@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/ui_host.h"
-#include "framework/component_packages.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/component_packages.h"
+#include "framework/components/component_registry.h"
 #include "framework/tests/resource_stubs.h"
 
 using namespace vessaro;
@@ -410,7 +410,7 @@ public:
 
 TEST_F(ComponentRegistry, MessagesAreShownOnlyInAnInteractiveRun) {
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     HeadlessHost().SetOutput(nullptr);
     EXPECT_TRUE(Registry().GetInteractive());
     const size_t shownBefore = HeadlessHost().Shown().size();

@@ -1,4 +1,4 @@
-#include "framework/documents.h"
+#include "framework/application/documents.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/addins.h"
-#include "framework/doc_view_manager.h"
+#include "framework/application/addins.h"
+#include "framework/application/doc_view_manager.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {
@@ -156,7 +156,7 @@ protected:
         app->GetEventServices()->AddListener(2, IntfPtr<IqsEventListener>(listener.get()));
     }
     void TearDown() override {
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
         try {
             documents()->CloseAll(soDontSave);
         } catch (const EAbort&) {
@@ -430,16 +430,16 @@ TEST_F(Documents, CloseAllWithoutSavingClosesLastFirstAndAsksNothing) {
 TEST_F(Documents, CloseWithSaveOptionsAndAnswers) {
     struct Case {
         int option;
-        TqsHeadlessAnswer answer;
+        HeadlessAnswer answer;
         bool asked;
         bool saved;
     };
     InstallStandard();
-    for (const Case& c : {Case{soSave, TqsHeadlessAnswer::Negative, false, true},
-                          Case{soDontSave, TqsHeadlessAnswer::Affirmative, false, false},
-                          Case{soAsk, TqsHeadlessAnswer::Affirmative, true, true},
-                          Case{soAsk, TqsHeadlessAnswer::Negative, true, false}}) {
-        SCOPED_TRACE(std::to_string(c.option) + (c.answer == TqsHeadlessAnswer::Affirmative ? " yes" : " no"));
+    for (const Case& c : {Case{soSave, HeadlessAnswer::Negative, false, true},
+                          Case{soDontSave, HeadlessAnswer::Affirmative, false, false},
+                          Case{soAsk, HeadlessAnswer::Affirmative, true, true},
+                          Case{soAsk, HeadlessAnswer::Negative, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.option) + (c.answer == HeadlessAnswer::Affirmative ? " yes" : " no"));
         IntfPtr<IqsDocument> document = Open("Unit1.pas");
         document->SetModified(true);
         HeadlessHost().SetAnswer(c.answer);
@@ -464,7 +464,7 @@ TEST_F(Documents, CancelAtTheSaveQuestionLeavesTheDocumentOpenAndModified) {
     IntfPtr<IqsDocument> document = Open("Unit1.pas");
     document->SetModified(true);
     log.clear();
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Cancel);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_THROW(document->Close(soAsk), EAbort);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Save changes to " + scratch.File("Unit1.pas") + "?"});
     EXPECT_TRUE(log.empty());
@@ -587,13 +587,13 @@ TEST_F(Documents, ClosingTheContainerAsksFromTheLastViewAndStopsAtCancel) {
     IntfPtr<IqsViewContainer> container(FirstContainer());
     bool canClose = true;
 
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Cancel);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_THROW(manager()->ViewContainer_Close(container.get(), nullptr, canClose), EAbort);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Save changes to " + scratch.File("b.pas") + "?"});
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(manager()->GetViewContainers()->GetCount(), 1);
 
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     log.clear();
     manager()->ViewContainer_Close(container.get(), nullptr, canClose);
     EXPECT_EQ(log, (TLog{"A saved " + scratch.File("b.pas"), "A released b", "A saved " + scratch.File("a.pas"),

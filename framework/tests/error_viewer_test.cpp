@@ -1,4 +1,4 @@
-#include "framework/error_viewer.h"
+#include "framework/messages/error_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <fstream>
 #include <functional>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/host/wait_cursor.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "foundation/wait_cursor.h"
-#include "framework/message_grid.h"
+#include "framework/messages/message_grid.h"
 #include "framework/tests/message_fixtures.h"
 
 using namespace vessaro;
@@ -48,15 +48,15 @@ struct FakeController : TInterfacedObject, IqsSaveAndRetryController {
 };
 
 // Runs a test's script as the modal loop.
-struct ScriptedRunner : IqsRetryWindowRunner {
-    std::function<void(TqsRetryWindow&)> script;
-    TqsPlainTextEditor* editor = nullptr;
-    std::unique_ptr<TqsMessageEditor> CreateEditor() override {
-        auto e = std::make_unique<TqsPlainTextEditor>();
+struct ScriptedRunner : RetryWindowRunner {
+    std::function<void(RetryWindow&)> script;
+    PlainTextEditor* editor = nullptr;
+    std::unique_ptr<MessageEditor> CreateEditor() override {
+        auto e = std::make_unique<PlainTextEditor>();
         editor = e.get();
         return e;
     }
-    void RunModal(TqsRetryWindow& window) override { script(window); }
+    void RunModal(RetryWindow& window) override { script(window); }
 };
 
 IntfPtr<IqsProcessingMessages> TextMessages(std::vector<std::uint8_t> kinds) {
@@ -83,19 +83,19 @@ struct ErrorViewer : ::testing::Test {
         fileMessages->GetMessage(1)->SetOffset(7);  // line and column come from the file
     }
     void TearDown() override {
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     }
-    TqsMessageGridForm& GridForm() {
+    MessageGridForm& GridForm() {
         return *dynamic_cast<TqsExpressMessageGrid*>(RetryWindowGrid().get())->FindForm();
     }
 };
 
 TEST_F(ErrorViewer, ShowsTheFileWithTheFirstErrorSelected) {
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         EXPECT_EQ(runner->editor->GetText(), "<a>\n<b></c>\n");
         EXPECT_EQ(runner->editor->SelStart(), 7);
         EXPECT_EQ(runner->editor->SelLength(), 4);
-        EXPECT_EQ(runner->editor->Markers(), (std::vector<TqsPlainTextEditor::RangeMarker>{{7, 4, 0}}));
+        EXPECT_EQ(runner->editor->Markers(), (std::vector<PlainTextEditor::RangeMarker>{{7, 4, 0}}));
         EXPECT_EQ(window.CurrentSourceName(), file.string());
         EXPECT_EQ(GridForm().Parent(), window.MessageGridPanel());
         EXPECT_TRUE(GridForm().Visible());
@@ -113,7 +113,7 @@ TEST_F(ErrorViewer, ShowsTheFileWithTheFirstErrorSelected) {
 TEST_F(ErrorViewer, ARetryWithoutErrorsClosesAndHandsBackTheDocument) {
     IntfPtr<IInterface> document(new Document);
     controller->answers = {{document, TextMessages({1, 0})}};
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         runner->editor->SetText("<a>\n<b></b>\n");
         window.Save();
         ASSERT_TRUE(window.IsRetryEnabled());
@@ -125,21 +125,21 @@ TEST_F(ErrorViewer, ARetryWithoutErrorsClosesAndHandsBackTheDocument) {
     EXPECT_EQ(controller->retried, (std::vector<std::string>{"<a>\n<b></b>\n"}));
 
     // a later showing without a successful retry has no result
-    runner->script = [](TqsRetryWindow& window) { window.Close(); };
+    runner->script = [](RetryWindow& window) { window.Close(); };
     viewer->ShowMessages(fileMessages);
     EXPECT_EQ(viewer->GetResultDocument(), nullptr);
 }
 
 TEST_F(ErrorViewer, ARetryWithErrorsListsTheNewMessagesAndKeepsTheText) {
     controller->answers = {{nullptr, TextMessages({2, 1})}};
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         runner->editor->SetText("<a>\n<b>\n");
         window.Retry();
         EXPECT_FALSE(window.IsClosed());
-        EXPECT_EQ(GridForm().Rows(), (std::vector<TqsMessageGridRow>{{0, "retry 2", "text in error viewer"}}));
+        EXPECT_EQ(GridForm().Rows(), (std::vector<MessageGridRow>{{0, "retry 2", "text in error viewer"}}));
         EXPECT_EQ(runner->editor->GetText(), "<a>\n<b>\n");
         EXPECT_EQ(window.CurrentSourceName(), "text in error viewer");
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Negative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
         window.Close();
     };
     viewer->ShowMessages(fileMessages);
@@ -148,7 +148,7 @@ TEST_F(ErrorViewer, ARetryWithErrorsListsTheNewMessagesAndKeepsTheText) {
 
 TEST_F(ErrorViewer, ASecondMessageOfTheSameFileDoesNotReload) {
     const auto upper = FileSource(file.parent_path().string() + "/" + std::filesystem::path(file).filename().string());
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         runner->editor->SetText("edited");
         runner->editor->SetModified(false);
         GridForm().ChooseKind(kMessageWarning);
@@ -163,7 +163,7 @@ TEST_F(ErrorViewer, ASecondMessageOfTheSameFileDoesNotReload) {
 }
 
 TEST_F(ErrorViewer, SaveNeedsAModifiedEditorAndACapableController) {
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         EXPECT_FALSE(window.IsSaveEnabled());
         runner->editor->SetText("x");
         EXPECT_TRUE(window.IsSaveEnabled());
@@ -180,7 +180,7 @@ TEST_F(ErrorViewer, SaveNeedsAModifiedEditorAndACapableController) {
 }
 
 struct CloseCase {
-    TqsHeadlessAnswer answer;
+    HeadlessAnswer answer;
     std::vector<std::string> saved;
     bool closed;
 };
@@ -190,7 +190,7 @@ class ErrorViewerClosing : public ErrorViewer, public ::testing::WithParamInterf
 TEST_P(ErrorViewerClosing, AsksToSaveChanges) {
     const CloseCase& c = GetParam();
     HeadlessHost().SetAnswer(c.answer);
-    runner->script = [&](TqsRetryWindow& window) {
+    runner->script = [&](RetryWindow& window) {
         runner->editor->SetText("changed");
         const auto shown = HeadlessHost().Shown().size();
         try {
@@ -209,16 +209,16 @@ TEST_P(ErrorViewerClosing, AsksToSaveChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ErrorViewerClosing,
-                         ::testing::Values(CloseCase{TqsHeadlessAnswer::Affirmative, {"changed"}, true},
-                                           CloseCase{TqsHeadlessAnswer::Negative, {}, true},
-                                           CloseCase{TqsHeadlessAnswer::Cancel, {}, false}),
+                         ::testing::Values(CloseCase{HeadlessAnswer::Affirmative, {"changed"}, true},
+                                           CloseCase{HeadlessAnswer::Negative, {}, true},
+                                           CloseCase{HeadlessAnswer::Cancel, {}, false}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.answer)); });
 
 TEST_F(ErrorViewer, ClosingWithoutPromptOrControllerAsksNothing) {
     for (bool withController : {true, false}) {
         controller->prompt = false;
         viewer->SetController(withController ? IntfPtr<IqsSaveAndRetryController>(controller) : nullptr);
-        runner->script = [&](TqsRetryWindow& window) {
+        runner->script = [&](RetryWindow& window) {
             runner->editor->SetText("changed");
             const auto shown = HeadlessHost().Shown().size();
             window.Retry();  // nothing without a controller
@@ -235,13 +235,13 @@ TEST_F(ErrorViewer, ClosingWithoutPromptOrControllerAsksNothing) {
 }
 
 TEST_F(ErrorViewer, NilMessagesAssertAndReleaseEverything) {
-    runner->script = [](TqsRetryWindow&) { FAIL(); };
+    runner->script = [](RetryWindow&) { FAIL(); };
     EXPECT_THROW(viewer->ShowMessages(nullptr), EAssertionFailed);
     EXPECT_EQ(WaitCursor().Count(), 0);
 }
 
 TEST_F(ErrorViewer, AFileThatCannotBeLoadedRaisesOutOfTheShowing) {
-    runner->script = [](TqsRetryWindow&) { FAIL(); };
+    runner->script = [](RetryWindow&) { FAIL(); };
     const auto missing = MakeMessages({{2, "e", FileSource("/nonexistent/vessaro.xml")}});
     EXPECT_THROW(viewer->ShowMessages(missing), EFileError);
     EXPECT_EQ(RetryWindowGrid()->GetHighlighterHelper(), nullptr);
@@ -260,7 +260,7 @@ TEST(HeadlessErrorViewer, GivesUpOrRetriesWithoutBlocking) {
     IntfPtr<IInterface> document(new Document);
     controller->answers = {{document, TextMessages({})}};
     auto viewer = dynamic_cast<TqsSyntaxMemoMessageViewer*>(TheErrorViewer().get());
-    viewer->SetRunner(std::make_shared<TqsHeadlessRetryWindowRunner>(TqsRetryPolicy::RetryUnchanged));
+    viewer->SetRunner(std::make_shared<HeadlessRetryWindowRunner>(RetryPolicy::RetryUnchanged));
     TheErrorViewer()->ShowMessages(messages);
     EXPECT_EQ(TheErrorViewer()->GetResultDocument(), document);
     ReleaseErrorViewer();

@@ -1,4 +1,4 @@
-#include "framework/event_services.h"
+#include "framework/components/event_services.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 namespace {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/global_settings.h"
-#include "framework/property_types.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_types.h"
 #include "property_fixture.h"
 
 extern char** environ;
@@ -151,7 +151,7 @@ TEST_F(GlobalSettings, SearchPathsAreSettingsPerVersion) {
 
 TEST_F(GlobalSettings, AnUnknownSettingReadsEmptyAndIsNotWritten) {
     TWarningLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     Settings().SetGlobalProperty("NoSuchSetting", "x");
     EXPECT_EQ(logger.warnings, std::vector<std::string>{"Tried to set unknown global property: NoSuchSetting"});
     EXPECT_EQ(Settings().GetGlobalProperty("NoSuchSetting"), "");

@@ -1,13 +1,13 @@
-#include "framework/image_lists_loader.h"
+#include "framework/images/image_lists_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/file_io.h"
-#include "framework/bitmap_strips.h"
-#include "framework/bmp_image.h"
+#include "foundation/files/file_io.h"
+#include "framework/images/bitmap_strips.h"
+#include "framework/images/bmp_image.h"
 #include "framework/tests/loaders_fixture.h"
 
 using namespace vessaro;
@@ -23,7 +23,7 @@ TqsBitmap Strip(int images, int width, int height) {
     TqsBitmap strip;
     strip.Width = images * width;
     strip.Height = height;
-    strip.PixelFormat = TqsPixelFormat::Bit24;
+    strip.PixelFormat = BitmapPixelFormat::Bit24;
     strip.Pixels.resize(static_cast<size_t>(strip.Width) * height);
     for (int k = 0; k < images; ++k)
         for (int y = 0; y < height; ++y)
@@ -55,7 +55,7 @@ const char* const kToolsList =
     "<Image Name=\"Save\"/><Image Name=\"Extra\"/></ImageList>";
 
 TEST_F(ImageListsLoader, CutsTheStripIntoImagesNamedInOrderByTheImageChildren) {
-    TqsImageListControl control(16, 16);
+    ImageListControl control(16, 16);
     control.Add(TqsBitmap());
     control.Add(TqsBitmap());
     const IntfPtr<IqsQ4XImageList> list = RegisterSmallList(control);
@@ -89,7 +89,7 @@ TEST_F(ImageListsLoader, CutsTheStripIntoImagesNamedInOrderByTheImageChildren) {
 }
 
 TEST_F(ImageListsLoader, ReadsTheStripOfAZipPackage) {
-    TqsImageListControl control(16, 16);
+    ImageListControl control(16, 16);
     const IntfPtr<IqsQ4XImageList> list = RegisterSmallList(control);
     const std::string directory =
         MakeImagePackage(scratch, "Dir", kToolsList, {{"tools.bmp", StripBytes(4, 16, 16)}});
@@ -101,7 +101,7 @@ TEST_F(ImageListsLoader, ReadsTheStripOfAZipPackage) {
 }
 
 TEST_F(ImageListsLoader, EachStripNumbersOnFromTheCountOfItsList) {
-    TqsImageListControl small(16, 16), large(32, 32);
+    ImageListControl small(16, 16), large(32, 32);
     const IntfPtr<IqsQ4XImageList> smallList = RegisterSmallList(small);
     const IntfPtr<IqsQ4XImageList> largeList = app->GetImageListSystem()->Register("32x32");
     largeList->SetImageList(&large);
@@ -129,7 +129,7 @@ struct FailureRow {
 };
 
 TEST_F(ImageListsLoader, AFileThatCannotBeLoadedFailsWithAMessageNamingWhatWasWrong) {
-    TqsImageListControl control(16, 16);
+    ImageListControl control(16, 16);
     RegisterSmallList(control);
     const FailureRow rows[] = {
         {"NoStrip.Q4X", "<ImageList Images=\"missing\"/>", "", "Unable to find ImageList resource: missing.bmp"},
@@ -156,19 +156,19 @@ TEST(BitmapStrips, PaletteImagesKeepThePaletteAndMaskEveryIndexOfTheTransparentC
     TqsBitmap strip;
     strip.Width = 5;
     strip.Height = 2;
-    strip.PixelFormat = TqsPixelFormat::Bit8;
+    strip.PixelFormat = BitmapPixelFormat::Bit8;
     // Indexes 0 and 3 hold the same colour.
     strip.Palette = {0x00FF00u, 0x000000u, 0xFFFFFFu, 0x00FF00u};
     strip.Pixels = {1, 3, 2, 0, 2,
                     0, 2, 3, 1, 1};
 
-    const std::vector<TqsMaskedImage> images = CutBitmapStrip(strip, 2);
+    const std::vector<MaskedImage> images = CutBitmapStrip(strip, 2);
 
     ASSERT_EQ(images.size(), 2u);
-    for (const TqsMaskedImage& image : images) {
-        EXPECT_EQ(image.Image.PixelFormat, TqsPixelFormat::Bit8);
+    for (const MaskedImage& image : images) {
+        EXPECT_EQ(image.Image.PixelFormat, BitmapPixelFormat::Bit8);
         EXPECT_EQ(image.Image.Palette, strip.Palette);
-        EXPECT_EQ(image.Mask.PixelFormat, TqsPixelFormat::Bit1);
+        EXPECT_EQ(image.Mask.PixelFormat, BitmapPixelFormat::Bit1);
     }
     EXPECT_EQ(images[0].Image.Pixels, (std::vector<std::uint32_t>{1, 3, 0, 2}));
     EXPECT_EQ(images[0].Mask.Pixels, (std::vector<std::uint32_t>{0, 1, 1, 0}));

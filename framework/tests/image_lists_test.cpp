@@ -1,14 +1,14 @@
-#include "framework/image_lists.h"
+#include "framework/images/image_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/bmp_image.h"
-#include "framework/image_addins.h"
-#include "framework/image_list_system.h"
+#include "framework/application/image_addins.h"
+#include "framework/images/bmp_image.h"
+#include "framework/images/image_list_system.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr TGUID kComponent = TGUID::Parse("{55555555-0000-0000-0000-000000000005}");
 
-void Fill(TqsImageListControl& list, int count) {
+void Fill(ImageListControl& list, int count) {
     for (int i = 0; i < count; ++i) list.Add(TqsBitmap{});
 }
 
@@ -24,7 +24,7 @@ using ImageLists = ApplicationFixture;
 
 TEST_F(ImageLists, MergeAppendsOncePerComponentAndList) {
     for (int i = 0; i < 12; ++i) window.CommandImages()->Add(TqsBitmap{});
-    TqsImageListControl five(16, 16);
+    ImageListControl five(16, 16);
     Fill(five, 5);
     IntfPtr<IqsImageListManager> manager = app->GetImageListManager();
     EXPECT_EQ(manager->MergeImageList(kComponent, 0, 1, &five), 12);
@@ -35,7 +35,7 @@ TEST_F(ImageLists, MergeAppendsOncePerComponentAndList) {
 }
 
 TEST_F(ImageLists, MergeProblemsAreReportedAndGiveMinusOne) {
-    TqsImageListControl five(16, 16);
+    ImageListControl five(16, 16);
     Fill(five, 5);
     IntfPtr<IqsImageListManager> manager = app->GetImageListManager();
     EXPECT_EQ(manager->MergeImageList(kComponent, 0, 1, nullptr), -1);
@@ -48,7 +48,7 @@ TEST_F(ImageLists, MergeProblemsAreReportedAndGiveMinusOne) {
 }
 
 TEST_F(ImageLists, ShiftMovesImageIndexesOfActions) {
-    struct TAction : TInterfacedObject, IqsImageIndexed {
+    struct TAction : TInterfacedObject, ImageIndexed {
         explicit TAction(int i) : index(i) {}
         int GetImageIndex() override { return index; }
         void SetImageIndex(int i) override { index = i; }
@@ -62,7 +62,7 @@ TEST_F(ImageLists, ShiftMovesImageIndexesOfActions) {
 }
 
 TEST(ImageListSystem, PathsFallBackToMainAndRegisterCategories) {
-    IntfPtr<IqsQ4XImageLists> system(new TqsQ4XImageListSystem);
+    IntfPtr<IqsQ4XImageLists> system(new ImageListSystem);
     IntfPtr<IqsQ4XImageList> list = system->Register("16x16");
     list->RegisterImage("Open")->SetIndex(4);
     EXPECT_EQ(list->FindImage("Nowhere/open")->GetIndex(), 4);
@@ -76,8 +76,8 @@ TEST(ImageListSystem, PathsFallBackToMainAndRegisterCategories) {
 }
 
 TEST(ImageListSystem, FindBySizePrefersAnExactMatch) {
-    TqsImageListControl small(16, 16), large(32, 32);
-    IntfPtr<IqsQ4XImageLists> system(new TqsQ4XImageListSystem);
+    ImageListControl small(16, 16), large(32, 32);
+    IntfPtr<IqsQ4XImageLists> system(new ImageListSystem);
     system->Register("A")->SetImageList(&large);
     system->Register("B")->SetImageList(&small);
     system->Register("C");
@@ -86,7 +86,7 @@ TEST(ImageListSystem, FindBySizePrefersAnExactMatch) {
     EXPECT_FALSE(system->FindBySize(64, 64));
 }
 
-struct TProperties : TInterfacedObject, IqsImageProperties {
+struct TProperties : TInterfacedObject, ImageProperties {
     void AddNew(const std::string& name, const std::string& value, bool) override { text += name + "=" + value + ";"; }
     bool Contains(const std::string&) override { return false; }
     std::string GetValueDef(const std::string&, const std::string& defaultValue) override { return defaultValue; }
@@ -101,15 +101,15 @@ TEST(BmpAddIns, ReadReportsBitsAndMonochromeAfterARoundTrip) {
     EXPECT_EQ(writer->GetFormatDescription(), "");
     EXPECT_EQ(reader->GetFormatDescription(), "");
     struct Case {
-        TqsPixelFormat format;
+        BitmapPixelFormat format;
         std::vector<std::uint32_t> palette;
         std::vector<std::uint32_t> pixels;
         const char* properties;
     } cases[] = {
-        {TqsPixelFormat::Bit24, {}, {0xFF102030, 0xFFFFFFFF, 0xFF000000}, "BitsPerPixel=24;Monochrome=0;"},
-        {TqsPixelFormat::Bit1, {0x000000, 0xFFFFFF}, {1, 0, 1}, "BitsPerPixel=1;Monochrome=1;"},
-        {TqsPixelFormat::Bit8, {0x112233, 0x445566}, {1, 1, 0}, "BitsPerPixel=8;Monochrome=0;"},
-        {TqsPixelFormat::Bit32, {}, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000}, "BitsPerPixel=32;Monochrome=0;"},
+        {BitmapPixelFormat::Bit24, {}, {0xFF102030, 0xFFFFFFFF, 0xFF000000}, "BitsPerPixel=24;Monochrome=0;"},
+        {BitmapPixelFormat::Bit1, {0x000000, 0xFFFFFF}, {1, 0, 1}, "BitsPerPixel=1;Monochrome=1;"},
+        {BitmapPixelFormat::Bit8, {0x112233, 0x445566}, {1, 1, 0}, "BitsPerPixel=8;Monochrome=0;"},
+        {BitmapPixelFormat::Bit32, {}, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000}, "BitsPerPixel=32;Monochrome=0;"},
     };
     for (const Case& c : cases) {
         TqsBitmap bitmap{3, 1, c.format, c.palette, c.pixels};
@@ -124,10 +124,10 @@ TEST(BmpAddIns, ReadReportsBitsAndMonochromeAfterARoundTrip) {
 }
 
 TEST(BmpAddIns, UnsupportedPixelFormatsRaise) {
-    const std::pair<TqsPixelFormat, const char*> cases[] = {
-        {TqsPixelFormat::Device, "pfDevice not supported (PixelFormatToBitsPerPixel)"},
-        {TqsPixelFormat::Custom, "pfCustom not supported (PixelFormatToBitsPerPixel)"},
-        {static_cast<TqsPixelFormat>(42), "Unknown PixelFormat (PixelFormatToBitsPerPixel)"},
+    const std::pair<BitmapPixelFormat, const char*> cases[] = {
+        {BitmapPixelFormat::Device, "pfDevice not supported (PixelFormatToBitsPerPixel)"},
+        {BitmapPixelFormat::Custom, "pfCustom not supported (PixelFormatToBitsPerPixel)"},
+        {static_cast<BitmapPixelFormat>(42), "Unknown PixelFormat (PixelFormatToBitsPerPixel)"},
     };
     for (const auto& [format, text] : cases) {
         try {

@@ -1,11 +1,11 @@
-#include "framework/info_node_classes.h"
+#include "framework/actions/info_node_classes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 using namespace vessaro;
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/image_list_interfaces.h"
-#include "framework/info_node_trees.h"
-#include "framework/main_window_host.h"
+#include "foundation/base/errors.h"
+#include "framework/actions/info_node_trees.h"
+#include "framework/application/main_window_host.h"
+#include "framework/application/vessaro_application.h"
+#include "framework/images/image_list_interfaces.h"
 #include "framework/tests/resource_package_fixture.h"
-#include "framework/vessaro_application.h"
 
 namespace vessaro::testing_support {
 
@@ -162,13 +162,13 @@ protected:
         return Registry().GetPackages()->LoadSystemPackage(path);
     }
     // The 16 by 16 list of the image-list system, over the control.
-    IntfPtr<IqsQ4XImageList> RegisterSmallList(TqsImageListControl& control) {
+    IntfPtr<IqsQ4XImageList> RegisterSmallList(ImageListControl& control) {
         const IntfPtr<IqsQ4XImageList> list = app->GetImageListSystem()->Register("16x16");
         list->SetImageList(&control);
         return list;
     }
 
-    TqsHeadlessMainWindow window;
+    HeadlessMainWindow window;
     IntfPtr<TqsVessaroApplication> app;
 };
 

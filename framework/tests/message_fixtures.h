@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/message_viewers.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
 
 namespace vessaro::test {
 

@@ -1,12 +1,12 @@
-#include "framework/message_grid.h"
+#include "framework/messages/message_grid.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "framework/application_interfaces.h"
-#include "framework/auto_registration.h"
-#include "framework/message_viewer_lookup.h"
-#include "framework/services.h"
+#include "foundation/base/errors.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/services.h"
+#include "framework/messages/message_viewer_lookup.h"
 #include "framework/tests/message_fixtures.h"
 
 using namespace vessaro;
@@ -17,7 +17,7 @@ namespace {
 // Records its hooks.
 struct HookedGrid : TqsExpressMessageGrid {
     std::vector<std::string> hooks;
-    void DoMessagesShown(TqsWindowControl* parent) override { hooks.push_back(parent ? "shown docked" : "shown"); }
+    void DoMessagesShown(WindowControl* parent) override { hooks.push_back(parent ? "shown docked" : "shown"); }
     void DoMessagesEmptied() override { hooks.push_back("emptied"); }
 };
 
@@ -27,7 +27,7 @@ struct Grid : ::testing::Test {
     void SetUp() override { grid->SetHighlighterHelper(helper); }
 };
 
-std::vector<int> RowIndexes(const TqsMessageGridForm& form) {
+std::vector<int> RowIndexes(const MessageGridForm& form) {
     std::vector<int> result;
     for (const auto& row : form.Rows()) result.push_back(row.index);
     return result;
@@ -48,15 +48,15 @@ TEST_P(GridShowsMostSevereKind, InListOrder) {
     std::vector<MessageSpec> specs;
     for (std::size_t i = 0; i < c.kinds.size(); ++i) specs.push_back({c.kinds[i], "m" + std::to_string(i)});
     grid->ShowMessages(MakeMessages(specs));
-    const TqsMessageGridForm& form = *grid->FindForm();
+    const MessageGridForm& form = *grid->FindForm();
     EXPECT_EQ(form.ShownKind(), c.shownKind);
     EXPECT_EQ(form.RowImage(), c.shownKind);
-    EXPECT_EQ(form.FocusedTypeNode(), TqsMessageGridForm::TypeNodeOfKind(c.shownKind));
+    EXPECT_EQ(form.FocusedTypeNode(), MessageGridForm::TypeNodeOfKind(c.shownKind));
     EXPECT_EQ(RowIndexes(form), c.rows);
     for (int node = 0; node < 3; ++node) {
         EXPECT_EQ(form.TypeNodeCount(node), c.counts[node]) << node;
         EXPECT_EQ(form.TypeNodeImage(node), c.counts[node] ? kImageTypeWithMessages : kImageTypeWithoutMessages);
-        EXPECT_EQ(form.IsShowKindEnabled(TqsMessageGridForm::KindOfTypeNode(node)), c.counts[node] > 0);
+        EXPECT_EQ(form.IsShowKindEnabled(MessageGridForm::KindOfTypeNode(node)), c.counts[node] > 0);
     }
     EXPECT_EQ(form.FocusedRow(), 0);
 }
@@ -72,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Grid, RowsCarryTextAndSourceName) {
     grid->ShowMessages(MakeMessages({{2, "bad tag", FileSource("a.xml")}, {2, "no source"}}));
     EXPECT_EQ(grid->Form().Rows(),
-              (std::vector<TqsMessageGridRow>{{0, "bad tag", "a.xml"}, {1, "no source", ""}}));
+              (std::vector<MessageGridRow>{{0, "bad tag", "a.xml"}, {1, "no source", ""}}));
 }
 
 TEST_F(Grid, AnEmptyListShowsNothingAndIsNotEmptied) {
     grid->ShowMessages(MakeMessages({{1, "w"}}));
     grid->ShowMessages(MakeMessages({}));
-    const TqsMessageGridForm& form = *grid->FindForm();
+    const MessageGridForm& form = *grid->FindForm();
     EXPECT_TRUE(form.Rows().empty());
     EXPECT_EQ(form.FocusedRow(), -1);
     EXPECT_EQ(form.ShownKind(), kMessageWarning);  // unchanged
     for (int node = 0; node < 3; ++node) {
         EXPECT_EQ(form.TypeNodeImage(node), kImageTypeWithoutMessages);
-        EXPECT_FALSE(form.IsShowKindEnabled(TqsMessageGridForm::KindOfTypeNode(node)));
+        EXPECT_FALSE(form.IsShowKindEnabled(MessageGridForm::KindOfTypeNode(node)));
     }
     EXPECT_EQ(grid->hooks, (std::vector<std::string>{"shown", "shown"}));
     EXPECT_EQ(helper->calls, (std::vector<std::string>{"shown", "highlight 0 w", "cleared", "shown"}));
@@ -99,7 +99,7 @@ TEST_F(Grid, ShowingReleasesHighlightsOfThePreviousListAndGoesToTheFirstRow) {
 }
 
 TEST_F(Grid, ShowingWhileDockedHandsTheParentToTheHook) {
-    TqsWindowControl panel;
+    WindowControl panel;
     grid->DockInto(&panel);
     EXPECT_EQ(grid->Form().Parent(), &panel);
     EXPECT_TRUE(grid->Form().Visible());
@@ -114,7 +114,7 @@ TEST_F(Grid, ShowingWhileDockedHandsTheParentToTheHook) {
 
 TEST_F(Grid, ChoosingAKindRefillsTheList) {
     grid->ShowMessages(MakeMessages({{0, "h"}, {2, "e"}, {1, "w"}, {3, "f"}}));
-    TqsMessageGridForm& form = grid->Form();
+    MessageGridForm& form = grid->Form();
     form.ChooseKind(kMessageHint);
     EXPECT_EQ(RowIndexes(form), (std::vector<int>{0}));
     EXPECT_EQ(form.FocusedTypeNode(), kTypeNodeHints);
@@ -132,7 +132,7 @@ TEST_F(Grid, ChoosingAKindRefillsTheList) {
 TEST_F(Grid, DoubleClickAndEnterGoToTheFocusedMessage) {
     grid->ShowMessages(MakeMessages({{2, "e0"}, {0, "h"}, {2, "e2"}}));
     helper->calls.clear();
-    TqsMessageGridForm& form = grid->Form();
+    MessageGridForm& form = grid->Form();
     form.FocusRow(1);
     form.DoubleClick();
     form.KeyDown(32);
@@ -166,7 +166,7 @@ TEST_F(Grid, RemovingMessagesOfASource) {
     grid->ShowMessages(list);
     grid->hooks.clear();
     grid->RemoveMessagesOfSource(a.get(), true);
-    EXPECT_EQ(grid->Form().Rows(), (std::vector<TqsMessageGridRow>{{0, "eb", "b.xml"}}));
+    EXPECT_EQ(grid->Form().Rows(), (std::vector<MessageGridRow>{{0, "eb", "b.xml"}}));
     EXPECT_TRUE(grid->hooks.empty());
     grid->RemoveMessagesOfSource(b.get(), false);
     EXPECT_EQ(list->Count(), 0);

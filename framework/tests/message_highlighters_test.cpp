@@ -1,23 +1,23 @@
-#include "framework/message_highlighters.h"
+#include "framework/messages/message_highlighters.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/tests/message_fixtures.h"
 
 using namespace vessaro;
 using namespace vessaro::test;
-using Marker = TqsPlainTextEditor::RangeMarker;
+using Marker = PlainTextEditor::RangeMarker;
 
 namespace {
 
 TEST(PlainTextEditor, PositionOfLineAndColumnCountsEveryLineEnd) {
-    TqsPlainTextEditor editor;
+    PlainTextEditor editor;
     editor.SetText("ab\r\ncd\ref\ngh");
     const struct {
         int line, column, position;
@@ -26,7 +26,7 @@ TEST(PlainTextEditor, PositionOfLineAndColumnCountsEveryLineEnd) {
 }
 
 struct Highlighter : ::testing::Test {
-    TqsPlainTextEditor editor;
+    PlainTextEditor editor;
     IntfPtr<TqsSyntaxMemoMessageHighlighter> highlighter{new TqsSyntaxMemoMessageHighlighter(&editor)};
     void SetUp() override { editor.SetText("line one\nline two\n"); }
 };
@@ -70,7 +70,7 @@ struct BugLogger : TqsLogger {
 
 TEST_F(Highlighter, FocusWithoutEditorLogsABug) {
     BugLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     highlighter->SetControl(nullptr);
     const auto list = MakeMessages({{2, "e"}});
     highlighter->FocusMessagePosition(list.get(), 0, list->GetMessage(0).get());
@@ -79,7 +79,7 @@ TEST_F(Highlighter, FocusWithoutEditorLogsABug) {
 }
 
 TEST_F(Highlighter, SetControlTakesOnlyEditors) {
-    TqsWindowControl panel;
+    WindowControl panel;
     try {
         highlighter->SetControl(&panel);
         FAIL();
@@ -87,14 +87,14 @@ TEST_F(Highlighter, SetControlTakesOnlyEditors) {
         EXPECT_EQ(e.Message(), "Invalid class typecast");
     }
     EXPECT_EQ(highlighter->GetControl(), &editor);
-    TqsPlainTextEditor other;
+    PlainTextEditor other;
     highlighter->SetControl(&other);
     EXPECT_EQ(highlighter->GetControl(), &other);
     EXPECT_TRUE(highlighter->NeedsLineAndColumn());
 }
 
 struct Helper : ::testing::Test {
-    TqsPlainTextEditor editor;
+    PlainTextEditor editor;
     IntfPtr<TqsTrivialSyntaxMemoMessageHighlighterHelper> helper{
         new TqsTrivialSyntaxMemoMessageHighlighterHelper(&editor)};
     testing_support::ScratchDirectory scratch;

@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "foundation/errors.h"
-#include "framework/application_interfaces.h"
-#include "framework/auto_registration.h"
-#include "framework/message_viewer_lookup.h"
-#include "framework/services.h"
+#include "foundation/base/errors.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/services.h"
+#include "framework/messages/message_viewer_lookup.h"
 
 using namespace vessaro;
 
@@ -33,7 +33,7 @@ protected:
 TEST_F(MessageViewerLookup, FindsTheRegisteredViewer) {
     EXPECT_EQ(FindMessageViewer(), nullptr);
     std::ostringstream out;
-    IntfPtr<IqsMessageViewer> viewer(new TqsHeadlessMessageViewer(&out));
+    IntfPtr<IqsMessageViewer> viewer(new HeadlessMessageViewer(&out));
     app_->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(viewer.get()));
     EXPECT_EQ(GetMessageViewer(), viewer);
     EXPECT_EQ(FindMessageViewer(), viewer);

@@ -1,13 +1,13 @@
-#include "framework/mini_tools_loader.h"
+#include "framework/actions/mini_tools_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/action_bars.h"
-#include "framework/actions.h"
-#include "framework/mini_tool_info.h"
+#include "framework/actions/action_bars.h"
+#include "framework/actions/actions.h"
+#include "framework/actions/mini_tool_info.h"
 #include "framework/tests/loaders_fixture.h"
 
 using namespace vessaro;
@@ -49,7 +49,7 @@ TEST_F(MiniToolsLoader, MiniToolsBecomeComponentsAndNodeClassesOfTheMiniToolsTre
         EXPECT_TRUE(nodeClass.dynamic);
         EXPECT_EQ(nodeClass.cardinality, 1);
         EXPECT_EQ(nodeClass.GetAssociatedObject().get(), static_cast<IInterface*>(component.get()));
-        const IntfPtr<IQ4XMiniToolInfo> info = Supports<IQ4XMiniToolInfo>(component->GetInfo().get());
+        const IntfPtr<MiniToolInfo> info = Supports<MiniToolInfo>(component->GetInfo().get());
         ASSERT_TRUE(info);
         EXPECT_EQ(info->GetNodeClass().get(), static_cast<IqsWriteableInfoNodeClass*>(&nodeClass));
     }

@@ -1,12 +1,12 @@
-#include "framework/parameters.h"
+#include "framework/components/parameters.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/parameters_reading.h"
+#include "foundation/base/errors.h"
+#include "framework/components/parameters_reading.h"
 #include "framework/tests/action_documents.h"
 
 namespace vessaro {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/logger.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
-#include "framework/component_registry.h"
-#include "framework/property_types.h"
-#include "framework/schema_services.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/property_types.h"
+#include "framework/resources/schema_services.h"
 #include "framework/tests/property_fixture.h"
 
 namespace vessaro::testing_support {
@@ -84,7 +84,7 @@ protected:
 
     IntfPtr<TQ4XStandardComponentFactory> factory_{new TQ4XStandardComponentFactory};
     TWarningRecorder logger_;
-    TqsLoggerScope loggerScope_{logger_};
+    LoggerScope loggerScope_{logger_};
 
 private:
     IntfPtr<IQ4XApplication> savedRegistry_;

@@ -1,9 +1,9 @@
-#include "framework/property_defs_loader.h"
+#include "framework/properties/property_defs_loader.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "framework/resource_loader_registration.h"
+#include "foundation/base/errors.h"
+#include "framework/application/resource_loader_registration.h"
 #include "framework/tests/property_defs_fixture.h"
 #include "framework/tests/resource_stubs.h"
 

@@ -1,11 +1,11 @@
-#include "framework/property_defs_reading.h"
+#include "framework/properties/property_defs_reading.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/markup/document_loading.h"
+#include "framework/properties/typed_properties.h"
 #include "framework/tests/property_defs_fixture.h"
-#include "framework/typed_properties.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;
@@ -28,7 +28,7 @@ protected:
         return System().GetGlobalPropertyClasses()->FindByName(name);
     }
 
-    TqsPropertyDefsReader reader_;
+    PropertyDefsReader reader_;
 };
 
 TEST_F(PropertyDefsReading, ReadsGlobalThenProjectThenComponentDefinitions) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/property_system.h"
+#include "framework/properties/property_system.h"
 #include "platform/registry_store.h"
 #include "platform/tests/registry_fixture.h"
 

@@ -1,14 +1,14 @@
-#include "framework/property_streaming.h"
+#include "framework/properties/property_streaming.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/manual_xml_writer.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "framework/property_definitions.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/manual_xml_writer.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "framework/properties/property_definitions.h"
+#include "framework/properties/typed_properties.h"
 
 using namespace vessaro;
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "foundation/int_conversion.h"
-#include "framework/property_definitions.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/int_conversion.h"
+#include "framework/properties/property_definitions.h"
+#include "framework/properties/typed_properties.h"
 #include "property_fixture.h"
 
 using namespace vessaro;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "framework/component_registry.h"
-#include "framework/property_definitions.h"
-#include "framework/property_system.h"
-#include "framework/property_types.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/property_definitions.h"
+#include "framework/properties/property_system.h"
+#include "framework/properties/property_types.h"
+#include "framework/properties/typed_properties.h"
 
 using namespace vessaro;
 
@@ -33,10 +33,10 @@ struct DefinedProperty {
     IntfPtr<IQ4XTypedProperty> property;
 };
 
-TqsInspectorRow RowFor(const char* typeName, const std::string& value) {
+InspectorRow RowFor(const char* typeName, const std::string& value) {
     const IntfPtr<IQ4XPropertyTypeInfo> info = CreateStandardPropertyType(typeName)->GetTypeInfo();
     DefinedProperty defined(value, info);
-    TqsInspectorRowList rows;
+    InspectorRowList rows;
     info->CreateInspectorRow(&rows, defined.property.get());
     return rows.Row(0);
 }
@@ -45,24 +45,24 @@ TEST(PropertyTypes, RowsShowTheValueInTheirTypesKindOfRow) {
     const struct {
         const char* type;
         const char* value;
-        TqsInspectorRowKind kind;
+        InspectorRowKind kind;
         const char* text;
     } cases[] = {
-        {"String", "plain", TqsInspectorRowKind::Text, "plain"},
-        {"Directory", "/out", TqsInspectorRowKind::TextButton, "/out"},
-        {"DirectorySet", "/a;/b", TqsInspectorRowKind::TextButton, "/a;/b"},
-        {"Filename", "/bin/hc", TqsInspectorRowKind::TextButton, "/bin/hc"},
-        {"Boolean", "Yes", TqsInspectorRowKind::TextCheck, "1"},
-        {"Boolean", "true", TqsInspectorRowKind::TextCheck, "1"},
-        {"Boolean", "No", TqsInspectorRowKind::TextCheck, "0"},
-        {"Boolean", "perhaps", TqsInspectorRowKind::TextCheck, "0"},
+        {"String", "plain", InspectorRowKind::Text, "plain"},
+        {"Directory", "/out", InspectorRowKind::TextButton, "/out"},
+        {"DirectorySet", "/a;/b", InspectorRowKind::TextButton, "/a;/b"},
+        {"Filename", "/bin/hc", InspectorRowKind::TextButton, "/bin/hc"},
+        {"Boolean", "Yes", InspectorRowKind::TextCheck, "1"},
+        {"Boolean", "true", InspectorRowKind::TextCheck, "1"},
+        {"Boolean", "No", InspectorRowKind::TextCheck, "0"},
+        {"Boolean", "perhaps", InspectorRowKind::TextCheck, "0"},
     };
     for (const auto& c : cases) {
-        const TqsInspectorRow row = RowFor(c.type, c.value);
+        const InspectorRow row = RowFor(c.type, c.value);
         EXPECT_EQ(row.kind, c.kind) << c.type << ' ' << c.value;
         EXPECT_EQ(row.text, c.text) << c.type << ' ' << c.value;
     }
-    const TqsInspectorRow check = RowFor("Boolean", "1");
+    const InspectorRow check = RowFor("Boolean", "1");
     EXPECT_EQ(check.checkedValue, "1");
     EXPECT_EQ(check.uncheckedValue, "0");
 }
@@ -83,16 +83,16 @@ TEST(PropertyTypes, TheFileFilterJoinsFileTypesAndPatterns) {
     const IntfPtr<TqsPropertyTypeInfo_Filename> info(
         new TqsPropertyTypeInfo_Filename(CreateStandardPropertyType("Filename")));
     EXPECT_EQ(info->GetFileFilter(), "*.*");
-    TqsPropertyTypeParameters parameters;
+    PropertyTypeParameters parameters;
     parameters.fileTypes = {{"Help files", {" *.hlp ", "*.cnt"}}, {"All", {"*.*"}}};
     info->ReadTypeParameters(parameters);
     EXPECT_EQ(info->GetFileFilter(), "Help files|*.hlp;*.cnt|All|*.*");
 }
 
-IntfPtr<TqsPropertyTypeInfo_Enumeration> Enumeration(std::vector<TqsPropertyTypeParameters::EnumItem> items) {
+IntfPtr<TqsPropertyTypeInfo_Enumeration> Enumeration(std::vector<PropertyTypeParameters::EnumItem> items) {
     IntfPtr<TqsPropertyTypeInfo_Enumeration> info(
         new TqsPropertyTypeInfo_Enumeration(CreateStandardPropertyType("Enumeration")));
-    TqsPropertyTypeParameters parameters;
+    PropertyTypeParameters parameters;
     parameters.enumItems = std::move(items);
     info->ReadTypeParameters(parameters);
     return info;
@@ -109,13 +109,13 @@ TEST(PropertyTypes, EnumItemsFillAMissingTitleOrValueFromTheOther) {
 }
 
 TEST(PropertyTypes, AnEnumerationRowPicksTheTitleOfTheValue) {
-    std::vector<TqsPropertyTypeParameters::EnumItem> twelve;
+    std::vector<PropertyTypeParameters::EnumItem> twelve;
     for (int i = 0; i < 12; ++i) twelve.push_back({"Item " + std::to_string(i), "v" + std::to_string(i)});
     const IntfPtr<TqsPropertyTypeInfo_Enumeration> many = Enumeration(twelve);
     DefinedProperty defined("V11", many.get());
-    TqsInspectorRowList rows;
-    const TqsInspectorRow& row = many->CreateInspectorRow(&rows, defined.property.get());
-    EXPECT_EQ(row.kind, TqsInspectorRowKind::TextPick);
+    InspectorRowList rows;
+    const InspectorRow& row = many->CreateInspectorRow(&rows, defined.property.get());
+    EXPECT_EQ(row.kind, InspectorRowKind::TextPick);
     EXPECT_EQ(row.text, "Item 11");
     EXPECT_EQ(row.dropDownRows, 7);
     EXPECT_EQ(row.pickItems.front(), "Item 0");
@@ -129,8 +129,8 @@ TEST(PropertyTypes, AnEnumerationValueWithoutItemShowsEmptyAndWarns) {
     const IntfPtr<TqsPropertyTypeInfo_Enumeration> info = Enumeration({{"One", "1"}});
     DefinedProperty defined("9", info.get());
     TWarningLogger logger;
-    TqsLoggerScope scope(logger);
-    TqsInspectorRowList rows;
+    LoggerScope scope(logger);
+    InspectorRowList rows;
     EXPECT_EQ(info->CreateInspectorRow(&rows, defined.property.get()).text, "");
     EXPECT_EQ(logger.warnings,
               std::vector<std::string>{"Unable to find property value: 9 for property: Output directory"});
@@ -140,14 +140,14 @@ TEST(PropertyTypes, AnEnumerationValueWithoutItemShowsEmptyAndWarns) {
 TEST(PropertyTypes, RowsNeedAnInspectorAndAProperty) {
     const IntfPtr<IQ4XPropertyTypeInfo> info = CreateStandardPropertyType("String")->GetTypeInfo();
     DefinedProperty defined("x");
-    TqsInspectorRowList rows;
+    InspectorRowList rows;
     EXPECT_THROW(info->CreateInspectorRow(nullptr, defined.property.get()), EAssertionFailed);
     EXPECT_THROW(info->CreateInspectorRow(&rows, nullptr), EAssertionFailed);
 }
 
 // ---- Button editors ----
 
-class TFolderDialog : public IqsFolderBrowseDialog {
+class TFolderDialog : public FolderBrowseDialog {
 public:
     void SetCaption(const std::string& text) override { caption = text; }
     void SetMessage(const std::string& text) override { message = text; }
@@ -161,7 +161,7 @@ public:
     bool accept = true;
 };
 
-class TFileDialog : public IqsFileOpenDialog {
+class TFileDialog : public FileOpenDialog {
 public:
     void SetFilter(const std::string& text) override { filter = text; }
     void SetFilterIndex(int index) override { filterIndex = index; }
@@ -179,8 +179,8 @@ public:
 
 class TInspector : public TInterfacedObject, public virtual IQ4XPropertyInspector {
 public:
-    IqsFolderBrowseDialog* GetFolderDialog() override { return withDialogs ? &folderDialog : nullptr; }
-    IqsFileOpenDialog* GetFileDialog() override { return withDialogs ? &fileDialog : nullptr; }
+    FolderBrowseDialog* GetFolderDialog() override { return withDialogs ? &folderDialog : nullptr; }
+    FileOpenDialog* GetFileDialog() override { return withDialogs ? &fileDialog : nullptr; }
     bool EditDirectorySet(const std::string& caption, std::string& directories) override {
         setCaption = caption;
         setGiven = directories;
@@ -218,7 +218,7 @@ TEST(PropertyTypes, TheDirectoryButtonBrowsesFromTheCurrentText) {
 
 TEST(PropertyTypes, TheFilenameButtonOffersTheFileTypes) {
     const IntfPtr<IQ4XPropertyTypeInfo> info = CreateStandardPropertyType("Filename")->GetTypeInfo();
-    TqsPropertyTypeParameters parameters;
+    PropertyTypeParameters parameters;
     parameters.fileTypes = {{"Programs", {"*.exe"}}};
     info->ReadTypeParameters(parameters);
     DefinedProperty defined("", info);

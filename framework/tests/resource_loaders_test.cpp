@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/document_element.h"
-#include "foundation/document_tree.h"
-#include "foundation/errors.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
-#include "framework/component_packages.h"
-#include "framework/components_loader.h"
-#include "framework/resource_package_kinds.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "framework/components/component_packages.h"
+#include "framework/components/resource_package_kinds.h"
+#include "framework/resources/components_loader.h"
+#include "framework/resources/xml_resource_loader.h"
 #include "framework/tests/resource_package_fixture.h"
-#include "framework/xml_resource_loader.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/errors.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "framework/builtin_schema_registration.h"
-#include "framework/component_registry.h"
-#include "framework/resource_loader_registration.h"
-#include "framework/resource_package_kinds.h"
-#include "framework/schema_services.h"
+#include "framework/application/resource_loader_registration.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/resource_package_kinds.h"
+#include "framework/resources/builtin_schema_registration.h"
+#include "framework/resources/schema_services.h"
 
 namespace vessaro::testing_support {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_packages.h"
-#include "framework/resource_package_directories.h"
-#include "framework/resource_package_files.h"
-#include "framework/resource_package_kinds.h"
-#include "framework/resource_package_loaders.h"
-#include "framework/resource_package_startup.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_packages.h"
+#include "framework/components/resource_package_directories.h"
+#include "framework/components/resource_package_files.h"
+#include "framework/components/resource_package_kinds.h"
+#include "framework/resources/resource_package_loaders.h"
+#include "framework/resources/resource_package_startup.h"
 #include "framework/tests/resource_package_fixture.h"
 
 using namespace vessaro;

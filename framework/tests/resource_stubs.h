@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "framework/component_interfaces.h"
+#include "framework/components/component_interfaces.h"
 
 namespace vessaro {
 
 class TResourcePackageLoaderStub : public TInterfacedObject, public virtual IQ4XResourcePackageLoader {
 public:
     void ListFiles(IQ4XComponentPackage*, IQ4XResourcePackageFiles*) override {}
-    void ReadFileToStream(IQ4XResourcePackageFile*, IqsByteStream&) override {}
+    void ReadFileToStream(IQ4XResourcePackageFile*, ByteStream&) override {}
     std::string ReadFileAsString(IQ4XResourcePackageFile*) override { return {}; }
     bool FilesOnDisk() override { return false; }
     bool CanHandle(const std::string&) override { return false; }
@@ -21,7 +21,7 @@ class TResourcePackageFileStub : public TInterfacedObject, public virtual IQ4XRe
 public:
     IntfPtr<IQ4XComponentPackage> GetPackage() override { return nullptr; }
     IQ4XApplication* GetApplication() override { return nullptr; }
-    void ReadToStream(IqsByteStream&) override {}
+    void ReadToStream(ByteStream&) override {}
     std::string ReadAsString() override { return {}; }
     std::string GetName() override { return {}; }
     std::string GetDirectory() override { return {}; }

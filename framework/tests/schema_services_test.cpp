@@ -1,4 +1,4 @@
-#include "framework/schema_services.h"
+#include "framework/resources/schema_services.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,17 @@
 #include <map>
 #include <sstream>
 
-#include "foundation/ansi_text.h"
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/message_viewers.h"
-#include "foundation/schema.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/messages/message_viewers.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/tests/tree_builder.h"
-#include "framework/application_interfaces.h"
-#include "framework/auto_registration.h"
-#include "framework/component_registry.h"
-#include "framework/services.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/services.h"
 #include "framework/tests/resource_stubs.h"
 
 using namespace vessaro;
@@ -138,7 +138,7 @@ TEST_F(SchemaServices, ARepeatedElementNameSkipsTheFileWithAMessageNamingIt) {
     AddSchemaFile("dup.schema", UniqueSchemaName("Dup"), {"Item", "Other", "item"});
     IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&metaSchema));
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
 
     EXPECT_EQ(loader->LoadSchemaText("dup.schema", "text", 4), nullptr);
 
@@ -173,7 +173,7 @@ TEST_F(SchemaServices, AFileNamingABuiltInSchemaIsSkippedAndTheProgramGoesOn) {
     IntfPtr<FakeApplication> app(new FakeApplication);
     TheApp() = IntfPtr<IqsApplication>(app.get());
     std::ostringstream shown;
-    app->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(new TqsHeadlessMessageViewer(&shown)));
+    app->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(new HeadlessMessageViewer(&shown)));
 
     EXPECT_EQ(FindDTDByName("clash"), nullptr);
 

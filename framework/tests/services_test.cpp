@@ -1,11 +1,11 @@
-#include "framework/services.h"
+#include "framework/components/services.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "foundation/errors.h"
-#include "foundation/interface_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/interface_list.h"
 
 namespace vessaro {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "framework/component_registry.h"
-#include "framework/property_definitions.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/property_definitions.h"
+#include "framework/properties/typed_properties.h"
 
 using namespace vessaro;
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/errors.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
-#include "framework/schema_services.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "framework/resources/schema_services.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"

@@ -21,7 +21,7 @@ std::size_t ReadEverything(TqsRootStorage& root) {
     struct Level {
         std::unique_ptr<TqsStorage> owned;
         TqsStorage* storage;
-        std::vector<TqsCompoundElementInfo> elements;
+        std::vector<CompoundElementInfo> elements;
         std::size_t next = 0;
     };
     std::vector<Level> levels;
@@ -39,15 +39,15 @@ std::size_t ReadEverything(TqsRootStorage& root) {
             levels.pop_back();
             continue;
         }
-        const TqsCompoundElementInfo element = level.elements[level.next++];
+        const CompoundElementInfo element = level.elements[level.next++];
         ++count;
         if (element.isStorage) {
-            std::unique_ptr<TqsStorage> sub = level.storage->OpenSubStorage(element.name, TqsAccessMode::Read);
+            std::unique_ptr<TqsStorage> sub = level.storage->OpenSubStorage(element.name, StorageAccessMode::Read);
             TqsStorage* raw = sub.get();
             enter(std::move(sub), raw);
             continue;
         }
-        const std::unique_ptr<TqsStream> stream = level.storage->OpenStream(element.name, TqsAccessMode::Read);
+        const std::unique_ptr<TqsStream> stream = level.storage->OpenStream(element.name, StorageAccessMode::Read);
         std::vector<char> buffer(4096);
         std::int64_t total = 0;
         for (std::int64_t n; (n = stream->Stream()->Read(buffer.data(), static_cast<std::int32_t>(buffer.size()))) > 0;)
@@ -62,11 +62,11 @@ std::size_t ReadEverything(TqsRootStorage& root) {
 int CompoundFile(const std::uint8_t* data, std::size_t size) {
     PrepareProcess();
     const std::string_view bytes = AsText(data, size);
-    const TqsCompoundFileCheck check = CheckCompoundFile(bytes);
+    const CompoundFileCheck check = CheckCompoundFile(bytes);
     const std::string file = WriteScratchFile("fuzz.cfb", bytes);
     bool opened = false;
     Expect([&] {
-        const std::unique_ptr<TqsRootStorage> root = TqsRootStorage::Open(file, TqsAccessMode::Read);
+        const std::unique_ptr<TqsRootStorage> root = TqsRootStorage::Open(file, StorageAccessMode::Read);
         opened = true;
         ReadEverything(*root);
     });
@@ -74,15 +74,15 @@ int CompoundFile(const std::uint8_t* data, std::size_t size) {
     if (!opened) return 0;
     std::size_t before = 0;
     Expect([&] {
-        const std::unique_ptr<TqsRootStorage> root = TqsRootStorage::Open(file, TqsAccessMode::ReadWrite);
+        const std::unique_ptr<TqsRootStorage> root = TqsRootStorage::Open(file, StorageAccessMode::ReadWrite);
         before = ReadEverything(*root);
-        root->CreateStream("FuzzAdded", TqsAccessMode::ReadWrite)->Stream()->Write("added", 5);
+        root->CreateStream("FuzzAdded", StorageAccessMode::ReadWrite)->Stream()->Write("added", 5);
         root->Commit();
     });
     Expect([&] {
         std::unique_ptr<TqsRootStorage> root;
         try {
-            root = TqsRootStorage::Open(file, TqsAccessMode::Read);
+            root = TqsRootStorage::Open(file, StorageAccessMode::Read);
         } catch (const Exception& e) {
             Finding("a committed file does not open again: " + e.Message());
         }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/bmp_image.h"
+#include "framework/images/bmp_image.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "output/images/gif_image.h"

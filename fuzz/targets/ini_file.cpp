@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "foundation/ini_file.h"
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/ini_file.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 

@@ -2,7 +2,7 @@
 // first byte holds the parser's flags, the rest is the document. A document
 // that parses is written and its whitespace normalised.
 
-#include "foundation/document_tree.h"
+#include "foundation/documents/document_tree.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"

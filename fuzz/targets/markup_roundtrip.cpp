@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/document_tree.h"
+#include "foundation/documents/document_tree.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"

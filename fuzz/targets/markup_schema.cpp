@@ -2,12 +2,12 @@
 // chooses the schema (help source, schema files, unit docs) and the
 // parser's flags, the rest is the document.
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_tree.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/markup/builtin_schemas.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"
-#include "sourceanalysis/unitdoc_schema.h"
+#include "sourceanalysis/doctags/unit_doc_schema.h"
 
 namespace vessaro::fuzz {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/markup_tokenizer.h"
-#include "foundation/processing_messages.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/markup/markup_tokenizer.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 
@@ -17,7 +17,7 @@ namespace vessaro::fuzz {
 
 namespace {
 
-std::string Copy(const TqsPointerAndLength& text) {
+std::string Copy(const PointerAndLength& text) {
     return text.length > 0 ? std::string(text.start, static_cast<std::size_t>(text.length)) : std::string();
 }
 
@@ -26,8 +26,8 @@ class TTouchingHandler : public TInterfacedObject, public IqsQ4RML_DocumentHandl
 public:
     void StartDocument() override { ++starts; }
     void EndDocument() override { ++ends; }
-    void Comment(const TqsPointerAndLength& text) override { bytes += Copy(text).size(); }
-    void ProcessingInstruction(const TqsPointerAndLength& target, const TqsPointerAndLength& data) override {
+    void Comment(const PointerAndLength& text) override { bytes += Copy(text).size(); }
+    void ProcessingInstruction(const PointerAndLength& target, const PointerAndLength& data) override {
         bytes += Copy(target).size() + Copy(data).size();
     }
     void StartTag(TqsStartTagDuringParsing& tag) override {
@@ -35,15 +35,15 @@ public:
         for (int i = 0; i < tag.GetAttributeCount(); ++i)
             bytes += tag.GetAttribute(i).GetName().size() + tag.GetAttribute(i).GetQuotedValue().size();
     }
-    void EndTag(const TqsPointerAndLength& name) override { bytes += Copy(name).size(); }
-    void CDataSection(const TqsPointerAndLength& text) override { bytes += Copy(text).size(); }
-    void CharacterData(const TqsPointerAndLength& text) override { bytes += Copy(text).size(); }
-    void EntityReference(const TqsPointerAndLength& name) override { bytes += Copy(name).size(); }
-    void CharacterReference(const TqsPointerAndLength& body) override { bytes += Copy(body).size(); }
+    void EndTag(const PointerAndLength& name) override { bytes += Copy(name).size(); }
+    void CDataSection(const PointerAndLength& text) override { bytes += Copy(text).size(); }
+    void CharacterData(const PointerAndLength& text) override { bytes += Copy(text).size(); }
+    void EntityReference(const PointerAndLength& name) override { bytes += Copy(name).size(); }
+    void CharacterReference(const PointerAndLength& body) override { bytes += Copy(body).size(); }
     void ResolveStartTagNamespace(TqsStartTagDuringParsing&) override {}
     void MessageReported(IqsProcessingMessage* message) override { bytes += message->GetText().size(); }
-    void StartTagWithText(TqsStartTagDuringParsing& tag, const TqsPointerAndLength& content,
-                          const TqsPointerAndLength& endTag) override {
+    void StartTagWithText(TqsStartTagDuringParsing& tag, const PointerAndLength& content,
+                          const PointerAndLength& endTag) override {
         bytes += tag.Name.size() + Copy(content).size() + Copy(endTag).size();
     }
     void LiteralMarkupChar(bool) override {}

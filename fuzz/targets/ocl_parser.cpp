@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/component_factory.h"
-#include "framework/component_registry.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_registry.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "objectmodel/object_model_interfaces.h"

@@ -3,12 +3,12 @@
 // directives are followed as the preprocessing lexer follows them, and
 // message positions are computed at the end.
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/pascal_fuzzing.h"
-#include "sourceanalysis/keyword_tables.h"
+#include "sourceanalysis/parsing/keyword_tables.h"
 
 namespace vessaro::fuzz {
 

@@ -5,17 +5,17 @@
 
 #include <memory>
 
-#include "foundation/byte_stream.h"
-#include "foundation/filer.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "foundation/persistence/byte_stream.h"
+#include "foundation/persistence/filer.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/pascal_fuzzing.h"
 #include "fuzz/stored_forms_fuzzing.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/quiet_parse_settings.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/quiet_parse_settings.h"
 
 namespace vessaro::fuzz {
 

@@ -2,9 +2,9 @@
 // named files, the first "Unit1.pas"), with a few symbols defined: every
 // visible token, skipped section and directive is read whole.
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/pascal_fuzzing.h"

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "browser/diagram/tree_diagram.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/runtime_database.h"
-#include "sourceanalysis/runtime_database_dump.h"
+#include "sourceanalysis/diagram/tree_diagram.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
 
 namespace vessaro::fuzz {
 

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "browser/diagram/tree_diagram.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/stored_forms_fuzzing.h"
-#include "sourceanalysis/binary_unit_doc.h"
-#include "sourceanalysis/javadoc_tags.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/runtime_database_dump.h"
+#include "sourceanalysis/diagram/tree_diagram.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 namespace vessaro::fuzz {
 

@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"
 #include "fuzz/stored_forms_fuzzing.h"
-#include "sourceanalysis/binary_unit_doc.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 namespace vessaro::fuzz {
 

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "foundation/errors.h"
-#include "foundation/log_task.h"
-#include "foundation/trace.h"
-#include "framework/status_reporter.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/trace.h"
+#include "framework/components/status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/doc_model.h"
 #include "objectmodel/object_models_access.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_groups.h"
-#include "sourceanalysis/opascal_interface.h"
-#include "sourceanalysis/opascal_members.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_groups.h"
+#include "sourceanalysis/model/opascal_interface.h"
+#include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
 
 namespace vessaro {
 

@@ -5,8 +5,8 @@
 // resource strings, the members of classes and interfaces, and a Doc object
 // for every item that has doc tags.
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 #include "objectmodel/object_model_interfaces.h"
 
 namespace vessaro {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/object_model_interfaces.h"
 
 namespace vessaro {

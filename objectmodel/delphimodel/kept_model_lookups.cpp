@@ -1,8 +1,8 @@
 #include "objectmodel/delphimodel/kept_model_lookups.h"
 
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/object_models.h"
 
 namespace vessaro {

@@ -1,6 +1,6 @@
 #include "objectmodel/delphimodel/typed_model_support.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/object_models_access.h"
 
 namespace vessaro {

@@ -1,9 +1,9 @@
 #include "objectmodel/ocl/ocl_factories.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/object_models.h"
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/ocl/ocl_lists.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 
@@ -136,12 +136,12 @@ public:
 
 // The context of an evaluation: handed down unchanged from the caller of
 // Evaluate to every sub-expression; no node of the system reads it.
-class IOCLEnvironment : public virtual IInterface {};
+class OCLEnvironment : public virtual IInterface {};
 
 class IOCLExpression : public virtual IInterface {
 public:
     virtual IntfPtr<IOCLType> GetType() = 0;
-    virtual IntfPtr<IOCLValue> Evaluate(IOCLEnvironment* environment) = 0;
+    virtual IntfPtr<IOCLValue> Evaluate(OCLEnvironment* environment) = 0;
     virtual void AfterParse() = 0;
 };
 

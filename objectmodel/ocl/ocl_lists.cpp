@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/ocl_lists.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/list_base.h"
+#include "framework/components/list_base.h"
 #include "objectmodel/ocl/ocl_interfaces.h"
 
 namespace vessaro {
@@ -67,7 +67,7 @@ class TOCLValueExpressionWrapper final : public TInterfacedObject, public virtua
 public:
     explicit TOCLValueExpressionWrapper(IntfPtr<IOCLValue> value);
     IntfPtr<IOCLType> GetType() override { return value_->GetType(); }
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment*) override { return value_; }
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment*) override { return value_; }
     void AfterParse() override {}
 
 private:

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
 #include "objectmodel/kept_component.h"
 #include "objectmodel/ocl/ocl_interfaces.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

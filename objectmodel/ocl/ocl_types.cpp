@@ -1,8 +1,8 @@
 #include "objectmodel/ocl/ocl_types.h"
 
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
-#include "foundation/strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/base/strings.h"
 #include "objectmodel/ocl/ocl_support.h"
 #include "objectmodel/ocl/ocl_values.h"
 

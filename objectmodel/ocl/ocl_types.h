@@ -98,16 +98,16 @@ private:
 };
 
 template <std::uint8_t Kind, class Tag>
-class TOCLCollectionTypeOf final : public TOCLAbstractCollectionType, public virtual Tag {
+class OCLCollectionTypeOf final : public TOCLAbstractCollectionType, public virtual Tag {
 public:
     using TOCLAbstractCollectionType::TOCLAbstractCollectionType;
     std::uint8_t GetCollectionKind() override { return Kind; }
 };
 
-using TOCLCollectionType = TOCLCollectionTypeOf<kOCLCollection, IOCLCollectionType>;
-using TOCLSequenceType = TOCLCollectionTypeOf<kOCLSequence, IOCLSequenceType>;
-using TOCLBagType = TOCLCollectionTypeOf<kOCLBag, IOCLBagType>;
-using TOCLSetType = TOCLCollectionTypeOf<kOCLSet, IOCLSetType>;
+using TOCLCollectionType = OCLCollectionTypeOf<kOCLCollection, IOCLCollectionType>;
+using TOCLSequenceType = OCLCollectionTypeOf<kOCLSequence, IOCLSequenceType>;
+using TOCLBagType = OCLCollectionTypeOf<kOCLBag, IOCLBagType>;
+using TOCLSetType = OCLCollectionTypeOf<kOCLSet, IOCLSetType>;
 
 // The singletons, made on first use and kept for the process.
 TOCLBooleanType& OCLBooleanType();

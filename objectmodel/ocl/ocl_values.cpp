@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/ocl_values.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/ocl_support.h"
 #include "objectmodel/ocl/ocl_types.h"
 

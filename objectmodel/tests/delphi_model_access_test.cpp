@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/component_registry.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/doc_model.h"
 #include "objectmodel/tests/model_fixture.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/logger.h"
-#include "framework/silent_status_reporter.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "objectmodel/delphimodel/delphi_model_dump.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
+#include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/tests/model_test_support.h"
-#include "sourceanalysis/unit_structure.h"
 
 namespace vessaro {
 namespace {
@@ -39,7 +39,7 @@ public:
 
 class RecordingTaskLogger : public TqsBaseLogger {
 public:
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel level, int) override {
+    void BeginTaskEx(const std::string& name, int, LogLevel level, int) override {
         events.push_back("begin " + name + " @" + std::to_string(level));
     }
     void TaskSucceeded() override { events.push_back("ok"); }
@@ -113,7 +113,7 @@ protected:
 
 TEST_F(DelphiModelBuilder, FillsOneUnitObjectPerUnitWithItsItemsAndTheirDocumentation) {
     RecordingTaskLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     const IntfPtr<IQ4X_Object> code = BuildDelphiModel(structure.get(), reporter.get());
     EXPECT_EQ(DumpDelphiModel(code.get()),
               "Unit UOther\n"

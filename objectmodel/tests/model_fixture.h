@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_model_loader.h"
 #include "objectmodel/object_models_access.h"

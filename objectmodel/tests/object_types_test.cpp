@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/component_interfaces.h"
+#include "framework/components/component_interfaces.h"
 #include "objectmodel/ocl/ocl_support.h"
 #include "objectmodel/tests/model_fixture.h"
 

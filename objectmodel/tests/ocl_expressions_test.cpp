@@ -48,7 +48,7 @@ class TCountingExpression final : public TOclExpression {
 public:
     explicit TCountingExpression(IntfPtr<IOCLValue> value) : value_(std::move(value)) {}
     IntfPtr<IOCLType> GetType() override { return value_->GetType(); }
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment*) override {
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment*) override {
         ++evaluations;
         return value_;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/int_conversion.h"
+#include "foundation/base/int_conversion.h"
 #include "foundation/tests/scratch_directory.h"
 #include "objectmodel/ocl/lexer/ocl_keywords.h"
 #include "objectmodel/ocl/lexer/ocl_syntax_problem.h"

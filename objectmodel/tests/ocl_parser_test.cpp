@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ui_host.h"
+#include "foundation/host/ui_host.h"
 #include "objectmodel/ocl/expressions/ocl_environment.h"
 #include "objectmodel/ocl/expressions/ocl_expressions.h"
 #include "objectmodel/ocl/lexer/ocl_syntax_problem.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_registry.h"
 #include "objectmodel/objectmodel_registration.h"
 #include "objectmodel/ocl/expressions/ocl_expression_interfaces.h"
 #include "objectmodel/ocl/ocl_factories.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ui_host.h"
+#include "foundation/host/ui_host.h"
 #include "objectmodel/tests/model_fixture.h"
 
 namespace vessaro {

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "framework/silent_status_reporter.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "objectmodel/delphimodel/delphi_model_dump.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
-#include "sourceanalysis/cache_table_providers.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/directory_units_table_provider.h"
-#include "sourceanalysis/file_list_project.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/project_units.h"
-#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/directory_units_table_provider.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/file_list_project.h"
+#include "sourceanalysis/units/project_units.h"
 
 namespace vessaro {
 namespace {

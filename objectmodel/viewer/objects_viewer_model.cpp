@@ -1,6 +1,6 @@
 #include "objectmodel/viewer/objects_viewer_model.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/object_model_interfaces.h"
 
 namespace vessaro {

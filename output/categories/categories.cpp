@@ -2,11 +2,11 @@
 
 #include "output/categories/categories.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
 #include "output/categories/category_entries.h"
 #include "output/categories/category_system.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 

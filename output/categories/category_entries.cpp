@@ -2,9 +2,9 @@
 
 #include "output/categories/category_entries.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/categories/category_system.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 

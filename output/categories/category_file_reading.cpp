@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/file_lookup.h"
-#include "foundation/logger.h"
-#include "foundation/schema_lookup.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "foundation/markup/document_loading.h"
 #include "output/categories/category_system.h"
 
 namespace vessaro {

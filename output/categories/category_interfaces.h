@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

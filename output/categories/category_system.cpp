@@ -2,7 +2,7 @@
 
 #include "output/categories/category_system.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/categories/categories.h"
 #include "output/categories/category_entries.h"
 

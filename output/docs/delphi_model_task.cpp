@@ -1,7 +1,7 @@
 #include "output/docs/delphi_model_task.h"
 
-#include "foundation/errors.h"
-#include "framework/status_reporter.h"
+#include "foundation/base/errors.h"
+#include "framework/components/status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "project/build_process_args.h"
 

@@ -3,13 +3,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "sourceanalysis/event_type_provider.h"
-#include "sourceanalysis/opascal_ancestors.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_members.h"
-#include "sourceanalysis/property_doc_inheritance_handler.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/model/event_type_provider.h"
+#include "sourceanalysis/model/opascal_ancestors.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/property_doc_inheritance_handler.h"
 
 namespace vessaro {
 

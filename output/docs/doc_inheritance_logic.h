@@ -4,8 +4,8 @@
 // event and to the events declared with an event type, so that every class
 // takes its ancestors' documentation after they have taken theirs.
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

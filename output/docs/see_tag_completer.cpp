@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/markup_escaping.h"
-#include "sourceanalysis/unitdoc_schema.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/markup_escaping.h"
+#include "sourceanalysis/doctags/unit_doc_schema.h"
 
 namespace vessaro {
 

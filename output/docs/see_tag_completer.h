@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "foundation/markup_parser.h"
-#include "foundation/xml_writer_processor.h"
-#include "sourceanalysis/see_tag_completer.h"
+#include "foundation/markup/markup_parser.h"
+#include "foundation/markup/xml_writer_processor.h"
+#include "sourceanalysis/doctags/see_tag_completer.h"
 
 namespace vessaro {
 

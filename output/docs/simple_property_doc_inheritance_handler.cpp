@@ -1,8 +1,8 @@
 #include "output/docs/simple_property_doc_inheritance_handler.h"
 
-#include "foundation/errors.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_members.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_members.h"
 
 namespace vessaro {
 

@@ -4,9 +4,9 @@
 // takes all of its ancestor's, one with its own takes only the parameters it
 // lacks.
 
-#include "foundation/object.h"
-#include "sourceanalysis/javadoc_tags.h"
-#include "sourceanalysis/property_doc_inheritance_handler.h"
+#include "foundation/base/object.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
+#include "sourceanalysis/model/property_doc_inheritance_handler.h"
 
 namespace vessaro {
 

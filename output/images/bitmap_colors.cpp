@@ -2,7 +2,7 @@
 
 #include "output/images/bitmap_colors.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 
@@ -18,9 +18,9 @@ void CheckImageSize(std::int64_t width, std::int64_t height, const std::string& 
 std::uint32_t RgbAt(const TqsBitmap& bitmap, std::size_t index) {
     const std::uint32_t value = bitmap.Pixels[index];
     switch (bitmap.PixelFormat) {
-        case TqsPixelFormat::Bit1:
-        case TqsPixelFormat::Bit4:
-        case TqsPixelFormat::Bit8:
+        case BitmapPixelFormat::Bit1:
+        case BitmapPixelFormat::Bit4:
+        case BitmapPixelFormat::Bit8:
             return value < bitmap.Palette.size() ? bitmap.Palette[value] & 0xFFFFFF : 0;
         default:
             return value & 0xFFFFFF;
@@ -31,7 +31,7 @@ TqsBitmap ToTrueColor(const TqsBitmap& bitmap) {
     TqsBitmap copy;
     copy.Width = bitmap.Width;
     copy.Height = bitmap.Height;
-    copy.PixelFormat = TqsPixelFormat::Bit24;
+    copy.PixelFormat = BitmapPixelFormat::Bit24;
     copy.Pixels.resize(bitmap.Pixels.size());
     for (std::size_t i = 0; i < bitmap.Pixels.size(); ++i) copy.Pixels[i] = 0xFF000000u | RgbAt(bitmap, i);
     return copy;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/bitmap.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/bitmap_colors.h"
 
 namespace vessaro {
@@ -111,7 +111,7 @@ TqsBitmap EmptyPaletteBitmap(const TqsBitmap& bitmap) {
     TqsBitmap result;
     result.Width = bitmap.Width;
     result.Height = bitmap.Height;
-    result.PixelFormat = TqsPixelFormat::Bit8;
+    result.PixelFormat = BitmapPixelFormat::Bit8;
     result.Pixels.resize(bitmap.Pixels.size());
     return result;
 }

@@ -2,7 +2,7 @@
 // Reducing a bitmap to a palette: the colours as they are when they fit,
 // else a median-cut palette; or to a number of gray levels.
 
-#include "framework/bitmap.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "framework/bmp_image.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "framework/images/bmp_image.h"
 
 namespace vessaro {
 

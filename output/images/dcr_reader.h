@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/bitmap.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro {
 

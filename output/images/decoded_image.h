@@ -2,7 +2,7 @@
 // A picture read from a file: its bitmap and the depth it was stored in, as
 // image readers report it ("BitsPerPixel", "Monochrome").
 
-#include "framework/bitmap.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro {
 

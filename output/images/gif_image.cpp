@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/bitmap_colors.h"
 #include "output/images/color_reduction.h"
 
@@ -228,7 +228,7 @@ bool DecodeGIF(std::string_view bytes, const std::string& fileName, TqsDecodedIm
         TqsBitmap& bitmap = image.Bitmap;
         bitmap.Width = width;
         bitmap.Height = height;
-        bitmap.PixelFormat = TqsPixelFormat::Bit8;
+        bitmap.PixelFormat = BitmapPixelFormat::Bit8;
         bitmap.Palette = palette;
         bitmap.Pixels.resize(count);
         // Interlaced frames store every 8th row from 0, from 4, every 4th

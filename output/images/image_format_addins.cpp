@@ -4,10 +4,10 @@
 
 #include <charconv>
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/logger.h"
-#include "framework/auto_registration.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/auto_registration.h"
 #include "output/images/gif_image.h"
 #include "output/images/jpeg_image.h"
 #include "output/images/png_image.h"
@@ -20,13 +20,13 @@ const char* const kUnit = "QS_ImageFormatAddIns";
 const char* const kMaker = "Orvikdata AS";
 
 // What a reader found, unless the properties hold it already.
-void RecordDepth(IqsImageProperties* properties, const TqsDecodedImage& image) {
+void RecordDepth(ImageProperties* properties, const TqsDecodedImage& image) {
     if (!properties->Contains("Monochrome")) properties->AddNew("Monochrome", image.Monochrome ? "1" : "0", false);
     if (!properties->Contains("BitsPerPixel"))
         properties->AddNew("BitsPerPixel", std::to_string(image.BitsPerPixel), false);
 }
 
-int BitsPerPixelOf(IqsImageProperties* properties) {
+int BitsPerPixelOf(ImageProperties* properties) {
     const std::string text = properties->GetValueDef("BitsPerPixel", "24");
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -41,7 +41,7 @@ TqsQ4XImageReader_PNG::TqsQ4XImageReader_PNG() {
     SetInfo(TGUID::Parse("{50826311-0632-11D4-9788-0080ADC83DCD}"), "PNG", "PNG Image Reader", "", kMaker);
 }
 
-bool TqsQ4XImageReader_PNG::ReadImage(const std::string& fileName, IqsImageProperties* properties,
+bool TqsQ4XImageReader_PNG::ReadImage(const std::string& fileName, ImageProperties* properties,
                                       TqsBitmap* bitmap) {
     QS_ASSERT(bitmap && properties, kUnit);
     TqsDecodedImage image = DecodePNG(ReadFileBytes(fileName), fileName);
@@ -54,7 +54,7 @@ TqsQ4XImageWriter_PNG::TqsQ4XImageWriter_PNG() {
     SetInfo(TGUID::Parse("{0C747A99-030F-11D4-9784-0080ADC83DCD}"), "PNG", "PNG Image Writer", "", kMaker);
 }
 
-bool TqsQ4XImageWriter_PNG::WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties,
+bool TqsQ4XImageWriter_PNG::WriteImage(const TqsBitmap* bitmap, ImageProperties* properties,
                                        const std::string& fileName) {
     QS_ASSERT(bitmap && properties, kUnit);
     const bool monochrome = properties->GetValueDef("Monochrome", "") == "1";
@@ -66,7 +66,7 @@ TqsQ4XImageReader_JPG::TqsQ4XImageReader_JPG() {
     SetInfo(TGUID::Parse("{50826312-0632-11D4-9788-0080ADC83DCD}"), "JPG", "JPEG Image Reader", "", kMaker);
 }
 
-bool TqsQ4XImageReader_JPG::ReadImage(const std::string& fileName, IqsImageProperties* properties,
+bool TqsQ4XImageReader_JPG::ReadImage(const std::string& fileName, ImageProperties* properties,
                                       TqsBitmap* bitmap) {
     QS_ASSERT(bitmap && properties, kUnit);
     TqsDecodedImage image = DecodeJPEG(ReadFileBytes(fileName), fileName);
@@ -79,7 +79,7 @@ TqsQ4XImageWriter_JPG::TqsQ4XImageWriter_JPG() {
     SetInfo(TGUID::Parse("{50826313-0632-11D4-9788-0080ADC83DCD}"), "JPG", "JPEG Image Writer", "", kMaker);
 }
 
-bool TqsQ4XImageWriter_JPG::WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties,
+bool TqsQ4XImageWriter_JPG::WriteImage(const TqsBitmap* bitmap, ImageProperties* properties,
                                        const std::string& fileName) {
     QS_ASSERT(bitmap && properties, kUnit);
     WriteFileAtomically(fileName, EncodeJPEG(*bitmap));
@@ -90,7 +90,7 @@ TqsQ4XImageReader_GIF::TqsQ4XImageReader_GIF() {
     SetInfo(TGUID::Parse("{BF2B96F1-0747-11D4-9789-0080ADC83DCD}"), "GIF", "GIF Image Reader", "", kMaker);
 }
 
-bool TqsQ4XImageReader_GIF::ReadImage(const std::string& fileName, IqsImageProperties* properties,
+bool TqsQ4XImageReader_GIF::ReadImage(const std::string& fileName, ImageProperties* properties,
                                       TqsBitmap* bitmap) {
     QS_ASSERT(bitmap && properties, kUnit);
     TqsDecodedImage image;
@@ -107,7 +107,7 @@ TqsQ4XImageWriter_GIF::TqsQ4XImageWriter_GIF() {
     SetInfo(TGUID::Parse("{BF2B96F2-0747-11D4-9789-0080ADC83DCD}"), "GIF", "GIF Image Writer", "", kMaker);
 }
 
-bool TqsQ4XImageWriter_GIF::WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties,
+bool TqsQ4XImageWriter_GIF::WriteImage(const TqsBitmap* bitmap, ImageProperties* properties,
                                        const std::string& fileName) {
     QS_ASSERT(bitmap && properties, kUnit);
     WriteFileAtomically(fileName, EncodeGIF(*bitmap));

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/image_addins.h"
+#include "framework/application/image_addins.h"
 
 namespace vessaro {
 
@@ -13,7 +13,7 @@ class TqsQ4XImageReader_PNG : public TqsQ4XImageAddIn_Base, public virtual IqsIm
 public:
     TqsQ4XImageReader_PNG();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool ReadImage(const std::string& fileName, IqsImageProperties* properties, TqsBitmap* bitmap) override;
+    bool ReadImage(const std::string& fileName, ImageProperties* properties, TqsBitmap* bitmap) override;
 };
 
 // Written in the depth the "BitsPerPixel" (24 when absent) and "Monochrome"
@@ -22,14 +22,14 @@ class TqsQ4XImageWriter_PNG : public TqsQ4XImageAddIn_Base, public virtual IqsIm
 public:
     TqsQ4XImageWriter_PNG();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties, const std::string& fileName) override;
+    bool WriteImage(const TqsBitmap* bitmap, ImageProperties* properties, const std::string& fileName) override;
 };
 
 class TqsQ4XImageReader_JPG : public TqsQ4XImageAddIn_Base, public virtual IqsImageReader {
 public:
     TqsQ4XImageReader_JPG();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool ReadImage(const std::string& fileName, IqsImageProperties* properties, TqsBitmap* bitmap) override;
+    bool ReadImage(const std::string& fileName, ImageProperties* properties, TqsBitmap* bitmap) override;
 };
 
 // True colour with the library's default quality; the properties are not used.
@@ -37,7 +37,7 @@ class TqsQ4XImageWriter_JPG : public TqsQ4XImageAddIn_Base, public virtual IqsIm
 public:
     TqsQ4XImageWriter_JPG();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties, const std::string& fileName) override;
+    bool WriteImage(const TqsBitmap* bitmap, ImageProperties* properties, const std::string& fileName) override;
 };
 
 // The first frame; false, with a developer warning, for a file without one.
@@ -45,7 +45,7 @@ class TqsQ4XImageReader_GIF : public TqsQ4XImageAddIn_Base, public virtual IqsIm
 public:
     TqsQ4XImageReader_GIF();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool ReadImage(const std::string& fileName, IqsImageProperties* properties, TqsBitmap* bitmap) override;
+    bool ReadImage(const std::string& fileName, ImageProperties* properties, TqsBitmap* bitmap) override;
 };
 
 // One frame; the properties are not used.
@@ -53,7 +53,7 @@ class TqsQ4XImageWriter_GIF : public TqsQ4XImageAddIn_Base, public virtual IqsIm
 public:
     TqsQ4XImageWriter_GIF();
     std::string GetFormatDescription() override { return TqsQ4XImageAddIn_Base::GetFormatDescription(); }
-    bool WriteImage(const TqsBitmap* bitmap, IqsImageProperties* properties, const std::string& fileName) override;
+    bool WriteImage(const TqsBitmap* bitmap, ImageProperties* properties, const std::string& fileName) override;
 };
 
 // Queues the six for auto-registration in their categories (not installed).

@@ -2,7 +2,7 @@
 
 #include "output/images/image_parameters.h"
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/image_addins.h"
+#include "framework/application/image_addins.h"
 
 namespace vessaro {
 
-class TqsImageParameters final : public TInterfacedObject, public virtual IqsImageProperties {
+class TqsImageParameters final : public TInterfacedObject, public virtual ImageProperties {
 public:
     // Replaces the value of an entry of that name (case ignored), else appends.
     void AddNew(const std::string& name, const std::string& value, bool isLong) override;

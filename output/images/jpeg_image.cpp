@@ -11,7 +11,7 @@
 
 #include <jpeglib.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/bitmap_colors.h"
 
 namespace vessaro {
@@ -111,7 +111,7 @@ TqsDecodedImage DecodeJPEG(std::string_view bytes, const std::string& fileName) 
     TqsBitmap& bitmap = image.Bitmap;
     bitmap.Width = static_cast<int>(width);
     bitmap.Height = static_cast<int>(height);
-    bitmap.PixelFormat = gray ? TqsPixelFormat::Bit8 : TqsPixelFormat::Bit24;
+    bitmap.PixelFormat = gray ? BitmapPixelFormat::Bit8 : BitmapPixelFormat::Bit24;
     if (gray)
         for (std::uint32_t level = 0; level < 256; ++level) bitmap.Palette.push_back(level * 0x010101u);
     bitmap.Pixels.resize(width * height);

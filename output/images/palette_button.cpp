@@ -20,7 +20,7 @@ TqsBitmap MakePaletteButtonBitmap(const TqsBitmap& source) {
     TqsBitmap target;
     target.Width = source.Width + 4;
     target.Height = source.Height + 4;
-    target.PixelFormat = TqsPixelFormat::Bit24;
+    target.PixelFormat = BitmapPixelFormat::Bit24;
     target.Pixels.assign(static_cast<std::size_t>(target.Width) * target.Height, kSilver);
     if (source.Width > 0 && source.Height > 0) {
         const std::size_t bottomLeft = static_cast<std::size_t>(source.Height - 1) * source.Width;

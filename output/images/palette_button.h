@@ -1,7 +1,7 @@
 #pragma once
 // The raised palette button of a component image.
 
-#include "framework/bitmap.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro {
 

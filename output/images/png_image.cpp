@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/bitmap_colors.h"
 #include "output/images/color_reduction.h"
 
@@ -132,24 +132,24 @@ void DescribePng(const TPngHeader& header, TqsDecodedImage& image) {
             image.Monochrome = true;
             if (header.bitDepth == 1) {
                 image.BitsPerPixel = 1;
-                bitmap.PixelFormat = TqsPixelFormat::Bit1;
+                bitmap.PixelFormat = BitmapPixelFormat::Bit1;
                 bitmap.Palette = GrayPalette(2);
             } else if (header.bitDepth < 8) {
                 image.BitsPerPixel = 4;
-                bitmap.PixelFormat = TqsPixelFormat::Bit4;
+                bitmap.PixelFormat = BitmapPixelFormat::Bit4;
                 bitmap.Palette = GrayPalette(16);
             } else {
                 image.BitsPerPixel = 8;
-                bitmap.PixelFormat = TqsPixelFormat::Bit8;
+                bitmap.PixelFormat = BitmapPixelFormat::Bit8;
                 bitmap.Palette = GrayPalette(256);
             }
             break;
         case PNG_COLOR_TYPE_PALETTE:
             image.Monochrome = header.bitDepth == 1;
             image.BitsPerPixel = header.bitDepth == 1 ? 1 : header.bitDepth < 8 ? 4 : 8;
-            bitmap.PixelFormat = header.bitDepth == 1   ? TqsPixelFormat::Bit1
-                                 : header.bitDepth < 8 ? TqsPixelFormat::Bit4
-                                                       : TqsPixelFormat::Bit8;
+            bitmap.PixelFormat = header.bitDepth == 1   ? BitmapPixelFormat::Bit1
+                                 : header.bitDepth < 8 ? BitmapPixelFormat::Bit4
+                                                       : BitmapPixelFormat::Bit8;
             for (int i = 0; i < header.paletteSize; ++i)
                 bitmap.Palette.push_back((std::uint32_t{header.palette[i].red} << 16) |
                                          (std::uint32_t{header.palette[i].green} << 8) | header.palette[i].blue);
@@ -158,7 +158,7 @@ void DescribePng(const TPngHeader& header, TqsDecodedImage& image) {
             image.Monochrome = false;
             image.BitsPerPixel = 24;
             bitmap.PixelFormat =
-                header.colorType & PNG_COLOR_MASK_ALPHA ? TqsPixelFormat::Bit32 : TqsPixelFormat::Bit24;
+                header.colorType & PNG_COLOR_MASK_ALPHA ? BitmapPixelFormat::Bit32 : BitmapPixelFormat::Bit24;
     }
 }
 

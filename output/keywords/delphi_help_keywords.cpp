@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "foundation/ansi_text.h"
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/strings.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
 #include "output/keywords/file_size_calculator.h"
 #include "output/keywords/padded_block_file.h"
 

@@ -1,7 +1,7 @@
 #include "output/keywords/file_size_calculator.h"
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 
 namespace vessaro {
 

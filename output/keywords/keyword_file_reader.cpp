@@ -1,7 +1,7 @@
 #include "output/keywords/keyword_file_reader.h"
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
 
 namespace vessaro {
 

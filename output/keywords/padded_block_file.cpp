@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/logging/trace.h"
 
 namespace vessaro {
 
@@ -19,7 +19,7 @@ TL1FileGenerator_PaddedBlocks::TL1FileGenerator_PaddedBlocks(const std::string& 
     : fileName_(fileName), blockSize_(blockSize), totalSize_(totalSize), tracepane_(tracepane) {
     QS_ASSERT(blockSize > 0 && totalSize > 0 && totalSize % blockSize == 0, kUnit);
     try {
-        file_ = std::make_unique<TqsReplacementFile>(fileName);
+        file_ = std::make_unique<ReplacementFile>(fileName);
     } catch (const std::system_error& e) {
         throw EFileError("Unable to create file: " + fileName + " (" + e.what() + ")");
     }

@@ -12,7 +12,7 @@
 namespace vessaro {
 
 class IL1InternalTracepane;
-class TqsReplacementFile;
+class ReplacementFile;
 
 class TL1FileGenerator_PaddedBlocks {
 public:
@@ -39,7 +39,7 @@ private:
     std::int64_t totalSize_;
     std::int64_t written_ = 0;  // bytes of the blocks written out
     std::string block_;         // the current block
-    std::unique_ptr<TqsReplacementFile> file_;
+    std::unique_ptr<ReplacementFile> file_;
     IL1InternalTracepane* tracepane_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

@@ -2,8 +2,8 @@
 
 #include "output/markers/templates_schema.h"
 
-#include "foundation/builtin_schemas_building.h"
-#include "framework/schema_services.h"
+#include "foundation/markup/builtin_schemas_building.h"
+#include "framework/resources/schema_services.h"
 
 namespace vessaro {
 

@@ -2,7 +2,7 @@
 // "QSTemplates": the built-in schema of template collections, files of named
 // "Template" elements whose text is taken as it stands.
 
-#include "foundation/schema.h"
+#include "foundation/documents/schema.h"
 
 namespace vessaro {
 

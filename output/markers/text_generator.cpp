@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "foundation/ansi_text.h"
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/files.h"
-#include "foundation/trace.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/files.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/trace.h"
 
 namespace vessaro {
 
@@ -246,7 +246,7 @@ void TL1TextGenerator::ReportNegativeTabLevel(int level) {
 
 void TL1TextGenerator::ShowProblem(const std::string& text) {
     if (ShowErrorsToUser)
-        UIHost().MessageBox(TqsDialogKind::Warning, text, TqsDialogButtons::Ok);
+        UIHost().MessageBox(DialogKind::Warning, text, DialogButtons::Ok);
     else
         TracepaneClient().WriteLine(text);
 }

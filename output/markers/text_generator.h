@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/object.h"
-#include "foundation/string_list.h"
+#include "foundation/base/object.h"
+#include "foundation/base/string_list.h"
 #include "output/markers/string_map.h"
 
 namespace vessaro {

@@ -1,6 +1,6 @@
 #include "output/parsingkit/lexeme_iterator.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/parsingkit/parsing_task.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -1,7 +1,7 @@
 #include "output/parsingkit/lexer.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/parsingkit/parsing_task.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/char_set.h"
+#include "foundation/base/char_set.h"
 #include "output/parsingkit/parsing_parts.h"
 
 namespace vessaro {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 
@@ -17,7 +17,7 @@ void TqsMessageHolder::Add(std::uint8_t kind, std::int32_t startOffset, std::int
 
 int TqsMessageHolder::GetMessageCount(std::uint8_t kind) const { return kind < counts_.size() ? counts_[kind] : 0; }
 
-std::vector<TqsParsingMessage> TqsMessageHolder::GetSortedMessages(TqsParsingMessageKinds kinds) const {
+std::vector<TqsParsingMessage> TqsMessageHolder::GetSortedMessages(ParsingMessageKinds kinds) const {
     std::vector<TqsParsingMessage> result;
     for (const TqsParsingMessage& message : messages_)
         if (kinds & ParsingMessageKind(message.kind)) result.push_back(message);

@@ -17,7 +17,7 @@ public:
     // stored says so instead, and later ones are only counted.
     void Add(std::uint8_t kind, std::int32_t startOffset, std::int32_t endOffset, const std::string& text) override;
     int GetMessageCount(std::uint8_t kind) const override;
-    std::vector<TqsParsingMessage> GetSortedMessages(TqsParsingMessageKinds kinds) const override;
+    std::vector<TqsParsingMessage> GetSortedMessages(ParsingMessageKinds kinds) const override;
     void Reset() override;
     std::string ClassName() const override { return "TqsMessageHolder"; }
 

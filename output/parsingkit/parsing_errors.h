@@ -3,7 +3,7 @@
 // message is in the task's message holder, so whoever catches it finds the
 // reason there.
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -15,10 +15,10 @@ inline constexpr std::uint8_t kParsingMessageWarning = 1;
 inline constexpr std::uint8_t kParsingMessageHint = 2;
 
 // A set of kinds: bit n stands for kind n.
-using TqsParsingMessageKinds = std::uint8_t;
-inline constexpr TqsParsingMessageKinds kAllParsingMessageKinds = 0b111;
-constexpr TqsParsingMessageKinds ParsingMessageKind(std::uint8_t kind) {
-    return static_cast<TqsParsingMessageKinds>(1u << kind);
+using ParsingMessageKinds = std::uint8_t;
+inline constexpr ParsingMessageKinds kAllParsingMessageKinds = 0b111;
+constexpr ParsingMessageKinds ParsingMessageKind(std::uint8_t kind) {
+    return static_cast<ParsingMessageKinds>(1u << kind);
 }
 
 struct TqsParsingMessage {

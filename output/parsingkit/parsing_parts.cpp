@@ -1,7 +1,7 @@
 #include "output/parsingkit/parsing_parts.h"
 
-#include "foundation/errors.h"
-#include "foundation/files.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/files.h"
 #include "output/parsingkit/parsing_task.h"
 
 namespace vessaro {
@@ -28,7 +28,7 @@ int TqsAbstractMessageHolder::TotalCount() const {
            GetMessageCount(kParsingMessageHint);
 }
 
-std::vector<TqsParsingMessage> TqsAbstractMessageHolder::GetSortedMessages(TqsParsingMessageKinds) const {
+std::vector<TqsParsingMessage> TqsAbstractMessageHolder::GetSortedMessages(ParsingMessageKinds) const {
     RaiseClassNotComplete("TqsAbstractMessageHolder", "GetSortedMessages");
 }
 
@@ -38,7 +38,7 @@ int TqsAbstractMessageViewer::ShowErrors(const std::string& caption) {
     return ShowMessages(kAllParsingMessageKinds, caption);
 }
 
-int TqsAbstractMessageViewer::ShowMessages(TqsParsingMessageKinds, const std::string&) {
+int TqsAbstractMessageViewer::ShowMessages(ParsingMessageKinds, const std::string&) {
     RaiseClassNotComplete("TqsAbstractMessageViewer", "ShowMessages");
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 #include "output/parsingkit/parsing_messages.h"
 
 namespace vessaro {
@@ -63,7 +63,7 @@ public:
     // The sum over the three kinds.
     int TotalCount() const;
     // Copies of the stored messages of those kinds, by start offset.
-    virtual std::vector<TqsParsingMessage> GetSortedMessages(TqsParsingMessageKinds kinds) const;
+    virtual std::vector<TqsParsingMessage> GetSortedMessages(ParsingMessageKinds kinds) const;
     void UpdateLexemesShortCut() override {}
     std::string ClassName() const override { return "TqsAbstractMessageHolder"; }
 };
@@ -73,7 +73,7 @@ public:
     // 0 when the holder has no message; else ShowMessages of every kind.
     virtual int ShowErrors(const std::string& caption);
     // Shows the messages of those kinds; returns the holder's error count.
-    virtual int ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption);
+    virtual int ShowMessages(ParsingMessageKinds kinds, const std::string& caption);
     void UpdateLexemesShortCut() override {}
     std::string ClassName() const override { return "TqsAbstractMessageViewer"; }
 };

@@ -1,7 +1,7 @@
 #include "output/parsingkit/parsing_task.h"
 
-#include "foundation/errors.h"
-#include "foundation/wait_cursor.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/wait_cursor.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/parsingkit/message_holder.h"
 #include "output/parsingkit/parsing_errors.h"
@@ -158,7 +158,7 @@ int TqsParsingTask::ShowErrors(const std::string& caption) {
     return messageViewer_->ShowErrors(caption);
 }
 
-int TqsParsingTask::ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption) {
+int TqsParsingTask::ShowMessages(ParsingMessageKinds kinds, const std::string& caption) {
     if (!messageHolder_) return 0;
     QS_ASSERT(messageViewer_, kUnit);
     return messageViewer_->ShowMessages(kinds, caption);
@@ -209,7 +209,7 @@ void TqsParsingTask::AddErrorForLexemes(int first, int last, const std::string& 
     throw EL1Parsing_SyntaxError(text);
 }
 
-std::vector<TqsParsingMessageWithLineInfo> TqsParsingTask::MessagesWithLineInfo(TqsParsingMessageKinds kinds) const {
+std::vector<TqsParsingMessageWithLineInfo> TqsParsingTask::MessagesWithLineInfo(ParsingMessageKinds kinds) const {
     if (!messageHolder_) return {};
     return AddLineInfo(messageHolder_->GetSortedMessages(kinds), GetSourceText());
 }

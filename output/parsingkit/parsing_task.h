@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 #include "output/parsingkit/parsing_messages.h"
 
 namespace vessaro {
@@ -49,7 +49,7 @@ public:
     virtual int LexFile(const std::string& fileName);
     virtual int LexText(const std::string& text);
     virtual int ShowErrors(const std::string& caption);
-    virtual int ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption);
+    virtual int ShowMessages(ParsingMessageKinds kinds, const std::string& caption);
     virtual std::string ClassName() const { return "TqsParsingTask"; }
 
     // Messages at character offsets (1-based), all of kind 0.
@@ -64,7 +64,7 @@ public:
 
     // The messages of those kinds by start offset, with lines and columns in
     // the source text.
-    std::vector<TqsParsingMessageWithLineInfo> MessagesWithLineInfo(TqsParsingMessageKinds kinds) const;
+    std::vector<TqsParsingMessageWithLineInfo> MessagesWithLineInfo(ParsingMessageKinds kinds) const;
     // The file parsed, or a name for a text that did not come from a file.
     std::string SourceName() const;
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
 #include "output/parsingkit/parsing_task.h"
 #include "output/parsingkit/simple_message_viewer_window.h"
 
@@ -18,10 +18,10 @@ std::shared_ptr<IqsSimpleMessageViewerRunner>& InstalledRunner() {
 
 }  // namespace
 
-TqsHeadlessSimpleMessageViewerRunner::TqsHeadlessSimpleMessageViewerRunner(std::ostream* out)
+HeadlessSimpleMessageViewerRunner::HeadlessSimpleMessageViewerRunner(std::ostream* out)
     : out_(out ? out : &std::cerr) {}
 
-void TqsHeadlessSimpleMessageViewerRunner::RunModal(TqsSimpleMessageViewerWindow& window) {
+void HeadlessSimpleMessageViewerRunner::RunModal(SimpleMessageViewerWindow& window) {
     window.Show();
     const std::string source = window.SourceName();
     for (const TqsParsingMessageWithLineInfo& message : window.Messages()) {
@@ -34,7 +34,7 @@ void TqsHeadlessSimpleMessageViewerRunner::RunModal(TqsSimpleMessageViewerWindow
 }
 
 std::shared_ptr<IqsSimpleMessageViewerRunner> SimpleMessageViewerRunner() {
-    if (!InstalledRunner()) InstalledRunner() = std::make_shared<TqsHeadlessSimpleMessageViewerRunner>();
+    if (!InstalledRunner()) InstalledRunner() = std::make_shared<HeadlessSimpleMessageViewerRunner>();
     return InstalledRunner();
 }
 
@@ -45,12 +45,12 @@ void SetSimpleMessageViewerRunner(std::shared_ptr<IqsSimpleMessageViewerRunner> 
 TqsSimpleMessageViewer::TqsSimpleMessageViewer(std::shared_ptr<IqsSimpleMessageViewerRunner> runner)
     : runner_(std::move(runner)) {}
 
-int TqsSimpleMessageViewer::ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption) {
+int TqsSimpleMessageViewer::ShowMessages(ParsingMessageKinds kinds, const std::string& caption) {
     QS_ASSERT(task_, "QSSimpleMessageViewer");
     const std::shared_ptr<IqsSimpleMessageViewerRunner> runner =
         runner_ ? runner_ : task_->ViewerRunner() ? task_->ViewerRunner() : SimpleMessageViewerRunner();
     {
-        TqsSimpleMessageViewerWindow window(*task_, kinds, caption);
+        SimpleMessageViewerWindow window(*task_, kinds, caption);
         runner->RunModal(window);
     }
     const TqsAbstractMessageHolder* holder = task_->MessageHolder();

@@ -11,23 +11,23 @@
 
 namespace vessaro {
 
-class TqsSimpleMessageViewerWindow;
+class SimpleMessageViewerWindow;
 
 // Shows the window modally: returns once the user is done with it.
 class IqsSimpleMessageViewerRunner {
 public:
     virtual ~IqsSimpleMessageViewerRunner() = default;
-    virtual void RunModal(TqsSimpleMessageViewerWindow& window) = 0;
+    virtual void RunModal(SimpleMessageViewerWindow& window) = 0;
 };
 
 // Writes "<file>: error <line>:<column> <text>" (0:0 for a message outside
 // the text) for every message to the log and the stream, then closes the
 // window without a correction.
-class TqsHeadlessSimpleMessageViewerRunner : public IqsSimpleMessageViewerRunner {
+class HeadlessSimpleMessageViewerRunner : public IqsSimpleMessageViewerRunner {
 public:
     // Standard error when no stream is given.
-    explicit TqsHeadlessSimpleMessageViewerRunner(std::ostream* out = nullptr);
-    void RunModal(TqsSimpleMessageViewerWindow& window) override;
+    explicit HeadlessSimpleMessageViewerRunner(std::ostream* out = nullptr);
+    void RunModal(SimpleMessageViewerWindow& window) override;
 
 private:
     std::ostream* out_;
@@ -46,7 +46,7 @@ public:
 
     // Runs the window with the messages of those kinds; returns the
     // holder's error count after the last parse made in the window.
-    int ShowMessages(TqsParsingMessageKinds kinds, const std::string& caption) override;
+    int ShowMessages(ParsingMessageKinds kinds, const std::string& caption) override;
     std::string ClassName() const override { return "TqsSimpleMessageViewer"; }
 
 private:

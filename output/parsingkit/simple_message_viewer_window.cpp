@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "foundation/files.h"
-#include "foundation/strings.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/files.h"
+#include "foundation/host/ui_host.h"
 #include "output/parsingkit/parsing_errors.h"
 #include "output/parsingkit/parsing_parts.h"
 #include "output/parsingkit/parsing_task.h"
 
 namespace vessaro {
 
-TqsSimpleMessageViewerWindow::TqsSimpleMessageViewerWindow(TqsParsingTask& task, TqsParsingMessageKinds kinds,
+SimpleMessageViewerWindow::SimpleMessageViewerWindow(TqsParsingTask& task, ParsingMessageKinds kinds,
                                                            const std::string& caption)
     : task_(task), kinds_(kinds) {
     caption_ = !caption.empty() ? caption : !task.Caption().empty() ? task.Caption() : kDefaultCaption;
@@ -21,7 +21,7 @@ TqsSimpleMessageViewerWindow::TqsSimpleMessageViewerWindow(TqsParsingTask& task,
     Fill();
 }
 
-void TqsSimpleMessageViewerWindow::Fill() {
+void SimpleMessageViewerWindow::Fill() {
     messages_ = task_.MessagesWithLineInfo(kinds_);
     rows_.clear();
     listFilled_ = false;
@@ -31,21 +31,21 @@ void TqsSimpleMessageViewerWindow::Fill() {
     listFilled_ = true;
 }
 
-void TqsSimpleMessageViewerWindow::EditText(const std::string& text) {
+void SimpleMessageViewerWindow::EditText(const std::string& text) {
     editorText_ = text;
     editorModified_ = true;
 }
 
-std::string TqsSimpleMessageViewerWindow::SourceName() const { return task_.SourceName(); }
+std::string SimpleMessageViewerWindow::SourceName() const { return task_.SourceName(); }
 
-void TqsSimpleMessageViewerWindow::Show() {
+void SimpleMessageViewerWindow::Show() {
     if (rows_.empty()) return;
     focus_ = TFocus::List;
     SelectRow(0);
     focus_ = TFocus::Editor;
 }
 
-void TqsSimpleMessageViewerWindow::SelectRow(int index) {
+void SimpleMessageViewerWindow::SelectRow(int index) {
     if (!listFilled_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
     selectedRow_ = index;
     const TqsParsingMessage& message = rows_[static_cast<std::size_t>(index)].message;
@@ -53,23 +53,23 @@ void TqsSimpleMessageViewerWindow::SelectRow(int index) {
     selectionLength_ = std::max(message.endOffset - message.startOffset + 1, 2);
 }
 
-void TqsSimpleMessageViewerWindow::ListKeyDown(int key) {
+void SimpleMessageViewerWindow::ListKeyDown(int key) {
     if (key == kKeyF5) focus_ = TFocus::Editor;
 }
 
-void TqsSimpleMessageViewerWindow::EditorKeyDown(int key) {
+void SimpleMessageViewerWindow::EditorKeyDown(int key) {
     if (key == kKeyF5) focus_ = TFocus::List;
 }
 
-bool TqsSimpleMessageViewerWindow::IsSaveEnabled() const { return task_.IsFromFile() && !task_.FileName().empty(); }
+bool SimpleMessageViewerWindow::IsSaveEnabled() const { return task_.IsFromFile() && !task_.FileName().empty(); }
 
-void TqsSimpleMessageViewerWindow::Save() {
+void SimpleMessageViewerWindow::Save() {
     if (!IsSaveEnabled()) return;
     SaveStringToFile(editorText_, task_.FileName());
     editorModified_ = false;
 }
 
-void TqsSimpleMessageViewerWindow::Retry() {
+void SimpleMessageViewerWindow::Retry() {
     const bool fromFile = task_.IsFromFile();
     task_.Reset();
     try {
@@ -90,16 +90,16 @@ void TqsSimpleMessageViewerWindow::Retry() {
     SelectRow(0);
 }
 
-bool TqsSimpleMessageViewerWindow::Close() {
+bool SimpleMessageViewerWindow::Close() {
     if (editorModified_ && IsSaveEnabled()) {
-        switch (UIHost().MessageBox(TqsDialogKind::Confirmation, kSaveQuestion, TqsDialogButtons::YesNoCancel)) {
-            case TqsDialogResult::Cancel:
+        switch (UIHost().MessageBox(DialogKind::Confirmation, kSaveQuestion, DialogButtons::YesNoCancel)) {
+            case DialogResult::Cancel:
                 return false;
-            case TqsDialogResult::Yes:
-            case TqsDialogResult::Ok:
+            case DialogResult::Yes:
+            case DialogResult::Ok:
                 Save();
                 break;
-            case TqsDialogResult::No:
+            case DialogResult::No:
                 break;
         }
     }

@@ -14,7 +14,7 @@ namespace vessaro {
 
 class TqsParsingTask;
 
-class TqsSimpleMessageViewerWindow {
+class SimpleMessageViewerWindow {
 public:
     static constexpr const char* kDesignCaption = "Orvikdata's ErrorViewer";
     static constexpr const char* kDefaultCaption = "Orvikdata's ErrorViewer v 1.0";
@@ -37,7 +37,7 @@ public:
     };
 
     // Filled from the task's messages of those kinds.
-    TqsSimpleMessageViewerWindow(TqsParsingTask& task, TqsParsingMessageKinds kinds, const std::string& caption);
+    SimpleMessageViewerWindow(TqsParsingTask& task, ParsingMessageKinds kinds, const std::string& caption);
 
     const std::string& Caption() const { return caption_; }
     const std::string& EditorText() const { return editorText_; }
@@ -82,7 +82,7 @@ private:
     void Fill();
 
     TqsParsingTask& task_;
-    TqsParsingMessageKinds kinds_;
+    ParsingMessageKinds kinds_;
     std::string caption_;
     std::string editorText_;
     bool editorModified_ = false;

@@ -1,6 +1,6 @@
 #include "output/rtf/help_color_table.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

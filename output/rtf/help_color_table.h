@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

@@ -1,6 +1,6 @@
 #include "output/rtf/help_font_table.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/styling/html_font_sizes.h"
 
 namespace vessaro {

@@ -1,9 +1,9 @@
 #include "output/rtf/rtf_block_writer.h"
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/entities.h"
-#include "foundation/int_conversion.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/entities.h"
+#include "foundation/markup/builtin_schemas.h"
 #include "output/rtf/rtf_list_builder.h"
 #include "output/rtf/rtf_table_builder.h"
 #include "output/rtf/rtf_writer.h"

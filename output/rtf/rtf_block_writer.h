@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/tree_processor.h"
+#include "foundation/markup/tree_processor.h"
 #include "output/rtf/help_font_table.h"
 
 namespace vessaro {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/int_conversion.h"
+#include "foundation/base/int_conversion.h"
 #include "output/rtf/rtf_writer.h"
 
 namespace vessaro {

@@ -1,7 +1,7 @@
 #include "output/rtf/rtf_list_builder.h"
 
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
 #include "output/rtf/help_font_table.h"
 #include "output/rtf/rtf_writer.h"
 

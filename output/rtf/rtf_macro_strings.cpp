@@ -1,6 +1,6 @@
 #include "output/rtf/rtf_macro_strings.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

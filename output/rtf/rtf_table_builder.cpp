@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/document_element.h"
-#include "foundation/element_processors.h"
-#include "foundation/errors.h"
-#include "foundation/strings.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/element_processors.h"
+#include "foundation/logging/trace.h"
 #include "output/rtf/rtf_writer.h"
 
 namespace vessaro {
@@ -103,7 +103,7 @@ void TqsRTFTableBuilder::ProcessChildElements(TSGML_element* element) {
 }
 
 void TqsRTFTableBuilder::ProcessElement(TSGML_element* element) {
-    if (const TqsElementHandler* handler = elementProcessors_->GetProcessorFor(element)) {
+    if (const ElementHandler* handler = elementProcessors_->GetProcessorFor(element)) {
         (*handler)(element);
         return;
     }

@@ -1,6 +1,6 @@
 #include "output/rtf/rtf_writer.h"
 
-#include "foundation/entities.h"
+#include "foundation/documents/entities.h"
 #include "output/rtf/rtf_macro_strings.h"
 
 namespace vessaro {

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/guid.h"
-#include "foundation/object.h"
-#include "foundation/writer.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "foundation/files/writer.h"
 
 namespace vessaro {
 

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/file_lookup.h"
-#include "foundation/writer.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/files/writer.h"
 #include "output/styling/element_styling_errors.h"
 #include "output/styling/nl_dictionary.h"
 #include "output/templato/template_parts.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 #include "output/styling/element_style_objects.h"
 #include "output/templato/templato_engine.h"
 

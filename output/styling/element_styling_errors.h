@@ -2,7 +2,7 @@
 // The error of element styling: a style template file or one of its
 // required sections is missing, or a template asks for content out of place.
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

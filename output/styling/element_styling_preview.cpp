@@ -1,9 +1,9 @@
 #include "output/styling/element_styling_preview.h"
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/markup_escaping.h"
-#include "foundation/writer.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/markup_escaping.h"
+#include "foundation/files/writer.h"
+#include "foundation/markup/builtin_schemas.h"
 #include "output/styling/element_styling.h"
 #include "output/styling/html_text.h"
 

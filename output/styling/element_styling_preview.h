@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/tree_processor.h"
+#include "foundation/markup/tree_processor.h"
 #include "output/styling/element_style_objects.h"
 
 namespace vessaro {

@@ -1,6 +1,6 @@
 #include "output/styling/html_text.h"
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

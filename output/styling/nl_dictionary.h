@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "foundation/ansi_text.h"
-#include "foundation/guid.h"
-#include "foundation/object.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 

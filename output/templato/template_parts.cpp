@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/templato/templato_engine.h"
 
 namespace vessaro {
@@ -101,7 +101,7 @@ void TqsCompiledTemplate::AddEnumeration(std::unique_ptr<IqsTemplatePart> enumer
 // --- parts ---
 
 TqsTemplatoLanguage_EnumeratorWithTemplate::TqsTemplatoLanguage_EnumeratorWithTemplate(
-    TqsTemplatoEnumeratorMethod method, TqsCompiledTemplate* itemTemplate)
+    TemplatoEnumeratorMethod method, TqsCompiledTemplate* itemTemplate)
     : method_(std::move(method)), template_(itemTemplate) {
     QS_ASSERT(method_ && template_, kUnit);
 }

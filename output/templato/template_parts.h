@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/object.h"
+#include "foundation/base/object.h"
 
 namespace vessaro {
 
@@ -88,25 +88,25 @@ private:
     std::function<void()> method_;
 };
 
-using TqsTemplatoEnumeratorMethod = std::function<void(TqsCompiledTemplate&)>;
+using TemplatoEnumeratorMethod = std::function<void(TqsCompiledTemplate&)>;
 
 class TqsTemplatoLanguage_Enumerator : public TObject {
 public:
-    explicit TqsTemplatoLanguage_Enumerator(TqsTemplatoEnumeratorMethod method) : method_(std::move(method)) {}
-    const TqsTemplatoEnumeratorMethod& Method() const { return method_; }
+    explicit TqsTemplatoLanguage_Enumerator(TemplatoEnumeratorMethod method) : method_(std::move(method)) {}
+    const TemplatoEnumeratorMethod& Method() const { return method_; }
 
 private:
-    TqsTemplatoEnumeratorMethod method_;
+    TemplatoEnumeratorMethod method_;
 };
 
 class TqsTemplatoLanguage_EnumeratorWithTemplate : public IqsTemplatePart {
 public:
-    TqsTemplatoLanguage_EnumeratorWithTemplate(TqsTemplatoEnumeratorMethod method, TqsCompiledTemplate* itemTemplate);
+    TqsTemplatoLanguage_EnumeratorWithTemplate(TemplatoEnumeratorMethod method, TqsCompiledTemplate* itemTemplate);
     void Execute() override { method_(*template_); }
     bool IsOwnedByTemplate() const override { return true; }
 
 private:
-    TqsTemplatoEnumeratorMethod method_;
+    TemplatoEnumeratorMethod method_;
     TqsCompiledTemplate* template_;
 };
 

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/file_lookup.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_lookup.h"
+#include "foundation/host/dialogs.h"
 #include "output/parsingkit/parsing_errors.h"
 #include "output/parsingkit/parsing_parts.h"
 #include "output/templato/template_parts.h"
@@ -29,7 +29,7 @@ TqsTemplatoLanguage_Object* TqsTemplatoEngine::FindObject(const std::string& nam
     return found == objects_.end() ? nullptr : found->second;
 }
 
-void TqsTemplatoEngine::AssignCompiledTemplates(TqsCompiledTemplateList list) {
+void TqsTemplatoEngine::AssignCompiledTemplates(CompiledTemplateList list) {
     compiledTemplates_.swap(list);
     // The templates replaced go with the list.
 }

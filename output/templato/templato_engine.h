@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/file_dates.h"
-#include "foundation/object.h"
+#include "foundation/base/object.h"
+#include "foundation/files/file_dates.h"
 #include "output/templato/template_file_stamp.h"
 #include "output/templato/templato_text_order.h"
 
@@ -21,7 +21,7 @@ class TqsTemplatoLanguage_Object;
 class IqsSimpleMessageViewerRunner;
 
 // Compiled templates by name, ignoring case.
-using TqsCompiledTemplateList = std::map<std::string, std::unique_ptr<TqsCompiledTemplate>, TTextLess>;
+using CompiledTemplateList = std::map<std::string, std::unique_ptr<TqsCompiledTemplate>, TTextLess>;
 
 class IqsTemplatoEngine : public TObject {};
 
@@ -37,7 +37,7 @@ public:
     virtual TqsTemplatoLanguage_Object* GetDefaultObject() { return defaultObject_; }
     TqsTemplatoLanguage_Object* FindObject(const std::string& name) const;
     // Takes the templates of the list in place of the engine's own.
-    void AssignCompiledTemplates(TqsCompiledTemplateList list);
+    void AssignCompiledTemplates(CompiledTemplateList list);
     // The base is not meant to run: it shows the not-implemented notice and
     // stops silently.
     virtual void OutputText(const std::string& text);
@@ -68,7 +68,7 @@ public:
     void LeaveTemplate() { --nesting_; }
 
 private:
-    TqsCompiledTemplateList compiledTemplates_;
+    CompiledTemplateList compiledTemplates_;
     bool loaded_ = false;
     TDateTime lastParseTime_ = 0;
     TTemplateFileStamp loadedStamp_;

@@ -2,7 +2,7 @@
 // The error a run of templates raises when templates invoke each other
 // deeper than the engine allows (a template that runs itself, for one).
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/ansi_text.h"
-#include "foundation/strings.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/strings.h"
 #include "output/parsingkit/parsing_task.h"
 #include "output/templato/templato_lexemes.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "output/templato/templato_engine.h"
 
 namespace vessaro {
@@ -35,7 +35,7 @@ void TqsTemplatoLanguage_Object::RegisterBooleanQuery(const std::string& name, s
     AddMember(name, std::make_unique<TqsTemplatoLanguage_AtomicBooleanExpression>(std::move(method)));
 }
 
-void TqsTemplatoLanguage_Object::RegisterEnumerator(const std::string& name, TqsTemplatoEnumeratorMethod method) {
+void TqsTemplatoLanguage_Object::RegisterEnumerator(const std::string& name, TemplatoEnumeratorMethod method) {
     QS_ASSERT(method, kUnit);
     AddMember(name, std::make_unique<TqsTemplatoLanguage_Enumerator>(std::move(method)));
 }

@@ -31,7 +31,7 @@ public:
     // Registrations append, without a check for duplicates.
     void RegisterTextQuery(const std::string& name, std::function<void()> method);
     void RegisterBooleanQuery(const std::string& name, std::function<bool()> method);
-    void RegisterEnumerator(const std::string& name, TqsTemplatoEnumeratorMethod method);
+    void RegisterEnumerator(const std::string& name, TemplatoEnumeratorMethod method);
     // Sorts the members by name ignoring case; look-ups sort first when a
     // registration came after the last sort.
     void SortMembers() const;

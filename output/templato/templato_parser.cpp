@@ -1,7 +1,7 @@
 #include "output/templato/templato_parser.h"
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/templato/templato_lexemes.h"
 #include "output/templato/templato_parsing_task.h"

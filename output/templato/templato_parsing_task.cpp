@@ -1,6 +1,6 @@
 #include "output/templato/templato_parsing_task.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/templato/template_parts.h"
 #include "output/templato/templato_lexer.h"
@@ -58,7 +58,7 @@ void TqsTemplatoParsingTask::Bind(const std::vector<TqsTemplatoSyntaxTree_Templa
         compiledTemplates_.emplace(node->name, std::move(compiled));
     }
     for (const TqsTemplatoSyntaxTree_Template* node : templates) Translate(*node, *CompiledTemplateByName(node->name));
-    TqsCompiledTemplateList handedOver;
+    CompiledTemplateList handedOver;
     handedOver.swap(compiledTemplates_);
     templateEngine_->AssignCompiledTemplates(std::move(handedOver));
 }

@@ -51,7 +51,7 @@ private:
     void MessageAtLexeme(int index, const std::string& text);
 
     TqsTemplatoEngine* objectEngine_ = nullptr;
-    TqsCompiledTemplateList compiledTemplates_;
+    CompiledTemplateList compiledTemplates_;
     TqsTemplatoEngine* templateEngine_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/schema.h"
-#include "foundation/schema_lookup.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/schema_services.h"
+#include "framework/resources/schema_services.h"
 #include "output/categories/category_system.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 using namespace vessaro;
 using vessaro::testing_support::ScratchDirectory;
@@ -48,8 +48,8 @@ private:
 
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> warnings;
 };
@@ -121,7 +121,7 @@ TEST_F(CategorySystem, ACategoryDeclaredTwiceExistsTwiceAndTheFirstAnswers) {
 
 TEST_F(CategorySystem, FilesThatGiveNothing) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     EXPECT_FALSE(system->LoadFromFile(Data("categories/Missing.catdoc"), 0));
     EXPECT_TRUE(system->LoadFromFile(Data("categories/Empty.catdoc"), 0));
     EXPECT_EQ(system->GetCategories()->GetCount(), 0);

@@ -4,19 +4,19 @@
 #include <set>
 #include <string>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/hyperlink_translators.h"
 #include "output/topics/link_translator_registration.h"
 #include "output/topics/see_tag_translator.h"
 #include "output/topics/symbol_link_translator.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
 
 using namespace vessaro;
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/markup_parser_registration.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
 #include "output/markers/string_map.h"
 #include "output/markers/templates_schema.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/markup/builtin_schemas.h"
 #include "output/topics/topic_ids.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 using namespace vessaro;
 

@@ -2,9 +2,9 @@
 
 #include "output/topics/combined_link_translators.h"
 
-#include "foundation/errors.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/symbol_name.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/model/symbol_name.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
 
 namespace vessaro {
 

@@ -2,7 +2,7 @@
 
 #include "output/topics/hyperlink_translators.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

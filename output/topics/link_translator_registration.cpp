@@ -2,9 +2,9 @@
 
 #include "output/topics/link_translator_registration.h"
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
 #include "output/topics/hyperlink_translators.h"
 #include "output/topics/symbol_link_translator.h"
 

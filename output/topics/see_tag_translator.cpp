@@ -2,10 +2,10 @@
 
 #include "output/topics/see_tag_translator.h"
 
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
-#include "sourceanalysis/symbol_name.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/logging/trace.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 

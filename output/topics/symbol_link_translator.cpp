@@ -2,10 +2,10 @@
 
 #include "output/topics/symbol_link_translator.h"
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "output/topics/topic_ids.h"
-#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 

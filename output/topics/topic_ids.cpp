@@ -2,10 +2,10 @@
 
 #include "output/topics/topic_ids.h"
 
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
-#include "foundation/guid.h"
-#include "sourceanalysis/symbol_name.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/guid.h"
+#include "foundation/documents/document_element.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 

@@ -15,10 +15,10 @@ using testing_support::ScratchDirectory;
 
 namespace {
 
-using StorageP = IntfPtr<IqsCompoundStorage>;
-using StreamP = IntfPtr<IqsCompoundStream>;
+using StorageP = IntfPtr<CompoundStorage>;
+using StreamP = IntfPtr<CompoundStream>;
 
-std::string ReadAll(IqsCompoundStream& stream) {
+std::string ReadAll(CompoundStream& stream) {
     std::string bytes(static_cast<std::size_t>(stream.GetSize()), '\0');
     stream.SetPosition(0);
     std::int64_t done = 0;
@@ -26,9 +26,9 @@ std::string ReadAll(IqsCompoundStream& stream) {
     return bytes;
 }
 
-void WriteStream(IqsCompoundStorage& storage, const std::string& name, const std::string& bytes) {
+void WriteStream(CompoundStorage& storage, const std::string& name, const std::string& bytes) {
     StreamP stream;
-    ASSERT_EQ(storage.CreateStream(name, TqsAccessMode::ReadWrite, stream), S_OK);
+    ASSERT_EQ(storage.CreateStream(name, StorageAccessMode::ReadWrite, stream), S_OK);
     stream->Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
 }
 
@@ -43,11 +43,11 @@ std::string Pattern(std::size_t size, int seed) {
 std::string WriteSample(const ScratchDirectory& dir) {
     const std::string file = dir.File("sample.cfb");
     StorageP root;
-    EXPECT_EQ(CreateCompoundFile(file, TqsAccessMode::ReadWrite, root), S_OK);
+    EXPECT_EQ(CreateCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
     WriteStream(*root, "Big", Pattern(9000, 1));
     WriteStream(*root, "small", Pattern(100, 2));
     StorageP sub;
-    EXPECT_EQ(root->CreateStorage("Sub", TqsAccessMode::ReadWrite, sub), S_OK);
+    EXPECT_EQ(root->CreateStorage("Sub", StorageAccessMode::ReadWrite, sub), S_OK);
     WriteStream(*sub, "Inner", Pattern(700, 3));
     WriteStream(*sub, "Empty", "");
     sub.reset();
@@ -59,8 +59,8 @@ TEST(CompoundFile, TreeAndBytesSurviveAFileRoundTrip) {
     ScratchDirectory dir;
     const std::string file = WriteSample(dir);
     StorageP root;
-    ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::Read, root), S_OK);
-    std::vector<TqsCompoundElementInfo> elements;
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, root), S_OK);
+    std::vector<CompoundElementInfo> elements;
     ASSERT_EQ(root->Enumerate(elements), S_OK);
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].name, "Big");
@@ -70,13 +70,13 @@ TEST(CompoundFile, TreeAndBytesSurviveAFileRoundTrip) {
     EXPECT_EQ(elements[2].size, 100);
 
     StreamP stream;
-    ASSERT_EQ(root->OpenStream("BIG", TqsAccessMode::Read, stream), S_OK);  // names ignore case
+    ASSERT_EQ(root->OpenStream("BIG", StorageAccessMode::Read, stream), S_OK);  // names ignore case
     EXPECT_EQ(ReadAll(*stream), Pattern(9000, 1));
     StorageP sub;
-    ASSERT_EQ(root->OpenStorage("sub", TqsAccessMode::Read, sub), S_OK);
-    ASSERT_EQ(sub->OpenStream("Inner", TqsAccessMode::Read, stream), S_OK);
+    ASSERT_EQ(root->OpenStorage("sub", StorageAccessMode::Read, sub), S_OK);
+    ASSERT_EQ(sub->OpenStream("Inner", StorageAccessMode::Read, stream), S_OK);
     EXPECT_EQ(ReadAll(*stream), Pattern(700, 3));
-    ASSERT_EQ(sub->OpenStream("Empty", TqsAccessMode::Read, stream), S_OK);
+    ASSERT_EQ(sub->OpenStream("Empty", StorageAccessMode::Read, stream), S_OK);
     EXPECT_EQ(stream->GetSize(), 0);
 }
 
@@ -84,15 +84,15 @@ TEST(CompoundFile, FileIsOpenExclusivelyUntilItsRootIsReleased) {
     ScratchDirectory dir;
     const std::string file = WriteSample(dir);
     StorageP first, second;
-    ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::ReadWrite, first), S_OK);
-    EXPECT_EQ(OpenCompoundFile(file, TqsAccessMode::Read, second), STG_E_SHAREVIOLATION);
-    EXPECT_EQ(CreateCompoundFile(file, TqsAccessMode::ReadWrite, second), STG_E_SHAREVIOLATION);
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, first), S_OK);
+    EXPECT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), STG_E_SHAREVIOLATION);
+    EXPECT_EQ(CreateCompoundFile(file, StorageAccessMode::ReadWrite, second), STG_E_SHAREVIOLATION);
     // A commit puts a new file in place; the lock goes with it.
     WriteStream(*first, "more", "x");
     ASSERT_EQ(first->Commit(), S_OK);
-    EXPECT_EQ(OpenCompoundFile(file, TqsAccessMode::Read, second), STG_E_SHAREVIOLATION);
+    EXPECT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), STG_E_SHAREVIOLATION);
     first.reset();
-    EXPECT_EQ(OpenCompoundFile(file, TqsAccessMode::Read, second), S_OK);
+    EXPECT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), S_OK);
 }
 
 TEST(CompoundFile, ChangesReachTheFileOnlyByCommit) {
@@ -101,13 +101,13 @@ TEST(CompoundFile, ChangesReachTheFileOnlyByCommit) {
     const std::string before = dir.Read("sample.cfb");
     {
         StorageP root;
-        ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::ReadWrite, root), S_OK);
+        ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
         WriteStream(*root, "small", "changed");
     }
     EXPECT_EQ(dir.Read("sample.cfb"), before);
     {
         StorageP root;
-        ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::ReadWrite, root), S_OK);
+        ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
         EXPECT_EQ(root->Commit(), S_OK);  // nothing changed: nothing written
     }
     EXPECT_EQ(dir.Read("sample.cfb"), before);
@@ -117,9 +117,9 @@ TEST(CompoundFile, OpeningFilesThatAreNoCompoundFiles) {
     ScratchDirectory dir;
     dir.Write("text.txt", "just some text that is long enough to be anything");
     StorageP root;
-    EXPECT_EQ(OpenCompoundFile(dir.File("text.txt"), TqsAccessMode::Read, root), STG_E_FILEALREADYEXISTS);
-    EXPECT_EQ(OpenCompoundFile(dir.File("missing.cfb"), TqsAccessMode::Read, root), STG_E_FILENOTFOUND);
-    EXPECT_EQ(OpenCompoundFile(dir.File("no/dir.cfb"), TqsAccessMode::Read, root), STG_E_PATHNOTFOUND);
+    EXPECT_EQ(OpenCompoundFile(dir.File("text.txt"), StorageAccessMode::Read, root), STG_E_FILEALREADYEXISTS);
+    EXPECT_EQ(OpenCompoundFile(dir.File("missing.cfb"), StorageAccessMode::Read, root), STG_E_FILENOTFOUND);
+    EXPECT_EQ(OpenCompoundFile(dir.File("no/dir.cfb"), StorageAccessMode::Read, root), STG_E_PATHNOTFOUND);
     EXPECT_EQ(IsCompoundFile(dir.File("text.txt")), S_FALSE);
     EXPECT_EQ(IsCompoundFile(dir.File("missing.cfb")), STG_E_FILENOTFOUND);
     EXPECT_EQ(root, nullptr);
@@ -129,32 +129,32 @@ TEST(CompoundFile, ElementRules) {
     ScratchDirectory dir;
     const std::string file = WriteSample(dir);
     StorageP root;
-    ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::ReadWrite, root), S_OK);
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
     StreamP stream, other;
 
-    EXPECT_EQ(root->CreateStream(std::string(31, 'n'), TqsAccessMode::ReadWrite, stream), S_OK);
-    EXPECT_EQ(root->CreateStream(std::string(32, 'n'), TqsAccessMode::ReadWrite, stream), STG_E_INVALIDNAME);
+    EXPECT_EQ(root->CreateStream(std::string(31, 'n'), StorageAccessMode::ReadWrite, stream), S_OK);
+    EXPECT_EQ(root->CreateStream(std::string(32, 'n'), StorageAccessMode::ReadWrite, stream), STG_E_INVALIDNAME);
     for (const char* bad : {"", "a/b", "a\\b", "a:b", "a!b"})
-        EXPECT_EQ(root->CreateStream(bad, TqsAccessMode::ReadWrite, stream), STG_E_INVALIDNAME) << bad;
-    EXPECT_EQ(root->OpenStream("Sub", TqsAccessMode::Read, stream), STG_E_FILENOTFOUND);  // a storage
+        EXPECT_EQ(root->CreateStream(bad, StorageAccessMode::ReadWrite, stream), STG_E_INVALIDNAME) << bad;
+    EXPECT_EQ(root->OpenStream("Sub", StorageAccessMode::Read, stream), STG_E_FILENOTFOUND);  // a storage
 
-    ASSERT_EQ(root->OpenStream("small", TqsAccessMode::Read, stream), S_OK);
-    EXPECT_EQ(root->OpenStream("SMALL", TqsAccessMode::Read, other), STG_E_ACCESSDENIED);
-    EXPECT_EQ(root->CreateStream("small", TqsAccessMode::ReadWrite, other), STG_E_ACCESSDENIED);
+    ASSERT_EQ(root->OpenStream("small", StorageAccessMode::Read, stream), S_OK);
+    EXPECT_EQ(root->OpenStream("SMALL", StorageAccessMode::Read, other), STG_E_ACCESSDENIED);
+    EXPECT_EQ(root->CreateStream("small", StorageAccessMode::ReadWrite, other), STG_E_ACCESSDENIED);
     std::int64_t done = 0;
     EXPECT_EQ(stream->WriteBytes("x", 1, done), STG_E_ACCESSDENIED);
     EXPECT_THROW(stream->Write("x", 1), E_OrvikdataOleError);
 
     StorageP readOnlySub;
-    ASSERT_EQ(root->OpenStorage("Sub", TqsAccessMode::Read, readOnlySub), S_OK);
-    EXPECT_EQ(readOnlySub->OpenStream("Inner", TqsAccessMode::ReadWrite, other), STG_E_ACCESSDENIED);
-    EXPECT_EQ(readOnlySub->CreateStream("New", TqsAccessMode::Read, other), STG_E_ACCESSDENIED);
+    ASSERT_EQ(root->OpenStorage("Sub", StorageAccessMode::Read, readOnlySub), S_OK);
+    EXPECT_EQ(readOnlySub->OpenStream("Inner", StorageAccessMode::ReadWrite, other), STG_E_ACCESSDENIED);
+    EXPECT_EQ(readOnlySub->CreateStream("New", StorageAccessMode::Read, other), STG_E_ACCESSDENIED);
 
     // Handles of a released file are dead.
     root.reset();
     char byte;
     EXPECT_EQ(stream->ReadBytes(&byte, 1, done), STG_E_REVERTED);
-    EXPECT_EQ(readOnlySub->OpenStream("Inner", TqsAccessMode::Read, other), STG_E_REVERTED);
+    EXPECT_EQ(readOnlySub->OpenStream("Inner", StorageAccessMode::Read, other), STG_E_REVERTED);
 }
 
 TEST(CompoundFile, ReplacedElementsAreDeadAndNamesMayBeWindows1252) {
@@ -162,25 +162,25 @@ TEST(CompoundFile, ReplacedElementsAreDeadAndNamesMayBeWindows1252) {
     const std::string file = WriteSample(dir);
     {
         StorageP root, sub;
-        ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::ReadWrite, root), S_OK);
-        ASSERT_EQ(root->OpenStorage("Sub", TqsAccessMode::ReadWrite, sub), S_OK);
+        ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
+        ASSERT_EQ(root->OpenStorage("Sub", StorageAccessMode::ReadWrite, sub), S_OK);
         StreamP inner;
-        ASSERT_EQ(sub->OpenStream("Inner", TqsAccessMode::ReadWrite, inner), S_OK);
+        ASSERT_EQ(sub->OpenStream("Inner", StorageAccessMode::ReadWrite, inner), S_OK);
         sub.reset();
-        ASSERT_EQ(root->CreateStorage("Sub", TqsAccessMode::ReadWrite, sub), S_OK);
+        ASSERT_EQ(root->CreateStorage("Sub", StorageAccessMode::ReadWrite, sub), S_OK);
         EXPECT_THROW(inner->Write("x", 1), E_OrvikdataOleError);
         WriteStream(*sub, "Caf\xE9", "latin");
         ASSERT_EQ(root->Commit(), S_OK);
     }
     StorageP root, sub;
-    ASSERT_EQ(OpenCompoundFile(file, TqsAccessMode::Read, root), S_OK);
-    ASSERT_EQ(root->OpenStorage("Sub", TqsAccessMode::Read, sub), S_OK);
-    std::vector<TqsCompoundElementInfo> elements;
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, root), S_OK);
+    ASSERT_EQ(root->OpenStorage("Sub", StorageAccessMode::Read, sub), S_OK);
+    std::vector<CompoundElementInfo> elements;
     ASSERT_EQ(sub->Enumerate(elements), S_OK);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].name, "Caf\xC3\xA9");
     StreamP stream;
-    EXPECT_EQ(sub->OpenStream("Caf\xE9", TqsAccessMode::Read, stream), S_OK);
+    EXPECT_EQ(sub->OpenStream("Caf\xE9", StorageAccessMode::Read, stream), S_OK);
 }
 
 // ------------------------------------------------------------ damaged files
@@ -196,21 +196,21 @@ void Put32(std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data
 // stream can be read.
 HRESULT OpenAndReadEverything(const std::string& file) {
     StorageP root;
-    const HRESULT result = OpenCompoundFile(file, TqsAccessMode::Read, root);
+    const HRESULT result = OpenCompoundFile(file, StorageAccessMode::Read, root);
     if (result != S_OK) return result;
     std::vector<StorageP> pending{root};
     while (!pending.empty()) {
         StorageP storage = pending.back();
         pending.pop_back();
-        std::vector<TqsCompoundElementInfo> elements;
+        std::vector<CompoundElementInfo> elements;
         EXPECT_EQ(storage->Enumerate(elements), S_OK);
         for (const auto& e : elements) {
             if (e.isStorage) {
                 StorageP sub;
-                if (storage->OpenStorage(e.name, TqsAccessMode::Read, sub) == S_OK) pending.push_back(sub);
+                if (storage->OpenStorage(e.name, StorageAccessMode::Read, sub) == S_OK) pending.push_back(sub);
             } else {
                 StreamP stream;
-                if (storage->OpenStream(e.name, TqsAccessMode::Read, stream) == S_OK) {
+                if (storage->OpenStream(e.name, StorageAccessMode::Read, stream) == S_OK) {
                     EXPECT_EQ(ReadAll(*stream).size(), static_cast<std::size_t>(e.size));
                 }
             }
@@ -298,7 +298,7 @@ TEST_F(DamagedCompoundFile, DamagedStructuresAreNamed) {
     for (const Case& c : cases) {
         std::string bytes = original_;
         c.damage(bytes);
-        const TqsCompoundFileCheck check = CheckCompoundFile(bytes);
+        const CompoundFileCheck check = CheckCompoundFile(bytes);
         EXPECT_EQ(check.code, c.code) << c.what;
         EXPECT_NE(check.problem.find(c.problem), std::string::npos) << c.what << ": " << check.problem;
         EXPECT_EQ(Open(bytes), c.code) << c.what;

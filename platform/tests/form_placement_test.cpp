@@ -12,7 +12,7 @@ namespace {
 
 const char kKey[] = "Software\\Orvikdata\\Vessaro\\1.0\\SearchForm";
 
-class FakeForm : public IqsPlaceableForm {
+class FakeForm : public PlaceableForm {
 public:
     int Left() const override { return left; }
     int Top() const override { return top; }

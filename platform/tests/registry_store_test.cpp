@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "platform/registry_store.h"
 #include "registry_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "platform/registry.h"
 #include "registry_fixture.h"
 

@@ -21,12 +21,12 @@ std::string ErrorOf(const std::function<void()>& work) {
 
 TEST(SqliteTable, ValuesTravelAsBoundParametersOnly) {
     testing_support::ScratchDirectory scratch;
-    TqsSqliteDatabase database(scratch.File("t.dat"), TqsSqliteOpenMode::Create);
+    SqliteDatabase database(scratch.File("t.dat"), SqliteOpenMode::Create);
     const std::string awkwardName = "Odd \"Name\"";
     database.Execute("CREATE TABLE " + QuoteSqlName(awkwardName) + " (Name TEXT, Data BLOB, Size INTEGER)");
     const std::string hostile = "x'); DROP TABLE \"Odd \"\"Name\"\"\"; --";
     const std::string blob("\0\1\xFF\r\n", 5);
-    TqsSqliteStatement insert =
+    SqliteStatement insert =
         database.Prepare("INSERT INTO " + QuoteSqlName(awkwardName) + " (Name, Data, Size) VALUES (?1, ?2, ?3)");
     insert.BindText(1, hostile);
     insert.Bind(2, TqsSqliteValue::Blob(blob));
@@ -34,13 +34,13 @@ TEST(SqliteTable, ValuesTravelAsBoundParametersOnly) {
     insert.Run();
     EXPECT_EQ(database.LastInsertRowId(), 1);
 
-    TqsSqliteStatement select =
+    SqliteStatement select =
         database.Prepare("SELECT Name, Data, Size FROM " + QuoteSqlName(awkwardName) + " WHERE Name = ?1");
     select.BindText(1, hostile);
     ASSERT_TRUE(select.Step());
     EXPECT_EQ(select.ColumnName(1), "Data");
     EXPECT_EQ(select.Column(0).bytes, hostile);
-    EXPECT_EQ(select.Column(1).kind, TqsSqliteValueKind::Blob);
+    EXPECT_EQ(select.Column(1).kind, SqliteValueKind::Blob);
     EXPECT_EQ(select.Column(1).bytes, blob);
     EXPECT_TRUE(select.Column(2).IsNull());
     EXPECT_FALSE(select.Step());
@@ -50,23 +50,23 @@ TEST(SqliteTable, ValuesTravelAsBoundParametersOnly) {
 TEST(SqliteTable, TheUserVersionIsKeptInTheFile) {
     testing_support::ScratchDirectory scratch;
     {
-        TqsSqliteDatabase database(scratch.File("v.dat"), TqsSqliteOpenMode::Create);
+        SqliteDatabase database(scratch.File("v.dat"), SqliteOpenMode::Create);
         EXPECT_EQ(database.UserVersion(), 0);
         database.SetUserVersion(0x20001);
     }
-    TqsSqliteDatabase reopened(scratch.File("v.dat"), TqsSqliteOpenMode::ReadOnly);
+    SqliteDatabase reopened(scratch.File("v.dat"), SqliteOpenMode::ReadOnly);
     EXPECT_EQ(reopened.UserVersion(), 0x20001);
 }
 
 TEST(SqliteTable, FailuresNameTheFileAndTheReason) {
     testing_support::ScratchDirectory scratch;
     const std::string missing = scratch.File("missing.dat");
-    EXPECT_EQ(ErrorOf([&] { TqsSqliteDatabase(missing, TqsSqliteOpenMode::ReadWrite); }),
+    EXPECT_EQ(ErrorOf([&] { SqliteDatabase(missing, SqliteOpenMode::ReadWrite); }),
               "Cache table file " + missing + ": unable to open database file");
     const std::string text = scratch.Write("text.dat", std::string(600, 'x'));
-    EXPECT_EQ(ErrorOf([&] { TqsSqliteDatabase(text, TqsSqliteOpenMode::ReadWrite).UserVersion(); }),
+    EXPECT_EQ(ErrorOf([&] { SqliteDatabase(text, SqliteOpenMode::ReadWrite).UserVersion(); }),
               "Cache table file " + text + ": file is not a database");
-    TqsSqliteDatabase database(scratch.File("ok.dat"), TqsSqliteOpenMode::Create);
+    SqliteDatabase database(scratch.File("ok.dat"), SqliteOpenMode::Create);
     EXPECT_EQ(ErrorOf([&] { database.Prepare("SELECT * FROM Nowhere"); }),
               "Cache table file " + scratch.File("ok.dat") + ": no such table: Nowhere");
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "foundation/host/ui_host.h"
 #include "foundation/tests/program_output.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
 
 using namespace vessaro;
 using testing_support::RunProgram;
@@ -75,7 +75,7 @@ protected:
     }
 
     ScratchDirectory dir_;
-    TqsHeadlessHost host_;
+    HeadlessUserInterfaceHost host_;
 };
 
 TEST_F(StorageDatabase, AttachingToAMissingFileCreatesItWithTheVersionStream) {
@@ -88,12 +88,12 @@ TEST_F(StorageDatabase, AttachingToAMissingFileCreatesItWithTheVersionStream) {
     database.Detach();
     EXPECT_EQ(database.calls, "created;detached;");
 
-    auto root = TqsRootStorage::Open(dir_.File("sub/data.sdb"), TqsAccessMode::Read);
-    std::vector<TqsCompoundElementInfo> elements;
+    auto root = TqsRootStorage::Open(dir_.File("sub/data.sdb"), StorageAccessMode::Read);
+    std::vector<CompoundElementInfo> elements;
     ASSERT_EQ(root->Storage()->Enumerate(elements), S_OK);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].name, "_sys__DatabaseInfo");
-    auto stream = root->OpenStream("_sys__DatabaseInfo", TqsAccessMode::Read);
+    auto stream = root->OpenStream("_sys__DatabaseInfo", StorageAccessMode::Read);
     std::string bytes(static_cast<std::size_t>(stream->Stream()->GetSize()), '\0');
     stream->Stream()->Read(bytes.data(), stream->Stream()->GetSize());
     EXPECT_EQ(bytes, VersionBytes("TestDB", 3, 77));
@@ -118,7 +118,7 @@ TEST_F(StorageDatabase, AnIndependentReaderSeesTheStreamsAndBytes) {
     {
         TestDatabase database;
         database.Attach(File(), true, false);
-        auto sub = database.GetRootStorage()->CreateSubStorage("Units", TqsAccessMode::ReadWrite);
+        auto sub = database.GetRootStorage()->CreateSubStorage("Units", StorageAccessMode::ReadWrite);
         TqsDatabaseInfo other;
         other.SetName("Nested");
         L1SaveObjectToItsOwnStream(&other, sub.get(), "Info");
@@ -147,7 +147,7 @@ TEST_F(StorageDatabase, ReadOnlyAttachOfTheSameVersionWritesNothing) {
     TestDatabase database;
     database.Attach(File(), false, true);
     EXPECT_EQ(database.calls, "opened;");
-    EXPECT_EQ(database.GetRootStorage()->AccessMode(), TqsAccessMode::Read);
+    EXPECT_EQ(database.GetRootStorage()->AccessMode(), StorageAccessMode::Read);
     database.Detach();
     EXPECT_EQ(database.calls, "opened;detached;");
     struct stat after {};
@@ -215,14 +215,14 @@ TEST_F(StorageDatabase, AnOldFileIsRefusedUnlessItMayBeRecreated) {
     EXPECT_FALSE(database.IsAttached());
 
     database.ExpectedInfo().SetRecreateWithQuestion(true);
-    host_.SetAnswer(TqsHeadlessAnswer::Cancel);
+    host_.SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_EQ(MessageOf([&] { database.Attach(File(), false, false); }), "(silent stop)");
     EXPECT_EQ(host_.Shown().back(),
               "The database (TestDB) you are attaching to is of an old version.\r\n\r\nPlease press 'ok' to recreate "
               "it from scratch.\r\n(No essential data will be lost, it will be completely rebuilt.)");
     EXPECT_FALSE(database.IsAttached());
 
-    host_.SetAnswer(TqsHeadlessAnswer::Affirmative);
+    host_.SetAnswer(HeadlessAnswer::Affirmative);
     database.calls.clear();
     database.Attach(File(), false, false);
     EXPECT_EQ(database.calls, "detached;created;");
@@ -245,7 +245,7 @@ TEST_F(StorageDatabase, SilentRecreationAsksNothing) {
 }
 
 TEST_F(StorageDatabase, AFileWithoutTheVersionStreamCannotBeAttached) {
-    TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
+    TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
     TestDatabase database;
     EXPECT_EQ(MessageOf([&] { database.Attach(File(), false, false); }),
               "Couldn't load database/version info for this structured storage file: " + File() +

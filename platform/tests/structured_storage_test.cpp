@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "foundation/string_list.h"
+#include "foundation/base/string_list.h"
 #include "foundation/tests/scratch_directory.h"
 #include "platform/storage_names.h"
 
@@ -42,28 +42,28 @@ protected:
 TEST_F(StructuredStorage, ErrorTextsNameTheOperationTheElementAndTheFile) {
     const std::string file = File();
     {
-        auto root = TqsRootStorage::Create(file, TqsAccessMode::ReadWrite);
-        root->CreateSubStorage("Sub", TqsAccessMode::ReadWrite);
+        auto root = TqsRootStorage::Create(file, StorageAccessMode::ReadWrite);
+        root->CreateSubStorage("Sub", StorageAccessMode::ReadWrite);
         root->Commit();
     }
-    EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(dir_.File("missing.cfb"), TqsAccessMode::Read); }),
+    EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(dir_.File("missing.cfb"), StorageAccessMode::Read); }),
               "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + dir_.File("missing.cfb") +
                   ".\r\n\r\n" + dir_.File("missing.cfb") + " could not be found.");
 
-    auto root = TqsRootStorage::Open(file, TqsAccessMode::ReadWrite);
-    EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(file, TqsAccessMode::Read); }),
+    auto root = TqsRootStorage::Open(file, StorageAccessMode::ReadWrite);
+    EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(file, StorageAccessMode::Read); }),
               "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + file + ".\r\n\r\n" +
                   "The file " + file + " is being used by another program.");
-    EXPECT_EQ(MessageOf([&] { root->OpenStream("Nope", TqsAccessMode::Read); }),
+    EXPECT_EQ(MessageOf([&] { root->OpenStream("Nope", StorageAccessMode::Read); }),
               "Fatal error [ssOpenStreamError]  occurred when doing operation on stream: Nope inside the file: " + file +
                   ".\r\n\r\nNope could not be found.");
-    EXPECT_EQ(MessageOf([&] { root->CreateStream(std::string(40, 'L'), TqsAccessMode::ReadWrite); }),
+    EXPECT_EQ(MessageOf([&] { root->CreateStream(std::string(40, 'L'), StorageAccessMode::ReadWrite); }),
               "Fatal error [ssCreateStreamError]  occurred when doing operation on stream: " + std::string(40, 'L') +
                   " inside the file: " + file + ".\r\n\r\nThe name " + std::string(40, 'L') + " is not valid.");
-    EXPECT_EQ(MessageOf([&] { root->OpenSubStorage("Nope", TqsAccessMode::Read); }),
+    EXPECT_EQ(MessageOf([&] { root->OpenSubStorage("Nope", StorageAccessMode::Read); }),
               "Fatal error [ssOpenSubStorageError] occurred when doing operation on storage: Nope inside the file: " +
                   file + ".\r\n\r\nNope could not be found.");
-    auto sub = root->OpenSubStorage("Sub", TqsAccessMode::ReadWrite);
+    auto sub = root->OpenSubStorage("Sub", StorageAccessMode::ReadWrite);
     EXPECT_EQ(MessageOf([&] { sub->HasStream("a:b"); }),
               "Fatal error [ssHasStreamCheckError] occurred when doing operation on storage: Sub inside the file: " +
                   file + ".\r\n\r\nThe name a:b is not valid.");
@@ -75,7 +75,7 @@ TEST_F(StructuredStorage, ErrorTextsNameTheOperationTheElementAndTheFile) {
 // message says so, naming them.
 TEST_F(StructuredStorage, OpeningWhatIsNoCompoundFileSaysSo) {
     for (const std::string& path : {dir_.Write("empty.cfb", ""), dir_.Write("text.cfb", "plain text"), dir_.Path()}) {
-        for (const TqsAccessMode mode : {TqsAccessMode::Read, TqsAccessMode::ReadWrite}) {
+        for (const StorageAccessMode mode : {StorageAccessMode::Read, StorageAccessMode::ReadWrite}) {
             EXPECT_EQ(MessageOf([&] { TqsRootStorage::Open(path, mode); }),
                       "Fatal error [ssOpenDocFileError] occurred when doing operation on storage: " + path +
                           ".\r\n\r\nThe file " + path + " is not a valid compound file.");
@@ -84,9 +84,9 @@ TEST_F(StructuredStorage, OpeningWhatIsNoCompoundFileSaysSo) {
 }
 
 TEST_F(StructuredStorage, HasStreamAndHasSubStorage) {
-    auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
-    root->CreateStream("Data", TqsAccessMode::ReadWrite);
-    auto sub = root->OpenOrCreateSubStorage("Sub", TqsAccessMode::ReadWrite);
+    auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
+    root->CreateStream("Data", StorageAccessMode::ReadWrite);
+    auto sub = root->OpenOrCreateSubStorage("Sub", StorageAccessMode::ReadWrite);
     EXPECT_TRUE(root->HasStream("Data"));
     EXPECT_TRUE(root->HasStream("DATA"));
     EXPECT_FALSE(root->HasStream("Missing"));
@@ -95,13 +95,13 @@ TEST_F(StructuredStorage, HasStreamAndHasSubStorage) {
     EXPECT_TRUE(root->HasSubStorage("Sub"));
     EXPECT_FALSE(root->HasSubStorage("Data"));
     sub.reset();
-    auto again = root->OpenOrCreateSubStorage("Sub", TqsAccessMode::ReadWrite);
+    auto again = root->OpenOrCreateSubStorage("Sub", StorageAccessMode::ReadWrite);
     EXPECT_EQ(again->Name(), "Sub");
 }
 
 TEST_F(StructuredStorage, CreatingARootMakesItsDirectory) {
     const std::string file = dir_.File("a/b/store.cfb");
-    TqsRootStorage::Create(file, TqsAccessMode::ReadWrite);
+    TqsRootStorage::Create(file, StorageAccessMode::ReadWrite);
     EXPECT_TRUE(L1IsStorageFile(file));
     EXPECT_FALSE(L1IsStorageFile(dir_.File("a/b/missing.cfb")));
     EXPECT_FALSE(L1IsStorageFile(dir_.Write("text.txt", "plain text")));
@@ -109,15 +109,15 @@ TEST_F(StructuredStorage, CreatingARootMakesItsDirectory) {
 
 TEST_F(StructuredStorage, ObjectsLiveInStreamsOfTheirOwn) {
     {
-        auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
+        auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
         TqsPoint point;
         point.SetName("origin");
         point.x = -7;
         L1SaveObjectToItsOwnStream(&point, root.get(), "Point");
         root->Commit();
     }
-    auto root = TqsRootStorage::Open(File(), TqsAccessMode::Read);
-    auto stream = root->OpenStream("Point", TqsAccessMode::Read);
+    auto root = TqsRootStorage::Open(File(), StorageAccessMode::Read);
+    auto stream = root->OpenStream("Point", StorageAccessMode::Read);
     EXPECT_EQ(stream->Stream()->GetSize(), 1 + 6 + 4);
     stream.reset();
     const auto point = L1LoadObjectFromItsOwnStream<TqsPoint>(root.get(), "Point");
@@ -126,7 +126,7 @@ TEST_F(StructuredStorage, ObjectsLiveInStreamsOfTheirOwn) {
 }
 
 TEST_F(StructuredStorage, LoadingAMissingStreamNamesStreamAndFile) {
-    auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
+    auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
     const std::string file = File();
     EXPECT_EQ(MessageOf([&] { L1LoadObjectFromItsOwnStream<TqsPoint>(root.get(), "Gone"); }),
               "Problem occurred while trying to load the stream named: Gone inside the file: " + file +
@@ -136,8 +136,8 @@ TEST_F(StructuredStorage, LoadingAMissingStreamNamesStreamAndFile) {
 }
 
 TEST_F(StructuredStorage, ReadingPastTheEndOfAStreamRaises) {
-    auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
-    auto stream = root->CreateStream("Short", TqsAccessMode::ReadWrite);
+    auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
+    auto stream = root->CreateStream("Short", StorageAccessMode::ReadWrite);
     stream->Stream()->Write("ab", 2);
     stream->Stream()->SetPosition(0);
     IntfPtr<TqsSSStreamReader> reader(new TqsSSStreamReader(stream->Stream()));
@@ -148,9 +148,9 @@ TEST_F(StructuredStorage, ReadingPastTheEndOfAStreamRaises) {
 }
 
 TEST_F(StructuredStorage, WritingIntoAReadOnlyStreamRaisesTheOleError) {
-    auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
-    root->CreateStream("Data", TqsAccessMode::ReadWrite);
-    auto stream = root->OpenStream("Data", TqsAccessMode::Read);
+    auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
+    root->CreateStream("Data", StorageAccessMode::ReadWrite);
+    auto stream = root->OpenStream("Data", StorageAccessMode::Read);
     IntfPtr<TqsSSStreamWriter> writer(new TqsSSStreamWriter(stream->Stream()));
     std::int32_t value = 1;
     try {
@@ -180,20 +180,20 @@ TEST(StorageNames, MappingValueStorageNames) {
 TEST_F(StructuredStorage, LongNamesMapThroughTheStoredList) {
     const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
     {
-        auto root = TqsRootStorage::Create(File(), TqsAccessMode::ReadWrite);
+        auto root = TqsRootStorage::Create(File(), StorageAccessMode::ReadWrite);
         TStringList list;
         // Stored sorted, as the list's other writer keeps it.
         list.Add(forty, new TqsStorage_SubItemName_MappingValue(forty, "12"));
         list.Add("Another long name that needs a suffix",
                  new TqsStorage_SubItemName_MappingValue("Another long name that needs a suffix", "A1"));
-        auto stream = root->CreateStream(kSubItemsListStreamName, TqsAccessMode::ReadWrite);
+        auto stream = root->CreateStream(kSubItemsListStreamName, StorageAccessMode::ReadWrite);
         IntfPtr<TqsSSStreamWriter> writer(new TqsSSStreamWriter(stream->Stream()));
         writer->HandleKeyedObjectList(&list, PersistentClassOf<TqsStorage_SubItemName_MappingValue>);
         for (int i = 0; i < list.Count(); ++i) delete list.Objects(i);
         stream.reset();
         root->Commit();
     }
-    auto root = TqsRootStorage::Open(File(), TqsAccessMode::Read);
+    auto root = TqsRootStorage::Open(File(), StorageAccessMode::Read);
     TqsStorage_SubItemNames_Server server;
     const std::string thirtyOne(31, 'x');
     EXPECT_EQ(server.MapName(root.get(), thirtyOne), thirtyOne);
@@ -203,7 +203,7 @@ TEST_F(StructuredStorage, LongNamesMapThroughTheStoredList) {
     EXPECT_EQ(server.MapLoadedName(forty + "E"), "");
 
     TqsStorage_SubItemNames_Server empty;
-    auto bare = TqsRootStorage::Create(dir_.File("bare.cfb"), TqsAccessMode::ReadWrite);
+    auto bare = TqsRootStorage::Create(dir_.File("bare.cfb"), StorageAccessMode::ReadWrite);
     empty.LoadFrom(bare.get());
     EXPECT_EQ(empty.MapLoadedName(forty), "");
 }

@@ -3,14 +3,14 @@
 
 #include "project/outputs/engine_settings.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
-#include "framework/property_interfaces.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/property_interfaces.h"
+#include "framework/properties/typed_properties.h"
 #include "project/outputs/output.h"
 #include "project/outputs/output_path_names.h"
 #include "project/vessaro_project.h"
@@ -45,13 +45,13 @@ void TqsQ4ROutputEngineSettings::Initialize() {
     mapsDirectory_ = ProjectOfOutput(*output_).GetFileNameFactory()->CreateDirectoryName("");
     // The directory reports to whoever listens to the settings then, and
     // holds no reference to them.
-    const std::shared_ptr<TQ4XChangeEvent> listener = changeRelay_;
+    const std::shared_ptr<ChangeEvent> listener = changeRelay_;
     mapsDirectory_->SetOnChange([listener](IInterface* sender) {
         if (*listener) (*listener)(sender);
     });
 }
 
-void TqsQ4ROutputEngineSettings::SetOnChange(TQ4XChangeEvent callback) {
+void TqsQ4ROutputEngineSettings::SetOnChange(ChangeEvent callback) {
     onChange_ = callback;
     *changeRelay_ = callback;
     if (callback)

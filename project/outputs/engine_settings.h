@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/string_list.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/string_list.h"
+#include "framework/properties/typed_properties.h"
 #include "project/outputs/engine_settings_interfaces.h"
 
 namespace vessaro {
@@ -34,8 +34,8 @@ public:
     std::string GetRunTimeDatabaseFileName() override;
     std::string GetContentsFileName() override { return {}; }
     std::string GetHelpFileName() override { return {}; }
-    TQ4XChangeEvent GetOnChange() override { return onChange_; }
-    void SetOnChange(TQ4XChangeEvent callback) override;
+    ChangeEvent GetOnChange() override { return onChange_; }
+    void SetOnChange(ChangeEvent callback) override;
     void AssignFrom(IQ4ROutputEngineSettings* other) override;
     void Changed() override;
     bool IsImageFormatSupported(const std::string& format) override;
@@ -68,9 +68,9 @@ private:
     TStringList imageFormats_;
     IntfPtr<IQ4XTypedProperties> properties_;
     IntfPtr<IQ4ROutput> output_;
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
     // The change callback as the maps directory reaches it.
-    std::shared_ptr<TQ4XChangeEvent> changeRelay_ = std::make_shared<TQ4XChangeEvent>();
+    std::shared_ptr<ChangeEvent> changeRelay_ = std::make_shared<ChangeEvent>();
 };
 
 class TqsQ4ROutputEngineSettings_WinHelp final : public TqsQ4ROutputEngineSettings,

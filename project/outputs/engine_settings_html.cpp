@@ -2,11 +2,11 @@
 // share (colours, PNG images, the HTML and images directories), then what
 // each adds.
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "framework/property_interfaces.h"
-#include "framework/typed_properties.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "framework/properties/property_interfaces.h"
+#include "framework/properties/typed_properties.h"
 #include "project/outputs/engine_settings.h"
 
 namespace vessaro {

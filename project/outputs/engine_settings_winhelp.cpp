@@ -1,8 +1,8 @@
 // The engine settings of WinHelp outputs: help project, help, contents and
 // keyword files, map files and the RTF directory.
 
-#include "foundation/file_names.h"
-#include "framework/property_interfaces.h"
+#include "foundation/files/file_names.h"
+#include "framework/properties/property_interfaces.h"
 #include "project/outputs/engine_settings.h"
 
 namespace vessaro {

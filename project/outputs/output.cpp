@@ -2,10 +2,10 @@
 
 #include "project/outputs/output.h"
 
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "framework/global_settings.h"
-#include "framework/property_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/outputs/output_path_names.h"
 #include "project/project_delphi.h"

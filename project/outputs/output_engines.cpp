@@ -2,8 +2,8 @@
 
 #include "project/outputs/output_engines.h"
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
 #include "project/output_formats_loader.h"
 #include "project/outputs/engine_settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "project/outputs/output_path_names.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -2,12 +2,12 @@
 
 #include "project/outputs/outputs.h"
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
-#include "framework/property_interfaces.h"
-#include "framework/property_system.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
+#include "framework/properties/property_interfaces.h"
+#include "framework/properties/property_system.h"
 #include "project/outputs/output.h"
 #include "project/outputs/output_engines.h"
 #include "project/vessaro_project.h"
@@ -33,7 +33,7 @@ void TQ4ROutputs_ReadOnly::Changed() {
 }
 
 TQ4ROutputs::TQ4ROutputs(TVessaroProject& project)
-    : TQ4XWithDeepRelease<TQ4ROutputs_ReadOnly>(project.ModifiedCallback()), project_(project.Handle()) {}
+    : WithDeepRelease<TQ4ROutputs_ReadOnly>(project.ModifiedCallback()), project_(project.Handle()) {}
 
 IntfPtr<IQ4ROutput> TQ4ROutputs::AddNew(const std::string& name, IQ4XComponent* engine) {
     const char* const context = "TQ4ROutputs.AddNew";

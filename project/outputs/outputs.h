@@ -13,7 +13,7 @@ class TVessaroProject;
 class TQ4ROutputs_ReadOnly : public TQ4XListBase, public virtual IQ4ROutputs_ReadOnly {
 public:
     // The callback (may be empty) fires after every Add and Remove.
-    explicit TQ4ROutputs_ReadOnly(TQ4XChangeEvent onChange = nullptr) : onChange_(std::move(onChange)) {}
+    explicit TQ4ROutputs_ReadOnly(ChangeEvent onChange = nullptr) : onChange_(std::move(onChange)) {}
     IntfPtr<IQ4ROutput> GetItem(int index) override;
     // The output must not be nil.
     virtual void Add(IntfPtr<IQ4ROutput> output);
@@ -22,10 +22,10 @@ protected:
     void Changed();
 
 private:
-    TQ4XChangeEvent onChange_;
+    ChangeEvent onChange_;
 };
 
-class TQ4ROutputs final : public TQ4XWithDeepRelease<TQ4ROutputs_ReadOnly>, public virtual IQ4ROutputs {
+class TQ4ROutputs final : public WithDeepRelease<TQ4ROutputs_ReadOnly>, public virtual IQ4ROutputs {
 public:
     // Reports its changes to the project, which it does not keep alive.
     explicit TQ4ROutputs(TVessaroProject& project);

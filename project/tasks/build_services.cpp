@@ -3,10 +3,10 @@
 
 #include "project/tasks/build_services.h"
 
-#include "foundation/errors.h"
-#include "framework/component_factory.h"
-#include "framework/component_interfaces.h"
-#include "framework/component_registry.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_generator.h"

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "foundation/break_check.h"
+#include "foundation/host/break_check.h"
 #include "project/task_for_output_interfaces.h"
 
 namespace vessaro {
@@ -74,10 +74,10 @@ void TConsoleBuildProgressView::RunEnded(bool) {
     tasks_ = nullptr;
 }
 
-TqsDialogResult TConsoleBuildProgressView::MessageBox(TqsDialogKind kind, const std::string& text,
-                                                      TqsDialogButtons buttons) {
+DialogResult TConsoleBuildProgressView::MessageBox(DialogKind kind, const std::string& text,
+                                                      DialogButtons buttons) {
     ClearLine();
-    const TqsDialogResult result = previous_->MessageBox(kind, text, buttons);
+    const DialogResult result = previous_->MessageBox(kind, text, buttons);
     Redraw();
     return result;
 }

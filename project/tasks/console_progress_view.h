@@ -9,13 +9,13 @@
 #include <iosfwd>
 #include <string>
 
-#include "foundation/object.h"
-#include "foundation/ui_host.h"
+#include "foundation/base/object.h"
+#include "foundation/host/ui_host.h"
 #include "project/tasks/build_progress_view.h"
 
 namespace vessaro {
 
-class TConsoleBuildProgressView final : public IBuildProgressView, public IqsUserInterfaceHost {
+class TConsoleBuildProgressView final : public IBuildProgressView, public UserInterfaceHost {
 public:
     // terminal: whether out is a terminal (nothing is drawn otherwise);
     // width: the terminal's columns, 0 when unknown (lines are not cut).
@@ -37,7 +37,7 @@ public:
     std::string GetStatusText() override { return statusText_; }
     void RunEnded(bool completed) override;
 
-    TqsDialogResult MessageBox(TqsDialogKind kind, const std::string& text, TqsDialogButtons buttons) override;
+    DialogResult MessageBox(DialogKind kind, const std::string& text, DialogButtons buttons) override;
     void SetBusyCursor(bool busy) override { previous_->SetBusyCursor(busy); }
     void SetClipboardText(const std::string& text) override { previous_->SetClipboardText(text); }
     // Turns a Ctrl+C into a break request and redraws the line.
@@ -57,7 +57,7 @@ private:
     std::ostream& out_;
     bool terminal_;
     int width_;
-    IqsUserInterfaceHost* previous_;
+    UserInterfaceHost* previous_;
     bool installed_ = false;
     // The Ctrl+C was turned into a break request.
     bool breakPassed_ = false;

@@ -2,9 +2,9 @@
 
 #include "project/tasks/task_for_output.h"
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/break_check.h"
+#include "framework/components/component_interfaces.h"
 #include "project/build_task_info.h"
 #include "project/output_interfaces.h"
 

@@ -2,11 +2,11 @@
 
 #include "project/tasks/task_generator.h"
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "foundation/trace.h"
-#include "framework/component_interfaces.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/q4x_strings.h"
 #include "project/build_task_info.h"
 #include "project/output_interfaces.h"
 #include "project/tasks/task_for_output.h"

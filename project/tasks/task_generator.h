@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 #include "project/task_for_output_interfaces.h"
 
 namespace vessaro {

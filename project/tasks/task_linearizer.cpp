@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 
 namespace vessaro {
 

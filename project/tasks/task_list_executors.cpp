@@ -3,12 +3,12 @@
 
 #include "project/tasks/task_list_executors.h"
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "foundation/log_task.h"
-#include "foundation/logger.h"
-#include "foundation/ui_host.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/break_check.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/component_interfaces.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/build_variables.h"

@@ -2,7 +2,7 @@
 
 #include "project/tasks/task_list_status_bar.h"
 
-#include "foundation/ui_host.h"
+#include "foundation/host/ui_host.h"
 #include "project/tasks/build_progress_view.h"
 
 namespace vessaro {

@@ -2,7 +2,7 @@
 // The status reporter a build's tasks talk to while the task-list executor
 // runs: the progress bar and status text of the executor's view.
 
-#include "framework/status_reporter.h"
+#include "framework/components/status_reporter.h"
 
 namespace vessaro {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/list_base.h"
-#include "framework/project_services.h"
+#include "framework/components/list_base.h"
+#include "framework/components/project_services.h"
 #include "project/output_interfaces.h"
 #include "project/task_for_output_interfaces.h"
 

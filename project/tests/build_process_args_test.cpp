@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "framework/named_value.h"
-#include "framework/silent_status_reporter.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/named_value.h"
+#include "framework/components/silent_status_reporter.h"
 #include "project/build_task.h"
 #include "project/tests/variables_fixture.h"
 

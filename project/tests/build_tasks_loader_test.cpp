@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/logger.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/tree_builder.h"
-#include "framework/q4x_strings.h"
+#include "framework/components/q4x_strings.h"
 #include "project/all_build_tasks.h"
 #include "project/build_task_info.h"
 #include "project/tests/build_fixture.h"
@@ -158,7 +158,7 @@ TEST_F(BuildTasksLoader, ALaterDeclarationReplacesTheEarlierOneOnTheSameComponen
 
 TEST_F(BuildTasksLoader, AnEntryWithoutTaskIsSkippedWithAUserWarning) {
     TRecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     LoadTasks(R"(<Task Name="Pages"><Doc><Title>Write pages</Title></Doc><ExecutePosition>
                    <ExecuteAfter SuccessRequirement="80"/><ExecuteBefore Task=""/><ExecuteAfter Task="Parse"/>
                  </ExecutePosition></Task>)");
@@ -167,7 +167,7 @@ TEST_F(BuildTasksLoader, AnEntryWithoutTaskIsSkippedWithAUserWarning) {
     EXPECT_EQ(Info("Pages")->GetExecuteBeforeTasks()->GetCount(), 0);
     ASSERT_EQ(logger.entries.size(), 2u);
     for (const TRecordingLogger::Entry& entry : logger.entries) {
-        EXPECT_EQ(entry.kind, TqsLogEntryKind::UserWarning);
+        EXPECT_EQ(entry.kind, LogEntryKind::UserWarning);
         EXPECT_EQ(entry.text, "BuildTask (Write pages) without Task name in before/after");
     }
 }

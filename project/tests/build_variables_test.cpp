@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_registry.h"
-#include "framework/named_value.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/named_value.h"
+#include "framework/components/q4x_strings.h"
 #include "framework/tests/resource_package_fixture.h"
 #include "project/build_task_info.h"
 #include "project/build_variable_info.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "framework/component_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/break_check.h"
+#include "framework/components/component_interfaces.h"
 #include "project/build_categories.h"
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
@@ -79,12 +79,12 @@ TEST_F(ConsoleProgressView, MessagesGoToTheHostBeforeItAndClearTheLine) {
     TConsoleBuildProgressView view(out, true, 0);
     view.ShowTasks(*tasks);
     view.SelectRow(0);
-    EXPECT_EQ(&UIHost(), static_cast<IqsUserInterfaceHost*>(&view));
-    UIHost().MessageBox(TqsDialogKind::Warning, "Look out", TqsDialogButtons::Ok);
+    EXPECT_EQ(&UIHost(), static_cast<UserInterfaceHost*>(&view));
+    UIHost().MessageBox(DialogKind::Warning, "Look out", DialogButtons::Ok);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Look out"}));
     EXPECT_EQ(out.str(), "\r\033[K[1/2] Write topics 100%\r\033[K\r\033[K[1/2] Write topics 100%");
     view.RunEnded(true);
-    EXPECT_EQ(&UIHost(), static_cast<IqsUserInterfaceHost*>(&HeadlessHost()));
+    EXPECT_EQ(&UIHost(), static_cast<UserInterfaceHost*>(&HeadlessHost()));
 }
 
 TEST_F(ConsoleProgressView, CtrlCAsksForABreakAtTheNextStep) {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/file_io.h"
-#include "framework/component_interfaces.h"
-#include "framework/info_node_classes.h"
+#include "foundation/files/file_io.h"
+#include "framework/actions/info_node_classes.h"
+#include "framework/components/component_interfaces.h"
 #include "project/output_format_info.h"
 #include "project/output_formats_listing.h"
 #include "project/tests/build_fixture.h"

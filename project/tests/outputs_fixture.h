@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "foundation/file_io.h"
-#include "framework/property_interfaces.h"
-#include "framework/property_system.h"
+#include "foundation/files/file_io.h"
+#include "framework/properties/property_interfaces.h"
+#include "framework/properties/property_system.h"
 #include "project/outputs/outputs.h"
 #include "project/tests/build_fixture.h"
 #include "project/vessaro_project.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/file_names.h"
-#include "foundation/logger.h"
-#include "framework/component_interfaces.h"
-#include "framework/global_settings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/properties/global_settings.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/outputs/output.h"
 #include "project/tests/outputs_fixture.h"
@@ -24,8 +24,8 @@ class Outputs : public OutputsFixture {};
 // Records the user warnings logged.
 class WarningsLogger final : public TqsBaseLogger {
 public:
-    void Log(const std::string& text, TqsLogEntryKind kind) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> warnings;
 };
@@ -159,7 +159,7 @@ TEST_F(Outputs, AnHTMLEngineWithoutUsePNGCannotAnswerImageQuestions) {
 TEST_F(Outputs, MaxVisibilityReadsNamesAndWarnsOfOthers) {
     const auto settings = Add("Out", "WinHelp")->GetEngineSettings();
     WarningsLogger logger;
-    const TqsLoggerScope logging(logger);
+    const LoggerScope logging(logger);
     struct Case {
         const char* stored;
         std::uint8_t visibility;

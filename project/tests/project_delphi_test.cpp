@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/property_interfaces.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "framework/components/q4x_strings.h"
+#include "framework/properties/property_interfaces.h"
 #include "project/tests/project_fixture.h"
 
 using namespace vessaro;

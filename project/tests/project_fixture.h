@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/ui_host.h"
+#include "foundation/host/ui_host.h"
 #include "platform/tests/registry_fixture.h"
 #include "project/vessaro_project.h"
 

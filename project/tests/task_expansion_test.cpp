@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/component_interfaces.h"
+#include "framework/components/component_interfaces.h"
 #include "project/all_build_tasks.h"
 #include "project/build_categories.h"
 #include "project/tasks/build_services.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/logger.h"
-#include "foundation/processing_messages.h"
-#include "framework/component_interfaces.h"
-#include "framework/silent_status_reporter.h"
-#include "framework/status_reporter.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/silent_status_reporter.h"
+#include "framework/components/status_reporter.h"
 #include "project/all_build_tasks.h"
 #include "project/build_categories.h"
 #include "project/build_process_args.h"
@@ -85,8 +85,8 @@ private:
 
 class TWarningsLogger final : public TqsBaseLogger {
 public:
-    void Log(const std::string& text, TqsLogEntryKind kind) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> warnings;
 };
@@ -147,7 +147,7 @@ protected:
                 return IntfPtr<IQ4RBuildProcess_Task>(
                     new TFakeTask(body == bodies.end() ? [](IQ4RBuildProcess_ExecuteTaskArgs&) {} : body->second));
             }));
-        const TqsLoggerScope logging(logger);
+        const LoggerScope logging(logger);
         try {
             StandardTaskListExecutorOuter()->Execute(args.get(), inner.get());
         } catch (const EQSBreak&) {
@@ -285,7 +285,7 @@ TEST_F(TaskListExecutors, AComponentWithoutTaskInstanceFailsItsTask) {
         plain.Linear(), kBuildDepthNormal));
     const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner(
         new TQ4RBuildProcess_TaskListExecutor_Inner([this] { return std::make_unique<TRecordingView>(view); }));
-    const TqsLoggerScope logging(logger);
+    const LoggerScope logging(logger);
     StandardTaskListExecutorOuter()->Execute(runArgs.get(), inner.get());
     EXPECT_EQ(plain.Linear()->GetItem(0)->GetStatus(), kTaskStatusFailed);
     ASSERT_EQ(logger.warnings.size(), 1u);

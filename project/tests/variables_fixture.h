@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/component_registry.h"
-#include "framework/q4x_strings.h"
+#include "foundation/base/errors.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/q4x_strings.h"
 #include "project/build_variable_info.h"
 #include "project/build_variables.h"
 #include "project/tests/build_fakes.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/string_list.h"
-#include "framework/property_interfaces.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "framework/properties/property_interfaces.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
 #include "project/tests/project_fixture.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "foundation/string_list.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/host/break_check.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/status_reporter.h"
-#include "sourceanalysis/binary_unit_doc.h"
-#include "sourceanalysis/binary_unit_docs_provider.h"
+#include "framework/components/status_reporter.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
-#include "sourceanalysis/unit_doc_files_parsing.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
+#include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
+#include "sourceanalysis/unitdocs/unit_doc_files_parsing.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/document_element.h"
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
+#include "foundation/documents/document_element.h"
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/binary_unit_doc.h"
+#include "sourceanalysis/doctags/unit_doc_schema.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
-#include "sourceanalysis/unitdoc_schema.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;

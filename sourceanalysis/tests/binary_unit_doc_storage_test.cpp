@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/byte_stream.h"
-#include "foundation/filer.h"
-#include "sourceanalysis/binary_unit_doc.h"
+#include "foundation/persistence/byte_stream.h"
+#include "foundation/persistence/filer.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
 #include "sourceanalysis/tests/model_test_support.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;
@@ -16,7 +16,7 @@ using T = TJavaDocTagType;
 namespace {
 
 std::string StoredFiltered(TqsUnitDocItem& item, TJavaDocTagTypes types) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     IntfPtr<IqsFiler> writer(new TqsDelphiStreamWriter(stream));
     item.ReadWriteFiltered(*writer, types);
     return stream.Bytes();
@@ -24,7 +24,7 @@ std::string StoredFiltered(TqsUnitDocItem& item, TJavaDocTagTypes types) {
 
 template <class Item>
 std::unique_ptr<Item> ReloadedFiltered(std::string_view bytes, TJavaDocTagTypes types) {
-    TqsMemoryStream stream(bytes);
+    MemoryStream stream(bytes);
     auto item = std::make_unique<Item>();
     IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
     item->ReadWriteFiltered(*reader, types);

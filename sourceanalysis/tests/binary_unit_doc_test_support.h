@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/logger.h"
-#include "foundation/markup_parser_registration.h"
-#include "sourceanalysis/binary_unit_doc.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 namespace vessaro::unitdoc_testing {
 
@@ -51,10 +51,10 @@ T& Item(const TStringList& list, const std::string& name) {
 // Records user warnings and the tasks begun and ended.
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel, int) override { tasks += "begin " + name + ";"; }
+    void BeginTaskEx(const std::string& name, int, LogLevel, int) override { tasks += "begin " + name + ";"; }
     void TaskSucceeded() override { tasks += "succeeded;"; }
     TqsLogEntry_Task* EndTask() override {
         tasks += "end;";
@@ -70,7 +70,7 @@ protected:
     UnitDocTest() { RegisterMarkupParser(); }
 
     RecordingLogger logger;
-    TqsLoggerScope loggerScope{logger};
+    LoggerScope loggerScope{logger};
 };
 
 }  // namespace vessaro::unitdoc_testing

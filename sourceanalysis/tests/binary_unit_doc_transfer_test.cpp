@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/binary_unit_doc.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
 #include "sourceanalysis/tests/model_test_support.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;
@@ -133,8 +133,8 @@ TEST_F(TransferTags, FindingOverloadItems) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(group.FindOverload(c.text, c.byParams), c.expected < 0 ? nullptr : group.GetItem(c.expected));
     }
-    EXPECT_EQ(doc->FindItem(TqsUnitDocItemList::RoutineGroups, "R"), &group);
-    EXPECT_EQ(doc->FindItem(TqsUnitDocItemList::Properties, "R"), nullptr);
+    EXPECT_EQ(doc->FindItem(UnitDocItemList::RoutineGroups, "R"), &group);
+    EXPECT_EQ(doc->FindItem(UnitDocItemList::Properties, "R"), nullptr);
 }
 
 TEST_F(TransferTags, TheModelCanTakeTheTagsOfTheItemsItself) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/binary_unit_doc.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;

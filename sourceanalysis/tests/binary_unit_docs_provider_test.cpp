@@ -4,13 +4,13 @@
 #include <string>
 
 #include "cache_test_support.h"
-#include "foundation/errors.h"
-#include "foundation/files.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/strings.h"
-#include "sourceanalysis/binary_unit_doc.h"
-#include "sourceanalysis/binary_unit_docs_provider.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/files.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
+#include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
 
 using namespace vessaro;
 using namespace vessaro::unitdoc_testing;
@@ -45,7 +45,7 @@ protected:
     }
 
     RecordingLogger logger_;
-    TqsLoggerScope loggerScope_{logger_};
+    LoggerScope loggerScope_{logger_};
     IntfPtr<TQ4RBinaryUnitDocsProvider> provider_;
 };
 
@@ -61,7 +61,7 @@ TEST_F(BinaryUnitDocsProvider, AFileIsReadAgainOnlyWhenNewerOrForced) {
     WriteUnitDoc("Shapes.UnitDoc", "Fourth.", kFileSeconds + 1);
     EXPECT_EQ(SummaryOf(file, false), "ttSummary=Third.;");
 
-    TqsCacheTable& table = tables_.tblBinaryUnitDoc;
+    CacheTable& table = tables_.tblBinaryUnitDoc;
     EXPECT_EQ(table.ReadAllRecords().size(), 1u);
     EXPECT_EQ(table.AsString("Unitname"), "Shapes");
     EXPECT_EQ(table.AsString("Filename"), file);

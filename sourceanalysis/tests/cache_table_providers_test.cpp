@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cache_test_support.h"
-#include "foundation/environment.h"
-#include "foundation/errors.h"
-#include "foundation/logger.h"
+#include "foundation/base/environment.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
 #include "platform/sqlite_table.h"
-#include "sourceanalysis/cache_table_definitions.h"
-#include "sourceanalysis/cache_table_providers.h"
+#include "sourceanalysis/cache/cache_table_definitions.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
 
 using namespace vessaro;
 
@@ -21,10 +21,10 @@ namespace {
 // Records the tasks and hints of the log.
 class TaskLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::Hint) entries += "hint " + text + ";";
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::Hint) entries += "hint " + text + ";";
     }
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel, int) override { entries += "begin " + name + ";"; }
+    void BeginTaskEx(const std::string& name, int, LogLevel, int) override { entries += "begin " + name + ";"; }
     void TaskSucceeded() override { entries += "succeeded;"; }
     TqsLogEntry_Task* EndTask() override {
         entries += "end;";
@@ -36,11 +36,11 @@ public:
 class CacheTableProviders : public testing_support::CacheTablesFixture {
 protected:
     // A table file of the layout and version holding one record of a unit.
-    void MakeTableWithRecord(const std::string& fileName, const TqsCacheTableDef& definition,
-                             TqsTableVersion version) {
+    void MakeTableWithRecord(const std::string& fileName, const CacheTableDef& definition,
+                             TableVersion version) {
         std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
         CreateCacheTableFile(fileName, definition, version);
-        TqsCacheTable table;
+        CacheTable table;
         table.SetDirectory(std::filesystem::path(fileName).parent_path().string());
         table.SetTableName(std::filesystem::path(fileName).filename().string());
         table.Open();
@@ -51,9 +51,9 @@ protected:
         table.Post();
     }
 
-    static std::vector<std::string> FieldNamesOf(const TqsCacheTableDef& definition) {
+    static std::vector<std::string> FieldNamesOf(const CacheTableDef& definition) {
         std::vector<std::string> names;
-        for (const TqsCacheFieldDef& field : definition.fields) names.push_back(field.name);
+        for (const CacheFieldDef& field : definition.fields) names.push_back(field.name);
         return names;
     }
 
@@ -70,15 +70,15 @@ protected:
 TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
     const struct {
         const char* provider;
-        const TqsCacheTableDef& definition;
-        TqsTableVersion version;
+        const CacheTableDef& definition;
+        TableVersion version;
     } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 0}},
                  {"DelphiUnit", DelphiUnitTableDef(), {2, 1}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
                  {"ExternalUnit", DelphiUnitTableDef(), {2, 1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
-        const TqsProvidedDataset dataset = providers_->GetDataset(c.provider, "");
+        const ProvidedDataset dataset = providers_->GetDataset(c.provider, "");
         ASSERT_TRUE(dataset);
         EXPECT_FALSE(dataset.OwnedByCaller());
         EXPECT_TRUE(dataset->Active());
@@ -93,7 +93,7 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
 
 TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
     const struct {
-        TqsTableVersion stored;
+        TableVersion stored;
         size_t recordsLeft;
     } cases[] = {{{1, 0}, 0}, {{1, 9}, 0}, {{2, 0}, 0}, {{2, 1}, 1}, {{2, 3}, 1}, {{3, 0}, 1}};
     for (const auto& c : cases) {
@@ -101,10 +101,10 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         TdmCacheTables tables;
         const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
         MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), c.stored);
-        const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+        const ProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
         ASSERT_TRUE(dataset);
         EXPECT_EQ(dataset->ReadAllRecords().size(), c.recordsLeft);
-        const TqsTableVersion expected = c.recordsLeft ? c.stored : TqsTableVersion{2, 1};
+        const TableVersion expected = c.recordsLeft ? c.stored : TableVersion{2, 1};
         EXPECT_EQ(dataset->UserVersion().Encoded(), expected.Encoded());
     }
 }
@@ -114,7 +114,7 @@ TEST_F(CacheTableProviders, ATableIsCreatedWhereItsDatabaseWasPlaced) {
     const std::string placed = CacheDir() + "/placed";
     tables.dbGlobalCache.Directory = placed;
     const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
-    const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+    const ProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
     ASSERT_TRUE(dataset);
     EXPECT_TRUE(dataset->Active());
     EXPECT_EQ(dataset->FileName(), placed + "/DelphiUnit.dat");
@@ -128,7 +128,7 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         std::function<void(const std::string&)> damage;
     } cases[] = {
         {"not a database", [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); }},
-        {"no table", [](const std::string& file) { TqsSqliteDatabase(file, TqsSqliteOpenMode::Create).Execute("CREATE TABLE Other (X INTEGER)"); }},
+        {"no table", [](const std::string& file) { SqliteDatabase(file, SqliteOpenMode::Create).Execute("CREATE TABLE Other (X INTEGER)"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,17 +137,17 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         c.damage(CacheDir() + "/DelphiUnit.dat");
         TdmCacheTables tables;
         const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
-        const TqsProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+        const ProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
         ASSERT_TRUE(dataset);
         EXPECT_TRUE(dataset->Active());
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TqsTableVersion{2, 1}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 1}).Encoded());
     }
 }
 
 TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
     const struct {
-        TqsTableVersion stored;
+        TableVersion stored;
         const char* upgrade;
     } cases[] = {{{1, 0}, "Major upgrade (recreating) of table: "},
                  {{2, 0}, "Minor upgrade of table (at the moment recreating): "}};
@@ -158,7 +158,7 @@ TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
         TdmCacheTables tables;
         const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
         TaskLogger logger;
-        TqsLoggerScope scope(logger);
+        LoggerScope scope(logger);
         providers->GetDataset("DelphiUnit", "");
         providers->GetDataset("BinaryUnitDoc", "");
         const std::string units = CacheDir() + "/DelphiUnit.dat";
@@ -184,8 +184,8 @@ TEST_F(CacheTableProviders, LibraryTablesAreOpenedButNeverCreated) {
               "unexpected.");
 
     MakeTableWithRecord(LibrariesDir() + "/libs/VclExtras.dat",
-                        TqsCacheTableDef{"VclExtras", "", DelphiUnitTableDef().fields}, {2, 0});
-    const TqsProvidedDataset library = providers_->GetDataset("ExternalLibrary", "VclExtras");
+                        CacheTableDef{"VclExtras", "", DelphiUnitTableDef().fields}, {2, 0});
+    const ProvidedDataset library = providers_->GetDataset("ExternalLibrary", "VclExtras");
     ASSERT_TRUE(library);
     EXPECT_TRUE(library.OwnedByCaller());
     EXPECT_EQ(library->FileName(), LibrariesDir() + "/libs/VclExtras.dat");

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "framework/tests/property_fixture.h"
-#include "sourceanalysis/cache_table_providers.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
 
 namespace vessaro::testing_support {
 

@@ -1,13 +1,13 @@
-#include "sourceanalysis/delphi_lexer.h"
+#include "sourceanalysis/parsing/delphi_lexer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/logger.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/keyword_tables.h"
+#include "sourceanalysis/parsing/keyword_tables.h"
 #include "sourceanalysis/tests/lexer_test_support.h"
 
 using namespace vessaro;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DelphiLexer, UnterminatedCommentShorterThanItsDelimitersHasNoContentAndLogsABug) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     IntfPtr<Tqs_DelphiLexer> lexer(new Tqs_DelphiLexer);
     lexer->SetSourceText("(*");
     TqsDelphiToken* token = lexer->NextToken();
@@ -349,7 +349,7 @@ TEST(DelphiLexerInclude, FollowsWindowsNamesInAnotherCaseRelativeToTheIncludingF
 
 TEST(DelphiLexerInclude, MissingFileGivesOneErrorAndLexingGoesOn) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     ScratchDirectory dir;
     const std::string main = dir.Write("Main.pas", "a {$I Missing}b");
     const Lexed lexed = LexFile(main);

@@ -12,11 +12,11 @@
 #include <regex>
 #include <sstream>
 
-#include "foundation/errors.h"
-#include "foundation/line_and_col_calculator.h"
-#include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/quiet_parse_settings.h"
+#include "foundation/base/errors.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/quiet_parse_settings.h"
 #include "sourceanalysis/tests/fpc_corpus_support.h"
 
 using namespace vessaro;

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/ansi_text.h"
-#include "sourceanalysis/model_dump.h"
+#include "foundation/base/ansi_text.h"
+#include "sourceanalysis/model/model_dump.h"
 #include "sourceanalysis/tests/parser_test_support.h"
 
 using namespace vessaro;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/owned_name_list.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/owned_name_list.h"
 #include "sourceanalysis/tests/parser_test_support.h"
 
 using namespace vessaro;

@@ -1,4 +1,4 @@
-#include "sourceanalysis/delphi_parser_settings.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
 
 #include <gtest/gtest.h>
 

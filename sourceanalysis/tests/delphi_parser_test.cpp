@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/opascal_members.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_members.h"
 #include "sourceanalysis/tests/parser_test_support.h"
 
 using namespace vessaro;
@@ -81,7 +81,7 @@ public:
 TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarning) {
     ScratchDirectory scratch;
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     ParseFile(scratch.Write("U.pas", "unit;"));
     EXPECT_EQ(logger.entries,
               std::vector<std::string>{"user warning: Parsing error: Parsing error: Identifier expected, ';' found."});
@@ -91,7 +91,7 @@ TEST(DelphiParser, ProgramsAndLibrariesAreSkippedWithAHint) {
     ScratchDirectory scratch;
     for (const char* source : {"program P;\nbegin\nend.", "library L;\nend."}) {
         RecordingLogger logger;
-        TqsLoggerScope scope(logger);
+        LoggerScope scope(logger);
         const testing_support::ParseResult result = ParseFile(scratch.Write("P.pas", source));
         EXPECT_EQ(result.unit, nullptr) << source;
         EXPECT_TRUE(result.messages.empty()) << source;
@@ -104,7 +104,7 @@ TEST(DelphiParser, OtherFilesGiveNoUnitAndNoMessage) {
     ScratchDirectory scratch;
     for (const char* source : {"", "  { only a comment }  ", "package P;\nend."}) {
         RecordingLogger logger;
-        TqsLoggerScope scope(logger);
+        LoggerScope scope(logger);
         const testing_support::ParseResult result = ParseFile(scratch.Write("P.pas", source));
         EXPECT_EQ(result.unit, nullptr) << source;
         EXPECT_TRUE(result.messages.empty()) << source;
@@ -279,7 +279,7 @@ TEST(DelphiParser, OtherUnitsAnswerForInheritedPropertiesAndEventTypes) {
 TEST(DelphiParser, AnAncestorCycleEndsTheInheritedPropertySearch) {
     ScratchDirectory scratch;
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     const testing_support::ParseResult result = ParseFile(scratch.Write(
         "U.pas", "unit U;\ninterface\ntype\n  TA = class(TB)\n  end;\n  TB = class(TA)\n    property P;\n  end;\n"
                  "implementation\nend."));

@@ -1,5 +1,5 @@
-#include "sourceanalysis/delphi_project_file.h"
-#include "sourceanalysis/delphi_project_file_parser.h"
+#include "sourceanalysis/parsing/delphi_project_file.h"
+#include "sourceanalysis/parsing/delphi_project_file_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "../../foundation/tests/scratch_directory.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/message_viewers.h"
-#include "foundation/string_list_routines.h"
-#include "foundation/ui_host.h"
-#include "framework/application_interfaces.h"
-#include "framework/auto_registration.h"
-#include "framework/services.h"
+#include "foundation/files/string_list_routines.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/services.h"
 
 namespace vessaro {
 namespace {
@@ -32,13 +32,13 @@ Strings ToVector(const TStringList& list) {
 std::unique_ptr<TStringList> FromVector(const Strings& strings) { return MakeStringList(strings); }
 
 // Records what the parse shows, so that nothing reaches the shared headless host.
-class RecordingHost : public IqsUserInterfaceHost {
+class RecordingHost : public UserInterfaceHost {
 public:
     RecordingHost() { SetUIHost(this); }
     ~RecordingHost() override { SetUIHost(nullptr); }
-    TqsDialogResult MessageBox(TqsDialogKind, const std::string& text, TqsDialogButtons) override {
+    DialogResult MessageBox(DialogKind, const std::string& text, DialogButtons) override {
         shown.push_back(text);
-        return TqsDialogResult::Ok;
+        return DialogResult::Ok;
     }
     void SetBusyCursor(bool busy) override { cursor.push_back(busy ? "busy" : "default"); }
     void SetClipboardText(const std::string&) override {}
@@ -132,7 +132,7 @@ TEST_F(DelphiProjectFileErrors, WithoutViewerTheUserIsTold) {
 
 TEST_F(DelphiProjectFileErrors, TheViewerShowsTheMessages) {
     std::ostringstream out;
-    app_->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(new TqsHeadlessMessageViewer(&out)));
+    app_->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(new HeadlessMessageViewer(&out)));
     TStringList files;
     EXPECT_FALSE(ParseDelphiProjectFile(file_, nullptr, true, &files, nullptr));
     EXPECT_EQ(host_.shown, Strings{"Errors encounted during parsing of the project file. Error messages will be "

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "cache_test_support.h"
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "model_test_support.h"
-#include "sourceanalysis/cache_dates.h"
-#include "sourceanalysis/delphi_parser_settings.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/simple_filename_resolver.h"
-#include "sourceanalysis/unit_cache_lookup.h"
-#include "sourceanalysis/unit_parse_inputs.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
+#include "sourceanalysis/parsing/simple_filename_resolver.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
+#include "sourceanalysis/units/delphi_units_database.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -41,7 +41,7 @@ protected:
         return unit;
     }
 
-    TqsCacheTable& Table() { return tables_.tblDelphiUnits; }
+    CacheTable& Table() { return tables_.tblDelphiUnits; }
 
     // The settings a project's units are parsed with, and what a parse with
     // them that tested no symbol and read no include file gives.
@@ -227,7 +227,7 @@ TEST_F(DelphiUnitsDatabase, StoringAMissingFileFailsAndLeavesNoRecord) {
                                    ", but this file doesn't exist.\r\n\r\nContact support if this message is "
                                    "completely unexpected!");
     }
-    EXPECT_EQ(Table().State(), TqsCacheTableState::Browse);
+    EXPECT_EQ(Table().State(), CacheTableState::Browse);
     EXPECT_TRUE(Table().ReadAllRecords().empty());
 }
 

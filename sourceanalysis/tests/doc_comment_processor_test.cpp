@@ -1,4 +1,4 @@
-#include "sourceanalysis/doc_comment_processor.h"
+#include "sourceanalysis/parsing/doc_comment_processor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "sourceanalysis/summary_and_desc.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/doctags/summary_and_desc.h"
 
 using namespace vessaro;
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/string_list.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/string_list.h"
 
 namespace vessaro::fpc_corpus {
 

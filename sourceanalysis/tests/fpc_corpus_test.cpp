@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "foundation/ansi_text.h"
-#include "foundation/line_and_col_calculator.h"
-#include "sourceanalysis/keyword_tables.h"
-#include "sourceanalysis/preprocessing_lexer.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/parsing/keyword_tables.h"
+#include "sourceanalysis/parsing/preprocessing_lexer.h"
 #include "sourceanalysis/tests/fpc_corpus_support.h"
 
 using namespace vessaro;

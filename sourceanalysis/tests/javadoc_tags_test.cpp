@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/filer.h"
-#include "foundation/trace.h"
-#include "sourceanalysis/javadoc_tags.h"
+#include "foundation/persistence/filer.h"
+#include "foundation/logging/trace.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
 #include "foundation/tests/hex_bytes.h"
 
 using namespace vessaro;
@@ -22,14 +22,14 @@ using test::Bytes;
 using test::Hex;
 
 std::string Write(const std::function<void(IqsFiler&)>& handle) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     IntfPtr<IqsFiler> writer(new TqsDelphiStreamWriter(stream));
     handle(*writer);
     return stream.Bytes();
 }
 
 void Read(std::string_view bytes, const std::function<void(IqsFiler&)>& handle) {
-    TqsMemoryStream stream(bytes);
+    MemoryStream stream(bytes);
     IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
     handle(*reader);
     EXPECT_EQ(stream.BytesLeft(), 0);
@@ -179,7 +179,7 @@ TEST(JavaDocTags, TruncatedAndCorruptedStreamsRaiseOnlyTheFilersError) {
     };
     for (const auto& reader : readers) {
         for (size_t length = 0; length < stored.size(); ++length) {
-            TqsMemoryStream stream(stored.substr(0, length));
+            MemoryStream stream(stored.substr(0, length));
             IntfPtr<IqsFiler> filer(new TqsDelphiStreamReader(stream));
             EXPECT_THROW(reader(*filer), E_QSPersistentObjects) << length;
         }
@@ -187,7 +187,7 @@ TEST(JavaDocTags, TruncatedAndCorruptedStreamsRaiseOnlyTheFilersError) {
             for (char value : {'\x00', '\x01', '\x7F', '\x80', '\xFF'}) {
                 std::string damaged = stored;
                 damaged[position] = value;
-                TqsMemoryStream stream(damaged);
+                MemoryStream stream(damaged);
                 IntfPtr<IqsFiler> filer(new TqsDelphiStreamReader(stream));
                 try {
                     reader(*filer);

@@ -1,11 +1,11 @@
-#include "sourceanalysis/keyword_tables.h"
+#include "sourceanalysis/parsing/keyword_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
 
 using namespace vessaro;
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/delphi_tokens.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "sourceanalysis/parsing/delphi_tokens.h"
 
 namespace vessaro::testing_support {
 

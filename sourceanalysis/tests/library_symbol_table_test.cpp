@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "sourceanalysis/info_byte_instances.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/symbol_name.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "sourceanalysis/model/info_byte_instances.h"
+#include "sourceanalysis/model/symbol_name.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
 #include "sourceanalysis/tests/model_test_support.h"
 
 using namespace vessaro;
@@ -21,8 +21,8 @@ using K = TqsSymbolKind;
 
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> warnings;
 };
@@ -259,7 +259,7 @@ TEST(LibrarySymbolTable, MembersOfAVisibilityAreFoundHereOrInherited) {
 
 TEST(LibrarySymbolTable, AnAncestorCycleEndsTheInheritanceWalkWithAWarning) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     auto table = std::make_unique<TL1OPascalSymbolTable>();
     TL1OPascalSymbolTable_Unit* unit = table->AddUnit("Bad");
     unit->AddClass("TA")->AncestorName = "TB";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "sourceanalysis/model_dump.h"
-#include "sourceanalysis/opascal_implementation.h"
+#include "sourceanalysis/model/model_dump.h"
+#include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/tests/model_test_support.h"
 
 using namespace vessaro;

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/byte_stream.h"
-#include "foundation/filer.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_groups.h"
-#include "sourceanalysis/opascal_interface.h"
-#include "sourceanalysis/opascal_members.h"
-#include "sourceanalysis/opascal_unit.h"
+#include "foundation/persistence/byte_stream.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_groups.h"
+#include "sourceanalysis/model/opascal_interface.h"
+#include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/opascal_unit.h"
 
 namespace vessaro::model_testing {
 
@@ -29,7 +29,7 @@ inline std::string Hex(std::string_view bytes) {
 }
 
 inline std::string Stored(TqsPersistentObject& object) {
-    TqsMemoryStream stream;
+    MemoryStream stream;
     IntfPtr<IqsFiler> writer(new TqsDelphiStreamWriter(stream));
     object.ReadWrite(*writer);
     return stream.Bytes();
@@ -38,7 +38,7 @@ inline std::string Stored(TqsPersistentObject& object) {
 // Reads an object of class T from the bytes, which it must use up.
 template <class T>
 std::unique_ptr<T> Reloaded(std::string_view bytes) {
-    TqsMemoryStream stream(bytes);
+    MemoryStream stream(bytes);
     auto object = std::make_unique<T>();
     IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
     object->ReadWrite(*reader);

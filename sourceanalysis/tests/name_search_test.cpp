@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sourceanalysis/name_search.h"
+#include "sourceanalysis/model/name_search.h"
 
 using namespace vessaro;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "sourceanalysis/include_calculator.h"
-#include "sourceanalysis/info_byte_wrappers.h"
-#include "sourceanalysis/opascal_ancestors.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/info_byte_wrappers.h"
+#include "sourceanalysis/model/opascal_ancestors.h"
 #include "sourceanalysis/tests/model_test_support.h"
 
 using namespace vessaro;
@@ -20,8 +20,8 @@ using V = TOPascal_Visibility;
 
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> warnings;
 };
@@ -448,7 +448,7 @@ TEST(OPascalClasses, MatchingMethodIsFoundInTheNearestAncestor) {
 
 TEST(OPascalClasses, AnAncestorCycleEndsTheWalkWithAWarning) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     Hierarchy h;
     h.a.Ancestor = &h.c;  // TC -> TB -> TA -> TC
     TStringList list;
@@ -484,7 +484,7 @@ TEST(OPascalClasses, AnAncestorCycleEndsTheWalkWithAWarning) {
 
 TEST(OPascalClasses, AWalkByNameWithinAUnitStopsAtACycle) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     TOPascal_Unit unit;
     for (auto [name, ancestor] : {std::pair{"TA", "TC"}, {"TB", "TA"}, {"TC", "TB"}, {"TD", "TC"}}) {
         auto c = std::make_unique<TOPascal_Class>();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "sourceanalysis/model_dump.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/opascal_unit_references.h"
+#include "sourceanalysis/model/model_dump.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
 #include "sourceanalysis/tests/model_test_support.h"
 
 using namespace vessaro;

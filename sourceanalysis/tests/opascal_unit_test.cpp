@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "sourceanalysis/opascal_implementation.h"
-#include "sourceanalysis/opascal_unit_references.h"
-#include "sourceanalysis/overload_info_provider.h"
-#include "sourceanalysis/see_tag_completer.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/doctags/see_tag_completer.h"
+#include "sourceanalysis/doctags/unit_doc_item.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
+#include "sourceanalysis/model/overload_info_provider.h"
 #include "sourceanalysis/tests/model_test_support.h"
-#include "sourceanalysis/unit_doc_item.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -326,7 +326,7 @@ TEST(OPascalTags, TagsAnywhereBelowAnObject) {
 }
 
 // A unit-doc item with named sub-items and overload items keyed by params.
-class FakeUnitDocItem : public IqsUnitDocItem {
+class FakeUnitDocItem : public UnitDocItem {
 public:
     explicit FakeUnitDocItem(std::string summary, std::string params = {})
         : summary_(std::move(summary)), params(std::move(params)) {}
@@ -336,13 +336,13 @@ public:
         taken_ = true;
         return Tags({{T::Summary, "", summary_}});
     }
-    IqsUnitDocItem* FindItem(TqsUnitDocItemList list, std::string_view name) override {
+    UnitDocItem* FindItem(UnitDocItemList list, std::string_view name) override {
         auto found = items.find({list, AnsiUpperCase(name)});
         return found == items.end() ? nullptr : found->second.get();
     }
     int OverloadItemCount() const override { return static_cast<int>(overloads.size()); }
-    IqsUnitDocItem* GetOverloadItem(int index) override { return overloads[static_cast<size_t>(index)].get(); }
-    IqsUnitDocItem* FindOverloadItem(std::string_view text, bool byParams) override {
+    UnitDocItem* GetOverloadItem(int index) override { return overloads[static_cast<size_t>(index)].get(); }
+    UnitDocItem* FindOverloadItem(std::string_view text, bool byParams) override {
         if (overloads.empty()) return nullptr;
         if (!byParams) return overloads[0].get();
         for (auto& item : overloads)
@@ -350,7 +350,7 @@ public:
         return nullptr;
     }
 
-    FakeUnitDocItem& Add(TqsUnitDocItemList list, const std::string& name, std::string summary) {
+    FakeUnitDocItem& Add(UnitDocItemList list, const std::string& name, std::string summary) {
         auto& item = items[{list, AnsiUpperCase(name)}];
         item = std::make_unique<FakeUnitDocItem>(std::move(summary));
         return *item;
@@ -360,7 +360,7 @@ public:
         return *overloads.back();
     }
 
-    std::map<std::pair<TqsUnitDocItemList, std::string>, std::unique_ptr<FakeUnitDocItem>> items;
+    std::map<std::pair<UnitDocItemList, std::string>, std::unique_ptr<FakeUnitDocItem>> items;
     std::vector<std::unique_ptr<FakeUnitDocItem>> overloads;
 
 private:
@@ -395,19 +395,19 @@ TEST(OPascalTags, UnitDocTagsGoToTheObjectsOfTheSameName) {
     TOPascal_RoutineGroup* r = unit.GetRoutineGroup(0);
 
     FakeUnitDocItem doc("unit");
-    FakeUnitDocItem& classItem = doc.Add(TqsUnitDocItemList::Classes, "ta", "class");
-    classItem.Add(TqsUnitDocItemList::Properties, "SIZE", "property");
-    classItem.Add(TqsUnitDocItemList::Events, "OnGo", "event");
-    FakeUnitDocItem& goItem = classItem.Add(TqsUnitDocItemList::MethodGroups, "Go", "group");
+    FakeUnitDocItem& classItem = doc.Add(UnitDocItemList::Classes, "ta", "class");
+    classItem.Add(UnitDocItemList::Properties, "SIZE", "property");
+    classItem.Add(UnitDocItemList::Events, "OnGo", "event");
+    FakeUnitDocItem& goItem = classItem.Add(UnitDocItemList::MethodGroups, "Go", "group");
     goItem.AddOverload("first go", "String");
     goItem.AddOverload("second go", "Double");
-    doc.Add(TqsUnitDocItemList::Interfaces, "IA", "interface");
-    doc.Add(TqsUnitDocItemList::Constants, "C", "constant");
-    doc.Add(TqsUnitDocItemList::Types, "TR", "type");
-    doc.Add(TqsUnitDocItemList::Variables, "V", "variable");
-    doc.Add(TqsUnitDocItemList::ResourceStrings, "S", "resource string");
-    doc.Add(TqsUnitDocItemList::Types, "TEv", "event type");
-    FakeUnitDocItem& routineItem = doc.Add(TqsUnitDocItemList::RoutineGroups, "R", "routines");
+    doc.Add(UnitDocItemList::Interfaces, "IA", "interface");
+    doc.Add(UnitDocItemList::Constants, "C", "constant");
+    doc.Add(UnitDocItemList::Types, "TR", "type");
+    doc.Add(UnitDocItemList::Variables, "V", "variable");
+    doc.Add(UnitDocItemList::ResourceStrings, "S", "resource string");
+    doc.Add(UnitDocItemList::Types, "TEv", "event type");
+    FakeUnitDocItem& routineItem = doc.Add(UnitDocItemList::RoutineGroups, "R", "routines");
     routineItem.AddOverload("integer routine", "Integer");
     routineItem.AddOverload("double routine", "Double");
 

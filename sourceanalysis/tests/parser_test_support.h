@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/delphi_parser.h"
-#include "sourceanalysis/doc_comment_processor.h"
-#include "sourceanalysis/opascal_unit.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/doc_comment_processor.h"
 
 namespace vessaro::testing_support {
 

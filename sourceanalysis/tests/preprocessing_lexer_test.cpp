@@ -1,12 +1,12 @@
-#include "sourceanalysis/preprocessing_lexer.h"
+#include "sourceanalysis/parsing/preprocessing_lexer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "foundation/logger.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
-#include "sourceanalysis/cache_dates.h"
+#include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/tests/lexer_test_support.h"
 
 using namespace vessaro;
@@ -132,7 +132,7 @@ class UnbalancedDirectiveTest : public ::testing::TestWithParam<UnbalancedCase> 
 
 TEST_P(UnbalancedDirectiveTest, GivesOneErrorAndGoesOn) {
     DevWarningRecorder logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     const Preprocessed result = Preprocess(GetParam().text);
     EXPECT_EQ(result.tokens, GetParam().tokens);
     EXPECT_EQ(result.messages, std::vector<std::string>{GetParam().message});
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PreprocessingLexer, UnsupportedIfOptKeepsItsSectionWithADevWarning) {
     DevWarningRecorder logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     EXPECT_EQ(Preprocess("{$IFOPT R+}x{$ENDIF}").tokens,
               "CompDirective[{$IFOPT R+}] Identifier[x] CompDirective[{$ENDIF}]");
     EXPECT_EQ(logger.warnings, std::vector<std::string>{"Unsupported IFOPT symbol: 'R+'. Includes this section. "
@@ -167,7 +167,7 @@ TEST(PreprocessingLexer, UnsupportedIfOptKeepsItsSectionWithADevWarning) {
 
 TEST(PreprocessingLexer, UnterminatedSkippedSectionEndsTheStreamWithADevWarning) {
     DevWarningRecorder logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     Preprocess("{$IFDEF A}x");
     EXPECT_EQ(logger.warnings, std::vector<std::string>{
                                    "TqsPreprocessingDelphiLexer.CollectInvisibleSection: Unexpected end-of-source"});
@@ -221,7 +221,7 @@ TEST(PreprocessingLexer, FollowsVisibleIncludesWhoseDefinesAndMessagesCount) {
 
 TEST(PreprocessingLexer, SkippedSectionEndingInTheIncludingFileBecomesAnEmptyToken) {
     DevWarningRecorder logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     ScratchDirectory dir;
     dir.Write("Open.inc", "{$IFDEF A}x");
     const std::string main = dir.Write("Main.pas", "{$I Open.inc}y{$ENDIF}z");

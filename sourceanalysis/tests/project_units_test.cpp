@@ -2,7 +2,7 @@
 // sample library, whose TSmplGroup redeclares Width and OnSizeChanged of
 // TSmplShape in another unit.
 
-#include "sourceanalysis/project_units.h"
+#include "sourceanalysis/units/project_units.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "cache_test_support.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/markup_parser_registration.h"
-#include "framework/silent_status_reporter.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/file_list_project.h"
-#include "sourceanalysis/include_calculator.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/runtime_database_builder.h"
-#include "sourceanalysis/runtime_database_dump.h"
-#include "sourceanalysis/unit_structure.h"
-#include "sourceanalysis/unitdoc_file_updater.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "framework/components/silent_status_reporter.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database_builder.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
+#include "sourceanalysis/unitdocs/unit_doc_file_updater.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/file_list_project.h"
 
 using namespace vessaro;
 

@@ -1,4 +1,4 @@
-#include "sourceanalysis/runtime_database_builder.h"
+#include "sourceanalysis/symbols/runtime_database_builder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/program_output.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "framework/status_reporter.h"
-#include "sourceanalysis/include_calculator.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/runtime_database_dump.h"
-#include "sourceanalysis/runtime_database_names.h"
+#include "framework/components/status_reporter.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
+#include "sourceanalysis/symbols/runtime_database_names.h"
 #include "sourceanalysis/tests/model_test_support.h"
-#include "sourceanalysis/unit_structure.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -134,13 +134,13 @@ class RunTimeDatabaseBuilder : public ::testing::Test {
 protected:
     void SetUp() override {
         HeadlessHost().SetOutput(nullptr);
-        HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative);
+        HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
         shownBefore_ = HeadlessHost().Shown().size();
     }
-    void TearDown() override { HeadlessHost().SetAnswer(TqsHeadlessAnswer::Affirmative); }
+    void TearDown() override { HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative); }
 
     std::unique_ptr<TL1OPascalSymbolTable> Build(bool writeFile, const TStringList& names, bool onlyIncluded = false,
-                                                 const TL1RunTimeDatabaseCallbacks& callbacks = {}) {
+                                                 const RunTimeDatabaseCallbacks& callbacks = {}) {
         IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
         return BuildRunTimeDatabase(writeFile, File(), names, structure_.get(), nullptr, callbacks,
                                     everything.get(), onlyIncluded);
@@ -215,7 +215,7 @@ TEST_F(RunTimeDatabaseBuilder, ClassMembersAreThoseTheMemberFilterIncludes) {
 
 TEST_F(RunTimeDatabaseBuilder, AMissingUnitIsLoggedAsABugAndTheRestIsBuilt) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     auto reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
     IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
     const auto table = BuildRunTimeDatabase(false, {}, UnitNames{"Gone.pas", "C:\\Lib\\SmplHidden.pas"},
@@ -239,7 +239,7 @@ TEST_F(RunTimeDatabaseBuilder, AMissingUnitIsLoggedAsABugAndTheRestIsBuilt) {
 
 TEST_F(RunTimeDatabaseBuilder, CallbacksSeeEveryUnitWithItsEntry) {
     std::string calls;
-    TL1RunTimeDatabaseCallbacks callbacks;
+    RunTimeDatabaseCallbacks callbacks;
     callbacks.OnUnitAdded = [&](TOPascal_Unit* unit, TL1OPascalSymbolTable_Unit* entry) {
         calls += "1:" + unit->Name + "=" + entry->GetName() + ";";
     };
@@ -312,7 +312,7 @@ TEST_F(RunTimeDatabaseBuilder, AnOlderFileIsRecreatedAfterTheQuestion) {
 TEST_F(RunTimeDatabaseBuilder, CancellingTheQuestionStopsSilentlyAndLeavesTheFile) {
     MakeFileOfVersion(6);
     const std::string before = dir_.Read("out/Library.Q4R");
-    HeadlessHost().SetAnswer(TqsHeadlessAnswer::Cancel);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Cancel);
     EXPECT_THROW(Build(true, UnitNames{"C:\\Lib\\SmplHidden.pas"}), EAbort);
     EXPECT_EQ(ShownSinceSetUp(), std::vector<std::string>{kOldVersionQuestion});
     EXPECT_EQ(dir_.Read("out/Library.Q4R"), before);

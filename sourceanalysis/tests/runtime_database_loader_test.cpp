@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "browser/diagram/tree_diagram.h"
-#include "foundation/errors.h"
-#include "foundation/filer.h"
+#include "foundation/base/errors.h"
+#include "foundation/persistence/filer.h"
 #include "foundation/tests/scratch_directory.h"
 #include "platform/storage_names.h"
-#include "sourceanalysis/library_symbol_table.h"
-#include "sourceanalysis/runtime_database.h"
-#include "sourceanalysis/runtime_database_dump.h"
-#include "sourceanalysis/runtime_database_names.h"
+#include "sourceanalysis/diagram/tree_diagram.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database.h"
+#include "sourceanalysis/symbols/runtime_database_dump.h"
+#include "sourceanalysis/symbols/runtime_database_names.h"
 
 using namespace vessaro;
 using testing_support::ScratchDirectory;
@@ -69,7 +69,7 @@ protected:
         MappingList mapping;
         mapping.Add(kLongName, "12");
         L1SaveObjectToItsOwnStream(&mapping, horizontal, kSubItemsListStreamName);
-        auto broken = horizontal->CreateStream("TBroken", TqsAccessMode::ReadWrite);
+        auto broken = horizontal->CreateStream("TBroken", StorageAccessMode::ReadWrite);
         broken->Stream()->Write("\x02\x00", 2);
         broken.reset();
         L1SaveObjectToItsOwnStream(Diagram("TObject", "TList", false).get(), database.GetVerticalDiagramStorage(),

@@ -1,4 +1,4 @@
-#include "sourceanalysis/simple_filename_resolver.h"
+#include "sourceanalysis/parsing/simple_filename_resolver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../../foundation/tests/scratch_directory.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/processing_messages.h"
-#include "sourceanalysis/preprocessing_lexer.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "sourceanalysis/parsing/preprocessing_lexer.h"
 
 namespace vessaro {
 namespace {

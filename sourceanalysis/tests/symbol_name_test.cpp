@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "sourceanalysis/symbol_name.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 using namespace vessaro;
 

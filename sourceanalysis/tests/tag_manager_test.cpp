@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ansi_text.h"
-#include "foundation/errors.h"
-#include "sourceanalysis/tag_manager.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/doctags/tag_manager.h"
 
 using namespace vessaro;
 

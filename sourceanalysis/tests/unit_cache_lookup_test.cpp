@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "sourceanalysis/unit_cache_lookup.h"
+#include "foundation/base/errors.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
 
 using namespace vessaro;
 
 namespace {
 
-class FakeUnitTable : public IqsUnitCacheTable {
+class FakeUnitTable : public UnitCacheTable {
 public:
     bool Active() const override { return active; }
     void Open() override {

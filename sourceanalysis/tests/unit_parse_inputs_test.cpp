@@ -1,4 +1,4 @@
-#include "sourceanalysis/unit_parse_inputs.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/logger.h"
-#include "sourceanalysis/opascal_unit_references.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
+#include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/tests/model_test_support.h"
-#include "sourceanalysis/unit_structure.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -19,7 +19,7 @@ using T = TJavaDocTagType;
 
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel level, int) override {
+    void BeginTaskEx(const std::string& name, int, LogLevel level, int) override {
         events.push_back("begin " + name + " @" + std::to_string(level));
     }
     void TaskSucceeded() override { events.push_back("ok"); }
@@ -27,8 +27,8 @@ public:
         events.push_back("end");
         return nullptr;
     }
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
     std::vector<std::string> events;
     std::vector<std::string> warnings;
@@ -188,7 +188,7 @@ TEST(UnitStructure, ClassesAndInterfacesAreLinkedAcrossUnits) {
 
 TEST(UnitStructure, AnAncestorCycleAcrossUnitsIsLinkedAndItsWalkEndsWithAWarning) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
     auto first = NewUnit("First");
     TOPascal_Class* a = AddClass(*first, "TA", "TB");
@@ -209,7 +209,7 @@ TEST(UnitStructure, AnAncestorCycleAcrossUnitsIsLinkedAndItsWalkEndsWithAWarning
 
 TEST(UnitStructure, LinkingRunsInThreeLoggedTasks) {
     RecordingLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
     structure->AddUnit(NewUnit("Only"));
     structure->Link();

@@ -10,26 +10,26 @@
 #include <vector>
 
 #include "cache_test_support.h"
-#include "foundation/break_check.h"
-#include "foundation/errors.h"
-#include "foundation/file_names.h"
-#include "foundation/line_and_col_calculator.h"
-#include "foundation/logger.h"
-#include "foundation/message_viewers.h"
-#include "framework/application_interfaces.h"
-#include "framework/auto_registration.h"
-#include "framework/global_settings.h"
-#include "framework/services.h"
-#include "sourceanalysis/delphi_units_database.h"
-#include "sourceanalysis/external_library_unit.h"
-#include "sourceanalysis/file_list_project.h"
-#include "sourceanalysis/opascal_class.h"
-#include "sourceanalysis/opascal_declarations.h"
-#include "sourceanalysis/opascal_interface.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/unit_cache_lookup.h"
-#include "sourceanalysis/units_in_project_parser.h"
-#include "sourceanalysis/units_info.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/services.h"
+#include "framework/properties/global_settings.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
+#include "sourceanalysis/model/external_library_unit.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_interface.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/file_list_project.h"
+#include "sourceanalysis/units/units_in_project_parser.h"
+#include "sourceanalysis/units/units_info.h"
 
 using namespace vessaro;
 
@@ -39,12 +39,12 @@ constexpr std::int64_t kSourceSeconds = 1700000000;
 
 class RecordingLogger : public TqsBaseLogger {
 public:
-    void AddEntry(const std::string& text, TqsLogEntryKind kind, TqsLogLevel) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
-        if (kind == TqsLogEntryKind::DevWarning) devWarnings.push_back(text);
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
+        if (kind == LogEntryKind::DevWarning) devWarnings.push_back(text);
     }
     // The outer task of a parse: begun, succeeded, ended.
-    void BeginTaskEx(const std::string& name, int, TqsLogLevel, int) override {
+    void BeginTaskEx(const std::string& name, int, LogLevel, int) override {
         open_.push_back(name);
         if (name == kOuterTask) tasks += "begin;";
     }
@@ -116,7 +116,7 @@ protected:
 
     // One parse of all units of the project, with a fresh reporter; the
     // parser stays until the next parse, so its registry keeps its lists.
-    TqsUnitsInProjectCounts ParseAll(IVessaroProject* project) {
+    UnitsInProjectCounts ParseAll(IVessaroProject* project) {
         reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
         messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
         parser = IntfPtr<TQ4R_UnitsInProjectParser>(new TQ4R_UnitsInProjectParser(project, &Cache()));
@@ -135,7 +135,7 @@ protected:
     }
 
     RecordingLogger logger;
-    TqsLoggerScope loggerScope{logger};
+    LoggerScope loggerScope{logger};
     IntfPtr<RecordingReporter> reporter;
     IntfPtr<IqsProcessingMessages> messages;
     IntfPtr<TQ4R_UnitsInProjectParser> parser;
@@ -145,7 +145,7 @@ private:
     IntfPtr<TQ4RDelphiUnitsDatabase> cache_;
 };
 
-void ExpectCounts(const TqsUnitsInProjectCounts& counts, int parsed, int fromCache, int failed) {
+void ExpectCounts(const UnitsInProjectCounts& counts, int parsed, int fromCache, int failed) {
     EXPECT_EQ(counts.Parsed, parsed);
     EXPECT_EQ(counts.FromCache, fromCache);
     EXPECT_EQ(counts.Failed, failed);
@@ -451,7 +451,7 @@ protected:
     void SetUp() override {
         UnitsInProjectParser::SetUp();
         app_ = IntfPtr<ViewerApplication>(new ViewerApplication);
-        viewer_ = IntfPtr<IqsMessageViewer>(new TqsHeadlessMessageViewer(&shown));
+        viewer_ = IntfPtr<IqsMessageViewer>(new HeadlessMessageViewer(&shown));
         app_->services->Register(kMessageViewerServiceID, IntfPtr<IInterface>(viewer_.get()));
         TheApp() = IntfPtr<IqsApplication>(app_.get());
         reporter = IntfPtr<RecordingReporter>(new RecordingReporter);

@@ -1,7 +1,7 @@
 #include "objectmodel/ocl/expressions/ocl_environment.h"
 
-#include "foundation/errors.h"
-#include "foundation/interface_strings.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/interface_strings.h"
 #include "objectmodel/object_model_interfaces.h"
 
 namespace vessaro {

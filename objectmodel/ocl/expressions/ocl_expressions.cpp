@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/expressions/ocl_expressions.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/ocl/ocl_lists.h"
 #include "objectmodel/ocl/ocl_support.h"
@@ -44,7 +44,7 @@ TOCLModelElementTypeExpression::TOCLModelElementTypeExpression(IntfPtr<IOCLModel
 
 IntfPtr<IOCLType> TOCLModelElementTypeExpression::GetType() { return Evaluate(nullptr)->GetType(); }
 
-IntfPtr<IOCLValue> TOCLModelElementTypeExpression::Evaluate(IOCLEnvironment*) {
+IntfPtr<IOCLValue> TOCLModelElementTypeExpression::Evaluate(OCLEnvironment*) {
     IntfPtr<IOCLValue> value = Supports<IOCLValue>(type_.get());
     QS_ASSERT(value, kUnit);
     return value;
@@ -63,7 +63,7 @@ TOCLFunctionCallExpr::TOCLFunctionCallExpr(IntfPtr<IOCLFunction> function, IntfP
     acceptsVoidArguments_ = specification->AcceptsVoidArguments();
 }
 
-IntfPtr<IOCLValue> TOCLFunctionCallExpr::Evaluate(IOCLEnvironment* context) {
+IntfPtr<IOCLValue> TOCLFunctionCallExpr::Evaluate(OCLEnvironment* context) {
     const TClearValuesOnExit clear{values_.get()};
     const int count = arguments_->GetCount();
     for (int i = 0; i < count; ++i) {
@@ -86,7 +86,7 @@ IntfPtr<IOCLType> TOCLModelPropertyCallExpression::GetType() { return property_-
 
 IntfPtr<IQ4X_Property> TOCLModelPropertyCallExpression::GetProperty() { return property_; }
 
-IntfPtr<IOCLValue> TOCLModelPropertyCallExpression::Evaluate(IOCLEnvironment* context) {
+IntfPtr<IOCLValue> TOCLModelPropertyCallExpression::Evaluate(OCLEnvironment* context) {
     const IntfPtr<IOCLValue> value = source_->Evaluate(context);
     if (!value) RaiseInternalError("The source of a property call has no value", kUnit);
     if (value->IsVoid()) return value;

@@ -25,7 +25,7 @@ class TOCLLiteralExpression final : public TOclExpression, public virtual IOCLLi
 public:
     explicit TOCLLiteralExpression(IntfPtr<IOCLValue> value);
     IntfPtr<IOCLType> GetType() override { return value_->GetType(); }
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment*) override { return value_; }
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment*) override { return value_; }
 
 private:
     IntfPtr<IOCLValue> value_;
@@ -37,7 +37,7 @@ class TOCLModelElementTypeExpression final : public TOclExpression, public virtu
 public:
     explicit TOCLModelElementTypeExpression(IntfPtr<IOCLModelElementInstanceType> type);
     IntfPtr<IOCLType> GetType() override;
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment*) override;
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment*) override;
 
 private:
     IntfPtr<IOCLModelElementInstanceType> type_;
@@ -49,7 +49,7 @@ public:
                          IntfPtr<IOCLExpressionList> arguments);
     IntfPtr<IOCLType> GetType() override { return resultType_; }
     // A strict function gets no void argument: the first one is the result.
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment* context) override;
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment* context) override;
     IntfPtr<IOCLFunction> GetFunction() override { return function_; }
 
 private:
@@ -65,7 +65,7 @@ public:
     TOCLModelPropertyCallExpression(IntfPtr<IOCLExpression> source, IntfPtr<IQ4X_Property> property);
     IntfPtr<IOCLType> GetType() override;
     // Void propagates; a to-one end without a partner is void too.
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment* context) override;
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment* context) override;
     IntfPtr<IQ4X_Property> GetProperty() override;
 
 private:
@@ -77,7 +77,7 @@ class TOclVariableExpression final : public TOclExpression, public virtual IOclV
 public:
     explicit TOclVariableExpression(IntfPtr<IOclVariableDeclaration> declaration);
     IntfPtr<IOCLType> GetType() override { return declaration_->GetType(); }
-    IntfPtr<IOCLValue> Evaluate(IOCLEnvironment*) override { return declaration_->GetValue(); }
+    IntfPtr<IOCLValue> Evaluate(OCLEnvironment*) override { return declaration_->GetValue(); }
     IntfPtr<IOclVariableDeclaration> GetDeclaration() override { return declaration_; }
 
 private:

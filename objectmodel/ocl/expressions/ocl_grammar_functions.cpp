@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/expressions/ocl_grammar_functions.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/expressions/ocl_expressions.h"
 #include "objectmodel/ocl/lexer/ocl_tokens.h"
 #include "objectmodel/ocl/ocl_lists.h"

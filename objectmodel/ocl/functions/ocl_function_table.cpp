@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/functions/ocl_function_table.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/functions/ocl_function_table.h"
 #include "objectmodel/ocl/ocl_support.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/functions/ocl_function_table.h"
 
 namespace vessaro {

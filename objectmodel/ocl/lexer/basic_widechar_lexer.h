@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/basic_lexer.h"
-#include "foundation/processing_messages.h"
+#include "foundation/messages/basic_lexer.h"
+#include "foundation/messages/processing_messages.h"
 
 namespace vessaro {
 
-// Its errors are the scanners' ESyntaxError (foundation/basic_lexer.h).
+// Its errors are the scanners' ESyntaxError (foundation/messages/basic_lexer.h).
 
 class TqsBasicWidecharLexer : public TqsMessageSource {
 public:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 #include "objectmodel/ocl/lexer/ocl_tokens.h"
 
 namespace vessaro {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 

@@ -1,8 +1,8 @@
 #include "objectmodel/ocl/lexer/ocl_tokenizer.h"
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/int_conversion.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
+#include "foundation/files/file_io.h"
 #include "objectmodel/ocl/lexer/ocl_keywords.h"
 #include "objectmodel/ocl/lexer/ocl_syntax_problem.h"
 #include "objectmodel/ocl/lexer/ocl_wide_text.h"

@@ -1,6 +1,6 @@
 #include "objectmodel/ocl/lexer/ocl_tokens.h"
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "objectmodel/ocl/ocl_support.h"
 
 namespace vessaro {

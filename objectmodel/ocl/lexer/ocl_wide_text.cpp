@@ -4,7 +4,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#include "foundation/ansi_text.h"
+#include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 

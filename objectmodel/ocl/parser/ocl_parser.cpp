@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unicode/utf8.h>
 
-#include "foundation/dialogs.h"
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/logging/trace.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/ocl/expressions/ocl_expressions.h"

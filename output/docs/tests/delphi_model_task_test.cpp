@@ -5,17 +5,17 @@
 
 #include <memory>
 
-#include "framework/silent_status_reporter.h"
+#include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
 #include "output/docs/delphi_model_task.h"
-#include "framework/project_services.h"
+#include "framework/components/project_services.h"
 #include "project/build_process_args.h"
 #include "project/build_variables.h"
 #include "project/output_interfaces.h"
 #include "project/task_for_output_interfaces.h"
-#include "sourceanalysis/opascal_unit.h"
-#include "sourceanalysis/unit_structure.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
 
 namespace vessaro {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "output/docs/doc_inheritance_logic.h"
 #include "output/docs/simple_property_doc_inheritance_handler.h"
+#include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/tests/model_test_support.h"
-#include "sourceanalysis/unit_structure.h"
 
 namespace vessaro {
 namespace {

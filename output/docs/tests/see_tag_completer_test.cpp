@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/markup_parser_registration.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "output/docs/see_tag_completer.h"
 
 namespace vessaro {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/bmp_image.h"
+#include "framework/images/bmp_image.h"
 #include "output/images/dcr_reader.h"
 #include "output/images/tests/image_test_support.h"
 
@@ -17,8 +17,8 @@ using image_testing::Colors;
 using image_testing::Dib;
 using image_testing::ResourceFileBuilder;
 
-const TqsBitmap kFourBit{3, 2, TqsPixelFormat::Bit4, {0x000000, 0xFF0000, 0x00FF00}, {0, 1, 2, 2, 1, 0}};
-const TqsBitmap kTrueColor{2, 2, TqsPixelFormat::Bit24, {}, {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C}};
+const TqsBitmap kFourBit{3, 2, BitmapPixelFormat::Bit4, {0x000000, 0xFF0000, 0x00FF00}, {0, 1, 2, 2, 1, 0}};
+const TqsBitmap kTrueColor{2, 2, BitmapPixelFormat::Bit24, {}, {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C}};
 
 std::vector<TqsDCRBitmap> Extract(const std::string& bytes, int expectedCount) {
     std::vector<TqsDCRBitmap> bitmaps;
@@ -39,7 +39,7 @@ TEST(DcrReader, NamedBitmapsAreReadInFileOrderAndOthersPassed) {
     const std::vector<TqsDCRBitmap> bitmaps = Extract(SmallResourceFile(), 2);
     ASSERT_EQ(bitmaps.size(), 2u);
     EXPECT_EQ(bitmaps[0].Name, "TMYBUTTON");
-    EXPECT_EQ(bitmaps[0].Bitmap.PixelFormat, TqsPixelFormat::Bit4);
+    EXPECT_EQ(bitmaps[0].Bitmap.PixelFormat, BitmapPixelFormat::Bit4);
     EXPECT_EQ(Colors(bitmaps[0].Bitmap), Colors(kFourBit));
     EXPECT_EQ(bitmaps[1].Name, "TMYGRID");
     EXPECT_EQ(Colors(bitmaps[1].Bitmap), Colors(kTrueColor));
@@ -56,7 +56,7 @@ TEST(DcrReader, FilesThatAreNoResourceFilesOrHoldNothingGiveNoBitmaps) {
 TEST(DcrReader, PixelsFollowTheHeaderTheColourMasksAndTheColourTable) {
     // 16-bit 5-6-5 pixels behind 12 bytes of masks; 4-bit pixels behind a
     // colour table whose size the header leaves at 0 (all 16 entries).
-    const TqsBitmap fields{2, 1, TqsPixelFormat::Bit16, {}, {0xFFFF0000, 0xFF0000FF}};
+    const TqsBitmap fields{2, 1, BitmapPixelFormat::Bit16, {}, {0xFFFF0000, 0xFF0000FF}};
     std::string fourBit = Dib(EncodeBMP(kFourBit));
     fourBit.replace(32, 4, std::string(4, '\0'));
     const std::vector<TqsDCRBitmap> bitmaps =

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/gif_image.h"
 #include "output/images/tests/image_test_support.h"
 
@@ -20,7 +20,7 @@ TqsDecodedImage ReadGif(const std::string& bytes) {
 
 // Pixels of a noisy palette picture, so that codes keep being added.
 TqsBitmap Noise(int width, int height, std::uint32_t colors) {
-    TqsBitmap bitmap{width, height, TqsPixelFormat::Bit8, {}, {}};
+    TqsBitmap bitmap{width, height, BitmapPixelFormat::Bit8, {}, {}};
     for (std::uint32_t i = 0; i < colors; ++i) bitmap.Palette.push_back(i * 0x010101u);
     std::uint32_t seed = 12345;
     for (int i = 0; i < width * height; ++i) {
@@ -32,8 +32,8 @@ TqsBitmap Noise(int width, int height, std::uint32_t colors) {
 
 TEST(GifImage, PicturesOfUpTo256ColoursComeBackExactly) {
     const TqsBitmap cases[] = {
-        TqsBitmap{1, 1, TqsPixelFormat::Bit24, {}, {0xFF123456}},
-        TqsBitmap{3, 2, TqsPixelFormat::Bit1, {0, 0xFFFFFF}, {0, 1, 1, 0, 0, 1}},
+        TqsBitmap{1, 1, BitmapPixelFormat::Bit24, {}, {0xFF123456}},
+        TqsBitmap{3, 2, BitmapPixelFormat::Bit1, {0, 0xFFFFFF}, {0, 1, 1, 0, 0, 1}},
         Noise(7, 5, 5),
         Noise(200, 150, 256),  // fills the code table many times over
         Noise(300, 200, 2),    // long runs of few colours
@@ -44,7 +44,7 @@ TEST(GifImage, PicturesOfUpTo256ColoursComeBackExactly) {
         const TqsDecodedImage image = ReadGif(EncodeGIF(source));
         EXPECT_EQ(image.BitsPerPixel, 8);
         EXPECT_FALSE(image.Monochrome);
-        EXPECT_EQ(image.Bitmap.PixelFormat, TqsPixelFormat::Bit8);
+        EXPECT_EQ(image.Bitmap.PixelFormat, BitmapPixelFormat::Bit8);
         EXPECT_EQ(image.Bitmap.Width, source.Width);
         EXPECT_EQ(image.Bitmap.Height, source.Height);
         EXPECT_EQ(Colors(image.Bitmap), Colors(source));
@@ -59,7 +59,7 @@ TEST(GifImage, MoreColoursAreReducedTo256) {
 TEST(GifImage, InterlacedFramesPutTheirRowsInPlace) {
     // Rows stored in the interlaced order 0, 8, 4, 2, 6, 1, 3, 5, 7, 9.
     const int order[] = {0, 8, 4, 2, 6, 1, 3, 5, 7, 9};
-    TqsBitmap stored{1, 10, TqsPixelFormat::Bit8, {}, {}};
+    TqsBitmap stored{1, 10, BitmapPixelFormat::Bit8, {}, {}};
     for (std::uint32_t i = 0; i < 16; ++i) stored.Palette.push_back(i);
     for (int row : order) stored.Pixels.push_back(static_cast<std::uint32_t>(row));
     std::string file = EncodeGIF(stored);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/logger.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
-#include "framework/addins.h"
+#include "framework/application/addins.h"
 #include "framework/tests/application_fixture.h"
 #include "output/images/image_format_addins.h"
 #include "output/images/image_parameters.h"
@@ -23,7 +23,7 @@ public:
     std::vector<std::string> warnings;
 };
 
-std::string Depth(IqsImageProperties* properties) {
+std::string Depth(ImageProperties* properties) {
     return properties->GetValueDef("BitsPerPixel", "-") + "/" + properties->GetValueDef("Monochrome", "-");
 }
 
@@ -122,7 +122,7 @@ TEST(ImageFormatAddInsIO, AGifWithoutFramesAnswersFalseWithADeveloperWarning) {
     const testing_support::ScratchDirectory scratch;
     const std::string file = scratch.Write("empty.gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14));
     TDevWarnings logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     IntfPtr<TqsQ4XImageReader_GIF> reader(new TqsQ4XImageReader_GIF);
     IntfPtr<TqsImageParameters> found(new TqsImageParameters);
     TqsBitmap read;

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "framework/bitmap.h"
+#include "foundation/base/errors.h"
+#include "framework/images/bitmap.h"
 
 namespace vessaro::image_testing {
 
 // A true-colour bitmap whose pixels follow a formula of x and y.
 inline TqsBitmap Gradient(int width, int height) {
-    TqsBitmap bitmap{width, height, TqsPixelFormat::Bit24, {}, {}};
+    TqsBitmap bitmap{width, height, BitmapPixelFormat::Bit24, {}, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             bitmap.Pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(((x * 37) & 0xFF) << 16) |
@@ -35,8 +35,8 @@ inline TqsBitmap Gradient(int width, int height) {
 inline std::vector<std::uint32_t> Colors(const TqsBitmap& bitmap) {
     std::vector<std::uint32_t> colors;
     for (std::uint32_t value : bitmap.Pixels) {
-        const bool palette = bitmap.PixelFormat == TqsPixelFormat::Bit1 || bitmap.PixelFormat == TqsPixelFormat::Bit4 ||
-                             bitmap.PixelFormat == TqsPixelFormat::Bit8;
+        const bool palette = bitmap.PixelFormat == BitmapPixelFormat::Bit1 || bitmap.PixelFormat == BitmapPixelFormat::Bit4 ||
+                             bitmap.PixelFormat == BitmapPixelFormat::Bit8;
         colors.push_back(palette ? (value < bitmap.Palette.size() ? bitmap.Palette[value] : 0xBADBAD) : value & 0xFFFFFF);
     }
     return colors;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/jpeg_image.h"
 #include "output/images/tests/image_test_support.h"
 
@@ -14,12 +14,12 @@ using image_testing::Colors;
 
 TEST(JpegImage, ColourPicturesReadAsTrueColourNearWhatWasWritten) {
     // Two colours in whole 16 x 16 blocks, which the chroma subsampling keeps apart.
-    TqsBitmap source{16, 32, TqsPixelFormat::Bit24, {}, {}};
+    TqsBitmap source{16, 32, BitmapPixelFormat::Bit24, {}, {}};
     for (int i = 0; i < 16 * 32; ++i) source.Pixels.push_back(i < 256 ? 0xFFC02010 : 0xFF1040E0);
     const TqsDecodedImage image = DecodeJPEG(EncodeJPEG(source), "c.jpg");
     EXPECT_EQ(image.BitsPerPixel, 24);
     EXPECT_FALSE(image.Monochrome);
-    EXPECT_EQ(image.Bitmap.PixelFormat, TqsPixelFormat::Bit24);
+    EXPECT_EQ(image.Bitmap.PixelFormat, BitmapPixelFormat::Bit24);
     ASSERT_EQ(image.Bitmap.Width, 16);
     ASSERT_EQ(image.Bitmap.Height, 32);
     const std::vector<std::uint32_t> read = Colors(image.Bitmap), wanted = Colors(source);
@@ -36,14 +36,14 @@ TEST(JpegImage, GrayPicturesReadAs256GrayLevels) {
     const TqsDecodedImage image = DecodeJPEG(image_testing::GrayJpeg(8, 8, levels), "g.jpg");
     EXPECT_EQ(image.BitsPerPixel, 8);
     EXPECT_TRUE(image.Monochrome);
-    EXPECT_EQ(image.Bitmap.PixelFormat, TqsPixelFormat::Bit8);
+    EXPECT_EQ(image.Bitmap.PixelFormat, BitmapPixelFormat::Bit8);
     ASSERT_EQ(image.Bitmap.Palette.size(), 256u);
     EXPECT_EQ(image.Bitmap.Palette[0x80], 0x808080u);
     for (int i = 0; i < 64; ++i) EXPECT_NEAR(static_cast<int>(image.Bitmap.Pixels[i]), levels[i], 3) << i;
 }
 
 TEST(JpegImage, PalettePicturesAreWrittenInTheirColours) {
-    const TqsBitmap source{8, 8, TqsPixelFormat::Bit1, {0x000000, 0xFFFFFF}, std::vector<std::uint32_t>(64, 1)};
+    const TqsBitmap source{8, 8, BitmapPixelFormat::Bit1, {0x000000, 0xFFFFFF}, std::vector<std::uint32_t>(64, 1)};
     const TqsDecodedImage image = DecodeJPEG(EncodeJPEG(source), "p.jpg");
     for (std::uint32_t color : Colors(image.Bitmap)) EXPECT_GE(color & 0xFF, 0xF0u);
 }

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/images/png_image.h"
 #include "output/images/tests/image_test_support.h"
 
@@ -22,14 +22,14 @@ TEST(PngImage, EachDepthIsWrittenAndReadAsThatDepth) {
         bool monochrome;
         int readBits;
         bool readMonochrome;
-        TqsPixelFormat format;
+        BitmapPixelFormat format;
         std::size_t paletteSize;
     } cases[] = {
-        {1, false, 1, true, TqsPixelFormat::Bit1, 2},     {1, true, 1, true, TqsPixelFormat::Bit1, 2},
-        {4, true, 4, true, TqsPixelFormat::Bit4, 16},     {4, false, 4, false, TqsPixelFormat::Bit4, 15},
-        {8, true, 8, true, TqsPixelFormat::Bit8, 256},    {8, false, 8, false, TqsPixelFormat::Bit8, 15},
-        {16, false, 24, false, TqsPixelFormat::Bit24, 0}, {24, true, 24, false, TqsPixelFormat::Bit24, 0},
-        {32, false, 24, false, TqsPixelFormat::Bit24, 0},
+        {1, false, 1, true, BitmapPixelFormat::Bit1, 2},     {1, true, 1, true, BitmapPixelFormat::Bit1, 2},
+        {4, true, 4, true, BitmapPixelFormat::Bit4, 16},     {4, false, 4, false, BitmapPixelFormat::Bit4, 15},
+        {8, true, 8, true, BitmapPixelFormat::Bit8, 256},    {8, false, 8, false, BitmapPixelFormat::Bit8, 15},
+        {16, false, 24, false, BitmapPixelFormat::Bit24, 0}, {24, true, 24, false, BitmapPixelFormat::Bit24, 0},
+        {32, false, 24, false, BitmapPixelFormat::Bit24, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bits) + (c.monochrome ? " monochrome" : " colour"));
@@ -54,35 +54,35 @@ TEST(PngImage, EachKindOfFileReadsAsItsDepth) {
         std::string file;
         int bits;
         bool monochrome;
-        TqsPixelFormat format;
+        BitmapPixelFormat format;
         std::vector<std::uint32_t> colors;
     } cases[] = {
-        {"gray 1", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 1, {1, 0, 1}), 1, true, TqsPixelFormat::Bit1,
+        {"gray 1", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 1, {1, 0, 1}), 1, true, BitmapPixelFormat::Bit1,
          {0xFFFFFF, 0, 0xFFFFFF}},
-        {"gray 2", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 3}), 4, true, TqsPixelFormat::Bit4,
+        {"gray 2", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 3}), 4, true, BitmapPixelFormat::Bit4,
          {0, 0x555555, 0xFFFFFF}},
-        {"gray 4", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 7, 15}), 4, true, TqsPixelFormat::Bit4,
+        {"gray 4", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 7, 15}), 4, true, BitmapPixelFormat::Bit4,
          {0, 0x777777, 0xFFFFFF}},
-        {"gray 8", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x80, 0xFF}), 8, true, TqsPixelFormat::Bit8,
+        {"gray 8", RawPng(3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x80, 0xFF}), 8, true, BitmapPixelFormat::Bit8,
          {0, 0x808080, 0xFFFFFF}},
-        {"gray 16", RawPng(2, 1, PNG_COLOR_TYPE_GRAY, 16, {0x1234, 0xFFFF}), 8, true, TqsPixelFormat::Bit8,
+        {"gray 16", RawPng(2, 1, PNG_COLOR_TYPE_GRAY, 16, {0x1234, 0xFFFF}), 8, true, BitmapPixelFormat::Bit8,
          {0x121212, 0xFFFFFF}},
         {"palette 1", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 1, {1, 0}, {0x112233, 0x445566}), 1, true,
-         TqsPixelFormat::Bit1, {0x445566, 0x112233}},
-        {"palette 2", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 2, {2, 0}, {1, 2, 3}), 4, false, TqsPixelFormat::Bit4,
+         BitmapPixelFormat::Bit1, {0x445566, 0x112233}},
+        {"palette 2", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 2, {2, 0}, {1, 2, 3}), 4, false, BitmapPixelFormat::Bit4,
          {3, 1}},
         {"palette 4", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {9, 0}, std::vector<std::uint32_t>(10, 7)), 4, false,
-         TqsPixelFormat::Bit4, {7, 7}},
+         BitmapPixelFormat::Bit4, {7, 7}},
         {"palette 8", RawPng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {0xABCDEF, 0x010203}), 8, false,
-         TqsPixelFormat::Bit8, {0x010203, 0xABCDEF}},
-        {"rgb 16", RawPng(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x1200, 0x3400, 0x5600}), 24, false, TqsPixelFormat::Bit24,
+         BitmapPixelFormat::Bit8, {0x010203, 0xABCDEF}},
+        {"rgb 16", RawPng(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x1200, 0x3400, 0x5600}), 24, false, BitmapPixelFormat::Bit24,
          {0x123456}},
         {"rgba", RawPng(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0x12, 0x34, 0x56, 0x80}), 24, false,
-         TqsPixelFormat::Bit32, {0x123456}},
-        {"gray alpha", RawPng(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0xFF}), 24, false, TqsPixelFormat::Bit32,
+         BitmapPixelFormat::Bit32, {0x123456}},
+        {"gray alpha", RawPng(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0xFF}), 24, false, BitmapPixelFormat::Bit32,
          {0x404040}},
         {"interlaced", RawPng(3, 3, PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, true), 8, true,
-         TqsPixelFormat::Bit8, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606, 0x070707, 0x080808,
+         BitmapPixelFormat::Bit8, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606, 0x070707, 0x080808,
                                 0x090909}},
     };
     for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST(PngImage, EachKindOfFileReadsAsItsDepth) {
 }
 
 TEST(PngImage, GrayLevelsAreTheNearestLevelOfTheLuminance) {
-    TqsBitmap source{4, 1, TqsPixelFormat::Bit24, {}, {0xFF000000, 0xFF7F7F7F, 0xFF808080, 0xFFFFFFFF}};
+    TqsBitmap source{4, 1, BitmapPixelFormat::Bit24, {}, {0xFF000000, 0xFF7F7F7F, 0xFF808080, 0xFFFFFFFF}};
     EXPECT_EQ(Colors(DecodePNG(EncodePNG(source, 1, true), "t.png").Bitmap),
               (std::vector<std::uint32_t>{0, 0, 0xFFFFFF, 0xFFFFFF}));
     EXPECT_EQ(Colors(DecodePNG(EncodePNG(source, 4, true), "t.png").Bitmap),
@@ -106,7 +106,7 @@ TEST(PngImage, GrayLevelsAreTheNearestLevelOfTheLuminance) {
 }
 
 TEST(PngImage, A256ColourPictureKeepsItsPaletteWhenWrittenBack) {
-    TqsBitmap source{16, 16, TqsPixelFormat::Bit8, {}, {}};
+    TqsBitmap source{16, 16, BitmapPixelFormat::Bit8, {}, {}};
     for (std::uint32_t i = 0; i < 256; ++i) {
         source.Palette.push_back((i * 0x010203u * 7) & 0xFFFFFF);
         source.Pixels.push_back(i);

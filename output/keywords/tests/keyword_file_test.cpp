@@ -6,15 +6,15 @@
 
 #include <cstdlib>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/errors.h"
-#include "foundation/file_io.h"
-#include "foundation/logger.h"
-#include "foundation/markup_parser_registration.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/tests/tree_builder.h"
-#include "foundation/trace.h"
-#include "foundation/ui_host.h"
 #include "output/keywords/delphi_help_keywords.h"
 #include "output/keywords/file_size_calculator.h"
 #include "output/keywords/keyword_file_reader.h"
@@ -33,7 +33,7 @@ public:
 
 struct KeywordFile : ::testing::Test {
     ScratchDirectory scratch;
-    TqsHeadlessHost host;
+    HeadlessUserInterfaceHost host;
     void SetUp() override {
         RegisterMarkupParser();
         host.SetOutput(nullptr);
@@ -114,7 +114,7 @@ TEST_F(KeywordFile, RecordsNeverCrossABlockBoundary) {
 
 TEST_F(KeywordFile, LongTextsAreCutToTheirLengthByteWithAWarning) {
     TWarningLogger logger;
-    TqsLoggerScope scope(logger);
+    LoggerScope scope(logger);
     TqsDelphiHelpKeywords keywords;
     // 254 ASCII bytes and then "é" in UTF-8: the cut would split it.
     const std::string title = std::string(254, 'a') + "\xC3\xA9" + "tail";

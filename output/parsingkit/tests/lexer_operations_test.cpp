@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/parsingkit/message_holder.h"
 #include "output/parsingkit/parsing_parts.h"
 #include "output/parsingkit/tests/word_language.h"

@@ -6,10 +6,10 @@
 #include <functional>
 #include <sstream>
 
-#include "foundation/logger.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/host/wait_cursor.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
-#include "foundation/wait_cursor.h"
 #include "output/parsingkit/simple_message_viewer.h"
 #include "output/parsingkit/simple_message_viewer_window.h"
 #include "output/parsingkit/tests/word_language.h"
@@ -19,7 +19,7 @@ namespace {
 
 using testing_support::ScratchDirectory;
 using testing_support::TWordTask;
-using TWindow = TqsSimpleMessageViewerWindow;
+using TWindow = SimpleMessageViewerWindow;
 
 class ScriptedRunner : public IqsSimpleMessageViewerRunner {
 public:
@@ -36,14 +36,14 @@ public:
 class RecordingLogger : public TqsBaseLogger {
 public:
     std::vector<std::string> warnings;
-    void Log(const std::string& text, TqsLogEntryKind kind) override {
-        if (kind == TqsLogEntryKind::UserWarning) warnings.push_back(text);
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
     }
 };
 
 struct MessageViewer : ::testing::Test {
     ScratchDirectory scratch;
-    TqsHeadlessHost host;
+    HeadlessUserInterfaceHost host;
     std::shared_ptr<ScriptedRunner> runner = std::make_shared<ScriptedRunner>();
     TWordTask task;
 
@@ -105,7 +105,7 @@ TEST_F(MessageViewer, ARetryWithoutMessagesClosesTheWindow) {
     const std::string file = scratch.Write("words.txt", "bad");
     task.ParseFile(file);
     runner->script = [&](TWindow& window) {
-        host.SetAnswer(TqsHeadlessAnswer::Negative);
+        host.SetAnswer(HeadlessAnswer::Negative);
         window.EditText("good");
         window.Retry();
         EXPECT_TRUE(window.IsClosed());
@@ -136,7 +136,7 @@ TEST_F(MessageViewer, ARetryWithMessagesListsTheNewOnes) {
 }
 
 struct CloseCase {
-    TqsHeadlessAnswer answer;
+    HeadlessAnswer answer;
     bool closes;
     std::string fileAfter;
 };
@@ -151,7 +151,7 @@ TEST_P(MessageViewerClosing, AsksToSaveAModifiedText) {
         host.SetAnswer(GetParam().answer);
         EXPECT_EQ(window.Close(), GetParam().closes);
         EXPECT_EQ(window.IsClosed(), GetParam().closes);
-        host.SetAnswer(TqsHeadlessAnswer::Negative);
+        host.SetAnswer(HeadlessAnswer::Negative);
     };
     task.ShowErrors("x");
     EXPECT_EQ(host.Shown().front(), "Save changes?");
@@ -159,9 +159,9 @@ TEST_P(MessageViewerClosing, AsksToSaveAModifiedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MessageViewerClosing,
-                         ::testing::Values(CloseCase{TqsHeadlessAnswer::Affirmative, true, "bad edited"},
-                                           CloseCase{TqsHeadlessAnswer::Negative, true, "bad"},
-                                           CloseCase{TqsHeadlessAnswer::Cancel, false, "bad"}));
+                         ::testing::Values(CloseCase{HeadlessAnswer::Affirmative, true, "bad edited"},
+                                           CloseCase{HeadlessAnswer::Negative, true, "bad"},
+                                           CloseCase{HeadlessAnswer::Cancel, false, "bad"}));
 
 TEST_F(MessageViewer, SaveWritesTheEditorsTextToTheFile) {
     const std::string file = scratch.Write("words.txt", "bad");
@@ -181,10 +181,10 @@ TEST_F(MessageViewer, TheHeadlessRunnerPrintsEveryMessageAndGivesUp) {
     task.ParseFile(file);
     task.AddMessageAtChars(900, 900, "beyond");
     std::ostringstream out;
-    task.SetViewerRunner(std::make_shared<TqsHeadlessSimpleMessageViewerRunner>(&out));
+    task.SetViewerRunner(std::make_shared<HeadlessSimpleMessageViewerRunner>(&out));
     RecordingLogger logger;
     {
-        const TqsLoggerScope scope(logger);
+        const LoggerScope scope(logger);
         EXPECT_EQ(task.ShowErrors("x"), 2);
     }
     EXPECT_EQ(out.str(), file + ": error 2:4 bad word\n" + file + ": error 0:0 beyond\n");
@@ -194,7 +194,7 @@ TEST_F(MessageViewer, TheHeadlessRunnerPrintsEveryMessageAndGivesUp) {
 }
 
 TEST_F(MessageViewer, TheProcessWideRunnerIsHeadlessUntilOneIsInstalled) {
-    EXPECT_NE(dynamic_cast<TqsHeadlessSimpleMessageViewerRunner*>(SimpleMessageViewerRunner().get()), nullptr);
+    EXPECT_NE(dynamic_cast<HeadlessSimpleMessageViewerRunner*>(SimpleMessageViewerRunner().get()), nullptr);
     SetSimpleMessageViewerRunner(runner);
     TWordTask other;
     other.SetUsesWaitCursor(false);
@@ -202,7 +202,7 @@ TEST_F(MessageViewer, TheProcessWideRunnerIsHeadlessUntilOneIsInstalled) {
     other.ShowErrors("x");
     SetSimpleMessageViewerRunner(nullptr);
     EXPECT_EQ(runner->runs, 1);
-    EXPECT_NE(dynamic_cast<TqsHeadlessSimpleMessageViewerRunner*>(SimpleMessageViewerRunner().get()), nullptr);
+    EXPECT_NE(dynamic_cast<HeadlessSimpleMessageViewerRunner*>(SimpleMessageViewerRunner().get()), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/parsingkit/lexeme_list.h"
 #include "output/parsingkit/message_holder.h"
 #include "output/parsingkit/parsing_errors.h"

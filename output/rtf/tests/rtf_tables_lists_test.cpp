@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "output/rtf/help_color_table.h"
 #include "output/rtf/help_font_table.h"
 #include "output/rtf/rtf_block_writer.h"

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "foundation/errors.h"
-#include "foundation/int_conversion.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/int_conversion.h"
 #include "output/rtf/rtf_call_script.h"
 #include "output/rtf/rtf_macro_strings.h"
 #include "output/rtf/rtf_writer.h"

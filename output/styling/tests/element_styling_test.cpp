@@ -9,13 +9,13 @@
 #include <sstream>
 #include <utility>
 
-#include "foundation/any_element_schema.h"
-#include "foundation/document_loading.h"
-#include "foundation/errors.h"
+#include "foundation/markup/any_element_schema.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
 #include "foundation/tests/tree_builder.h"
-#include "foundation/ui_host.h"
-#include "foundation/writer.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/files/writer.h"
 #include "output/styling/tests/help_source_text.h"
 #include "output/parsingkit/simple_message_viewer.h"
 #include "output/styling/element_styling.h"
@@ -36,7 +36,7 @@ const std::string kStyles =
 
 struct ElementStyling : ::testing::Test {
     ScratchDirectory scratch;
-    TqsHeadlessHost host;
+    HeadlessUserInterfaceHost host;
     void SetUp() override {
         host.SetOutput(nullptr);
         SetUIHost(&host);
@@ -150,7 +150,7 @@ TEST_F(ElementStyling, ABrokenReloadLeavesNothingToRender) {
     const std::string styles = scratch.Write("Styles.tpl", kStyles);
     TqsQ4RElementStylingEngine engine;
     std::ostringstream printed;
-    engine.SetMessageViewerRunner(std::make_shared<TqsHeadlessSimpleMessageViewerRunner>(&printed));
+    engine.SetMessageViewerRunner(std::make_shared<HeadlessSimpleMessageViewerRunner>(&printed));
     TNoBuilder builder;
     IntfPtr<TqsWriter> writer(new TqsWriter);
     engine.Prepare(&builder, writer.get(), styles);

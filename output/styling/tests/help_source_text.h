@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/builtin_schemas.h"
-#include "foundation/document_element.h"
-#include "foundation/document_loading.h"
-#include "foundation/document_tree.h"
-#include "foundation/markup_parser_registration.h"
-#include "foundation/ui_host.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/documents/document_tree.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 
 namespace vessaro::testing_support {
 
@@ -20,8 +20,8 @@ namespace vessaro::testing_support {
 inline std::unique_ptr<TSGML_element> ParseHelpSource(const std::string& text) {
     RegisterMarkupParser();
     // Parse errors are shown by a quiet host of its own; the caller's comes back.
-    IqsUserInterfaceHost* previous = &UIHost();
-    TqsHeadlessHost host;
+    UserInterfaceHost* previous = &UIHost();
+    HeadlessUserInterfaceHost host;
     host.SetOutput(nullptr);
     SetUIHost(&host);
     IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText("InMemory", text, &TheHelpSourceDTD());

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "foundation/errors.h"
-#include "foundation/trace.h"
+#include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "output/templato/templato_errors.h"
 #include "output/templato/templato_object.h"
 #include "output/templato/templato_parsing_task.h"
@@ -72,7 +72,7 @@ TEST_F(TemplatoTest, AFailedLoadHoldsNothingAndTheNextLoadParsesAgain) {
 
 TEST_F(TemplatoTest, TheWindowCaptionNamesTheFile) {
     const std::string file = scratch.Write("T.tpl", kBroken);
-    runner->script = [&](TqsSimpleMessageViewerWindow& window) {
+    runner->script = [&](SimpleMessageViewerWindow& window) {
         EXPECT_EQ(window.Caption(), "Syntax errors in " + file);
         EXPECT_TRUE(window.IsSaveEnabled());
     };
@@ -81,7 +81,7 @@ TEST_F(TemplatoTest, TheWindowCaptionNamesTheFile) {
 
 struct CorrectionCase {
     const char* name;
-    TqsHeadlessAnswer saveAnswer;
+    HeadlessAnswer saveAnswer;
     std::string fileAfter;
 };
 
@@ -90,7 +90,7 @@ class TemplatoCorrection : public TemplatoTest, public ::testing::WithParamInter
 TEST_P(TemplatoCorrection, ACorrectedTextLoadsItsTemplates) {
     const std::string file = scratch.Write("T.tpl", kBroken);
     host.SetAnswer(GetParam().saveAnswer);
-    runner->script = [](TqsSimpleMessageViewerWindow& window) {
+    runner->script = [](SimpleMessageViewerWindow& window) {
         window.EditText("<Template Name=T>[%Demo.Age%][%Demo.Name%]</Template>");
         window.Retry();  // still wrong
         EXPECT_FALSE(window.IsClosed());
@@ -107,9 +107,9 @@ TEST_P(TemplatoCorrection, ACorrectedTextLoadsItsTemplates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, TemplatoCorrection,
-    ::testing::Values(CorrectionCase{"Saved", TqsHeadlessAnswer::Affirmative,
+    ::testing::Values(CorrectionCase{"Saved", HeadlessAnswer::Affirmative,
                                      "<Template Name=T>fixed [%Demo.Name%]</Template>"},
-                      CorrectionCase{"NotSaved", TqsHeadlessAnswer::Negative, kBroken}),
+                      CorrectionCase{"NotSaved", HeadlessAnswer::Negative, kBroken}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemplatoParsingTask, AMissingCompiledTemplateIsAPreconditionViolation) {

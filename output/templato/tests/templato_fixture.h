@@ -8,8 +8,8 @@
 #include <functional>
 #include <sstream>
 
+#include "foundation/host/ui_host.h"
 #include "foundation/tests/scratch_directory.h"
-#include "foundation/ui_host.h"
 #include "output/parsingkit/simple_message_viewer.h"
 #include "output/parsingkit/simple_message_viewer_window.h"
 #include "output/templato/template_parts.h"
@@ -21,19 +21,19 @@ namespace vessaro::testing_support {
 class RecordingRunner : public IqsSimpleMessageViewerRunner {
 public:
     std::ostringstream printed;
-    std::function<void(TqsSimpleMessageViewerWindow&)> script;
+    std::function<void(SimpleMessageViewerWindow&)> script;
     int runs = 0;
-    void RunModal(TqsSimpleMessageViewerWindow& window) override {
+    void RunModal(SimpleMessageViewerWindow& window) override {
         ++runs;
         if (script) script(window);
         if (window.IsClosed()) return;
-        TqsHeadlessSimpleMessageViewerRunner(&printed).RunModal(window);
+        HeadlessSimpleMessageViewerRunner(&printed).RunModal(window);
     }
 };
 
 struct TemplatoTest : ::testing::Test {
     ScratchDirectory scratch;
-    TqsHeadlessHost host;
+    HeadlessUserInterfaceHost host;
     std::ostringstream out;
     TDemoTemplatoEngine engine{out};
     std::shared_ptr<RecordingRunner> runner = std::make_shared<RecordingRunner>();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
+#include "foundation/base/errors.h"
 #include "output/templato/templato_parser.h"
 #include "output/templato/tests/templato_fixture.h"
 
@@ -30,7 +30,7 @@ TEST_P(TemplatoParser, LoadsAndRunsOrFailsWithItsMessages) {
     const ParserCase& c = GetParam();
     const std::string file = scratch.Write("T.tpl", c.file);
     std::string outputInWindow;
-    runner->script = [&](TqsSimpleMessageViewerWindow&) { outputInWindow = Run("T"); };
+    runner->script = [&](SimpleMessageViewerWindow&) { outputInWindow = Run("T"); };
     if (c.messages.empty()) {
         EXPECT_TRUE(engine.LoadTemplateFile(file));
         EXPECT_EQ(runner->runs, 0) << runner->printed.str();

@@ -1,0 +1,112 @@
+#include "foundation/files/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+
+namespace vessaro {
+
+namespace {
+
+[[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
+
+// O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
+// would not.
+int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                   std::to_string(random() % 100000);
+        const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) ThrowErrno();
+    }
+    throw std::system_error(EEXIST, std::generic_category());
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const std::string& target, mode_t createMode)
+    : target_(target), fd_(CreateTemporaryBeside(target, createMode, path_)) {}
+
+ReplacementFile::~ReplacementFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(path_.c_str());
+}
+
+void ReplacementFile::Write(std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd_, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno();
+        }
+        data.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void ReplacementFile::SetMode(mode_t mode) {
+    if (::fchmod(fd_, mode) != 0) ThrowErrno();
+}
+
+void ReplacementFile::SetTimes(const timespec& accessed, const timespec& modified) {
+    const timespec times[2] = {accessed, modified};
+    if (::futimens(fd_, times) != 0) ThrowErrno();
+}
+
+void ReplacementFile::Commit() {
+    if (::fsync(fd_) != 0) ThrowErrno();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) ThrowErrno();
+    if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowErrno();
+    committed_ = true;
+}
+
+std::string ReadFileBytes(std::string_view fileName) {
+    const std::string shown(fileName);
+    const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFileError("Cannot open file \"" + shown + "\". " + std::strerror(errno));
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            throw EFileError("Cannot read file \"" + shown + "\". " + std::strerror(error));
+        }
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
+    const std::string target = NativePath(fileName);
+    try {
+        if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
+        std::optional<mode_t> finalMode = mode;
+        struct stat existing {};
+        if (!finalMode && ::stat(target.c_str(), &existing) == 0) finalMode = existing.st_mode & 07777;
+        ReplacementFile file(target, mode ? *mode : 0666);
+        if (finalMode) file.SetMode(*finalMode);
+        file.Write(data);
+        file.Commit();
+    } catch (const std::system_error& e) {
+        throw EFileError("Cannot write file \"" + fileName + "\". " + std::strerror(e.code().value()));
+    }
+}
+
+}  // namespace vessaro

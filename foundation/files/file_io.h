@@ -1,0 +1,48 @@
+#pragma once
+// Reading a file whole, and replacing a file's contents so that a crash never
+// leaves half a file: the data go to a temporary file in the target's
+// directory, which is then renamed over the target.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vessaro {
+
+// The file's bytes as they are. Raises EFileError naming the file.
+std::string ReadFileBytes(std::string_view fileName);
+
+// Writes data as the new contents of fileName. The file gets the given mode;
+// without one it keeps the mode of the file it replaces, and a new file gets
+// the default mode under the process's umask. Raises EFileError naming the
+// file when it cannot be written.
+void WriteFileAtomically(const std::string& fileName, std::string_view data,
+                         std::optional<mode_t> mode = std::nullopt);
+
+// A new temporary file beside the target that replaces the target on Commit,
+// or disappears. System failures raise std::system_error.
+class ReplacementFile {
+public:
+    // createMode applies (under the umask) to the temporary file.
+    explicit ReplacementFile(const std::string& target, mode_t createMode = 0666);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    void Write(std::string_view data);
+    void SetMode(mode_t mode);
+    void SetTimes(const timespec& accessed, const timespec& modified);
+    // Flushes to disk and renames over the target.
+    void Commit();
+
+private:
+    std::string target_;
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,210 @@
+#include "foundation/files/processes.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/base/command_line.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
+
+extern char** environ;
+
+namespace vessaro {
+
+namespace {
+
+std::string& OpenerProgram() {
+    static std::string program = "xdg-open";
+    return program;
+}
+
+std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The executable a program name stands for, searched in PATH when the name
+// has no '/'; empty when there is none.
+std::string FindExecutable(const std::string& program) {
+    if (program.empty()) return {};
+    if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0 ? program : "";
+    const char* path = std::getenv("PATH");
+    const std::string directories = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= directories.size()) {
+        size_t end = directories.find(':', start);
+        if (end == std::string::npos) end = directories.size();
+        const std::string directory = end > start ? directories.substr(start, end - start) : ".";
+        const std::string candidate = directory + "/" + program;
+        struct stat status {};
+        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// "scheme:..." with a scheme of two or more characters.
+bool LooksLikeUrl(const std::string& file) {
+    const size_t colon = file.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = file[i];
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && (i == 0 || !(IsDigit(c) || c == '+' || c == '-' || c == '.'))) return false;
+    }
+    return true;
+}
+
+bool WriteErrno(int fd, int error) { return ::write(fd, &error, sizeof error) == sizeof error; }
+
+// Starts the program detached: an intermediate child starts it and ends at
+// once, so nobody has to wait for the opener and no zombie stays behind.
+// Only async-signal-safe calls happen after fork. Returns 0 or the errno of
+// the failed start.
+int StartDetached(const std::string& executable, std::vector<std::string> arguments, const std::string& directory) {
+    std::vector<char*> argv = ArgumentPointers(arguments);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return error;
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        const pid_t grandchild = ::fork();
+        if (grandchild < 0) {
+            WriteErrno(report[1], errno);
+            ::_exit(1);
+        }
+        if (grandchild == 0) {
+            if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
+                WriteErrno(report[1], errno);
+                ::_exit(127);
+            }
+            ::execve(executable.c_str(), argv.data(), environ);
+            WriteErrno(report[1], errno);
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+
+    ::close(report[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    return got == sizeof error ? error : 0;
+}
+
+}  // namespace
+
+void SetDocumentOpener(const std::string& program) { OpenerProgram() = program; }
+
+const std::string& DocumentOpener() { return OpenerProgram(); }
+
+int ExecuteShellCommand(const std::string& file, const std::string& parameters, const std::string& directory,
+                        int /*showCommand*/) {
+    const std::string task = "ShellExecute: " + file + " Params: " + parameters;
+    Logger().BeginTask(task, 0);
+    try {
+        const std::string workingDirectory = IsEmptyTrimmed(directory) ? std::string() : NativePath(directory);
+        const bool url = LooksLikeUrl(file);
+        const std::string target = url ? file : NativePath(file);
+
+        int error = 0;
+        if (!url) {
+            const std::string seen = workingDirectory.empty() || target.starts_with('/')
+                                         ? target
+                                         : JoinPath(workingDirectory, target);
+            struct stat status {};
+            if (target.empty() || ::stat(seen.c_str(), &status) != 0) error = ENOENT;
+        }
+        const std::string executable = FindExecutable(OpenerProgram());
+        if (!error && executable.empty()) error = ENOENT;
+        if (!error) {
+            std::vector<std::string> arguments = {OpenerProgram(), target};
+            if (!parameters.empty())
+                for (std::string& parameter : SplitCommandLine(parameters)) arguments.push_back(std::move(parameter));
+            error = StartDetached(executable, std::move(arguments), workingDirectory);
+        }
+        if (error) throw Exception(task + " failed." + "\r\n\r\n" + std::strerror(error));
+        Logger().TaskSucceeded();
+    } catch (...) {
+        Logger().EndTask();
+        throw;
+    }
+    Logger().EndTask();
+    return kShellExecuteStarted;
+}
+
+int RunProcessAndWait(const std::string& program, const std::string& commandLine, int /*showWindowState*/) {
+    std::vector<std::string> arguments;
+    if (!program.empty()) arguments.push_back(program);
+    for (std::string& argument : SplitCommandLine(commandLine)) arguments.push_back(std::move(argument));
+
+    int error = ENOENT;
+    pid_t pid = 0;
+    if (!arguments.empty()) {
+        std::vector<char*> argv = ArgumentPointers(arguments);
+        error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    }
+    if (error) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%d", error);
+        throw Exception("Failed to execute program " + program + " " + commandLine + ".  Error Code " + code +
+                        ".\r\n\r\n" + std::strerror(error));
+    }
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) RaiseUnexpectedError("RunProcessAndWait", std::strerror(errno));
+    }
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+std::string GetFileVersionString(const std::string& /*fileName*/) { return {}; }
+
+int GetDroppedFileNames(const std::vector<std::string>& droppedFiles, bool withDirectory, bool withName,
+                        bool withExtension, TStringList* list) {
+    QS_ASSERT(list != nullptr, "L1misc");
+    list->Clear();
+    for (const std::string& file : droppedFiles) {
+        std::string entry;
+        if (withDirectory && withName && withExtension) {
+            entry = file;
+        } else {
+            if (withDirectory) entry = ExtractFilePath(file);
+            if (withName) entry = JoinPath(entry, ExtractFileNameOnly(file));
+            const std::string extension = ExtractFileExtWithoutDot(file);
+            if (withExtension && !extension.empty()) entry += "." + extension;
+        }
+        list->Add(std::move(entry));
+    }
+    return static_cast<int>(droppedFiles.size());
+}
+
+}  // namespace vessaro

@@ -1,0 +1,48 @@
+#pragma once
+// Opening documents and starting programs. A program is always started from
+// an argument vector, never through a shell.
+
+#include <string>
+#include <vector>
+
+#include "foundation/base/string_list.h"
+
+namespace vessaro {
+
+// Show-window states, kept for callers; nothing on this platform uses them.
+inline constexpr int kSwHide = 0;
+inline constexpr int kSwShowNormal = 1;
+
+// What ExecuteShellCommand gives back when the opener started (above 32, as
+// callers test).
+inline constexpr int kShellExecuteStarted = 42;
+
+// Opens a document or URL with its desktop application: runs the document
+// opener ("xdg-open" unless changed) with the file and the parameters split
+// by the Windows quoting rules, in directory when it is not blank, without
+// waiting for it. A file name that is not a URL must exist. The attempt is a
+// logged task; a failure raises "ShellExecute: <file> Params: <parameters>
+// failed." followed by the system's message.
+int ExecuteShellCommand(const std::string& file, const std::string& parameters, const std::string& directory,
+                        int showCommand);
+// The program that opens documents; tests point it elsewhere.
+void SetDocumentOpener(const std::string& program);
+const std::string& DocumentOpener();
+
+// Starts program with the arguments split from commandLine (an empty program
+// takes its name from the first of them), waits for its end and returns its
+// exit code (128 + the signal number when a signal ended it). A failed start
+// raises "Failed to execute program <program> <commandLine>.  Error Code <n>."
+// and the system's message.
+int RunProcessAndWait(const std::string& program, const std::string& commandLine, int showWindowState);
+
+// Always empty: executables carry no version resources on this platform.
+std::string GetFileVersionString(const std::string& fileName);
+
+// Clears list and adds one entry per dropped file, built from the parts that
+// are asked for as ListFileNamesByMask builds them; returns the number of
+// dropped files.
+int GetDroppedFileNames(const std::vector<std::string>& droppedFiles, bool withDirectory, bool withName,
+                        bool withExtension, TStringList* list);
+
+}  // namespace vessaro

@@ -1,0 +1,44 @@
+#include "foundation/markup/document_loading.h"
+
+#include "foundation/base/errors.h"
+
+namespace vessaro {
+
+namespace {
+DocumentParsers& Parsers() {
+    static DocumentParsers parsers;
+    return parsers;
+}
+}  // namespace
+
+void SetDocumentParsers(DocumentParsers parsers) { Parsers() = std::move(parsers); }
+
+IntfPtr<IqsQ4RMLDocument> ParseDocumentFile(const std::string& fileName, TSGML_DTD* schema) {
+    if (!Parsers().ParseFile) RaiseInternalError("No markup parser is installed.", "ParseDocumentFile");
+    return Parsers().ParseFile(fileName, schema);
+}
+
+IntfPtr<IqsQ4RMLDocument> ParseDocumentText(const std::string& sourceName, std::string_view text, TSGML_DTD* schema) {
+    if (!Parsers().ParseText) RaiseInternalError("No markup parser is installed.", "ParseDocumentText");
+    return Parsers().ParseText(sourceName, text, schema);
+}
+
+IntfPtr<IqsQ4RMLDocument> LoadDocumentFromFile(const std::string& fileName, TSGML_DTD* schema) {
+    IntfPtr<IqsQ4RMLDocument> document = ParseDocumentFile(fileName, schema);
+    if (!document) AbortSilently();
+    return document;
+}
+
+IntfPtr<IqsQ4RMLDocument> LoadDocumentFromString(std::string_view text, TSGML_DTD* schema) {
+    IntfPtr<IqsQ4RMLDocument> document = ParseDocumentText("InMemory", text, schema);
+    if (!document) AbortSilently();
+    return document;
+}
+
+std::unique_ptr<TSGML_element> LoadRootElementFromFile(const std::string& fileName, TSGML_DTD* schema) {
+    const IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromFile(fileName, schema);
+    QS_ASSERT(document, "L1SGMLUtilities");
+    return document->ExtractRootElement();
+}
+
+}  // namespace vessaro

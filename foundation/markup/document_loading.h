@@ -1,0 +1,40 @@
+#pragma once
+// Loading documents. The tree does not parse markup itself: the markup parser
+// installs its parse routines here at start-up, and every loader of the
+// system goes through them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/documents/document_tree.h"
+
+namespace vessaro {
+
+struct DocumentParsers {
+    // Parses the file against the schema (nil: the parser's own choice),
+    // with message positions calculated and errors shown. Nil when no
+    // document results; the parser has then reported why.
+    std::function<IntfPtr<IqsQ4RMLDocument>(const std::string& fileName, TSGML_DTD* schema)> ParseFile;
+    // Parses text in memory as a source of that name, default settings,
+    // errors shown. Nil when no document results.
+    std::function<IntfPtr<IqsQ4RMLDocument>(const std::string& sourceName, std::string_view text, TSGML_DTD* schema)>
+        ParseText;
+};
+
+// Replaces the installed parse routines; empty members remove them.
+void SetDocumentParsers(DocumentParsers parsers);
+
+// The installed routines; raise an internal error when none is installed.
+IntfPtr<IqsQ4RMLDocument> ParseDocumentFile(const std::string& fileName, TSGML_DTD* schema);
+IntfPtr<IqsQ4RMLDocument> ParseDocumentText(const std::string& sourceName, std::string_view text, TSGML_DTD* schema);
+
+// Stop silently (EAbort) when no document results.
+IntfPtr<IqsQ4RMLDocument> LoadDocumentFromFile(const std::string& fileName, TSGML_DTD* schema);
+// The source is named "InMemory".
+IntfPtr<IqsQ4RMLDocument> LoadDocumentFromString(std::string_view text, TSGML_DTD* schema);
+// The caller owns the root element; the rest of the document goes.
+std::unique_ptr<TSGML_element> LoadRootElementFromFile(const std::string& fileName, TSGML_DTD* schema);
+
+}  // namespace vessaro

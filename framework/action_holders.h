@@ -1,6 +1,0 @@
-#pragma once
-// What the application object holds for actions and action bars: its action
-// system and its list of action bars.
-
-#include "framework/action_bars.h"
-#include "framework/actions.h"

@@ -1,0 +1,33 @@
+#include "sourceanalysis/cache/cache_dates.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "foundation/files/file_names.h"
+#include "sourceanalysis/cache/cache_table.h"
+
+namespace vessaro {
+
+std::optional<std::int64_t> SourceFileSeconds(const std::string& fileName) {
+    struct stat status {};
+    if (::stat(NativePath(fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(status.st_mtime);
+}
+
+std::int64_t SourceFileSecondsOrRaise(const std::string& fileName) {
+    if (const std::optional<std::int64_t> seconds = SourceFileSeconds(fileName)) return *seconds;
+    GetFileDateTime(fileName);  // raises its own message for the file
+    throw Exception("Tried to get the DateTime of the file: " + fileName + ", but this file doesn't exist.");
+}
+
+std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+TDateTime CacheSecondsToDateTime(std::int64_t seconds) { return UnixTimeToDateTime(static_cast<std::time_t>(seconds)); }
+
+bool CachedSourceIsCurrent(const CacheTable& table, const std::string& fileName) {
+    const std::optional<std::int64_t> source = SourceFileSeconds(fileName);
+    return source && !table.IsNull("SourceDateAtParse") && *source <= table.AsInteger("SourceDateAtParse");
+}
+
+}  // namespace vessaro

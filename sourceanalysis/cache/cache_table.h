@@ -1,0 +1,107 @@
+#pragma once
+// One cache table: a database file that holds one table of the same name,
+// with a current record that is read, edited and posted as a whole. The
+// file lives in the directory of the table's database (or its own directory
+// when it has none); its name is the table name with ".dat".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/base/object.h"
+#include "foundation/persistence/filer.h"
+#include "platform/sqlite_table.h"
+#include "sourceanalysis/cache/cache_table_definitions.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
+
+namespace vessaro {
+
+// A named place of tables: its directory is set on first use.
+class CacheDatabase : public TObject {
+public:
+    explicit CacheDatabase(std::string name) : DatabaseName(std::move(name)) {}
+
+    std::string DatabaseName;
+    std::string Directory;
+};
+
+enum class CacheTableState : std::uint8_t { Browse, Edit, Insert };
+
+class CacheTable : public TObject, public UnitCacheTable {
+public:
+    // The table reads its directory from the database, which must outlive it.
+    explicit CacheTable(CacheDatabase* database = nullptr);
+    ~CacheTable() override;
+
+    std::string Directory() const;
+    // Only while inactive.
+    void SetDirectory(std::string directory);
+    const std::string& TableName() const { return tableName_; }
+    void SetTableName(std::string fileName);
+    // The directory joined with the table name.
+    std::string FileName() const;
+    // The table inside the file: the table name without ".dat".
+    std::string StoredTableName() const;
+    bool Exists() const;
+    // The stored version of an existing file.
+    TableVersion UserVersion();
+
+    bool Active() const override { return database_ != nullptr; }
+    // Raises ECacheTableError when the file or its table is missing.
+    void Open() override;
+    // For looking only: posting raises.
+    void OpenReadOnly();
+    // Drops an unposted edit.
+    void Close();
+
+    // Matches Unitname ignoring case, Filename exactly and, when given,
+    // DelphiVersion; the lowest ID wins.
+    bool LocateUnit(const std::string& unitName, const std::string& fileName,
+                    std::optional<int> delphiVersion) override;
+    bool HasRecord() const { return hasRecord_; }
+    CacheTableState State() const { return state_; }
+    // A new empty record (posted with a new ID).
+    void Append();
+    // Changes to the current record.
+    void Edit();
+    void Post();
+    void Cancel();
+
+    // Fields of the current record by name (as stored); an unknown name
+    // raises ECacheTableError. Setting needs Append or Edit first.
+    const std::vector<std::string>& FieldNames() const { return fieldNames_; }
+    const TqsSqliteValue& Value(const std::string& field) const;
+    bool IsNull(const std::string& field) const { return Value(field).IsNull(); }
+    std::string AsString(const std::string& field) const;
+    std::int64_t AsInteger(const std::string& field) const;
+    void SetValue(const std::string& field, TqsSqliteValue value);
+    // The blob field of the current record; valid while the table lives.
+    IqsBlobField* BlobField(const std::string& field);
+
+    // Every record in ID order, each as its values in field order.
+    std::vector<std::vector<TqsSqliteValue>> ReadAllRecords();
+
+private:
+    class TBlobField;
+
+    void OpenWith(SqliteOpenMode mode);
+    void CheckActive() const;
+    int FieldIndex(const std::string& field) const;
+    void LoadRecord(SqliteStatement& statement);
+
+    CacheDatabase* owner_;
+    std::string directory_;
+    std::string tableName_;
+    std::unique_ptr<SqliteDatabase> database_;
+    std::vector<std::string> fieldNames_;
+    std::vector<TqsSqliteValue> record_;
+    bool hasRecord_ = false;
+    CacheTableState state_ = CacheTableState::Browse;
+    std::vector<TqsSqliteValue> savedRecord_;
+    bool savedHasRecord_ = false;
+    std::vector<std::unique_ptr<TBlobField>> blobFields_;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,117 @@
+#include "sourceanalysis/cache/cache_table_definitions.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/base/ansi_text.h"
+#include "platform/sqlite_table.h"
+
+namespace vessaro {
+
+namespace {
+
+using Type = CacheFieldType;
+
+std::string ColumnDefinition(const CacheFieldDef& field) {
+    std::string text = QuoteSqlName(field.name);
+    switch (field.type) {
+        case Type::AutoIncrement:
+            return text + " INTEGER PRIMARY KEY AUTOINCREMENT";
+        case Type::String:
+            text += " VARCHAR(" + std::to_string(field.size) + ") COLLATE NOCASE";
+            break;
+        case Type::Memo:
+            text += " TEXT";
+            break;
+        case Type::SmallInt:
+        case Type::Integer:
+        case Type::DateTime:
+            text += " INTEGER";
+            break;
+        case Type::Blob:
+            text += " BLOB";
+            break;
+    }
+    return field.required ? text + " NOT NULL" : text;
+}
+
+std::string CreateTableText(const CacheTableDef& definition) {
+    std::string text = "CREATE TABLE " + QuoteSqlName(definition.tableName) + " (";
+    for (size_t i = 0; i < definition.fields.size(); ++i)
+        text += (i ? ", " : "") + ColumnDefinition(definition.fields[i]);
+    return text + ")";
+}
+
+// A database file comes with journal files of the same name.
+void DeleteTableFile(const std::string& fileName) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(fileName + suffix, ignored);
+}
+
+}  // namespace
+
+TableVersion TableVersion::Decode(std::int32_t stored) {
+    const auto bits = static_cast<std::uint32_t>(stored);
+    return {static_cast<std::uint16_t>(bits >> 16), static_cast<std::uint16_t>(bits & 0xFFFF)};
+}
+
+const CacheTableDef& BinaryUnitDocTableDef() {
+    static const CacheTableDef definition{"BinaryUnitDoc",
+                                             "",
+                                             {{"ID", Type::AutoIncrement, 0, true},
+                                              {"Unitname", Type::String, 64, true},
+                                              {"Filename", Type::Memo, 0, true},
+                                              {"ParseDate", Type::DateTime, 0, false},
+                                              {"SourceDateAtParse", Type::DateTime, 0, false},
+                                              {"Content", Type::Blob, 0, false}}};
+    return definition;
+}
+
+const CacheTableDef& DelphiUnitTableDef() {
+    static const CacheTableDef definition{"DelphiUnit",
+                                             "CompiledDelphiUnits",
+                                             {{"ID", Type::AutoIncrement, 0, true},
+                                              {"Unitname", Type::String, 64, true},
+                                              {"Filename", Type::Memo, 0, true},
+                                              {"DelphiVersion", Type::SmallInt, 0, true},
+                                              {"SourceDateAtParse", Type::DateTime, 0, false},
+                                              {"ParseDate", Type::DateTime, 0, false},
+                                              {"Interface", Type::Blob, 0, false},
+                                              {"Implementation", Type::Blob, 0, false},
+                                              {"DocComments", Type::Blob, 0, false},
+                                              {"ParseInputs", Type::Memo, 0, false}}};
+    return definition;
+}
+
+const CacheTableDef& MergedDocTableDef() {
+    static const CacheTableDef definition{"MergedDoc",
+                                             "Merged UnitDoc and DocComments ++",
+                                             {{"ID", Type::AutoIncrement, 0, true},
+                                              {"Unitname", Type::String, 64, true},
+                                              {"Filename", Type::Memo, 0, true},
+                                              {"DelphiVersion", Type::SmallInt, 0, true},
+                                              {"MergeNr", Type::Integer, 0, false},
+                                              {"PasDateAtMerge", Type::DateTime, 0, false},
+                                              {"UnitDocDateAtMerge", Type::String, 10, false},
+                                              {"MergedUnitDoc", Type::Blob, 0, false},
+                                              {"SummaryAndCategoryDoc", Type::Blob, 0, false}}};
+    return definition;
+}
+
+const CacheTableDef* FindCacheTableDef(std::string_view tableName) {
+    for (const CacheTableDef* definition : {&BinaryUnitDocTableDef(), &DelphiUnitTableDef(), &MergedDocTableDef()})
+        if (AnsiSameText(definition->tableName, tableName)) return definition;
+    return nullptr;
+}
+
+void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
+    DeleteTableFile(fileName);
+    SqliteDatabase database(fileName, SqliteOpenMode::Create);
+    database.Execute("BEGIN");
+    database.Execute(CreateTableText(definition));
+    database.Execute("CREATE INDEX \"IDX_Unitname\" ON " + QuoteSqlName(definition.tableName) + " (\"Unitname\")");
+    database.SetUserVersion(version.Encoded());
+    database.Execute("COMMIT");
+}
+
+}  // namespace vessaro

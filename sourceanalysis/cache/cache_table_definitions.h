@@ -1,0 +1,53 @@
+#pragma once
+// The layouts of the cache tables the program creates itself ("BinaryUnitDoc",
+// "DelphiUnit", "MergedDoc") and the user version they carry.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vessaro {
+
+// The version of a table's layout. A file stores it as its SQLite user
+// version: the major number in the upper 16 bits, the minor in the lower.
+struct TableVersion {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+
+    std::int32_t Encoded() const { return static_cast<std::int32_t>((std::uint32_t{major} << 16) | minor); }
+    static TableVersion Decode(std::int32_t stored);
+};
+
+inline constexpr TableVersion kCacheTablesVersion{2, 0};
+// The units table: 2.1 added ParseInputs, what each unit's parse read
+// besides its own file; a table of 2.0 is recreated.
+inline constexpr TableVersion kDelphiUnitTableVersion{2, 1};
+
+// Date-times are whole seconds since 1970-01-01 UTC.
+enum class CacheFieldType : std::uint8_t { AutoIncrement, String, Memo, SmallInt, Integer, DateTime, Blob };
+
+struct CacheFieldDef {
+    std::string name;
+    CacheFieldType type;
+    int size;  // characters of a String field, else 0
+    bool required;
+};
+
+struct CacheTableDef {
+    std::string tableName;
+    std::string description;
+    std::vector<CacheFieldDef> fields;
+};
+
+const CacheTableDef& BinaryUnitDocTableDef();
+const CacheTableDef& DelphiUnitTableDef();
+const CacheTableDef& MergedDocTableDef();
+// Null for a table the program does not create itself.
+const CacheTableDef* FindCacheTableDef(std::string_view tableName);
+
+// Replaces the file by an empty table of the layout, with the primary key
+// ID, the index "IDX_Unitname" (ignoring case) and the user version.
+void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version);
+
+}  // namespace vessaro

@@ -1,0 +1,69 @@
+#include "sourceanalysis/doctags/documented_object.h"
+
+#include "foundation/base/errors.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/doctags/see_tag_completer.h"
+#include "sourceanalysis/doctags/unit_doc_item.h"
+
+namespace vessaro {
+
+namespace {
+constexpr const char* kUnit = "L1OPascalSemantics";
+}
+
+void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
+    TqsPersistentObject::ReadWrite(filer);
+    if (!IsGroup()) ReadWriteOptionalTags(filer, docTags_);
+}
+
+bool TqsDocumentedPersistentObject::IsHidden() const {
+    if (hiddenState_ == kHiddenUnknown) {
+        const TJavaDocTags* tags = DocTags();
+        hiddenState_ = tags && tags->HasHideTag() ? kHidden : kNotHidden;
+    }
+    return hiddenState_ == kHidden;
+}
+
+bool TqsDocumentedPersistentObject::IsIncluded() const {
+    if (IsHidden()) return false;
+    const TqsDocumentedPersistentObject* owner = GetOwner();
+    return owner ? owner->IsIncluded() : true;
+}
+
+void TqsDocumentedPersistentObject::TakeUnitDocTags(UnitDocItem* item) {
+    QS_ASSERT(item != nullptr, kUnit);
+    QS_ASSERT(DocTags() == nullptr, kUnit);
+    docTags_ = item->TakeTags();
+}
+
+bool TqsDocumentedPersistentObject::HasTagInTree(TJavaDocTagType type) const {
+    const TJavaDocTags* tags = DocTags();
+    return tags && tags->HasTag(type);
+}
+
+void TqsDocumentedPersistentObject::VisitDocTags(IqsSeeTagCompleter& completer) {
+    CompleteSeeTags(DocTags(), completer);
+}
+
+void TqsDocumentedPersistentObject::TraceDocTags() const {
+    if (const TJavaDocTags* tags = DocTags()) TraceTags(tags);
+}
+
+TJavaDocTags* TqsDocumentedPersistentObject::GetOrCreateDocTags() {
+    if (!docTags_) docTags_ = std::make_unique<TJavaDocTags>();
+    return docTags_.get();
+}
+
+void CompleteSeeTags(TJavaDocTags* tags, IqsSeeTagCompleter& completer) {
+    if (!tags) return;
+    auto complete = [&](TJavaDocTag* tag) {
+        if (!tag->Content.empty()) tag->Content = completer.Complete(tag->Content);
+    };
+    for (int i = 0; i < tags->SingleTagCount(); ++i) complete(tags->GetSingleTag(i));
+    for (int i = 0; i < tags->GroupCount(); ++i) {
+        TJavaDocTagGroup* group = tags->GetGroup(i);
+        for (int j = 0; j < group->Count(); ++j) complete(group->GetTag(j));
+    }
+}
+
+}  // namespace vessaro

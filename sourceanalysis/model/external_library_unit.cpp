@@ -1,0 +1,69 @@
+#include "sourceanalysis/model/external_library_unit.h"
+
+#include "foundation/base/errors.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_interface.h"
+#include "sourceanalysis/model/opascal_unit.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1ExternalLibrary";
+
+void ReleaseMethodGroupsOf(const TStringList* list) {
+    ForEach<TOPascal_ClassOrInterface>(list, [](TOPascal_ClassOrInterface& type) { type.ReleaseMethodGroups(); });
+}
+
+}  // namespace
+
+TqsExternalLibraryUnit::TqsExternalLibraryUnit()
+    : classes_(NewOwnedNameList()),
+      interfaces_(NewOwnedNameList()),
+      eventTypes_(NewOwnedNameList()),
+      interfaceUseNames_(std::make_unique<TStringList>()),
+      implementationUseNames_(std::make_unique<TStringList>()) {}
+
+TqsExternalLibraryUnit::TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> unit) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    SetName(unit->Name);
+    eventTypes_ = unit->TakeEventTypes();
+    classes_ = unit->TakeClasses();
+    interfaces_ = unit->TakeInterfaces();
+    interfaceUseNames_ = unit->TakeInterfaceUseNames();
+    implementationUseNames_ = unit->TakeImplementationUseNames();
+    ReleaseMethodGroupsOf(interfaces_.get());
+    ReleaseMethodGroupsOf(classes_.get());
+}
+
+TqsExternalLibraryUnit::~TqsExternalLibraryUnit() = default;
+
+TOPascal_Class* TqsExternalLibraryUnit::GetClass(int index) const { return ItemAt<TOPascal_Class>(*classes_, index); }
+
+TOPascal_Interface* TqsExternalLibraryUnit::GetInterface(int index) const {
+    return ItemAt<TOPascal_Interface>(*interfaces_, index);
+}
+
+void TqsExternalLibraryUnit::ReadWrite(IqsFiler& filer) {
+    TqsNamedPersistentObject::ReadWrite(filer);
+    if (!filer.IsReading()) {
+        SortList(classes_.get());
+        SortList(eventTypes_.get());
+    }
+    filer.HandleMediumKeyedObjectList(classes_.get(), PersistentClassOf<TOPascal_Class>);
+    filer.HandleMediumKeyedObjectList(interfaces_.get(), PersistentClassOf<TOPascal_Interface>);
+    filer.HandleMediumKeyedObjectList(eventTypes_.get(), PersistentClassOf<TOPascal_EventType>);
+    filer.HandleStringList(interfaceUseNames_.get());
+    filer.HandleStringList(implementationUseNames_.get());
+}
+
+void TqsExternalLibraryUnit::ReleaseOutline() {
+    classes_.reset();
+    interfaces_.reset();
+    interfaceUseNames_.reset();
+    implementationUseNames_.reset();
+}
+
+}  // namespace vessaro

@@ -1,0 +1,59 @@
+#pragma once
+// The outline of a parsed unit that a project parse keeps while the units
+// that use it are read: its classes, interfaces and event types, and the
+// names of the units it uses. The rest of the unit is freed.
+
+#include <memory>
+#include <string_view>
+
+#include "foundation/persistence/persistent_object.h"
+#include "sourceanalysis/model/owned_name_list.h"
+
+namespace vessaro {
+
+class TOPascal_Class;
+class TOPascal_Interface;
+class TOPascal_Unit;
+
+class TqsExternalLibraryUnit : public TqsNamedPersistentObject {
+public:
+    static constexpr std::string_view kClassName = "TqsExternalLibraryUnit";
+
+    // Empty lists, for reading.
+    TqsExternalLibraryUnit();
+    // Takes the unit's name, its classes, interfaces, event types and uses
+    // names; the classes and interfaces drop their method groups and the
+    // unit is freed. The unit must be given.
+    explicit TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> unit);
+    ~TqsExternalLibraryUnit() override;
+
+    std::string_view ClassName() const override { return kClassName; }
+    // The name, then (sorted first when writing) the classes, interfaces and
+    // event types, then the two uses lists.
+    void ReadWrite(IqsFiler& filer) override;
+
+    int ClassCount() const { return ListCount(classes_.get()); }
+    int InterfaceCount() const { return ListCount(interfaces_.get()); }
+    int EventTypeCount() const { return ListCount(eventTypes_.get()); }
+    TOPascal_Class* GetClass(int index) const;
+    TOPascal_Interface* GetInterface(int index) const;
+    // Null once released.
+    const TStringList* Classes() const { return classes_.get(); }
+    const TStringList* Interfaces() const { return interfaces_.get(); }
+    const TStringList* EventTypes() const { return eventTypes_.get(); }
+    const TStringList* InterfaceUseNames() const { return interfaceUseNames_.get(); }
+    const TStringList* ImplementationUseNames() const { return implementationUseNames_.get(); }
+
+    // Frees the classes, the interfaces and both name lists; the event types
+    // stay.
+    void ReleaseOutline();
+
+private:
+    TOwnedNameList classes_;
+    TOwnedNameList interfaces_;
+    TOwnedNameList eventTypes_;
+    std::unique_ptr<TStringList> interfaceUseNames_;
+    std::unique_ptr<TStringList> implementationUseNames_;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,367 @@
+#include "sourceanalysis/parsing/delphi_lexer.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "foundation/files/file_lookup.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/parsing/include_file_lookup.h"
+#include "sourceanalysis/parsing/keyword_tables.h"
+
+namespace vessaro {
+
+namespace {
+
+const char* const kUnit = "L1DelphiLexer";
+const char* const kMemoryBasedName = "::memoryBased";
+
+const TCharSet& DigitChars() {
+    static const TCharSet set = TCharSet::Range('0', '9');
+    return set;
+}
+
+const TCharSet& HexDigitChars() {
+    static const TCharSet set = DigitChars() | TCharSet::Range('A', 'F') | TCharSet::Range('a', 'f');
+    return set;
+}
+
+const TCharSet& ControlStringChars() {
+    static const TCharSet set = HexDigitChars() | TCharSet::Of("$");
+    return set;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+Tqs_DelphiLexer::Tqs_DelphiLexer() { FillDelphiCharMap(charMap_); }
+
+Tqs_DelphiLexer::~Tqs_DelphiLexer() = default;
+
+void Tqs_DelphiLexer::SetSourceFile(const std::string& fileName) {
+    SetCharacterSource(IntfPtr<Iqs_CharacterSource>(new Tqs_FilemappedCharacterSource(fileName)));
+}
+
+void Tqs_DelphiLexer::SetSourceText(const std::string& text) {
+    SetCharacterSource(IntfPtr<Iqs_CharacterSource>(new Tqs_StringBasedCharacterSource(text)));
+}
+
+void Tqs_DelphiLexer::SetDoubleByteAware(bool value) {
+    doubleByteAware_ = value;
+    SetLeadBytes(value ? kDoubleByteLeadBytes : TCharSet());
+}
+
+void Tqs_DelphiLexer::SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) {
+    QS_ASSERT(source, kUnit);
+    includeStack_.clear();
+    includesLookedFor_.clear();
+    includesFollowed_ = 0;
+    BeginSource(std::move(source), nullptr);
+    ResetMessages();
+}
+
+void Tqs_DelphiLexer::BeginSource(IntfPtr<Iqs_CharacterSource> source, const char* position) {
+    source_ = std::move(source);
+    sourceInfo_ = MakeSourceInfo(source_.get(), kMemoryBasedName);
+    if (position)
+        SetInput(source_->GetBuffer(), source_->GetLength(), position);
+    else
+        SetInputFromSource(source_.get());
+}
+
+void Tqs_DelphiLexer::Detach() {
+    DetachSink();
+    includeStack_.clear();
+    source_.reset();
+    sourceInfo_.reset();
+}
+
+void Tqs_DelphiLexer::AddMessage(IntfPtr<IqsProcessingMessage> message) {
+    message->SetSourceInfo(sourceInfo_);
+    TqsMessageSource::AddMessage(std::move(message));
+}
+
+void Tqs_DelphiLexer::AddError(const std::string& text, std::int32_t offset, std::int32_t length) {
+    TracepaneClient().WriteStamped("Error in parser input source: " + text);
+    AddMessage(TqsProcessingMessage::CreateError(text, offset, length));
+}
+
+char Tqs_DelphiLexer::PeekChar(int distance) const {
+    return InputEnd() - Cursor() > distance ? Cursor()[distance] : '\0';
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
+    QS_ASSERT(source_, kUnit);
+    while (AtEnd()) {
+        if (includeStack_.empty()) return nullptr;
+        std::unique_ptr<Tqs_CharacterSourceContext> context = std::move(includeStack_.back());
+        includeStack_.pop_back();
+        if (IsLogging()) Logger().LogDetail("Continuing scanning file: " + context->Source()->GetFileName());
+        BeginSource(context->Source(), context->Position());
+    }
+
+    MarkTokenStart();
+    const char c = CurrentChar();
+    Advance();
+    TqsDelphiToken* token = nullptr;
+    switch (charMap_.ClassOf(static_cast<std::uint8_t>(c))) {
+        case dccWord:
+            token = ScanWord();
+            break;
+        case dccWhiteSpace:
+            SkipCharsInSet(DelphiWhiteSpaceChars());
+            token = &whiteSpace_;
+            break;
+        case dccLineBreak:
+            // CR LF, a lone CR and a lone LF each end one line.
+            if (c == '\r') SkipIfChar('\n');
+            token = &lineBreak_;
+            break;
+        case dccSpecial:
+            token = ScanSpecial(c);
+            break;
+        case dccNumber:
+            token = ScanNumber();
+            break;
+        case dccQuote:
+            token = ScanQuotedString();
+            break;
+        case dccControlString:
+            SkipCharsInSet(ControlStringChars());
+            token = &controlString_;
+            break;
+        case dccHex:
+            SkipCharsInSet(HexDigitChars());
+            token = &hexInteger_;
+            break;
+        case dccAsmString:
+            if (!SkipPastChar('"')) SetCursor(InputEnd());
+            token = &asmString_;
+            break;
+        default: {
+            token = &erroneous_;
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
+            AddError(std::string("Illegal character in input file: '") + c + "' ($" + hex + ")", GetTokenStartOffset(),
+                     1);
+            break;
+        }
+    }
+    const char* end = Cursor() < InputEnd() ? Cursor() : InputEnd();
+    if (token != &formalComment_) token->SetRange(TokenStart(), static_cast<std::int32_t>(end - TokenStart()));
+    return token;
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
+    SkipCharsInSet(DelphiWordChars());
+    const std::string_view word(TokenStart(), static_cast<size_t>(GetTokenLength()));
+    int id = 0;
+    if (IsReservedWord(word, id)) {
+        reservedWord_.SetId(static_cast<std::uint8_t>(id));
+        return &reservedWord_;
+    }
+    if (IsDirective(word, id)) {
+        directive_.SetId(static_cast<std::uint8_t>(id));
+        return &directive_;
+    }
+    return &identifier_;
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::ScanNumber() {
+    SkipCharsInSet(DigitChars());
+    bool real = false;
+    if (CurrentChar() == '.' && PeekChar(1) != '.') {
+        Advance();
+        SkipCharsInSet(DigitChars());
+        real = true;
+    }
+    if (CurrentChar() == 'E' || CurrentChar() == 'e') {
+        Advance();
+        if (!SkipIfChar('+')) SkipIfChar('-');
+        SkipCharsInSet(DigitChars());
+        real = true;
+    }
+    return real ? static_cast<TqsDelphiToken*>(&unsignedReal_) : &unsignedInteger_;
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::ScanQuotedString() {
+    // A doubled apostrophe stands for one; a line end or the end of the text
+    // ends an unterminated string before it.
+    while (!AtEnd()) {
+        const char c = CurrentChar();
+        if (c == '\r' || c == '\n') break;
+        Advance();
+        if (c == '\'' && !SkipIfChar('\'')) break;
+    }
+    return &quotedString_;
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::ScanSpecial(char c) {
+    const char n = CurrentChar();
+    auto pair = [this](std::uint8_t id) {
+        Advance();
+        specialPair_.SetPairId(id);
+        return &specialPair_;
+    };
+    switch (c) {
+        case '(':
+            if (n == '*') return ScanComment(cfParenStar);
+            if (n == '.') return pair(scpParenDot);
+            break;
+        case '*':
+            if (n == ')') {
+                TqsDelphiToken* token = pair(scpStarParen);
+                AddError("No lexeme should be found like '*)'.", GetTokenStartOffset(), 2);
+                return token;
+            }
+            break;
+        case '.':
+            if (n == '.') return pair(scpDotDot);
+            if (n == ')') return pair(scpDotParen);
+            break;
+        case '/':
+            if (n == '/') {
+                Advance();
+                return ScanComment(cfLine);
+            }
+            break;
+        case ':':
+            if (n == '=') return pair(scpAssign);
+            break;
+        case '<':
+            if (n == '=') return pair(scpLessEqual);
+            break;
+        case '>':
+            if (n == '=') return pair(scpGreaterEqual);
+            break;
+        case '{':
+            return ScanComment(cfBrace);
+    }
+    specialChar_.SetChar(c);
+    return &specialChar_;
+}
+
+TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
+    // The cursor is just after the opener, except for "(*", where it is on the
+    // '*' so that "(*)" closes at once.
+    const int after = form == cfParenStar ? 1 : 0;
+    const char o0 = PeekChar(after), o1 = PeekChar(after + 1);
+    TDelphiToken_Comment* comment = nullptr;
+    TqsDelphiToken* token = nullptr;
+    if (o0 == '#') {
+        token = comment = &formalComment_;
+    } else if (o0 == '$') {
+        compDirective_.Unprepare();
+        compDirective_.SetCommentForm(form);
+        token = &compDirective_;
+    } else if (o0 == '*' && o1 == '*') {
+        token = comment = &javaDocComment_;
+    } else if (o0 == ':') {
+        token = comment = &docComment_;
+    } else {
+        token = comment = &comment_;
+    }
+    if (comment) comment->SetCommentForm(form);
+
+    switch (form) {
+        case cfBrace:
+            if (!(doubleByteAware_ ? SkipToCharMBCS('}') : SkipPastChar('}'))) SetCursor(InputEnd());
+            break;
+        case cfParenStar:
+            if (!SkipPastCharPair('*', ')')) SetCursor(InputEnd());
+            break;
+        default:
+            // A line comment ends before CR or LF.
+            while (!AtEnd() && CurrentChar() != '\r' && CurrentChar() != '\n') Advance();
+            break;
+    }
+
+    if (token == &formalComment_) {
+        const char* end = Cursor() < InputEnd() ? Cursor() : InputEnd();
+        formalComment_.SetRange(TokenStart(), static_cast<std::int32_t>(end - TokenStart()));
+        formalComment_.Prepare();
+    }
+    return token;
+}
+
+bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
+    auto same = [&fileName](Iqs_CharacterSource* source) {
+        if (!source->IsFileBased()) return false;
+        if (source->GetFileName() == fileName) return true;
+        std::error_code ec;
+        return std::filesystem::equivalent(NativePath(fileName), NativePath(source->GetFileName()), ec) && !ec;
+    };
+    if (source_ && same(source_.get())) return true;
+    for (const auto& context : includeStack_)
+        if (same(context->Source().get())) return true;
+    return false;
+}
+
+std::string Tqs_DelphiLexer::FindIncludeFile(const std::string& fileName) { return FindFileIgnoringCase(fileName); }
+
+IntfPtr<Iqs_CharacterSource> Tqs_DelphiLexer::ReadIncludeFile(const std::string& fileName) {
+    return IntfPtr<Iqs_CharacterSource>(new Tqs_FilemappedCharacterSource(fileName));
+}
+
+void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive) {
+    QS_ASSERT(directive && directive->GetDirectiveKind() == cdInclude && source_, kUnit);
+    const std::string written = UnquotedIncludeName(directive->GetArgument());
+    const std::string name = IncludeNameWithExtension(written);
+    const std::string directory = ExtractFilePath(source_->GetFileName());
+    const std::int32_t offset = OffsetOf(directive->Start());
+    const std::int32_t length = directive->Length();
+
+    std::string path = FindIncludeFile(ExpandFileNameRelativeTo(directory, name));
+    if (path.empty() && resolver_) {
+        const std::string resolved = resolver_->ResolveUnitFileName(written, directory);
+        if (!resolved.empty()) path = FindIncludeFile(resolved);
+    }
+    // The date is taken before the file is read: a change while it is read
+    // shows as a later date.
+    includesLookedFor_.push_back({directory, written, path, path.empty() ? std::nullopt : SourceFileSeconds(path)});
+    if (path.empty()) {
+        std::string shownDirectory = ExpandFileNameRelativeTo(directory, ".");
+        if (shownDirectory.empty() || shownDirectory.back() != '/') shownDirectory += '/';
+        const std::string rest =
+            Quoted(name) + " not found on search paths nor in directory " + Quoted(shownDirectory) + ".";
+        Logger().LogUserWarning("$INCLUDE File " + rest);
+        AddError("File " + rest, offset, length);
+        return;
+    }
+    if (IsBeingIncluded(path)) {
+        AddError("File " + Quoted(path) + " includes itself; the include is not followed.", offset, length);
+        return;
+    }
+    if (IncludeDepth() >= kMaxIncludeDepth) {
+        AddError("Include files nested deeper than " + std::to_string(kMaxIncludeDepth) + " levels; " + Quoted(path) +
+                     " is not followed.",
+                 offset, length);
+        return;
+    }
+    // Files that each include the next more than once multiply: the work a
+    // unit's includes make is bounded.
+    if (includesFollowed_ >= kMaxIncludesPerSource) {
+        AddError("More than " + std::to_string(kMaxIncludesPerSource) + " include files in one source; " +
+                     Quoted(path) + " is not followed.",
+                 offset, length);
+        return;
+    }
+    ++includesFollowed_;
+    IntfPtr<Iqs_CharacterSource> included;
+    try {
+        included = ReadIncludeFile(path);
+    } catch (const Exception&) {
+        // Not read: no date, so that the unit is parsed again while it stays unreadable.
+        includesLookedFor_.back().seconds.reset();
+        AddError("Include file " + Quoted(path) + " cannot be read.", offset, length);
+        return;
+    }
+    if (IsLogging()) Logger().LogDetail("Beginning scanning of include file: " + path);
+    includeStack_.push_back(std::make_unique<Tqs_CharacterSourceContext>(source_, Cursor()));
+    BeginSource(std::move(included), nullptr);
+}
+
+}  // namespace vessaro

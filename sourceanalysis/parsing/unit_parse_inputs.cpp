@@ -1,0 +1,46 @@
+// Whether what a unit's parse read is still what a parse would read now.
+
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
+
+#include "foundation/base/string_list.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
+#include "sourceanalysis/parsing/include_file_lookup.h"
+
+namespace vessaro {
+
+namespace {
+
+const char* Flag(bool value) { return value ? "1" : "0"; }
+
+// Matched as the preprocessing lexer matches its defines: ignoring case.
+bool IsAmongDefines(const TStringList& defines, const std::string& name) {
+    return !name.empty() && defines.IndexOf(name) >= 0;
+}
+
+}  // namespace
+
+std::string ParseSettingsText(IqsDelphiParserSettings& settings) {
+    return std::string("DoubleByteAware=") + Flag(settings.GetDoubleByteAware()) +
+           " ParseImplementation=" + Flag(settings.GetParseImplementation()) +
+           " InterfaceUsesOnly=" + Flag(settings.GetInterfaceUsesOnly()) +
+           " DocComments=" + Flag(settings.GetDocCommentProcessor() != nullptr);
+}
+
+bool ParseInputsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings& settings) {
+    if (inputs.settings != ParseSettingsText(settings)) return false;
+    TStringList defines;
+    defines.SetSorted(true);
+    if (const TStringList* given = settings.GetDefines())
+        for (int i = 0; i < given->Count(); ++i) defines.Add(given->Strings(i));
+    for (const TestedSymbol& symbol : inputs.symbols)
+        if (IsAmongDefines(defines, symbol.name) != symbol.defined) return false;
+    const IntfPtr<IqsFilenameResolver> resolver = settings.GetFilenameResolver();
+    for (const IncludeLookup& include : inputs.includes) {
+        if (FindIncludeFile(include.written, include.directory, resolver.get()) != include.path) return false;
+        if (!include.path.empty() && SourceFileSeconds(include.path) != include.seconds) return false;
+    }
+    return true;
+}
+
+}  // namespace vessaro

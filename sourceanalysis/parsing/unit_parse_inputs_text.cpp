@@ -1,0 +1,134 @@
+// The stored form of what a unit's parse read: a few lines of text.
+//
+//   Settings<TAB><settings text>
+//   Defined<TAB><symbol>          or  Undefined<TAB><symbol>
+//   Include<TAB><directory><TAB><written name><TAB><file found><TAB><seconds>
+//
+// The file found and the seconds are empty when there were none.
+
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
+
+#include <charconv>
+
+namespace vessaro {
+
+namespace {
+
+constexpr char kField = '\t';
+constexpr char kLine = '\n';
+
+std::string Escaped(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '%':
+                result += "%25";
+                break;
+            case '\t':
+                result += "%09";
+                break;
+            case '\r':
+                result += "%0D";
+                break;
+            case '\n':
+                result += "%0A";
+                break;
+            default:
+                result += c;
+        }
+    }
+    return result;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            result += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = HexValue(text[i + 1]);
+        const int low = HexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        result += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return result;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return pieces;
+        start = end + 1;
+    }
+}
+
+std::optional<std::optional<std::int64_t>> SecondsOf(std::string_view text) {
+    if (text.empty()) return std::optional<std::int64_t>();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return std::optional<std::int64_t>(value);
+}
+
+}  // namespace
+
+std::string EncodeParseInputs(const UnitParseInputs& inputs) {
+    std::string text = "Settings" + std::string(1, kField) + Escaped(inputs.settings) + kLine;
+    for (const TestedSymbol& symbol : inputs.symbols)
+        text += (symbol.defined ? "Defined" : "Undefined") + std::string(1, kField) + Escaped(symbol.name) + kLine;
+    for (const IncludeLookup& include : inputs.includes) {
+        text += "Include";
+        for (const std::string& field : {include.directory, include.written, include.path})
+            text += kField + Escaped(field);
+        text += kField + (include.seconds ? std::to_string(*include.seconds) : std::string()) + kLine;
+    }
+    return text;
+}
+
+std::optional<UnitParseInputs> DecodeParseInputs(std::string_view text) {
+    if (text.empty() || text.back() != kLine) return std::nullopt;
+    text.remove_suffix(1);
+    UnitParseInputs inputs;
+    bool settingsSeen = false;
+    for (std::string_view line : Split(text, kLine)) {
+        const std::vector<std::string_view> fields = Split(line, kField);
+        std::vector<std::string> values;
+        for (size_t i = 1; i < fields.size(); ++i) {
+            std::optional<std::string> value = Unescaped(fields[i]);
+            if (!value) return std::nullopt;
+            values.push_back(std::move(*value));
+        }
+        const std::string_view kind = fields[0];
+        if (kind == "Settings" && values.size() == 1 && !settingsSeen) {
+            inputs.settings = values[0];
+            settingsSeen = true;
+        } else if ((kind == "Defined" || kind == "Undefined") && values.size() == 1) {
+            inputs.symbols.push_back({values[0], kind == "Defined"});
+        } else if (kind == "Include" && values.size() == 4) {
+            const std::optional<std::optional<std::int64_t>> seconds = SecondsOf(values[3]);
+            if (!seconds) return std::nullopt;
+            inputs.includes.push_back({values[0], values[1], values[2], *seconds});
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!settingsSeen) return std::nullopt;
+    return inputs;
+}
+
+}  // namespace vessaro

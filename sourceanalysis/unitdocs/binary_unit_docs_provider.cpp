@@ -1,0 +1,50 @@
+#include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
+#include "sourceanalysis/cache/unit_cache_record.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
+
+namespace vessaro {
+
+TQ4RBinaryUnitDocsProvider::TQ4RBinaryUnitDocsProvider(IqsDatasetProviderList& providers)
+    : dataset_(providers.GetDataset("BinaryUnitDoc", "")) {
+    CheckAssigned(dataset_.get(), "Unable to get dataset: BinaryUnitDoc");
+}
+
+std::unique_ptr<TqsBinaryUnitDoc> TQ4RBinaryUnitDocsProvider::GetBinaryUnitDoc(const std::string& fileName,
+                                                                               bool forceParse) {
+    if (!SourceFileSeconds(fileName)) return nullptr;
+    CacheTable& table = *dataset_.get();
+    const bool found = L0Dataset_Q4RLocateUnit(&table, fileName);
+    if (found && !forceParse && CachedSourceIsCurrent(table, fileName)) {
+        auto cached = L1LoadObjectFromBlobField(table.BlobField("Content"), PersistentClassOf<TqsBinaryUnitDoc>);
+        if (cached) return std::unique_ptr<TqsBinaryUnitDoc>(static_cast<TqsBinaryUnitDoc*>(cached.release()));
+    }
+    std::unique_ptr<TqsBinaryUnitDoc> unitDoc = TqsBinaryUnitDoc::Create(fileName);
+    if (found)
+        table.Edit();
+    else
+        table.Append();
+    try {
+        SetUnitRecordSourceFields(table, fileName);
+        L1SaveObjectToBlobField(unitDoc.get(), table.BlobField("Content"));
+        table.Post();
+    } catch (...) {
+        table.Cancel();
+        throw;
+    }
+    return unitDoc;
+}
+
+IQ4RBinaryUnitDocsProvider& GetBinaryUnitDocsProvider() {
+    static const IntfPtr<TQ4RBinaryUnitDocsProvider> provider(
+        new TQ4RBinaryUnitDocsProvider(GetDatasetProviderList()));
+    return *provider;
+}
+
+}  // namespace vessaro

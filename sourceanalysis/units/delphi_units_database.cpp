@@ -1,0 +1,99 @@
+#include "sourceanalysis/units/delphi_units_database.h"
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/persistence/filer.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
+#include "sourceanalysis/cache/unit_cache_record.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_DelphiUnitsDatabase";
+constexpr const char* kParseInputsField = "ParseInputs";
+
+}  // namespace
+
+TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& providers)
+    : dataset_(providers.GetDataset("DelphiUnit", "")) {
+    CheckAssigned(dataset_.get(), "Unable to get dataset: DelphiUnit");
+}
+
+bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
+                                            IqsDelphiParserSettings& settings) {
+    if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) ||
+        !CachedSourceIsCurrent(*dataset_.get(), fileName))
+        return false;
+    const std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
+    return inputs && ParseInputsStillHold(*inputs, settings);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
+                                                                 bool withImplementation,
+                                                                 IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
+    auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
+    if (!unit) return nullptr;
+    std::unique_ptr<TOPascal_Unit> result(static_cast<TOPascal_Unit*>(unit.release()));
+    if (withImplementation) {
+        auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
+                                                        PersistentClassOf<TOPascal_UnitImplementation>);
+        if (implementation)
+            result->AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation>(
+                static_cast<TOPascal_UnitImplementation*>(implementation.release())));
+    }
+    return result;
+}
+
+void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
+                                        const UnitParseInputs& inputs) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    CacheTable& table = *dataset_.get();
+    if (L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, fileName, delphiVersion))
+        table.Edit();
+    else
+        table.Append();
+    try {
+        SetUnitRecordSourceFields(table, fileName);
+        table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
+        table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(inputs)));
+        L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
+        // Writing does not change the implementation; the filer takes a
+        // mutable object for both directions.
+        L1SaveObjectToBlobField(const_cast<TOPascal_UnitImplementation*>(unit->Implementation()),
+                                table.BlobField("Implementation"));
+        table.Post();
+    } catch (...) {
+        table.Cancel();
+        throw;
+    }
+}
+
+std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
+    const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
+    auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
+                                                    PersistentClassOf<TOPascal_UnitImplementation>);
+    return std::unique_ptr<TOPascal_UnitImplementation>(
+        static_cast<TOPascal_UnitImplementation*>(implementation.release()));
+}
+
+TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
+                                                IqsDelphiParserSettings& settings, bool& found) {
+    found = LocateCurrent(fileName, delphiVersion, settings);
+    if (!found || dataset_->IsNull("ParseDate")) return 0;
+    return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));
+}
+
+IQ4RDelphiUnitsDatabase& GetDelphiUnitsDatabase() {
+    static const IntfPtr<TQ4RDelphiUnitsDatabase> database(new TQ4RDelphiUnitsDatabase(GetDatasetProviderList()));
+    return *database;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,71 @@
+#pragma once
+// The cache of parsed Delphi units: one record per source file and Delphi
+// version in the table "DelphiUnit", holding the unit's model, its
+// implementation bodies and what its parse read besides the file. A record
+// stands for its file only while the file exists and is not newer than the
+// record, and while parsing the file with the caller's settings would read
+// the same (UnitParseInputs).
+
+#include <memory>
+#include <string>
+
+#include "foundation/base/guid.h"
+#include "foundation/base/object.h"
+#include "foundation/files/file_dates.h"
+#include "sourceanalysis/cache/dataset_providers.h"
+
+namespace vessaro {
+
+class IqsDelphiParserSettings;
+class TOPascal_Unit;
+class TOPascal_UnitImplementation;
+struct UnitParseInputs;
+
+class IQ4RDelphiUnitsDatabase : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{36356772-6B30-11D2-94E1-0080ADC83DCD}");
+    // The cached unit, with its implementation when asked; null when the
+    // cache holds none for the file as it is now, parsed with the settings.
+    virtual std::unique_ptr<TOPascal_Unit> LoadUnit(const std::string& fileName, int delphiVersion,
+                                                    bool withImplementation, IqsDelphiParserSettings& settings) = 0;
+    // Adds or replaces the file's record for the version, with what the
+    // unit's parse read besides the file; the file must exist. A failure
+    // drops the record's changes and passes on.
+    virtual void StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
+                           const UnitParseInputs& inputs) = 0;
+    virtual std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName,
+                                                                            int delphiVersion,
+                                                                            IqsDelphiParserSettings& settings) = 0;
+    // When the record was written; 0 and found false when there is none.
+    virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
+                                   bool& found) = 0;
+};
+
+class TQ4RDelphiUnitsDatabase : public TInterfacedObject, public IQ4RDelphiUnitsDatabase {
+public:
+    // Takes the table "DelphiUnit" of the list; without one it raises
+    // "Unable to get dataset: DelphiUnit".
+    explicit TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& providers);
+
+    std::unique_ptr<TOPascal_Unit> LoadUnit(const std::string& fileName, int delphiVersion, bool withImplementation,
+                                            IqsDelphiParserSettings& settings) override;
+    void StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
+                   const UnitParseInputs& inputs) override;
+    std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName, int delphiVersion,
+                                                                    IqsDelphiParserSettings& settings) override;
+    TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
+                           bool& found) override;
+
+private:
+    // Locates the record of the file and version, and keeps it only while
+    // the file is not newer and what the parse read still holds.
+    bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings);
+
+    ProvidedDataset dataset_;
+};
+
+// The program's units cache over the program's provider list, made on first
+// use.
+IQ4RDelphiUnitsDatabase& GetDelphiUnitsDatabase();
+
+}  // namespace vessaro

@@ -1,0 +1,42 @@
+#include "sourceanalysis/units/project_units.h"
+
+#include <memory>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/units/units_info.h"
+#include "sourceanalysis/units/units_in_project_settings.h"
+
+namespace vessaro {
+
+TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatabase& cache,
+                                  IntfPtr<IqsProcessingMessages> messages,
+                                  IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!project) RaiseNilParameterError("ParseProjectUnits", "i_project");
+    TqsProjectUnits result;
+    IntfPtr<IqsDelphiParserSettings> settings;
+    {
+        // The parser lives for the parse only; its registry stays.
+        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &cache));
+        result.EventTypes = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
+        // The units are read back under the settings they were parsed with.
+        settings = MakeProjectParserSettings(*project, messages, parser->Registry()).Full;
+        result.Counts = parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
+    }
+    result.Structure = IntfPtr<TQ4RUnitStructure>(new TQ4RUnitStructure);
+    TStringList files;
+    project->CollectFiles(kCollectDelphiUnits, &files);
+    const int version = project->GetDelphiVersion();
+    for (int i = 0; i < files.Count(); ++i) {
+        if (result.Structure->FindUnitByFileName(files[i])) continue;
+        if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false, *settings))
+            result.Structure->AddUnit(std::move(unit));
+    }
+    result.Structure->Link();
+    return result;
+}
+
+}  // namespace vessaro

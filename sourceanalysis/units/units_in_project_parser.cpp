@@ -1,0 +1,311 @@
+#include "sourceanalysis/units/units_in_project_parser.h"
+
+#include <ctime>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/memory_mapped_file.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "framework/messages/message_viewer_lookup.h"
+#include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/units_in_project_settings.h"
+#include "sourceanalysis/units/units_info.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_UnitsInProjectParser";
+
+TDateTime Now() { return UnixTimeToDateTime(std::time(nullptr)); }
+
+// The reader's text on one line: each run of line breaks becomes ": ".
+std::string OnOneLine(const std::string& text) {
+    std::string result;
+    bool inBreak = false;
+    for (char c : text) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (lineBreak && !inBreak) result += ": ";
+        if (!lineBreak) result += c;
+        inBreak = lineBreak;
+    }
+    return result;
+}
+
+// A source that cannot be read is an error of that source in the build's
+// messages; the parse goes on with the next unit.
+void AddUnparsableSource(IqsProcessingMessages* messages, const std::string& fileName, const Exception& error) {
+    if (!messages) return;
+    IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(OnOneLine(error.what()), 0, 0);
+    message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(fileName, true, {}, false)));
+    messages->Add(message);
+}
+
+}  // namespace
+
+TQ4R_UnitsInProjectParser::TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache)
+    : project_(project),
+      cache_(cache),
+      registry_(new TL0UnitsInfo),
+      unitFiles_(std::make_unique<TStringList>()) {
+    if (!project) RaiseNilParameterError("TQ4R_UnitsInProjectParser.Create", "i_project");
+}
+
+TQ4R_UnitsInProjectParser::~TQ4R_UnitsInProjectParser() { registry_->ReleaseLists(); }
+
+IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return registry_; }
+
+void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
+    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_);
+    fullSettings_ = settings.Full;
+    usesClauseSettings_ = settings.UsesClauses;
+}
+
+UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcessingMessages> messages,
+                                                                 IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!messages) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseAllUnits", "i_messages");
+    if (!statusReporter) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseAllUnits", "i_statusReporter");
+    QS_ASSERT(cache_ != nullptr, kUnit);
+    statusReporter_ = std::move(statusReporter);
+    counts_ = {};
+    SetUp(std::move(messages));
+    project_->CollectFiles(kCollectDelphiUnits, unitFiles_.get());
+    registry_->RegisterProjectFiles(*unitFiles_);
+
+    TLogTask task("Parsing Delphi units");
+    statusReporter_->SetStatusText("Parsing all units...");
+    statusReporter_->SetMax(unitFiles_->Count());
+    try {
+        for (int i = 0; i < unitFiles_->Count(); ++i) {
+            ProcessMessagesAndCheckBreak();
+            ParseProjectUnit(unitFiles_->Strings(i));
+        }
+    } catch (...) {
+        statusReporter_->SetStatusText("");
+        throw;
+    }
+    statusReporter_->SetStatusText("");
+    task.Succeeded();
+    return counts_;
+}
+
+void TQ4R_UnitsInProjectParser::ParseProjectUnit(const std::string& fileName) {
+    TL0UnitInfo& info = *registry_->MustFindByFullName(fileName);
+    switch (info.State) {
+        case kUnitNotParsed:
+            ParseProjectUnitNow(info);
+            break;
+        case kUnitBeingParsed:
+            Logger().LogUserWarning("Unit: " + fileName + " seems to recursively use itself");
+            break;
+        default:
+            break;
+    }
+}
+
+void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
+    QS_ASSERT(fullSettings_->GetDocCommentProcessor() != nullptr, kUnit);
+    info.State = kUnitBeingParsed;
+    const int version = project_->GetDelphiVersion();
+    auto finish = [&] {
+        info.ParseTime = Now();
+        statusReporter_->StepPosition();
+        info.State = kUnitDone;
+    };
+    try {
+        // A unit whose source, include files, tested symbols and settings
+        // have not changed since it was stored is taken as it is; its stored
+        // uses clause leads to its dependencies.
+        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadUnit(info.FileName, version, false, *fullSettings_)) {
+            ParseDependencies(info, cached->InterfaceUses());
+            if (info.State != kUnitDone) {
+                AddOutline(info, std::move(cached));
+                ++counts_.FromCache;
+            }
+        } else {
+            ParseDependencies(info, nullptr);
+            if (info.State != kUnitDone) {
+                const std::optional<std::int64_t> dateBeforeParsing = SourceFileSeconds(info.FileName);
+                UnitParseInputs inputs;
+                if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info, &inputs)) {
+                    // A source or include file changed while it was read is
+                    // not stored as read, so the next run parses it again.
+                    if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing &&
+                        ParseInputsStillHold(inputs, *fullSettings_))
+                        cache_->StoreUnit(info.FileName, version, unit.get(), inputs);
+                    AddOutline(info, std::move(unit));
+                    ++counts_.Parsed;
+                } else {
+                    ++counts_.Failed;
+                }
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames) {
+    QS_ASSERT(info.State != kUnitDone, kUnit);
+    TStringList names;
+    if (usedNames) {
+        for (int i = 0; i < usedNames->Count(); ++i) names.Add(usedNames->Strings(i));
+    } else {
+        if (info.FileName.empty()) return;
+        // The file is parsed in full afterwards and reports its errors then;
+        // this first look keeps its messages to itself, so that none is
+        // listed twice.
+        const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
+        const IntfPtr<IqsProcessingMessages> buildMessages = settings->GetProcessingMessages();
+        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        bool listed = false;
+        try {
+            listed = parser->GetInterfaceUsesList(info.FileName, settings, names);
+        } catch (const EMMFError&) {
+            // Reported when the file itself is parsed.
+        } catch (...) {
+            settings->SetProcessingMessages(buildMessages);
+            throw;
+        }
+        settings->SetProcessingMessages(buildMessages);
+        if (!listed) {
+            Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
+            return;
+        }
+    }
+    for (int i = 0; i < names.Count(); ++i) MakeUsedUnitParsed(names[i]);
+}
+
+TDateTime TQ4R_UnitsInProjectParser::MakeUsedUnitParsed(const std::string& unitName) {
+    TL0UnitInfo* info = registry_->FindByUnitName(unitName);
+    if (!info) {
+        ResolveAndParseDependency(unitName);
+        info = registry_->FindByUnitName(unitName);
+        QS_ASSERT(info != nullptr && info->State == kUnitDone, kUnit);
+        return info->ParseTime;
+    }
+    if (info->InProject) {
+        ParseProjectUnit(info->FileName);
+        return info->ParseTime;
+    }
+    if (info->State == kUnitBeingParsed) {
+        Logger().LogUserWarning("Unit: " + unitName + " seems to recursively include itself.");
+        return 0;
+    }
+    return info->ParseTime;
+}
+
+void TQ4R_UnitsInProjectParser::ResolveAndParseDependency(const std::string& unitName) {
+    const std::string fileName = usesClauseSettings_->GetFilenameResolver()->ResolveUnitFileName(unitName, {});
+    if (fileName.empty()) {
+        Logger().LogDevWarning("Unit not found: " + unitName);
+        TL0UnitInfo* missing = registry_->AddUnitInfo(unitName, unitName);
+        missing->State = kUnitDone;
+        missing->ParseTime = 0;
+        return;
+    }
+    TL0UnitInfo& info = *registry_->AddUnitInfo(fileName, unitName);
+    info.State = kUnitBeingParsed;
+    auto finish = [&] {
+        info.State = kUnitDone;
+        info.ParseTime = Now();
+    };
+    try {
+        ParseDependencies(info, nullptr);
+        if (info.State != kUnitDone) {
+            if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info))
+                AddOutline(info, std::move(unit));
+            else
+                Logger().LogUserWarning("Problem parsing file: " + fileName);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info,
+                                                                   UnitParseInputs* inputs) {
+    QS_ASSERT(statusReporter_ != nullptr, kUnit);
+    TLogTask task("Parsing unit: " + info.FileName);
+    statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(info.FileName, true, true)
+                                                                      : info.FileName);
+    std::unique_ptr<TOPascal_Unit> unit;
+    try {
+        const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        try {
+            unit = parser->ParseUnit(info.FileName, settings);
+            if (inputs) *inputs = parser->InputsRead();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& error) {
+            // An unreadable file, or a source the parser gives up on: that
+            // unit fails and the project goes on.
+            AddUnparsableSource(settings->GetProcessingMessages().get(), info.FileName, error);
+        }
+    } catch (...) {
+        statusReporter_->SetStatusText("");
+        throw;
+    }
+    statusReporter_->SetStatusText("");
+    task.Succeeded();
+    return unit;
+}
+
+void TQ4R_UnitsInProjectParser::AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit) {
+    info.LibraryUnit = std::make_unique<TqsExternalLibraryUnit>(std::move(unit));
+    registry_->AddParsedUnit(info);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std::string& fileName,
+                                                                      IntfPtr<IQ4XStatusReporter> statusReporter) {
+    if (!statusReporter) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseOneUnit", "i_statusReporter");
+    statusReporter_ = std::move(statusReporter);
+    IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    SetUp(messages);
+    fullSettings_->SetDocCommentProcessor(nullptr);
+    fullSettings_->SetParseImplementation(false);
+    unitFiles_->Clear();
+    unitFiles_->Add(fileName);
+    registry_->RegisterProjectFiles(*unitFiles_);
+
+    TL0UnitInfo& info = *registry_->MustFindByFullName(fileName);
+    info.State = kUnitBeingParsed;
+    ParseDependencies(info, nullptr);
+    if (info.State == kUnitDone)
+        Logger().LogUserWarning("Seems to be a recursive interface uses clause found from : " + fileName);
+    std::unique_ptr<TOPascal_Unit> unit = ParseFile(info);
+    if (messages->ErrorCount() > 0) GetMessageViewer()->ShowMessages(messages);
+    return unit;
+}
+
+UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
+                                            IntfPtr<IQ4XStatusReporter> statusReporter,
+                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider) {
+    eventTypeProvider = nullptr;
+    if (!project) RaiseNilParameterError("ParseUnitsInProject", "i_project");
+    IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase()));
+    eventTypeProvider = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
+    return parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
+}
+
+std::unique_ptr<TOPascal_Unit> ParseOneUnitOfProject(IVessaroProject* project, const std::string& fileName,
+                                                     IntfPtr<IQ4XStatusReporter> statusReporter) {
+    IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, nullptr));
+    return parser->ParseOneUnit(fileName, std::move(statusReporter));
+}
+
+}  // namespace vessaro

@@ -1,0 +1,99 @@
+#pragma once
+// Parsing the Delphi units of a help project: each unit after the units its
+// interface uses, so that ancestors, inherited properties and event types of
+// used units are known when it is read. The project's own units are parsed
+// fully and stored in the parsed-unit cache (a unit whose source and what
+// its parse read besides it did not change since it was stored is taken
+// from the cache instead); units found
+// only on the search path are read for their interface. A registry of every
+// unit met answers the parser's questions about other units and stays
+// usable afterwards as the event-type provider of the build.
+
+#include <memory>
+#include <string>
+
+#include "foundation/base/object.h"
+#include "foundation/files/file_dates.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/project_services.h"
+#include "framework/components/status_reporter.h"
+#include "sourceanalysis/model/event_type_provider.h"
+
+namespace vessaro {
+
+class IQ4RDelphiUnitsDatabase;
+class IqsDelphiParserSettings;
+class TL0UnitInfo;
+class TL0UnitsInfo;
+class TOPascal_Unit;
+class TStringList;
+struct UnitParseInputs;
+
+// What a parse of all units did with the project's own units.
+struct UnitsInProjectCounts {
+    int Parsed = 0;     // parsed from their sources and stored in the cache
+    int FromCache = 0;  // taken from the cache, nothing they were read from changed
+    int Failed = 0;     // neither parsed nor found in the cache
+};
+
+// One parse of a project's units; it lives for one call. Freeing it
+// releases the registry's lists and outlines (the event types stay), while
+// the registry lives on as long as someone holds it.
+class TQ4R_UnitsInProjectParser : public TInterfacedObject {
+public:
+    // The project must be given. The cache receives the project's parsed
+    // units and hands back those for which nothing changed; parsing all
+    // units needs one, parsing one unit uses none.
+    TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache);
+    ~TQ4R_UnitsInProjectParser() override;
+
+    // See ParseUnitsInProject.
+    UnitsInProjectCounts ParseAllUnits(IntfPtr<IqsProcessingMessages> messages,
+                                          IntfPtr<IQ4XStatusReporter> statusReporter);
+    // See ParseOneUnitOfProject.
+    std::unique_ptr<TOPascal_Unit> ParseOneUnit(const std::string& fileName,
+                                                IntfPtr<IQ4XStatusReporter> statusReporter);
+    IntfPtr<TL0UnitsInfo> Registry() const;
+
+private:
+    void SetUp(IntfPtr<IqsProcessingMessages> messages);
+    void ParseProjectUnit(const std::string& fileName);
+    void ParseProjectUnitNow(TL0UnitInfo& info);
+    // usedNames: the interface uses of a unit taken from the cache; null to
+    // read them from its source.
+    void ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames);
+    TDateTime MakeUsedUnitParsed(const std::string& unitName);
+    void ResolveAndParseDependency(const std::string& unitName);
+    // inputs, when given, receives what the parse read besides the file.
+    std::unique_ptr<TOPascal_Unit> ParseFile(const TL0UnitInfo& info, UnitParseInputs* inputs = nullptr);
+    void AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit);
+
+    IntfPtr<IVessaroProject> project_;
+    IQ4RDelphiUnitsDatabase* cache_;
+    IntfPtr<TL0UnitsInfo> registry_;
+    std::unique_ptr<TStringList> unitFiles_;
+    IntfPtr<IqsDelphiParserSettings> fullSettings_;
+    IntfPtr<IqsDelphiParserSettings> usesClauseSettings_;
+    IntfPtr<IQ4XStatusReporter> statusReporter_;
+    UnitsInProjectCounts counts_;
+};
+
+// Parses every unit file of the project (in dependency order) into the
+// parsed-unit cache; source errors go to messages (which must be given), the
+// progress to the status reporter (which must be given). eventTypeProvider is
+// cleared first and, before parsing starts, set to the registry of the
+// parse; it stays usable after the parse, also after a failed one. A user
+// break between two units raises EQSBreak.
+UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
+                                            IntfPtr<IQ4XStatusReporter> statusReporter,
+                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider);
+
+// Parses one unit of the project after its interface dependencies, without
+// doc comments and without implementation, and returns it (the caller owns
+// it; null when the file gave no unit). It is neither stored in the cache
+// nor read from it. Its messages go to a list of their own, which the
+// message viewer shows when it holds errors. The project must be given.
+std::unique_ptr<TOPascal_Unit> ParseOneUnitOfProject(IVessaroProject* project, const std::string& fileName,
+                                                     IntfPtr<IQ4XStatusReporter> statusReporter);
+
+}  // namespace vessaro

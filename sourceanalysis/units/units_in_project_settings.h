@@ -1,0 +1,32 @@
+#pragma once
+// The two parser settings of a project parse: one for parsing the project's
+// units fully, one for reading other units' interfaces. Both take the
+// project's defines, send messages to the parse's list, ask the parse's
+// unit registry about other units and share one file-name resolver over the
+// project's search list.
+
+#include <string>
+
+#include "foundation/base/string_list.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/project_services.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
+
+namespace vessaro {
+
+class TL0UnitsInfo;
+
+struct ProjectParserSettings {
+    IntfPtr<IqsDelphiParserSettings> Full;
+    IntfPtr<IqsDelphiParserSettings> UsesClauses;
+};
+
+// Appends the source directory of each of the project's source
+// directories, in order, then the pieces of the search path of the
+// project's Delphi version and of the common search path.
+void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list);
+
+ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
+                                                   const IntfPtr<TL0UnitsInfo>& registry);
+
+}  // namespace vessaro
