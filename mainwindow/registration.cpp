@@ -4,6 +4,7 @@
 #include "framework/framework_registration.h"
 #include "framework/info_node_trees.h"
 #include "objectmodel/objectmodel_registration.h"
+#include "output/database/db_driver_registration.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
     RegisterSourceAnalysisComponents(factory);
     RegisterObjectModelComponents(factory);
     RegisterProjectComponents(factory);
+    RegisterDatabaseDrivers(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
     InstallInfoNodeSystem();
