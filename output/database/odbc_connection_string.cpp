@@ -93,7 +93,10 @@ std::string ScrubSecrets(std::string text, const std::vector<std::string>& secre
         forms.push_back(QuoteODBCValue(secret));
     }
     // Longer forms first, so a quoted form goes whole before its inside.
-    std::sort(forms.begin(), forms.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::sort(forms.begin(), forms.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
     for (const std::string& form : forms) {
         const std::string_view mask = kMaskedSecret;
         for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + mask.size()))

@@ -26,6 +26,9 @@ public:
 };
 
 struct RecordingTracepane {
+    // Only what comes after the channel's own greeting.
+    RecordingTracepane() { server->lines.clear(); }
+
     std::shared_ptr<TRecordingTraceServer> server = std::make_shared<TRecordingTraceServer>();
     IntfPtr<IL1InternalTracepane> tracepane{new TL1Tracepane(server)};
     std::vector<std::string>& Lines() { return server->lines; }
