@@ -6,6 +6,7 @@
 // places it saw first, so the process has one such directory, made on first
 // use and removed at exit; tests give their data sources names of their own.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,11 @@ private:
         scratch_.Write("odbcinst.ini", std::string("[SQLite3]\nDriver=") + VESSARO_SQLITE_ODBC_DRIVER +
                                            "\n\n[MDBTools]\nDriver=" + VESSARO_MDBTOOLS_ODBC_DRIVER + "\n");
         scratch_.Write("odbc.ini", "");
+        // Kept loaded when unixODBC lets them go: what a driver keeps in its
+        // own static data then stays reachable for the leak check, instead of
+        // counting as leaked once the library is unloaded.
+        ::dlopen(VESSARO_SQLITE_ODBC_DRIVER, RTLD_NOW | RTLD_NODELETE);
+        ::dlopen(VESSARO_MDBTOOLS_ODBC_DRIVER, RTLD_NOW | RTLD_NODELETE);
         ::setenv("ODBCSYSINI", scratch_.Path().c_str(), 1);
         ::setenv("ODBCINI", scratch_.File("odbc.ini").c_str(), 1);
     }
