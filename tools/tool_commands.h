@@ -39,5 +39,6 @@ void AddProjectCommands(CommandTable& table);
 void AddRTFCommands(CommandTable& table);
 void AddHTMLCommands(CommandTable& table);
 void AddKeywordCommands(CommandTable& table);
+void AddDatabaseDriverCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddRTFCommands(table);
     vessaro::tool::AddHTMLCommands(table);
     vessaro::tool::AddKeywordCommands(table);
+    vessaro::tool::AddDatabaseDriverCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
