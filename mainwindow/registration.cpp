@@ -6,6 +6,7 @@
 #include "objectmodel/objectmodel_registration.h"
 #include "output/images/image_format_addins.h"
 #include "output/output_registration.h"
+#include "output/database/db_driver_registration.h"
 #include "project/project_registration.h"
 #include "sourceanalysis/sourceanalysis_registration.h"
 
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
     // Output: the PNG, JPEG and GIF image add-ins, after the framework's BMP pair.
     QueueImageFormatAddIns();
     RegisterOutputComponents(factory);
+    RegisterDatabaseDrivers(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
     InstallInfoNodeSystem();

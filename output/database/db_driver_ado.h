@@ -1,0 +1,42 @@
+#pragma once
+// The "ADO 2.1" driver: any database with an ODBC driver, reached through
+// unixODBC. "Provider" names the ODBC driver (DRIVER), "Data Source" the data
+// source (DSN), "User ID" and "Password" are UID and PWD, and "Extra
+// Params" is appended as written. Tables come from SQLTables (other types
+// are traced and left out), columns from SQLColumns.
+
+#include <string>
+
+#include "output/database/database_catalog.h"
+#include "output/database/db_driver_base.h"
+#include "output/database/schema_text_writer.h"
+
+namespace vessaro {
+
+class IL1InternalTracepane;
+
+class TqsQ4RDBDriver_ADO final : public TqsQ4RDBDriverBase {
+public:
+    // Without a tracepane the program's trace channel; without an opener
+    // the ODBC catalog.
+    explicit TqsQ4RDBDriver_ADO(IL1InternalTracepane* tracepane = nullptr, TqsDatabaseCatalogOpener opener = {});
+
+    // The connection string the properties make.
+    static std::string ConnectionString(IQ4XTypedProperties* properties);
+    // The properties of one column, in the order they are written.
+    static TqsDBColumnProperties ColumnProperties(const TqsDBCatalogColumn& column);
+
+protected:
+    std::string ReadSchemaText(IQ4XTypedProperties* properties) override;
+    std::vector<std::string> SecretsOf(IQ4XTypedProperties* properties) override;
+
+private:
+    IL1InternalTracepane* tracepane_;
+    TqsDatabaseCatalogOpener opener_;
+};
+
+// The default value a catalog reports, or empty for none: ODBC writes NULL
+// for a column whose default is null.
+std::string CatalogDefaultValue(const TqsDBCatalogColumn& column);
+
+}  // namespace vessaro
