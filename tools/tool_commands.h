@@ -47,5 +47,6 @@ void AddDocsCommands(CommandTable& table);
 void AddLinkCommands(CommandTable& table);
 void AddTextgenCommands(CommandTable& table);
 void AddDatabaseDriverCommands(CommandTable& table);
+void AddColorizeCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -1,0 +1,1 @@
+function CreateShape(Kind: TSmplShapeKind): TSmplShape;

@@ -1,0 +1,110 @@
+// Running the WinHelp compiler on a help project.
+
+#include "project/compilers/help_compiler.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "foundation/base/strings.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/logger.h"
+#include "project/compilers/compiler_process.h"
+
+namespace vessaro {
+
+namespace {
+
+// Lines of the compiler's output quoted in a failure.
+constexpr std::size_t kQuotedLines = 10;
+
+std::vector<std::string> OutputLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        const char c = output[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < output.size() && output[i + 1] == '\n') ++i;
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string LastLines(const std::vector<std::string>& lines) {
+    std::string text;
+    const std::size_t first = lines.size() > kQuotedLines ? lines.size() - kQuotedLines : 0;
+    for (std::size_t i = first; i < lines.size(); ++i) text += "\n" + lines[i];
+    return text;
+}
+
+// A program named by a path must be an executable file there; a bare name
+// is looked up in PATH when it is started.
+bool ProgramExists(const std::string& program) {
+    if (program.find('/') == std::string::npos) {
+        const char* path = std::getenv("PATH");
+        std::string directories = path ? path : "";
+        std::size_t start = 0;
+        while (start <= directories.size()) {
+            std::size_t end = directories.find(':', start);
+            if (end == std::string::npos) end = directories.size();
+            const std::string directory = end > start ? directories.substr(start, end - start) : ".";
+            const std::string candidate = directory + "/" + program;
+            if (std::filesystem::is_regular_file(candidate) && ::access(candidate.c_str(), X_OK) == 0) return true;
+            start = end + 1;
+        }
+        return false;
+    }
+    return std::filesystem::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive, const std::string& helpFile) {
+    TLogTask task("Invoking MS Help compiler on the file: " + fileName);
+    if (IsEmptyTrimmed(program_)) {
+        Logger().LogUserWarning("Path to help compiler is empty.");
+        task.Succeeded();
+        return false;
+    }
+    // Relative to where the program was configured, not to the project.
+    std::string program = program_;
+    if (program.find('/') != std::string::npos) program = std::filesystem::absolute(program).string();
+    if (!ProgramExists(program))
+        throw E_QSHelpCompilerNotFound("Couldn't find the help compiler at this location: " + program);
+
+    const std::string project = std::filesystem::absolute(fileName).string();
+    // A help file named without a directory lies beside the project.
+    std::string target = helpFile.empty() ? ChangeFileExt(project, ".hlp") : helpFile;
+    if (std::filesystem::path(target).is_relative()) target = (std::filesystem::path(project).parent_path() / target).string();
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+
+    const TCompilerRun run = RunCompilerProcess({program, interactive ? "-xh" : "-x", project},
+                                                ExtractFilePath(project), [] { ProcessMessagesAndCheckBreak(); });
+    const std::vector<std::string> lines = OutputLines(run.Output);
+    for (const std::string& line : lines) Logger().LogDetail(line);
+    if (run.ExitCode != 0)
+        throw E_QSHelpCompilerFailed("The help compiler " + program + " failed on " + project + " with exit code " +
+                                     std::to_string(run.ExitCode) + "." + LastLines(lines));
+    if (!FileExists(target))
+        throw E_QSHelpCompilerFailed("The help compiler " + program + " did not write the help file " + target +
+                                     "." + LastLines(lines));
+    task.Succeeded();
+    return true;
+}
+
+Tqs_HelpCompiler& HelpCompiler() {
+    static Tqs_HelpCompiler compiler;
+    return compiler;
+}
+
+}  // namespace vessaro
