@@ -31,6 +31,7 @@ int UnitDoc(const std::uint8_t* data, std::size_t size);
 int KeywordFile(const std::uint8_t* data, std::size_t size);
 int OCLLexer(const std::uint8_t* data, std::size_t size);
 int OCLParser(const std::uint8_t* data, std::size_t size);
+int ProjectFile(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -57,6 +58,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"keyword_file", KeywordFile},
     {"ocl_lexer", OCLLexer},
     {"ocl_parser", OCLParser},
+    {"project_file", ProjectFile},
 };
 
 }  // namespace vessaro::fuzz

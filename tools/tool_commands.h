@@ -41,5 +41,6 @@ void AddHTMLCommands(CommandTable& table);
 void AddKeywordCommands(CommandTable& table);
 void AddOCLCommands(CommandTable& table);
 void AddBuildRunCommands(CommandTable& table);
+void AddProjectFileCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

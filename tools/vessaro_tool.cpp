@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddKeywordCommands(table);
     vessaro::tool::AddOCLCommands(table);
     vessaro::tool::AddBuildRunCommands(table);
+    vessaro::tool::AddProjectFileCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -1,0 +1,23 @@
+// Formats named on command lines, and projects loaded from their files.
+
+#include "tools/project_file_arguments.h"
+
+#include "foundation/ansi_text.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro::tool {
+
+std::string CanonicalEngineName(const std::string& format) {
+    for (const char* engine : {"WinHelp", "PlainHTML", "HTMLHelp"})
+        if (SameText(format, engine)) return engine;
+    return {};
+}
+
+IntfPtr<TVessaroProject> LoadProjectFile(const std::string& fileName) {
+    IntfPtr<TVessaroProject> project(new TVessaroProject);
+    project->GetProjectFileName()->SetName(fileName);
+    project->Load();
+    return project;
+}
+
+}  // namespace vessaro::tool
