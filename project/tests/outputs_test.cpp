@@ -11,6 +11,7 @@
 #include "framework/component_interfaces.h"
 #include "framework/global_settings.h"
 #include "framework/property_interfaces.h"
+#include "project/output_formats_loader.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/outputs/output.h"
 #include "project/tests/outputs_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The outputs fixture with the project-file schema registered and the
-// shipped project property definitions loaded: a project "Lib" whose file is
+// The outputs fixture with the shipped project property definitions at
+// hand: a project "Lib" whose file is
 // "<scratch>/P/Lib.Q4RProject", and helpers that save, load and read files.
 
 #include <filesystem>
@@ -26,10 +26,6 @@ class ProjectFileFixture : public OutputsFixture {
 protected:
     void SetUp() override {
         OutputsFixture::SetUp();
-        ASSERT_TRUE(ShippedBuildSchema("VessaroProject_1_0"));
-        factory->RegisterInstanceWithInfo(
-            kSchemasCategory, "VessaroProject_1_0",
-            IntfPtr<IInterface>(new TSchemaShared(ShippedBuildSchema("VessaroProject_1_0"))), "", "", nullptr);
         std::filesystem::create_directories(ProjectDirectory());
     }
     void TearDown() override {

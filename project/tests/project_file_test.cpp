@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/errors.h"
 #include "foundation/string_list.h"
 #include "framework/q4x_strings.h"
 #include "project/database/db_schema_docs.h"
@@ -23,6 +24,7 @@ class ProjectFile : public ProjectFileFixture {
 protected:
     // The project of the golden file: every part, names with "&", "<" and '"'.
     void FillProject() {
+        project->SetName("Lib & <Co>");
         project->SetTitle("Lib & <Co> \"Help\"");
         project->SetDelphiVersion(7);
         project->GetProperties()->SetValueByName("Custom", "  two\r\n  lines ", true);
@@ -30,7 +32,7 @@ protected:
         delphi.GetDefines()->Add("DEBUG");
         delphi.GetDefines()->Add("A&B");
         const IntfPtr<TQ4RSourceDirectory> directory = delphi.SourceDirectories().AddNew();
-        directory->SetName("Main <sources>");
+        directory->SetName("Main <sources> \"1\"");
         directory->GetSourceDir()->SetName("..\\Source");
         directory->GetDocDir()->SetName("UnitDocs");
         directory->AddFile("Alpha.pas");
@@ -39,6 +41,7 @@ protected:
         for (const char* name : {"Main.topics", "Q&A.topics", "\"Quoted\".topics"})
             project->GetTopicFiles()->Add(project->GetFileNameFactory()->CreateFilename(name));
         project->GetCategoryFiles()->Add(project->GetFileNameFactory()->CreateFilename("Lib.catdoc"));
+        project->GetWinHelpRTFFiles()->Add(project->GetFileNameFactory()->CreateFilename("Extra&1.rtf"));
         TQ4R_DBSchemaDoc* entry = project->GetDBSchemaDocs().Add("Sales DB");
         entry->SetSchemaName("Sales");
         entry->SetDocFilename("Sales.dbSchemaDoc");
@@ -49,15 +52,20 @@ protected:
         Add("HTML Help", "HTMLHelp");
         project->SetDefaultOutput(winHelp.get());
     }
-    std::string Golden() { return ReadFileBytes(PackageData("../golden/project_file.Q4RProject")); }
+    static std::string Golden() {
+        try {
+            return ReadFileBytes(PackageData("../golden/project_file.Q4RProject"));
+        } catch (const EFileError& e) {
+            return e.Message();
+        }
+    }
 };
 
 TEST_F(ProjectFile, AFullProjectSavesToTheGoldenFileAndLoadsBackUnchanged) {
     LoadProjectProperties();
     FillProject();
     const std::string saved = Saved();
-    if (saved != Golden()) WriteFileAtomically(scratch.File("actual.Q4RProject"), saved);
-    EXPECT_EQ(saved, Golden()) << "written to " << scratch.File("actual.Q4RProject");
+    EXPECT_EQ(saved, Golden());
     EXPECT_FALSE(project->GetModified());
 
     const IntfPtr<TVessaroProject> loaded = MakeProject();
@@ -66,7 +74,9 @@ TEST_F(ProjectFile, AFullProjectSavesToTheGoldenFileAndLoadsBackUnchanged) {
     EXPECT_EQ(loaded->GetTitle(), "Lib & <Co> \"Help\"");
     EXPECT_EQ(loaded->GetProperties()->GetValueDef("Custom", ""), "  two\r\n  lines ");
     EXPECT_EQ(loaded->Delphi().GetDefines()->GetString(1), "A&B");
-    EXPECT_EQ(loaded->Delphi().SourceDirectories().Directory(0).GetName(), "Main <sources>");
+    EXPECT_EQ(loaded->GetName(), "Lib & <Co>");
+    EXPECT_EQ(loaded->Delphi().SourceDirectories().Directory(0).GetName(), "Main <sources> \"1\"");
+    EXPECT_EQ(loaded->GetWinHelpRTFFiles()->GetItem(0)->GetName(), "Extra&1.rtf");
     EXPECT_EQ(loaded->Delphi().SourceDirectories().Directory(0).GetFiles()->GetItem(1)->GetFileName(), "B&B.pas");
     EXPECT_EQ(loaded->GetTopicFiles()->GetItem(1)->GetName(), "Q&A.topics");
     EXPECT_EQ(loaded->GetTopicFiles()->GetItem(2)->GetName(), "\"Quoted\".topics");
@@ -206,7 +216,10 @@ TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
     EXPECT_EQ(project->GetName(), "Lib");
 }
 
-class ProjectFileWithoutSchema : public OutputsFixture {};
+class ProjectFileWithoutSchema : public OutputsFixture {
+protected:
+    ProjectFileWithoutSchema() { withProjectSchema = false; }
+};
 
 TEST_F(ProjectFileWithoutSchema, NothingLoads) {
     EXPECT_EQ(MessageOf([&] { project->Load(); }), "Unable to find the VessaroProject_1_0 Document Type");
