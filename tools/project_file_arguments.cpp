@@ -2,7 +2,10 @@
 
 #include "tools/project_file_arguments.h"
 
+#include <filesystem>
+
 #include "foundation/ansi_text.h"
+#include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
 
 namespace vessaro::tool {
@@ -13,9 +16,13 @@ std::string CanonicalEngineName(const std::string& format) {
     return {};
 }
 
+std::string AbsoluteFileName(const std::string& fileName) {
+    return std::filesystem::absolute(std::filesystem::path(fileName)).lexically_normal().string();
+}
+
 IntfPtr<TVessaroProject> LoadProjectFile(const std::string& fileName) {
     IntfPtr<TVessaroProject> project(new TVessaroProject);
-    project->GetProjectFileName()->SetName(fileName);
+    project->GetProjectFileName()->SetName(AbsoluteFileName(fileName));
     project->Load();
     return project;
 }

@@ -16,7 +16,11 @@ namespace vessaro::tool {
 // empty for any other.
 std::string CanonicalEngineName(const std::string& format);
 
-// The project of that file, loaded (the packages must be loaded).
+// The name from the working directory on: relative names in a project count
+// from its file's directory, which must be known.
+std::string AbsoluteFileName(const std::string& fileName);
+
+// The project of that file (made absolute), loaded (the packages must be loaded).
 IntfPtr<TVessaroProject> LoadProjectFile(const std::string& fileName);
 
 }  // namespace vessaro::tool

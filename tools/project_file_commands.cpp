@@ -88,7 +88,7 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
     if (loaded.Failed()) return 1;
     try {
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
-        project->GetProjectFileName()->SetName(options.file);
+        project->GetProjectFileName()->SetName(AbsoluteFileName(options.file));
         project->SetName(ExtractFileNameOnly(options.file));
         for (const std::string& define : options.defines) project->Delphi().GetDefines()->Add(define);
         const IntfPtr<TQ4RSourceDirectory> directory = project->Delphi().SourceDirectories().AddNew();
@@ -214,7 +214,7 @@ int ProjectShow(const std::vector<std::string>& args, std::ostream& out) {
         const IntfPtr<TVessaroProject> project = LoadProjectFile(file);
         PrintProject(*project, out);
         if (!saveAs.empty()) {
-            project->GetProjectFileName()->SetName(saveAs);
+            project->GetProjectFileName()->SetName(AbsoluteFileName(saveAs));
             project->Save();
         }
         project->SetOutputs(nullptr);

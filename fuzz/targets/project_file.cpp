@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"
 #include "mainwindow/registration.h"
+#include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
 
 namespace vessaro::fuzz {

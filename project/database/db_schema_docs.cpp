@@ -18,6 +18,7 @@
 #include "framework/property_system.h"
 #include "framework/typed_properties.h"
 #include "project/file/project_properties_xml.h"
+#include "project/file/reference_expansion.h"
 
 namespace vessaro {
 
@@ -189,7 +190,8 @@ void TQ4R_DBSchemaDocs::WriteXML(TqsManualXMLWriter* writer, TSealedSecrets& sec
              entry->GetStoredSchemaIdentifier(), "DocFilename", entry->GetDocFilename(), "DriverName",
              entry->GetDriverName()},
             true, true);
-        if (entry->GetProperties()->GetCount() > 0) {
+        // An empty "Properties" element would read back as no properties.
+        if (HasValuesToWrite(*entry->GetProperties())) {
             writer->WriteStartTag("Properties", true, true);
             WriteProjectProperties(*entry->GetProperties(), *writer, secrets);
             writer->WriteEndTag("Properties", true, true);
@@ -200,11 +202,11 @@ void TQ4R_DBSchemaDocs::WriteXML(TqsManualXMLWriter* writer, TSealedSecrets& sec
 }
 
 TQ4R_DBSchemaDoc* TQ4R_DBSchemaDocs::ReadElement(const TSGML_element& element, TSealedSecrets& secrets) {
-    TQ4R_DBSchemaDoc* entry = Add(element.GetExpandedAttributeValue("Name"));
-    entry->SetSchemaName(element.GetExpandedAttributeValue("SchemaName"));
-    entry->SetSchemaIdentifier(element.GetExpandedAttributeValue("SchemaIdentifier"));
-    entry->GetDocFile()->SetName(element.GetExpandedAttributeValue("DocFilename"));
-    entry->SetDriverName(element.GetExpandedAttributeValue("DriverName"));
+    TQ4R_DBSchemaDoc* entry = Add(ExpandedAttribute(element, "Name"));
+    entry->SetSchemaName(ExpandedAttribute(element, "SchemaName"));
+    entry->SetSchemaIdentifier(ExpandedAttribute(element, "SchemaIdentifier"));
+    entry->GetDocFile()->SetName(ExpandedAttribute(element, "DocFilename"));
+    entry->SetDriverName(ExpandedAttribute(element, "DriverName"));
     const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry();
     const IntfPtr<IQ4XComponent> driver =
         registry && !entry->GetDriverName().empty() && entry->GetDriverName().find_first_of("/\\") == std::string::npos

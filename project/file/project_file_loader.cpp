@@ -9,6 +9,7 @@
 #include "framework/component_registry.h"
 #include "project/database/db_schema_docs.h"
 #include "project/file/project_properties_xml.h"
+#include "project/file/reference_expansion.h"
 #include "project/outputs/output_engines.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
@@ -39,15 +40,13 @@ IntfPtr<IQ4XComponent> AvailableEngine(IQ4XApplication& registry, const std::str
 
 }  // namespace
 
-std::string ExpandedText(const TSGML_element& element) { return element.GetExpandedSubElementXMLText(); }
-
 void TVessaroProjectLoader::Load(const TSGML_element& root) {
-    project_.SetName(root.GetExpandedAttributeValue("Name"));
+    project_.SetName(ExpandedAttribute(root, "Name"));
     if (const TSGML_element* properties = Child(root, "Properties"))
         ReadProjectProperties(*properties, *project_.GetProperties(), project_.SealedSecrets(), "the project");
     if (const TSGML_element* delphi = Child(root, "Delphi")) ReadDelphi(*delphi);
     if (const TSGML_element* topics = Child(root, "TopicFiles")) {
-        project_.GetMasterTopicFile()->SetName(topics->GetExpandedAttributeValue("Master"));
+        project_.GetMasterTopicFile()->SetName(ExpandedAttribute(*topics, "Master"));
         ReadFileList(*topics, *project_.GetTopicFiles());
     }
     if (const TSGML_element* categories = Child(root, "CategoryFiles"))
@@ -68,9 +67,9 @@ void TVessaroProjectLoader::ReadDelphi(const TSGML_element& delphi) {
     if (const TSGML_element* directories = Child(delphi, "SourceDirectories"))
         ForEachChildNamed(*directories, "SourceDirectory", [&](const TSGML_element& element) {
             const IntfPtr<TQ4RSourceDirectory> directory = part.SourceDirectories().AddNew();
-            directory->SetName(element.GetExpandedAttributeValue("Name"));
-            directory->GetSourceDir()->SetName(element.GetExpandedAttributeValue("SourceDir"));
-            directory->GetDocDir()->SetName(element.GetExpandedAttributeValue("DocDir"));
+            directory->SetName(ExpandedAttribute(element, "Name"));
+            directory->GetSourceDir()->SetName(ExpandedAttribute(element, "SourceDir"));
+            directory->GetDocDir()->SetName(ExpandedAttribute(element, "DocDir"));
             ForEachChildNamed(element, "File",
                               [&](const TSGML_element& file) { directory->AddFile(ExpandedText(file)); });
         });
@@ -89,13 +88,13 @@ void TVessaroProjectLoader::ReadFileList(const TSGML_element& list, IQ4XFilename
 void TVessaroProjectLoader::ReadOutputs(const TSGML_element& outputs) {
     if (!project_.GetOutputs()) project_.SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(project_)));
     ForEachChildNamed(outputs, "Output", [&](const TSGML_element& output) { ReadOutputElement(output); });
-    const IntfPtr<IQ4ROutput> defaultOutput = project_.GetOutputs()->FindByName(outputs.GetExpandedAttributeValue("Default"));
+    const IntfPtr<IQ4ROutput> defaultOutput = project_.GetOutputs()->FindByName(ExpandedAttribute(outputs, "Default"));
     project_.SetDefaultOutput(defaultOutput.get());
 }
 
 void TVessaroProjectLoader::ReadOutputElement(const TSGML_element& element) {
-    std::string engineName = element.GetExpandedAttributeValue("Engine");
-    std::string name = element.GetExpandedAttributeValue("Name");
+    std::string engineName = ExpandedAttribute(element, "Engine");
+    std::string name = ExpandedAttribute(element, "Name");
     if (name.empty()) name = engineName;
     if (engineName.empty()) engineName = name;
     const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry();

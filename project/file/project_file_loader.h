@@ -2,7 +2,7 @@
 // Reading a project file's root element into a project. Made for one load.
 // Names, defines and file names are read with references expanded, from an
 // element's whole text and from attribute values, so "Q&amp;A.topics" reads
-// as "Q&A.topics".
+// as "Q&A.topics" (project/file/reference_expansion.h).
 
 #include <string>
 
@@ -28,8 +28,5 @@ private:
 
     TVessaroProject& project_;
 };
-
-// The element's text with references expanded.
-std::string ExpandedText(const TSGML_element& element);
 
 }  // namespace vessaro

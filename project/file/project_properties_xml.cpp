@@ -9,6 +9,7 @@
 #include "foundation/manual_xml_writer.h"
 #include "framework/property_interfaces.h"
 #include "framework/typed_properties.h"
+#include "project/file/reference_expansion.h"
 #include "project/file/secret_box.h"
 
 namespace vessaro {
@@ -41,11 +42,17 @@ void ReadProjectProperties(const TSGML_element& element, IQ4XTypedProperties& pr
     for (int i = 0; i < element.GetSubItemCount(); ++i) {
         const auto* child = dynamic_cast<const TSGML_element*>(element.GetSubItem(i));
         if (!child || !SameText(child->GetName(), "Property")) continue;
-        const std::string name = child->GetExpandedAttributeValue("Name");
-        std::string value = child->GetExpandedSubElementXMLText();
+        const std::string name = ExpandedAttribute(*child, "Name");
+        std::string value = ExpandedText(*child);
         if (IsSecretPropertyName(name)) value = secrets.Read(value, owner);
         properties.SetValueByName(name, value, true);
     }
+}
+
+bool HasValuesToWrite(IQ4XTypedProperties& properties) {
+    for (int i = 0; i < properties.GetCount(); ++i)
+        if (!properties.GetItem(i)->GetValue().empty()) return true;
+    return false;
 }
 
 void WriteProjectProperties(IQ4XTypedProperties& properties, TqsManualXMLWriter& writer, TSealedSecrets& secrets) {

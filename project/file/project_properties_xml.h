@@ -38,6 +38,9 @@ private:
 void ReadProjectProperties(const TSGML_element& element, IQ4XTypedProperties& properties, TSealedSecrets& secrets,
                            const std::string& owner);
 
+// True when some property has a value, so that WriteProjectProperties writes it.
+bool HasValuesToWrite(IQ4XTypedProperties& properties);
+
 // One line per property whose value is not empty.
 void WriteProjectProperties(IQ4XTypedProperties& properties, TqsManualXMLWriter& writer, TSealedSecrets& secrets);
 

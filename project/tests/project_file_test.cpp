@@ -124,13 +124,16 @@ TEST_F(ProjectFile, ReadingEdgeCases) {
          }},
         {"references expanded in leaves and attributes",
          "<TopicFiles Master=\"Q&amp;A.topics\"><TopicFile>Q&amp;A.topics</TopicFile></TopicFiles>"
-         "<Delphi><Defines><Define>A&amp;B</Define></Defines><SourceDirectories>"
+         "<Delphi><Defines><Define>A&amp;B</Define><Define>&#65;&#xE9;&amp;#66;&#0;&bogus;</Define></Defines>"
+         "<SourceDirectories>"
          "<SourceDirectory Name=\"x&lt;y\" SourceDir=\"S&amp;T\"><File>C&amp;D.pas</File></SourceDirectory>"
          "</SourceDirectories></Delphi>",
          [](TVessaroProject& p) {
              EXPECT_EQ(p.GetTopicFiles()->GetItem(0)->GetName(), "Q&A.topics");
              EXPECT_EQ(p.GetMasterTopicFile()->GetName(), "Q&A.topics");
              EXPECT_EQ(p.Delphi().GetDefines()->GetString(0), "A&B");
+             // Character references too, in the same pass: "&amp;#66;" stays "&#66;".
+             EXPECT_EQ(p.Delphi().GetDefines()->GetString(1), "A\xC3\xA9&#66;&#0;&bogus;");
              TQ4RSourceDirectory& directory = p.Delphi().SourceDirectories().Directory(0);
              EXPECT_EQ(directory.GetName(), "x<y");
              EXPECT_EQ(directory.GetSourceDir()->GetName(), "S&T");
