@@ -41,6 +41,8 @@ IntfPtr<IQ4XComponent> AvailableEngine(IQ4XApplication& registry, const std::str
 }  // namespace
 
 void TVessaroProjectLoader::Load(const TSGML_element& root) {
+    // A loaded project always has its list of outputs, empty or not.
+    if (!project_.GetOutputs()) project_.SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(project_)));
     project_.SetName(ExpandedAttribute(root, "Name"));
     if (const TSGML_element* properties = Child(root, "Properties"))
         ReadProjectProperties(*properties, *project_.GetProperties(), project_.SealedSecrets(), "the project");
@@ -86,7 +88,6 @@ void TVessaroProjectLoader::ReadFileList(const TSGML_element& list, IQ4XFilename
 }
 
 void TVessaroProjectLoader::ReadOutputs(const TSGML_element& outputs) {
-    if (!project_.GetOutputs()) project_.SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(project_)));
     ForEachChildNamed(outputs, "Output", [&](const TSGML_element& output) { ReadOutputElement(output); });
     const IntfPtr<IQ4ROutput> defaultOutput = project_.GetOutputs()->FindByName(ExpandedAttribute(outputs, "Default"));
     project_.SetDefaultOutput(defaultOutput.get());

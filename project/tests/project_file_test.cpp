@@ -112,9 +112,13 @@ TEST_F(ProjectFile, ReadingEdgeCases) {
         std::string body;
         std::function<void(TVessaroProject&)> check;
     } cases[] = {
-        {"an empty property reads as empty",
+        {"an empty property reads as empty, and no outputs is an empty list",
          "<Properties><Property Name=\"Title\"></Property></Properties>",
-         [](TVessaroProject& p) { EXPECT_EQ(p.GetTitle(), ""); }},
+         [](TVessaroProject& p) {
+             EXPECT_EQ(p.GetTitle(), "");
+             ASSERT_TRUE(p.GetOutputs());
+             EXPECT_EQ(p.GetOutputs()->GetCount(), 0);
+         }},
         {"topic files written as File",
          "<TopicFiles Master=\"A.topics\"><File>A.topics</File><TopicFile>B.topics</TopicFile></TopicFiles>",
          [](TVessaroProject& p) {
