@@ -104,16 +104,20 @@ std::optional<TKey> ReadKeyFile(const std::string& fileName) {
     return key;
 }
 
-void MakeDirectory(const std::string& path) {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throw Exception("The directory " + path + " cannot be made: " + std::strerror(errno) + ".");
+// The directory and any missing parent, each only for its owner.
+void MakeDirectories(const std::string& directory) {
+    for (size_t end = directory.find('/', 1);; end = directory.find('/', end + 1)) {
+        const std::string path = directory.substr(0, end);
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            throw Exception("The directory " + path + " cannot be made: " + std::strerror(errno) + ".");
+        if (end == std::string::npos) break;
+    }
 }
 
 // A new key, written beside the target and linked to its name, so two
 // processes making a key at once agree on the one that stays.
 TKey MakeKeyFile(const std::string& fileName) {
-    MakeDirectory(ConfigHome());
-    MakeDirectory(KeyDirectory());
+    MakeDirectories(KeyDirectory());
     TKey key{};
     randombytes_buf(key.data(), key.size());
     std::string temporary = fileName + ".XXXXXX";

@@ -94,6 +94,13 @@ TEST_F(ProjectSecrets, DamagedSealedValuesDoNotOpen) {
     EXPECT_NE(SealSecret("x"), sealed);
 }
 
+TEST_F(ProjectSecrets, TheKeyIsMadeWithTheDirectoriesItNeeds) {
+    setenv("XDG_CONFIG_HOME", scratch.File("deeper/config").c_str(), 1);
+    EXPECT_EQ(OpenSealedSecret(SealSecret("x")), std::optional<std::string>("x"));
+    EXPECT_EQ(ProjectSecretKeyFileName(), scratch.File("deeper/config") + "/vessaro/project-secrets.key");
+    EXPECT_EQ(ModeOf(ProjectSecretKeyFileName()), 0600u);
+}
+
 TEST_F(ProjectSecrets, AKeyFileOthersMayReadIsRefused) {
     SealSecret("makes the key");
     const std::string key = ProjectSecretKeyFileName();
