@@ -15,7 +15,9 @@
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_interfaces.h"
 #include "framework/properties/property_system.h"
+#include "project/database/db_schema_docs.h"
 #include "project/directory_names.h"
+#include "project/file/project_properties_xml.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
 
@@ -59,7 +61,7 @@ std::uint8_t ReadDelphiVersion(const std::string& text) {
     return 0;
 }
 
-TVessaroProject::TVessaroProject() {
+TVessaroProject::TVessaroProject() : sealedSecrets_(std::make_unique<TSealedSecrets>()) {
     const IntfPtr<IQ4XPropertySystem> system = ThePropertySystem();
     const IntfPtr<IQ4XPropertyClasses> classes = system ? system->GetProjectPropertyClasses() : nullptr;
     if (!classes) RaiseInternalError("The project properties are not defined.", "TVessaroProject.Create");
@@ -102,6 +104,8 @@ void TVessaroProject::MakeParts() {
     delphi_ = IntfPtr<TQ4RProject_Delphi>(new TQ4RProject_Delphi(this, modified, factory_));
     masterTopicFile_ = factory_->CreateFilename("");
     masterTopicFile_->SetOnChange(modified);
+    dbSchemaDocs_ = std::make_unique<TQ4R_DBSchemaDocs>(factory_);
+    dbSchemaDocs_->SetOnChange(modified);
 }
 
 void TVessaroProject::Reset() {
@@ -193,6 +197,12 @@ int TVessaroProject::CollectFiles(int kind, TStringList* strings) {
     };
     if (kind == kCollectTopicFiles) addPaths(*topicFiles_);
     if (kind == kCollectWinHelpRTFFiles) addPaths(*winHelpRTFFiles_);
+    // The schema-doc entries' files, resolved like the other lists.
+    if (kind == kCollectDBSchemaDocs) {
+        for (int i = 0; i < dbSchemaDocs_->GetCount(); ++i)
+            strings->Add(dbSchemaDocs_->GetItem(i)->GetDocFile()->GetPath());
+        count += dbSchemaDocs_->GetCount();
+    }
     // Generated files lie in an output's working directories, and the project
     // holds no current output.
     const char* const noEngine = "This operation makes no sense because no current output engine.";

@@ -17,6 +17,8 @@ class IQ4XTypedProperties;
 class IQ4ROutput;
 class IQ4ROutputs;
 class TQ4RProject_Delphi;
+class TQ4R_DBSchemaDocs;
+class TSealedSecrets;
 class TVessaroProject;
 
 // Kinds of CollectFiles beyond the source kinds.
@@ -41,6 +43,17 @@ class TVessaroProject : public TInterfacedObject, public virtual IVessaroProject
 public:
     TVessaroProject();
     ~TVessaroProject() override;
+
+    // Reads the project file the project file name names; the project is
+    // unchanged when the file does not parse (project/file/project_file.cpp).
+    void Load();
+    // Writes the project file; a file that already holds those bytes is left
+    // untouched.
+    void Save();
+    // The database-schema documentation entries.
+    TQ4R_DBSchemaDocs& GetDBSchemaDocs() { return *dbSchemaDocs_; }
+    // The sealed forms of the passwords read from or written to the file.
+    TSealedSecrets& SealedSecrets() { return *sealedSecrets_; }
 
     IntfPtr<IQ4XFilename> GetMasterTopicFile() { return masterTopicFile_; }
     bool GetModified() const { return modified_; }
@@ -112,6 +125,8 @@ private:
     IntfPtr<IQ4ROutputs> outputs_;
     IntfPtr<IQ4XTypedProperties> properties_;
     std::int32_t defaultOutputID_ = 0;
+    std::unique_ptr<TQ4R_DBSchemaDocs> dbSchemaDocs_;
+    std::unique_ptr<TSealedSecrets> sealedSecrets_;
     // What the parts' callbacks reach the project through; cleared when the
     // project dies, so a name or list kept longer reports to no one.
     std::shared_ptr<TVessaroProject*> self_ = std::make_shared<TVessaroProject*>(this);

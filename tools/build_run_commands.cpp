@@ -20,7 +20,9 @@
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/vessaro_project.h"
+#include "foundation/base/ansi_text.h"
 #include "tools/loaded_packages.h"
+#include "tools/project_file_arguments.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -30,8 +32,25 @@ namespace {
 struct RunOptions {
     PackageOptions packages;
     std::vector<std::pair<std::string, std::string>> outputs;  // name, engine
+    // With a project file: the names of the outputs to build (none: all).
+    std::string projectFile;
+    std::vector<std::string> outputNames;
+    std::uint8_t depth = kBuildDepthNormal;
     bool noop = false;
 };
+
+bool ReadDepth(const std::string& text, std::uint8_t& depth) {
+    const struct {
+        const char* name;
+        std::uint8_t depth;
+    } depths[] = {{"deep", kBuildDepthDeep}, {"normal", kBuildDepthNormal}, {"shallow", kBuildDepthShallow}};
+    for (const auto& known : depths)
+        if (SameText(text, known.name)) {
+            depth = known.depth;
+            return true;
+        }
+    return false;
+}
 
 bool ReadRunOptions(const std::string& command, const std::vector<std::string>& args, RunOptions& options) {
     bool understood = true;
@@ -39,18 +58,26 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
         if (ReadPackageOption(args, i, options.packages)) continue;
         if (args[i] == "--noop" && command == "run") {
             options.noop = true;
+        } else if (args[i] == "--depth" && i + 1 < args.size()) {
+            understood = ReadDepth(args[++i], options.depth);
         } else if (args[i] == "--output" && i + 1 < args.size()) {
             const std::string& value = args[++i];
+            options.outputNames.push_back(value);
             const size_t equals = value.find('=');
-            understood = equals != std::string::npos && equals + 1 < value.size();
-            if (understood) options.outputs.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+            if (equals != std::string::npos && equals + 1 < value.size())
+                options.outputs.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (options.projectFile.empty() && !args[i].starts_with("-")) {
+            options.projectFile = args[i];
         } else {
             understood = false;
         }
     }
-    if (!understood || options.outputs.empty()) {
+    // Without a project file every output names its engine.
+    if (options.projectFile.empty() && options.outputs.size() != options.outputNames.size()) understood = false;
+    if (!understood || (options.projectFile.empty() && options.outputs.empty())) {
         std::cerr << "vessaro-tool: usage: vessaro-tool build " << command << " [--appdir DIR] [--package DIR]... "
-                  << (command == "run" ? "[--noop] " : "") << "--output NAME=ENGINE...\n";
+                  << (command == "run" ? "[--noop] " : "") << "[--depth deep|normal|shallow] "
+                  << "(--output NAME=ENGINE... | PROJECT [--output NAME]...)\n";
         return false;
     }
     return true;
@@ -71,7 +98,35 @@ IntfPtr<TVessaroProject> MakeProject(const RunOptions& options, IntfPtr<TQ4ROutp
     const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
     project->SetOutputs(outputs);
     chosen = IntfPtr<TQ4ROutputs_ReadOnly>(new TQ4ROutputs_ReadOnly);
-    for (const auto& [name, engine] : options.outputs) chosen->Add(outputs->AddNewForEngine(name, engine));
+    for (const auto& [name, engine] : options.outputs) {
+        const std::string canonical = CanonicalEngineName(engine);
+        chosen->Add(outputs->AddNewForEngine(name, canonical.empty() ? engine : canonical));
+    }
+    return project;
+}
+
+// The project of the file with the outputs named (all when none is). An
+// output of the stand-by engine is left out with a warning: nothing can be
+// built for it.
+IntfPtr<TVessaroProject> LoadProject(const RunOptions& options, IntfPtr<TQ4ROutputs_ReadOnly>& chosen) {
+    IntfPtr<TVessaroProject> project = LoadProjectFile(options.projectFile);
+    chosen = IntfPtr<TQ4ROutputs_ReadOnly>(new TQ4ROutputs_ReadOnly);
+    const IntfPtr<IQ4ROutputs> outputs = project->GetOutputs();
+    std::vector<IntfPtr<IQ4ROutput>> wanted;
+    for (const std::string& name : options.outputNames) {
+        IntfPtr<IQ4ROutput> output = outputs ? outputs->FindByName(name) : nullptr;
+        if (!output) throw Exception("The project has no output named " + name);
+        wanted.push_back(std::move(output));
+    }
+    for (int i = 0; options.outputNames.empty() && outputs && i < outputs->GetCount(); ++i)
+        wanted.push_back(outputs->GetItem(i));
+    for (const IntfPtr<IQ4ROutput>& output : wanted) {
+        if (output->GetEngineName() == "Unknown")
+            Logger().LogUserWarning("The engine of the output " + output->GetName() +
+                                    " is not installed; nothing is built for it.");
+        else
+            chosen->Add(output);
+    }
     return project;
 }
 
@@ -128,7 +183,13 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     const LoggerScope logging(logger);
     try {
         IntfPtr<TQ4ROutputs_ReadOnly> outputs;
-        const IntfPtr<TVessaroProject> project = MakeProject(options, outputs);
+        const IntfPtr<TVessaroProject> project =
+            options.projectFile.empty() ? MakeProject(options, outputs) : LoadProject(options, outputs);
+        // The project's outputs and their settings hold each other.
+        struct ReleaseOutputs {
+            TVessaroProject& project;
+            ~ReleaseOutputs() { project.SetOutputs(nullptr); }
+        } releaseOutputs{*project};
         TBuildTaskPlan plan(GetAllBuildTasks(), outputs.get());
         if (command == "plan") {
             PrintPlan(plan, out);
@@ -136,7 +197,7 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         }
         const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
             project, outputs, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan.Linear(),
-            kBuildDepthNormal));
+            options.depth));
         // Without --noop a task runs its component's instance; with it, a
         // declared task that has none does nothing.
         const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner =
@@ -169,15 +230,18 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
 }  // namespace
 
 void AddBuildRunCommands(CommandTable& table) {
-    table.push_back({"build plan", "[--appdir DIR] [--package DIR]... --output NAME=ENGINE...",
+    table.push_back({"build plan", "[--appdir DIR] [--package DIR]... (--output NAME=ENGINE... | PROJECT [--output NAME]...)",
                      "loads the packages as 'build tasks' does, makes a project with the outputs named (engine "
-                     "WinHelp, PlainHTML or HTMLHelp), expands the declared tasks for them and prints each expanded "
+                     "WinHelp, PlainHTML or HTMLHelp, any letter case) or loads the project file and takes the "
+                     "outputs named (all when none is; outputs of an engine not installed are left out), expands the declared tasks for them and prints each expanded "
                      "task with the tasks it runs after (and their requirements) and before, then the order they "
                      "run in; an error (an undeclared task, a cycle) gives exit code 1",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("plan", args, out);
                      }});
-    table.push_back({"build run", "[--appdir DIR] [--package DIR]... [--noop] --output NAME=ENGINE...",
+    table.push_back({"build run",
+                     "[--appdir DIR] [--package DIR]... [--noop] [--depth deep|normal|shallow] "
+                     "(--output NAME=ENGINE... | PROJECT [--output NAME]...)",
                      "plans as 'build plan' does and runs the tasks with the console progress view (Ctrl+C breaks "
                      "the build, a second one ends the program); with --noop a declared task without instance does "
                      "nothing. Prints each task's status, percent done and icon; exit code 1 when a task failed or "

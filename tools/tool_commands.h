@@ -48,5 +48,6 @@ void AddLinkCommands(CommandTable& table);
 void AddTextgenCommands(CommandTable& table);
 void AddDatabaseDriverCommands(CommandTable& table);
 void AddColorizeCommands(CommandTable& table);
+void AddProjectFileCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddTextgenCommands(table);
     vessaro::tool::AddDatabaseDriverCommands(table);
     vessaro::tool::AddColorizeCommands(table);
+    vessaro::tool::AddProjectFileCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -1,6 +1,6 @@
 #pragma once
 // The build fixture with the shipped output formats, output engines and
-// engine property definitions loaded, a settings store of its own, and a
+// engine property definitions loaded, the project-file schema registered, a settings store of its own, and a
 // project "Lib" in "<scratch>/P/" with an empty list of outputs.
 
 #include <cstdlib>
@@ -30,6 +30,12 @@ protected:
         factory->RegisterInstanceWithInfo(kSchemasCategory, "QSPropertyDefs",
                                           IntfPtr<IInterface>(new TSchemaShared(ShippedBuildSchema("QSPropertyDefs"))),
                                           "", "", nullptr);
+        if (withProjectSchema) {
+            ASSERT_TRUE(ShippedBuildSchema("VessaroProject_1_0"));
+            factory->RegisterInstanceWithInfo(
+                kSchemasCategory, "VessaroProject_1_0",
+                IntfPtr<IInterface>(new TSchemaShared(ShippedBuildSchema("VessaroProject_1_0"))), "", "", nullptr);
+        }
         LoadPackage(MakePackage("Shipped", {{"Standard.outputformats", ShippedFile("Standard.outputformats")},
                                             {"Standard.OutputEngines", ShippedFile("Standard.OutputEngines")},
                                             {"OutputEngines.PropertyDefs", ShippedFile("OutputEngines.PropertyDefs")}}));
@@ -58,6 +64,8 @@ protected:
 
     IntfPtr<TVessaroProject> project;
     IntfPtr<TQ4ROutputs> outputs;
+    // The project-file schema is registered unless a test clears this first.
+    bool withProjectSchema = true;
 
 private:
     std::optional<std::string> savedConfig_;

@@ -10,6 +10,8 @@
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
+#include "framework/properties/property_interfaces.h"
+#include "project/output_formats_loader.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/output_formats_loader.h"
 #include "project/outputs/output.h"
@@ -270,9 +272,22 @@ TEST_F(Outputs, NamesThatLeadOutOfTheProjectAreRefusedWhenFilesAreAskedFor) {
 
 TEST_F(Outputs, AnOutputOfAnEngineThatIsNotDeclaredIsAnInternalError) {
     EXPECT_NE(MessageOf([&] { Add("Out", "PDF"); }).find("BuildProcess/OutputEngines/PDF"), std::string::npos);
-    // "Unknown" names no declared format, so it has no description.
-    EXPECT_NE(MessageOf([&] { Add("Out", "Unknown"); }).find("has no description"), std::string::npos);
     EXPECT_EQ(outputs->GetCount(), 0);
+}
+
+TEST_F(Outputs, TheStandByEngineKeepsPropertiesAndAnswersNoFiles) {
+    const IntfPtr<IQ4ROutput> output = Add("Out", "Unknown");
+    IQ4ROutputEngineSettings& settings = *output->GetEngineSettings();
+    EXPECT_EQ(settings.GetEngineName(), "Unknown");
+    EXPECT_EQ(output->GetEngineKind(), 0);
+    EXPECT_EQ(settings.GetHelpFileName(), "");
+    EXPECT_EQ(settings.GetContentsFileName(), "");
+    EXPECT_EQ(output->GetHelpFileName(), "");
+    EXPECT_EQ(output->GetHelpProjectFileName(), "");
+    EXPECT_FALSE(Supports<IQ4ROutputEngineSettings_HelpFile>(output->GetEngineSettings().get()));
+    EXPECT_FALSE(Supports<IQ4ROutputEngineSettings_HTMLOutput>(output->GetEngineSettings().get()));
+    settings.GetProperties()->SetValueByName("PDFPageSize", "A4", true);
+    EXPECT_EQ(settings.GetProperties()->GetValueDef("PDFPageSize", ""), "A4");
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+// The project file: its exact layout, reading it back, the edge cases of
+// loading and saving, and outputs of engines that are not installed.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "framework/components/q4x_strings.h"
+#include "project/database/db_schema_docs.h"
+#include "project/project_delphi.h"
+#include "project/tests/project_file_fixture.h"
+
+using namespace vessaro;
+using namespace vessaro::testing_support;
+
+namespace {
+
+class ProjectFile : public ProjectFileFixture {
+protected:
+    // The project of the golden file: every part, names with "&", "<" and '"'.
+    void FillProject() {
+        project->SetName("Lib & <Co>");
+        project->SetTitle("Lib & <Co> \"Help\"");
+        project->SetDelphiVersion(7);
+        project->GetProperties()->SetValueByName("Custom", "  two\r\n  lines ", true);
+        TQ4RProject_Delphi& delphi = project->Delphi();
+        delphi.GetDefines()->Add("DEBUG");
+        delphi.GetDefines()->Add("A&B");
+        const IntfPtr<TQ4RSourceDirectory> directory = delphi.SourceDirectories().AddNew();
+        directory->SetName("Main <sources> \"1\"");
+        directory->GetSourceDir()->SetName("..\\Source");
+        directory->GetDocDir()->SetName("UnitDocs");
+        directory->AddFile("Alpha.pas");
+        directory->AddFile("B&B.pas");
+        project->GetMasterTopicFile()->SetName("Main.topics");
+        for (const char* name : {"Main.topics", "Q&A.topics", "\"Quoted\".topics"})
+            project->GetTopicFiles()->Add(project->GetFileNameFactory()->CreateFilename(name));
+        project->GetCategoryFiles()->Add(project->GetFileNameFactory()->CreateFilename("Lib.catdoc"));
+        project->GetWinHelpRTFFiles()->Add(project->GetFileNameFactory()->CreateFilename("Extra&1.rtf"));
+        TQ4R_DBSchemaDoc* entry = project->GetDBSchemaDocs().Add("Sales DB");
+        entry->SetSchemaName("Sales");
+        entry->SetDocFilename("Sales.dbSchemaDoc");
+        entry->SetDriverName("ADO");
+        entry->GetProperties()->SetValueByName("ConnectionString", "Provider=X;Data Source=a&b", true);
+        const IntfPtr<IQ4ROutput> winHelp = Add("Help", "WinHelp");
+        winHelp->GetEngineSettings()->GetProperties()->SetValueByName("KWF", "Yes", true);
+        Add("HTML Help", "HTMLHelp");
+        project->SetDefaultOutput(winHelp.get());
+    }
+    static std::string Golden() {
+        try {
+            return ReadFileBytes(PackageData("../golden/project_file.Q4RProject"));
+        } catch (const EFileError& e) {
+            return e.Message();
+        }
+    }
+};
+
+TEST_F(ProjectFile, AFullProjectSavesToTheGoldenFileAndLoadsBackUnchanged) {
+    LoadProjectProperties();
+    FillProject();
+    const std::string saved = Saved();
+    EXPECT_EQ(saved, Golden());
+    EXPECT_FALSE(project->GetModified());
+
+    const IntfPtr<TVessaroProject> loaded = MakeProject();
+    loaded->Load();
+    EXPECT_FALSE(loaded->GetModified());
+    EXPECT_EQ(loaded->GetTitle(), "Lib & <Co> \"Help\"");
+    EXPECT_EQ(loaded->GetProperties()->GetValueDef("Custom", ""), "  two\r\n  lines ");
+    EXPECT_EQ(loaded->Delphi().GetDefines()->GetString(1), "A&B");
+    EXPECT_EQ(loaded->GetName(), "Lib & <Co>");
+    EXPECT_EQ(loaded->Delphi().SourceDirectories().Directory(0).GetName(), "Main <sources> \"1\"");
+    EXPECT_EQ(loaded->GetWinHelpRTFFiles()->GetItem(0)->GetName(), "Extra&1.rtf");
+    EXPECT_EQ(loaded->Delphi().SourceDirectories().Directory(0).GetFiles()->GetItem(1)->GetFileName(), "B&B.pas");
+    EXPECT_EQ(loaded->GetTopicFiles()->GetItem(1)->GetName(), "Q&A.topics");
+    EXPECT_EQ(loaded->GetTopicFiles()->GetItem(2)->GetName(), "\"Quoted\".topics");
+    EXPECT_EQ(loaded->GetDefaultOutputName(), "Help");
+    EXPECT_EQ(loaded->GetDBSchemaDocs().GetItem(0)->GetDriverName(), "ADO");
+
+    // Saved again unchanged: the same bytes, and the file is not rewritten.
+    struct stat before {};
+    ASSERT_EQ(::stat(FileName().c_str(), &before), 0);
+    const IntfPtr<TVessaroProject> again = MakeProject();
+    again->Load();
+    project = again;
+    EXPECT_EQ(Saved(), Golden());
+    struct stat after {};
+    ASSERT_EQ(::stat(FileName().c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(ProjectFile, ANewProjectWritesTheDocumentTypeTheRootAndEmptyOutputs) {
+    project->SetName("");
+    EXPECT_EQ(Saved(), ProjectText({"<VessaroProject_1_0>", "   <Properties>", "   </Properties>", "   <Outputs>",
+                                    "   </Outputs>", "</VessaroProject_1_0>"}));
+    ThePropertySystem()->GetProjectPropertyClasses()->Clear();
+    project = MakeProject();
+    EXPECT_EQ(Saved(), ProjectText({"<VessaroProject_1_0>", "   <Outputs>", "   </Outputs>", "</VessaroProject_1_0>"}));
+}
+
+TEST_F(ProjectFile, ReadingEdgeCases) {
+    const std::string head = "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0 Name=\"Lib\">\n";
+    const std::string tail = "</VessaroProject_1_0>";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::function<void(TVessaroProject&)> check;
+    } cases[] = {
+        {"an empty property reads as empty, and no outputs is an empty list",
+         "<Properties><Property Name=\"Title\"></Property></Properties>",
+         [](TVessaroProject& p) {
+             EXPECT_EQ(p.GetTitle(), "");
+             ASSERT_TRUE(p.GetOutputs());
+             EXPECT_EQ(p.GetOutputs()->GetCount(), 0);
+         }},
+        {"topic files written as File",
+         "<TopicFiles Master=\"A.topics\"><File>A.topics</File><TopicFile>B.topics</TopicFile></TopicFiles>",
+         [](TVessaroProject& p) {
+             ASSERT_EQ(p.GetTopicFiles()->GetCount(), 2);
+             EXPECT_EQ(p.GetTopicFiles()->GetItem(0)->GetName(), "A.topics");
+             EXPECT_EQ(p.GetMasterTopicFile()->GetName(), "A.topics");
+         }},
+        {"references expanded in leaves and attributes",
+         "<TopicFiles Master=\"Q&amp;A.topics\"><TopicFile>Q&amp;A.topics</TopicFile></TopicFiles>"
+         "<Delphi><Defines><Define>A&amp;B</Define><Define>&#65;&#xE9;&amp;#66;&#0;&bogus;</Define></Defines>"
+         "<SourceDirectories>"
+         "<SourceDirectory Name=\"x&lt;y\" SourceDir=\"S&amp;T\"><File>C&amp;D.pas</File></SourceDirectory>"
+         "</SourceDirectories></Delphi>",
+         [](TVessaroProject& p) {
+             EXPECT_EQ(p.GetTopicFiles()->GetItem(0)->GetName(), "Q&A.topics");
+             EXPECT_EQ(p.GetMasterTopicFile()->GetName(), "Q&A.topics");
+             EXPECT_EQ(p.Delphi().GetDefines()->GetString(0), "A&B");
+             // Character references too, in the same pass: "&amp;#66;" stays "&#66;".
+             EXPECT_EQ(p.Delphi().GetDefines()->GetString(1), "A\xC3\xA9&#66;&#0;&bogus;");
+             TQ4RSourceDirectory& directory = p.Delphi().SourceDirectories().Directory(0);
+             EXPECT_EQ(directory.GetName(), "x<y");
+             EXPECT_EQ(directory.GetSourceDir()->GetName(), "S&T");
+             EXPECT_EQ(directory.GetFiles()->GetItem(0)->GetFileName(), "C&D.pas");
+         }},
+        {"an output with only an engine or only a name",
+         "<Outputs><Output Engine=\"WinHelp\"><Properties/></Output><Output Name=\"HTMLHelp\"/></Outputs>",
+         [](TVessaroProject& p) {
+             EXPECT_EQ(p.GetOutputs()->GetItem(0)->GetName(), "WinHelp");
+             EXPECT_EQ(p.GetOutputs()->GetItem(0)->GetEngineName(), "WinHelp");
+             EXPECT_EQ(p.GetOutputs()->GetItem(1)->GetEngineName(), "HTMLHelp");
+         }},
+        {"a default that names no output",
+         "<Outputs Default=\"Gone\"><Output Name=\"A\" Engine=\"WinHelp\"/></Outputs>",
+         [](TVessaroProject& p) {
+             EXPECT_FALSE(p.GetDefaultOutput());
+             EXPECT_EQ(p.GetDefaultOutputName(), "");
+         }},
+        {"the default found ignoring case",
+         "<Outputs Default=\"help\"><Output Name=\"Help\" Engine=\"WinHelp\"/></Outputs>",
+         [](TVessaroProject& p) { EXPECT_EQ(p.GetDefaultOutputName(), "Help"); }},
+        {"element names ignoring case, in any order",
+         "<outputs><output name=\"H\" engine=\"HTMLHelp\"/></outputs><properties><property "
+         "name=\"Title\">T</property></properties>",
+         [](TVessaroProject& p) {
+             EXPECT_EQ(p.GetTitle(), "T");
+             EXPECT_EQ(p.GetOutputs()->GetItem(0)->GetName(), "H");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IntfPtr<TVessaroProject> loaded = LoadText(head + c.body + tail);
+        EXPECT_EQ(loaded->GetName(), "Lib");
+        EXPECT_FALSE(loaded->GetModified());
+        c.check(*loaded);
+        loaded->SetOutputs(nullptr);
+    }
+}
+
+TEST_F(ProjectFile, AnOutputOfAnEngineNotInstalledLoadsAsUnknownAndKeepsItsProperties) {
+    const IntfPtr<TVessaroProject> loaded = LoadText(ProjectText(
+        {"<VessaroProject_1_0>", "   <Outputs Default=\"Paper\">", "      <Output Name=\"Paper\" Engine=\"PDF\">",
+         "         <Properties>", "            <Property Name=\"PageSize\">A4</Property>", "         </Properties>",
+         "      </Output>", "   </Outputs>", "</VessaroProject_1_0>"}));
+    const IntfPtr<IQ4ROutput> output = loaded->GetDefaultOutput();
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->GetEngineName(), "Unknown");
+    EXPECT_EQ(output->GetEngineSettings()->GetHelpFileName(), "");
+    EXPECT_EQ(output->GetEngineSettings()->GetContentsFileName(), "");
+    EXPECT_EQ(output->GetEngineSettings()->GetProperties()->GetValueDef("PageSize", ""), "A4");
+    project = loaded;
+    EXPECT_NE(Saved().find("<Output Name=\"Paper\" Engine=\"Unknown\">\r\n         <Properties>\r\n"
+                           "            <Property Name=\"PageSize\">A4</Property>"),
+              std::string::npos);
+    project->SetOutputs(nullptr);
+}
+
+TEST_F(ProjectFile, FailuresNameWhatWentWrong) {
+    struct Case {
+        std::string fileName;
+        std::string load, save;
+    } cases[] = {
+        {"ab", "No filename for project, aborting loading project.",
+         "No filename for project, aborting saving project."},
+        {"", "No filename for project, aborting loading project.",
+         "No filename for project, aborting saving project."},
+    };
+    for (const Case& c : cases) {
+        project->GetProjectFileName()->SetName(c.fileName);
+        EXPECT_EQ(MessageOf([&] { project->Load(); }), c.load);
+        EXPECT_EQ(MessageOf([&] { project->Save(); }), c.save);
+    }
+    // Three characters pass the check: the file is then simply missing.
+    project->GetProjectFileName()->SetName("a.x");
+    EXPECT_NE(MessageOf([&] { project->Load(); }), "No filename for project, aborting loading project.");
+}
+
+TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
+    project->SetTitle("Kept");
+    WriteFileAtomically(FileName(), "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0><Nonsense/></VessaroProject_1_0>");
+    EXPECT_NE(MessageOf([&] { project->Load(); }).find("Nonsense"), std::string::npos);
+    EXPECT_EQ(project->GetTitle(), "Kept");
+    EXPECT_EQ(project->GetName(), "Lib");
+}
+
+class ProjectFileWithoutSchema : public OutputsFixture {
+protected:
+    ProjectFileWithoutSchema() { withProjectSchema = false; }
+};
+
+TEST_F(ProjectFileWithoutSchema, NothingLoads) {
+    EXPECT_EQ(MessageOf([&] { project->Load(); }), "Unable to find the VessaroProject_1_0 Document Type");
+}
+
+}  // namespace
