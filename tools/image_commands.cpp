@@ -1,6 +1,7 @@
 // image convert and image res: convert a picture through the image reader
 // and writer add-ins as a build picks them by extension, and list the named
-// bitmaps of a component-image resource file, drawing their palette buttons.
+// bitmaps of a component-image resource file, drawing their palette buttons;
+// images build: a build's image handler run for one output of a project.
 
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,21 @@
 #include "output/images/image_format_addins.h"
 #include "output/images/image_parameters.h"
 #include "output/images/palette_button.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/file_name_objects.h"
+#include "framework/application/main_window_host.h"
+#include "framework/components/q4x_objects.h"
+#include "framework/application/vessaro_application.h"
+#include "output/imagehandler/image_handler.h"
+#include "project/build_process_args.h"
+#include "project/outputs/outputs.h"
+#include "project/project_delphi.h"
+#include "project/tasks/task_for_output.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/vessaro_project.h"
+#include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -130,6 +146,161 @@ int ListResourceBitmaps(const std::vector<std::string>& args, std::ostream& out)
     return result;
 }
 
+// The image steps of a build for one output, as a task of its own: nothing
+// but the output and the percent done mean anything here.
+class ImageStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+public:
+    explicit ImageStepTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
+    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
+    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
+    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
+    std::string GetDisplayName() override { return "ProcessImages"; }
+    IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
+    std::uint8_t GetInvokeKind() override { return 0; }
+    std::int32_t GetCounter() override { return 0; }
+    void SetCounter(std::int32_t) override {}
+    std::uint8_t GetStatus() override { return 0; }
+    void SetStatus(std::uint8_t) override {}
+    std::int32_t GetPercentDone() override { return percent_; }
+    void SetPercentDone(std::int32_t percent) override { percent_ = percent; }
+    bool CanExecute() override { return true; }
+    std::int32_t GetProgressPosition() override { return 0; }
+    std::int32_t GetProgressMax() override { return 0; }
+    void SetProgressPosition(std::int32_t) override {}
+    void SetProgressMax(std::int32_t) override {}
+    void IncProgressMax() override {}
+    void StepProgress() override {}
+
+private:
+    IntfPtr<IQ4ROutput> output_;
+    std::int32_t percent_ = 0;
+};
+
+// Prints hints, warnings, bugs and the begun tasks one a line.
+class PrintingLogger final : public TqsBaseLogger {
+public:
+    explicit PrintingLogger(std::ostream& out) : out_(out) {}
+    void Log(const std::string& text, LogEntryKind kind) override {
+        static const char* const kinds[] = {"task", "hint", "warning", "devwarning", "bug"};
+        out_ << kinds[static_cast<int>(kind)] << ' ' << text << '\n';
+    }
+    void BeginTaskEx(const std::string& name, int, LogLevel, int) override { out_ << "task " << name << '\n'; }
+    TqsLogEntry_Task* EndTask() override { return nullptr; }
+
+private:
+    std::ostream& out_;
+};
+
+// The output engine as the command line may name it, in any letter case.
+std::string EngineNamed(const std::string& text) {
+    for (const char* engine : {"WinHelp", "PlainHTML", "HTMLHelp"})
+        if (SameText(text, engine)) return engine;
+    return {};
+}
+
+// The application object with the image reader and writer add-ins
+// installed, for the life of the command.
+class ImageApplication {
+public:
+    ImageApplication() : app_(CreateQ4XApplicationObject<TqsVessaroApplication>(&window_)) {
+        app_->RegisterStandardCategories();
+        SetTheQ4XApp(app_.get());
+        QueueStandardImageAddIns();
+        QueueImageFormatAddIns();
+        app_->RegisterAutoRegistered(true);
+    }
+    ~ImageApplication() {
+        window_.Forget();
+        if (app_->GetAddInContainers()) app_->Shutdown();
+        ClearTheQ4XApp();
+    }
+    ImageApplication(const ImageApplication&) = delete;
+    ImageApplication& operator=(const ImageApplication&) = delete;
+
+private:
+    HeadlessMainWindow window_;
+    IntfPtr<TqsVessaroApplication> app_;
+};
+
+int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
+    std::string engine = "PlainHTML";
+    std::string directory;
+    std::vector<std::string> dcrFiles, used, names;
+    bool understood = true;
+    for (std::size_t i = 0; understood && i < args.size(); ++i) {
+        if (args[i] == "--format" && i + 1 < args.size()) {
+            engine = EngineNamed(args[++i]);
+            understood = !engine.empty();
+        } else if (args[i] == "--dcr" && i + 1 < args.size()) {
+            dcrFiles.push_back(std::filesystem::absolute(args[++i]).string());
+        } else if (args[i] == "--use" && i + 1 < args.size()) {
+            used.push_back(args[++i]);
+        } else if (args[i].starts_with("--")) {
+            understood = false;
+        } else if (directory.empty()) {
+            directory = args[i];
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    if (!understood || directory.empty()) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool images build [--format WinHelp|PlainHTML|HTMLHelp] "
+                     "[--dcr FILE]... DIR [--use CLASS]... [NAME...]\n";
+        return 2;
+    }
+    LoadedPackages loaded{PackageOptions{}};
+    if (loaded.Failed()) return 1;
+    const ImageApplication application;
+    PrintingLogger logger(out);
+    const LoggerScope logging(logger);
+    try {
+        const std::filesystem::path root = std::filesystem::absolute(directory);
+        const IntfPtr<TVessaroProject> project(new TVessaroProject);
+        project->GetProjectFileName()->SetName((root / (root.filename().string() + ".Q4RProject")).string());
+        project->SetName(root.filename().string());
+        const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
+        project->SetOutputs(outputs);
+        const IntfPtr<IQ4ROutput> output = outputs->AddNewForEngine(engine, engine);
+        // The project, its outputs and the output's settings refer to each
+        // other: break that at the end.
+        struct OutputRelease {
+            TQ4ROutputs& outputs;
+            IQ4ROutput& output;
+            ~OutputRelease() {
+                outputs.Remove(&output);
+                output.DeepRelease();
+            }
+        } release{*outputs, *output};
+        for (const std::string& file : dcrFiles) project->Delphi().GetComponentImageFiles()->AddNew()->SetName(file);
+
+        const IntfPtr<TQ4ROutputs_ReadOnly> chosen(new TQ4ROutputs_ReadOnly);
+        chosen->Add(output);
+        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> buildArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
+            project, chosen, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
+            IntfPtr<IQ4RBuildProcess_TasksForOutput>(new TQ4RBuildProcess_TasksForOutput), kBuildDepthNormal));
+        const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(buildArgs.get()));
+        const IntfPtr<ImageStepTask> task(new ImageStepTask(output));
+        taskArgs->SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput>(task.get()));
+
+        const IntfPtr<TqsQ4RImageHandler> handler(new TqsQ4RImageHandler);
+        handler->Prepare(taskArgs.get());
+        for (const std::string& name : names) out << "reference " << name << ' ' << handler->GetImageReference(name) << '\n';
+        for (const std::string& name : used) {
+            if (handler->MarkComponentImageUsed(name))
+                out << "mark " << name << ' ' << handler->GetOutputImageFileName(name) << '\n';
+            else
+                out << "mark " << name << " no component image\n";
+        }
+        handler->ProcessImages(taskArgs.get());
+        out << handler->LastSuccesses() << '/' << handler->LastAttempts() << " images, " << task->GetPercentDone()
+            << "% done\n";
+        return handler->LastSuccesses() == handler->LastAttempts() ? 0 : 1;
+    } catch (const Exception& e) {
+        std::cerr << "vessaro-tool: " << e.Message() << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 void AddImageCommands(CommandTable& table) {
@@ -141,6 +312,12 @@ void AddImageCommands(CommandTable& table) {
                      "list the named bitmaps of a component-image resource file (.dcr, .res); with "
                      "--palette, write their palette buttons there as <name>.bmp",
                      kAnyArgumentCount, ListResourceBitmaps});
+    table.push_back({"images build", "[--format ENGINE] [--dcr FILE]... DIR [--use CLASS]... [NAME...]",
+                     "run the image steps of a build for one output (engine WinHelp, PlainHTML or HTMLHelp) of a "
+                     "project in DIR with its pictures in DIR/images and the component images of the .dcr files; "
+                     "prints the references of the names, the component images marked, the log and "
+                     "<ok>/<attempts> images, <p>% done; exit code 1 when an image failed",
+                     kAnyArgumentCount, BuildImages});
 }
 
 }  // namespace vessaro::tool
