@@ -1,0 +1,195 @@
+// The help-source template engine: binding to a build's output, the unit,
+// overview and unit-dependency topics, and the output buffer.
+
+#include "output/helpsource/vessaro_templato_engine.h"
+
+#include "foundation/break_check.h"
+#include "foundation/dialogs.h"
+#include "foundation/errors.h"
+#include "foundation/files.h"
+#include "foundation/log_task.h"
+#include "foundation/trace.h"
+#include "output/categories/category_interfaces.h"
+#include "output/helpsource/name_only_objects.h"
+#include "output/helpsource/unit_reference_texts.h"
+#include "output/images/image_handler_interfaces.h"
+#include "output/markers/text_generator.h"
+#include "output/templato/template_parts.h"
+#include "output/topics/link_translators.h"
+#include "project/output_interfaces.h"
+#include "sourceanalysis/include_calculator.h"
+#include "sourceanalysis/event_type_provider.h"
+#include "sourceanalysis/opascal_unit.h"
+#include "sourceanalysis/opascal_unit_references.h"
+#include "sourceanalysis/symbol_name.h"
+#include "sourceanalysis/unit_structure.h"
+#include "framework/project_services.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_TemplatoEngine";
+
+[[noreturn]] void ReportMissingTemplate(const std::string& name) {
+    ShowInformation("Couldn't find the template named: \"" + name +
+                    "\", which is needed in this process. Check the template file that this template is present.");
+    AbortSilently();
+}
+
+// Runs a closing step on every way out of a scope.
+template <class Step>
+class TFinally {
+public:
+    explicit TFinally(Step step) : step_(std::move(step)) {}
+    ~TFinally() { step_(); }
+    TFinally(const TFinally&) = delete;
+    TFinally& operator=(const TFinally&) = delete;
+
+private:
+    Step step_;
+};
+
+}  // namespace
+
+TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
+    : unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      outputBuffer_(std::make_unique<TL1TextGenerator>()),
+      scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
+    // In the order templates and later additions expect; the engine keeps
+    // them by name, ignoring case.
+    RegisterObjectInstance("Unit_NameOnly", unitNameOnly_.get());
+    unitNameOnly_->SetEngine(this);
+}
+
+TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
+    // The compiled templates refer to the objects: they go first.
+    ClearTemplates();
+}
+
+void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) { outputBuffer_->AppendRaw(text); }
+
+void TqsVessaro_TemplatoEngine::AfterEnumerationStep() { ProcessMessagesAndCheckBreak(); }
+
+void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
+    unitNameOnly_->SetName({});
+    unitNameOnly_->SetIsEven(false);
+    unitNameOnly_->SetUsesList({});
+    unitNameOnly_->SetUsedByList({});
+    dbSchemaDocs_ = nullptr;
+}
+
+bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
+    QS_ASSERT(binding.Output, kUnit);
+    QS_ASSERT(binding.ImageHandler, kUnit);
+    QS_ASSERT(binding.CombinedLinkTranslator, kUnit);
+    QS_ASSERT(binding.SymbolLinkTranslator, kUnit);
+    QS_ASSERT(binding.CategorySystem, kUnit);
+    QS_ASSERT(binding.IncludeCalculator, kUnit);
+    QS_ASSERT(binding.UnitStructure, kUnit);
+    ResetCurrentItems();
+    combinedLinkTranslator_ = binding.CombinedLinkTranslator;
+    symbolLinkTranslator_ = binding.SymbolLinkTranslator;
+    includeCalculator_ = binding.IncludeCalculator;
+    unitStructure_ = binding.UnitStructure;
+    imageHandler_ = binding.ImageHandler;
+    categorySystem_ = binding.CategorySystem;
+    project_ = binding.Project;
+    output_ = binding.Output;
+    return LoadTemplateFile(binding.TemplateFile);
+}
+
+void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    TLogTask task("Building file: " + fileName);
+    ClearOutput();
+    {
+        unit->AttachKeptImplementation();
+        TqsCompiledTemplate* unitTemplate = FindTemplate("UnitHelpSource");
+        if (!unitTemplate) ReportMissingTemplate("UnitHelpSource");
+        unitTemplate->Execute();
+    }
+    CreateDirectoryForFile(fileName, false,
+                           "This directory is specified as the output/work directory, needed to hold f.i. the file: " +
+                               fileName + ".");
+    SaveOutputToFile(fileName);
+    task.Succeeded();
+}
+
+void TqsVessaro_TemplatoEngine::BuildSimpleLibraryOverviewFile(TqsDBSchemaDoc_Schemas* schemas,
+                                                              const std::string& fileName) {
+    const std::string section = "TqsVessaro_TemplatoEngine.BuildSimpleLibraryOverviewFile";
+    TracepaneClient().EnterSection(section);
+    ClearOutput();
+    {
+        dbSchemaDocs_ = schemas;
+        TFinally reset([this] { dbSchemaDocs_ = nullptr; });
+        RequireTemplate("SimpleLibraryOverview").Execute();
+    }
+    SaveOutputToFile(fileName);
+    TracepaneClient().LeaveSection(section);
+}
+
+void TqsVessaro_TemplatoEngine::BuildUnitDependencyTopic(TOPascal_Unit* unit) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    TqsCompiledTemplate& dependencyTemplate = RequireTemplate("UnitDependencyTopic");
+    unitNameOnly_->SetName(unit->Name);
+    unitNameOnly_->SetUsesList(UnitReferencesText(unit->UsesReferences()));
+    unitNameOnly_->SetUsedByList(UnitReferencesText(unit->UsedByReferences()));
+    TFinally clear([this] {
+        unitNameOnly_->SetUsesList({});
+        unitNameOnly_->SetUsedByList({});
+    });
+    dependencyTemplate.Execute();
+}
+
+TqsCompiledTemplate& TqsVessaro_TemplatoEngine::RequireTemplate(const std::string& name) {
+    TqsCompiledTemplate* found = FindTemplate(name);
+    if (!found) ReportMissingTemplate(name);
+    return *found;
+}
+
+void TqsVessaro_TemplatoEngine::ClearOutput() { outputBuffer_->Reset(); }
+
+void TqsVessaro_TemplatoEngine::SaveOutputToFile(const std::string& fileName) {
+    TFinally reset([this] { outputBuffer_->Reset(); });
+    outputBuffer_->SaveResultToFile(fileName);
+}
+
+std::string TqsVessaro_TemplatoEngine::CollectedText() const { return outputBuffer_->ResultText(); }
+
+void TqsVessaro_TemplatoEngine::SetEventTypeProvider(IntfPtr<IqsEventTypeProvider> provider) {
+    eventTypeProvider_ = std::move(provider);
+}
+
+IVessaro_CombinedLinkTranslator& TqsVessaro_TemplatoEngine::GetCombinedLinkTranslator() const {
+    QS_ASSERT(combinedLinkTranslator_, kUnit);
+    return *combinedLinkTranslator_;
+}
+
+IVessaro_SymbolLinkTranslator& TqsVessaro_TemplatoEngine::GetSymbolLinkTranslator() const {
+    QS_ASSERT(symbolLinkTranslator_, kUnit);
+    return *symbolLinkTranslator_;
+}
+
+IQ4RIncludeCalculator& TqsVessaro_TemplatoEngine::GetIncludeCalculator() const {
+    QS_ASSERT(includeCalculator_, kUnit);
+    return *includeCalculator_;
+}
+
+IQ4RUnitStructure& TqsVessaro_TemplatoEngine::GetUnitStructure() const {
+    QS_ASSERT(unitStructure_, kUnit);
+    return *unitStructure_;
+}
+
+IQ4RImageHandler& TqsVessaro_TemplatoEngine::GetImageHandler() const {
+    QS_ASSERT(imageHandler_, kUnit);
+    return *imageHandler_;
+}
+
+TqsVessaro_TemplatoEngine& TheVessaroTemplatoEngine() {
+    static TqsVessaro_TemplatoEngine engine;
+    return engine;
+}
+
+}  // namespace vessaro
