@@ -10,6 +10,8 @@
 #include "foundation/log_task.h"
 #include "foundation/trace.h"
 #include "output/categories/category_interfaces.h"
+#include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/unit_reference_texts.h"
 #include "output/images/image_handler_interfaces.h"
@@ -53,13 +55,38 @@ private:
 }  // namespace
 
 TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
-    : unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+    : baseObject_(std::make_unique<TQ4R_TemplatoObject_BaseWrapper>()),
+      documentedParameter_(std::make_unique<TqsTemplatoLanguage_DocumentedParameter>()),
+      documentedEnumValue_(std::make_unique<TqsTemplatoLanguage_DocumentedEnumValue>()),
+      documentedException_(std::make_unique<TqsTemplatoLanguage_DocumentedException>()),
+      constraint_(std::make_unique<TqsTemplatoLanguage_Constraint>()),
+      bug_(std::make_unique<TqsTemplatoLanguage_Bug>()),
+      example_(std::make_unique<TqsTemplatoLanguage_Example>()),
+      author_(std::make_unique<TqsTemplatoLanguage_Author>()),
+      todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
+      seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
+      unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // In the order templates and later additions expect; the engine keeps
     // them by name, ignoring case.
-    RegisterObjectInstance("Unit_NameOnly", unitNameOnly_.get());
-    unitNameOnly_->SetEngine(this);
+    const std::pair<const char*, TqsTemplatoLanguage_Object*> objects[] = {
+        {"BaseObject", baseObject_.get()},
+        {"DocumentedParameter", documentedParameter_.get()},
+        {"DocumentedEnumValue", documentedEnumValue_.get()},
+        {"DocumentedException", documentedException_.get()},
+        {"Constraint", constraint_.get()},
+        {"Bug", bug_.get()},
+        {"Example", example_.get()},
+        {"Author", author_.get()},
+        {"Todo", todo_.get()},
+        {"SeeAlso", seeAlso_.get()},
+        {"Unit_NameOnly", unitNameOnly_.get()},
+    };
+    for (const auto& [name, object] : objects) {
+        RegisterObjectInstance(name, object);
+        object->SetEngine(this);
+    }
 }
 
 TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
@@ -72,6 +99,16 @@ void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) { outputBuff
 void TqsVessaro_TemplatoEngine::AfterEnumerationStep() { ProcessMessagesAndCheckBreak(); }
 
 void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
+    baseObject_->SetCurrent(nullptr);
+    documentedParameter_->Reset();
+    documentedEnumValue_->Reset();
+    documentedException_->Reset();
+    constraint_->Reset();
+    bug_->Reset();
+    example_->Reset();
+    author_->Reset();
+    todo_->Reset();
+    seeAlso_->Reset();
     unitNameOnly_->SetName({});
     unitNameOnly_->SetIsEven(false);
     unitNameOnly_->SetUsesList({});
@@ -101,9 +138,11 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
 
 void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName) {
     QS_ASSERT(unit != nullptr, kUnit);
+    baseObject_->SetCurrent(nullptr);
     TLogTask task("Building file: " + fileName);
     ClearOutput();
     {
+        const TBaseObjectScope current(*baseObject_, nullptr);
         unit->AttachKeptImplementation();
         TqsCompiledTemplate* unitTemplate = FindTemplate("UnitHelpSource");
         if (!unitTemplate) ReportMissingTemplate("UnitHelpSource");

@@ -27,6 +27,16 @@ class TOPascal_Unit;
 class TqsDBSchemaDoc_Schemas;
 class TqsSymbolName;
 class TqsTemplatoLanguage_NameOnlyObject_Unit;
+class TQ4R_TemplatoObject_BaseWrapper;
+class TqsTemplatoLanguage_DocumentedParameter;
+class TqsTemplatoLanguage_DocumentedEnumValue;
+class TqsTemplatoLanguage_DocumentedException;
+class TqsTemplatoLanguage_Constraint;
+class TqsTemplatoLanguage_Bug;
+class TqsTemplatoLanguage_Example;
+class TqsTemplatoLanguage_Author;
+class TqsTemplatoLanguage_Todo;
+class TqsTemplatoLanguage_SeeAlso;
 
 // What one output of one build gives the engine.
 struct THelpSourceBinding {
@@ -90,6 +100,17 @@ public:
     IVessaroProject* GetProject() const { return project_.get(); }
     IQ4ROutput* GetOutput() const { return output_.get(); }
 
+    // The objects, by the names templates know them by.
+    TQ4R_TemplatoObject_BaseWrapper& BaseObject() const { return *baseObject_; }
+    TqsTemplatoLanguage_DocumentedParameter& DocumentedParameter() const { return *documentedParameter_; }
+    TqsTemplatoLanguage_DocumentedEnumValue& DocumentedEnumValue() const { return *documentedEnumValue_; }
+    TqsTemplatoLanguage_DocumentedException& DocumentedException() const { return *documentedException_; }
+    TqsTemplatoLanguage_Constraint& Constraint() const { return *constraint_; }
+    TqsTemplatoLanguage_Bug& Bug() const { return *bug_; }
+    TqsTemplatoLanguage_Example& Example() const { return *example_; }
+    TqsTemplatoLanguage_Author& Author() const { return *author_; }
+    TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
+    TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
     TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
     // The text collected so far, each finished line ended by CR LF.
     std::string CollectedText() const;
@@ -98,6 +119,16 @@ private:
     // Forgets what points into the model of an earlier build.
     void ResetCurrentItems();
 
+    std::unique_ptr<TQ4R_TemplatoObject_BaseWrapper> baseObject_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedParameter> documentedParameter_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedEnumValue> documentedEnumValue_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedException> documentedException_;
+    std::unique_ptr<TqsTemplatoLanguage_Constraint> constraint_;
+    std::unique_ptr<TqsTemplatoLanguage_Bug> bug_;
+    std::unique_ptr<TqsTemplatoLanguage_Example> example_;
+    std::unique_ptr<TqsTemplatoLanguage_Author> author_;
+    std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
+    std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
     std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
