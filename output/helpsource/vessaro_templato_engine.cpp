@@ -68,8 +68,8 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
-    // In the order templates and later additions expect; the engine keeps
-    // them by name, ignoring case.
+    // Registered in one fixed order, into which the objects still to come
+    // fit; the engine finds them by name, ignoring case.
     const std::pair<const char*, TqsTemplatoLanguage_Object*> objects[] = {
         {"BaseObject", baseObject_.get()},
         {"DocumentedParameter", documentedParameter_.get()},
@@ -83,10 +83,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"SeeAlso", seeAlso_.get()},
         {"Unit_NameOnly", unitNameOnly_.get()},
     };
-    for (const auto& [name, object] : objects) {
-        RegisterObjectInstance(name, object);
-        object->SetEngine(this);
-    }
+    for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
 }
 
 TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {

@@ -39,7 +39,6 @@ struct DocumentedObjects : HelpSourceTest {
     void SetUp() override {
         HelpSourceTest::SetUp();
         engine.RegisterObjectInstance("Method", &method);
-        method.SetEngine(&engine);
     }
     // The templates refer to the method object, which goes first.
     ~DocumentedObjects() override { engine.ClearTemplates(); }
