@@ -49,5 +49,6 @@ void AddTextgenCommands(CommandTable& table);
 void AddDatabaseDriverCommands(CommandTable& table);
 void AddColorizeCommands(CommandTable& table);
 void AddProjectFileCommands(CommandTable& table);
+void AddHelpSourceCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

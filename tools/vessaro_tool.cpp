@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddDatabaseDriverCommands(table);
     vessaro::tool::AddColorizeCommands(table);
     vessaro::tool::AddProjectFileCommands(table);
+    vessaro::tool::AddHelpSourceCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

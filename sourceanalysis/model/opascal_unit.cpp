@@ -393,6 +393,11 @@ void TOPascal_Unit::SetImplementation(std::unique_ptr<TOPascal_UnitImplementatio
 void TOPascal_Unit::AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation) {
     QS_ASSERT(implementation != nullptr, kUnit);
     implementation_ = std::move(implementation);
+    AttachKeptImplementation();
+}
+
+void TOPascal_Unit::AttachKeptImplementation() {
+    if (!implementation_) return;
     const TStringList& routineImplementations = implementation_->RoutineImplementationGroups();
     for (int i = 0; i < routineImplementations.Count(); ++i) {
         const auto* implementationGroup = ItemAt<TOPascal_RoutineImplementationGroup>(routineImplementations, i);

@@ -128,6 +128,9 @@ public:
     // methods of the same names. The routine groups and the method groups
     // must be sorted, as they are in a unit that has been written or read.
     void AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation);
+    // Gives the bodies of the implementation the unit keeps (as a load from
+    // the cache leaves it) to its routines and methods; nothing without one.
+    void AttachKeptImplementation();
     // Keeps the implementation as the parser made it, attaching no body.
     void SetImplementation(std::unique_ptr<TOPascal_UnitImplementation> implementation);
     // Frees the implementation and empties every attached body.

@@ -1,0 +1,231 @@
+// The help-source template engine: binding to a build's output, the unit,
+// overview and unit-dependency topics, and the output buffer.
+
+#include "output/helpsource/vessaro_templato_engine.h"
+
+#include "foundation/host/break_check.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/base/errors.h"
+#include "foundation/files/files.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/trace.h"
+#include "output/categories/category_interfaces.h"
+#include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/doc_tag_objects.h"
+#include "output/helpsource/name_only_objects.h"
+#include "output/helpsource/unit_reference_texts.h"
+#include "output/imagehandler/image_handler_interfaces.h"
+#include "output/markers/text_generator.h"
+#include "output/templato/template_parts.h"
+#include "output/topics/link_translators.h"
+#include "project/output_interfaces.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/event_type_provider.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
+#include "sourceanalysis/model/symbol_name.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "framework/components/project_services.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_TemplatoEngine";
+
+[[noreturn]] void ReportMissingTemplate(const std::string& name) {
+    ShowInformation("Couldn't find the template named: \"" + name +
+                    "\", which is needed in this process. Check the template file that this template is present.");
+    AbortSilently();
+}
+
+// Runs a closing step on every way out of a scope.
+template <class Step>
+class TFinally {
+public:
+    explicit TFinally(Step step) : step_(std::move(step)) {}
+    ~TFinally() { step_(); }
+    TFinally(const TFinally&) = delete;
+    TFinally& operator=(const TFinally&) = delete;
+
+private:
+    Step step_;
+};
+
+}  // namespace
+
+TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
+    : baseObject_(std::make_unique<TQ4R_TemplatoObject_BaseWrapper>()),
+      documentedParameter_(std::make_unique<TqsTemplatoLanguage_DocumentedParameter>()),
+      documentedEnumValue_(std::make_unique<TqsTemplatoLanguage_DocumentedEnumValue>()),
+      documentedException_(std::make_unique<TqsTemplatoLanguage_DocumentedException>()),
+      constraint_(std::make_unique<TqsTemplatoLanguage_Constraint>()),
+      bug_(std::make_unique<TqsTemplatoLanguage_Bug>()),
+      example_(std::make_unique<TqsTemplatoLanguage_Example>()),
+      author_(std::make_unique<TqsTemplatoLanguage_Author>()),
+      todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
+      seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
+      unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      outputBuffer_(std::make_unique<TL1TextGenerator>()),
+      scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
+    // Registered in one fixed order, into which the objects still to come
+    // fit; the engine finds them by name, ignoring case.
+    const std::pair<const char*, TqsTemplatoLanguage_Object*> objects[] = {
+        {"BaseObject", baseObject_.get()},
+        {"DocumentedParameter", documentedParameter_.get()},
+        {"DocumentedEnumValue", documentedEnumValue_.get()},
+        {"DocumentedException", documentedException_.get()},
+        {"Constraint", constraint_.get()},
+        {"Bug", bug_.get()},
+        {"Example", example_.get()},
+        {"Author", author_.get()},
+        {"Todo", todo_.get()},
+        {"SeeAlso", seeAlso_.get()},
+        {"Unit_NameOnly", unitNameOnly_.get()},
+    };
+    for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
+}
+
+TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
+    // The compiled templates refer to the objects: they go first.
+    ClearTemplates();
+}
+
+void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) { outputBuffer_->AppendRaw(text); }
+
+void TqsVessaro_TemplatoEngine::AfterEnumerationStep() { ProcessMessagesAndCheckBreak(); }
+
+void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
+    baseObject_->SetCurrent(nullptr);
+    documentedParameter_->Reset();
+    documentedEnumValue_->Reset();
+    documentedException_->Reset();
+    constraint_->Reset();
+    bug_->Reset();
+    example_->Reset();
+    author_->Reset();
+    todo_->Reset();
+    seeAlso_->Reset();
+    unitNameOnly_->SetName({});
+    unitNameOnly_->SetIsEven(false);
+    unitNameOnly_->SetUsesList({});
+    unitNameOnly_->SetUsedByList({});
+    dbSchemaDocs_ = nullptr;
+}
+
+bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
+    QS_ASSERT(binding.Output, kUnit);
+    QS_ASSERT(binding.ImageHandler, kUnit);
+    QS_ASSERT(binding.CombinedLinkTranslator, kUnit);
+    QS_ASSERT(binding.SymbolLinkTranslator, kUnit);
+    QS_ASSERT(binding.CategorySystem, kUnit);
+    QS_ASSERT(binding.IncludeCalculator, kUnit);
+    QS_ASSERT(binding.UnitStructure, kUnit);
+    ResetCurrentItems();
+    combinedLinkTranslator_ = binding.CombinedLinkTranslator;
+    symbolLinkTranslator_ = binding.SymbolLinkTranslator;
+    includeCalculator_ = binding.IncludeCalculator;
+    unitStructure_ = binding.UnitStructure;
+    imageHandler_ = binding.ImageHandler;
+    categorySystem_ = binding.CategorySystem;
+    project_ = binding.Project;
+    output_ = binding.Output;
+    return LoadTemplateFile(binding.TemplateFile);
+}
+
+void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    baseObject_->SetCurrent(nullptr);
+    TLogTask task("Building file: " + fileName);
+    ClearOutput();
+    {
+        const TBaseObjectScope current(*baseObject_, nullptr);
+        unit->AttachKeptImplementation();
+        TqsCompiledTemplate* unitTemplate = FindTemplate("UnitHelpSource");
+        if (!unitTemplate) ReportMissingTemplate("UnitHelpSource");
+        unitTemplate->Execute();
+    }
+    CreateDirectoryForFile(fileName, false,
+                           "This directory is specified as the output/work directory, needed to hold f.i. the file: " +
+                               fileName + ".");
+    SaveOutputToFile(fileName);
+    task.Succeeded();
+}
+
+void TqsVessaro_TemplatoEngine::BuildSimpleLibraryOverviewFile(TqsDBSchemaDoc_Schemas* schemas,
+                                                              const std::string& fileName) {
+    const std::string section = "TqsVessaro_TemplatoEngine.BuildSimpleLibraryOverviewFile";
+    TracepaneClient().EnterSection(section);
+    ClearOutput();
+    {
+        dbSchemaDocs_ = schemas;
+        TFinally reset([this] { dbSchemaDocs_ = nullptr; });
+        RequireTemplate("SimpleLibraryOverview").Execute();
+    }
+    SaveOutputToFile(fileName);
+    TracepaneClient().LeaveSection(section);
+}
+
+void TqsVessaro_TemplatoEngine::BuildUnitDependencyTopic(TOPascal_Unit* unit) {
+    QS_ASSERT(unit != nullptr, kUnit);
+    TqsCompiledTemplate& dependencyTemplate = RequireTemplate("UnitDependencyTopic");
+    unitNameOnly_->SetName(unit->Name);
+    unitNameOnly_->SetUsesList(UnitReferencesText(unit->UsesReferences()));
+    unitNameOnly_->SetUsedByList(UnitReferencesText(unit->UsedByReferences()));
+    TFinally clear([this] {
+        unitNameOnly_->SetUsesList({});
+        unitNameOnly_->SetUsedByList({});
+    });
+    dependencyTemplate.Execute();
+}
+
+TqsCompiledTemplate& TqsVessaro_TemplatoEngine::RequireTemplate(const std::string& name) {
+    TqsCompiledTemplate* found = FindTemplate(name);
+    if (!found) ReportMissingTemplate(name);
+    return *found;
+}
+
+void TqsVessaro_TemplatoEngine::ClearOutput() { outputBuffer_->Reset(); }
+
+void TqsVessaro_TemplatoEngine::SaveOutputToFile(const std::string& fileName) {
+    TFinally reset([this] { outputBuffer_->Reset(); });
+    outputBuffer_->SaveResultToFile(fileName);
+}
+
+std::string TqsVessaro_TemplatoEngine::CollectedText() const { return outputBuffer_->ResultText(); }
+
+void TqsVessaro_TemplatoEngine::SetEventTypeProvider(IntfPtr<IqsEventTypeProvider> provider) {
+    eventTypeProvider_ = std::move(provider);
+}
+
+IVessaro_CombinedLinkTranslator& TqsVessaro_TemplatoEngine::GetCombinedLinkTranslator() const {
+    QS_ASSERT(combinedLinkTranslator_, kUnit);
+    return *combinedLinkTranslator_;
+}
+
+IVessaro_SymbolLinkTranslator& TqsVessaro_TemplatoEngine::GetSymbolLinkTranslator() const {
+    QS_ASSERT(symbolLinkTranslator_, kUnit);
+    return *symbolLinkTranslator_;
+}
+
+IQ4RIncludeCalculator& TqsVessaro_TemplatoEngine::GetIncludeCalculator() const {
+    QS_ASSERT(includeCalculator_, kUnit);
+    return *includeCalculator_;
+}
+
+IQ4RUnitStructure& TqsVessaro_TemplatoEngine::GetUnitStructure() const {
+    QS_ASSERT(unitStructure_, kUnit);
+    return *unitStructure_;
+}
+
+IQ4RImageHandler& TqsVessaro_TemplatoEngine::GetImageHandler() const {
+    QS_ASSERT(imageHandler_, kUnit);
+    return *imageHandler_;
+}
+
+TqsVessaro_TemplatoEngine& TheVessaroTemplatoEngine() {
+    static TqsVessaro_TemplatoEngine engine;
+    return engine;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,151 @@
+#pragma once
+// The help-source template engine: runs the templates of an output's
+// template file over the documentation model of a build and writes the
+// topic files of the units, the library overview and the unit
+// dependencies. It owns one instance of every object the templates query;
+// the program uses one engine, made on first use (TheVessaroTemplatoEngine).
+
+#include <memory>
+#include <string>
+
+#include "foundation/base/object.h"
+#include "output/templato/templato_engine.h"
+
+namespace vessaro {
+
+class IQ4RImageHandler;
+class IQ4RIncludeCalculator;
+class IQ4ROutput;
+class IQ4RUnitStructure;
+class IVessaroProject;
+class IVessaro_CombinedLinkTranslator;
+class IVessaro_SymbolLinkTranslator;
+class IqsCategorySystem;
+class IqsEventTypeProvider;
+class TL1TextGenerator;
+class TOPascal_Unit;
+class TqsDBSchemaDoc_Schemas;
+class TqsSymbolName;
+class TqsTemplatoLanguage_NameOnlyObject_Unit;
+class TQ4R_TemplatoObject_BaseWrapper;
+class TqsTemplatoLanguage_DocumentedParameter;
+class TqsTemplatoLanguage_DocumentedEnumValue;
+class TqsTemplatoLanguage_DocumentedException;
+class TqsTemplatoLanguage_Constraint;
+class TqsTemplatoLanguage_Bug;
+class TqsTemplatoLanguage_Example;
+class TqsTemplatoLanguage_Author;
+class TqsTemplatoLanguage_Todo;
+class TqsTemplatoLanguage_SeeAlso;
+
+// What one output of one build gives the engine.
+struct THelpSourceBinding {
+    std::string TemplateFile;
+    IntfPtr<IVessaroProject> Project;  // may be nil
+    IntfPtr<IQ4ROutput> Output;
+    IntfPtr<IQ4RImageHandler> ImageHandler;
+    IntfPtr<IVessaro_CombinedLinkTranslator> CombinedLinkTranslator;
+    IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslator;
+    IntfPtr<IqsCategorySystem> CategorySystem;
+    IntfPtr<IQ4RIncludeCalculator> IncludeCalculator;
+    IntfPtr<IQ4RUnitStructure> UnitStructure;
+};
+
+class TqsVessaro_TemplatoEngine : public TqsTemplatoEngine {
+public:
+    // Makes and registers the objects the templates query.
+    TqsVessaro_TemplatoEngine();
+    ~TqsVessaro_TemplatoEngine() override;
+
+    std::string ClassName() const override { return "TqsVessaro_TemplatoEngine"; }
+    // Appends the text unchanged to the output buffer.
+    void OutputText(const std::string& text) override;
+    // Lets the user interface run; a user's break raises EQSBreak.
+    void AfterEnumerationStep() override;
+
+    // Binds the engine to one output of one build and loads its template
+    // file; true when the file was (re)parsed. Every collaborator but the
+    // project is required (assertion).
+    bool Prepare(const THelpSourceBinding& binding);
+    // Writes the topic file of one unit through "UnitHelpSource".
+    void BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName);
+    // Writes the library overview through "SimpleLibraryOverview"; the
+    // schemas are seen only while it runs (may be nil).
+    void BuildSimpleLibraryOverviewFile(TqsDBSchemaDoc_Schemas* schemas, const std::string& fileName);
+    // Appends one unit's dependency topic ("UnitDependencyTopic") to the
+    // output buffer.
+    void BuildUnitDependencyTopic(TOPascal_Unit* unit);
+    // The template of that name; when there is none an information box
+    // names it and the silent abort follows.
+    TqsCompiledTemplate& RequireTemplate(const std::string& name);
+    void ClearOutput();
+    // Writes what was collected (an empty file when nothing was) and
+    // resets the buffer.
+    void SaveOutputToFile(const std::string& fileName);
+
+    IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
+    void SetEventTypeProvider(IntfPtr<IqsEventTypeProvider> provider);
+
+    // Each asserts that the value is set.
+    IVessaro_CombinedLinkTranslator& GetCombinedLinkTranslator() const;
+    IVessaro_SymbolLinkTranslator& GetSymbolLinkTranslator() const;
+    IQ4RIncludeCalculator& GetIncludeCalculator() const;
+    IQ4RUnitStructure& GetUnitStructure() const;
+    IQ4RImageHandler& GetImageHandler() const;
+    TqsSymbolName& GetScratchSymbolName() const { return *scratchSymbolName_; }
+    // The build's category system and the overview's schemas (nil outside
+    // the overview build).
+    IqsCategorySystem* GetCategorySystem() const { return categorySystem_.get(); }
+    TqsDBSchemaDoc_Schemas* GetDBSchemaDocs() const { return dbSchemaDocs_; }
+    IVessaroProject* GetProject() const { return project_.get(); }
+    IQ4ROutput* GetOutput() const { return output_.get(); }
+
+    // The objects, by the names templates know them by.
+    TQ4R_TemplatoObject_BaseWrapper& BaseObject() const { return *baseObject_; }
+    TqsTemplatoLanguage_DocumentedParameter& DocumentedParameter() const { return *documentedParameter_; }
+    TqsTemplatoLanguage_DocumentedEnumValue& DocumentedEnumValue() const { return *documentedEnumValue_; }
+    TqsTemplatoLanguage_DocumentedException& DocumentedException() const { return *documentedException_; }
+    TqsTemplatoLanguage_Constraint& Constraint() const { return *constraint_; }
+    TqsTemplatoLanguage_Bug& Bug() const { return *bug_; }
+    TqsTemplatoLanguage_Example& Example() const { return *example_; }
+    TqsTemplatoLanguage_Author& Author() const { return *author_; }
+    TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
+    TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
+    TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
+    // The text collected so far, each finished line ended by CR LF.
+    std::string CollectedText() const;
+
+private:
+    // Forgets what points into the model of an earlier build.
+    void ResetCurrentItems();
+
+    std::unique_ptr<TQ4R_TemplatoObject_BaseWrapper> baseObject_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedParameter> documentedParameter_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedEnumValue> documentedEnumValue_;
+    std::unique_ptr<TqsTemplatoLanguage_DocumentedException> documentedException_;
+    std::unique_ptr<TqsTemplatoLanguage_Constraint> constraint_;
+    std::unique_ptr<TqsTemplatoLanguage_Bug> bug_;
+    std::unique_ptr<TqsTemplatoLanguage_Example> example_;
+    std::unique_ptr<TqsTemplatoLanguage_Author> author_;
+    std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
+    std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
+
+    std::unique_ptr<TL1TextGenerator> outputBuffer_;
+    IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;
+    IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator_;
+    IntfPtr<IQ4RIncludeCalculator> includeCalculator_;
+    IntfPtr<IQ4RUnitStructure> unitStructure_;
+    IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
+    std::unique_ptr<TqsSymbolName> scratchSymbolName_;
+    IntfPtr<IQ4RImageHandler> imageHandler_;
+    IntfPtr<IqsCategorySystem> categorySystem_;
+    TqsDBSchemaDoc_Schemas* dbSchemaDocs_ = nullptr;
+    IntfPtr<IVessaroProject> project_;
+    IntfPtr<IQ4ROutput> output_;
+};
+
+// The program's engine, made on first use.
+TqsVessaro_TemplatoEngine& TheVessaroTemplatoEngine();
+
+}  // namespace vessaro
