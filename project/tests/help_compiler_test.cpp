@@ -13,7 +13,7 @@ using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
-class RecordingLogger : public TqsLogger {
+class CompilerLogRecorder : public TqsLogger {
 public:
     void LogUserWarning(const std::string& text) override { warnings.push_back(text); }
     void LogDetail(const std::string& text) override { details.push_back(text); }
@@ -36,7 +36,7 @@ const char* const kGoodCompiler =
 }  // namespace
 
 TEST(HelpCompiler, WithoutAProgramOnlyAWarningIsLogged) {
-    RecordingLogger logger;
+    CompilerLogRecorder logger;
     LoggerScope scope(logger);
     Tqs_HelpCompiler compiler;
     EXPECT_FALSE(compiler.CompileFile("/nowhere/Help.hpj", false));
@@ -65,7 +65,7 @@ TEST(HelpCompiler, RunsFromAnArgumentVectorInTheProjectDirectory) {
         std::filesystem::create_directory(scratch.File("out"));
         // A name a shell would split and expand.
         const std::string project = scratch.Write("out/my help; $(touch x).hpj", "[OPTIONS]\n");
-        RecordingLogger logger;
+        CompilerLogRecorder logger;
         LoggerScope scope(logger);
         Tqs_HelpCompiler compiler;
         compiler.SetProgram(StandIn(scratch, "hc", kGoodCompiler));
