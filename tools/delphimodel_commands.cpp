@@ -10,17 +10,14 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/ui_host.h"
 #include "framework/components/component_registry.h"
-#include "framework/components/silent_status_reporter.h"
 #include "framework/resources/resource_package_startup.h"
 #include "mainwindow/registration.h"
-#include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "objectmodel/delphimodel/delphi_model_dump.h"
+#include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"
-#include "sourceanalysis/model/opascal_unit.h"
-#include "sourceanalysis/model/unit_structure.h"
+#include "tools/delphi_model_sources.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
-#include "tools/units_as_project.h"
 
 namespace vessaro::tool {
 
@@ -55,21 +52,10 @@ int PrintDelphiModel(const std::vector<std::string>& args, std::ostream& out) {
     if (HeadlessHost().Shown().size() != shownBefore) return 1;
     CompleteObjectModels();
 
-    const UnitsAsProject parsed = ParseUnitsAsProject(files, units);
-    TQ4RUnitStructure& structure = *parsed.units.Structure;
-    int failed = 0;
-    for (size_t i = 0; i < files.size(); ++i)
-        if (!structure.FindUnitByFileName(parsed.files[i])) {
-            out << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
-            ++failed;
-        }
-    // What the build does to the units before it fills the model.
-    for (int i = 0; i < structure.UnitCount(); ++i) structure.GetUnit(i)->BuildGroupDocTags();
-    const IntfPtr<IQ4X_Object> delphiCode =
-        BuildDelphiModel(&structure, IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter).get());
-    out << DumpDelphiModel(delphiCode.get());
+    const DelphiModelFromSources model = FillDelphiModelFromSources(files, units, out);
+    out << DumpDelphiModel(model.delphiCode.get());
     out << "universe population " << Q4X_GetObjectModels()->GetUniversePopulation() << '\n';
-    return failed > 0 ? 1 : 0;
+    return model.notParsed > 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The OCL and objects-viewer commands: tokenize an OCL expression, evaluate
-// one over the object models as the program loads them, and print the
-// objects viewer's rows.
+// one over the object models as the program loads them (with the Delphi
+// model filled from unit files), and print the objects viewer's rows.
 
 #include <iostream>
 #include <ostream>
@@ -9,36 +9,20 @@
 
 #include "foundation/base/errors.h"
 #include "framework/components/component_interfaces.h"
-#include "framework/components/component_registry.h"
-#include "framework/components/resource_package_directories.h"
-#include "mainwindow/registration.h"
-#include "mainwindow/startup_packages.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/ocl/lexer/ocl_syntax_problem.h"
 #include "objectmodel/ocl/lexer/ocl_tokenizer.h"
 #include "objectmodel/ocl/parser/ocl_parser.h"
 #include "objectmodel/viewer/objects_viewer_model.h"
+#include "tools/delphi_model_sources.h"
+#include "tools/program_models.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_arguments.h"
 
 namespace vessaro::tool {
 
 namespace {
-
-// The registry made as start-up makes it, with the packages beside the
-// program loaded and the models completed; released when the command ends.
-class TProgramModels {
-public:
-    TProgramModels() {
-        RegisterAllComponents();
-        SetResourceProgramDirectory("");
-        CreateQ4XApplication();
-        LoadPackagesAtStartUp();
-    }
-    ~TProgramModels() { TheComponentRegistry() = nullptr; }
-    TProgramModels(const TProgramModels&) = delete;
-    TProgramModels& operator=(const TProgramModels&) = delete;
-};
 
 // Line breaks and tabs of a token's text written as \r, \n and \t.
 std::string Visible(const std::string& text) {
@@ -83,27 +67,70 @@ int OclTokens(const std::vector<std::string>& args, std::ostream& out) {
     });
 }
 
+// The -D and -I options (anywhere) taken into units; the other words in order.
+std::vector<std::string> WordsAfterUnitOptions(const std::vector<std::string>& args, UnitArguments& units) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i)
+        if (!units.Read(args, i)) words.push_back(args[i]);
+    return words;
+}
+
+const char* const kOclEvalArguments = "[-D DEFINE]... [-I DIRECTORY]... EXPR [SOURCES...]";
+const char* const kCountsArguments = "[-D DEFINE]... [-I DIRECTORY]... [SOURCES...]";
+
+// The Delphi model filled from the sources when there are any; a source
+// that does not parse is named on standard error.
+DelphiModelFromSources FillFromSources(const std::vector<std::string>& sources, const UnitArguments& units) {
+    if (sources.empty()) return {};
+    return FillDelphiModelFromSources(sources, units, std::cerr);
+}
+
 // <value> : <type>
 int OclEval(const std::vector<std::string>& args, std::ostream& out) {
+    UnitArguments units;
+    std::vector<std::string> words = WordsAfterUnitOptions(args, units);
+    if (words.empty()) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool ocl eval " << kOclEvalArguments << '\n';
+        return 2;
+    }
+    const std::string expressionText = words.front();
+    words.erase(words.begin());
     const TProgramModels models;
-    return Reporting(out, [&] {
-        const IntfPtr<IOCLExpression> expression = CreateOCLParser()->ParseExpression(args[0]);
+    bool parsed = true;
+    const int answer = Reporting(out, [&] {
+        const DelphiModelFromSources model = FillFromSources(words, units);
+        parsed = model.notParsed == 0;
+        const IntfPtr<IOCLExpression> expression = CreateOCLParser()->ParseExpression(expressionText);
         const IntfPtr<IOCLValue> value = expression->Evaluate(nullptr);
         out << value->AsString() << " : " << value->GetType()->GetName() << '\n';
     });
+    return answer == 0 && !parsed ? 1 : answer;
 }
 
 // total <count>, then "<namespace> <count>" with "  <type> <count>" under it.
-int ObjectModelCounts(const std::vector<std::string>&, std::ostream& out) {
+int ObjectModelCounts(const std::vector<std::string>& args, std::ostream& out) {
+    UnitArguments units;
+    const std::vector<std::string> sources = WordsAfterUnitOptions(args, units);
+    for (const std::string& source : sources)
+        if (source.empty() || source[0] == '-') {
+            std::cerr << "vessaro-tool: usage: vessaro-tool objectmodel counts " << kCountsArguments << '\n';
+            return 2;
+        }
     const TProgramModels models;
-    TQ4XObjectsViewerModel viewer;
-    viewer.Initialize(Q4X_GetObjectModels().get());
-    out << "total " << viewer.GetTotalInstanceCount() << '\n';
-    for (const TObjectsViewerRow& row : viewer.GetRows()) {
-        out << row.name << ' ' << row.instanceCount << '\n';
-        for (const TObjectsViewerRow& type : row.children) out << "  " << type.name << ' ' << type.instanceCount << '\n';
-    }
-    return 0;
+    bool parsed = true;
+    const int answer = Reporting(out, [&] {
+        const DelphiModelFromSources model = FillFromSources(sources, units);
+        parsed = model.notParsed == 0;
+        TQ4XObjectsViewerModel viewer;
+        viewer.Initialize(Q4X_GetObjectModels().get());
+        out << "total " << viewer.GetTotalInstanceCount() << '\n';
+        for (const TObjectsViewerRow& row : viewer.GetRows()) {
+            out << row.name << ' ' << row.instanceCount << '\n';
+            for (const TObjectsViewerRow& type : row.children)
+                out << "  " << type.name << ' ' << type.instanceCount << '\n';
+        }
+    });
+    return answer == 0 && !parsed ? 1 : answer;
 }
 
 }  // namespace
@@ -114,15 +141,17 @@ void AddOCLCommands(CommandTable& table) {
                      "(line breaks and tabs as \\r \\n \\t); a lexical error prints error <offset>:<length> <text> "
                      "and the answer is 1",
                      1, OclTokens});
-    table.push_back({"ocl eval", "EXPR",
-                     "loads the resource packages beside the program, completes the models, evaluates the OCL "
-                     "expression and prints <value> : <type>; a syntax problem prints error <offset>:<length> <text> "
-                     "and the answer is 1",
-                     1, OclEval});
-    table.push_back({"objectmodel counts", "",
-                     "loads the resource packages beside the program and prints the objects viewer's rows: the "
-                     "total, each namespace with its instance count and its types with their own counts",
-                     0, ObjectModelCounts});
+    table.push_back({"ocl eval", kOclEvalArguments,
+                     "loads the resource packages beside the program, completes the models, fills the Delphi model "
+                     "from the sources (parsed as one project with the defines and include directories), "
+                     "evaluates the OCL expression and prints <value> : <type>; a syntax problem prints error "
+                     "<offset>:<length> <text> and the answer is 1, as it is when a source does not parse",
+                     kAnyArgumentCount, OclEval});
+    table.push_back({"objectmodel counts", kCountsArguments,
+                     "loads the resource packages beside the program, fills the Delphi model from the sources as "
+                     "ocl eval does and prints the objects viewer's rows: the total, each namespace with its "
+                     "instance count and its types with their own counts",
+                     kAnyArgumentCount, ObjectModelCounts});
 }
 
 }  // namespace vessaro::tool

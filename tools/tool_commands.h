@@ -50,5 +50,6 @@ void AddDatabaseDriverCommands(CommandTable& table);
 void AddColorizeCommands(CommandTable& table);
 void AddProjectFileCommands(CommandTable& table);
 void AddHelpSourceCommands(CommandTable& table);
+void AddModelApiCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
