@@ -37,6 +37,7 @@ int GifReader(const std::uint8_t* data, std::size_t size);
 int BmpReader(const std::uint8_t* data, std::size_t size);
 int DcrReader(const std::uint8_t* data, std::size_t size);
 int CategoryDoc(const std::uint8_t* data, std::size_t size);
+int TopicStructure(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -69,6 +70,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"bmp_reader", BmpReader},
     {"dcr_reader", DcrReader},
     {"category_doc", CategoryDoc},
+    {"topic_structure", TopicStructure},
 };
 
 }  // namespace vessaro::fuzz

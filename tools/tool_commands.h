@@ -46,5 +46,6 @@ void AddDelphiModelCommands(CommandTable& table);
 void AddDocsCommands(CommandTable& table);
 void AddLinkCommands(CommandTable& table);
 void AddTextgenCommands(CommandTable& table);
+void AddTopicsCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

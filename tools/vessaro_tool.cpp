@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddDocsCommands(table);
     vessaro::tool::AddLinkCommands(table);
     vessaro::tool::AddTextgenCommands(table);
+    vessaro::tool::AddTopicsCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
