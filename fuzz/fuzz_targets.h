@@ -38,6 +38,7 @@ int BmpReader(const std::uint8_t* data, std::size_t size);
 int DcrReader(const std::uint8_t* data, std::size_t size);
 int CategoryDoc(const std::uint8_t* data, std::size_t size);
 int ProjectFile(const std::uint8_t* data, std::size_t size);
+int TopicStructure(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -71,6 +72,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"dcr_reader", DcrReader},
     {"category_doc", CategoryDoc},
     {"project_file", ProjectFile},
+    {"topic_structure", TopicStructure},
 };
 
 }  // namespace vessaro::fuzz

@@ -3,6 +3,7 @@
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/framework_registration.h"
 #include "framework/components/component_factory.h"
+#include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/objectmodel_registration.h"
 #include "output/images/image_format_addins.h"
 #include "output/output_registration.h"
@@ -24,6 +25,8 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
     RegisterObjectModelComponents(factory);
+    // The object model's developer mini-tools sit above the model they serve.
+    RegisterModelMiniTools(factory);
     RegisterProjectComponents(factory);
     // Output: the PNG, JPEG and GIF image add-ins, after the framework's BMP pair.
     QueueImageFormatAddIns();

@@ -2,7 +2,6 @@
 
 #include "framework/components/component_factory.h"
 #include "framework/components/resource_package_kinds.h"
-#include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/object_model_loader.h"
 #include "objectmodel/object_models.h"
 #include "objectmodel/ocl/functions/ocl_standard_functions.h"
@@ -43,7 +42,6 @@ void RegisterObjectModelComponents(IQ4XStandardComponentFactory& factory) {
     factory.RegisterInstanceWithInfo(kResourceLoadersCategory, "ObjectModel", IntfPtr<IInterface>(loader.get()),
                                      "Handles loading of Q4X ObjectModels (xml resources)", "",
                                      IntfPtr<IInterface>(static_cast<IQ4XResourceLoaderInfo*>(loader.get())));
-    RegisterModelMiniTools(factory);
 }
 
 }  // namespace vessaro

@@ -2,6 +2,7 @@
 
 #include "output/output_registration.h"
 
+#include "output/categorytasks/category_tasks.h"
 #include "output/markers/templates_schema.h"
 #include "output/topics/link_translator_registration.h"
 
@@ -10,6 +11,7 @@ namespace vessaro {
 void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLinkTranslators(factory);
     RegisterTemplatesSchema(factory);
+    RegisterCategoryTasks(factory);
 }
 
 }  // namespace vessaro

@@ -51,5 +51,6 @@ void AddColorizeCommands(CommandTable& table);
 void AddProjectFileCommands(CommandTable& table);
 void AddHelpSourceCommands(CommandTable& table);
 void AddModelApiCommands(CommandTable& table);
+void AddTopicsCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

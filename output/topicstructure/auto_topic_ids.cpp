@@ -1,0 +1,33 @@
+// Automatic ids of topics written without one.
+
+#include "output/topicstructure/auto_topic_ids.h"
+
+#include <vector>
+
+#include "foundation/documents/document_element.h"
+#include "foundation/files/file_names.h"
+
+namespace vessaro {
+
+void AssignAutoTopicIDs(const std::string& fileName, TSGML_element& root) {
+    if (!root.GetDTDElement()) return;
+    const std::string prefix = "idh_" + ExtractFileNameOnly(fileName) + "_auto_";
+    int counter = 0;
+    // Depth first in document order, with a stack of our own.
+    std::vector<std::pair<TSGML_element*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        auto& [parent, next] = pending.back();
+        if (next >= parent->GetSubItemCount()) {
+            pending.pop_back();
+            continue;
+        }
+        auto* element = dynamic_cast<TSGML_element*>(parent->GetSubItem(next++));
+        if (!element) continue;
+        const std::string kind = element->GetUpperCaseName();
+        if ((kind == "TOPIC" || kind == "TOPICEX") && element->GetAttributeValue("ID").empty())
+            element->SetAttributeValue("ID", prefix + std::to_string(++counter));
+        if (element->HasSubItems()) pending.emplace_back(element, 0);
+    }
+}
+
+}  // namespace vessaro

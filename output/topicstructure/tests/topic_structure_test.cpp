@@ -1,0 +1,253 @@
+// The topic structure: automatic ids, topics with titles, help contexts and
+// keywords, contents trees, related topics, duplicates, reuse and look-ups.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/tests/scratch_directory.h"
+#include "framework/components/silent_status_reporter.h"
+#include "output/topicstructure/auto_topic_ids.h"
+#include "output/topicstructure/tests/toc_test_support.h"
+#include "output/topicstructure/topic_structure.h"
+
+namespace vessaro {
+namespace {
+
+using namespace testing_support;
+
+class TopicStructure : public ::testing::Test {
+protected:
+    // Adds a topic file parsed from the body; returns it.
+    IntfPtr<IQ4RTOC_TopicFile> Add(const std::string& fileName, const std::string& body,
+                                   const std::function<void(TSGML_element&)>& change = {},
+                                   const std::string& tail = {}) {
+        const IntfPtr<IqsQ4RMLDocument> document = ParseTopics(body + tail);
+        EXPECT_TRUE(document && document->GetRootElement());
+        if (change) change(*document->GetRootElement());
+        toc.AddTopicFile(fileName, *document->GetRootElement(), categories.get(), combined.get(), symbols.get());
+        return toc.FindTopicFileByFullName(fileName);
+    }
+    std::string Tree(IQ4RTOC_TopicFile& file) {
+        std::string out;
+        PrintItems(*file.GetRootCollection(), out);
+        return out;
+    }
+    static std::string Ids(const TQ4RTOC_TopicList& topics) {
+        std::string out;
+        for (const auto& topic : topics) out += (out.empty() ? "" : " ") + topic->GetID();
+        return out;
+    }
+
+    WarningRecorder warnings;
+    LoggerScope scope{warnings};
+    IntfPtr<TqsCategorySystem> categories{new TqsCategorySystem};
+    IntfPtr<IVessaro_SymbolLinkTranslator> symbols{new FakeSymbolTranslator};
+    IntfPtr<IVessaro_CombinedLinkTranslator> combined{new FakeCombinedTranslator};
+    TQ4RTOC toc;
+};
+
+TEST_F(TopicStructure, AutomaticIdsCountTopicsWithoutIdInDocumentOrder) {
+    const IntfPtr<IqsQ4RMLDocument> document =
+        ParseTopics("<Topic Title=\"a\"/><TopicBook Title=\"b\"><TopicEx><Title>x</Title></TopicEx></TopicBook>"
+                    "<Topic ID=\"Mine\"/><WT Form=\"f\"/><Topic/>");
+    AssignAutoTopicIDs("/some/dir/Intro.topics", *document->GetRootElement());
+    std::vector<std::string> ids;
+    for (int i = 0; i < document->GetRootElement()->GetSubItemCount(); ++i) {
+        auto* element = dynamic_cast<TSGML_element*>(document->GetRootElement()->GetSubItem(i));
+        ids.push_back(element->GetName() + "=" + element->GetAttributeValue("ID"));
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"Topic=idh_Intro_auto_1", "TopicBook=", "Topic=Mine", "WT=",
+                                             "Topic=idh_Intro_auto_3"}));
+    EXPECT_EQ(document->GetRootElement()->FindSubElement("TopicEx", 2)->GetAttributeValue("ID"),
+              "idh_Intro_auto_2");
+}
+
+TEST_F(TopicStructure, TopicsReadTitleHelpContextAndKeywords) {
+    struct Case {
+        std::string element;
+        std::string title;
+        int helpContext;
+        std::string aKeywords;
+        std::string kKeywords;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {"<Topic ID=\"T\" Title=\"Plain\" HelpContext=\"42\" A=\" one;; two ;\" K=\"k\"/>", "Plain", 42, "one|two",
+         "k", ""},
+        {"<Topic ID=\"T\" Title=\"Letters\" HelpContext=\"abc\"/>", "Letters", 0, "", "",
+         "Invalid HelpContext nr: abc in topic: T (Letters)"},
+        {"<Topic ID=\"T\" Title=\"Zero\" HelpContext=\"0\"/>", "Zero", 0, "", "", ""},
+        {"<TopicEx ID=\"T\" HelpContext=\"7\"><Title>Rich &amp; title</Title><Body/></TopicEx>", "Rich &amp; title",
+         7, "", "", ""},
+        {"<TopicEx ID=\"T\"/>", "", 0, "", "", ""},
+        {"<WT ID=\"T\" HelpContext=\"9\"/>", "", 9, "", "", ""},
+        {"<ClassTopic ID=\"T\" Title=\"Old\" K=\" ; \"/>", "Old", 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        TQ4RTOC fresh;
+        warnings.warnings.clear();
+        const IntfPtr<IqsQ4RMLDocument> document = ParseTopics(c.element);
+        fresh.AddTopicFile("f.topics", *document->GetRootElement(), categories.get(), combined.get(), symbols.get());
+        const IntfPtr<IQ4RTOC_Topic> topic = fresh.FindTopic("t");
+        ASSERT_TRUE(topic);
+        EXPECT_EQ(topic->GetTitle(), c.title);
+        EXPECT_EQ(topic->GetHelpContext(), c.helpContext);
+        for (const auto& [name, expected] : {std::pair{"A", c.aKeywords}, std::pair{"K", c.kKeywords}}) {
+            std::string seen;
+            const IntfPtr<IQ4RTOC_Index> index = fresh.FindIndex(name);
+            for (int i = 0; i < index->GetKeywordCount(); ++i)
+                seen += (i ? "|" : "") + index->GetKeyword(i)->GetText();
+            EXPECT_EQ(seen, expected) << name;
+        }
+        EXPECT_EQ(warnings.warnings, c.warning.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.warning});
+    }
+}
+
+TEST_F(TopicStructure, ContentsTreeOfBooksLinksFilesGeneratorsAndLines) {
+    const IntfPtr<IQ4RTOC_TopicFile> file =
+        Add("/p/Main.topics",
+            "<Default HelpFile=\"main.hlp\" Title=\"Main\" Window=\"w\"/>"
+            "<Contents Comment=\"note\" Include=\"other.cnt\" Link=\"x.hlp\"/><Contents Link=\"y.hlp\"/>"
+            "<TopicBook Title=\"Book\"><Topic ID=\"T1\" Title=\"One\"/>"
+            "<TopicLink ID=\"T9\" Title=\"Nine\"/><TopicLink Class=\"TFoo\"/><TopicLink Unit=\"HiddenUnit\" "
+            "Title=\"Named\"/><TopicLink Interface=\"IBar\" Class=\"TFoo\"/><TopicLink Interface=\"IBar\"/><TopicLink/>"
+            "<TopicFileLink Name=\"Other\"/><TOCLinkGenerator Name=\"Gen\" Title=\"Generated\"/></TopicBook>"
+            "<Topic ID=\"T2\" Title=\"Two\"/>",
+            // A book inside an element that is no contents element counts where that element stands.
+            [](TSGML_element& root) {
+                TSGML_element* section = root.CreateSubElement("P");
+                section->AddSubItem(root.RemoveSubItem(root.GetSubItemCount() - 2));
+            },
+            "<TopicBook Title=\"In a section\"><Topic ID=\"T3\" Title=\"Three\"/></TopicBook>");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(Tree(*file),
+              "book Book [] ->  []\n"
+              "  topic One [T1]\n"
+              "  link Nine [T9]\n"
+              "  link TFoo [TFoo.htm]\n"
+              "  link Named []\n"
+              "  link TFoo [TFoo.htm]\n"
+              "  link IBar [IBar.htm]\n"
+              "  link  []\n"
+              "  file  [] Other\n"
+              "  gen Generated [Gen]\n"
+              "topic Two [T2]\n"
+              "book In a section [] ->  []\n"
+              "  topic Three [T3]\n");
+    EXPECT_EQ(file->GetContentsLines(),
+              (std::vector<std::string>{"; note", ":Include other.cnt", ":Link x.hlp", ":Link y.hlp"}));
+    EXPECT_EQ(file->GetDefaultHelpFile() + "|" + file->GetDefaultTitle() + "|" + file->GetDefaultWindow(),
+              "main.hlp|Main|w");
+    EXPECT_EQ(file->GetTopicCount(), 3);
+    EXPECT_EQ(file->GetTopic(2)->GetParent(), file->GetRootCollection().get());
+}
+
+TEST_F(TopicStructure, BookLinksHaveNoTitleUntilTheOverviewHasOne) {
+    const IntfPtr<IQ4RTOC_TopicFile> file = Add("b.topics", "<TopicBook Title=\"B\"/>");
+    const IntfPtr<IQ4RTOC_TopicBook> book = Supports<IQ4RTOC_TopicBook>(file->GetRootCollection()->GetItem(0).get());
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(book->HasLink());
+    book->GetLink()->SetID("x");
+    EXPECT_TRUE(book->HasLink());
+}
+
+TEST_F(TopicStructure, LookUpsIgnoreCaseAndDuplicatesKeepTheFirst) {
+    Add("/p/b.topics", "<Topic ID=\"Shared\" Title=\"In b\"/><Topic ID=\"OnlyB\"/>");
+    Add("/p/A.topics", "<Topic ID=\"shared\" Title=\"In a\"/><Topic ID=\"SHARED\" Title=\"Again in a\"/>");
+    EXPECT_EQ(warnings.warnings,
+              (std::vector<std::string>{
+                  "Multiple occurences of topic named: shared. Ignored occurence in topic file: /p/A.topics",
+                  "Multiple occurences of topic named: SHARED. Ignored occurence in topic file: /p/A.topics"}));
+    EXPECT_EQ(toc.FindTopic("sHaReD")->GetTitle(), "In b");
+    EXPECT_TRUE(toc.HasTopic("ONLYb"));
+    EXPECT_FALSE(toc.HasTopic("Nothing"));
+    EXPECT_FALSE(toc.HasTopic(""));
+    ASSERT_EQ(toc.GetTopicFileCount(), 2);
+    EXPECT_EQ(toc.GetTopicFile(0)->GetFileName(), "/p/A.topics");
+    EXPECT_EQ(toc.GetTopicFile(0)->GetTopicCount(), 2);
+    EXPECT_EQ(toc.FindTopicFileByName("B")->GetFileName(), "/p/b.topics");
+    EXPECT_EQ(toc.FindTopicFileByFullName("/P/B.TOPICS")->GetFileName(), "/p/b.topics");
+    EXPECT_FALSE(toc.FindTopicFileByName("c"));
+    EXPECT_EQ(toc.FindTopicFileByName("a")->FindTopic("Shared")->GetTitle(), "In a");
+    try {
+        toc.MustFindTopicFileByFullName("/p/c.topics");
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Couldn't find topic file representation with name: /p/c.topics"),
+                  std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("TQ4RTOC.MustFindTopicFileByFullName"), std::string::npos);
+    }
+}
+
+TEST_F(TopicStructure, RelatedTopicsShareAKeyword) {
+    Add("r.topics",
+        "<Topic ID=\"T1\" K=\"shared;own\"/><Topic ID=\"T2\" K=\"SHARED\" A=\"anchor\"/>"
+        "<Topic ID=\"T3\" A=\"anchor\"/><Topic ID=\"Twice\" K=\"twice\"/><Topic ID=\"Alone\"/>");
+    // The same topic listed twice under one keyword is not its own relation.
+    toc.FindTopic("Twice")->AddKeyword("K", "twice");
+    struct Case {
+        const char* id;
+        bool has;
+        const char* related;
+    };
+    for (const Case& c : {Case{"T1", true, "T2"}, Case{"T2", true, "T3 T1"}, Case{"T3", true, "T2"},
+                          Case{"Twice", false, ""}, Case{"Alone", false, ""}}) {
+        SCOPED_TRACE(c.id);
+        const IntfPtr<IQ4RTOC_Topic> topic = toc.FindTopic(c.id);
+        EXPECT_EQ(topic->HasRelatedTopics(), c.has);
+        TQ4RTOC_TopicList related;
+        topic->CollectRelatedTopics(related);
+        EXPECT_EQ(Ids(related), c.related);
+    }
+    // Topics already listed are not added again.
+    TQ4RTOC_TopicList list{toc.FindTopic("T3")};
+    toc.FindTopic("T2")->CollectRelatedTopics(list);
+    EXPECT_EQ(Ids(list), "T3 T1");
+    // The own A index of T2 was made before its K index: its topics come first.
+    EXPECT_EQ(toc.GetKIndex()->FindKeyword("shared")->GetTopicCount(), 2);
+}
+
+TEST_F(TopicStructure, KeywordsOfOtherIndexesGoToTheirOwnIndex) {
+    Add("i.topics", "<Topic ID=\"T1\"/><Topic ID=\"T2\"/>");
+    const IntfPtr<IQ4RTOC_Keyword> keyword = toc.FindTopic("T1")->AddKeyword("Extra", "word");
+    EXPECT_EQ(toc.FindTopic("T2")->AddKeyword("Extra", "WORD").get(), keyword.get());
+    EXPECT_EQ(keyword->GetTopicCount(), 2);
+    EXPECT_EQ(toc.FindIndex("Extra")->GetKeywordCount(), 1);
+    EXPECT_FALSE(toc.FindIndex("extra"));
+    EXPECT_FALSE(toc.FindIndex("Extra")->IsStandard());
+    // Only the standard indexes relate topics.
+    EXPECT_FALSE(toc.FindTopic("T1")->HasRelatedTopics());
+}
+
+TEST_F(TopicStructure, BuildingFromFilesAndReuse) {
+    ScratchDirectory scratch;
+    const std::string first = scratch.Write("First.topics", "<QSHelpSource><Topic Title=\"x\"/></QSHelpSource>");
+    const std::string second = scratch.Write("Second.topics", "<QSHelpSource><Topic ID=\"S\"/></QSHelpSource>");
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    RegisterMarkupParser();
+    toc.BuildTopicStructure(true, "help.hlp", {first}, categories.get(), *reporter, nullptr, combined.get(),
+                            symbols.get());
+    toc.BuildTopicStructure(false, "ignored.hlp", {second}, categories.get(), *reporter, nullptr, combined.get(),
+                            symbols.get());
+    EXPECT_EQ(toc.GetHelpFileName(), "help.hlp");
+    EXPECT_TRUE(toc.HasTopic("idh_First_auto_1"));
+    EXPECT_TRUE(toc.HasTopic("S"));
+    EXPECT_EQ(reporter->GetStatusText(), "Second");
+    try {
+        toc.BuildTopicStructure(true, "again.hlp", {}, categories.get(), *reporter, nullptr, combined.get(),
+                                symbols.get());
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "TOC instance cannot be reused, please release and create a new TOC object"),
+                  std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace vessaro

@@ -1,0 +1,129 @@
+#pragma once
+// The items of the contents trees: plain items, collections, books, topic
+// links, topic-file links, link generators and topics.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+class TSGML_element;
+class TQ4RTOC_Indexes;
+
+// Implements the item operations for a class deriving from one of the item
+// interfaces.
+template <class Interface>
+class TQ4RTOC_ItemBase : public TInterfacedObject, public virtual Interface {
+public:
+    std::string GetTitle() override { return title_; }
+    std::string GetID() override { return id_; }
+    IQ4RTOC* GetTOC() override { return toc_; }
+    void SetTitle(const std::string& title) override { title_ = title; }
+    void SetID(const std::string& id) override { id_ = id; }
+    IQ4RTOC_ItemCollection* GetParent() override { return parent_; }
+    void GenerateLinks(IQ4RTocLinkGeneratorArgs*) override {}
+
+protected:
+    // The structure is required; a parent must belong to the same one.
+    TQ4RTOC_ItemBase(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent);
+
+private:
+    std::string title_;
+    std::string id_;
+    IQ4RTOC_ItemCollection* parent_;
+    IQ4RTOC* toc_;
+};
+
+template <class Interface>
+class TQ4RTOC_CollectionBase : public TQ4RTOC_ItemBase<Interface> {
+public:
+    IntfPtr<IQ4RTOC_Item> GetItem(int index) override;
+    std::string GetKey(int index) override;
+    int GetCount() override { return static_cast<int>(items_.size()); }
+    void AddItem(const std::string& key, IntfPtr<IQ4RTOC_Item> item) override;
+    IntfPtr<IQ4RTOC_TopicBook> AddBook(const std::string& title) override;
+    IntfPtr<IQ4RTOC_TopicLink> AddTopicLink(const std::string& title, const std::string& id) override;
+    // Every child's, in order.
+    void GenerateLinks(IQ4RTocLinkGeneratorArgs* args) override;
+
+protected:
+    using TQ4RTOC_ItemBase<Interface>::TQ4RTOC_ItemBase;
+
+private:
+    std::vector<std::pair<std::string, IntfPtr<IQ4RTOC_Item>>> items_;
+};
+
+// A topic file's root collection; its kind is never asked.
+class TQ4RTOC_ItemCollection final : public TQ4RTOC_CollectionBase<IQ4RTOC_ItemCollection> {
+public:
+    TQ4RTOC_ItemCollection(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_CollectionBase(toc, parent) {}
+    std::uint8_t GetKind() override;
+};
+
+class TQ4RTOC_TopicLink final : public TQ4RTOC_ItemBase<IQ4RTOC_TopicLink> {
+public:
+    TQ4RTOC_TopicLink(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_ItemBase(toc, parent) {}
+    std::uint8_t GetKind() override { return kTOCItemTopicLink; }
+};
+
+class TQ4RTOC_TopicBook final : public TQ4RTOC_CollectionBase<IQ4RTOC_TopicBook> {
+public:
+    TQ4RTOC_TopicBook(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent);
+    std::uint8_t GetKind() override { return kTOCItemTopicBook; }
+    bool HasLink() override { return !link_->GetID().empty(); }
+    IntfPtr<IQ4RTOC_TopicLink> GetLink() override { return link_; }
+
+private:
+    IntfPtr<IQ4RTOC_TopicLink> link_;
+};
+
+class TQ4RTOC_TopicFileLink final : public TQ4RTOC_ItemBase<IQ4RTOC_TopicFileLink> {
+public:
+    TQ4RTOC_TopicFileLink(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_ItemBase(toc, parent) {}
+    std::uint8_t GetKind() override { return kTOCItemTopicFileLink; }
+    std::string GetTopicFileName() override { return topicFileName_; }
+    void SetTopicFileName(const std::string& name) override { topicFileName_ = name; }
+
+private:
+    std::string topicFileName_;
+};
+
+// Stays empty until the link generators fill it.
+class TQ4RTOC_TOCLinkGenerator final : public TQ4RTOC_CollectionBase<IQ4RTOC_TOCLinkGenerator> {
+public:
+    TQ4RTOC_TOCLinkGenerator(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_CollectionBase(toc, parent) {}
+    std::uint8_t GetKind() override { return kTOCItemLinkGenerator; }
+    void GenerateLinks(IQ4RTocLinkGeneratorArgs*) override {}
+};
+
+class TQ4RTOC_Topic final : public TQ4RTOC_ItemBase<IQ4RTOC_Topic> {
+public:
+    TQ4RTOC_Topic(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_ItemBase(toc, parent) {}
+    ~TQ4RTOC_Topic() override;
+    std::uint8_t GetKind() override { return kTOCItemTopic; }
+    std::int32_t GetMapNumber() override { return mapNumber_; }
+    void SetMapNumber(std::int32_t number) override { mapNumber_ = number; }
+    std::int32_t GetHelpContext() override { return helpContext_; }
+    bool HasRelatedTopics() override;
+    IntfPtr<IQ4RTOC_Keyword> AddKeyword(const std::string& indexName, const std::string& text) override;
+    void CollectRelatedTopics(TQ4RTOC_TopicList& list) override;
+    IntfPtr<IQ4RTOC_Index> FindOwnIndex(const std::string& name) override;
+
+    // Title, help context and keywords from the topic's element.
+    void ReadFromElement(const TSGML_element& element);
+
+private:
+    IQ4RTOC_Indexes& OwnIndexes();
+    // Through the structure's index of that name and the topic's own.
+    void AddStandardKeyword(const std::string& indexName, const std::string& text);
+    void AddKeywordList(const std::string& indexName, const std::string& list);
+
+    std::int32_t helpContext_ = 0;
+    std::int32_t mapNumber_ = 0;
+    IntfPtr<IQ4RTOC_Indexes> ownIndexes_;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,109 @@
+// Keywords and keyword indexes of the topic structure and of its topics.
+
+#include "output/topicstructure/toc_keywords.h"
+
+#include <algorithm>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+
+namespace vessaro {
+
+namespace {
+constexpr const char* kUnit = "Q4R_TOC_Imp";
+}
+
+IQ4RTOC_Topic* TQ4RTOC_Keyword::GetTopic(int index) {
+    QS_ASSERT(index >= 0 && index < GetTopicCount(), kUnit);
+    return topics_[static_cast<std::size_t>(index)];
+}
+
+bool TQ4RTOC_Keyword::HasOtherTopic(IQ4RTOC_Topic* topic) {
+    return std::any_of(topics_.begin(), topics_.end(), [topic](IQ4RTOC_Topic* t) { return t != topic; });
+}
+
+void TQ4RTOC_Keyword::AddOtherTopicsTo(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
+                                       std::unordered_set<IQ4RTOC_Topic*>& held) {
+    for (IQ4RTOC_Topic* other : topics_)
+        if (other != topic && held.insert(other).second) list.emplace_back(other);
+}
+
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::GetKeyword(int index) {
+    QS_ASSERT(index >= 0 && index < GetKeywordCount(), kUnit);
+    Sort();
+    return keywords_[static_cast<std::size_t>(index)];
+}
+
+void TQ4RTOC_Index::Sort() {
+    if (sorted_) return;
+    std::stable_sort(keywords_.begin(), keywords_.end(), [](const auto& a, const auto& b) {
+        return AnsiCompareText(a->GetText(), b->GetText()) < 0;
+    });
+    sorted_ = true;
+}
+
+void TQ4RTOC_Index::CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list) {
+    std::unordered_set<IQ4RTOC_Topic*> held;
+    for (const auto& t : list) held.insert(t.get());
+    CollectRelatedTopics(topic, list, held);
+}
+
+void TQ4RTOC_Index::CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
+                                         std::unordered_set<IQ4RTOC_Topic*>& held) {
+    for (const auto& keyword : keywords_) keyword->AddOtherTopicsTo(topic, list, held);
+}
+
+bool TQ4RTOC_Index::HasRelatedTopics(IQ4RTOC_Topic* topic) {
+    return std::any_of(keywords_.begin(), keywords_.end(),
+                       [topic](const auto& keyword) { return keyword->HasOtherTopic(topic); });
+}
+
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::CreateKeyword(const std::string& text) {
+    return IntfPtr<IQ4RTOC_Keyword>(new TQ4RTOC_Keyword(text));
+}
+
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& text) {
+    if (IntfPtr<IQ4RTOC_Keyword> found = FindKeyword(text)) return found;
+    IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
+    AddKeyword(keyword);
+    return keyword;
+}
+
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
+    const auto found = byText_.find(AnsiUpperCase(text));
+    return found == byText_.end() ? nullptr : IntfPtr<IQ4RTOC_Keyword>(found->second);
+}
+
+bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
+    QS_ASSERT(keyword, kUnit);
+    if (!byText_.emplace(AnsiUpperCase(keyword->GetText()), keyword.get()).second) return false;
+    keywords_.push_back(std::move(keyword));
+    sorted_ = false;
+    return true;
+}
+
+IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::GetIndex(int index) {
+    QS_ASSERT(index >= 0 && index < GetCount(), kUnit);
+    return indexes_[static_cast<std::size_t>(index)];
+}
+
+IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::FindIndex(const std::string& name) {
+    for (const auto& index : indexes_)
+        if (index->GetName() == name) return index;
+    return nullptr;
+}
+
+IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::FindOrCreateIndex(const std::string& name) {
+    if (IntfPtr<IQ4RTOC_Index> found = FindIndex(name)) return found;
+    indexes_.emplace_back(new TQ4RTOC_Index(name));
+    return indexes_.back();
+}
+
+void TQ4RTOC_Indexes::CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list) {
+    std::unordered_set<IQ4RTOC_Topic*> held;
+    for (const auto& t : list) held.insert(t.get());
+    for (const auto& index : indexes_)
+        if (index->IsStandard()) index->CollectRelatedTopics(topic, list, held);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,69 @@
+#pragma once
+// Keywords and keyword indexes of the topic structure and of its topics.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+class TQ4RTOC_Keyword final : public TInterfacedObject, public IQ4RTOC_Keyword {
+public:
+    explicit TQ4RTOC_Keyword(std::string text) : text_(std::move(text)) {}
+    std::string GetText() override { return text_; }
+    int GetTopicCount() override { return static_cast<int>(topics_.size()); }
+    IQ4RTOC_Topic* GetTopic(int index) override;
+    bool HasOtherTopic(IQ4RTOC_Topic* topic) override;
+    void AddOtherTopicsTo(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
+                          std::unordered_set<IQ4RTOC_Topic*>& held) override;
+    void AddTopic(IQ4RTOC_Topic* topic) override { topics_.push_back(topic); }
+
+private:
+    std::string text_;
+    std::vector<IQ4RTOC_Topic*> topics_;
+};
+
+// Keywords looked up through a hash on their ANSI upper-cased text and
+// listed sorted, ignoring case, once asked for.
+class TQ4RTOC_Index final : public TInterfacedObject, public IQ4RTOC_Index {
+public:
+    explicit TQ4RTOC_Index(std::string name) : name_(std::move(name)) {}
+    std::string GetName() override { return name_; }
+    int GetKeywordCount() override { return static_cast<int>(keywords_.size()); }
+    IntfPtr<IQ4RTOC_Keyword> GetKeyword(int index) override;
+    bool IsStandard() override { return name_ == "A" || name_ == "K"; }
+    void CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list) override;
+    bool HasRelatedTopics(IQ4RTOC_Topic* topic) override;
+    IntfPtr<IQ4RTOC_Keyword> CreateKeyword(const std::string& text) override;
+    IntfPtr<IQ4RTOC_Keyword> FindOrCreateKeyword(const std::string& text) override;
+    IntfPtr<IQ4RTOC_Keyword> FindKeyword(const std::string& text) override;
+    bool AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) override;
+
+    // The same with a set of the topics the list holds already.
+    void CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
+                              std::unordered_set<IQ4RTOC_Topic*>& held);
+
+private:
+    void Sort();
+
+    std::string name_;
+    std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
+    std::unordered_map<std::string, IQ4RTOC_Keyword*> byText_;
+    bool sorted_ = true;
+};
+
+class TQ4RTOC_Indexes final : public TInterfacedObject, public IQ4RTOC_Indexes {
+public:
+    IntfPtr<IQ4RTOC_Index> GetIndex(int index) override;
+    int GetCount() override { return static_cast<int>(indexes_.size()); }
+    IntfPtr<IQ4RTOC_Index> FindIndex(const std::string& name) override;
+    IntfPtr<IQ4RTOC_Index> FindOrCreateIndex(const std::string& name) override;
+    void CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list) override;
+
+private:
+    std::vector<IntfPtr<TQ4RTOC_Index>> indexes_;
+};
+
+}  // namespace vessaro

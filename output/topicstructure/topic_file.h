@@ -1,0 +1,65 @@
+#pragma once
+// One topic file of the topic structure: its topics, its contents tree,
+// contents lines and defaults, built from the file's parsed document.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+class TSGML_element;
+class IqsCategorySystem;
+class IVessaro_SymbolLinkTranslator;
+class IVessaro_CombinedLinkTranslator;
+class TQ4RTOC_ItemCollection;
+class TQ4RTOC_Topic;
+
+class TQ4RTOC_TopicFile final : public TInterfacedObject, public IQ4RTOC_TopicFile {
+public:
+    TQ4RTOC_TopicFile(IQ4RTOC* toc, std::string fileName);
+    ~TQ4RTOC_TopicFile() override;
+
+    IQ4RTOC* GetTOC() override { return toc_; }
+    int GetTopicCount() override { return static_cast<int>(topics_.size()); }
+    IntfPtr<IQ4RTOC_Topic> GetTopic(int index) override;
+    IntfPtr<IQ4RTOC_ItemCollection> GetRootCollection() override;
+    const std::vector<std::string>& GetContentsLines() override { return contentsLines_; }
+    std::string GetDefaultHelpFile() override { return defaultHelpFile_; }
+    std::string GetDefaultTitle() override { return defaultTitle_; }
+    std::string GetDefaultWindow() override { return defaultWindow_; }
+    std::string GetFileName() override { return fileName_; }
+    IntfPtr<IQ4RTOC_Topic> FindTopic(std::string_view id) override;
+
+    // Fills the file from its root element; the translators are kept for
+    // the call only. The category system and translators are required.
+    void BuildStructure(IqsCategorySystem* categorySystem, const TSGML_element& root,
+                        IVessaro_SymbolLinkTranslator* symbolLinkTranslator,
+                        IVessaro_CombinedLinkTranslator* combinedLinkTranslator);
+
+    // What the contents walker asks of the file.
+    IntfPtr<TQ4RTOC_Topic> CreateTopic(const std::string& id);
+    IntfPtr<IQ4RTOC_TopicBook> CreateBook(const std::string& title);
+    IntfPtr<IQ4RTOC_Item> CreateTopicLink(const TSGML_element& element);
+    IntfPtr<IQ4RTOC_Item> CreateTopicFileLink(const TSGML_element& element);
+    void ReadContents(const TSGML_element& element);
+    void ReadDefault(const TSGML_element& element);
+
+private:
+    void SortTopics();
+
+    std::string fileName_;
+    std::vector<std::pair<std::string, IntfPtr<IQ4RTOC_Topic>>> topics_;
+    bool topicsSorted_ = true;
+    std::vector<std::string> contentsLines_;
+    std::string defaultHelpFile_;
+    std::string defaultTitle_;
+    std::string defaultWindow_;
+    IntfPtr<TQ4RTOC_ItemCollection> root_;
+    IVessaro_CombinedLinkTranslator* combinedLinkTranslator_ = nullptr;
+    IQ4RTOC* toc_;
+};
+
+}  // namespace vessaro

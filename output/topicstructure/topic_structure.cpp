@@ -1,0 +1,148 @@
+// The topic structure of one output.
+
+#include "output/topicstructure/topic_structure.h"
+
+#include <algorithm>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_tokenizer.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "framework/components/named_value.h"
+#include "framework/components/status_reporter.h"
+#include "output/categories/category_interfaces.h"
+#include "output/topicstructure/auto_topic_ids.h"
+#include "output/topicstructure/toc_keywords.h"
+#include "output/topicstructure/topic_file.h"
+#include "project/build_process_args.h"
+#include "project/build_variables.h"
+#include "project/task_for_output_interfaces.h"
+
+namespace vessaro {
+
+namespace {
+constexpr const char* kUnit = "Q4R_TOC_Imp";
+}
+
+TQ4RTOC::TQ4RTOC()
+    : tokenizer_(std::make_unique<TqsSimpleStringTokenizer>(std::string(), ';')),
+      indexes_(new TQ4RTOC_Indexes),
+      aIndex_(indexes_->FindOrCreateIndex("A")),
+      kIndex_(indexes_->FindOrCreateIndex("K")) {}
+
+TQ4RTOC::~TQ4RTOC() = default;
+
+void TQ4RTOC::SortTopicFiles() {
+    if (topicFilesSorted_) return;
+    std::stable_sort(topicFiles_.begin(), topicFiles_.end(),
+                     [](const auto& a, const auto& b) { return AnsiCompareText(a.first, b.first) < 0; });
+    topicFilesSorted_ = true;
+}
+
+IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::GetTopicFile(int index) {
+    QS_ASSERT(index >= 0 && index < GetTopicFileCount(), kUnit);
+    SortTopicFiles();
+    return topicFiles_[static_cast<std::size_t>(index)].second;
+}
+
+int TQ4RTOC::GetIndexCount() { return indexes_->GetCount(); }
+IntfPtr<IQ4RTOC_Index> TQ4RTOC::GetIndex(int index) { return indexes_->GetIndex(index); }
+IntfPtr<IQ4RTOC_Index> TQ4RTOC::FindIndex(const std::string& name) { return indexes_->FindIndex(name); }
+IntfPtr<IQ4RTOC_Index> TQ4RTOC::FindOrCreateIndex(const std::string& name) {
+    return indexes_->FindOrCreateIndex(name);
+}
+
+void TQ4RTOC::GenerateLinks(IQ4RTocLinkGeneratorArgs* args) {
+    SortTopicFiles();
+    for (const auto& [name, file] : topicFiles_) file->GetRootCollection()->GenerateLinks(args);
+}
+
+IntfPtr<IQ4RTOC_Topic> TQ4RTOC::FindTopic(std::string_view topicID) {
+    const auto found = topics_.find(UpperCase(topicID));
+    return found == topics_.end() ? nullptr : found->second;
+}
+
+IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::FindTopicFileByFullName(std::string_view fileName) {
+    for (const auto& [name, file] : topicFiles_)
+        if (AnsiSameText(name, fileName)) return file;
+    return nullptr;
+}
+
+IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::FindTopicFileByName(std::string_view name) {
+    SortTopicFiles();
+    for (const auto& [fullName, file] : topicFiles_)
+        if (AnsiSameText(ExtractFileNameOnly(fullName), name)) return file;
+    return nullptr;
+}
+
+IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::MustFindTopicFileByFullName(std::string_view fileName) {
+    IntfPtr<IQ4RTOC_TopicFile> file = FindTopicFileByFullName(fileName);
+    if (!file)
+        RaiseInternalError("Couldn't find topic file representation with name: " + std::string(fileName),
+                           "TQ4RTOC.MustFindTopicFileByFullName");
+    return file;
+}
+
+void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
+                                  const std::vector<std::string>& topicFiles, IQ4RBuildProcess_ExecuteTaskArgs* args,
+                                  IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                                  IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
+    QS_ASSERT(args, kUnit);
+    const IntfPtr<IQ4XStatusReporter> reporter = args->GetStatusReporter();
+    QS_ASSERT(reporter, kUnit);
+    const IntfPtr<IqsCategorySystem> categorySystem =
+        Supports<IqsCategorySystem>(args->GetVariables()->GetVariable("CategorySystem")->GetInterface().get());
+    QS_ASSERT(categorySystem, kUnit);
+    BuildTopicStructure(first, helpFileName, topicFiles, categorySystem.get(), *reporter,
+                        args->GetCurrentTask().get(), combinedLinkTranslator, symbolLinkTranslator);
+}
+
+void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
+                                  const std::vector<std::string>& topicFiles, IqsCategorySystem* categorySystem,
+                                  IQ4XStatusReporter& reporter, IQ4RBuildProcess_TaskForOutput* task,
+                                  IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                                  IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
+    if (first) {
+        if (built_)
+            RaiseInternalError("TOC instance cannot be reused, please release and create a new TOC object",
+                               "TQ4RTOC.BuildTopicStructure");
+        built_ = true;
+        helpFileName_ = helpFileName;
+    }
+    QS_ASSERT(categorySystem, kUnit);
+    for (const std::string& fileName : topicFiles) {
+        reporter.SetStatusText(ExtractFileNameOnly(fileName));
+        if (task) task->IncProgressMax();
+        const IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
+        if (TSGML_element* root = document ? document->GetRootElement() : nullptr)
+            AddTopicFile(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+        if (task) task->StepProgress();
+        reporter.StepPosition();
+    }
+}
+
+void TQ4RTOC::AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
+                           IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                           IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
+    QS_ASSERT(root.GetDTDElement(), kUnit);
+    AssignAutoTopicIDs(fileName, root);
+    const IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(this, fileName));
+    topicFiles_.emplace_back(fileName, file);
+    topicFilesSorted_ = false;
+    file->BuildStructure(categorySystem, root, symbolLinkTranslator, combinedLinkTranslator);
+    for (int i = 0; i < file->GetTopicCount(); ++i) {
+        const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(i);
+        const std::string id = topic->GetID();
+        // A topic without id (a WT element may have none) cannot be found by id.
+        if (id.empty()) continue;
+        if (!topics_.emplace(UpperCase(id), topic).second)
+            Logger().LogUserWarning("Multiple occurences of topic named: " + id +
+                                    ". Ignored occurence in topic file: " + fileName);
+    }
+}
+
+}  // namespace vessaro

@@ -1,0 +1,84 @@
+#pragma once
+// The topic structure of one output (the value of the build variable
+// "TopicStructure"): every topic file of the build with its topics and
+// contents tree, the keyword indexes, and topics by id for the whole output.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/components/list_base.h"
+#include "output/topics/link_translators.h"
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+class TSGML_element;
+class IqsCategorySystem;
+class IQ4RBuildProcess_ExecuteTaskArgs;
+class IQ4RBuildProcess_TaskForOutput;
+class IQ4XStatusReporter;
+class TQ4RTOC_Indexes;
+class TQ4RTOC_TopicFile;
+
+// Its owner frees it; the interfaces it hands out are not counted.
+class TQ4RTOC final : public TObject,
+                      public TQ4XNonRefCountedObject,
+                      public virtual IQ4RTOC,
+                      public virtual IVessaro_HelpFileInfo {
+public:
+    TQ4RTOC();
+    ~TQ4RTOC() override;
+
+    int GetTopicFileCount() override { return static_cast<int>(topicFiles_.size()); }
+    IntfPtr<IQ4RTOC_TopicFile> GetTopicFile(int index) override;
+    std::string GetHelpFileName() override { return helpFileName_; }
+    IntfPtr<IQ4RTOC_Index> GetAIndex() override { return aIndex_; }
+    IntfPtr<IQ4RTOC_Index> GetKIndex() override { return kIndex_; }
+    int GetIndexCount() override;
+    IntfPtr<IQ4RTOC_Index> GetIndex(int index) override;
+    IntfPtr<IQ4RTOC_Index> FindIndex(const std::string& name) override;
+    IntfPtr<IQ4RTOC_Index> FindOrCreateIndex(const std::string& name) override;
+    bool HasTopic(std::string_view topicID) override { return FindTopic(topicID) != nullptr; }
+    void GenerateLinks(IQ4RTocLinkGeneratorArgs* args) override;
+    IntfPtr<IQ4RTOC_Topic> FindTopic(std::string_view topicID) override;
+    IntfPtr<IQ4RTOC_TopicFile> FindTopicFileByFullName(std::string_view fileName) override;
+    IntfPtr<IQ4RTOC_TopicFile> FindTopicFileByName(std::string_view name) override;
+    IntfPtr<IQ4RTOC_TopicFile> MustFindTopicFileByFullName(std::string_view fileName) override;
+    TqsSimpleStringTokenizer& GetTokenizer() override { return *tokenizer_; }
+
+    // Adds the topic files to the structure: first starts it (a second
+    // start raises) and sets the help file name. The args, their status
+    // reporter and the build variable "CategorySystem" are required.
+    void BuildTopicStructure(bool first, const std::string& helpFileName, const std::vector<std::string>& topicFiles,
+                             IQ4RBuildProcess_ExecuteTaskArgs* args,
+                             IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                             IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
+    // The same with the pieces given directly; the task may be nil.
+    void BuildTopicStructure(bool first, const std::string& helpFileName, const std::vector<std::string>& topicFiles,
+                             IqsCategorySystem* categorySystem, IQ4XStatusReporter& reporter,
+                             IQ4RBuildProcess_TaskForOutput* task,
+                             IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                             IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
+    // Adds one parsed topic file (its automatic ids are assigned first).
+    void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
+                      IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                      IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
+
+private:
+    void SortTopicFiles();
+
+    std::unique_ptr<TqsSimpleStringTokenizer> tokenizer_;
+    // By ASCII upper-cased id.
+    std::unordered_map<std::string, IntfPtr<IQ4RTOC_Topic>> topics_;
+    IntfPtr<TQ4RTOC_Indexes> indexes_;
+    IntfPtr<IQ4RTOC_Index> aIndex_;
+    IntfPtr<IQ4RTOC_Index> kIndex_;
+    std::vector<std::pair<std::string, IntfPtr<TQ4RTOC_TopicFile>>> topicFiles_;
+    bool topicFilesSorted_ = true;
+    std::string helpFileName_;
+    bool built_ = false;
+};
+
+}  // namespace vessaro
