@@ -28,6 +28,7 @@
 #include "framework/resources/schema_services.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"
+#include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/objectmodel_registration.h"
 
 namespace vessaro::testing_support {
@@ -85,6 +86,7 @@ protected:
                                           "", "", nullptr);
         RegisterResourceLoaders(*factory);
         RegisterObjectModelComponents(*factory);
+        RegisterModelMiniTools(*factory);  // as start-up does after the model
     }
     void TearDown() override {
         TheComponentRegistry() = nullptr;

@@ -61,8 +61,8 @@ class CheckIncludes(unittest.TestCase):
              'in /, objectmodel may not include project'),
             ('foundation/markup/markup_parser.cpp', '#include "foundation/tests/scratch_directory.h"',
              'in foundation, markup may not include tests'),
-            ('project/vessaro_project.cpp', '#include "project/outputs/output.h"',
-             'in project, . may not include outputs'),
+            ('project/vessaro_project.cpp', '#include "project/compilers/help_compiler.h"',
+             'in project, . may not include compilers'),
         ]
         for path, include, reason in cases:
             with self.subTest(path=path, include=include):
