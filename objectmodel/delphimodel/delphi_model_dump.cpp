@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "objectmodel/object_model_interfaces.h"
+#include "sourceanalysis/model/model_dump.h"
 
 namespace vessaro {
 
@@ -18,27 +19,6 @@ std::string DumpedString(IQ4X_Object* object, const char* name) {
     return property ? property->GetAsString(object) : std::string();
 }
 
-std::string DumpQuotedText(const std::string& text) {
-    std::string result = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': result += "\\\""; break;
-            case '\\': result += "\\\\"; break;
-            case '\r': result += "\\r"; break;
-            case '\n': result += "\\n"; break;
-            case '\t': result += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-                    result += escaped;
-                } else {
-                    result += c;
-                }
-        }
-    }
-    return result + "\"";
-}
 
 const char* DumpVisibilityText(std::int32_t code) {
     static const char* const kTexts[] = {"private", "protected", "public", "published", "automated"};
@@ -65,7 +45,7 @@ void DumpModelItem(IQ4X_Object* item, int level, std::string& out) {
         Supports<IQ4X_Property_OneToOne>(DumpedRelation(item, "Documentation").get());
     if (const IntfPtr<IQ4X_Object> doc = documentation ? documentation->GetObject(item) : nullptr) {
         const std::string summary = DumpedString(doc.get(), "Summary");
-        out += summary.empty() ? " (documented)" : " " + DumpQuotedText(summary);
+        out += summary.empty() ? " (documented)" : " " + QuotedDumpText(summary);
     }
     out += '\n';
     for (const char* relation : {"Classes", "Interfaces", "Properties", "Methods", "Events", "Routines", "Variables"})

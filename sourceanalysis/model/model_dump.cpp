@@ -20,27 +20,6 @@ namespace {
 constexpr const char* kBindings[] = {"static", "virtual", "dynamic", "message", "override"};
 constexpr const char* kCallingConventions[] = {"", "register", "pascal", "cdecl", "stdcall", "safecall"};
 
-std::string Quoted(std::string_view text) {
-    std::string result = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"': result += "\\\""; break;
-            case '\\': result += "\\\\"; break;
-            case '\r': result += "\\r"; break;
-            case '\n': result += "\\n"; break;
-            case '\t': result += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(c));
-                    result += buffer;
-                } else {
-                    result += c;
-                }
-        }
-    }
-    return result + "\"";
-}
 
 template <class E>
 std::string Code(E value) {
@@ -80,7 +59,7 @@ public:
 
     void Unit(const TOPascal_Unit& unit) {
         Line(0, "unit " + unit.Name + Flags({{unit.DeprecatedHint, "deprecated"}}));
-        Line(1, "file " + Quoted(unit.FileName));
+        Line(1, "file " + QuotedDumpText(unit.FileName));
         Tags(1, unit.DocTags());
         Uses(1, "interface uses", unit.InterfaceUses());
         Uses(1, "implementation uses", unit.ImplementationUses());
@@ -116,7 +95,7 @@ private:
     void Tag(int level, const TJavaDocTag& tag) {
         std::string text = "@" + JavaDocTagTypeName(tag.TagType);
         if (!tag.Name.empty()) text += " " + tag.Name;
-        Line(level, text + " " + Quoted(tag.Content));
+        Line(level, text + " " + QuotedDumpText(tag.Content));
     }
 
     void Uses(int level, const std::string& label, const TStringList* names) {
@@ -159,10 +138,10 @@ private:
         std::string text = "#" + std::to_string(overload.OverloadIndex) + " " + KindName(overload.Kind) + " " + name +
                            "(" + overload.Parameters + ")";
         if (!overload.ResultType.empty()) text += ": " + overload.ResultType;
-        text += " signature " + Quoted(overload.Signature);
+        text += " signature " + QuotedDumpText(overload.Signature);
         if (const auto* method = dynamic_cast<const TOPascal_Method*>(&overload)) {
             text += " " + VisibilityName(method->Visibility) + " " + TextOf(kBindings, method->Binding);
-            if (!method->MessageExpression.empty()) text += " " + Quoted(method->MessageExpression);
+            if (!method->MessageExpression.empty()) text += " " + QuotedDumpText(method->MessageExpression);
             if (method->CallingConvention != TOPascal_CallingConvention::None)
                 text += " " + TextOf(kCallingConventions, method->CallingConvention);
             text += Flags({{method->IsAbstract, "abstract"},
@@ -172,9 +151,9 @@ private:
             text += Flags({{overload.IsOverload, "overload"}});
         }
         Line(level, text);
-        if (!overload.Reserved.empty()) Line(level + 1, "reserved " + Quoted(overload.Reserved));
+        if (!overload.Reserved.empty()) Line(level + 1, "reserved " + QuotedDumpText(overload.Reserved));
         Tags(level + 1, overload.DocTags());
-        if (!overload.Body.empty()) Line(level + 1, "body " + Quoted(overload.Body));
+        if (!overload.Body.empty()) Line(level + 1, "body " + QuotedDumpText(overload.Body));
     }
 
     // "Published Property Width: Integer Read FWidth;", "Event" for events.
@@ -198,7 +177,7 @@ private:
 
     void Declaration(int level, const std::string& label, const TOPascal_UnitLevelNamedSemanticObject& object,
                      const std::string& suffix) {
-        Line(level, label + " " + object.Name + suffix + " " + Quoted(object.GetDeclarationText()) +
+        Line(level, label + " " + object.Name + suffix + " " + QuotedDumpText(object.GetDeclarationText()) +
                         Flags({{object.DeprecatedHint, "deprecated"}}));
         Tags(level + 1, object.DocTags());
     }
@@ -206,7 +185,7 @@ private:
     void Implementations(int level, const TOPascal_MethodOrRoutineImplementationGroup& group) {
         for (int i = 0; i < group.Count(); ++i) {
             const TOPascal_RoutineOrMethodImplementation& implementation = *group.GetImplementation(i);
-            Line(level, "signature " + Quoted(implementation.Signature) + " body " + Quoted(implementation.Body));
+            Line(level, "signature " + QuotedDumpText(implementation.Signature) + " body " + QuotedDumpText(implementation.Body));
         }
     }
 
@@ -240,6 +219,28 @@ std::string DumpUnit(const TOPascal_Unit& unit) {
     TDumper dumper;
     dumper.Unit(unit);
     return dumper.Text();
+}
+
+std::string QuotedDumpText(std::string_view text) {
+    std::string result = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"': result += "\\\""; break;
+            case '\\': result += "\\\\"; break;
+            case '\r': result += "\\r"; break;
+            case '\n': result += "\\n"; break;
+            case '\t': result += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(c));
+                    result += buffer;
+                } else {
+                    result += c;
+                }
+        }
+    }
+    return result + "\"";
 }
 
 }  // namespace vessaro
