@@ -39,6 +39,7 @@ int DcrReader(const std::uint8_t* data, std::size_t size);
 int CategoryDoc(const std::uint8_t* data, std::size_t size);
 int ProjectFile(const std::uint8_t* data, std::size_t size);
 int TopicStructure(const std::uint8_t* data, std::size_t size);
+int SchemaDoc(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -73,6 +74,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"category_doc", CategoryDoc},
     {"project_file", ProjectFile},
     {"topic_structure", TopicStructure},
+    {"schema_doc", SchemaDoc},
 };
 
 }  // namespace vessaro::fuzz

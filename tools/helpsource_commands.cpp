@@ -19,6 +19,9 @@
 #include "output/templato/template_parts.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translator_registration.h"
+#include "output/schemadocs/schema_doc_schemas.h"
+#include "framework/properties/property_interfaces.h"
+#include "project/database/db_schema_docs.h"
 #include "project/outputs/outputs.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/include_calculator.h"
@@ -33,13 +36,15 @@ namespace vessaro::tool {
 namespace {
 
 const char* const kHelpSourceUsage =
-    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [-D DEF]... [-I DIR]... -o DIR SOURCES...";
+    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... [-D DEF]... [-I DIR]... -o DIR SOURCES...";
 
 struct HelpSourceOptions {
     std::string format = "HTMLHelp";
     std::string name = "Library";
     std::string templateFile;
     std::string directory;
+    // "[IDENT=]FILE": schema-doc entries of the project.
+    std::vector<std::string> schemaDocs;
     UnitArguments units;
     std::vector<std::string> sources;
 };
@@ -54,6 +59,8 @@ bool ReadHelpSourceOptions(const std::vector<std::string>& args, HelpSourceOptio
             options.name = args[++i];
         else if (args[i] == "--template" && hasValue)
             options.templateFile = args[++i];
+        else if (args[i] == "--schemadoc" && hasValue)
+            options.schemaDocs.push_back(args[++i]);
         else if (args[i] == "-o" && hasValue)
             options.directory = args[++i];
         else if (!args[i].empty() && args[i][0] == '-')
@@ -97,6 +104,15 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         project->SetName(options.name);
         project->GetProjectFileName()->SetName(
             IncludeBackslashAndJoin(FullUnitFileName(options.directory), options.name + ".Q4RProject"));
+        for (const std::string& schemaDoc : options.schemaDocs) {
+            const size_t equals = schemaDoc.find('=');
+            const std::string file = FullUnitFileName(equals == std::string::npos ? schemaDoc : schemaDoc.substr(equals + 1));
+            const std::string ident = equals == std::string::npos ? ExtractFileNameOnly(file) : schemaDoc.substr(0, equals);
+            TQ4R_DBSchemaDoc* entry = project->GetDBSchemaDocs().Add(ident);
+            entry->SetSchemaName(ident);
+            entry->SetSchemaIdentifier(ident);
+            entry->SetDocFilename(file);
+        }
         const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
         project->SetOutputs(outputs);
         const IntfPtr<IQ4ROutput> output = outputs->AddNewForEngine(options.format, options.format);
@@ -140,7 +156,10 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
             }
         }
         const std::string overview = output->GetOverviewTopicFileName();
-        engine.BuildSimpleLibraryOverviewFile(nullptr, overview);
+        TqsDBSchemaDoc_Schemas schemas;
+        for (int i = 0; i < project->GetDBSchemaDocs().GetCount(); ++i)
+            schemas.AddDocFile(*project->GetDBSchemaDocs().GetItem(i));
+        engine.BuildSimpleLibraryOverviewFile(&schemas, overview);
         PrintWritten(overview, out);
 
         engine.ClearOutput();

@@ -52,5 +52,6 @@ void AddProjectFileCommands(CommandTable& table);
 void AddHelpSourceCommands(CommandTable& table);
 void AddModelApiCommands(CommandTable& table);
 void AddTopicsCommands(CommandTable& table);
+void AddSchemaDocCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
