@@ -38,6 +38,17 @@ bool ParseKind(const std::string& text, TqsSymbolKind& kind) {
     return false;
 }
 
+// The format as its translator is registered, matched in any letter case;
+// false for a name no translator has.
+bool CanonicalFormat(std::string& format) {
+    for (const char* known : {"WinHelp", "PlainHTML", "HTMLHelp", "PlainRTF"})
+        if (SameText(format, known)) {
+            format = known;
+            return true;
+        }
+    return false;
+}
+
 int PrintLink(const std::vector<std::string>& args, std::ostream& out) {
     std::string format = "HTMLHelp";
     std::vector<std::string> names;
@@ -52,6 +63,10 @@ int PrintLink(const std::vector<std::string>& args, std::ostream& out) {
         std::cerr << "vessaro-tool: usage: vessaro-tool link symbol " << kLinkUsage << "\n  kinds: 0 to 18 or";
         for (const char* name : kKindNames) std::cerr << ' ' << name;
         std::cerr << '\n';
+        return 2;
+    }
+    if (!CanonicalFormat(format)) {
+        std::cerr << "vessaro-tool: unknown format \"" << format << "\": WinHelp, PlainHTML, HTMLHelp or PlainRTF\n";
         return 2;
     }
     names.resize(4);
