@@ -12,6 +12,7 @@
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/doc_tag_objects.h"
+#include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/unit_reference_texts.h"
 #include "output/imagehandler/image_handler_interfaces.h"
@@ -66,6 +67,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
       seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
       unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      members_(std::make_unique<THelpSourceMemberObjects>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // Registered in one fixed order, into which the objects still to come
@@ -84,6 +86,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"Unit_NameOnly", unitNameOnly_.get()},
     };
     for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
+    members_->RegisterWith(*this);
 }
 
 TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
@@ -111,6 +114,7 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     unitNameOnly_->SetUsesList({});
     unitNameOnly_->SetUsedByList({});
     dbSchemaDocs_ = nullptr;
+    members_->ResetCurrentItems();
 }
 
 bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {

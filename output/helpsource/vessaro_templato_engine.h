@@ -37,6 +37,7 @@ class TqsTemplatoLanguage_Example;
 class TqsTemplatoLanguage_Author;
 class TqsTemplatoLanguage_Todo;
 class TqsTemplatoLanguage_SeeAlso;
+class THelpSourceMemberObjects;
 
 // What one output of one build gives the engine.
 struct THelpSourceBinding {
@@ -112,6 +113,8 @@ public:
     TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
     TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
     TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
+    // "Property", "Method", "MethodGroup", "Event", the member lists' objects...
+    THelpSourceMemberObjects& Members() const { return *members_; }
     // The text collected so far, each finished line ended by CR LF.
     std::string CollectedText() const;
 
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
     std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
     std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
+    std::unique_ptr<THelpSourceMemberObjects> members_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
     IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;
