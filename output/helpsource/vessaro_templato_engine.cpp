@@ -14,6 +14,14 @@
 #include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/name_only_objects.h"
+#include "output/helpsource/objects/class_object.h"
+#include "output/helpsource/objects/constant_object.h"
+#include "output/helpsource/objects/interface_object.h"
+#include "output/helpsource/objects/other_type_object.h"
+#include "output/helpsource/objects/resource_string_object.h"
+#include "output/helpsource/objects/routine_group_object.h"
+#include "output/helpsource/objects/routine_object.h"
+#include "output/helpsource/objects/variable_object.h"
 #include "output/helpsource/unit_reference_texts.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/markers/text_generator.h"
@@ -67,6 +75,14 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
       seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
       unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      routine_(std::make_unique<TQ4R_TemplatoObject_Routine>()),
+      routineGroup_(std::make_unique<TQ4R_TemplatoObject_RoutineGroup>()),
+      class_(std::make_unique<TQ4R_TemplatoObject_Class>()),
+      interface_(std::make_unique<TQ4R_TemplatoObject_Interface>()),
+      otherType_(std::make_unique<TQ4R_TemplatoObject_OtherType>()),
+      variable_(std::make_unique<TQ4R_TemplatoObject_VariableDeclaration>()),
+      constant_(std::make_unique<TQ4R_TemplatoObject_Constant>()),
+      resourceString_(std::make_unique<TQ4R_TemplatoObject_ResourceString>()),
       members_(std::make_unique<THelpSourceMemberObjects>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
@@ -74,6 +90,10 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
     // fit; the engine finds them by name, ignoring case.
     const std::pair<const char*, TqsTemplatoLanguage_Object*> objects[] = {
         {"BaseObject", baseObject_.get()},
+        {"Routine", routine_.get()},
+        {"RoutineGroup", routineGroup_.get()},
+        {"Class", class_.get()},
+        {"Interface", interface_.get()},
         {"DocumentedParameter", documentedParameter_.get()},
         {"DocumentedEnumValue", documentedEnumValue_.get()},
         {"DocumentedException", documentedException_.get()},
@@ -83,6 +103,10 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"Author", author_.get()},
         {"Todo", todo_.get()},
         {"SeeAlso", seeAlso_.get()},
+        {"OtherType", otherType_.get()},
+        {"Variable", variable_.get()},
+        {"Constant", constant_.get()},
+        {"ResourceString", resourceString_.get()},
         {"Unit_NameOnly", unitNameOnly_.get()},
     };
     for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
@@ -109,6 +133,14 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     author_->Reset();
     todo_->Reset();
     seeAlso_->Reset();
+    routine_->SetRoutine(nullptr);
+    routineGroup_->SetGroup(nullptr);
+    class_->Clear();
+    interface_->Clear();
+    otherType_->SetOtherType(nullptr);
+    variable_->SetVariable(nullptr);
+    constant_->SetConstant(nullptr);
+    resourceString_->SetResourceString(nullptr);
     unitNameOnly_->SetName({});
     unitNameOnly_->SetIsEven(false);
     unitNameOnly_->SetUsesList({});

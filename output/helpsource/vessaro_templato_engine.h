@@ -37,6 +37,14 @@ class TqsTemplatoLanguage_Example;
 class TqsTemplatoLanguage_Author;
 class TqsTemplatoLanguage_Todo;
 class TqsTemplatoLanguage_SeeAlso;
+class TQ4R_TemplatoObject_Class;
+class TQ4R_TemplatoObject_Constant;
+class TQ4R_TemplatoObject_Interface;
+class TQ4R_TemplatoObject_OtherType;
+class TQ4R_TemplatoObject_ResourceString;
+class TQ4R_TemplatoObject_Routine;
+class TQ4R_TemplatoObject_RoutineGroup;
+class TQ4R_TemplatoObject_VariableDeclaration;
 class THelpSourceMemberObjects;
 
 // What one output of one build gives the engine.
@@ -113,6 +121,15 @@ public:
     TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
     TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
     TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
+    // The objects that receive the declarations of a unit.
+    TQ4R_TemplatoObject_Routine& Routine() const { return *routine_; }
+    TQ4R_TemplatoObject_RoutineGroup& RoutineGroup() const { return *routineGroup_; }
+    TQ4R_TemplatoObject_Class& Class() const { return *class_; }
+    TQ4R_TemplatoObject_Interface& Interface() const { return *interface_; }
+    TQ4R_TemplatoObject_OtherType& OtherType() const { return *otherType_; }
+    TQ4R_TemplatoObject_VariableDeclaration& Variable() const { return *variable_; }
+    TQ4R_TemplatoObject_Constant& Constant() const { return *constant_; }
+    TQ4R_TemplatoObject_ResourceString& ResourceString() const { return *resourceString_; }
     // "Property", "Method", "MethodGroup", "Event", the member lists' objects...
     THelpSourceMemberObjects& Members() const { return *members_; }
     // The text collected so far, each finished line ended by CR LF.
@@ -133,6 +150,14 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
     std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
     std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
+    std::unique_ptr<TQ4R_TemplatoObject_Routine> routine_;
+    std::unique_ptr<TQ4R_TemplatoObject_RoutineGroup> routineGroup_;
+    std::unique_ptr<TQ4R_TemplatoObject_Class> class_;
+    std::unique_ptr<TQ4R_TemplatoObject_Interface> interface_;
+    std::unique_ptr<TQ4R_TemplatoObject_OtherType> otherType_;
+    std::unique_ptr<TQ4R_TemplatoObject_VariableDeclaration> variable_;
+    std::unique_ptr<TQ4R_TemplatoObject_Constant> constant_;
+    std::unique_ptr<TQ4R_TemplatoObject_ResourceString> resourceString_;
     std::unique_ptr<THelpSourceMemberObjects> members_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;

@@ -5,6 +5,7 @@
 #include "foundation/base/errors.h"
 #include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/members/member_symbol_links.h"
+#include "output/helpsource/objects/declaration_links.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "sourceanalysis/model/event_type_provider.h"
 #include "sourceanalysis/model/opascal_class_or_interface.h"
@@ -43,17 +44,13 @@ std::string TQ4R_TemplatoObject_EventType::GetUnitName() const {
 }
 
 std::string TQ4R_TemplatoObject_EventType::GetTopicID() {
-    TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    TqsSymbolName& symbol = engine.GetScratchSymbolName();
-    symbol.SetAsOtherType(GetUnitName(), GetName());
-    return SymbolTopicID(engine, symbol);
+    return ScratchSymbolTopicID(HelpSourceEngine(),
+                                [this](TqsSymbolName& symbol) { symbol.SetAsOtherType(GetUnitName(), GetName()); });
 }
 
 std::string TQ4R_TemplatoObject_EventType::GetTopicURL() {
-    TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    TqsSymbolName& symbol = engine.GetScratchSymbolName();
-    symbol.SetAsOtherType(GetUnitName(), GetName());
-    return SymbolTopicURL(engine, symbol);
+    return ScratchSymbolTopicURL(HelpSourceEngine(),
+                                 [this](TqsSymbolName& symbol) { symbol.SetAsOtherType(GetUnitName(), GetName()); });
 }
 
 TQ4R_TemplatoObject_Event::TQ4R_TemplatoObject_Event() {
@@ -85,14 +82,14 @@ std::string TQ4R_TemplatoObject_Event::GetTopicID() {
     if (!event_) return "Q4R_Bug in TQ4R_TemplatoObject_Event.GetTopicID";
     QS_ASSERT(event_->Owner != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicID(engine, FillMemberSymbol(engine, TMemberSymbolKind::Event, *event_->Owner, event_->Name));
+    return MemberTopicID(engine, TMemberSymbolKind::Event, *event_->Owner, event_->Name);
 }
 
 std::string TQ4R_TemplatoObject_Event::GetTopicURL() {
     if (!event_) return "Q4R_Bug in TQ4R_TemplatoObject_Event.GetTopicURL";
     QS_ASSERT(event_->Owner != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicURL(engine, FillMemberSymbol(engine, TMemberSymbolKind::Event, *event_->Owner, event_->Name));
+    return MemberTopicURL(engine, TMemberSymbolKind::Event, *event_->Owner, event_->Name);
 }
 
 std::string TQ4R_TemplatoObject_Event::ExampleTopicPrefix() const {

@@ -48,7 +48,7 @@ void TQ4R_TemplatoObject_MethodGroup::SetGroup(TOPascal_MethodGroup* group) {
     SetDocObject(group);
 }
 
-std::string TQ4R_TemplatoObject_MethodGroup::GetName() const { return group_ ? group_->Name : std::string(); }
+TOPascal_RoutineOrMethodGroup* TQ4R_TemplatoObject_MethodGroup::GetGroupObject() const { return group_; }
 
 std::string TQ4R_TemplatoObject_MethodGroup::GetUnitName() const {
     QS_ASSERT(group_ && group_->Owner && group_->Owner->GetUnit(), kUnit);
@@ -58,16 +58,14 @@ std::string TQ4R_TemplatoObject_MethodGroup::GetUnitName() const {
 std::string TQ4R_TemplatoObject_MethodGroup::GetTopicID() {
     QS_ASSERT(group_ && group_->Owner, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicID(engine, FillMemberSymbol(engine, TMemberSymbolKind::Method, *group_->Owner, group_->Name));
+    return MemberTopicID(engine, TMemberSymbolKind::Method, *group_->Owner, group_->Name);
 }
 
 std::string TQ4R_TemplatoObject_MethodGroup::GetTopicURL() {
     QS_ASSERT(group_ && group_->Owner, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicURL(engine, FillMemberSymbol(engine, TMemberSymbolKind::Method, *group_->Owner, group_->Name));
+    return MemberTopicURL(engine, TMemberSymbolKind::Method, *group_->Owner, group_->Name);
 }
-
-bool TQ4R_TemplatoObject_MethodGroup::IsOverloaded() const { return group_ && group_->Count() > 1; }
 
 std::string TQ4R_TemplatoObject_MethodGroup::ExampleTopicPrefix() const {
     if (!group_ || !group_->Owner) {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "output/helpsource/documented_object_base.h"
+#include "output/helpsource/objects/routine_or_method_group_object.h"
 
 namespace vessaro {
 
 class TOPascal_MethodGroup;
 
-class TQ4R_TemplatoObject_MethodGroup : public TQ4R_TemplatoObject_Base {
+class TQ4R_TemplatoObject_MethodGroup : public TQ4R_TemplatoObject_RoutineOrMethodGroup {
 public:
     TQ4R_TemplatoObject_MethodGroup();
     std::string ClassName() const override { return "TQ4R_TemplatoObject_MethodGroup"; }
@@ -18,12 +18,10 @@ public:
     void SetGroup(TOPascal_MethodGroup* group);
     TOPascal_MethodGroup* GetGroup() const { return group_; }
 
-    std::string GetName() const override;
+    TOPascal_RoutineOrMethodGroup* GetGroupObject() const override;
     std::string GetUnitName() const override;
     std::string GetTopicID() override;
     std::string GetTopicURL() override;
-    // More than one overload.
-    bool IsOverloaded() const override;
     // "m_" and the owner's name; without an owner a bug entry and "m_".
     std::string ExampleTopicPrefix() const override;
 

@@ -4,7 +4,6 @@
 
 #include "foundation/base/errors.h"
 #include "output/helpsource/members/member_symbol_links.h"
-#include "output/helpsource/members/routine_or_method_queries.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "sourceanalysis/model/opascal_class_or_interface.h"
 #include "sourceanalysis/model/opascal_groups.h"
@@ -17,10 +16,9 @@ constexpr const char* kUnit = "L1Vessaro_TemplatoEngine";
 }
 
 TQ4R_TemplatoObject_Method::TQ4R_TemplatoObject_Method() {
-    RegisterRoutineOrMethodQueries(*this, [this] { return method_; }, [this] { return GetImplementation(); });
-    RegisterBooleanQuery("IsPrivate", [this] { return method_ && method_->Visibility == TOPascal_Visibility::Private; });
+    RegisterBooleanQuery("IsPrivate", [this] { return GetMethod() && GetMethod()->Visibility == TOPascal_Visibility::Private; });
     RegisterBooleanQuery("IsProtected",
-                         [this] { return method_ && method_->Visibility == TOPascal_Visibility::Protected; });
+                         [this] { return GetMethod() && GetMethod()->Visibility == TOPascal_Visibility::Protected; });
     RegisterBooleanQuery("IsAbstract", [this] { return Required().IsAbstract; });
     RegisterBooleanQuery("IsVirtual", [this] { return Required().IsVirtual(); });
     RegisterBooleanQuery("IsDynamic", [this] { return Required().IsDynamic(); });
@@ -29,53 +27,51 @@ TQ4R_TemplatoObject_Method::TQ4R_TemplatoObject_Method() {
     RegisterBooleanQuery("IsNonStatic", [this] { return Required().IsNonStatic(); });
     RegisterBooleanQuery("IsReintroduced", [this] { return Required().IsReintroduced; });
     RegisterTextQuery("MessageExpression", [this] {
-        if (method_) Output(method_->MessageExpression);
+        if (GetMethod()) Output(GetMethod()->MessageExpression);
     });
     SortMembers();
 }
 
-void TQ4R_TemplatoObject_Method::SetMethod(TOPascal_Method* method) {
-    method_ = method;
-    SetDocObject(method);
+void TQ4R_TemplatoObject_Method::SetMethod(TOPascal_Method* method) { SetRoutineOrMethod(method); }
+
+TOPascal_Method* TQ4R_TemplatoObject_Method::GetMethod() const {
+    return static_cast<TOPascal_Method*>(GetRoutineOrMethod());
 }
 
 const TOPascal_Method& TQ4R_TemplatoObject_Method::Required() const {
-    QS_ASSERT(method_ != nullptr, kUnit);
-    return *method_;
+    QS_ASSERT(GetMethod() != nullptr, kUnit);
+    return *GetMethod();
 }
 
 const TOPascal_ClassOrInterface* TQ4R_TemplatoObject_Method::Owner() const {
-    const auto* group = method_ ? dynamic_cast<const TOPascal_MethodGroup*>(method_->Group) : nullptr;
+    const TOPascal_Method* method = GetMethod();
+    const auto* group = method ? dynamic_cast<const TOPascal_MethodGroup*>(method->Group) : nullptr;
     return group ? group->Owner : nullptr;
 }
 
 std::string TQ4R_TemplatoObject_Method::GetName() const {
-    return method_ ? method_->GetRoutineName() : std::string();
+    return GetMethod() ? GetMethod()->GetRoutineName() : std::string();
 }
 
 std::string TQ4R_TemplatoObject_Method::GetUnitName() const { return Required().GetUnitName(); }
 
 std::string TQ4R_TemplatoObject_Method::GetTopicID() {
-    if (!method_) return "Q4R_Bug in TQ4R_TemplatoObject_Method.GetTopicID";
+    if (!GetMethod()) return "Q4R_Bug in TQ4R_TemplatoObject_Method.GetTopicID";
     QS_ASSERT(Owner() != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicID(engine, FillMemberSymbol(engine, TMemberSymbolKind::Method, *Owner(), GetName()));
+    return MemberTopicID(engine, TMemberSymbolKind::Method, *Owner(), GetName());
 }
 
 std::string TQ4R_TemplatoObject_Method::GetTopicURL() {
-    if (!method_) return "Q4R_Bug in TQ4R_TemplatoObject_Method.GetTopicURL";
+    if (!GetMethod()) return "Q4R_Bug in TQ4R_TemplatoObject_Method.GetTopicURL";
     QS_ASSERT(Owner() != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicURL(engine, FillMemberSymbol(engine, TMemberSymbolKind::Method, *Owner(), GetName()));
+    return MemberTopicURL(engine, TMemberSymbolKind::Method, *Owner(), GetName());
 }
 
 std::string TQ4R_TemplatoObject_Method::ExampleTopicPrefix() const {
     const TOPascal_ClassOrInterface* owner = Owner();
     return "m_" + (owner ? owner->Name : std::string());
-}
-
-std::string TQ4R_TemplatoObject_Method::GetImplementation() const {
-    return method_ ? method_->Body : std::string();
 }
 
 TQ4R_TemplatoObject_AncestorMethod::TQ4R_TemplatoObject_AncestorMethod() {

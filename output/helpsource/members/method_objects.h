@@ -5,20 +5,21 @@
 
 #include <string>
 
-#include "output/helpsource/documented_object_base.h"
+#include "output/helpsource/objects/routine_or_method_object.h"
 
 namespace vessaro {
 
 class TOPascal_ClassOrInterface;
 class TOPascal_Method;
 
-class TQ4R_TemplatoObject_Method : public TQ4R_TemplatoObject_Base {
+class TQ4R_TemplatoObject_Method : public TQ4R_TemplatoObject_RoutineOrMethod {
 public:
     TQ4R_TemplatoObject_Method();
     std::string ClassName() const override { return "TQ4R_TemplatoObject_Method"; }
 
+    // May be nil.
     void SetMethod(TOPascal_Method* method);
-    TOPascal_Method* GetMethod() const { return method_; }
+    TOPascal_Method* GetMethod() const;
 
     // The method's name (its group's).
     std::string GetName() const override;
@@ -28,14 +29,10 @@ public:
     std::string GetTopicURL() override;
     // "m_" and the owner's name.
     std::string ExampleTopicPrefix() const override;
-    // The body attached to the method; empty without one.
-    virtual std::string GetImplementation() const;
 
 private:
     const TOPascal_Method& Required() const;
     const TOPascal_ClassOrInterface* Owner() const;
-
-    TOPascal_Method* method_ = nullptr;
 };
 
 class TQ4R_TemplatoObject_AncestorMethod : public TQ4R_TemplatoObject_Method {

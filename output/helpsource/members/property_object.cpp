@@ -80,15 +80,14 @@ std::string TQ4R_TemplatoObject_Property::GetTopicID() {
     if (!property_) return "Q4R_Bug in TQ4R_TemplatoObject_Property.GetTopicID";
     QS_ASSERT(property_->Owner != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicID(engine, FillMemberSymbol(engine, TMemberSymbolKind::Property, *property_->Owner, property_->Name));
+    return MemberTopicID(engine, TMemberSymbolKind::Property, *property_->Owner, property_->Name);
 }
 
 std::string TQ4R_TemplatoObject_Property::GetTopicURL() {
     if (!property_) return "Q4R_Bug in TQ4R_TemplatoObject_Property.GetTopicURL";
     QS_ASSERT(property_->Owner != nullptr, kUnit);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
-    return SymbolTopicURL(engine,
-                          FillMemberSymbol(engine, TMemberSymbolKind::Property, *property_->Owner, property_->Name));
+    return MemberTopicURL(engine, TMemberSymbolKind::Property, *property_->Owner, property_->Name);
 }
 
 std::string TQ4R_TemplatoObject_Property::ExampleTopicPrefix() const {
