@@ -166,6 +166,9 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     categorySystem_ = binding.CategorySystem;
     project_ = binding.Project;
     output_ = binding.Output;
+    // The member lists look their fragments up again in the file about to load.
+    class_->ResetFragments();
+    interface_->ResetFragments();
     return LoadTemplateFile(binding.TemplateFile);
 }
 

@@ -22,7 +22,9 @@ THelpSourceMemberObjects::THelpSourceMemberObjects()
       pmeInterface_(std::make_unique<TqsTemplatoLanguage_PMEInterface>()),
       pmeProperty_(std::make_unique<TqsTemplatoLanguage_PMEProperty>()),
       pmeMethod_(std::make_unique<TqsTemplatoLanguage_PMEMethod>()),
-      pmeEvent_(std::make_unique<TqsTemplatoLanguage_PMEEvent>()) {}
+      pmeEvent_(std::make_unique<TqsTemplatoLanguage_PMEEvent>()),
+      classNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      interfaceNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()) {}
 
 THelpSourceMemberObjects::~THelpSourceMemberObjects() = default;
 
@@ -38,6 +40,14 @@ void THelpSourceMemberObjects::RegisterWith(TqsTemplatoEngine& engine) {
     engine.RegisterObjectInstance("PMEProperty", pmeProperty_.get());
     engine.RegisterObjectInstance("PMEMethod", pmeMethod_.get());
     engine.RegisterObjectInstance("PMEEvent", pmeEvent_.get());
+    auto nameOnly = [&engine](const char* name, TqsTemplatoLanguage_NameOnlyObject& own) {
+        if (auto* registered = dynamic_cast<TqsTemplatoLanguage_NameOnlyObject*>(engine.FindObject(name)))
+            return registered;
+        engine.RegisterObjectInstance(name, &own);
+        return &own;
+    };
+    classNameOnlyInUse_ = nameOnly("Class_NameOnly", *classNameOnly_);
+    interfaceNameOnlyInUse_ = nameOnly("Interface_NameOnly", *interfaceNameOnly_);
 }
 
 void THelpSourceMemberObjects::ResetCurrentItems() {

@@ -20,6 +20,7 @@ class TqsTemplatoLanguage_PMEEvent;
 class TqsTemplatoLanguage_PMEInterface;
 class TqsTemplatoLanguage_PMEMethod;
 class TqsTemplatoLanguage_PMEProperty;
+class TqsTemplatoLanguage_NameOnlyObject;
 
 class THelpSourceMemberObjects {
 public:
@@ -28,7 +29,9 @@ public:
     THelpSourceMemberObjects(const THelpSourceMemberObjects&) = delete;
     THelpSourceMemberObjects& operator=(const THelpSourceMemberObjects&) = delete;
 
-    // Registers each object under its name.
+    // Registers each object under its name. "Class_NameOnly" and
+    // "Interface_NameOnly" are registered only when the engine has none of
+    // that name yet; the ones it has are used otherwise.
     void RegisterWith(TqsTemplatoEngine& engine);
     // Forgets every model object an earlier build left current.
     void ResetCurrentItems();
@@ -44,6 +47,9 @@ public:
     TqsTemplatoLanguage_PMEProperty& PMEProperty() const { return *pmeProperty_; }
     TqsTemplatoLanguage_PMEMethod& PMEMethod() const { return *pmeMethod_; }
     TqsTemplatoLanguage_PMEEvent& PMEEvent() const { return *pmeEvent_; }
+    // The names of ancestors, subclasses and implementations.
+    TqsTemplatoLanguage_NameOnlyObject& ClassNameOnly() const { return *classNameOnlyInUse_; }
+    TqsTemplatoLanguage_NameOnlyObject& InterfaceNameOnly() const { return *interfaceNameOnlyInUse_; }
 
 private:
     std::unique_ptr<TQ4R_TemplatoObject_Property> property_;
@@ -57,6 +63,10 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_PMEProperty> pmeProperty_;
     std::unique_ptr<TqsTemplatoLanguage_PMEMethod> pmeMethod_;
     std::unique_ptr<TqsTemplatoLanguage_PMEEvent> pmeEvent_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> classNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> interfaceNameOnly_;
+    TqsTemplatoLanguage_NameOnlyObject* classNameOnlyInUse_ = nullptr;
+    TqsTemplatoLanguage_NameOnlyObject* interfaceNameOnlyInUse_ = nullptr;
 };
 
 }  // namespace vessaro
