@@ -1,13 +1,15 @@
 #pragma once
 // A small linked model for the member and class objects' tests: unit
 // Shapes with the event type TNotifyEvent, the classes TA (from TObject,
-// not in the model) and TB (from TA, implementing IFoo and IBar), and the
-// interface IFoo.
+// not in the model), TB (from TA, a component implementing IFoo and IBar),
+// TC (from TB, without members) and the hidden THidden (implementing IHid),
+// and the interfaces IBase, IFoo (from IBase) and IHid.
 
 #include <memory>
 #include <string>
 
 #include "output/helpsource/tests/helpsource_fixture.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_groups.h"
@@ -21,6 +23,8 @@ struct MemberModelTest : HelpSourceTest {
     TOPascal_Class* ta = nullptr;
     TOPascal_Class* tb = nullptr;
     TOPascal_Interface* ifoo = nullptr;
+    TOPascal_Interface* ibase = nullptr;
+    TOPascal_Class* tc = nullptr;
 
     static TOPascal_Property* AddProperty(TOPascal_ClassOrInterface& owner, const std::string& name,
                                           const std::string& type, TOPascal_Visibility visibility) {
@@ -55,6 +59,13 @@ struct MemberModelTest : HelpSourceTest {
         added->Name = name;
         added->AncestorName = ancestor;
         return unit->AddClass(name, std::move(added));
+    }
+
+    TOPascal_Interface* AddInterface(const std::string& name, const std::string& ancestor) {
+        auto added = std::make_unique<TOPascal_Interface>();
+        added->Name = name;
+        added->AncestorName = ancestor;
+        return unit->AddInterface(name, std::move(added));
     }
 
     void SetUp() override {
@@ -95,11 +106,19 @@ struct MemberModelTest : HelpSourceTest {
         tb->AddImplementedInterfaceName("IFoo");
         tb->AddImplementedInterfaceName("IBar");
 
-        auto iface = std::make_unique<TOPascal_Interface>();
-        iface->Name = "IFoo";
-        ifoo = unit->AddInterface("IFoo", std::move(iface));
+        tb->MarkAsComponent();
+        tc = AddClass("TC", "TB");
+        TOPascal_Class* hidden = AddClass("THidden", "TC");
+        hidden->GetOrCreateDocTags()->AddTag(std::make_unique<TJavaDocTag>(TJavaDocTagType::Hide, "", ""));
+        hidden->AddImplementedInterfaceName("IHid");
+
+        ibase = AddInterface("IBase", "IUnknown");
+        AddMethod(*ibase, "Reset", "", V::Public);
+        AddProperty(*ibase, "Count", "Integer", V::Public)->ReadSpecifier = "GetCount";
+        ifoo = AddInterface("IFoo", "IBase");
         AddMethod(*ifoo, "Paint", "", V::Public);
         AddProperty(*ifoo, "Size", "Integer", V::Public)->ReadSpecifier = "GetSize";
+        AddInterface("IHid", "IUnknown");
         structure->Link();
     }
 };
