@@ -16,6 +16,10 @@
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/objects/class_object.h"
 #include "output/helpsource/objects/constant_object.h"
+#include "output/helpsource/objects/db_schema_object.h"
+#include "output/helpsource/objects/library_object.h"
+#include "output/helpsource/objects/options_object.h"
+#include "output/helpsource/objects/unit_object.h"
 #include "output/helpsource/objects/interface_object.h"
 #include "output/helpsource/objects/other_type_object.h"
 #include "output/helpsource/objects/resource_string_object.h"
@@ -75,6 +79,16 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
       seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
       unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      options_(std::make_unique<TqsTemplatoLanguage_OptionsObject>()),
+      library_(std::make_unique<TQ4R_TemplatoObject_Library>()),
+      unit_(std::make_unique<TQ4R_TemplatoObject_Unit>()),
+      databaseSchema_(std::make_unique<TQ4R_TemplatoObject_DBSchema>()),
+      classNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      interfaceNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      routineNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      variableNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      constantNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
+      otherTypeNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
       routine_(std::make_unique<TQ4R_TemplatoObject_Routine>()),
       routineGroup_(std::make_unique<TQ4R_TemplatoObject_RoutineGroup>()),
       class_(std::make_unique<TQ4R_TemplatoObject_Class>()),
@@ -90,6 +104,9 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
     // fit; the engine finds them by name, ignoring case.
     const std::pair<const char*, TqsTemplatoLanguage_Object*> objects[] = {
         {"BaseObject", baseObject_.get()},
+        {"Options", options_.get()},
+        {"Library", library_.get()},
+        {"Unit", unit_.get()},
         {"Routine", routine_.get()},
         {"RoutineGroup", routineGroup_.get()},
         {"Class", class_.get()},
@@ -103,11 +120,18 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"Author", author_.get()},
         {"Todo", todo_.get()},
         {"SeeAlso", seeAlso_.get()},
+        {"DatabaseSchema", databaseSchema_.get()},
         {"OtherType", otherType_.get()},
         {"Variable", variable_.get()},
         {"Constant", constant_.get()},
         {"ResourceString", resourceString_.get()},
         {"Unit_NameOnly", unitNameOnly_.get()},
+        {"Class_NameOnly", classNameOnly_.get()},
+        {"Interface_NameOnly", interfaceNameOnly_.get()},
+        {"Routine_NameOnly", routineNameOnly_.get()},
+        {"Variable_NameOnly", variableNameOnly_.get()},
+        {"Constant_NameOnly", constantNameOnly_.get()},
+        {"OtherType_NameOnly", otherTypeNameOnly_.get()},
     };
     for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
     members_->RegisterWith(*this);
@@ -133,6 +157,14 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     author_->Reset();
     todo_->Reset();
     seeAlso_->Reset();
+    unit_->SetUnit(nullptr);
+    databaseSchema_->SetSchema(nullptr);
+    for (TqsTemplatoLanguage_NameOnlyObject* nameOnly : {classNameOnly_.get(), interfaceNameOnly_.get(),
+                                                         routineNameOnly_.get(), variableNameOnly_.get(),
+                                                         constantNameOnly_.get(), otherTypeNameOnly_.get()}) {
+        nameOnly->SetName({});
+        nameOnly->SetIsEven(false);
+    }
     routine_->SetRoutine(nullptr);
     routineGroup_->SetGroup(nullptr);
     class_->Clear();
@@ -169,6 +201,7 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     // The member lists look their fragments up again in the file about to load.
     class_->ResetFragments();
     interface_->ResetFragments();
+    options_->BindOutput(binding.Project, binding.Output);
     return LoadTemplateFile(binding.TemplateFile);
 }
 
@@ -178,7 +211,8 @@ void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::st
     TLogTask task("Building file: " + fileName);
     ClearOutput();
     {
-        const TBaseObjectScope current(*baseObject_, nullptr);
+        const TBaseObjectScope current(*baseObject_, unit_.get());
+        unit_->SetUnit(unit);
         unit->AttachKeptImplementation();
         TqsCompiledTemplate* unitTemplate = FindTemplate("UnitHelpSource");
         if (!unitTemplate) ReportMissingTemplate("UnitHelpSource");

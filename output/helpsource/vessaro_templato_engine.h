@@ -38,6 +38,11 @@ class TqsTemplatoLanguage_Author;
 class TqsTemplatoLanguage_Todo;
 class TqsTemplatoLanguage_SeeAlso;
 class TQ4R_TemplatoObject_Class;
+class TQ4R_TemplatoObject_DBSchema;
+class TQ4R_TemplatoObject_Library;
+class TQ4R_TemplatoObject_Unit;
+class TqsTemplatoLanguage_NameOnlyObject;
+class TqsTemplatoLanguage_OptionsObject;
 class TQ4R_TemplatoObject_Constant;
 class TQ4R_TemplatoObject_Interface;
 class TQ4R_TemplatoObject_OtherType;
@@ -121,6 +126,17 @@ public:
     TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
     TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
     TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
+    TqsTemplatoLanguage_OptionsObject& Options() const { return *options_; }
+    TQ4R_TemplatoObject_Library& Library() const { return *library_; }
+    TQ4R_TemplatoObject_Unit& Unit() const { return *unit_; }
+    TQ4R_TemplatoObject_DBSchema& DatabaseSchema() const { return *databaseSchema_; }
+    // The name-only objects of the library's lists.
+    TqsTemplatoLanguage_NameOnlyObject& ClassNameOnly() const { return *classNameOnly_; }
+    TqsTemplatoLanguage_NameOnlyObject& InterfaceNameOnly() const { return *interfaceNameOnly_; }
+    TqsTemplatoLanguage_NameOnlyObject& RoutineNameOnly() const { return *routineNameOnly_; }
+    TqsTemplatoLanguage_NameOnlyObject& VariableNameOnly() const { return *variableNameOnly_; }
+    TqsTemplatoLanguage_NameOnlyObject& ConstantNameOnly() const { return *constantNameOnly_; }
+    TqsTemplatoLanguage_NameOnlyObject& OtherTypeNameOnly() const { return *otherTypeNameOnly_; }
     // The objects that receive the declarations of a unit.
     TQ4R_TemplatoObject_Routine& Routine() const { return *routine_; }
     TQ4R_TemplatoObject_RoutineGroup& RoutineGroup() const { return *routineGroup_; }
@@ -150,6 +166,16 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
     std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
     std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_OptionsObject> options_;
+    std::unique_ptr<TQ4R_TemplatoObject_Library> library_;
+    std::unique_ptr<TQ4R_TemplatoObject_Unit> unit_;
+    std::unique_ptr<TQ4R_TemplatoObject_DBSchema> databaseSchema_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> classNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> interfaceNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> routineNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> variableNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> constantNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> otherTypeNameOnly_;
     std::unique_ptr<TQ4R_TemplatoObject_Routine> routine_;
     std::unique_ptr<TQ4R_TemplatoObject_RoutineGroup> routineGroup_;
     std::unique_ptr<TQ4R_TemplatoObject_Class> class_;

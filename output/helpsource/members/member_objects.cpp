@@ -2,6 +2,8 @@
 
 #include "output/helpsource/members/member_objects.h"
 
+#include "foundation/base/errors.h"
+#include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/members/event_objects.h"
 #include "output/helpsource/members/method_group_object.h"
 #include "output/helpsource/members/method_objects.h"
@@ -22,9 +24,7 @@ THelpSourceMemberObjects::THelpSourceMemberObjects()
       pmeInterface_(std::make_unique<TqsTemplatoLanguage_PMEInterface>()),
       pmeProperty_(std::make_unique<TqsTemplatoLanguage_PMEProperty>()),
       pmeMethod_(std::make_unique<TqsTemplatoLanguage_PMEMethod>()),
-      pmeEvent_(std::make_unique<TqsTemplatoLanguage_PMEEvent>()),
-      classNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()),
-      interfaceNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject>()) {}
+      pmeEvent_(std::make_unique<TqsTemplatoLanguage_PMEEvent>()) {}
 
 THelpSourceMemberObjects::~THelpSourceMemberObjects() = default;
 
@@ -40,14 +40,13 @@ void THelpSourceMemberObjects::RegisterWith(TqsTemplatoEngine& engine) {
     engine.RegisterObjectInstance("PMEProperty", pmeProperty_.get());
     engine.RegisterObjectInstance("PMEMethod", pmeMethod_.get());
     engine.RegisterObjectInstance("PMEEvent", pmeEvent_.get());
-    auto nameOnly = [&engine](const char* name, TqsTemplatoLanguage_NameOnlyObject& own) {
-        if (auto* registered = dynamic_cast<TqsTemplatoLanguage_NameOnlyObject*>(engine.FindObject(name)))
-            return registered;
-        engine.RegisterObjectInstance(name, &own);
-        return &own;
+    auto nameOnly = [&engine](const char* name) {
+        auto* registered = dynamic_cast<TqsTemplatoLanguage_NameOnlyObject*>(engine.FindObject(name));
+        QS_ASSERT(registered != nullptr, "L1Vessaro_TemplatoEngine");
+        return registered;
     };
-    classNameOnlyInUse_ = nameOnly("Class_NameOnly", *classNameOnly_);
-    interfaceNameOnlyInUse_ = nameOnly("Interface_NameOnly", *interfaceNameOnly_);
+    classNameOnlyInUse_ = nameOnly("Class_NameOnly");
+    interfaceNameOnlyInUse_ = nameOnly("Interface_NameOnly");
 }
 
 void THelpSourceMemberObjects::ResetCurrentItems() {

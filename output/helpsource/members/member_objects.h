@@ -29,9 +29,8 @@ public:
     THelpSourceMemberObjects(const THelpSourceMemberObjects&) = delete;
     THelpSourceMemberObjects& operator=(const THelpSourceMemberObjects&) = delete;
 
-    // Registers each object under its name. "Class_NameOnly" and
-    // "Interface_NameOnly" are registered only when the engine has none of
-    // that name yet; the ones it has are used otherwise.
+    // Registers each object under its name and finds the engine's
+    // "Class_NameOnly" and "Interface_NameOnly" (asserted).
     void RegisterWith(TqsTemplatoEngine& engine);
     // Forgets every model object an earlier build left current.
     void ResetCurrentItems();
@@ -63,8 +62,6 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_PMEProperty> pmeProperty_;
     std::unique_ptr<TqsTemplatoLanguage_PMEMethod> pmeMethod_;
     std::unique_ptr<TqsTemplatoLanguage_PMEEvent> pmeEvent_;
-    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> classNameOnly_;
-    std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject> interfaceNameOnly_;
     TqsTemplatoLanguage_NameOnlyObject* classNameOnlyInUse_ = nullptr;
     TqsTemplatoLanguage_NameOnlyObject* interfaceNameOnlyInUse_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/components/project_services.h"
 #include "output/helpsource/tests/helpsource_fixture.h"
 #include "sourceanalysis/doctags/javadoc_tags.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -70,12 +71,17 @@ struct DeclarationsTest : HelpSourceTest {
         return unit;
     }
 
+    // The build's project, when a test gives one.
+    IntfPtr<IVessaroProject> project;
+
     // Runs the template text once, with extra templates beside it; the
     // set-up runs after Prepare, which forgets the objects' current items.
     std::string Run(const std::string& text, const std::string& extra = {}, const std::function<void()>& setUp = {}) {
         const std::string file = scratch.Write("Run.tpl", "<Template Name=Run>" + text + "</Template>" + extra);
         engine.ClearTemplates();
-        engine.Prepare(Binding(file));
+        THelpSourceBinding binding = Binding(file);
+        binding.Project = project;
+        engine.Prepare(binding);
         if (setUp) setUp();
         engine.ClearOutput();
         engine.RequireTemplate("Run").Execute();
