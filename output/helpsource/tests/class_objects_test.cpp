@@ -110,6 +110,16 @@ TEST_F(ClassObjects, WithoutFragmentsTheListsWriteTheirFixedTexts) {
     EXPECT_EQ(again.Count(), 6);
 }
 
+TEST_F(ClassObjects, PrepareMakesTheListsLookTheirFragmentsUpAgain) {
+    const std::string run = "<Template Name=Run>[%Class.ListEvents%]</Template>";
+    PrepareWith(run, "Bare.tpl");
+    EXPECT_EQ(ClassText(ta, "Run"), "In TAtemplate bug: Item name");
+    PrepareWith(run + "<Template Name=pmeSmallHeader_EventInCurrentClass>[[%PMEClass.Name%]]</Template>"
+                      "<Template Name=pmeEntry_EventInClass> [%PMEEvent.Name%]</Template>",
+                "Fragments.tpl");
+    EXPECT_EQ(ClassText(ta, "Run"), "[TA] OnClick");
+}
+
 TEST_F(ClassObjects, AnAncestorCycleEndsTheMemberListWithOneWarning) {
     TOPascal_Class* first = AddClass("TFirst", "TSecond");
     TOPascal_Class* second = AddClass("TSecond", "TFirst");

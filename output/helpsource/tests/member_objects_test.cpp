@@ -38,19 +38,18 @@ struct MemberObjects : testing_support::MemberModelTest {
 
 TEST_F(MemberObjects, PropertyQueries) {
     struct Case {
-        TOPascal_ClassOrInterface* owner;
         const char* property;
         const char* expected;
     } const cases[] = {
-        {nullptr, "Items",
+        {"Items",
          "[Index: Integer]|<See Type=\"string\"/>|<b>read</b> <See Class=\"TB\" Method=\"GetItem\"/> "
          "<b>write</b> <See Class=\"TB\" Method=\"SetItem\"/> <b>default</b>|||type|IDH_TB_Items"},
-        {nullptr, "Color", "|<See Type=\"\"/>||override|||IDH_TB_Color"},
-        {nullptr, "Outer",
+        {"Color", "|<See Type=\"\"/>||override|||IDH_TB_Color"},
+        {"Outer",
          "|<See Type=\"IFoo\"/>|<b>read</b> <See Class=\"TB\" Method=\"FOuter\"/> <b>implements</b> "
          "<See Interface=\"IFoo\">, <See Interface=\"IBar\">||read-only protected|type implements IFoo,IBar|"
          "IDH_TB_Outer"},
-        {nullptr, "Size", "|<See Type=\"Integer\"/>|<b>read</b> <See Interface=\"IFoo\" Method=\"GetSize\"/>||"
+        {"Size", "|<See Type=\"Integer\"/>|<b>read</b> <See Interface=\"IFoo\" Method=\"GetSize\"/>||"
                           "read-only|type|IDH_IFoo_Size"},
     };
     const std::string run =
