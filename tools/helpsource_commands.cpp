@@ -3,6 +3,7 @@
 // the library overview and the unit dependencies.
 
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -26,6 +27,10 @@
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "output/imagehandler/image_handler.h"
+#include "project/project_delphi.h"
+#include "framework/components/file_name_objects.h"
+#include "tools/image_step_support.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 #include "tools/unit_arguments.h"
@@ -36,7 +41,7 @@ namespace vessaro::tool {
 namespace {
 
 const char* const kHelpSourceUsage =
-    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... [-D DEF]... [-I DIR]... -o DIR SOURCES...";
+    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... [--dcr FILE]... [-D DEF]... [-I DIR]... -o DIR SOURCES...";
 
 struct HelpSourceOptions {
     std::string format = "HTMLHelp";
@@ -45,6 +50,8 @@ struct HelpSourceOptions {
     std::string directory;
     // "[IDENT=]FILE": schema-doc entries of the project.
     std::vector<std::string> schemaDocs;
+    // Component image files (.dcr) of the project.
+    std::vector<std::string> dcrFiles;
     UnitArguments units;
     std::vector<std::string> sources;
 };
@@ -61,6 +68,8 @@ bool ReadHelpSourceOptions(const std::vector<std::string>& args, HelpSourceOptio
             options.templateFile = args[++i];
         else if (args[i] == "--schemadoc" && hasValue)
             options.schemaDocs.push_back(args[++i]);
+        else if (args[i] == "--dcr" && hasValue)
+            options.dcrFiles.push_back(FullUnitFileName(args[++i]));
         else if (args[i] == "-o" && hasValue)
             options.directory = args[++i];
         else if (!args[i].empty() && args[i][0] == '-')
@@ -121,6 +130,16 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         project->SetOutputs(outputs);
         const IntfPtr<IQ4ROutput> output = outputs->AddNewForEngine(options.format, options.format);
         const IntfPtr<IQ4ROutputEngineSettings> settings = output->GetEngineSettings();
+        // With component image files the build's own image handler names
+        // the palette pictures and writes the ones the pages show.
+        std::optional<ImageApplication> imageApplication;
+        PreparedImageHandler images;
+        if (!options.dcrFiles.empty()) {
+            imageApplication.emplace();
+            for (const std::string& file : options.dcrFiles)
+                project->Delphi().GetComponentImageFiles()->AddNew()->SetName(file);
+            images = PrepareImageHandler(project, output);
+        }
 
         const IntfPtr<IVessaro_SymbolLinkTranslator> symbols = GetStandardSymbolLinkTranslator(loaded.Registry());
         THelpSourceBinding binding;
@@ -128,7 +147,8 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
                                                             : FullUnitFileName(options.templateFile);
         binding.Project = project;
         binding.Output = output;
-        binding.ImageHandler = IntfPtr<IQ4RImageHandler>(new NoImages);
+        binding.ImageHandler = images.handler ? IntfPtr<IQ4RImageHandler>(images.handler.get())
+                                              : IntfPtr<IQ4RImageHandler>(new NoImages);
         binding.SymbolLinkTranslator = symbols;
         binding.CombinedLinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_SimpleCombinedLinkTranslator(
             symbols, GetHyperLinkTranslatorOfFormat(loaded.Registry(), output->GetEngineName())));
@@ -174,6 +194,11 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         engine.SaveOutputToFile(dependencies);
         PrintWritten(dependencies, out);
 
+        if (images.handler) {
+            images.handler->ProcessImages(images.taskArgs.get());
+            out << images.handler->LastSuccesses() << '/' << images.handler->LastAttempts() << " component images in "
+                << settings->GetImagesDirectory() << '\n';
+        }
         out << written << " unit topic files, " << failed << " failed\n";
         return failed == 0 ? 0 : 1;
     } catch (const EAbort&) {
@@ -189,9 +214,11 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
 void AddHelpSourceCommands(CommandTable& table) {
     table.push_back({"helpsource build", kHelpSourceUsage,
                      "parses the sources as the units of a project NAME (default Library) in DIR with one output "
-                     "of the format (default HTMLHelp), runs the output's template file (or FILE) and writes each "
+                     "of the format (default HTMLHelp) and the component images of the .dcr files, runs the output's "
+                     "template file (or FILE) and writes each "
                      "unit's topic file, the library overview and the unit dependencies into DIR/LocalCache/<format>/; "
-                     "prints '<bytes> <file>' per file, then '<N> unit topic files, <M> failed'; exit code 1 when "
+                     "prints '<bytes> <file>' per file, with .dcr files '<ok>/<attempts> component images in <dir>' "
+                     "for the pictures the pages show, then '<N> unit topic files, <M> failed'; exit code 1 when "
                      "one failed",
                      kAnyArgumentCount, BuildHelpSource});
 }

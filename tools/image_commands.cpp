@@ -31,6 +31,7 @@
 #include "project/tasks/task_for_output.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
+#include "tools/image_step_support.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 
@@ -146,36 +147,6 @@ int ListResourceBitmaps(const std::vector<std::string>& args, std::ostream& out)
     return result;
 }
 
-// The image steps of a build for one output, as a task of its own: nothing
-// but the output and the percent done mean anything here.
-class ImageStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
-public:
-    explicit ImageStepTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
-    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return "ProcessImages"; }
-    IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
-    std::uint8_t GetInvokeKind() override { return 0; }
-    std::int32_t GetCounter() override { return 0; }
-    void SetCounter(std::int32_t) override {}
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
-    std::int32_t GetPercentDone() override { return percent_; }
-    void SetPercentDone(std::int32_t percent) override { percent_ = percent; }
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
-
-private:
-    IntfPtr<IQ4ROutput> output_;
-    std::int32_t percent_ = 0;
-};
-
 // Prints hints, warnings, bugs and the begun tasks one a line.
 class PrintingLogger final : public TqsBaseLogger {
 public:
@@ -197,30 +168,6 @@ std::string EngineNamed(const std::string& text) {
         if (SameText(text, engine)) return engine;
     return {};
 }
-
-// The application object with the image reader and writer add-ins
-// installed, for the life of the command.
-class ImageApplication {
-public:
-    ImageApplication() : app_(CreateQ4XApplicationObject<TqsVessaroApplication>(&window_)) {
-        app_->RegisterStandardCategories();
-        SetTheQ4XApp(app_.get());
-        QueueStandardImageAddIns();
-        QueueImageFormatAddIns();
-        app_->RegisterAutoRegistered(true);
-    }
-    ~ImageApplication() {
-        window_.Forget();
-        if (app_->GetAddInContainers()) app_->Shutdown();
-        ClearTheQ4XApp();
-    }
-    ImageApplication(const ImageApplication&) = delete;
-    ImageApplication& operator=(const ImageApplication&) = delete;
-
-private:
-    HeadlessMainWindow window_;
-    IntfPtr<TqsVessaroApplication> app_;
-};
 
 int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
     std::string engine = "PlainHTML";
@@ -273,17 +220,9 @@ int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
         } release{*outputs, *output};
         for (const std::string& file : dcrFiles) project->Delphi().GetComponentImageFiles()->AddNew()->SetName(file);
 
-        const IntfPtr<TQ4ROutputs_ReadOnly> chosen(new TQ4ROutputs_ReadOnly);
-        chosen->Add(output);
-        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> buildArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
-            project, chosen, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
-            IntfPtr<IQ4RBuildProcess_TasksForOutput>(new TQ4RBuildProcess_TasksForOutput), kBuildDepthNormal));
-        const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(buildArgs.get()));
-        const IntfPtr<ImageStepTask> task(new ImageStepTask(output));
-        taskArgs->SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput>(task.get()));
-
-        const IntfPtr<TqsQ4RImageHandler> handler(new TqsQ4RImageHandler);
-        handler->Prepare(taskArgs.get());
+        const PreparedImageHandler prepared = PrepareImageHandler(project, output);
+        TqsQ4RImageHandler* handler = prepared.handler.get();
+        ImageStepTask* task = prepared.task.get();
         for (const std::string& name : names) out << "reference " << name << ' ' << handler->GetImageReference(name) << '\n';
         for (const std::string& name : used) {
             if (handler->MarkComponentImageUsed(name))
@@ -291,7 +230,7 @@ int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
             else
                 out << "mark " << name << " no component image\n";
         }
-        handler->ProcessImages(taskArgs.get());
+        handler->ProcessImages(prepared.taskArgs.get());
         out << handler->LastSuccesses() << '/' << handler->LastAttempts() << " images, " << task->GetPercentDone()
             << "% done\n";
         return handler->LastSuccesses() == handler->LastAttempts() ? 0 : 1;

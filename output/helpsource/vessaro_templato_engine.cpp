@@ -12,6 +12,7 @@
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/doc_tag_objects.h"
+#include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/objects/class_object.h"
 #include "output/helpsource/objects/constant_object.h"
@@ -96,6 +97,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       variable_(std::make_unique<TQ4R_TemplatoObject_VariableDeclaration>()),
       constant_(std::make_unique<TQ4R_TemplatoObject_Constant>()),
       resourceString_(std::make_unique<TQ4R_TemplatoObject_ResourceString>()),
+      members_(std::make_unique<THelpSourceMemberObjects>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // Registered in one fixed order, into which the objects still to come
@@ -132,6 +134,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"OtherType_NameOnly", otherTypeNameOnly_.get()},
     };
     for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
+    members_->RegisterWith(*this);
 }
 
 TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
@@ -175,6 +178,7 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     unitNameOnly_->SetUsesList({});
     unitNameOnly_->SetUsedByList({});
     dbSchemaDocs_ = nullptr;
+    members_->ResetCurrentItems();
 }
 
 bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
@@ -194,6 +198,9 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     categorySystem_ = binding.CategorySystem;
     project_ = binding.Project;
     output_ = binding.Output;
+    // The member lists look their fragments up again in the file about to load.
+    class_->ResetFragments();
+    interface_->ResetFragments();
     options_->BindOutput(binding.Project, binding.Output);
     return LoadTemplateFile(binding.TemplateFile);
 }

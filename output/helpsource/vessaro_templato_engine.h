@@ -50,6 +50,7 @@ class TQ4R_TemplatoObject_ResourceString;
 class TQ4R_TemplatoObject_Routine;
 class TQ4R_TemplatoObject_RoutineGroup;
 class TQ4R_TemplatoObject_VariableDeclaration;
+class THelpSourceMemberObjects;
 
 // What one output of one build gives the engine.
 struct THelpSourceBinding {
@@ -145,6 +146,8 @@ public:
     TQ4R_TemplatoObject_VariableDeclaration& Variable() const { return *variable_; }
     TQ4R_TemplatoObject_Constant& Constant() const { return *constant_; }
     TQ4R_TemplatoObject_ResourceString& ResourceString() const { return *resourceString_; }
+    // "Property", "Method", "MethodGroup", "Event", the member lists' objects...
+    THelpSourceMemberObjects& Members() const { return *members_; }
     // The text collected so far, each finished line ended by CR LF.
     std::string CollectedText() const;
 
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<TQ4R_TemplatoObject_VariableDeclaration> variable_;
     std::unique_ptr<TQ4R_TemplatoObject_Constant> constant_;
     std::unique_ptr<TQ4R_TemplatoObject_ResourceString> resourceString_;
+    std::unique_ptr<THelpSourceMemberObjects> members_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
     IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;

@@ -1,5 +1,6 @@
 #pragma once
-// "Class": the class of a unit whose topic is being written.
+// "Class": the class of a unit whose topic is being written, with its
+// subclasses, implemented interfaces and component image.
 
 #include <string>
 
@@ -20,6 +21,13 @@ public:
     std::string GetTopicID() override;
     std::string GetTopicURL() override;
     std::string ExampleTopicPrefix() const override { return "c"; }
+    // Through "Class_NameOnly".
+    void EnumAncestors(TqsCompiledTemplate& itemTemplate) override;
+
+private:
+    // Whether the image handler has a component image of the class's name
+    // (it is then marked used and written by the build).
+    bool HasImage() const;
 };
 
 }  // namespace vessaro

@@ -1,5 +1,6 @@
 #pragma once
-// "Interface": the interface of a unit whose topic is being written.
+// "Interface": the interface of a unit whose topic is being written, with
+// its sub-interfaces and the classes that implement it.
 
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     std::string GetTopicID() override;
     std::string GetTopicURL() override;
     std::string ExampleTopicPrefix() const override { return "i"; }
+    // Through "Interface_NameOnly".
+    void EnumAncestors(TqsCompiledTemplate& itemTemplate) override;
 };
 
 }  // namespace vessaro

@@ -38,7 +38,7 @@ struct DocumentedObjects : HelpSourceTest {
 
     void SetUp() override {
         HelpSourceTest::SetUp();
-        engine.RegisterObjectInstance("Method", &method);
+        engine.RegisterObjectInstance("TestMethod", &method);
     }
     // The templates refer to the method object, which goes first.
     ~DocumentedObjects() override { engine.ClearTemplates(); }
@@ -72,11 +72,11 @@ TEST_F(DocumentedObjects, AdditionalInfoNeedsADescriptionLongerThanTheSummaryByT
         Tags().Clear();
         AddTag(TJavaDocTagType::Summary, "", std::string(10, 's'));
         AddTag(TJavaDocTagType::Desc, "", c.description);
-        EXPECT_EQ(Run("[%If Method.HasAdditionalInfo%]yes[%Else%]no[%Endif%]"), c.expected ? "yes" : "no")
+        EXPECT_EQ(Run("[%If TestMethod.HasAdditionalInfo%]yes[%Else%]no[%Endif%]"), c.expected ? "yes" : "no")
             << c.description.size();
     }
     AddTag(TJavaDocTagType::Exception, "EFoo", "when foo");
-    EXPECT_EQ(Run("[%If Method.HasAdditionalInfo%]yes[%Else%]no[%Endif%]"), "yes");
+    EXPECT_EQ(Run("[%If TestMethod.HasAdditionalInfo%]yes[%Else%]no[%Endif%]"), "yes");
 }
 
 TEST_F(DocumentedObjects, ExamplesAreNumberedAndAlternate) {
@@ -85,7 +85,7 @@ TEST_F(DocumentedObjects, ExamplesAreNumberedAndAlternate) {
     AddTag(TJavaDocTagType::Example, "Third", "c");
     extra = "<Template Name=Ex>[%Example.Index%]:[%Example.Content%]:[%Example.Title%]:"
             "[%If Example.HasTitle%]t[%Endif%]:[%If Example.IsEven%]even[%Else%]odd[%Endif%];</Template>";
-    EXPECT_EQ(Run("[%If Method.HasMoreThanOneExample%]many [%Endif%][%Method.EnumExamples >> Ex%]"),
+    EXPECT_EQ(Run("[%If TestMethod.HasMoreThanOneExample%]many [%Endif%][%TestMethod.EnumExamples >> Ex%]"),
               "many 1:a:First:t:even;2:b:::odd;3:c:Third:t:even;");
 }
 
@@ -96,19 +96,19 @@ TEST_F(DocumentedObjects, TagTextsAndTheirAbsence) {
     AddTag(TJavaDocTagType::Author, "", "Ann");
     extra = "<Template Name=P>[%DocumentedParameter.Name%]=[%DocumentedParameter.Description%]</Template>"
             "<Template Name=A>[%Author.Name%]</Template>";
-    EXPECT_EQ(Run("[%Method.Name%]|[%Method.Summary%]|[%Method.Description%]|[%Method.DocumentedResult%]|"
-                  "[%If Method.IsDeprecated%]deprecated[%Endif%]([%Method.DeprecatedExplanation%])|"
-                  "[%Method.EnumDocumentedParameters >> P%]|[%Method.EnumAuthors >> A%]|[%Method.EnumBugs >> A%]|"
-                  "[%If Method.HasSummary%]s[%Endif%][%If Method.HasDescription%]d[%Endif%]"
-                  "[%If Method.HasMultipleAuthors%]m[%Endif%]"),
+    EXPECT_EQ(Run("[%TestMethod.Name%]|[%TestMethod.Summary%]|[%TestMethod.Description%]|[%TestMethod.DocumentedResult%]|"
+                  "[%If TestMethod.IsDeprecated%]deprecated[%Endif%]([%TestMethod.DeprecatedExplanation%])|"
+                  "[%TestMethod.EnumDocumentedParameters >> P%]|[%TestMethod.EnumAuthors >> A%]|[%TestMethod.EnumBugs >> A%]|"
+                  "[%If TestMethod.HasSummary%]s[%Endif%][%If TestMethod.HasDescription%]d[%Endif%]"
+                  "[%If TestMethod.HasMultipleAuthors%]m[%Endif%]"),
               "Foo|Short.|||deprecated()|A=the a|Ann||s");
     declaration.DeprecatedHint = true;
     Tags().Clear();
-    EXPECT_EQ(Run("[%If Method.IsDeprecated%]deprecated[%Endif%]"), "deprecated");
+    EXPECT_EQ(Run("[%If TestMethod.IsDeprecated%]deprecated[%Endif%]"), "deprecated");
 }
 
 TEST_F(DocumentedObjects, ExampleTopicIdsTakeTheKindOfTheCurrentBaseObject) {
-    EXPECT_EQ(Run("[%Method.ExampleTopicID%]", &method), "ex_m_TBar_Foo");
+    EXPECT_EQ(Run("[%TestMethod.ExampleTopicID%]", &method), "ex_m_TBar_Foo");
 }
 
 TEST_F(DocumentedObjects, BaseObjectForwardsToItsCurrentObject) {

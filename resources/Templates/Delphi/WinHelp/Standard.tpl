@@ -34,6 +34,7 @@
 [%Unit.EnumGlobalVariables >> VariableTopic%]
 [%Unit.EnumGlobalConstants >> ConstantTopic%]
 [%Unit.EnumResourceStrings >> ResourceStringTopic%]
+[%%ClassAndInterfaceTopics%]
 </QSHelpSource>
 </Template>
 
@@ -259,4 +260,204 @@
 <P>Used by: [%Unit_NameOnly.UsedByList%]</P>
 <P>Units in bold are used in the interface section.</P>
 </Topic>
+</Template>
+
+<!-- Class and interface topics: ancestry, the palette picture of a
+     component, the member lists of the type and its ancestors, and a topic
+     for each documented property, method and event. "UnitHelpSource" calls
+     "ClassAndInterfaceTopics" for the unit being written. -->
+
+<Template Name="ClassAndInterfaceTopics">[%Unit.EnumClasses >> ClassTopic%][%Unit.EnumInterfaces >> InterfaceTopic%]</Template>
+
+<Template Name="ClassTopic">
+<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class">
+[%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
+[%Endif%][%If Class.IsDeprecated%]<P><B>Deprecated.</B> [%Class.DeprecatedExplanation%]</P>
+[%Endif%][%Class.Summary%]
+<P><B>Ancestry:</B> [%Class.EnumAncestors_NameOnly >> AncestorOfClass%][%Class.Name%]</P>
+[%If Class.ImplementsInterfaces%]<P><B>Implements:</B> [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</P>
+[%Endif%][%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
+[%Endif%][%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
+[%Endif%][%Class.Description%]
+[%If Options.IncludeIntopicPMEList%][%If Class.HasPropertiesToDisplay%]<H2>Properties</H2>
+[%Class.ListProperties%][%Endif%][%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Class.ListMethods%][%Endif%][%If Class.HasEventsToDisplay%]<H2>Events</H2>
+[%Class.ListEvents%][%Endif%][%Endif%]
+</Topic>
+[%Class.EnumIntroducedProperties >> ClassPropertyTopic%][%Class.EnumIntroducedMethodGroups >> ClassMethodGroupTopic%][%Class.EnumIntroducedEvents >> ClassEventTopic%]</Template>
+
+<Template Name="InterfaceTopic">
+<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface">
+[%If Interface.IsDeprecated%]<P><B>Deprecated.</B> [%Interface.DeprecatedExplanation%]</P>
+[%Endif%][%Interface.Summary%]
+<P><B>Ancestry:</B> [%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%][%Interface.Name%]</P>
+[%If Interface.HasSubInterfaces%]<P><B>Direct descendants:</B> [%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</P>
+[%Endif%][%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
+[%Endif%][%Interface.Description%]
+[%If Options.IncludeIntopicPMEList%][%If Interface.HasPropertiesToDisplay%]<H2>Properties</H2>
+[%Interface.ListProperties%][%Endif%][%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Interface.ListMethods%][%Endif%][%If Interface.HasEventsToDisplay%]<H2>Events</H2>
+[%Interface.ListEvents%][%Endif%][%Endif%]
+</Topic>
+[%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%][%Interface.EnumIntroducedMethodGroups >> InterfaceMethodGroupTopic%][%Interface.EnumIntroducedEvents >> InterfaceEventTopic%]</Template>
+
+<Template Name="AncestorOfClass"><B>[%Class_NameOnly.Name%]</B> &gt; </Template>
+<Template Name="AncestorOfInterface"><B>[%Interface_NameOnly.Name%]</B> &gt; </Template>
+<Template Name="ImplementedInterface"><B>[%Interface_NameOnly.Name%]</B></Template>
+<Template Name="DescendantClass"><See Class="[%Class_NameOnly.Name%]"/> </Template>
+<Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
+
+<Template Name="ClassPropertyTopic">
+<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property">
+<P>Property of <See Class="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
+[%%PropertyTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="InterfacePropertyTopic">
+<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property">
+<P>Property of <See Interface="[%Interface.Name%]"/></P>
+[%%PropertyTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="PropertyTopicBody">[%If Property.IsDeprecated%]<P><B>Deprecated.</B> [%Property.DeprecatedExplanation%]</P>
+[%Endif%]<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
+[%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
+[%Endif%][%If Property.IsReadOnly%]<P>The property can only be read.</P>
+[%Endif%][%Property.Summary%]
+[%Property.Description%]
+[%If Property.HasDefaultValue%]<P><B>Default value:</B> [%Property.DefaultValue%]</P>
+[%Endif%][%If Property.ImplementsInterfaces%]<P><B>Implements:</B> [%Property.ImplementedInterfaces%]</P>
+[%Endif%]</Template>
+
+<Template Name="ClassMethodGroupTopic">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method">
+<P>Method of <See Class="[%Class.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
+[%%MethodGroupTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="InterfaceMethodGroupTopic">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method">
+<P>Method of <See Interface="[%Interface.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
+[%%MethodGroupTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="MethodGroupTopicBody">[%If MethodGroup.IsDeprecated%]<P><B>Deprecated.</B> [%MethodGroup.DeprecatedExplanation%]</P>
+[%Endif%][%MethodGroup.Summary%]
+[%MethodGroup.EnumMethods >> MethodOverload%]</Template>
+
+<Template Name="MethodOverload">
+<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
+[%If Method.IsProtected%]Protected. [%Endif%][%If Method.IsAbstract%]Abstract. [%Endif%][%If Method.IsVirtual%]Virtual. [%Endif%][%If Method.IsDynamic%]Dynamic. [%Endif%][%If Method.IsOverride%]Overrides the method of an ancestor. [%Endif%][%If Method.IsReintroduced%]Reintroduced. [%Endif%][%If Method.IsMessage%]Handles the message [%Method.MessageExpression%].[%Endif%]
+[%If AncestorMethod.Exists%]<P>The ancestor's version: <Jump ID="[%AncestorMethod.TopicID%]" Text="[%AncestorMethod.Name%]"/></P>
+[%Endif%][%Method.Description%]
+[%If Method.HasDocumentedParameters%]<P><B>Parameters</B></P>
+[%Method.EnumDocumentedParameters >> MemberParameter%][%Endif%][%If Method.HasDocumentedResult%]<P><B>Result:</B> [%Method.DocumentedResult%]</P>
+[%Endif%][%If Method.HasDocumentedExceptions%]<P><B>Exceptions</B></P>
+[%Method.EnumDocumentedExceptions >> MemberException%][%Endif%][%If Options.IncludeImplementation%][%If Method.HasImplementation%]<P><B>Implementation</B></P>
+<DelphiCode>[%Method.Implementation%]</DelphiCode>
+[%Endif%][%Endif%]</Template>
+
+<Template Name="MemberParameter"><P><B>[%DocumentedParameter.Name%]</B>: [%DocumentedParameter.Description%]</P>
+</Template>
+<Template Name="MemberException"><P><B>[%DocumentedException.Name%]</B>: [%DocumentedException.Description%]</P>
+</Template>
+
+<Template Name="ClassEventTopic">
+<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event">
+<P>Event of <See Class="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
+[%%EventTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="InterfaceEventTopic">
+<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event">
+<P>Event of <See Interface="[%Interface.Name%]"/></P>
+[%%EventTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="EventTopicBody">[%If Event.IsDeprecated%]<P><B>Deprecated.</B> [%Event.DeprecatedExplanation%]</P>
+[%Endif%][%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
+<DelphiTypeDecl>[%If EventType.IsFunction%]function[%Else%]procedure[%Endif%][%EventType.Parameters%][%If EventType.IsFunction%]: [%EventType.ResultType%][%Endif%] of object;</DelphiTypeDecl>
+[%Endif%][%Event.Summary%]
+[%Event.Description%]
+</Template>
+
+<!-- The member lists of class and interface topics: a heading for the
+     type itself and one for each ancestor, then one line per member. -->
+
+<Template Name="pmeSmallHeader_PropertyInCurrentClass">
+<P><B>Introduced in [%PMEClass.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_PropertyInDerivedClass">
+<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_PropertyInClass">
+<P><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+</Template>
+
+<Template Name="pmeSmallHeader_MethodInCurrentClass">
+<P><B>Introduced in [%PMEClass.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_MethodInDerivedClass">
+<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_MethodInClass">
+<P><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+</Template>
+
+<Template Name="pmeSmallHeader_EventInCurrentClass">
+<P><B>Introduced in [%PMEClass.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_EventInDerivedClass">
+<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_EventInClass">
+<P><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
+</Template>
+
+<Template Name="pmeSmallHeader_PropertyInCurrentInterface">
+<P><B>Introduced in [%PMEInterface.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_PropertyInDerivedInterface">
+<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_PropertyInInterface">
+<P><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+</Template>
+
+<Template Name="pmeSmallHeader_MethodInCurrentInterface">
+<P><B>Introduced in [%PMEInterface.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_MethodInDerivedInterface">
+<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_MethodInInterface">
+<P><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+</Template>
+
+<Template Name="pmeSmallHeader_EventInCurrentInterface">
+<P><B>Introduced in [%PMEInterface.Name%]</B></P>
+</Template>
+
+<Template Name="pmeSmallHeader_EventInDerivedInterface">
+<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+</Template>
+
+<Template Name="pmeEntry_EventInInterface">
+<P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
 </Template>

@@ -1,0 +1,38 @@
+// The queries of the member lists' fragment objects.
+
+#include "output/helpsource/members/pme_objects.h"
+
+namespace vessaro {
+
+TqsTemplatoLanguage_PMEItem::TqsTemplatoLanguage_PMEItem() {
+    RegisterTextQuery("ClassName", [this] { Output(ownerName_); });
+    RegisterTextQuery("InterfaceName", [this] { Output(ownerName_); });
+    RegisterBooleanQuery("IsPrivate", [this] { return visibility_ == 0; });
+    RegisterBooleanQuery("IsProtected", [this] { return visibility_ == 1; });
+    RegisterBooleanQuery("IsPublic", [this] { return visibility_ == 2; });
+    RegisterBooleanQuery("IsPublished", [this] { return visibility_ == 3; });
+    SortMembers();
+}
+
+void TqsTemplatoLanguage_PMEItem::SetItem(const std::string& ownerName, const std::string& memberName,
+                                          std::uint8_t visibility) {
+    ownerName_ = ownerName;
+    SetName(memberName);
+    visibility_ = visibility;
+}
+
+TqsTemplatoLanguage_PMEProperty::TqsTemplatoLanguage_PMEProperty() {
+    RegisterBooleanQuery("IsReadOnly", [this] { return IsReadOnly; });
+    SortMembers();
+}
+
+TqsTemplatoLanguage_PMEMethod::TqsTemplatoLanguage_PMEMethod() {
+    RegisterBooleanQuery("IsAbstract", [this] { return IsAbstract; });
+    RegisterBooleanQuery("IsVirtual", [this] { return IsVirtual; });
+    RegisterBooleanQuery("IsDynamic", [this] { return IsDynamic; });
+    RegisterBooleanQuery("IsOverride", [this] { return IsOverride; });
+    RegisterBooleanQuery("IsMessage", [this] { return IsMessage; });
+    SortMembers();
+}
+
+}  // namespace vessaro

@@ -1,0 +1,65 @@
+#pragma once
+// The data of the member lists' fragment templates: the class or interface
+// whose section is written ("PMEClass", "PMEInterface") and the member of
+// the entry being written ("PMEProperty", "PMEMethod", "PMEEvent").
+
+#include <cstdint>
+#include <string>
+
+#include "output/helpsource/name_only_objects.h"
+
+namespace vessaro {
+
+class TqsTemplatoLanguage_PMEClass : public TqsTemplatoLanguage_NameOnlyObject {
+public:
+    std::string ClassName() const override { return "TqsTemplatoLanguage_PMEClass"; }
+};
+
+class TqsTemplatoLanguage_PMEInterface : public TqsTemplatoLanguage_NameOnlyObject {
+public:
+    std::string ClassName() const override { return "TqsTemplatoLanguage_PMEInterface"; }
+};
+
+// "Name" is the member's name; "ClassName" and "InterfaceName" both its
+// owner's; "IsPrivate" ... "IsPublished" the visibility codes 0 to 3.
+class TqsTemplatoLanguage_PMEItem : public TqsTemplatoLanguage_NameOnlyObject {
+public:
+    TqsTemplatoLanguage_PMEItem();
+
+    void SetItem(const std::string& ownerName, const std::string& memberName, std::uint8_t visibility);
+    const std::string& GetOwnerName() const { return ownerName_; }
+    std::uint8_t GetVisibility() const { return visibility_; }
+
+private:
+    std::string ownerName_;
+    std::uint8_t visibility_ = 0;
+};
+
+// Adds "IsReadOnly".
+class TqsTemplatoLanguage_PMEProperty : public TqsTemplatoLanguage_PMEItem {
+public:
+    TqsTemplatoLanguage_PMEProperty();
+    std::string ClassName() const override { return "TqsTemplatoLanguage_PMEProperty"; }
+
+    bool IsReadOnly = false;
+};
+
+// Adds "IsAbstract", "IsVirtual", "IsDynamic", "IsOverride" and "IsMessage".
+class TqsTemplatoLanguage_PMEMethod : public TqsTemplatoLanguage_PMEItem {
+public:
+    TqsTemplatoLanguage_PMEMethod();
+    std::string ClassName() const override { return "TqsTemplatoLanguage_PMEMethod"; }
+
+    bool IsAbstract = false;
+    bool IsVirtual = false;
+    bool IsDynamic = false;
+    bool IsOverride = false;
+    bool IsMessage = false;
+};
+
+class TqsTemplatoLanguage_PMEEvent : public TqsTemplatoLanguage_PMEItem {
+public:
+    std::string ClassName() const override { return "TqsTemplatoLanguage_PMEEvent"; }
+};
+
+}  // namespace vessaro

@@ -1,0 +1,77 @@
+#pragma once
+// What the commands that run a build's image steps share: the application
+// object with the image add-ins installed, a task standing for the image
+// steps of one output, and the build's image handler prepared for an output
+// of a project.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/base/object.h"
+#include "framework/application/main_window_host.h"
+#include "project/task_for_output_interfaces.h"
+
+namespace vessaro {
+class IQ4ROutput;
+class IQ4RBuildProcess_ExecuteTaskArgs;
+class IVessaroProject;
+class TqsQ4RImageHandler;
+class TqsVessaroApplication;
+}  // namespace vessaro
+
+namespace vessaro::tool {
+
+// The image steps of a build for one output, as a task of its own: nothing
+// but the output and the percent done mean anything here.
+class ImageStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+public:
+    explicit ImageStepTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
+    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
+    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
+    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
+    std::string GetDisplayName() override { return "ProcessImages"; }
+    IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
+    std::uint8_t GetInvokeKind() override { return 0; }
+    std::int32_t GetCounter() override { return 0; }
+    void SetCounter(std::int32_t) override {}
+    std::uint8_t GetStatus() override { return 0; }
+    void SetStatus(std::uint8_t) override {}
+    std::int32_t GetPercentDone() override { return percent_; }
+    void SetPercentDone(std::int32_t percent) override { percent_ = percent; }
+    bool CanExecute() override { return true; }
+    std::int32_t GetProgressPosition() override { return 0; }
+    std::int32_t GetProgressMax() override { return 0; }
+    void SetProgressPosition(std::int32_t) override {}
+    void SetProgressMax(std::int32_t) override {}
+    void IncProgressMax() override {}
+    void StepProgress() override {}
+
+private:
+    IntfPtr<IQ4ROutput> output_;
+    std::int32_t percent_ = 0;
+};
+
+// The application object with the image reader and writer add-ins
+// installed, for the life of the command.
+class ImageApplication {
+public:
+    ImageApplication();
+    ~ImageApplication();
+    ImageApplication(const ImageApplication&) = delete;
+    ImageApplication& operator=(const ImageApplication&) = delete;
+
+private:
+    HeadlessMainWindow window_;
+    IntfPtr<TqsVessaroApplication> app_;
+};
+
+// The image handler of a build prepared for one output of the project,
+// with the task arguments its image steps take.
+struct PreparedImageHandler {
+    IntfPtr<TqsQ4RImageHandler> handler;
+    IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs> taskArgs;
+    IntfPtr<ImageStepTask> task;
+};
+PreparedImageHandler PrepareImageHandler(const IntfPtr<IVessaroProject>& project, const IntfPtr<IQ4ROutput>& output);
+
+}  // namespace vessaro::tool
