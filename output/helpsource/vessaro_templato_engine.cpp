@@ -11,6 +11,7 @@
 #include "foundation/logging/trace.h"
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/categoryobjects/category_objects.h"
 #include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/unit_reference_texts.h"
@@ -66,6 +67,9 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       todo_(std::make_unique<TqsTemplatoLanguage_Todo>()),
       seeAlso_(std::make_unique<TqsTemplatoLanguage_SeeAlso>()),
       unitNameOnly_(std::make_unique<TqsTemplatoLanguage_NameOnlyObject_Unit>()),
+      categoryEntry_(std::make_unique<TqsTemplatoLanguage_CategoryEntry>()),
+      category_(std::make_unique<TqsTemplatoLanguage_Category>()),
+      categories_(std::make_unique<TqsTemplatoLanguage_Categories>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // Registered in one fixed order, into which the objects still to come
@@ -81,6 +85,10 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"Author", author_.get()},
         {"Todo", todo_.get()},
         {"SeeAlso", seeAlso_.get()},
+        // The category objects.
+        {"CategoryEntry", categoryEntry_.get()},
+        {"Category", category_.get()},
+        {"Categories", categories_.get()},
         {"Unit_NameOnly", unitNameOnly_.get()},
     };
     for (const auto& [name, object] : objects) RegisterObjectInstance(name, object);
@@ -106,6 +114,8 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     author_->Reset();
     todo_->Reset();
     seeAlso_->Reset();
+    categoryEntry_->SetEntry(nullptr);
+    category_->Reset();
     unitNameOnly_->SetName({});
     unitNameOnly_->SetIsEven(false);
     unitNameOnly_->SetUsesList({});

@@ -37,6 +37,9 @@ class TqsTemplatoLanguage_Example;
 class TqsTemplatoLanguage_Author;
 class TqsTemplatoLanguage_Todo;
 class TqsTemplatoLanguage_SeeAlso;
+class TqsTemplatoLanguage_CategoryEntry;
+class TqsTemplatoLanguage_Category;
+class TqsTemplatoLanguage_Categories;
 
 // What one output of one build gives the engine.
 struct THelpSourceBinding {
@@ -112,6 +115,9 @@ public:
     TqsTemplatoLanguage_Todo& Todo() const { return *todo_; }
     TqsTemplatoLanguage_SeeAlso& SeeAlso() const { return *seeAlso_; }
     TqsTemplatoLanguage_NameOnlyObject_Unit& UnitNameOnly() const { return *unitNameOnly_; }
+    TqsTemplatoLanguage_CategoryEntry& CategoryEntry() const { return *categoryEntry_; }
+    TqsTemplatoLanguage_Category& Category() const { return *category_; }
+    TqsTemplatoLanguage_Categories& Categories() const { return *categories_; }
     // The text collected so far, each finished line ended by CR LF.
     std::string CollectedText() const;
 
@@ -130,6 +136,9 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_Todo> todo_;
     std::unique_ptr<TqsTemplatoLanguage_SeeAlso> seeAlso_;
     std::unique_ptr<TqsTemplatoLanguage_NameOnlyObject_Unit> unitNameOnly_;
+    std::unique_ptr<TqsTemplatoLanguage_CategoryEntry> categoryEntry_;
+    std::unique_ptr<TqsTemplatoLanguage_Category> category_;
+    std::unique_ptr<TqsTemplatoLanguage_Categories> categories_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
     IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;
