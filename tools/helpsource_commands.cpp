@@ -28,6 +28,7 @@
 #include "sourceanalysis/model/opascal_unit.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_categories.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"
 
@@ -36,7 +37,8 @@ namespace vessaro::tool {
 namespace {
 
 const char* const kHelpSourceUsage =
-    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... [-D DEF]... [-I DIR]... -o DIR SOURCES...";
+    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... "
+    "[--catdoc FILE]... [--implementation] [-D DEF]... [-I DIR]... -o DIR SOURCES...";
 
 struct HelpSourceOptions {
     std::string format = "HTMLHelp";
@@ -45,6 +47,9 @@ struct HelpSourceOptions {
     std::string directory;
     // "[IDENT=]FILE": schema-doc entries of the project.
     std::vector<std::string> schemaDocs;
+    // Category files, and whether tags in implementation sections count.
+    std::vector<std::string> catdocs;
+    bool implementation = false;
     UnitArguments units;
     std::vector<std::string> sources;
 };
@@ -61,6 +66,10 @@ bool ReadHelpSourceOptions(const std::vector<std::string>& args, HelpSourceOptio
             options.templateFile = args[++i];
         else if (args[i] == "--schemadoc" && hasValue)
             options.schemaDocs.push_back(args[++i]);
+        else if (args[i] == "--catdoc" && hasValue)
+            options.catdocs.push_back(args[++i]);
+        else if (args[i] == "--implementation")
+            options.implementation = true;
         else if (args[i] == "-o" && hasValue)
             options.directory = args[++i];
         else if (!args[i].empty() && args[i][0] == '-')
@@ -128,7 +137,11 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         binding.SymbolLinkTranslator = symbols;
         binding.CombinedLinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_SimpleCombinedLinkTranslator(
             symbols, GetHyperLinkTranslatorOfFormat(loaded.Registry(), output->GetEngineName())));
-        binding.CategorySystem = IntfPtr<IqsCategorySystem>(new TqsCategorySystem);
+        const IntfPtr<IqsCategorySystem> categories(new TqsCategorySystem);
+        // What fails here is named and makes the exit code 1; the build goes on.
+        const int categoryResult =
+            FillCategories(*categories, options.catdocs, &parsed, options.sources, options.implementation);
+        binding.CategorySystem = categories;
         binding.IncludeCalculator = IntfPtr<IQ4RIncludeCalculator>(
             new TQ4RTrivialIncludeCalculator(static_cast<TOPascal_Visibility>(settings->GetMaxVisibility())));
         binding.UnitStructure = parsed.units.Structure;
@@ -171,7 +184,7 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         PrintWritten(dependencies, out);
 
         out << written << " unit topic files, " << failed << " failed\n";
-        return failed == 0 ? 0 : 1;
+        return failed == 0 && categoryResult == 0 ? 0 : 1;
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
@@ -185,7 +198,8 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
 void AddHelpSourceCommands(CommandTable& table) {
     table.push_back({"helpsource build", kHelpSourceUsage,
                      "parses the sources as the units of a project NAME (default Library) in DIR with one output "
-                     "of the format (default HTMLHelp), runs the output's template file (or FILE) and writes each "
+                     "of the format (default HTMLHelp), fills the categories from the category files and the units' tags, "
+                     "runs the output's template file (or FILE) and writes each "
                      "unit's topic file, the library overview and the unit dependencies into DIR/LocalCache/<format>/; "
                      "prints '<bytes> <file>' per file, then '<N> unit topic files, <M> failed'; exit code 1 when "
                      "one failed",

@@ -36,7 +36,7 @@
 <Topic ID="[%Category.TopicID%]" Title="[%Category.Title%]">
 <H1>[%Category.Title%]</H1>
 [%If Category.HasSummary%]<P>[%Category.Summary%]</P>
-[%Endif%][%If Category.HasDescription%]<P>[%Category.Description%]</P>
+[%Endif%][%If Category.HasDescription%][%Category.Description%]
 [%Endif%][%If Category.HasEntries%][%%CategoryEntryLists%][%Else%]<P>Nothing is in this category yet.</P>
 [%Endif%]</Topic>
 </Template>
