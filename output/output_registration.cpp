@@ -5,6 +5,7 @@
 #include "output/categorytasks/category_tasks.h"
 #include "output/markers/templates_schema.h"
 #include "output/topics/link_translator_registration.h"
+#include "output/toclinks/toc_link_generators.h"
 
 namespace vessaro {
 
@@ -12,6 +13,7 @@ void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLinkTranslators(factory);
     RegisterTemplatesSchema(factory);
     RegisterCategoryTasks(factory);
+    RegisterTOCLinkGenerators(factory);
 }
 
 }  // namespace vessaro

@@ -33,6 +33,7 @@
 #include "tools/image_step_support.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_categories.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"
 
@@ -41,7 +42,8 @@ namespace vessaro::tool {
 namespace {
 
 const char* const kHelpSourceUsage =
-    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... [--dcr FILE]... [-D DEF]... [-I DIR]... -o DIR SOURCES...";
+    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--template FILE] [--schemadoc [IDENT=]FILE]... "
+    "[--dcr FILE]... [--catdoc FILE]... [--implementation] [-D DEF]... [-I DIR]... -o DIR SOURCES...";
 
 struct HelpSourceOptions {
     std::string format = "HTMLHelp";
@@ -52,6 +54,9 @@ struct HelpSourceOptions {
     std::vector<std::string> schemaDocs;
     // Component image files (.dcr) of the project.
     std::vector<std::string> dcrFiles;
+    // Category files, and whether tags in implementation sections count.
+    std::vector<std::string> catdocs;
+    bool implementation = false;
     UnitArguments units;
     std::vector<std::string> sources;
 };
@@ -70,6 +75,10 @@ bool ReadHelpSourceOptions(const std::vector<std::string>& args, HelpSourceOptio
             options.schemaDocs.push_back(args[++i]);
         else if (args[i] == "--dcr" && hasValue)
             options.dcrFiles.push_back(FullUnitFileName(args[++i]));
+        else if (args[i] == "--catdoc" && hasValue)
+            options.catdocs.push_back(args[++i]);
+        else if (args[i] == "--implementation")
+            options.implementation = true;
         else if (args[i] == "-o" && hasValue)
             options.directory = args[++i];
         else if (!args[i].empty() && args[i][0] == '-')
@@ -152,7 +161,11 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         binding.SymbolLinkTranslator = symbols;
         binding.CombinedLinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_SimpleCombinedLinkTranslator(
             symbols, GetHyperLinkTranslatorOfFormat(loaded.Registry(), output->GetEngineName())));
-        binding.CategorySystem = IntfPtr<IqsCategorySystem>(new TqsCategorySystem);
+        const IntfPtr<IqsCategorySystem> categories(new TqsCategorySystem);
+        // What fails here is named and makes the exit code 1; the build goes on.
+        const int categoryResult =
+            FillCategories(*categories, options.catdocs, &parsed, options.sources, options.implementation);
+        binding.CategorySystem = categories;
         binding.IncludeCalculator = IntfPtr<IQ4RIncludeCalculator>(
             new TQ4RTrivialIncludeCalculator(static_cast<TOPascal_Visibility>(settings->GetMaxVisibility())));
         binding.UnitStructure = parsed.units.Structure;
@@ -200,7 +213,7 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
                 << settings->GetImagesDirectory() << '\n';
         }
         out << written << " unit topic files, " << failed << " failed\n";
-        return failed == 0 ? 0 : 1;
+        return failed == 0 && categoryResult == 0 ? 0 : 1;
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
@@ -214,8 +227,8 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
 void AddHelpSourceCommands(CommandTable& table) {
     table.push_back({"helpsource build", kHelpSourceUsage,
                      "parses the sources as the units of a project NAME (default Library) in DIR with one output "
-                     "of the format (default HTMLHelp) and the component images of the .dcr files, runs the output's "
-                     "template file (or FILE) and writes each "
+                     "of the format (default HTMLHelp) and the component images of the .dcr files, fills the categories "
+                     "from the category files and the units' tags, runs the output's template file (or FILE) and writes each "
                      "unit's topic file, the library overview and the unit dependencies into DIR/LocalCache/<format>/; "
                      "prints '<bytes> <file>' per file, with .dcr files '<ok>/<attempts> component images in <dir>' "
                      "for the pictures the pages show, then '<N> unit topic files, <M> failed'; exit code 1 when "

@@ -9,6 +9,8 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/silent_status_reporter.h"
+#include "objectmodel/delphimodel/delphi_model_builder.h"
+#include "objectmodel/object_models_access.h"
 #include "output/categories/category_system.h"
 #include "output/categorytasks/category_structure_builder.h"
 #include "output/topics/combined_link_translators.h"
@@ -18,7 +20,9 @@
 #include "sourceanalysis/model/symbol_name.h"
 #include "sourceanalysis/model/unit_structure.h"
 #include "tools/loaded_packages.h"
+#include "tools/contents_link_generation.h"
 #include "tools/tool_commands.h"
+#include "tools/unit_categories.h"
 #include "tools/unit_arguments.h"
 #include "tools/units_as_project.h"
 
@@ -27,8 +31,8 @@ namespace vessaro::tool {
 namespace {
 
 const char* const kStructureUsage =
-    "[--format WinHelp|PlainHTML|HTMLHelp] [--catdoc FILE]... [--implementation] [-D DEF]... [-I DIR]... "
-    "(--topics FILE)... [SOURCES...]";
+    "[--format WinHelp|PlainHTML|HTMLHelp] [--name NAME] [--catdoc FILE]... [--implementation] [-D DEF]... "
+    "[-I DIR]... (--topics FILE)... [SOURCES...]";
 
 // User warnings and errors one a line on standard error.
 class StandardErrorLogger : public TqsBaseLogger {
@@ -113,6 +117,7 @@ void PrintStructure(TQ4RTOC& toc, std::ostream& out) {
 
 int PrintTopicStructure(const std::vector<std::string>& args, std::ostream& out) {
     std::string format = "HTMLHelp";
+    std::string name = "Library";
     std::vector<std::string> catdocs, topics, sources;
     bool implementation = false;
     bool usage = false;
@@ -122,6 +127,8 @@ int PrintTopicStructure(const std::vector<std::string>& args, std::ostream& out)
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--format" && hasValue)
             format = args[++i];
+        else if (args[i] == "--name" && hasValue)
+            name = args[++i];
         else if (args[i] == "--catdoc" && hasValue)
             catdocs.push_back(args[++i]);
         else if (args[i] == "--topics" && hasValue)
@@ -148,26 +155,20 @@ int PrintTopicStructure(const std::vector<std::string>& args, std::ostream& out)
     const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
     TQ4RTOC toc;
     try {
-        for (const std::string& catdoc : catdocs)
-            if (!categories->LoadFromFile(catdoc, 0)) {
-                std::cerr << catdoc << ": no category file read\n";
-                result = 1;
-            }
-        if (!sources.empty()) {
+        IntfPtr<IQ4RUnitStructure> structure(new TQ4RUnitStructure);
+        if (sources.empty()) {
+            result |= FillCategories(*categories, catdocs, nullptr, sources, implementation);
+        } else {
             const UnitsAsProject parsed = ParseUnitsAsProject(sources, units);
-            std::vector<TqsCategorySourceFile> files;
-            for (size_t i = 0; i < parsed.files.size(); ++i) {
-                TOPascal_Unit* unit = parsed.units.Structure->FindUnitByFileName(parsed.files[i]);
-                if (!unit) {
-                    std::cerr << sources[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
-                    result = 1;
-                    continue;
-                }
-                files.push_back({unit->Name, parsed.files[i]});
-            }
-            BuildCategoryStructure(*parsed.units.Structure, files, *categories, implementation, *reporter);
+            result |= FillCategories(*categories, catdocs, &parsed, sources, implementation);
+            structure = parsed.units.Structure;
         }
+        // What a build does before it fills the model from the units.
+        for (int i = 0; i < structure->UnitCount(); ++i) structure->GetUnit(i)->BuildGroupDocTags();
+        CompleteObjectModels();
+        BuildDelphiModel(structure.get(), reporter.get());
         toc.BuildTopicStructure(true, "", topics, categories.get(), *reporter, nullptr, links.get(), symbols.get());
+        GenerateContentsLinks(toc, name, format, structure);
     } catch (const EAbort&) {
         std::cerr << "vessaro-tool: a file did not parse\n";
         return 1;
@@ -185,8 +186,9 @@ int PrintTopicStructure(const std::vector<std::string>& args, std::ostream& out)
 
 void AddTopicsCommands(CommandTable& table) {
     table.push_back({"topics structure", kStructureUsage,
-                     "fills the category system from the category files and the units' tags, builds the topic "
-                     "structure of the topic files and prints categories, topics, contents trees and indexes",
+                     "fills the category system from the category files and the units' tags and the Delphi model "
+                     "from the units, builds the topic structure of the topic files for a project NAME (default "
+                     "Library), runs its link generators and prints categories, topics, contents trees and indexes",
                      kAnyArgumentCount, PrintTopicStructure});
 }
 

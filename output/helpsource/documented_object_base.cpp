@@ -7,6 +7,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/categoryobjects/category_objects.h"
 #include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/templato/template_parts.h"
@@ -71,6 +72,7 @@ const TQ4R_TemplatoObject_Base::TQueryName TQ4R_TemplatoObject_Base::kQueryNames
     {"EnumTodos", K::Enumerator},
     {"EnumSeeAlso", K::Enumerator},
     {"EnumExamples", K::Enumerator},
+    {"EnumCategories", K::Enumerator},
     {"EnumPreconditions", K::Enumerator},
     {"EnumPostconditions", K::Enumerator},
     {"EnumAuthors", K::Enumerator},
@@ -159,6 +161,7 @@ void TQ4R_TemplatoObject_Base::RegisterQueries() {
     tagEnumerator("EnumTodos", T::Todo, [](TqsVessaro_TemplatoEngine& e) -> auto& { return e.Todo(); });
     tagEnumerator("EnumSeeAlso", T::SeeAlso, [](TqsVessaro_TemplatoEngine& e) -> auto& { return e.SeeAlso(); });
     tagEnumerator("EnumExamples", T::Example, [](TqsVessaro_TemplatoEngine& e) -> auto& { return e.Example(); });
+    tagEnumerator("EnumCategories", T::Category, [](TqsVessaro_TemplatoEngine& e) -> auto& { return e.Category(); });
     tagEnumerator("EnumPreconditions", T::Precondition,
                   [](TqsVessaro_TemplatoEngine& e) -> auto& { return e.Constraint(); });
     tagEnumerator("EnumPostconditions", T::Postcondition,

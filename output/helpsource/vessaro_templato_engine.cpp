@@ -11,6 +11,7 @@
 #include "foundation/logging/trace.h"
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/categoryobjects/category_objects.h"
 #include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/name_only_objects.h"
@@ -98,6 +99,9 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       constant_(std::make_unique<TQ4R_TemplatoObject_Constant>()),
       resourceString_(std::make_unique<TQ4R_TemplatoObject_ResourceString>()),
       members_(std::make_unique<THelpSourceMemberObjects>()),
+      categoryEntry_(std::make_unique<TqsTemplatoLanguage_CategoryEntry>()),
+      category_(std::make_unique<TqsTemplatoLanguage_Category>()),
+      categories_(std::make_unique<TqsTemplatoLanguage_Categories>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // Registered in one fixed order, into which the objects still to come
@@ -125,6 +129,10 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
         {"Variable", variable_.get()},
         {"Constant", constant_.get()},
         {"ResourceString", resourceString_.get()},
+        // The category objects.
+        {"CategoryEntry", categoryEntry_.get()},
+        {"Category", category_.get()},
+        {"Categories", categories_.get()},
         {"Unit_NameOnly", unitNameOnly_.get()},
         {"Class_NameOnly", classNameOnly_.get()},
         {"Interface_NameOnly", interfaceNameOnly_.get()},
@@ -173,6 +181,8 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
     variable_->SetVariable(nullptr);
     constant_->SetConstant(nullptr);
     resourceString_->SetResourceString(nullptr);
+    categoryEntry_->SetEntry(nullptr);
+    category_->Reset();
     unitNameOnly_->SetName({});
     unitNameOnly_->SetIsEven(false);
     unitNameOnly_->SetUsesList({});

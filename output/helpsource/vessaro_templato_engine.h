@@ -51,6 +51,9 @@ class TQ4R_TemplatoObject_Routine;
 class TQ4R_TemplatoObject_RoutineGroup;
 class TQ4R_TemplatoObject_VariableDeclaration;
 class THelpSourceMemberObjects;
+class TqsTemplatoLanguage_CategoryEntry;
+class TqsTemplatoLanguage_Category;
+class TqsTemplatoLanguage_Categories;
 
 // What one output of one build gives the engine.
 struct THelpSourceBinding {
@@ -148,6 +151,9 @@ public:
     TQ4R_TemplatoObject_ResourceString& ResourceString() const { return *resourceString_; }
     // "Property", "Method", "MethodGroup", "Event", the member lists' objects...
     THelpSourceMemberObjects& Members() const { return *members_; }
+    TqsTemplatoLanguage_CategoryEntry& CategoryEntry() const { return *categoryEntry_; }
+    TqsTemplatoLanguage_Category& Category() const { return *category_; }
+    TqsTemplatoLanguage_Categories& Categories() const { return *categories_; }
     // The text collected so far, each finished line ended by CR LF.
     std::string CollectedText() const;
 
@@ -185,6 +191,9 @@ private:
     std::unique_ptr<TQ4R_TemplatoObject_Constant> constant_;
     std::unique_ptr<TQ4R_TemplatoObject_ResourceString> resourceString_;
     std::unique_ptr<THelpSourceMemberObjects> members_;
+    std::unique_ptr<TqsTemplatoLanguage_CategoryEntry> categoryEntry_;
+    std::unique_ptr<TqsTemplatoLanguage_Category> category_;
+    std::unique_ptr<TqsTemplatoLanguage_Categories> categories_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
     IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;

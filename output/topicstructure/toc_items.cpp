@@ -9,6 +9,7 @@
 #include "foundation/documents/document_element.h"
 #include "foundation/logging/logger.h"
 #include "output/topicstructure/toc_keywords.h"
+#include "output/topicstructure/toc_link_generator.h"
 
 namespace vessaro {
 
@@ -73,6 +74,8 @@ template class TQ4RTOC_ItemBase<IQ4RTOC_Topic>;
 template class TQ4RTOC_CollectionBase<IQ4RTOC_ItemCollection>;
 template class TQ4RTOC_CollectionBase<IQ4RTOC_TopicBook>;
 template class TQ4RTOC_CollectionBase<IQ4RTOC_TOCLinkGenerator>;
+
+void TQ4RTOC_TOCLinkGenerator::GenerateLinks(IQ4RTocLinkGeneratorArgs* args) { ExpandLinkGenerator(*this, args); }
 
 std::uint8_t TQ4RTOC_ItemCollection::GetKind() {
     QS_ASSERT(false, kUnit);

@@ -91,12 +91,13 @@ private:
     std::string topicFileName_;
 };
 
-// Stays empty until the link generators fill it.
+// Filled by the generator its ID names (toc_link_generator.h); its own
+// children are not expanded further.
 class TQ4RTOC_TOCLinkGenerator final : public TQ4RTOC_CollectionBase<IQ4RTOC_TOCLinkGenerator> {
 public:
     TQ4RTOC_TOCLinkGenerator(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_CollectionBase(toc, parent) {}
     std::uint8_t GetKind() override { return kTOCItemLinkGenerator; }
-    void GenerateLinks(IQ4RTocLinkGeneratorArgs*) override {}
+    void GenerateLinks(IQ4RTocLinkGeneratorArgs* args) override;
 };
 
 class TQ4RTOC_Topic final : public TQ4RTOC_ItemBase<IQ4RTOC_Topic> {

@@ -27,7 +27,8 @@ type
     {: Draws a shape at the origin. }
     procedure Draw(Shape: TSmplShape); overload;
     function GetDepth: Integer;
-    {: Colour bits per pixel. }
+    {: Colour bits per pixel.
+       @Bug Always 24, whatever the surface. }
     property Depth: Integer read GetDepth;
   end;
 
@@ -36,7 +37,9 @@ type
   TSmplPaintEvent = procedure(Sender: TObject; Shape: TSmplShape; Index: Integer) of object;
 
   {: A list of shapes that paints them on a surface.
-     @Example Canvas.Add(TSmplRectangle.Create); }
+     @Example Canvas.Add(TSmplRectangle.Create);
+     @Component
+     @Category Drawing }
   TSmplCanvas = class(TComponent, ISmplSurface)
   private
     FShapes: TList;
@@ -51,7 +54,8 @@ type
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
     {: Adds a shape; the canvas owns it from then on.
-       @Returns the index of the shape }
+       @Returns the index of the shape
+       @Category Drawing }
     function Add(Shape: TSmplShape): Integer;
     {: The shapes, by position. }
     property Shapes[Index: Integer]: TSmplShape read GetShape; default;

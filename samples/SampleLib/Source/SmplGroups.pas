@@ -12,14 +12,17 @@ uses
 const
   {: How many shapes a group holds at most. }
   SmplMaxGroupSize = 64;
-  {: The factor a group grows by. }
+  {: The factor a group grows by.
+     @Category Shapes
+     @Todo Let each group choose its own factor. }
   SmplGrowth: Double = 1.5;
 
 resourcestring
   SSmplGroupFull = 'A group holds at most %d shapes';
 
 type
-  {: The ways a group can line up its members. }
+  {: The ways a group can line up its members.
+     @Category Groups }
   TSmplAlignment = (saNone, saLeft, saTop, saCenter);
   TSmplAlignments = set of TSmplAlignment;
 
@@ -28,7 +31,8 @@ type
   TSmplJoinQuery = procedure(Sender: TObject; Shape: TSmplShape; var Allow: Boolean) of object;
 
   {: A group of shapes that resize together.
-     @SeeAlso TSmplCanvas }
+     @SeeAlso TSmplCanvas
+     @Category Groups }
   TSmplGroup = class(TSmplShape)
   private
     FMembers: array of TSmplShape;

@@ -239,6 +239,7 @@
 <UL>[%Library.EnumDatabaseSchemas >> OverviewSchema%]</UL>
 [%Endif%]
 </Topic>
+[%%CategoryTopics%]
 </QSHelpSource>
 </Template>
 
@@ -462,3 +463,39 @@
 <Template Name="pmeEntry_EventInInterface">
 <P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
 </Template>
+<!-- Categories: a topic per category of the build (the "Overview" link of
+     each category book in the contents opens it), written with the library
+     overview, and a line naming the categories of a tagged declaration for
+     its own topic (the template CategoryLines, with the declaration current in
+     BaseObject). -->
+
+<Template Name="CategoryTopics">[%Categories.EnumCategories>>CategoryTopic%]</Template>
+
+<Template Name="CategoryTopic">
+<Topic ID="[%Category.TopicID%]" Title="[%Category.Title%]">
+<H1>[%Category.Title%]</H1>
+[%If Category.HasSummary%]<P>[%Category.Summary%]</P>
+[%Endif%][%If Category.HasDescription%][%Category.Description%]
+[%Endif%][%If Category.HasEntries%][%%CategoryEntryLists%][%Else%]<P>Nothing is in this category yet.</P>
+[%Endif%]</Topic>
+</Template>
+
+<Template Name="CategoryEntryLists">[%If Category.HasUnits%]<H2>Units</H2>
+[%Category.EnumUnits>>CategoryEntryLine%][%Endif%][%If Category.HasClasses%]<H2>Classes</H2>
+[%Category.EnumClasses>>CategoryEntryLine%][%Endif%][%If Category.HasInterfaces%]<H2>Interfaces</H2>
+[%Category.EnumInterfaces>>CategoryEntryLine%][%Endif%][%If Category.HasRoutines%]<H2>Routines</H2>
+[%Category.EnumRoutines>>CategoryEntryLine%][%Endif%][%If Category.HasOtherTypes%]<H2>Types</H2>
+[%Category.EnumOtherTypes>>CategoryEntryLine%][%Endif%][%If Category.HasGlobalVariables%]<H2>Variables</H2>
+[%Category.EnumVariables>>CategoryEntryLine%][%Endif%][%If Category.HasGlobalConstants%]<H2>Constants</H2>
+[%Category.EnumConstants>>CategoryEntryLine%][%Endif%][%If Category.HasProperties%]<H2>Properties</H2>
+[%Category.EnumProperties>>CategoryEntryLine%][%Endif%][%If Category.HasMethods%]<H2>Methods</H2>
+[%Category.EnumMethods>>CategoryEntryLine%][%Endif%][%If Category.HasEvents%]<H2>Events</H2>
+[%Category.EnumEvents>>CategoryEntryLine%][%Endif%]</Template>
+
+<Template Name="CategoryEntryLine"><P><Jump ID="[%CategoryEntry.TopicID%]" Text="[%CategoryEntry.LinkText%]"/>[%If CategoryEntry.HasSummary%]: [%CategoryEntry.Summary%][%Endif%]</P>
+</Template>
+
+<Template Name="CategoryLines">[%If BaseObject.HasCategories%]<P>Categories: [%BaseObject.EnumCategories>>CategoryLink%]</P>
+[%Endif%]</Template>
+
+<Template Name="CategoryLink"><Jump ID="[%Category.TopicID%]" Text="[%Category.Title%]"/> </Template>
