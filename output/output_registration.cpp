@@ -3,6 +3,7 @@
 #include "output/output_registration.h"
 
 #include "output/categorytasks/category_tasks.h"
+#include "output/contents/toc_writer_registration.h"
 #include "output/markers/templates_schema.h"
 #include "output/topics/link_translator_registration.h"
 
@@ -12,6 +13,7 @@ void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLinkTranslators(factory);
     RegisterTemplatesSchema(factory);
     RegisterCategoryTasks(factory);
+    RegisterTocWriters(factory);
 }
 
 }  // namespace vessaro
