@@ -65,7 +65,7 @@ void TqsVessaro_TocWriter::WriteTopicFileLink(IQ4RTOC_TopicFileLink& link) {
 }
 
 std::string TqsVessaro_TocWriter::PageOf(const std::string& id) {
-    if (!IsPageID(id)) return {};
+    if (!IsPageID(ExpandedValue(id))) return {};
     const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(id);
     const std::string spelled = topic ? topic->GetID() : id;
     return spelled.find(".htm") == std::string::npos ? spelled + ".htm" : spelled;

@@ -243,7 +243,8 @@ void TqsBaseHTMLBuilder::EP_BH(TSGML_element* element) {
 
 std::vector<std::string> TqsBaseHTMLBuilder::SplitKeywords(const std::string& text) {
     std::vector<std::string> pieces;
-    const std::string trimmed = TrimText(text);
+    // Expanded first: a reference holds a ";" of its own.
+    const std::string trimmed = TrimText(ExpandedValue(text));
     std::size_t start = 0;
     while (start <= trimmed.size()) {
         std::size_t end = trimmed.find(';', start);
@@ -257,7 +258,7 @@ std::vector<std::string> TqsBaseHTMLBuilder::SplitKeywords(const std::string& te
 void TqsBaseHTMLBuilder::WriteKeywordItems(const std::string& keywords) {
     int number = 2;
     for (const std::string& keyword : SplitKeywords(keywords))
-        Write("<PARAM name=\"Item" + std::to_string(number++) + "\" value=\"" + HTMLAttributeText(keyword) + "\">" +
+        Write("<PARAM name=\"Item" + std::to_string(number++) + "\" value=\"" + HTMLEscapedText(keyword) + "\">" +
               kCRLF);
 }
 
@@ -384,6 +385,23 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
         link = SpelledTopicID(head.substr(0, head.size() - 4)) + ".htm" +
                (hash == std::string::npos ? std::string() : link.substr(hash));
     Write("<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>");
+}
+
+std::string TqsBaseHTMLBuilder::RawTextOf(const TSGML_element* element) {
+    std::string text;
+    if (!element) return text;
+    for (int i = 0; i < element->GetSubItemCount(); ++i) {
+        const TSGML_Item* node = element->GetSubItem(i);
+        switch (node->GetKind()) {
+            case kNodeElement: text += RawTextOf(static_cast<const TSGML_element*>(node)); break;
+            case kNodeText: text += static_cast<const TSGML_Data*>(node)->Text; break;
+            case kNodeCDataSection: text += EscapeCharacterData(static_cast<const TSGML_CDataSection*>(node)->Text); break;
+            case kNodeEntityReference: text += "&" + static_cast<const TSGML_EntityReference*>(node)->Text + ";"; break;
+            case kNodeCharacterReference: text += static_cast<const TSGML_CharacterReference*>(node)->GetText(); break;
+            default: break;
+        }
+    }
+    return text;
 }
 
 std::string TqsBaseHTMLBuilder::DefaultPageHeader() {

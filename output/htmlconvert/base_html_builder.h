@@ -62,6 +62,10 @@ public:
     virtual void ProcessBody(TSGML_element* element);
     virtual void ProcessNonScrollingRegion(TSGML_element* element);
 
+    // The text of the element and its descendants as the topic file holds
+    // it, references unexpanded (as attribute values are held).
+    static std::string RawTextOf(const TSGML_element* element);
+
     // The default page frame of the previews, which load no page template.
     static std::string DefaultPageHeader();
     static std::string DefaultPageHeaderEnd();

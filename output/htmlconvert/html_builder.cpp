@@ -17,7 +17,7 @@ namespace vessaro {
 
 namespace {
 
-constexpr const char* kCRLF = "\r\n";
+constexpr const char* kPageLineEnd = "\r\n";
 constexpr const char* kSplitObject =
     "<Object type=\"application/x-oleobject\" classid=\"clsid:1e2a7bd0-dab9-11d0-b93a-00c04fc99f9e\">";
 constexpr const char* kIndexObject =
@@ -125,7 +125,9 @@ void TqsHTMLBuilder::WriteTopicPage(TSGML_element* element, const std::string& i
 void TqsHTMLBuilder::WriteTopicExPage(TSGML_element* element, const std::string& id) { WritePage(element, id, true); }
 
 void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bool extended) {
-    if (!IsPageID(id)) {
+    // The page file is named by the id as a browser reads it from an href.
+    const std::string pageID = ExpandedValue(id);
+    if (!IsPageID(pageID)) {
         Logger().LogUserWarning("The topic \"" + id +
                                 "\" gets no page: its id would put the page outside the output directory.");
         return;
@@ -134,7 +136,7 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
     if (!IsHTMLHelp()) GetWriter()->Reset();
     std::string title;
     if (extended) {
-        if (TSGML_element* titleElement = element->FindSubElement("Title", 1)) title = titleElement->GetTextContent();
+        title = RawTextOf(element->FindSubElement("Title", 1));
     } else {
         title = element->GetAttributeValue("Title");
     }
@@ -148,7 +150,8 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
     }
     if (IsHTMLHelp()) {
         if (firstTopic_) {
-            Write("<Script Language=\"JScript\">location.href ='" + ScriptStringText(file) + "';</Script>");
+            Write("<Script Language=\"JScript\">location.href ='" + ScriptStringText(ExpandedValue(file)) +
+                  "';</Script>");
             firstTopic_ = false;
         }
         Write(std::string(kSplitObject) + "\t<param name=\"New HTML file\" value=\"" + HTMLAttributeText(file) +
@@ -168,7 +171,7 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
         templates.Run("HTMLHelpFooter");
     } else {
         templates.Run("HTMLFooter");
-        savedFiles_.push_back(SaveHTMLFile(id));
+        savedFiles_.push_back(SaveHTMLFile(pageID));
         GetWriter()->Reset();
     }
 }
@@ -177,9 +180,9 @@ void TqsHTMLBuilder::WriteKeywordObject(TSGML_element* element) {
     std::string items;
     for (const auto& [attribute, parameter] : {std::pair{"K", "Keyword"}, std::pair{"A", "ALink Name"}})
         for (const std::string& keyword : SplitKeywords(element->GetAttributeValue(attribute)))
-            items += std::string("  <param name=\"") + parameter + "\" value=\"" + HTMLAttributeText(keyword) +
-                     "\">" + kCRLF;
-    if (!items.empty()) Write(std::string(kIndexObject) + kCRLF + items + "</OBJECT>" + kCRLF);
+            items += std::string("  <param name=\"") + parameter + "\" value=\"" + HTMLEscapedText(keyword) +
+                     "\">" + kPageLineEnd;
+    if (!items.empty()) Write(std::string(kIndexObject) + kPageLineEnd + items + "</OBJECT>" + kPageLineEnd);
 }
 
 void TqsHTMLBuilder::WriteRelatedTopics(const std::string& id) {
@@ -192,7 +195,7 @@ void TqsHTMLBuilder::WriteRelatedTopics(const std::string& id) {
     for (const IntfPtr<IQ4RTOC_Topic>& other : related) {
         const std::string otherID = other->GetID();
         // A topic without a page of its own gets no link.
-        if (!IsPageID(otherID)) continue;
+        if (!IsPageID(ExpandedValue(otherID))) continue;
         lines += "<a href=\"" + HTMLAttributeText(otherID) + ".htm\">" + HTMLTransliterate(other->GetTitle()) +
                  "</a><br>";
     }

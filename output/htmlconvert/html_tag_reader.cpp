@@ -4,9 +4,10 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
-#include "foundation/documents/entities.h"
 #include "foundation/markup/markup_tokenizer.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
+#include "output/htmlconvert/html_values.h"
 
 namespace vessaro {
 
@@ -83,8 +84,6 @@ THTMLReading ReadHTMLText(const std::string& text, const std::string& sourceName
     return reading;
 }
 
-std::string ExpandHTMLReferences(const std::string& text) {
-    return GlobalEntityExpander().Expand(text, &GlobalEntityRegister());
-}
+std::string ExpandHTMLReferences(const std::string& text) { return ExpandedValue(text); }
 
 }  // namespace vessaro

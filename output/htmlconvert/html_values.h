@@ -13,6 +13,16 @@ namespace vessaro {
 // a complete reference.
 std::string HTMLAttributeText(std::string_view value);
 
+// Plain text (references already expanded) for HTML text or an attribute
+// in double quotes: "&", "<", ">" and '"' escaped.
+std::string HTMLEscapedText(std::string_view text);
+
+// A value as topic files hold it with its references expanded: character
+// references ("&#N;", "&#xH;") as UTF-8, named ones through the entity
+// register; an unknown name stays as written. Page file names are the
+// expanded ids, which is what a browser reads from an escaped href.
+std::string ExpandedValue(std::string_view value);
+
 // The same for a script's string in single quotes inside a script element:
 // quotes, backslashes and the bytes that could end the script are written
 // as escapes of the script language.

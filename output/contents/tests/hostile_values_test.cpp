@@ -91,7 +91,7 @@ protected:
         return values;
     }
 
-    ScratchDirectory directory;
+    testing_support::ScratchDirectory directory;
     std::vector<std::string> files{"data/Hostile.topics", "data/Second.topics"};
     TQ4RTOC toc;
     Silent silent;

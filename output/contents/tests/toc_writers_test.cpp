@@ -66,7 +66,7 @@ protected:
         return Supports<IQ4RTOC_TopicBook>(toc.FindTopicFileByFullName(file)->GetRootCollection()->GetItem(index).get());
     }
 
-    ScratchDirectory directory;
+    testing_support::ScratchDirectory directory;
     TQ4RTOC toc;
     bool started = false;
     Warnings warnings;

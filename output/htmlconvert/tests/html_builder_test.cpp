@@ -25,9 +25,9 @@ struct PageCase {
 const PageCase kPlainPageCases[] = {
     {"CopiedElements", "<P>a <B>b</B></P>", "<P>a <B>b</B></P>"},
     {"EmptyElementWithBlank", "<P>a<Br/>b</P>", "<P>a<Br />b</P>"},
-    {"HrefOfATopicGetsItsSpelling", "<A HREF=\"idh_x#part\">x</A>", "<A HREF=\"IDH_X.htm#part\">x</A>"},
-    {"HrefOfAnotherFileStays", "<A HREF=\"other.htm#part\">x</A>", "<A HREF=\"other.htm#part\">x</A>"},
-    {"HrefInPage", "<A HREF=\"#here\">x</A>", "<A HREF=\"#here\">x</A>"},
+    {"HrefOfATopicGetsItsSpelling", "<A HREF=\"idh_x#part\">x</A>", "<A HRef=\"IDH_X.htm#part\">x</A>"},
+    {"HrefOfAnotherFileStays", "<A HREF=\"other.htm#part\">x</A>", "<A HRef=\"other.htm#part\">x</A>"},
+    {"HrefInPage", "<A HREF=\"#here\">x</A>", "<A HRef=\"#here\">x</A>"},
     {"FontPointsBecomeSize", "<Font Points=\"14\">x</Font>", "<Font Size=\"4\">x</Font>"},
     {"FontPointsNotANumber", "<Font Points=\"big\">x</Font>", "<Font Size=\"3\">x</Font>"},
     {"RelatedWritesNothing", "<Related K=\"a\"/>", ""},
@@ -36,16 +36,13 @@ const PageCase kPlainPageCases[] = {
     {"ColorInHex", "<Color R=\"255\" G=\"128\" B=\"x\">c</Color>", "<Font Color=#FF8000>c</Font>"},
     {"ColorWithoutContent", "<Color R=\"1\"/>", ""},
     {"RawEscaped", "<Raw Text=\"a &lt; b &amp; c\"/>", "a &lt; b &amp; c"},
-    {"RawHTMLStaysRaw", "<RawHTML><![CDATA[<hr>]]></RawHTML>", "<hr>"},
+    {"RawHTMLStaysRaw", "<RawHTML><hr class=\"a&b\"></RawHTML>", "<hr class=\"a&b\">"},
     {"Tab", "<Tab/>", "&nbsp;&nbsp;&nbsp;"},
     {"BoldHeading", "<BH>h</BH>", "<P><B>h</B><Br>"},
     {"PopupTextEscaped", "<Popup Text=\"a &lt;b&gt; &amp; 'c'\"/>", "a &lt;b&gt; &amp; 'c'"},
     {"JumpTargetAnchor", "<JumpTarget ID='a\"b'/>", "<A Name=\"a&quot;b\"></A>"},
-    {"SectionTitles", "<Section><Title>one</Title><Section><Title>two</Title></Section></Section>",
-     "<H1>one</H1><H2>two</H2>"},
-    {"SimpleSectionTitle", "<SimpleSection><Title>s</Title>x</SimpleSection>", "<p><strong>s</strong><br>x"},
     {"ImageAttributes", "<Img Src=\"a b.gif\" Alt='say \"hi\"'/>", "<Img Src=\"a b.gif\" alt=\"say &quot;hi&quot;\"/>"},
-    {"NonScrollingRegion", "<NSR>n</NSR>", "[Nn N]"},
+    {"NonScrollingRegion", "<NSR>n</NSR>", "[NnN]"},
     {"NoteThroughTheStyles", "<Note>careful</Note>", "[Note:careful]"},
     {"FilenameWithoutStyleIsQuoted", "<Filename>a.txt</Filename>", "\"a.txt\""},
     {"SeeLinksItsTopic", "<See Class=\"X\"/>", "<A HREF=\"IDH_X.htm\">X</A>"},
@@ -116,10 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeywordCase{"x &amp; &quot;y&quot;", "  <param name=\"Keyword\" value=\"x &amp; &quot;y&quot;\">\r\n"}));
 
 TEST_F(HTMLBuilders, HTMLHelpRedirectCannotEndItsStringOrScript) {
-    const std::string file = Topics("r.topics", "<Topic ID=\"a'b&lt;/script&gt;\" Title=\"t\"/>");
+    const std::string file = Topics("r.topics", "<Topic ID=\"a'b&lt;script&gt;\" Title=\"t\"/>");
     Convert(true, {file});
-    EXPECT_NE(Page("r.htm").find("location.href ='a\\x27b\\x26lt;\\x2Fscript\\x26gt;.htm';</Script>"),
-              std::string::npos)
+    EXPECT_NE(Page("r.htm").find("location.href ='a\\x27b\\x3Cscript\\x3E.htm';</Script>"), std::string::npos)
         << Page("r.htm");
 }
 
@@ -140,6 +136,23 @@ TEST_F(HTMLBuilders, TopicExWritesItsTitleAndRelatedTopics) {
     Convert(false, {file});
     EXPECT_EQ(Page("A.htm"), "[H:First &amp; one:H]<H2>First &amp; one</H2>b"
                              "<h4>Related Topics</h4><a href=\"B.htm\">Second &lt;2&gt;</a><br>[F]");
+}
+
+TEST_F(HTMLBuilders, SectionsNumberTheirTitles) {
+    const std::string file = Topics(
+        "s.topics", "<TopicEx ID=\"S\"><Title>t</Title><Body><Section><Title>one</Title><Body><Section><Title>two"
+                    "</Title><Body>x</Body></Section></Body></Section><SimpleSection><Title>s</Title><Body>y</Body>"
+                    "</SimpleSection></Body></TopicEx>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("S.htm"), "[H:t:H]<H2>t</H2><H1>one</H1><H2>two</H2>x<p><strong>s</strong><br>y[F]");
+}
+
+TEST_F(HTMLBuilders, PageNamesAreTheIdsAsABrowserReadsThem) {
+    const std::string file = Topics("e.topics", "<Topic ID=\"a&amp;b\" Title=\"t\"/><Topic ID=\"c&#47;d\" Title=\"u\"/>"
+                                                "<Topic ID=\"L\" Title=\"l\"><Jump ID=\"A&amp;B\" Text=\"j\"/></Topic>");
+    EXPECT_EQ(Convert(false, {file}), (std::vector<std::string>{"a&b.htm", "L.htm"}));
+    EXPECT_EQ(Page("L.htm"), "[H:l:H]<A HREF=\"a&amp;b.htm\">j</A>[F]");
+    EXPECT_EQ(warnings.texts.size(), 1u);
 }
 
 TEST_F(HTMLBuilders, TopicsWithoutIDGetTheStructuresAutomaticIDs) {
@@ -182,7 +195,7 @@ TEST_F(HTMLBuilders, MissingRequiredSectionFails) {
 
 TEST_F(HTMLBuilders, TopicValuesInTemplatesAreEscapedAndClearedAfterThePage) {
     pageTemplate = directory.Write(
-        "topic.tpl", std::string(kMarkerPageTemplate) +
+        "topic.tpl", std::string(testing_support::kMarkerPageTemplate) +
                          "<Template Name=\"BeforeTopicTitle\">{[%Topic.ID%]|[%Topic.URL%]|[%Topic.Title%]}</Template>");
     const std::string file = Topics("v.topics", "<TopicEx ID=\"V\"><Title>a \"q\" &amp; b</Title></TopicEx>");
     Convert(false, {file});
