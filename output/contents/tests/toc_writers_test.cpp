@@ -13,10 +13,14 @@
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
 #include "framework/components/silent_status_reporter.h"
 #include "output/categories/category_system.h"
 #include "output/contents/toc_writer_htmlhelp.h"
 #include "output/contents/toc_writer_plainhtml.h"
+#include "output/contents/toc_writer_registration.h"
 #include "output/contents/toc_writer_winhelp.h"
 #include "output/images/decoded_image.h"
 #include "output/images/gif_image.h"
@@ -163,6 +167,22 @@ TEST_F(TocWriters, TopicFileLinksPullInOtherFilesAndStopAtCycles) {
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{
                                   "The topicfilelink main leads back to a topic file it is part of",
                                   "Unable to resolve topicfilelink: Gone"}));
+}
+
+TEST(TocWriterRegistration, OneStandardWriterPerFormat) {
+    const IntfPtr<TQ4XStandardComponentFactory> factory(new TQ4XStandardComponentFactory);
+    RegisterTocWriters(*factory);
+    const IntfPtr<IQ4XApplication> registry = CreateQ4XApplication(*factory);
+    struct Cleanup {
+        ~Cleanup() { TheComponentRegistry() = nullptr; }
+    } cleanup;
+    for (const char* format : {"WinHelp", "PlainHTML", "HTMLHelp"}) {
+        const IntfPtr<IInterface> instance =
+            registry->MustFindComponent(std::string("BuildProcess/TOCWriters/") + format, "Standard")->GetActiveInstance();
+        EXPECT_TRUE(Supports<IqsVessaro_TocWriter>(instance.get())) << format;
+    }
+    EXPECT_TRUE(dynamic_cast<TqsVessaro_TocWriter_PlainHTML*>(
+        registry->MustFindComponent("BuildProcess/TOCWriters/PlainHTML", "Standard")->GetActiveInstance().get()));
 }
 
 TEST(ContentsIcons, ShippedIconsAreGIFs) {
