@@ -3,6 +3,7 @@
 #include "output/output_registration.h"
 
 #include "output/categorytasks/category_tasks.h"
+#include "output/contents/toc_writer_registration.h"
 #include "output/markers/templates_schema.h"
 #include "output/topics/link_translator_registration.h"
 #include "output/toclinks/toc_link_generators.h"
@@ -14,6 +15,7 @@ void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterTemplatesSchema(factory);
     RegisterCategoryTasks(factory);
     RegisterTOCLinkGenerators(factory);
+    RegisterTocWriters(factory);
 }
 
 }  // namespace vessaro

@@ -143,7 +143,9 @@ std::string TQ4ROutput::GetPageDefTemplateFileName() {
     if (kind != kEngineKindPlainHTML && kind != kEngineKindHTMLHelp)
         throw Exception("Unsupported output format for PageDefTemplateFilename.");
     const std::string name = GetPageStyleOutputTemplate();
-    return TemplatesDirectory() + "/html/" + TemplateFile(name.empty() ? "Standard_HTMLPageDef" : name);
+    // Beside the format's Delphi templates and its images.
+    return TemplatesDirectory() + "/" + Format().GetDelphiTemplateDirectory() + "/" +
+           TemplateFile(name.empty() ? "Standard_HTMLPageDef" : name);
 }
 
 std::string TQ4ROutput::GetDelphiTemplateFileName() {

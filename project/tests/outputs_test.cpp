@@ -119,11 +119,11 @@ TEST_F(Outputs, TemplatesComeFromTheFormatUnlessAPropertyNamesOne) {
     EXPECT_EQ(MessageOf([&] { winHelp->GetPageDefTemplateFileName(); }),
               "Unsupported output format for PageDefTemplateFilename.");
     EXPECT_EQ(html->GetElementStylesTemplateFileName(), t + "/elementstyles/DefaultHTMLStyles.tpl");
-    EXPECT_EQ(html->GetPageDefTemplateFileName(), t + "/html/Standard_HTMLPageDef.tpl");
+    EXPECT_EQ(html->GetPageDefTemplateFileName(), t + "/Delphi/HTML/Standard_HTMLPageDef.tpl");
     html->SetDelphiOutputTemplate("Mine");
     html->SetPageStyleOutputTemplate("Page.txt");
     EXPECT_EQ(html->GetDelphiTemplateFileName(), t + "/Delphi/HTML/Mine.tpl");
-    EXPECT_EQ(html->GetPageDefTemplateFileName(), t + "/html/Page.txt");
+    EXPECT_EQ(html->GetPageDefTemplateFileName(), t + "/Delphi/HTML/Page.txt");
     EXPECT_EQ(html->GetEngineSettings()->GetTemplateImagesDirectory(), t + "/Delphi/HTML/images/");
     EXPECT_EQ(html->GetTOCWriterPath(), "BuildProcess/TOCWriters/PlainHTML/Standard");
     EXPECT_EQ(html->GetHyperlinkTranslatorPath(), "BuildProcess/Hyperlinktranslators/PlainHTML/Standard");

@@ -1,0 +1,59 @@
+#include "output/contents/toc_writer_winhelp.h"
+
+#include "foundation/documents/entities.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/writer.h"
+#include "project/outputs/output.h"
+#include "project/vessaro_project.h"
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+namespace {
+
+std::string Expanded(const std::string& text) {
+    return GlobalEntityExpander().Expand(text, &GlobalEntityRegister());
+}
+
+}  // namespace
+
+void TqsVessaro_TocWriter_WinHelp::WriteTOC(IQ4RTOC* toc, const std::string& topicFileName,
+                                            const std::string& tocFileName, IQ4ROutput* output) {
+    Begin(toc, topicFileName, tocFileName);
+    Writer().SetIndentUnit(" ");
+    const IntfPtr<IQ4RTOC_TopicFile> file = toc->MustFindTopicFileByFullName(topicFileName);
+    std::string helpFile = file->GetDefaultHelpFile();
+    if (helpFile.empty()) helpFile = ExtractFileName(toc->GetHelpFileName());
+    if (!helpFile.empty()) {
+        const std::string window = file->GetDefaultWindow();
+        Writer().WriteIndentedLine(":Base " + helpFile + ">" + (window.empty() ? std::string("Main") : window));
+    }
+    std::string title = file->GetDefaultTitle();
+    if (title.empty() && output) title = ProjectOfOutput(*output).GetTitleOrName();
+    Writer().WriteIndentedLine(":Title " + Expanded(title));
+    level_ = 1;
+    WriteRoot(*file);
+    const std::vector<std::string>& lines = file->GetContentsLines();
+    for (const std::string& line : lines) Writer().WriteIndentedLine(line);
+    if (!lines.empty()) Writer().WriteIndentedLine("");
+    // WinHelp reads these bytes as they are.
+    WriteFileAtomically(tocFileName, Writer().GetText());
+    Writer().Reset();
+}
+
+void TqsVessaro_TocWriter_WinHelp::WriteTopic(IQ4RTOC_Item& topic) {
+    Writer().WriteIndentedLine(std::to_string(level_) + " " + Expanded(topic.GetTitle()) + "=" + topic.GetID());
+}
+
+void TqsVessaro_TocWriter_WinHelp::WriteTopicLink(IQ4RTOC_Item& link) { WriteTopic(link); }
+
+void TqsVessaro_TocWriter_WinHelp::WriteBook(IQ4RTOC_TopicBook& book) {
+    Writer().WriteIndentedLine(std::to_string(level_) + " " + Expanded(book.GetTitle()));
+    ++level_;
+    if (book.HasLink()) WriteTopicLink(*book.GetLink());
+    WriteItems(book);
+    --level_;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,91 @@
+#include "output/htmlconvert/build_html_files.h"
+
+#include <memory>
+
+#include "foundation/base/errors.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/named_value.h"
+#include "framework/components/q4x_strings.h"
+#include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_template_engine.h"
+#include "output/imagehandler/image_handler_interfaces.h"
+#include "output/topics/combined_link_translators.h"
+#include "output/topics/link_translators.h"
+#include "output/topicstructure/toc_interfaces.h"
+#include "project/build_process_args.h"
+#include "project/build_variables.h"
+#include "project/output_format_info.h"
+#include "project/output_interfaces.h"
+#include "project/outputs/engine_settings_interfaces.h"
+#include "project/task_for_output_interfaces.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "L1Vessaro_HTMLHelp";
+
+template <class I>
+IntfPtr<I> VariableAs(IQ4RBuildProcess_Variables& variables, const char* name) {
+    const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable(name);
+    return value ? Supports<I>(value->GetInterface().get()) : IntfPtr<I>();
+}
+
+template <class I>
+IntfPtr<I> InstanceOf(const IntfPtr<IQ4XComponent>& component) {
+    QS_ASSERT(component, kUnit);
+    const IntfPtr<IInterface> instance = component->GetActiveInstance();
+    return Supports<I>(instance.get());
+}
+
+}  // namespace
+
+void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInfo* includedTopicIDs,
+                    const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* symbolTable) {
+    QS_ASSERT(args && includedTopicIDs, kUnit);
+    const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = args->GetCurrentTask();
+    QS_ASSERT(task && task->GetOutput(), kUnit);
+    const IntfPtr<IQ4ROutput> output = task->GetOutput();
+    std::unique_ptr<TqsHTMLBuilder> builder;
+    const std::int32_t kind = output->GetEngineKind();
+    if (kind == kEngineKindPlainHTML)
+        builder = std::make_unique<TqsPlainHTMLBuilder>(output->GetElementStylesTemplateFileName());
+    else if (kind == kEngineKindHTMLHelp)
+        builder = std::make_unique<TqsHTMLHelpBuilder>(output->GetElementStylesTemplateFileName());
+    QS_ASSERT(builder, kUnit);
+
+    const IntfPtr<IQ4ROutputEngineSettings> settings = output->GetEngineSettings();
+    const IntfPtr<IQ4ROutputEngineSettings_HTMLOutput> html =
+        Supports<IQ4ROutputEngineSettings_HTMLOutput>(settings.get());
+    if (!html) throw Exception("Output engine needs to support IQ4ROutputEngineSettings_HTMLOutput");
+    const std::string directory = html->GetHTMLDirectory();
+    QS_ASSERT(!directory.empty(), kUnit);
+
+    TqsTemplatoEngine_HTMLConvertHelper& templates = builder->PageTemplates();
+    templates.PreparePageTemplates(output->GetPageDefTemplateFileName());
+    templates.Settings().BGColorTop = html->GetBGColorTop();
+    templates.Settings().BGColorBody = html->GetBGColorBody();
+
+    IQ4RBuildProcess_Variables& variables = *args->GetVariables();
+    builder->SetImageHandler(VariableAs<IQ4RImageHandler>(variables, "ImageHandler"));
+    const IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks =
+        InstanceOf<IVessaro_HyperLinkTranslator>(settings->GetHyperlinkTranslator());
+    const IntfPtr<IVessaro_SymbolLinkTranslator> symbols =
+        InstanceOf<IVessaro_SymbolLinkTranslator>(settings->GetSymbolLinkTranslator());
+    QS_ASSERT(hyperlinks && symbols, kUnit);
+
+    THTMLConversion conversion;
+    conversion.TopicFiles = topicFiles;
+    conversion.OutputDirectory = directory;
+    conversion.LinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_StandardCombinedLinkTranslator(
+        symbols, hyperlinks, symbolTable, IntfPtr<IVessaro_HelpFileInfo>(includedTopicIDs)));
+    const IntfPtr<IQ4RTOC> toc = VariableAs<IQ4RTOC>(variables, "TopicStructure");
+    conversion.TopicStructure = toc.get();
+    std::vector<std::string> saved;
+    conversion.HelpCompilerTextSourceFiles = &saved;
+    builder->ConvertTopicFiles(conversion);
+    if (const IntfPtr<IQ4XStrings> sources = VariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
+        for (const std::string& file : saved) sources->Add(file);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,205 @@
+#include "output/htmlconvert/html_builder.h"
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/documents/document_element.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/logger.h"
+#include "output/htmlconvert/html_values.h"
+#include "output/htmlconvert/page_template_engine.h"
+#include "output/styling/html_text.h"
+#include "output/topics/link_translators.h"
+#include "output/topics/topic_ids.h"
+#include "output/topicstructure/auto_topic_ids.h"
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kPageLineEnd = "\r\n";
+constexpr const char* kSplitObject =
+    "<Object type=\"application/x-oleobject\" classid=\"clsid:1e2a7bd0-dab9-11d0-b93a-00c04fc99f9e\">";
+constexpr const char* kIndexObject =
+    "<OBJECT type=\"application/x-oleobject\" classid=\"clsid:1e2a7bd0-dab9-11d0-b93a-00c04fc99f9e\">";
+
+// The page's values in the "Topic" object while it is written.
+class TopicValuesScope {
+public:
+    TopicValuesScope(TqsTemplatoObject_HTMLTopic& topic, const std::string& id, const std::string& title)
+        : topic_(topic) {
+        topic_.Set(id + ".htm", id, title);
+    }
+    ~TopicValuesScope() { topic_.Clear(); }
+    TopicValuesScope(const TopicValuesScope&) = delete;
+    TopicValuesScope& operator=(const TopicValuesScope&) = delete;
+
+private:
+    TqsTemplatoObject_HTMLTopic& topic_;
+};
+
+}  // namespace
+
+TqsHTMLBuilder::TqsHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp)
+    : TqsBaseHTMLBuilder(elementStyleTemplateFile, htmlHelp) {}
+
+TqsHTMLBuilder::~TqsHTMLBuilder() = default;
+
+void TqsHTMLBuilder::RegisterElementProcessors() {
+    TqsBaseHTMLBuilder::RegisterElementProcessors();
+    using B = TqsHTMLBuilder;
+    RegisterElementProcessor("Topic", &B::EP_Topic);
+    RegisterElementProcessor("TopicEx", &B::EP_Topic);
+    RegisterElementProcessor("ClassTopic", &B::EP_ClassTopic);
+    RegisterElementProcessor("PropertyTopic", &B::EP_MemberTopic);
+    RegisterElementProcessor("EventTopic", &B::EP_MemberTopic);
+    RegisterElementProcessor("WT", &B::EP_WT);
+    for (const char* name : {"QSHelpSource", "WriteToFile", "BrowseSequence", "TopicBook"})
+        RegisterElementProcessor(name, [this](TSGML_element* e) { ProcessSubItems(e); });
+    for (const char* name : {"ColorDef", "TopicLink", "Contents", "Default"})
+        RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
+}
+
+void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
+    SetTopicStructure(conversion.TopicStructure);
+    SetOutputDirectory(conversion.OutputDirectory);
+    linkTranslator_ = conversion.LinkTranslator;
+    PageTemplates().BindWriter(GetWriter().get());
+    for (const std::string& file : conversion.TopicFiles) {
+        ProcessMessagesAndCheckBreak();
+        firstTopic_ = true;
+        currentTopicFile_ =
+            conversion.TopicStructure ? conversion.TopicStructure->FindTopicFileByFullName(file) : nullptr;
+        try {
+            ConvertFile(file, "");
+        } catch (...) {
+            currentTopicFile_ = nullptr;
+            throw;
+        }
+        currentTopicFile_ = nullptr;
+        if (IsHTMLHelp()) {
+            Write("</Body></HTML>");
+            const std::string saved = SaveHTMLFile(ExtractFileNameOnly(file));
+            savedFiles_.push_back(saved);
+            if (conversion.HelpCompilerTextSourceFiles) conversion.HelpCompilerTextSourceFiles->push_back(saved);
+        }
+    }
+}
+
+void TqsHTMLBuilder::BeforeProcessing() {
+    TqsBaseHTMLBuilder::BeforeProcessing();
+    PrepareElementStyling();
+    BindColorizers(linkTranslator_);
+    firstTopic_ = true;
+}
+
+void TqsHTMLBuilder::ProcessRoot(TSGML_element* root) {
+    AssignAutoTopicIDs(SourceFileName(), *root);
+    TqsBaseHTMLBuilder::ProcessRoot(root);
+}
+
+void TqsHTMLBuilder::EP_Topic(TSGML_element* element) {
+    ProcessMessagesAndCheckBreak();
+    EnsureElementID(element);
+    const std::string id = element->GetAttributeValue("ID");
+    if (SameText(element->GetName(), "TopicEx"))
+        WriteTopicExPage(element, id);
+    else
+        WriteTopicPage(element, id);
+}
+
+void TqsHTMLBuilder::EP_ClassTopic(TSGML_element* element) {
+    WriteTopicPage(element, ClassTopicID(element->GetAttributeValue("Name")));
+}
+
+void TqsHTMLBuilder::EP_MemberTopic(TSGML_element* element) {
+    WriteTopicPage(element, MemberTopicID(element->GetAttributeValue("Class"), element->GetAttributeValue("Name")));
+}
+
+void TqsHTMLBuilder::EP_WT(TSGML_element* element) {
+    if (const std::string id = element->GetAttributeValue("ID"); !id.empty()) WriteTopicPage(element, id);
+}
+
+void TqsHTMLBuilder::WriteTopicPage(TSGML_element* element, const std::string& id) { WritePage(element, id, false); }
+
+void TqsHTMLBuilder::WriteTopicExPage(TSGML_element* element, const std::string& id) { WritePage(element, id, true); }
+
+void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bool extended) {
+    // The page file is named by the id as a browser reads it from an href.
+    const std::string pageID = ExpandedValue(id);
+    if (!IsPageID(pageID)) {
+        Logger().LogUserWarning("The topic \"" + id +
+                                "\" gets no page: its id would put the page outside the output directory.");
+        return;
+    }
+    sectionDepth_ = 0;
+    if (!IsHTMLHelp()) GetWriter()->Reset();
+    std::string title;
+    if (extended) {
+        title = RawTextOf(element->FindSubElement("Title", 1));
+    } else {
+        title = element->GetAttributeValue("Title");
+    }
+    TqsTemplatoEngine_HTMLConvertHelper& templates = PageTemplates();
+    TopicValuesScope values(templates.Topic(), id, title);
+    const std::string file = id.find(".htm") == std::string::npos ? id + ".htm" : id;
+    if (!IsHTMLHelp() || firstTopic_) {
+        templates.Run("HTMLHeader_BeforeTitle");
+        Write(HTMLTransliterate(title));
+        templates.Run("HTMLHeader_AfterTitle");
+    }
+    if (IsHTMLHelp()) {
+        if (firstTopic_) {
+            Write("<Script Language=\"JScript\">location.href ='" + ScriptStringText(ExpandedValue(file)) +
+                  "';</Script>");
+            firstTopic_ = false;
+        }
+        Write(std::string(kSplitObject) + "\t<param name=\"New HTML file\" value=\"" + HTMLAttributeText(file) +
+              "\">\t<param name=\"New HTML title\" value=\"" + HTMLAttributeText(title) + "\"></OBJECT>");
+        WriteKeywordObject(element);
+    }
+    if (extended) {
+        if (!templates.Run("BeforeTopicTitle")) Write("<H2>");
+        Write(HTMLTransliterate(title));
+        if (!templates.Run("AfterTopicTitle")) Write("</H2>");
+    }
+    ProcessSubItems(element);
+    if (extended && !IsHTMLHelp() &&
+        (!element->GetAttributeValue("K").empty() || !element->GetAttributeValue("A").empty()))
+        WriteRelatedTopics(id);
+    if (IsHTMLHelp()) {
+        templates.Run("HTMLHelpFooter");
+    } else {
+        templates.Run("HTMLFooter");
+        savedFiles_.push_back(SaveHTMLFile(pageID));
+        GetWriter()->Reset();
+    }
+}
+
+void TqsHTMLBuilder::WriteKeywordObject(TSGML_element* element) {
+    std::string items;
+    for (const auto& [attribute, parameter] : {std::pair{"K", "Keyword"}, std::pair{"A", "ALink Name"}})
+        for (const std::string& keyword : SplitKeywords(element->GetAttributeValue(attribute)))
+            items += std::string("  <param name=\"") + parameter + "\" value=\"" + HTMLEscapedText(keyword) +
+                     "\">" + kPageLineEnd;
+    if (!items.empty()) Write(std::string(kIndexObject) + kPageLineEnd + items + "</OBJECT>" + kPageLineEnd);
+}
+
+void TqsHTMLBuilder::WriteRelatedTopics(const std::string& id) {
+    if (!currentTopicFile_) return;
+    const IntfPtr<IQ4RTOC_Topic> topic = currentTopicFile_->FindTopic(id);
+    if (!topic) return;
+    TQ4RTOC_TopicList related;
+    topic->CollectRelatedTopics(related);
+    std::string lines;
+    for (const IntfPtr<IQ4RTOC_Topic>& other : related) {
+        const std::string otherID = other->GetID();
+        // A topic without a page of its own gets no link.
+        if (!IsPageID(ExpandedValue(otherID))) continue;
+        lines += "<a href=\"" + HTMLAttributeText(otherID) + ".htm\">" + HTMLTransliterate(other->GetTitle()) +
+                 "</a><br>";
+    }
+    if (!lines.empty()) Write("<h4>Related Topics</h4>" + lines);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,78 @@
+#pragma once
+// The HTML builders of the outputs: topic files to pages framed by the page
+// template. The plain-HTML builder saves one page per topic; the HTML Help
+// builder one page per topic file, in which each topic is marked for the
+// help compiler to split off, with its index keywords.
+
+#include <string>
+#include <vector>
+
+#include "output/htmlconvert/base_html_builder.h"
+
+namespace vessaro {
+
+class IQ4RTOC_TopicFile;
+
+// What one conversion needs besides the builder's own settings.
+struct THTMLConversion {
+    std::vector<std::string> TopicFiles;
+    // The output's topic structure (not owned, may be nil): the topics links
+    // may name and the related topics of TopicEx pages.
+    IQ4RTOC* TopicStructure = nullptr;
+    std::string OutputDirectory;
+    IntfPtr<IVessaro_CombinedLinkTranslator> LinkTranslator;
+    // HTML Help: the pages saved are appended (the build variable
+    // "HelpCompilerTextSourceFiles"); may be nil.
+    std::vector<std::string>* HelpCompilerTextSourceFiles = nullptr;
+};
+
+class TqsHTMLBuilder : public TqsBaseHTMLBuilder {
+public:
+    TqsHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp);
+    ~TqsHTMLBuilder() override;
+
+    std::string ClassName() const override { return "TqsHTMLBuilder"; }
+    // The page template file must have been prepared (PageTemplates()).
+    // Converts each file in turn; a user break between files raises.
+    void ConvertTopicFiles(const THTMLConversion& conversion);
+    // The paths of the pages saved so far.
+    const std::vector<std::string>& SavedFiles() const { return savedFiles_; }
+
+    void RegisterElementProcessors() override;
+    void BeforeProcessing() override;
+    void ProcessRoot(TSGML_element* root) override;
+
+    virtual void WriteTopicPage(TSGML_element* element, const std::string& id);
+    virtual void WriteTopicExPage(TSGML_element* element, const std::string& id);
+
+protected:
+    void EP_Topic(TSGML_element* element);
+    void EP_ClassTopic(TSGML_element* element);
+    void EP_MemberTopic(TSGML_element* element);
+    void EP_WT(TSGML_element* element);
+
+private:
+    void WritePage(TSGML_element* element, const std::string& id, bool extended);
+    void WriteKeywordObject(TSGML_element* element);
+    void WriteRelatedTopics(const std::string& id);
+
+    IntfPtr<IQ4RTOC_TopicFile> currentTopicFile_;
+    IntfPtr<IVessaro_CombinedLinkTranslator> linkTranslator_;
+    std::vector<std::string> savedFiles_;
+};
+
+class TqsPlainHTMLBuilder : public TqsHTMLBuilder {
+public:
+    explicit TqsPlainHTMLBuilder(const std::string& elementStyleTemplateFile)
+        : TqsHTMLBuilder(elementStyleTemplateFile, false) {}
+    std::string ClassName() const override { return "TqsPlainHTMLBuilder"; }
+};
+
+class TqsHTMLHelpBuilder : public TqsHTMLBuilder {
+public:
+    explicit TqsHTMLHelpBuilder(const std::string& elementStyleTemplateFile)
+        : TqsHTMLBuilder(elementStyleTemplateFile, true) {}
+    std::string ClassName() const override { return "TqsHTMLHelpBuilder"; }
+};
+
+}  // namespace vessaro

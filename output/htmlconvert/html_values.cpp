@@ -1,0 +1,187 @@
+#include "output/htmlconvert/html_values.h"
+
+#include <cstdint>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/documents/entities.h"
+#include "foundation/files/file_io.h"
+#include "output/styling/html_text.h"
+
+namespace vessaro {
+
+std::string HTMLAttributeText(std::string_view value) {
+    const std::string text = HTMLTransliterate(value);
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        if (c == '"')
+            result += "&quot;";
+        else
+            result += c;
+    }
+    return result;
+}
+
+std::string HTMLEscapedText(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': result += "&amp;"; break;
+            case '<': result += "&lt;"; break;
+            case '>': result += "&gt;"; break;
+            case '"': result += "&quot;"; break;
+            default: result += c;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+void AppendCodePointAsUTF8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// "&#N;" and "&#xH;" with a code point of Unicode (not 0) as UTF-8; others
+// stay as written.
+std::string ExpandCharacterReferences(std::string_view text) {
+    std::string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = text.find("&#", i);
+        if (start == std::string_view::npos) break;
+        result.append(text.substr(i, start - i));
+        std::size_t p = start + 2;
+        const bool hex = p < text.size() && (text[p] == 'x' || text[p] == 'X');
+        if (hex) ++p;
+        std::uint32_t code = 0;
+        const std::size_t digits = p;
+        while (p < text.size() && p - digits < 8) {
+            const char c = text[p];
+            int value = -1;
+            if (c >= '0' && c <= '9') value = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') value = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') value = c - 'A' + 10;
+            if (value < 0) break;
+            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+            ++p;
+        }
+        if (p > digits && p < text.size() && text[p] == ';' && code > 0 && code <= 0x10FFFF &&
+            !(code >= 0xD800 && code <= 0xDFFF)) {
+            AppendCodePointAsUTF8(result, code);
+            i = p + 1;
+        } else {
+            result += "&#";
+            i = start + 2;
+        }
+    }
+    result.append(text.substr(i));
+    return result;
+}
+
+}  // namespace
+
+std::string ExpandedValue(std::string_view value) {
+    if (value.find('&') == std::string_view::npos) return std::string(value);
+    return GlobalEntityExpander().Expand(ExpandCharacterReferences(value), &GlobalEntityRegister());
+}
+
+std::string ScriptStringText(std::string_view value) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string result;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\'' || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || byte < 0x20) {
+            result += "\\x";
+            result += kHex[byte >> 4];
+            result += kHex[byte & 15];
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+bool IsPageID(std::string_view id) {
+    return !id.empty() && id.find('/') == std::string_view::npos && id.find('\\') == std::string_view::npos;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at i, or 0.
+std::size_t UTF8SequenceAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t minimum = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, minimum = 0x80, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, minimum = 0x800, code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, minimum = 0x10000, code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+void AppendUTF8(std::string& out, char16_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string PageTextToUTF8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            result += text[i++];
+        } else if (const std::size_t length = UTF8SequenceAt(text, i)) {
+            result.append(text.substr(i, length));
+            i += length;
+        } else {
+            for (const char16_t code : AnsiToWide(text.substr(i, 1))) AppendUTF8(result, code);
+            ++i;
+        }
+    }
+    return result;
+}
+
+void SavePageText(std::string_view text, const std::string& fileName) {
+    WriteFileAtomically(fileName, PageTextToUTF8(text));
+}
+
+}  // namespace vessaro

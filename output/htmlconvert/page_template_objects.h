@@ -1,0 +1,39 @@
+#pragma once
+// The objects page templates query: "Settings" answers the two background
+// colours of the output, "Topic" the page being written (its URL, ID and
+// Title, set only while the page is written).
+
+#include <string>
+
+#include "output/templato/templato_object.h"
+
+namespace vessaro {
+
+class TqsTemplatoObject_HTMLConvertBase : public TqsTemplatoLanguage_Object {};
+
+class TqsTemplatoObject_HTMLConvertSettings : public TqsTemplatoObject_HTMLConvertBase {
+public:
+    TqsTemplatoObject_HTMLConvertSettings();
+
+    // Written as given: they come from the output's settings, not from
+    // topic files.
+    std::string BGColorTop = "#FFFF00";
+    std::string BGColorBody = "#FFFFFF";
+};
+
+// The values are held as the topic file has them (references unexpanded)
+// and written escaped for HTML.
+class TqsTemplatoObject_HTMLTopic : public TqsTemplatoObject_HTMLConvertBase {
+public:
+    TqsTemplatoObject_HTMLTopic();
+
+    void Set(const std::string& url, const std::string& id, const std::string& title);
+    void Clear() { Set({}, {}, {}); }
+
+private:
+    std::string url_;
+    std::string id_;
+    std::string title_;
+};
+
+}  // namespace vessaro

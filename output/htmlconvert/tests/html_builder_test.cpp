@@ -1,0 +1,206 @@
+// The HTML builders: the element table, links spelled as the topic
+// structure holds ids, escaping, topic pages of both variants, and the
+// failures of a page template.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output/htmlconvert/html_build_errors.h"
+#include "output/htmlconvert/tests/html_test_support.h"
+
+namespace vessaro {
+namespace {
+
+using testing_support::HTMLConversionFixture;
+
+class HTMLBuilders : public HTMLConversionFixture {};
+
+struct PageCase {
+    const char* name;
+    const char* content;   // inside <Topic ID="T" Title="t">
+    const char* expected;  // the page T.htm between the header and the footer
+};
+
+const PageCase kPlainPageCases[] = {
+    {"CopiedElements", "<P>a <B>b</B></P>", "<P>a <B>b</B></P>"},
+    {"EmptyElementWithBlank", "<P>a<Br/>b</P>", "<P>a<Br />b</P>"},
+    {"HrefOfATopicGetsItsSpelling", "<A HREF=\"idh_x#part\">x</A>", "<A HRef=\"IDH_X.htm#part\">x</A>"},
+    {"HrefOfAnotherFileStays", "<A HREF=\"other.htm#part\">x</A>", "<A HRef=\"other.htm#part\">x</A>"},
+    {"HrefInPage", "<A HREF=\"#here\">x</A>", "<A HRef=\"#here\">x</A>"},
+    {"FontPointsBecomeSize", "<Font Points=\"14\">x</Font>", "<Font Size=\"4\">x</Font>"},
+    {"FontPointsNotANumber", "<Font Points=\"big\">x</Font>", "<Font Size=\"3\">x</Font>"},
+    {"RelatedWritesNothing", "<Related K=\"a\"/>", ""},
+    {"JumpWithoutIDWritesItsText", "<Jump Text=\"See &amp; go\" K=\"a;b\"/>", "See &amp; go"},
+    {"JumpSpellsTheID", "<Jump ID=\"idh_x\" Text=\"x\"/>", "<A HREF=\"IDH_X.htm\">x</A>"},
+    {"ColorInHex", "<Color R=\"255\" G=\"128\" B=\"x\">c</Color>", "<Font Color=#FF8000>c</Font>"},
+    {"ColorWithoutContent", "<Color R=\"1\"/>", ""},
+    {"RawEscaped", "<Raw Text=\"a &lt; b &amp; c\"/>", "a &lt; b &amp; c"},
+    {"RawHTMLStaysRaw", "<RawHTML><hr class=\"a&b\"></RawHTML>", "<hr class=\"a&b\">"},
+    {"Tab", "<Tab/>", "&nbsp;&nbsp;&nbsp;"},
+    {"BoldHeading", "<BH>h</BH>", "<P><B>h</B><Br>"},
+    {"PopupTextEscaped", "<Popup Text=\"a &lt;b&gt; &amp; 'c'\"/>", "a &lt;b&gt; &amp; 'c'"},
+    {"JumpTargetAnchor", "<JumpTarget ID='a\"b'/>", "<A Name=\"a&quot;b\"></A>"},
+    {"ImageAttributes", "<Img Src=\"a b.gif\" Alt='say \"hi\"'/>", "<Img Src=\"a b.gif\" alt=\"say &quot;hi&quot;\"/>"},
+    {"NonScrollingRegion", "<NSR>n</NSR>", "[NnN]"},
+    {"NoteThroughTheStyles", "<Note>careful</Note>", "[Note:careful]"},
+    {"FilenameWithoutStyleIsQuoted", "<Filename>a.txt</Filename>", "\"a.txt\""},
+    {"SeeLinksItsTopic", "<See Class=\"X\"/>", "<A HREF=\"IDH_X.htm\">X</A>"},
+    {"SeeWithoutLinkWritesItsText", "<See Class=\"HiddenY\" Text=\"a &lt; b\"/>", "a &lt; b"},
+    {"SkippedElements", "<IfWinHelp>w</IfWinHelp><RTF>r</RTF><Button/><IfHTML>h</IfHTML>", "h"},
+    {"CodeBlockOfAnotherLanguage", "<CodeBlock Lang=\"Pascal\">x</CodeBlock>", ""},
+    {"TextEscaped", "a &amp; b &lt; c", "a &amp; b &lt; c"},
+};
+
+class PlainPages : public HTMLBuilders, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PlainPages, WriteTheElementAsHTML) {
+    const std::string file =
+        Topics("t.topics", std::string("<Topic ID=\"T\" Title=\"t\">") + GetParam().content +
+                               "</Topic><Topic ID=\"IDH_X\" Title=\"x\"/>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("T.htm"), std::string("[H:t:H]") + GetParam().expected + "[F]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, PlainPages, ::testing::ValuesIn(kPlainPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HTMLBuilders, ClassTopicPageIsNamedByTheClass) {
+    const std::string file = Topics("c.topics", "<ClassTopic Name=\"TFoo\" Title=\"TFoo\">c</ClassTopic>");
+    EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"IDH_Class_TFoo.htm"});
+    EXPECT_EQ(Page("IDH_Class_TFoo.htm"), "[H:TFoo:H]c[F]");
+}
+
+TEST_F(HTMLBuilders, HTMLHelpWritesOnePagePerTopicFile) {
+    const std::string file =
+        Topics("Three.topics", "<Topic ID=\"A\" Title=\"a\">1<Br/></Topic><Topic ID=\"B\" Title=\"b\">2</Topic>"
+                               "<Topic ID=\"C\" Title=\"c\">3</Topic>");
+    EXPECT_EQ(Convert(true, {file}), std::vector<std::string>{"Three.htm"});
+    const std::string split = "<Object type=\"application/x-oleobject\" "
+                              "classid=\"clsid:1e2a7bd0-dab9-11d0-b93a-00c04fc99f9e\">\t<param name=\"New HTML file\" "
+                              "value=\"";
+    EXPECT_EQ(Page("Three.htm"), "[H:a:H]<Script Language=\"JScript\">location.href ='A.htm';</Script>" + split +
+                                     "A.htm\">\t<param name=\"New HTML title\" value=\"a\"></OBJECT>1<Br/>[HF]" +
+                                     split + "B.htm\">\t<param name=\"New HTML title\" value=\"b\"></OBJECT>2[HF]" +
+                                     split + "C.htm\">\t<param name=\"New HTML title\" value=\"c\"></OBJECT>3[HF]" +
+                                     "</Body></HTML>");
+}
+
+struct KeywordCase {
+    const char* k;
+    const char* params;
+};
+
+class HTMLHelpKeywords : public HTMLBuilders, public ::testing::WithParamInterface<KeywordCase> {};
+
+TEST_P(HTMLHelpKeywords, SplitAtSemicolons) {
+    const std::string file =
+        Topics("k.topics", std::string("<Topic ID=\"A\" Title=\"a\" K=\"") + GetParam().k + "\"/>");
+    Convert(true, {file});
+    const std::string page = Page("k.htm");
+    const std::string object = "<OBJECT type=\"application/x-oleobject\" "
+                               "classid=\"clsid:1e2a7bd0-dab9-11d0-b93a-00c04fc99f9e\">\r\n";
+    EXPECT_NE(page.find(object + GetParam().params + "</OBJECT>\r\n"), std::string::npos) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, HTMLHelpKeywords,
+    ::testing::Values(KeywordCase{"a;;b", "  <param name=\"Keyword\" value=\"a\">\r\n"
+                                          "  <param name=\"Keyword\" value=\"b\">\r\n"},
+                      KeywordCase{"a; ;b", "  <param name=\"Keyword\" value=\"a\">\r\n"
+                                           "  <param name=\"Keyword\" value=\"\">\r\n"
+                                           "  <param name=\"Keyword\" value=\"b\">\r\n"},
+                      KeywordCase{"x &amp; &quot;y&quot;", "  <param name=\"Keyword\" value=\"x &amp; &quot;y&quot;\">\r\n"}));
+
+TEST_F(HTMLBuilders, HTMLHelpRedirectCannotEndItsStringOrScript) {
+    const std::string file = Topics("r.topics", "<Topic ID=\"a'b&lt;script&gt;\" Title=\"t\"/>");
+    Convert(true, {file});
+    EXPECT_NE(Page("r.htm").find("location.href ='a\\x27b\\x3Cscript\\x3E.htm';</Script>"), std::string::npos)
+        << Page("r.htm");
+}
+
+TEST_F(HTMLBuilders, IdLeadingOutsideTheOutputGetsNoPage) {
+    const std::string file = Topics("o.topics", "<Topic ID=\"../evil\" Title=\"e\"/><Topic ID=\"a\\b\" Title=\"b\"/>"
+                                                "<Topic ID=\"Good\" Title=\"g\"/>");
+    EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"Good.htm"});
+    ASSERT_EQ(warnings.texts.size(), 2u);
+    EXPECT_EQ(warnings.texts[0],
+              "The topic \"../evil\" gets no page: its id would put the page outside the output directory.");
+    EXPECT_FALSE(std::filesystem::exists(directory.File("evil.htm")));
+}
+
+TEST_F(HTMLBuilders, TopicExWritesItsTitleAndRelatedTopics) {
+    const std::string file = Topics(
+        "x.topics", "<TopicEx ID=\"A\" K=\"shared\"><Title>First &amp; one</Title><Body>b</Body></TopicEx>"
+                    "<Topic ID=\"B\" Title=\"Second &lt;2&gt;\" K=\"shared\"/>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("A.htm"), "[H:First &amp; one:H]<H2>First &amp; one</H2>b"
+                             "<h4>Related Topics</h4><a href=\"B.htm\">Second &lt;2&gt;</a><br>[F]");
+}
+
+TEST_F(HTMLBuilders, SectionsNumberTheirTitles) {
+    const std::string file = Topics(
+        "s.topics", "<TopicEx ID=\"S\"><Title>t</Title><Body><Section><Title>one</Title><Body><Section><Title>two"
+                    "</Title><Body>x</Body></Section></Body></Section><SimpleSection><Title>s</Title><Body>y</Body>"
+                    "</SimpleSection></Body></TopicEx>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("S.htm"), "[H:t:H]<H2>t</H2><H1>one</H1><H2>two</H2>x<p><strong>s</strong><br>y[F]");
+}
+
+TEST_F(HTMLBuilders, PageNamesAreTheIdsAsABrowserReadsThem) {
+    const std::string file = Topics("e.topics", "<Topic ID=\"a&amp;b\" Title=\"t\"/><Topic ID=\"c&#47;d\" Title=\"u\"/>"
+                                                "<Topic ID=\"L\" Title=\"l\"><Jump ID=\"A&amp;B\" Text=\"j\"/></Topic>");
+    EXPECT_EQ(Convert(false, {file}), (std::vector<std::string>{"a&b.htm", "L.htm"}));
+    EXPECT_EQ(Page("L.htm"), "[H:l:H]<A HREF=\"a&amp;b.htm\">j</A>[F]");
+    EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+TEST_F(HTMLBuilders, TopicsWithoutIDGetTheStructuresAutomaticIDs) {
+    const std::string file = Topics("Auto.topics", "<Topic Title=\"a\">x</Topic>");
+    EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"idh_Auto_auto_1.htm"});
+}
+
+TEST_F(HTMLBuilders, PagesAreUTF8) {
+    // "\xE9" alone is no UTF-8: it is read as Windows-1252; "\xC3\xA9" stays.
+    const std::string file = Topics("u.topics", "<Topic ID=\"U\" Title=\"t\">caf\xE9 caf\xC3\xA9 \x80</Topic>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("U.htm"), "[H:t:H]caf\xC3\xA9 caf\xC3\xA9 \xE2\x82\xAC[F]");
+}
+
+TEST_F(HTMLBuilders, MissingPageTemplateFileFails) {
+    TqsPlainHTMLBuilder builder(styles);
+    const std::string missing = directory.File("none.tpl");
+    try {
+        builder.PageTemplates().PreparePageTemplates(missing);
+        FAIL() << "no error";
+    } catch (const EHTMLBuildError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Couldn't find the template file: " + missing + " which is needed during the HTML building process.");
+    }
+}
+
+TEST_F(HTMLBuilders, MissingRequiredSectionFails) {
+    const std::string file = directory.Write("short.tpl", "<Template Name=\"HTMLHeader_BeforeTitle\">x</Template>");
+    TqsPlainHTMLBuilder builder(styles);
+    try {
+        builder.PageTemplates().PreparePageTemplates(file);
+        FAIL() << "no error";
+    } catch (const EHTMLBuildError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Couldn't find the template section named: \"HTMLHeader_AfterTitle\" in the template file: " + file +
+                      ".\r\n\r\nThis template section is needed during the HTML building process.\r\n\r\n"
+                      "Please check that this template section is present in the template file.");
+    }
+}
+
+TEST_F(HTMLBuilders, TopicValuesInTemplatesAreEscapedAndClearedAfterThePage) {
+    pageTemplate = directory.Write(
+        "topic.tpl", std::string(testing_support::kMarkerPageTemplate) +
+                         "<Template Name=\"BeforeTopicTitle\">{[%Topic.ID%]|[%Topic.URL%]|[%Topic.Title%]}</Template>");
+    const std::string file = Topics("v.topics", "<TopicEx ID=\"V\"><Title>a \"q\" &amp; b</Title></TopicEx>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("V.htm"), "[H:a \"q\" &amp; b:H]{V|V.htm|a &quot;q&quot; &amp; b}a \"q\" &amp; b</H2>[F]");
+}
+
+}  // namespace
+}  // namespace vessaro
