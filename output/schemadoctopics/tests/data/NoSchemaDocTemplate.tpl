@@ -1,0 +1,2 @@
+<!-- A schema-doc template file that lacks the template "DBSchemaDoc". -->
+<Template Name="Other">other</Template>
