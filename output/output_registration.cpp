@@ -4,6 +4,7 @@
 
 #include "output/categorytasks/category_tasks.h"
 #include "output/markers/templates_schema.h"
+#include "output/tasks/main_build_tasks.h"
 #include "output/topics/link_translator_registration.h"
 
 namespace vessaro {
@@ -12,6 +13,7 @@ void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLinkTranslators(factory);
     RegisterTemplatesSchema(factory);
     RegisterCategoryTasks(factory);
+    RegisterMainBuildTasks(factory);
 }
 
 }  // namespace vessaro
