@@ -5,6 +5,7 @@
 // project's directory.
 
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -19,9 +20,20 @@ inline constexpr const char* kDefaultHTMLHelpCompiler = "chmcmd";
 // waiting ends the compiler and is passed on.
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile);
 
-// The temporary copy's text made from the project file's: "Compiled file"
-// set to helpFile, a "Language" unless one is set, the [FILES] entries
-// relative to the project's directory.
-void WriteCompilerProjectCopy(const std::string& project, const std::string& copy, const std::string& helpFile);
+// The files the copy needs besides itself, removed after the compile.
+struct TCompilerProjectCopy {
+    std::vector<std::string> TemporaryFiles;
+};
+
+// Writes the copy of the project that the compiler reads, making up for
+// what the compiler lacks: "Compiled file" set to helpFile and a "Language"
+// unless one is set; the [FILES] entries relative to the project's
+// directory; each topic of a page split at "New HTML file" objects written
+// as a page of its own and listed; unless the project names an index file,
+// an index of the pages' "Keyword" objects; and for the [MAP] one header of
+// the defines whose name has a page, each given an [ALIAS] (the user is
+// warned once with the number left out).
+TCompilerProjectCopy WriteCompilerProjectCopy(const std::string& project, const std::string& copy,
+                                              const std::string& helpFile);
 
 }  // namespace vessaro

@@ -24,6 +24,7 @@
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
 #include "project/output_interfaces.h"
+#include "project/outputs/engine_settings_interfaces.h"
 #include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
