@@ -41,6 +41,7 @@ int ProjectFile(const std::uint8_t* data, std::size_t size);
 int TopicStructure(const std::uint8_t* data, std::size_t size);
 int SchemaDoc(const std::uint8_t* data, std::size_t size);
 int HtmlPages(const std::uint8_t* data, std::size_t size);
+int HelpPage(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -77,6 +78,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"topic_structure", TopicStructure},
     {"schema_doc", SchemaDoc},
     {"html_pages", HtmlPages},
+    {"help_page", HelpPage},
 };
 
 }  // namespace vessaro::fuzz

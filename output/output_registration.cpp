@@ -5,6 +5,7 @@
 #include "output/categorytasks/category_tasks.h"
 #include "output/contents/toc_writer_registration.h"
 #include "output/markers/templates_schema.h"
+#include "output/tasks/main_build_tasks.h"
 #include "output/topics/link_translator_registration.h"
 #include "output/toclinks/toc_link_generators.h"
 
@@ -16,6 +17,7 @@ void RegisterOutputComponents(IQ4XStandardComponentFactory& factory) {
     RegisterCategoryTasks(factory);
     RegisterTOCLinkGenerators(factory);
     RegisterTocWriters(factory);
+    RegisterMainBuildTasks(factory);
 }
 
 }  // namespace vessaro

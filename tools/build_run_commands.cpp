@@ -179,6 +179,8 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     if (!ReadRunOptions(command, args, options)) return 2;
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;
+    // A batch build: nothing is opened, no question waits for an answer.
+    loaded.Registry().SetInteractive(false);
     WarningLogger logger;
     const LoggerScope logging(logger);
     try {

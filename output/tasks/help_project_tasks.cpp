@@ -1,0 +1,188 @@
+// The main build tasks that finish an output: the help project file brought
+// up to date, the map, keyword and A-keyword files, the help compilers, and
+// the result opened for the user.
+
+#include <filesystem>
+#include <memory>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "foundation/files/ini_file.h"
+#include "foundation/files/processes.h"
+#include "foundation/files/writer.h"
+#include "foundation/host/break_check.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/named_value.h"
+#include "framework/components/q4x_strings.h"
+#include "framework/components/status_reporter.h"
+#include "framework/properties/global_settings.h"
+#include "output/keywords/delphi_help_keywords.h"
+#include "output/mapfiles/map_files.h"
+#include "output/tasks/help_project_files.h"
+#include "output/tasks/html_help_compiler.h"
+#include "output/tasks/main_build_tasks.h"
+#include "output/tasks/main_task_lookups.h"
+#include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/topic_structure.h"
+#include "project/build_process_args.h"
+#include "project/build_variables.h"
+#include "project/compilers/help_compiler.h"
+#include "project/output_interfaces.h"
+#include "project/outputs/engine_settings_interfaces.h"
+#include "project/project_delphi.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/tasks/task_for_output.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr std::int32_t kWinHelpKind = 1;
+constexpr std::int32_t kHTMLHelpKind = 3;
+
+std::vector<std::string> StringsOf(IQ4XStrings& strings) { return ToVector(strings); }
+
+THelpProjectUpdate UpdateFor(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    TVessaroProject& project = ProjectOf(args);
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    THelpProjectUpdate update;
+    update.ProjectFile = output->GetHelpProjectFileName();
+    update.Sources = StringsOf(*StringsVariable(args, "HelpCompilerTextSourceFiles"));
+    update.MapFiles = StringsOf(*StringsVariable(args, "MapFilenames"));
+    update.Title = project.GetTitleOrName();
+    update.ImagesDirectory = SettingsOf(args)->GetImagesDirectory();
+    update.HasSourceDirectories = project.Delphi().SourceDirectories().GetCount() > 0;
+    update.DelphiUsed = project.Delphi().IsUsed();
+    update.OverviewTopicFile = output->GetOverviewTopicFileName();
+    update.HasMasterTopicFile = project.GetMasterTopicFile() && !project.GetMasterTopicFile()->GetPath().empty();
+    return update;
+}
+
+}  // namespace
+
+void TQ4RMainBuildTasks::UpdateHelpProjectFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const std::int32_t kind = CurrentOutputOf(args)->GetEngineKind();
+    QS_ASSERT(kind == kWinHelpKind || kind == kHTMLHelpKind, kMainTasksUnit);
+    ProcessMessagesAndCheckBreak();
+    THelpProjectUpdate update = UpdateFor(args);
+    QS_ASSERT(!update.ProjectFile.empty(), kMainTasksUnit);
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    struct ClearText {
+        IQ4XStatusReporter& reporter;
+        ~ClearText() { reporter.SetStatusText(""); }
+    } clearText{reporter};
+    if (kind == kWinHelpKind) {
+        for (int i = 0; i < ProjectOf(args).GetWinHelpRTFFiles()->GetCount(); ++i)
+            update.Sources.push_back(ProjectOf(args).GetWinHelpRTFFiles()->GetItem(i)->GetPath());
+        update.TemplateImagesDirectory = VessaroSettings().GetImagesDir();
+        reporter.SetStatusText("Updating " + AbbreviatePath(update.ProjectFile, true, true) + "...");
+        TracepaneClient().EnterSection("Updating HPJ: " + update.ProjectFile);
+        if (UpdateHPJFile(update)) TracepaneClient().LeaveSection("Updating HPJ: " + update.ProjectFile);
+        return;
+    }
+    auto* settings = dynamic_cast<IQ4ROutputEngineSettings_HTMLHelp*>(SettingsOf(args).get());
+    QS_ASSERT(settings, kMainTasksUnit);
+    update.DefaultTopicType = settings->GetDefaultTopicType();
+    update.CustomDefaultTopic = settings->GetCustomDefaultTopic();
+    update.FullTextSearch = settings->GetEnableFullTextSearch();
+    reporter.SetStatusText("Updating " + AbbreviatePath(update.ProjectFile, true, true) + "...");
+    UpdateHHPFile(update);
+}
+
+void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    const std::int32_t kind = output->GetEngineKind();
+    QS_ASSERT(kind == kWinHelpKind || kind == kHTMLHelpKind, kMainTasksUnit);
+    if (kind == kWinHelpKind) {
+        Tqs_HelpCompiler& compiler = HelpCompiler();
+        compiler.SetProgram(VessaroSettings().GetWinHelpCompilerFilename());
+        if (IsEmptyTrimmed(compiler.GetProgram())) {
+            // No WinHelp compiler exists for this platform: the sources are
+            // written, the author is told once per build.
+            const IntfPtr<IQ4XSimpleNamedValue> warned =
+                args->GetVariables()->GetVariable("HelpCompilerWarningGiven");
+            if (!warned->GetAsBoolean()) Logger().LogUserWarning("Path to help compiler is empty.");
+            warned->SetAsBoolean(true);
+            CurrentTaskOf(args).SetPercentDone(100);
+            return;
+        }
+        compiler.CompileFile(output->GetHelpProjectFileName(), IsInteractive(args),
+                             SettingsOf(args)->GetHelpFileName());
+        CurrentTaskOf(args).SetPercentDone(100);
+        return;
+    }
+    std::string program = VessaroSettings().GetMSHTMLHelpCompilerFilename();
+    if (IsEmptyTrimmed(program)) program = kDefaultHTMLHelpCompiler;
+    const std::string project = output->GetHelpProjectFileName();
+    if (project.empty() || !FileExists(project))
+        throw Exception("HHP File (HTML Help Project File) not specified, or doesn't exist at the given name.");
+    CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName());
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::BuildMapFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    auto* helpFile = dynamic_cast<IQ4ROutputEngineSettings_HelpFile*>(SettingsOf(args).get());
+    if (!helpFile || !helpFile->GetBuildMapFiles()) {
+        CurrentTaskOf(args).SetPercentDone(100);
+        return;
+    }
+    const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToBuildMapFilesFor");
+    AppendProjectTopicFiles(ProjectOf(args), *files);
+    const IntfPtr<IQ4XStrings> mapNames = StringsVariable(args, "MapFilenames");
+    std::vector<std::string> written;
+    ::vessaro::BuildMapFiles(ToVector(*files), args, &TopicStructureOf(args), written);
+    for (const std::string& name : written) mapNames->Add(name);
+}
+
+void TQ4RMainBuildTasks::BuildKeywordFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    auto* settings = dynamic_cast<IQ4ROutputEngineSettings_WinHelp*>(SettingsOf(args).get());
+    if (!settings) throw Exception("Output.Settings is supposed to be of WinHelp type.");
+    IQ4RBuildProcess_TaskForOutput& task = CurrentTaskOf(args);
+    if (!settings->GetKWF()) {
+        task.SetStatus(kTaskStatusSucceeded);
+        return;
+    }
+    const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToIncludeInOutput");
+    TqsDelphiHelpKeywords keywords;
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    reporter.SetMax(files->GetCount());
+    for (int i = 0; i < files->GetCount(); ++i) {
+        ProcessMessagesAndCheckBreak();
+        keywords.AddTopicFile(files->GetString(i));
+        reporter.StepPosition();
+    }
+    reporter.SetStatusText("Saving keyword file...");
+    keywords.WriteKeywordFile(settings->GetKeywordFileName());
+}
+
+void TQ4RMainBuildTasks::BuildALSFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    if (ProjectOf(args).GetDelphiVersion() >= 6) {
+        const std::string file = ChangeFileExt(CurrentOutputOf(args)->GetHelpFileName(), ".als");
+        const IntfPtr<IQ4RTOC_Index> index = TopicStructureOf(args).GetAIndex();
+        QS_ASSERT(index, kMainTasksUnit);
+        TqsWriter writer;
+        for (int i = 0; i < index->GetKeywordCount(); ++i) writer.WriteString(index->GetKeyword(i)->GetText() + "\r\n");
+        if (index->GetKeywordCount() > 0) SaveStringToFile(writer.GetText(), file);
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::OpenHelpFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    if (IsInteractive(args)) {
+        const std::string file = SettingsOf(args)->GetHelpFileName();
+        if (!FileExists(file))
+            throw Exception("Couldn't open HTML [Help] file: " + file +
+                            " because it doesn't exist. Probably didn't get created due to some error.");
+        ExecuteShellCommand(file, "", "", kSwShowNormal);
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+}  // namespace vessaro

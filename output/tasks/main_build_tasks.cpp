@@ -1,0 +1,156 @@
+// The holder of the main build tasks, the task classes that forward to it,
+// the value factories of the variables the tasks share, and their
+// registration.
+
+#include "output/tasks/main_build_tasks.h"
+
+#include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/q4x_strings.h"
+#include "output/helpsource/vessaro_templato_engine.h"
+#include "output/imagehandler/image_handler.h"
+#include "output/schemadocs/schema_doc_schemas.h"
+#include "output/tasks/main_task_lookups.h"
+#include "output/topicstructure/topic_structure.h"
+#include "project/build_categories.h"
+#include "project/build_process_args.h"
+#include "project/build_task.h"
+#include "project/build_variable_info.h"
+#include "project/vessaro_project.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/units/units_in_project_settings.h"
+#include "sourceanalysis/units/units_info.h"
+
+namespace vessaro {
+
+namespace {
+
+std::unique_ptr<TQ4RMainBuildTasks>& Holder() {
+    static std::unique_ptr<TQ4RMainBuildTasks> holder;
+    return holder;
+}
+
+using TaskMethod = void (TQ4RMainBuildTasks::*)(IQ4RBuildProcess_ExecuteTaskArgs*);
+
+// A main task: forwards to the holder while there is one.
+class TMainBuildTask final : public TQ4RBuildProcess_BaseTask {
+public:
+    explicit TMainBuildTask(TaskMethod method) : method_(method) {}
+    void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override {
+        if (TQ4RMainBuildTasks* holder = MainBuildTasks()) (holder->*method_)(args);
+    }
+
+private:
+    TaskMethod method_;
+};
+
+class TQ4RBuildProcessVariable_ImageHandler final : public TInterfacedObject,
+                                                    public IQ4RBuildVariableInterfaceFactory {
+public:
+    void CreateValue(IntfPtr<IInterface>& value) override {
+        value = IntfPtr<IInterface>(static_cast<IQ4RImageHandler_Build*>(new TqsQ4RImageHandler));
+    }
+};
+
+class TQ4RBuildProcessVariable_TopicFilesToIncludeInOutput final : public TInterfacedObject,
+                                                                   public IQ4RBuildVariableInterfaceFactory {
+public:
+    void CreateValue(IntfPtr<IInterface>& value) override {
+        value = IntfPtr<IInterface>(static_cast<IQ4XStrings*>(new TQ4XStrings));
+    }
+};
+
+// The structure is not counted: the variable holds it as its object and
+// frees it with the build's variables.
+class TQ4RBuildProcessVariable_TopicStructure final : public TInterfacedObject,
+                                                      public IQ4RBuildVariableObjectFactory {
+public:
+    TObject* CreateObject() override { return new TQ4RTOC; }
+};
+
+class TQ4RBuildProcessVariable_UnitStructure final : public TInterfacedObject,
+                                                     public IQ4RBuildVariableInterfaceFactory {
+public:
+    void CreateValue(IntfPtr<IInterface>& value) override {
+        value = IntfPtr<IInterface>(static_cast<IQ4RUnitStructure*>(new TQ4RUnitStructure));
+    }
+};
+
+struct TaskEntry {
+    const char* name;
+    TaskMethod method;
+};
+
+// The order of the category is the order users see.
+const TaskEntry kTasks[] = {
+    {"ParseUnitDocs", &TQ4RMainBuildTasks::ParseUnitDocFiles},
+    {"ParseDelphiUnits", &TQ4RMainBuildTasks::ParseDelphiUnits},
+    {"BuildGlobalSymbolDatabase", &TQ4RMainBuildTasks::BuildGlobalSymbolDatabase},
+    {"BuildSymbolDatabase", &TQ4RMainBuildTasks::BuildSymbolDatabase},
+    {"MergeUnitsdocsAndDocComments", &TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments},
+    {"BuildInMemoryUnitStructure", &TQ4RMainBuildTasks::BuildInMemoryUnitStructure},
+    {"LoadDatabaseDocFiles", &TQ4RMainBuildTasks::LoadDatabaseDocFiles},
+    {"ConvertDatabaseDocIntoTopicFiles", &TQ4RMainBuildTasks::ConvertDatabaseDocIntoTopicFiles},
+    {"PrepareImageSystem", &TQ4RMainBuildTasks::PrepareImageSystem},
+    {"BuildLibraryOverview", &TQ4RMainBuildTasks::BuildLibraryOverview},
+    {"BuildUnitDependenciesFile", &TQ4RMainBuildTasks::BuildUnitDependenciesFile},
+    {"BuildTopicStructurePhase1", &TQ4RMainBuildTasks::BuildTopicStructurePhase1},
+    {"BuildTopicStructurePhase2", &TQ4RMainBuildTasks::BuildTopicStructurePhase2},
+    {"BuildMapFiles", &TQ4RMainBuildTasks::BuildMapFiles},
+    {"BuildTempTopicFiles", &TQ4RMainBuildTasks::BuildTempTopicFiles},
+    {"BuildRTFFiles", &TQ4RMainBuildTasks::BuildRTFFiles},
+    {"BuildKeywordFile", &TQ4RMainBuildTasks::BuildKeywordFile},
+    {"UpdateHelpProjectFile", &TQ4RMainBuildTasks::UpdateHelpProjectFile},
+    {"BuildHTMLFiles", &TQ4RMainBuildTasks::BuildHTMLFiles},
+    {"CopyStandardImageFiles", &TQ4RMainBuildTasks::CopyStandardImageFiles},
+    {"ProcessImages", &TQ4RMainBuildTasks::ProcessImages},
+    {"InvokeHelpCompiler", &TQ4RMainBuildTasks::InvokeHelpCompiler},
+    {"InvokeHTMLBrowser", &TQ4RMainBuildTasks::OpenHelpFile},
+    {"OpenHelpFile", &TQ4RMainBuildTasks::OpenHelpFile},
+    {"BuildALSFile", &TQ4RMainBuildTasks::BuildALSFile},
+    {"CollectInheritedDocumentation", &TQ4RMainBuildTasks::CollectInheritedDocumentation},
+    {"MarkClassesWithImagesAsComponents", &TQ4RMainBuildTasks::MarkClassesWithImagesAsComponents},
+    {"BuildDelphiModel", &TQ4RMainBuildTasks::BuildDelphiModel},
+};
+
+}  // namespace
+
+TQ4RMainBuildTasks::TQ4RMainBuildTasks()
+    : schemas_(std::make_unique<TqsDBSchemaDoc_Schemas>()),
+      helpSourceEngine_(std::make_unique<TqsVessaro_TemplatoEngine>()) {}
+
+TQ4RMainBuildTasks::~TQ4RMainBuildTasks() = default;
+
+IqsDelphiParserSettings& TQ4RMainBuildTasks::ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    if (!parserSettings_) {
+        const IntfPtr<TL0UnitsInfo> registry(dynamic_cast<TL0UnitsInfo*>(eventTypeProvider_.get()));
+        parserSettings_ = MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry).Full;
+    }
+    return *parserSettings_;
+}
+
+TQ4RMainBuildTasks* MainBuildTasks() { return Holder().get(); }
+
+void FreeMainBuildTasks() { Holder().reset(); }
+
+void RegisterMainBuildTasks(IQ4XStandardComponentFactory& factory) {
+    Holder() = std::make_unique<TQ4RMainBuildTasks>();
+    for (const TaskEntry& task : kTasks)
+        factory.RegisterInstance(kBuildTasksCategory, task.name, IntfPtr<IInterface>(new TMainBuildTask(task.method)));
+    const IntfPtr<IInterface> strings(new TQ4RBuildProcessVariable_TopicFilesToIncludeInOutput);
+    factory.RegisterInstance(kBuildVariablesCategory, "ImageHandler",
+                             IntfPtr<IInterface>(new TQ4RBuildProcessVariable_ImageHandler));
+    factory.RegisterInstance(kBuildVariablesCategory, "TopicFilesToIncludeInOutput", strings);
+    factory.RegisterInstance(kBuildVariablesCategory, "TopicFilesToBuildStructureFor", strings);
+    factory.RegisterInstance(kBuildVariablesCategory, "TopicFilesToBuildMapFilesFor", strings);
+    factory.RegisterInstance(kBuildVariablesCategory, "MapFilenames", strings);
+    factory.RegisterInstance(kBuildVariablesCategory, "TopicStructure",
+                             IntfPtr<IInterface>(new TQ4RBuildProcessVariable_TopicStructure));
+    factory.RegisterInstance(kBuildVariablesCategory, "HelpCompilerTextSourceFiles", strings);
+    factory.RegisterInstance(kBuildVariablesCategory, "UnitStructure",
+                             IntfPtr<IInterface>(new TQ4RBuildProcessVariable_UnitStructure));
+}
+
+}  // namespace vessaro

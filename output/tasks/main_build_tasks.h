@@ -1,0 +1,93 @@
+#pragma once
+// The main build tasks: one holder carries the work of every task and the few
+// results that pass between tasks outside the build variables; each task is a
+// small class whose Execute forwards to it.
+
+#include <memory>
+#include <string>
+
+#include "foundation/base/object.h"
+
+namespace vessaro {
+
+class IQ4RBuildProcess_ExecuteTaskArgs;
+class IQ4RSourceFile;
+class IQ4XStandardComponentFactory;
+class IqsDelphiParserSettings;
+class IqsEventTypeProvider;
+class TL1OPascalSymbolTable;
+class TqsDBSchemaDoc_Schemas;
+class TqsVessaro_TemplatoEngine;
+
+class TQ4RMainBuildTasks final {
+public:
+    TQ4RMainBuildTasks();
+    ~TQ4RMainBuildTasks();
+    TQ4RMainBuildTasks(const TQ4RMainBuildTasks&) = delete;
+    TQ4RMainBuildTasks& operator=(const TQ4RMainBuildTasks&) = delete;
+
+    // Source side.
+    void ParseUnitDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildGlobalSymbolDatabase(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildSymbolDatabase(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void CollectInheritedDocumentation(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void MarkClassesWithImagesAsComponents(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildDelphiModel(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void LoadDatabaseDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
+    // Topics and pages.
+    void ConvertDatabaseDocIntoTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void PrepareImageSystem(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildLibraryOverview(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildUnitDependenciesFile(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildTopicStructurePhase1(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildRTFFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void CopyStandardImageFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
+    // Help projects, compilers and index files.
+    void BuildMapFiles(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildKeywordFile(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void UpdateHelpProjectFile(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void OpenHelpFile(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildALSFile(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
+    // The library's symbol table of the last build; nil before the first.
+    TL1OPascalSymbolTable* GetGlobalSymbolTable() const { return globalSymbolTable_.get(); }
+    IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
+    TqsDBSchemaDoc_Schemas& GetSchemas() const { return *schemas_; }
+
+private:
+    void BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args, bool global);
+    void PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    // The settings the units of this build were parsed with.
+    IqsDelphiParserSettings& ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    void BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile, IqsEventTypeProvider& eventTypes);
+
+    IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
+    IntfPtr<IqsDelphiParserSettings> parserSettings_;
+    // Owned: replaced (and the last build's freed) by each global table built.
+    std::unique_ptr<TL1OPascalSymbolTable> globalSymbolTable_;
+    std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
+    std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
+};
+
+// The one holder; it exists from the registration on.
+TQ4RMainBuildTasks* MainBuildTasks();
+
+// Makes the holder (freeing one made before), then registers the 28 tasks
+// in "BuildProcess/Tasks" and the eight value factories in
+// "BuildProcess/Variables", each in its fixed order.
+void RegisterMainBuildTasks(IQ4XStandardComponentFactory& factory);
+
+// Frees the holder; the tasks then do nothing.
+void FreeMainBuildTasks();
+
+}  // namespace vessaro

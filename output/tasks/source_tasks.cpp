@@ -1,0 +1,218 @@
+// The main build tasks that work on the sources: unit docs and units parsed,
+// the unit structure, the symbol tables and run-time database, merged and
+// inherited documentation, component marks, the object model and the
+// database-schema documentation.
+
+#include <memory>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/logger.h"
+#include "framework/components/named_value.h"
+#include "framework/components/status_reporter.h"
+#include "framework/properties/property_interfaces.h"
+#include "output/docs/delphi_model_task.h"
+#include "output/docs/doc_inheritance_logic.h"
+#include "output/docs/see_tag_completer.h"
+#include "output/docs/simple_property_doc_inheritance_handler.h"
+#include "output/helpsource/vessaro_templato_engine.h"
+#include "output/imagehandler/image_handler_interfaces.h"
+#include "output/schemadocs/schema_doc_schemas.h"
+#include "output/tasks/main_build_tasks.h"
+#include "output/tasks/main_task_lookups.h"
+#include "project/build_process_args.h"
+#include "project/build_variables.h"
+#include "project/database/db_schema_docs.h"
+#include "project/output_interfaces.h"
+#include "project/project_delphi.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/vessaro_project.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database_builder.h"
+#include "sourceanalysis/unitdocs/binary_unit_doc.h"
+#include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
+#include "sourceanalysis/unitdocs/unit_doc_files_parsing.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/units_in_project_parser.h"
+
+namespace vessaro {
+
+void TQ4RMainBuildTasks::ParseUnitDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    TVessaroProject& project = ProjectOf(args);
+    TStringList files;
+    project.CollectFiles(kCollectUnitDocs, &files);
+    ::vessaro::ParseUnitDocFiles(&files, &GetBinaryUnitDocsProvider(), args->GetBuildDepth() == kBuildDepthDeep,
+                                 args->GetStatusReporter().get());
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    eventTypeProvider_ = nullptr;
+    parserSettings_ = nullptr;
+    TVessaroProject& project = ProjectOf(args);
+    IntfPtr<IqsEventTypeProvider> provider;
+    ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider);
+    eventTypeProvider_ = provider;
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    TVessaroProject& project = ProjectOf(args);
+    IQ4RBuildProcess_TaskForOutput& task = CurrentTaskOf(args);
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    IqsDelphiParserSettings& settings = ParserSettings(args);
+    reporter.SetMax(project.Delphi().GetSourceFileCount());
+    const int version = project.GetDelphiVersion();
+    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
+        reporter.StepPosition();
+        task.IncProgressMax();
+        const std::string source = file->GetFullName(kCollectDelphiUnits);
+        if (structure->FindUnitByFileName(source)) {
+            task.StepProgress();
+            continue;
+        }
+        if (std::unique_ptr<TOPascal_Unit> unit = GetDelphiUnitsDatabase().LoadUnit(source, version, false, settings)) {
+            structure->AddUnit(std::move(unit));
+            task.StepProgress();
+        }
+    }
+    structure->Link();
+}
+
+void TQ4RMainBuildTasks::BuildGlobalSymbolDatabase(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    BuildSymbolTable(args, true);
+}
+
+void TQ4RMainBuildTasks::BuildSymbolDatabase(IQ4RBuildProcess_ExecuteTaskArgs* args) { BuildSymbolTable(args, false); }
+
+void TQ4RMainBuildTasks::BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args, bool global) {
+    TVessaroProject& project = ProjectOf(args);
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    TStringList sources;
+    project.CollectFiles(kCollectDelphiUnits, &sources);
+    IQ4XStatusReporter* reporter = args->GetStatusReporter().get();
+    if (global) {
+        // The last build's table goes now; the variable only refers to it.
+        globalSymbolTable_.reset();
+        const IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
+        globalSymbolTable_ =
+            BuildRunTimeDatabase(false, {}, sources, structure.get(), reporter, {}, everything.get(), false);
+        args->GetVariables()->GetVariable("GlobalSymbolTable")->SetObject(globalSymbolTable_.get());
+        globalSymbolTable_->BuildMergedLists();
+    } else {
+        const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
+        const IntfPtr<IQ4RIncludeCalculator> calculator(
+            new TQ4RTrivialIncludeCalculator(static_cast<TOPascal_Visibility>(settings->GetMaxVisibility())));
+        const IntfPtr<IQ4XSimpleNamedValue> variable = args->GetVariables()->GetVariable("SymbolTable");
+        QS_ASSERT(variable && variable->GetObject() == nullptr, kMainTasksUnit);
+        std::unique_ptr<TL1OPascalSymbolTable> table =
+            BuildRunTimeDatabase(true, settings->GetRunTimeDatabaseFileName(), sources, structure.get(), reporter, {},
+                                 calculator.get(), false);
+        table->BuildMergedLists();
+        // The variable's release frees it with the build.
+        variable->SetObject(table.release());
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    TVessaroProject& project = ProjectOf(args);
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    reporter.SetStatusText("Merging Documentation Files...");
+    reporter.SetPosition(0);
+    reporter.SetMax(project.Delphi().GetSourceFileCount());
+    struct ClearText {
+        IQ4XStatusReporter& reporter;
+        ~ClearText() { reporter.SetStatusText(""); }
+    } clearText{reporter};
+    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
+        ProcessMessagesAndCheckBreak();
+        reporter.StepPosition();
+        const std::string source = file->GetFullName(kCollectDelphiUnits);
+        const std::string unitDoc = file->GetFullName(kCollectUnitDocs);
+        reporter.SetStatusText(AbbreviatePath(source, true, true));
+        TOPascal_Unit* unit = structure->FindUnitByFileName(source);
+        if (!unit) {
+            Logger().LogDevWarning("Should have found the unit: " + source + " in the Unit Database, but didn't!");
+            continue;
+        }
+        Logger().LogDetail("Getting UnitDoc");
+        if (std::unique_ptr<TqsBinaryUnitDoc> doc = GetBinaryUnitDocsProvider().GetBinaryUnitDoc(unitDoc, false))
+            TransferUnitDocTags(doc.get(), unit);
+        {
+            TLogTask completing("Completing Class And Interface See Reference");
+            TL1Vessaro_SeeTagCompleter completer;
+            unit->VisitDocTags(completer);
+            completing.Succeeded();
+        }
+        unit->BuildGroupDocTags();
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::CollectInheritedDocumentation(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    TVessaroProject& project = ProjectOf(args);
+    CurrentTaskOf(args).SetPercentDone(100);
+    if (!project.GetProperties()->GetBooleanDef("PropagatePropertyDocumentation", false)) return;
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    TQ4RDocInheritanceLogic logic(IntfPtr<IPropertyDocInheritanceHandler>(new TSimple_PropertyDocInheritanceHandler),
+                                  IntfPtr<IqsEventTypeProvider>(structure.get()));
+    logic.AddRef();
+    for (int i = 0; i < structure->ClassCount(); ++i) {
+        TOPascal_Class* cls = structure->GetClass(i);
+        if (!cls->GetAncestor()) logic.Run(cls);
+    }
+}
+
+void TQ4RMainBuildTasks::MarkClassesWithImagesAsComponents(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    const IntfPtr<IQ4RImageHandler_Build> images = ImageHandlerOf(args);
+    for (int i = 0; i < structure->ClassCount(); ++i) {
+        TOPascal_Class* cls = structure->GetClass(i);
+        if (cls->IsStandardClass() && images->MarkComponentImageUsed(cls->Name)) cls->MarkAsComponent();
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::BuildDelphiModel(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    ::vessaro::BuildDelphiModel(UnitStructureOf(args).get(), args);
+}
+
+void TQ4RMainBuildTasks::LoadDatabaseDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    TVessaroProject& project = ProjectOf(args);
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    TQ4R_DBSchemaDocs& entries = project.GetDBSchemaDocs();
+    reporter.SetMax(entries.GetCount());
+    schemas_->Clear();
+    int attempts = 0;
+    int successes = 0;
+    for (int i = 0; i < entries.GetCount(); ++i) {
+        reporter.SetPosition(i);
+        const TQ4R_DBSchemaDoc& entry = *entries.GetItem(i);
+        const std::string file = entry.GetDocFilename();
+        reporter.SetStatusText(AbbreviatePath(file, true, true));
+        if (file.empty() || !FileExists(file)) continue;
+        ++attempts;
+        try {
+            schemas_->AddDocFile(entry);
+            ++successes;
+        } catch (const EQSBreak&) {
+            throw;
+        } catch (const Exception& e) {
+            Logger().LogUserWarning("Unable to load databasedoc file: " + file + "\r\n" + e.Message());
+        }
+    }
+    CurrentTaskOf(args).SetPercentDone(attempts == 0 ? 100 : successes * 100 / attempts);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,284 @@
+// The main build tasks that make the topic files of an output, its topic
+// structure, and look after its images.
+
+#include <memory>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/log_task.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "framework/components/q4x_strings.h"
+#include "framework/components/status_reporter.h"
+#include "output/categories/category_system.h"
+#include "output/helpsource/vessaro_templato_engine.h"
+#include "output/imagehandler/image_handler_interfaces.h"
+#include "output/schemadocs/schema_doc_schemas.h"
+#include "output/templato/template_parts.h"
+#include "output/tasks/main_build_tasks.h"
+#include "output/tasks/main_task_lookups.h"
+#include "output/tasks/pending_converters.h"
+#include "output/topics/combined_link_translators.h"
+#include "output/topicstructure/topic_structure.h"
+#include "project/build_process_args.h"
+#include "project/output_interfaces.h"
+#include "project/outputs/engine_settings_interfaces.h"
+#include "project/project_delphi.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/vessaro_project.h"
+#include "sourceanalysis/model/event_type_provider.h"
+#include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/opascal_implementation.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/units/delphi_units_database.h"
+
+namespace vessaro {
+
+namespace {
+
+// Asks the unit structure first, then the provider of the unit parse.
+class TL0CombinedEventTypeProvider final : public TInterfacedObject, public IqsEventTypeProvider {
+public:
+    TL0CombinedEventTypeProvider(IntfPtr<IqsEventTypeProvider> first, IntfPtr<IqsEventTypeProvider> second)
+        : first_(std::move(first)), second_(std::move(second)) {
+        QS_ASSERT(first_ && second_, kMainTasksUnit);
+    }
+    TOPascal_EventType* FindEventType(std::string_view name) const override {
+        if (TOPascal_EventType* found = first_->FindEventType(name)) return found;
+        return second_->FindEventType(name);
+    }
+
+private:
+    IntfPtr<IqsEventTypeProvider> first_;
+    IntfPtr<IqsEventTypeProvider> second_;
+};
+
+// The standard translator of the output, with the library's symbols and the
+// output's topics.
+IntfPtr<IVessaro_CombinedLinkTranslator> StandardTranslator(IQ4RBuildProcess_ExecuteTaskArgs* args,
+                                                             const TL1OPascalSymbolTable* symbols) {
+    QS_ASSERT(symbols, kMainTasksUnit);
+    return IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_StandardCombinedLinkTranslator(
+        SymbolLinkTranslatorOf(args), HyperlinkTranslatorOf(args), symbols,
+        IntfPtr<IVessaro_HelpFileInfo>(&TopicStructureOf(args))));
+}
+
+struct ClearStatusText {
+    IQ4XStatusReporter& reporter;
+    ~ClearStatusText() { reporter.SetStatusText(""); }
+};
+
+}  // namespace
+
+void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
+    THelpSourceBinding binding;
+    binding.TemplateFile = output->GetDelphiTemplateFileName();
+    binding.Project = args->GetProject();
+    binding.Output = output;
+    binding.ImageHandler = ImageHandlerOf(args);
+    binding.SymbolLinkTranslator = SymbolLinkTranslatorOf(args);
+    binding.CombinedLinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(
+        new TVessaro_SimpleCombinedLinkTranslator(binding.SymbolLinkTranslator, HyperlinkTranslatorOf(args)));
+    binding.CategorySystem = CategorySystemOf(args);
+    binding.IncludeCalculator = IntfPtr<IQ4RIncludeCalculator>(
+        new TQ4RTrivialIncludeCalculator(static_cast<TOPascal_Visibility>(settings->GetMaxVisibility())));
+    binding.UnitStructure = UnitStructureOf(args);
+    TracepaneClient().WriteLine("binding to template file: " + binding.TemplateFile);
+    helpSourceEngine_->Prepare(binding);
+}
+
+void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    QS_ASSERT(eventTypeProvider_, kMainTasksUnit);
+    const IntfPtr<IqsEventTypeProvider> eventTypes(
+        new TL0CombinedEventTypeProvider(IntfPtr<IqsEventTypeProvider>(UnitStructureOf(args).get()), eventTypeProvider_));
+    const IntfPtr<IQ4XStrings> included = StringsVariable(args, "TopicFilesToIncludeInOutput");
+    QS_ASSERT(globalSymbolTable_, kMainTasksUnit);
+    PrepareHelpSourceEngine(args);
+    // A template file without the unit template fails the task here, once,
+    // rather than each unit's file.
+    helpSourceEngine_->RequireTemplate("UnitHelpSource");
+    TVessaroProject& project = ProjectOf(args);
+    IQ4RBuildProcess_TaskForOutput& task = CurrentTaskOf(args);
+    IQ4XStatusReporter& reporter = StatusReporterOf(args);
+    reporter.SetMax(project.Delphi().GetSourceFileCount());
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
+        ProcessMessagesAndCheckBreak();
+        reporter.StepPosition();
+        task.IncProgressMax();
+        try {
+            BuildUnitTopicFile(args, *file, *eventTypes);
+            task.StepProgress();
+            included->Add(output->GetUnitTopicFileName(file.get()));
+        } catch (const EQSBreak&) {
+            // The user's break stops the build, wherever it was noticed.
+            throw;
+        } catch (const std::exception&) {
+            Logger().LogUserWarning("Failed building topic file for: " + file->GetFullName(kCollectDelphiUnits));
+        }
+    }
+}
+
+void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,
+                                            IqsEventTypeProvider& eventTypes) {
+    const std::string topicFile = CurrentOutputOf(args)->GetUnitTopicFileName(&sourceFile);
+    TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
+    StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
+    Logger().LogDetail("Getting Unit");
+    TOPascal_Unit* unit = UnitStructureOf(args)->GetUnitByShortName(sourceFile.GetBaseName());
+    TVessaroProject& project = ProjectOf(args);
+    unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
+        sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));
+    struct ReleaseImplementation {
+        TOPascal_Unit& unit;
+        ~ReleaseImplementation() { unit.ReleaseImplementation(); }
+    } releaseImplementation{*unit};
+    {
+        TLogTask inner("Building UnitHelp Source");
+        helpSourceEngine_->SetEventTypeProvider(IntfPtr<IqsEventTypeProvider>(&eventTypes));
+        struct ClearProvider {
+            TqsVessaro_TemplatoEngine& engine;
+            ~ClearProvider() { engine.SetEventTypeProvider(nullptr); }
+        } clearProvider{*helpSourceEngine_};
+        helpSourceEngine_->BuildUnitFile(unit, topicFile);
+        inner.Succeeded();
+    }
+    outer.Succeeded();
+}
+
+void TQ4RMainBuildTasks::BuildLibraryOverview(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
+    PrepareHelpSourceEngine(args);
+    const std::string file = CurrentOutputOf(args)->GetOverviewTopicFileName();
+    helpSourceEngine_->BuildSimpleLibraryOverviewFile(schemas_.get(), file);
+    StringsVariable(args, "TopicFilesToIncludeInOutput")->Add(file);
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::BuildUnitDependenciesFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    if (SettingsOf(args)->GetImplementation()) {
+        const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+        PrepareHelpSourceEngine(args);
+        QS_ASSERT(globalSymbolTable_, kMainTasksUnit);
+        IQ4XStatusReporter& reporter = StatusReporterOf(args);
+        reporter.SetMax(structure->UnitCount());
+        ProcessMessagesAndCheckBreak();
+        {
+            const ClearStatusText clear{reporter};
+            helpSourceEngine_->ClearOutput();
+            helpSourceEngine_->RequireTemplate("UnitDependencyTopicsFileStart").Execute();
+            for (int i = 0; i < structure->UnitCount(); ++i) {
+                ProcessMessagesAndCheckBreak();
+                helpSourceEngine_->BuildUnitDependencyTopic(structure->GetUnit(i));
+                reporter.SetPosition(i);
+            }
+        }
+        const std::string file = output->GetUnitDependenciesTopicFileName();
+        TracepaneClient().WriteLine("Saving to file: " + file);
+        helpSourceEngine_->SaveOutputToFile(file);
+        StringsVariable(args, "TopicFilesToIncludeInOutput")->Add(file);
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::ConvertDatabaseDocIntoTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    ProjectOf(args);
+    StatusReporterOf(args);
+    if (schemas_->GetCount() == 0) {
+        CurrentTaskOf(args).SetPercentDone(100);
+        return;
+    }
+    BuildSchemaTopicFiles(args, *schemas_);
+}
+
+void TQ4RMainBuildTasks::BuildTopicStructurePhase1(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToBuildStructureFor");
+    AppendProjectTopicFiles(ProjectOf(args), *files);
+    StatusReporterOf(args).SetMax(files->GetCount() + 1);
+    const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
+    TopicStructureOf(args).BuildTopicStructure(true, CurrentOutputOf(args)->GetHelpFileName(), ToVector(*files), args,
+                                               translator.get(), SymbolLinkTranslatorOf(args).get());
+}
+
+void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4XStrings> built = StringsVariable(args, "TopicFilesToBuildStructureFor");
+    const IntfPtr<IQ4XStrings> included = StringsVariable(args, "TopicFilesToIncludeInOutput");
+    std::vector<std::string> files;
+    for (int i = 0; i < included->GetCount(); ++i)
+        if (!built->Contains(included->GetString(i))) files.push_back(included->GetString(i));
+    StatusReporterOf(args).SetMax(static_cast<int>(files.size()));
+    TQ4RTOC& toc = TopicStructureOf(args);
+    const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
+    toc.BuildTopicStructure(false, {}, files, args, translator.get(), SymbolLinkTranslatorOf(args).get());
+    GenerateContentsLinks(args, toc);
+
+    // The contents file.
+    TVessaroProject& project = ProjectOf(args);
+    QS_ASSERT(project.GetMasterTopicFile(), kMainTasksUnit);
+    IQ4RBuildProcess_TaskForOutput& task = CurrentTaskOf(args);
+    task.IncProgressMax();
+    const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    const std::string writerPath = output->GetTOCWriterPath();
+    const std::string contentsFile = SettingsOf(args)->GetContentsFileName();
+    const std::string master = project.GetMasterTopicFile()->GetPath();
+    if (!writerPath.empty() && !contentsFile.empty() && !master.empty()) {
+        StatusReporterOf(args).SetStatusText("Generating TOC file");
+        WriteContentsFile(args, toc, writerPath, master, contentsFile);
+    }
+    task.StepProgress();
+}
+
+void TQ4RMainBuildTasks::PrepareImageSystem(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    ImageHandlerOf(args)->Prepare(args);
+}
+
+void TQ4RMainBuildTasks::ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    ImageHandlerOf(args)->ProcessImages(args);
+}
+
+void TQ4RMainBuildTasks::CopyStandardImageFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const std::int32_t kind = CurrentOutputOf(args)->GetEngineKind();
+    if (kind == 2 || kind == 3) {
+        const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
+        const std::string source = settings->GetTemplateImagesDirectory();
+        const std::string target = settings->GetImagesDirectory();
+        if (!source.empty() && IsDirectory(source)) {
+            L1CreateDirectoryIfNotExists(target, false, "");
+            CopyFilesByMask(source, "*.*", target);
+        }
+    }
+    CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::BuildRTFFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
+    auto* rtf = dynamic_cast<IQ4ROutputEngineSettings_RTFOutput*>(settings.get());
+    if (!rtf) throw Exception("Output engine needs to support IQ4ROutputEngineSettings_RTFOutput");
+    const std::string directory = rtf->GetRTFDirectory();
+    QS_ASSERT(!directory.empty(), kMainTasksUnit);
+    const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToIncludeInOutput");
+    AppendProjectTopicFiles(ProjectOf(args), *files);
+    const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
+    std::vector<std::string> targets;
+    for (int i = 0; i < files->GetCount(); ++i)
+        targets.push_back(IncludeBackslashAndJoin(directory, ExtractFileNameOnly(files->GetString(i)) + ".rtf"));
+    ConvertTopicFilesToRTF(args, *translator, *SymbolLinkTranslatorOf(args), ToVector(*files), targets,
+                           CurrentOutputOf(args)->GetEngineKind() == 4);
+}
+
+void TQ4RMainBuildTasks::BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToIncludeInOutput");
+    AppendProjectTopicFiles(ProjectOf(args), *files);
+    ConvertTopicFilesToHTML(args, TopicStructureOf(args), ToVector(*files), globalSymbolTable_.get(),
+                            SymbolTableOf(args));
+}
+
+}  // namespace vessaro
