@@ -26,9 +26,11 @@ constexpr const char* kUnit = "F_Main";
 
 // Why a task that ran no code of its own, or did too little, failed.
 std::string FallbackFailureText(IQ4RBuildProcess_TaskForOutput& task) {
-    if (task.GetStatus() == kTaskStatusFailed && task.GetPercentDone() == 0)
-        return "not run, because a task it runs after did not succeed";
-    return "done only " + std::to_string(task.GetPercentDone()) + "% of its work";
+    // The tasks it runs after are done, so this is what the executor saw.
+    if (!task.CanExecute()) return "not run, because a task it runs after did not succeed";
+    if (task.GetStatus() == kTaskStatusDone)
+        return "done only " + std::to_string(task.GetPercentDone()) + "% of its work";
+    return "the task failed";
 }
 
 }  // namespace
@@ -133,14 +135,16 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
                 break;
         }
     }
-    if (messages->ErrorCount() < 1) {
-        if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) viewer->Clear();
-    } else if (interactive_) {
-        if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) viewer->ShowMessages(messages);
+    if (interactive_) {
+        // Warnings and hints of an error-free build are not shown.
+        if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) {
+            if (messages->ErrorCount() < 1)
+                viewer->Clear();
+            else
+                viewer->ShowMessages(messages);
+        }
     } else {
         LogBatchErrors(*messages);
-    }
-    if (!interactive_) {
         LogFailedTasks(tasks);
         project.SetModified(wasModified);
     }

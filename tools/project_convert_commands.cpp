@@ -12,6 +12,7 @@
 #include "foundation/logging/logger.h"
 #include "project/checks/non_existing_files.h"
 #include "project/convert/old_project_converter.h"
+#include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "tools/loaded_packages.h"
 #include "tools/project_file_arguments.h"

@@ -19,6 +19,7 @@
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/project_delphi.h"
+#include "project/task_for_output_interfaces.h"
 #include "project/tests/outputs_fixture.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
@@ -142,7 +143,7 @@ TEST_F(MainWindow, ATaskThatCannotRunIsLoggedWithItsReason) {
               std::string::npos)
         << log;
     // Without a logger that knows why, the fallback still names the task.
-    EXPECT_NE(log.find(">Failed: First: "), std::string::npos) << log;
+    EXPECT_NE(log.find(">Failed: First: the task failed</Error>"), std::string::npos) << log;
 }
 
 TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {

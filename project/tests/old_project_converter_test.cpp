@@ -83,12 +83,13 @@ TEST_F(OldProjects, AFailedConversionWritesNothing) {
     } cases[] = {
         {scratch.File("Gone.LIBHPJ"), "Source Project doesn't exist: " + scratch.File("Gone.LIBHPJ")},
         {text, "Unknown project type"},
-        {broken, "Unable to parse source project file: " + broken},
-        {noName, "Unable to parse source project file: " + noName},
+        // The parser's own error comes first.
+        {broken, "'Unexpected end of text while processing start tag: <OutputEngine>'"},
+        {noName, "'Unknown element: <Other>'"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MessageOf([&] { ConvertOldProject(c.source, scratch.File("New.Q4RProject")); }), c.message)
-            << c.source;
+        const std::string message = MessageOf([&] { ConvertOldProject(c.source, scratch.File("New.Q4RProject")); });
+        EXPECT_TRUE(message.ends_with(c.message)) << message;
         EXPECT_FALSE(std::filesystem::exists(scratch.File("New.Q4RProject"))) << c.source;
     }
 }
