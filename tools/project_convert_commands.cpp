@@ -9,6 +9,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
 #include "foundation/logging/logger.h"
 #include "project/checks/non_existing_files.h"
 #include "project/convert/old_project_converter.h"
@@ -42,6 +43,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& out) {
     ConversionWarnings warnings;
     const LoggerScope logging(warnings);
     try {
+        CreateDirectoryForFile(target, false, "the project file");
         ConvertOldProject(source, AbsoluteFileName(target));
     } catch (const EAbort&) {
         return 1;

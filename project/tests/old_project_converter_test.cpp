@@ -33,6 +33,11 @@ public:
 
 class OldProjects : public OutputsFixture {
 protected:
+    void SetUp() override {
+        OutputsFixture::SetUp();
+        // The project's own properties, as the program defines them.
+        LoadPackage(MakePackage("ProjectDefs", {{"Project.PropertyDefs", ShippedFile("Project.PropertyDefs")}}));
+    }
     // Converts a copy of the data file (under the name given) in the scratch
     // directory; answers the new file's text.
     std::string Convert(const std::string& file, const std::string& copyName) {
