@@ -55,5 +55,6 @@ void AddTopicsCommands(CommandTable& table);
 void AddSchemaDocCommands(CommandTable& table);
 void AddConvertCommands(CommandTable& table);
 void AddSchemaDocTopicCommands(CommandTable& table);
+void AddProjectConversionCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -1,0 +1,181 @@
+// The main window's project and build logic.
+
+#include "mainwindow/main_window_controller.h"
+
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_viewers.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/messages/message_viewer_lookup.h"
+#include "project/all_build_tasks.h"
+#include "project/build_process_args.h"
+#include "project/checks/non_existing_files.h"
+#include "project/output_interfaces.h"
+#include "project/outputs/outputs.h"
+#include "project/tasks/build_services.h"
+#include "project/tasks/task_for_output.h"
+#include "project/tasks/task_list_executors.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kUnit = "F_Main";
+
+// Why a task that ran no code of its own, or did too little, failed.
+std::string FallbackFailureText(IQ4RBuildProcess_TaskForOutput& task) {
+    // The tasks it runs after are done, so this is what the executor saw.
+    if (!task.CanExecute()) return "not run, because a task it runs after did not succeed";
+    if (task.GetStatus() == kTaskStatusDone)
+        return "done only " + std::to_string(task.GetPercentDone()) + "% of its work";
+    return "the task failed";
+}
+
+}  // namespace
+
+MainWindowController::MainWindowController(bool interactive) : interactive_(interactive) {}
+
+MainWindowController::~MainWindowController() { CloseProject(); }
+
+void MainWindowController::NewUntitledProject() {
+    CloseProject();
+    project_ = IntfPtr<TVessaroProject>(new TVessaroProject);
+    project_->SetName("Untitled");
+    project_->SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(*project_)));
+    project_->SetModified(false);
+}
+
+void MainWindowController::OpenProject(const std::string& fileName) {
+    CloseProject();
+    const IntfPtr<TVessaroProject> project(new TVessaroProject);
+    project->GetProjectFileName()->SetName(fileName);
+    try {
+        project->Load();
+    } catch (...) {
+        // The outputs and their settings hold each other.
+        project->SetOutputs(nullptr);
+        throw;
+    }
+    QS_ASSERT(!project_, kUnit);
+    project_ = project;
+}
+
+void MainWindowController::CloseProject() {
+    if (!project_) return;
+    project_->SetOutputs(nullptr);
+    project_ = nullptr;
+}
+
+void MainWindowController::Build(std::uint8_t depth, IQ4ROutput* output, bool allOutputs) {
+    if (!project_) return;
+    const IntfPtr<IQ4ROutputs_ReadOnly> outputs = allOutputs ? MakeListOfAllOutputs(*project_)
+                                                  : output   ? MakeListOfOneOutput(output)
+                                                             : MakeListOfOutputsToBuild();
+    RunBuild(depth, *project_, *outputs);
+}
+
+IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfOneOutput(IQ4ROutput* output) {
+    QS_ASSERT(output, kUnit);
+    const IntfPtr<TQ4ROutputs_ReadOnly> list(new TQ4ROutputs_ReadOnly);
+    list->Add(IntfPtr<IQ4ROutput>(output));
+    return list;
+}
+
+IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfAllOutputs(TVessaroProject& project) {
+    const IntfPtr<TQ4ROutputs_ReadOnly> list(new TQ4ROutputs_ReadOnly);
+    const IntfPtr<IQ4ROutputs> outputs = project.GetOutputs();
+    for (int i = 0; outputs && i < outputs->GetCount(); ++i) {
+        const IntfPtr<IQ4ROutput> output = outputs->GetItem(i);
+        if (output->GetEngineName() == "Unknown")
+            Logger().LogUserWarning("The engine of the output " + output->GetName() +
+                                    " is not installed; nothing is built for it.");
+        else
+            list->Add(output);
+    }
+    return list;
+}
+
+IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfOutputsToBuild() {
+    QS_ASSERT(project_, kUnit);
+    const IntfPtr<IQ4ROutputs> outputs = project_->GetOutputs();
+    if (!outputs || outputs->GetCount() == 0)
+        throw Exception(
+            "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
+    IntfPtr<IQ4ROutput> chosen = project_->GetDefaultOutput();
+    if (!chosen) chosen = outputs->GetItem(0);
+    return MakeListOfOneOutput(chosen.get());
+}
+
+void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs) {
+    const bool wasModified = project.GetModified();
+    if (project.GetProjectFileName()->GetName().empty())
+        throw Exception("Please save the project before building output.");
+    const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    CheckNonExistingProjectFiles(&project, interactive_);
+    lastBuild_ = BuildSummary{};
+    TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);
+    const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> args(new TQ4RBuildProcess_TaskListExecutorArgs(
+        IntfPtr<IVessaroProject>(&project), IntfPtr<IQ4ROutputs_ReadOnly>(&outputs), messages, plan.Linear(), depth));
+    StandardTaskListExecutorOuter()->Execute(args.get(), StandardTaskListExecutorInner().get());
+
+    IQ4RBuildProcess_TasksForOutput& tasks = *plan.Linear();
+    lastBuild_.tasks = tasks.GetCount();
+    for (int i = 0; i < tasks.GetCount(); ++i) {
+        switch (IconForTask(*tasks.GetItem(i))) {
+            case TTaskRowIcon::Success:
+                ++lastBuild_.succeeded;
+                break;
+            case TTaskRowIcon::Pending:
+                ++lastBuild_.partial;
+                break;
+            case TTaskRowIcon::Failure:
+                ++lastBuild_.failed;
+                break;
+        }
+    }
+    if (interactive_) {
+        // Warnings and hints of an error-free build are not shown.
+        if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) {
+            if (messages->ErrorCount() < 1)
+                viewer->Clear();
+            else
+                viewer->ShowMessages(messages);
+        }
+    } else {
+        LogBatchErrors(*messages);
+        LogFailedTasks(tasks);
+        project.SetModified(wasModified);
+    }
+}
+
+void MainWindowController::LogBatchErrors(IqsProcessingMessages& messages) {
+    TQ4RBatchBuilder* builder = BatchBuilder();
+    QS_ASSERT(builder, kUnit);
+    for (int i = 0; i < messages.Count(); ++i) {
+        const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
+        if (IsErrorKind(message->GetKind())) builder->LogError(message->GetText());
+    }
+}
+
+void MainWindowController::LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks) {
+    TQ4RBatchBuilder* builder = BatchBuilder();
+    QS_ASSERT(builder, kUnit);
+    for (int i = 0; i < tasks.GetCount(); ++i) {
+        IQ4RBuildProcess_TaskForOutput& task = *tasks.GetItem(i);
+        if (IconForTask(task) != TTaskRowIcon::Failure) continue;
+        const std::string name = task.GetDisplayName();
+        std::string why = failureText ? failureText(name) : std::string();
+        if (why.empty()) why = FallbackFailureText(task);
+        builder->LogError("Failed: " + name + ": " + why);
+    }
+}
+
+void MainWindowController::BatchBuild(const std::vector<std::string>& args,
+                                      const std::function<void(TQ4RBatchBuilder&)>& prepare) {
+    QS_ASSERT(!interactive_, kUnit);
+    RunBatchBuild(*this, args, prepare);
+}
+
+}  // namespace vessaro

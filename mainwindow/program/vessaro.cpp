@@ -1,0 +1,29 @@
+// `vessaro`: the main program. Today it builds a project without a user:
+// vessaro PROJECT.Q4RProject -batch.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "mainwindow/vessaro_program.h"
+
+int main(int argc, char** argv) {
+    // Nothing waits for a user: the programs the build starts read an empty
+    // standard input.
+    const int empty = ::open("/dev/null", O_RDONLY);
+    if (empty >= 0) {
+        ::dup2(empty, STDIN_FILENO);
+        if (empty != STDIN_FILENO) ::close(empty);
+    }
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        return vessaro::RunVessaroProgram(args, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    } catch (const std::exception& e) {
+        std::cerr << "vessaro: " << e.what() << '\n';
+        return vessaro::kExitBuildFailed;
+    }
+}

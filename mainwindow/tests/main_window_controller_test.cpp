@@ -1,0 +1,193 @@
+// The main window's controller without a window: opening a project, the
+// build entry, and the batch build with its log, over build tasks the tests
+// register themselves.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
+#include "foundation/messages/processing_messages.h"
+#include "project/build_categories.h"
+#include "project/build_process_args.h"
+#include "project/build_task.h"
+#include "project/project_delphi.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/tests/outputs_fixture.h"
+#include "mainwindow/batch_console_logger.h"
+#include "mainwindow/main_window_controller.h"
+
+using namespace vessaro;
+using namespace vessaro::testing_support;
+
+namespace {
+
+using TaskBody = std::function<void(IQ4RBuildProcess_ExecuteTaskArgs&)>;
+
+class TBodyTask final : public TQ4RBuildProcess_BaseTask {
+public:
+    explicit TBodyTask(TaskBody body) : body_(std::move(body)) {}
+    void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override { body_(*args); }
+
+private:
+    TaskBody body_;
+};
+
+void AddMessage(IQ4RBuildProcess_ExecuteTaskArgs& args, const std::string& text, std::uint8_t kind) {
+    args.GetMessages()->Add(TqsProcessingMessage::Create(text, 0, 0, kind));
+}
+
+// The shipped schemas are found from the project subsystem's test data.
+void PointTestDataAtTheProjectTests() {
+    static const std::string projectData = [] {
+        const char* own = std::getenv("VESSARO_TEST_DATA");
+        const std::filesystem::path root =
+            std::filesystem::path(own ? own : "data").parent_path().parent_path().parent_path();
+        return (root / "project" / "tests" / "data").string();
+    }();
+    setenv("VESSARO_TEST_DATA", projectData.c_str(), 1);
+}
+
+class MainWindow : public OutputsFixture {
+protected:
+    void SetUp() override {
+        PointTestDataAtTheProjectTests();
+        OutputsFixture::SetUp();
+    }
+    void TearDown() override {
+        OutputsFixture::TearDown();
+    }
+    // Registers tasks run once per build in this order, each doing its body,
+    // then makes the registry; a project file "Lib" with one HTML Help
+    // output is written.
+    std::string Prepare(const std::vector<std::pair<std::string, TaskBody>>& tasks) {
+        std::string declarations;
+        for (const auto& [name, body] : tasks) {
+            factory->RegisterInstanceWithInfo(kBuildTasksCategory, name,
+                                              IntfPtr<IInterface>(new TBodyTask(body)), "", "", nullptr);
+            declarations += "<Task Name=\"" + name + "\" InvokeForEach=\"Build\"/>\n";
+        }
+        LoadPackage(MakePackage("Tasks", {{"Tasks.BuildTasks", TasksFile(declarations)},
+                                          {"Tasks.BuildVariables",
+                                           VariablesFile("<Variable Name=\"Pages\" Type=\"Integer\"/>\n")}}));
+        Add("Help", "HTMLHelp");
+        std::filesystem::create_directories(ProjectDirectory());
+        project->Save();
+        return ProjectDirectory() + "Lib.Q4RProject";
+    }
+    std::string Log() const { return scratch.Read("P/Lib.log"); }
+
+    MainWindowController batch{false};
+};
+
+TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
+    const std::string file = Prepare({
+        {"Parse", [](auto& args) {
+             AddMessage(args, "a hint", kMessageHint);
+             AddMessage(args, "a warning", kMessageWarning);
+             AddMessage(args, "an error", kMessageError);
+             AddMessage(args, "a fatal error", kMessageFatalError);
+         }},
+        {"Write", [](auto&) { throw Exception("disk full"); }},
+        {"Half", [](auto& args) {
+             IQ4RBuildProcess_TaskForOutput& task = *args.GetCurrentTask();
+             for (int i = 0; i < 4; ++i) task.IncProgressMax();
+             task.StepProgress();
+             task.StepProgress();
+         }},
+    });
+    std::ostringstream err;
+    BatchConsoleLogger logger(err, false);
+    const LoggerScope logging(logger);
+    batch.failureText = [&logger](const std::string& task) { return logger.FailureText(task); };
+    batch.BatchBuild({file, "-batch"});
+
+    const std::string log = Log();
+    for (const char* expected :
+         {"\">an error</Error>", "\">a fatal error</Error>", "\">Failed: Write: disk full</Error>"})
+        EXPECT_NE(log.find(expected), std::string::npos) << expected << '\n' << log;
+    for (const char* absent : {"a hint", "a warning", "Half", "Failure"})
+        EXPECT_EQ(log.find(absent), std::string::npos) << absent << '\n' << log;
+    EXPECT_EQ(err.str(), "warning: Failed: disk full\n");
+    const BuildSummary& summary = batch.LastBuild();
+    EXPECT_EQ(summary.tasks, 3);
+    EXPECT_EQ(summary.succeeded, 1);
+    EXPECT_EQ(summary.partial, 1);
+    EXPECT_EQ(summary.failed, 1);
+}
+
+TEST_F(MainWindow, ATaskThatCannotRunIsLoggedWithItsReason) {
+    // "After" runs only when "First" fully succeeded.
+    factory->RegisterInstanceWithInfo(kBuildTasksCategory, "First",
+                                      IntfPtr<IInterface>(new TBodyTask([](auto&) { throw Exception("no"); })), "",
+                                      "", nullptr);
+    factory->RegisterInstanceWithInfo(kBuildTasksCategory, "After", IntfPtr<IInterface>(new TBodyTask([](auto&) {})),
+                                      "", "", nullptr);
+    LoadPackage(MakePackage(
+        "Chain", {{"Chain.BuildTasks",
+                   TasksFile("<Task Name=\"First\" InvokeForEach=\"Build\"/>\n<Task Name=\"After\" "
+                             "InvokeForEach=\"Build\"><ExecutePosition><ExecuteAfter Task=\"First\" "
+                             "SuccessRequirement=\"100\"/></ExecutePosition></Task>\n")},
+                  {"Chain.BuildVariables", VariablesFile("<Variable Name=\"Pages\" Type=\"Integer\"/>\n")}}));
+    const std::string file = Prepare({});
+    batch.BatchBuild({file, "-batch"});
+    const std::string log = Log();
+    EXPECT_NE(log.find(">Failed: After: not run, because a task it runs after did not succeed</Error>"),
+              std::string::npos)
+        << log;
+    // Without a logger that knows why, the fallback still names the task.
+    EXPECT_NE(log.find(">Failed: First: the task failed</Error>"), std::string::npos) << log;
+}
+
+TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {
+    const std::string source = ProjectDirectory() + "Src/";
+    std::filesystem::create_directories(source);
+    const IntfPtr<TQ4RSourceDirectory> directory = project->Delphi().SourceDirectories().AddNew();
+    directory->GetSourceDir()->SetName("Src");
+    directory->AddFile("Gone.pas");
+    const std::string file = Prepare({{"Only", [](auto&) {}}});
+    const std::string saved = scratch.Read("P/Lib.Q4RProject");
+    std::ostringstream err;
+    BatchConsoleLogger logger(err, false);
+    const LoggerScope logging(logger);
+    batch.BatchBuild({file, "-batch"});
+    const std::string log = Log();
+    EXPECT_EQ(log.find("<Error"), std::string::npos) << log;
+    EXPECT_NE(log.find("<LoadingProject>\r\n      </LoadingProject>"), std::string::npos) << log;
+    // The missing unit was taken out for the build, named on standard
+    // error; the project file stays as it was and the project unchanged.
+    EXPECT_NE(err.str().find("warning: The source file " + source + "Gone.pas"), std::string::npos) << err.str();
+    EXPECT_EQ(scratch.Read("P/Lib.Q4RProject"), saved);
+    ASSERT_TRUE(batch.Project());
+    EXPECT_FALSE(batch.Project()->GetModified());
+}
+
+TEST_F(MainWindow, TheBuildEntryNeedsASavedProjectWithAnOutput) {
+    Prepare({{"Only", [](auto&) {}}});
+    MainWindowController window(true);
+    window.Build(kBuildDepthDeep, nullptr, false);  // no project: nothing happens
+    window.NewUntitledProject();
+    EXPECT_EQ(MessageOf([&] { window.Build(kBuildDepthDeep, nullptr, false); }),
+              "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
+    EXPECT_EQ(MessageOf([&] { window.Build(kBuildDepthDeep, nullptr, true); }),
+              "Please save the project before building output.");
+}
+
+TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
+    const std::string file = Prepare({});
+    MainWindowController window(true);
+    window.OpenProject(file);
+    ASSERT_TRUE(window.HasProject());
+    scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
+    EXPECT_NE(MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); }), "(no exception)");
+    EXPECT_FALSE(window.HasProject());
+}
+
+}  // namespace

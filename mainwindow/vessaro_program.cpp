@@ -1,0 +1,99 @@
+// The program block of `vessaro`.
+
+#include "mainwindow/vessaro_program.h"
+
+#include <ostream>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/logging/trace.h"
+#include "framework/application/main_window_host.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_system.h"
+#include "mainwindow/batch_console_logger.h"
+#include "mainwindow/main_window_controller.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/registration.h"
+#include "objectmodel/object_models_access.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr const char* kNoInteractiveProgram =
+    "the interactive program is not available yet; build a project with: vessaro PROJECT.Q4RProject -batch";
+
+// The work of the main window's first paint that has no window: the first
+// run's default settings.
+void FirstRunWork() {
+    TracepaneClient().WriteLine("Starting application");
+    DefineGlobalSettings(*ThePropertySystem());
+    TqsVessaroSettings& settings = VessaroSettings();
+    if (settings.IsHelpCompilerMissing()) {
+        TracepaneClient().WriteLine("Starting Vessaro for the first time");
+        settings.InitDefaults();
+    }
+    TracepaneClient().WriteLine("End of application initialization");
+}
+
+}  // namespace
+
+int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, bool progressTerminal) {
+    if (!HasBatchSwitch(args)) {
+        err << "vessaro: " << kNoInteractiveProgram << '\n';
+        return kExitCommandLine;
+    }
+    RegisterAllComponents();
+    HeadlessMainWindow window;
+    window.SetCaption("Vessaro");
+    ProgramStartup startup(window, TheComponentFactory());
+    startup.LoadResourcePackages();
+    startup.Registry().SetInteractive(false);
+    // Every ObjectModel file has been read: the types can be closed now.
+    CompleteObjectModels();
+
+    BatchConsoleLogger logger(err, progressTerminal);
+    const LoggerScope logging(logger);
+    std::string projectFile;
+    try {
+        FirstRunWork();
+        projectFile = GetProjectFileFromCommandLine(args);
+    } catch (const Exception& e) {
+        err << "vessaro: " << e.Message() << '\n';
+        return kExitCommandLine;
+    }
+    if (projectFile.empty()) {
+        err << "vessaro: Missing or invalid project filename specified for batch mode.\n";
+        return kExitCommandLine;
+    }
+
+    MainWindowController controller(false);
+    controller.failureText = [&logger](const std::string& task) { return logger.FailureText(task); };
+    int errors = 0;
+    bool logged = false;
+    try {
+        controller.BatchBuild(args, [&](TQ4RBatchBuilder& builder) {
+            logged = true;
+            builder.OnLogged = [&logger, &errors](const std::string& kind, const std::string& text) {
+                ++errors;
+                logger.WriteLine((kind == "Failure" ? "failure: " : "error: ") + text);
+            };
+        });
+    } catch (const Exception& e) {
+        // Before the log: a command-line error. Afterwards the log and
+        // standard error already hold it as a Failure.
+        if (!logged) {
+            err << "vessaro: " << e.Message() << '\n';
+            return kExitCommandLine;
+        }
+    }
+    const BuildSummary& summary = controller.LastBuild();
+    logger.WriteLine(std::to_string(summary.tasks) + " tasks: " + std::to_string(summary.succeeded) + " succeeded, " +
+                     std::to_string(summary.partial) + " partial, " + std::to_string(summary.failed) + " failed; " +
+                     std::to_string(errors) + " errors; log: " + ChangeFileExt(projectFile, ".log"));
+    return errors > 0 ? kExitBuildFailed : kExitClean;
+}
+
+}  // namespace vessaro
