@@ -13,6 +13,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "framework/components/silent_status_reporter.h"
 #include "framework/properties/global_settings.h"
 #include "output/categories/category_system.h"
@@ -154,7 +155,7 @@ int Convert(const ConvertOptions& options, std::ostream& out) {
                             symbolLinks.get());
 
     if (winHelp) {
-        out << "topics convert: WinHelp pages come from the RTF converter; none written\n";
+        out << "topics convert: WinHelp pages come from the RTF converter, none written here\n";
     } else {
         std::unique_ptr<TqsHTMLBuilder> builder;
         const std::string styles = TemplatesPath("elementstyles/DefaultHTMLStyles.tpl");
@@ -191,7 +192,7 @@ int Convert(const ConvertOptions& options, std::ostream& out) {
     }
     if (options.maps) {
         TQ4RMapFilesOptions mapOptions;
-        mapOptions.MapsDirectory = options.directory;
+        mapOptions.MapsDirectory = MapsDirectoryOf(options.directory, "");
         std::vector<std::string> headers;
         BuildMapFiles(options.files, toc, mapOptions, headers);
         for (const std::string& header : headers) out << "map " << header << '\n';
@@ -207,6 +208,7 @@ int Convert(const ConvertOptions& options, std::ostream& out) {
 }
 
 int ConvertTopics(const std::vector<std::string>& args, std::ostream& out) {
+    RegisterMarkupParser();
     ConvertOptions options;
     if (!ReadConvertOptions(args, options)) {
         std::cerr << "vessaro-tool: usage: vessaro-tool topics convert " << kConvertUsage << '\n';
