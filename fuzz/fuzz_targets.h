@@ -42,6 +42,7 @@ int TopicStructure(const std::uint8_t* data, std::size_t size);
 int SchemaDoc(const std::uint8_t* data, std::size_t size);
 int HtmlPages(const std::uint8_t* data, std::size_t size);
 int HelpPage(const std::uint8_t* data, std::size_t size);
+int RTFConverter(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -79,6 +80,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"schema_doc", SchemaDoc},
     {"html_pages", HtmlPages},
     {"help_page", HelpPage},
+    {"rtf_converter", RTFConverter},
 };
 
 }  // namespace vessaro::fuzz

@@ -56,5 +56,6 @@ void AddSchemaDocCommands(CommandTable& table);
 void AddConvertCommands(CommandTable& table);
 void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
+void AddTopicsRTFCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

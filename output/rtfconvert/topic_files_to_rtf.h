@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "output/imagehandler/image_handler_interfaces.h"
 
 namespace vessaro {
 
-class IQ4RImageHandler;
 class IQ4XStatusReporter;
 class TL1OPascalSymbolTable;
 
