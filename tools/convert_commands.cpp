@@ -20,6 +20,7 @@
 #include "output/contents/toc_writer_htmlhelp.h"
 #include "output/contents/toc_writer_plainhtml.h"
 #include "output/contents/toc_writer_winhelp.h"
+#include "output/rtfconvert/topic_files_to_rtf.h"
 #include "output/htmlconvert/dead_links.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_template_engine.h"
@@ -155,7 +156,14 @@ int Convert(const ConvertOptions& options, std::ostream& out) {
                             symbolLinks.get());
 
     if (winHelp) {
-        out << "topics convert: WinHelp pages come from the RTF converter, none written here\n";
+        // The RTF converter builds its own topic structure over the same files.
+        TRTFDirectoryConversion rtf;
+        rtf.TopicFiles = options.files;
+        rtf.OutputDirectory = options.directory;
+        rtf.SymbolTable = table.get();
+        std::vector<std::string> pages;
+        ConvertTopicFilesToRTFDirectory(rtf, pages, reporter.get());
+        for (const std::string& page : pages) out << "page " << page << '\n';
     } else {
         std::unique_ptr<TqsHTMLBuilder> builder;
         const std::string styles = TemplatesPath("elementstyles/DefaultHTMLStyles.tpl");
