@@ -43,6 +43,7 @@ int SchemaDoc(const std::uint8_t* data, std::size_t size);
 int HtmlPages(const std::uint8_t* data, std::size_t size);
 int HelpPage(const std::uint8_t* data, std::size_t size);
 int RTFConverter(const std::uint8_t* data, std::size_t size);
+int OldProject(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -81,6 +82,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"html_pages", HtmlPages},
     {"help_page", HelpPage},
     {"rtf_converter", RTFConverter},
+    {"old_project", OldProject},
 };
 
 }  // namespace vessaro::fuzz

@@ -2,7 +2,13 @@
 
 #include "mainwindow/main_window_controller.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/message_viewers.h"
@@ -11,6 +17,7 @@
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/checks/non_existing_files.h"
+#include "project/convert/old_project_converter.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/outputs.h"
 #include "project/tasks/build_services.h"
@@ -47,7 +54,27 @@ void MainWindowController::NewUntitledProject() {
     project_->SetModified(false);
 }
 
-void MainWindowController::OpenProject(const std::string& fileName) {
+bool MainWindowController::OpenProject(const std::string& fileName) {
+    const std::string extension = UpperCase(ExtractFileExt(fileName));
+    if (extension == ".LIBHPJ" || extension == ".USERHPJ") {
+        if (UIHost().MessageBox(DialogKind::Confirmation,
+                                "This project file has an older format. Do you want to convert it to the new one?\r\n"
+                                "(a backup of the old will be taken)",
+                                DialogButtons::YesNoCancel) != DialogResult::Yes)
+            AbortSilently();
+        const std::string converted = ChangeFileExt(fileName, ".Q4RProject");
+        const std::string backup = ChangeFileExt(fileName, ".~" + extension.substr(1));
+        ConvertOldProject(fileName, converted);
+        std::error_code error;
+        std::filesystem::rename(fileName, backup, error);
+        if (error) throw Exception("Unable to rename " + fileName + " to " + backup + ": " + error.message());
+        UIHost().MessageBox(DialogKind::Information,
+                            "The old project has been renamed to: \r\n" + backup + "\r\n\r\nThe new project is: \r\n" +
+                                converted,
+                            DialogButtons::Ok);
+        return OpenProject(converted);
+    }
+    if (extension != ".Q4RPROJECT") return false;
     CloseProject();
     const IntfPtr<TVessaroProject> project(new TVessaroProject);
     project->GetProjectFileName()->SetName(fileName);
@@ -60,6 +87,7 @@ void MainWindowController::OpenProject(const std::string& fileName) {
     }
     QS_ASSERT(!project_, kUnit);
     project_ = project;
+    return true;
 }
 
 void MainWindowController::CloseProject() {

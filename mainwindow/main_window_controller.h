@@ -48,8 +48,11 @@ public:
     // A new untitled project, as at start-up.
     void NewUntitledProject();
     // Closes the open project, then loads the file as the new one. Raises
-    // what the load raises; no project is open then.
-    void OpenProject(const std::string& fileName) override;
+    // what the load raises; no project is open then. An older project file
+    // (".LIBHPJ", ".USERHPJ") is converted first when the user agrees (else
+    // the silent abort): the new file beside it, the old one kept with the
+    // extension ".~" + its extension in capitals. False for any other file.
+    bool OpenProject(const std::string& fileName) override;
     // Drops the open project (its outputs released); nothing is saved.
     void CloseProject();
 

@@ -9,11 +9,11 @@
 
 #include "foundation/base/object.h"
 #include "framework/application/main_window_host.h"
+#include "project/build_process_args.h"
 #include "project/task_for_output_interfaces.h"
 
 namespace vessaro {
 class IQ4ROutput;
-class IQ4RBuildProcess_ExecuteTaskArgs;
 class IVessaroProject;
 class TqsQ4RImageHandler;
 class TqsVessaroApplication;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/processing_messages.h"
 #include "project/build_categories.h"
@@ -188,6 +189,30 @@ TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
     scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
     EXPECT_NE(MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); }), "(no exception)");
     EXPECT_FALSE(window.HasProject());
+}
+
+TEST_F(MainWindow, AnOlderProjectIsConvertedWhenTheUserAgrees) {
+    Registry();
+    const std::filesystem::path data =
+        std::filesystem::path(std::getenv("VESSARO_TEST_DATA")) / "convert" / "Guide.USERHPJ";
+    std::filesystem::create_directories(ProjectDirectory());
+    const std::string old = ProjectDirectory() + "Guide.UserHPJ";
+    std::filesystem::copy_file(data, old);
+    MainWindowController window(true);
+
+    HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
+    EXPECT_NE(MessageOf([&] { window.OpenProject(old); }), "(no exception)");
+    HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
+    EXPECT_TRUE(std::filesystem::exists(old));
+    EXPECT_FALSE(std::filesystem::exists(ProjectDirectory() + "Guide.Q4RProject"));
+
+    EXPECT_TRUE(window.OpenProject(old));
+    ASSERT_TRUE(window.HasProject());
+    EXPECT_EQ(window.Project()->GetName(), "Guide");
+    EXPECT_EQ(window.Project()->GetProjectFileName()->GetName(), ProjectDirectory() + "Guide.Q4RProject");
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(ProjectDirectory() + "Guide.~USERHPJ"));
+    EXPECT_FALSE(window.OpenProject(ProjectDirectory() + "notes.txt"));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class IBatchBuildWindow {
 public:
     virtual ~IBatchBuildWindow() = default;
     // Opens the project file as the window's current project; raises when
-    // it does not load.
-    virtual void OpenProject(const std::string& fileName) = 0;
+    // it does not load. False for a file that is no project file.
+    virtual bool OpenProject(const std::string& fileName) = 0;
     // Builds with the depth: the one output given, or all outputs.
     virtual void Build(std::uint8_t depth, IQ4ROutput* output, bool allOutputs) = 0;
 };

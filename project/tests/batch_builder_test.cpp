@@ -19,9 +19,10 @@ namespace {
 
 class TFakeWindow final : public IBatchBuildWindow {
 public:
-    void OpenProject(const std::string& fileName) override {
+    bool OpenProject(const std::string& fileName) override {
         opened.push_back(fileName);
         if (open) open();
+        return true;
     }
     void Build(std::uint8_t depth, IQ4ROutput* output, bool allOutputs) override {
         builds.push_back(std::to_string(depth) + (output ? " one" : " none") + (allOutputs ? " all" : ""));
