@@ -40,6 +40,7 @@ int CategoryDoc(const std::uint8_t* data, std::size_t size);
 int ProjectFile(const std::uint8_t* data, std::size_t size);
 int TopicStructure(const std::uint8_t* data, std::size_t size);
 int SchemaDoc(const std::uint8_t* data, std::size_t size);
+int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -75,6 +76,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"project_file", ProjectFile},
     {"topic_structure", TopicStructure},
     {"schema_doc", SchemaDoc},
+    {"schema_doc_sync", SchemaDocSync},
 };
 
 }  // namespace vessaro::fuzz

@@ -54,5 +54,6 @@ void AddModelApiCommands(CommandTable& table);
 void AddTopicsCommands(CommandTable& table);
 void AddSchemaDocCommands(CommandTable& table);
 void AddSchemaDocTopicCommands(CommandTable& table);
+void AddSchemaDocSyncCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

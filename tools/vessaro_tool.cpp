@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddTopicsCommands(table);
     vessaro::tool::AddSchemaDocCommands(table);
     vessaro::tool::AddSchemaDocTopicCommands(table);
+    vessaro::tool::AddSchemaDocSyncCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
