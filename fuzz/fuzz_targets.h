@@ -44,6 +44,7 @@ int HtmlPages(const std::uint8_t* data, std::size_t size);
 int HelpPage(const std::uint8_t* data, std::size_t size);
 int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
+int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -83,6 +84,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"help_page", HelpPage},
     {"rtf_converter", RTFConverter},
     {"old_project", OldProject},
+    {"schema_doc_sync", SchemaDocSync},
 };
 
 }  // namespace vessaro::fuzz

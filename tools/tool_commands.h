@@ -57,5 +57,6 @@ void AddConvertCommands(CommandTable& table);
 void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
+void AddSchemaDocSyncCommands(CommandTable& table);
 
 }  // namespace vessaro::tool
