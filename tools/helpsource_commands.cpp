@@ -108,6 +108,10 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         UnitsAsProject parsed = ParseUnitsAsProject(options.sources, options.units);
         for (int i = 0; i < parsed.messages->Count(); ++i)
             std::cerr << parsed.messages->GetMessage(i)->GetText() << '\n';
+        // As the build does before the topic files: overloads' tags gathered
+        // into their groups.
+        for (int i = 0; i < parsed.units.Structure->UnitCount(); ++i)
+            parsed.units.Structure->GetUnit(i)->BuildGroupDocTags();
 
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
         project->SetName(options.name);

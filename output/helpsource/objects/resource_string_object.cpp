@@ -7,7 +7,13 @@
 
 namespace vessaro {
 
-TQ4R_TemplatoObject_ResourceString::TQ4R_TemplatoObject_ResourceString() { SortMembers(); }
+TQ4R_TemplatoObject_ResourceString::TQ4R_TemplatoObject_ResourceString() {
+    // The text as declared, unescaped.
+    RegisterTextQuery("Text", [this] {
+        if (GetResourceString()) Output(GetResourceString()->Value);
+    });
+    SortMembers();
+}
 
 void TQ4R_TemplatoObject_ResourceString::SetResourceString(TOPascal_ResourceString* item) { SetItem(item); }
 

@@ -7,7 +7,13 @@
 
 namespace vessaro {
 
-TQ4R_TemplatoObject_VariableDeclaration::TQ4R_TemplatoObject_VariableDeclaration() { SortMembers(); }
+TQ4R_TemplatoObject_VariableDeclaration::TQ4R_TemplatoObject_VariableDeclaration() {
+    // As declared, unescaped.
+    RegisterTextQuery("Declaration", [this] {
+        if (GetVariable()) Output(GetVariable()->Declaration);
+    });
+    SortMembers();
+}
 
 void TQ4R_TemplatoObject_VariableDeclaration::SetVariable(TOPascal_VariableDeclaration* item) { SetItem(item); }
 

@@ -78,6 +78,33 @@ TEST_F(DeclarationObjects, OverloadingAndRoutineQueries) {
               "procedure(Box: TBox) begin end;");
 }
 
+TEST_F(DeclarationObjects, DeclarationsAndTextsOfTypesVariablesConstantsAndResourceStrings) {
+    TJavaDocTags& tags = *unit->GetOtherType(0)->GetOrCreateDocTags();
+    tags.AddTag(std::make_unique<TJavaDocTag>(TJavaDocTagType::Enum, "kBox", "a box"));
+    tags.AddTag(std::make_unique<TJavaDocTag>(TJavaDocTagType::Enum, "kCircle", "a circle"));
+    const std::string extra =
+        "<Template Name=V>[%DocumentedEnumValue.Name%]=[%DocumentedEnumValue.Description%]"
+        "[%If DocumentedEnumValue.IsEven%]+[%Endif%];</Template>";
+    EXPECT_EQ(Run("[%OtherType.Declaration%]|[%If OtherType.HasDocumentedEnumValues%]enum [%Endif%]"
+                  "[%OtherType.EnumDocumentedEnumValues >> V%]|[%Variable.Declaration%]|[%Constant.Declaration%]|"
+                  "[%ResourceString.Text%]",
+                  extra, [&] { SetAll(); }),
+              "TKind = (kBox, kCircle);|enum kBox=a box+;kCircle=a circle;|GCount: Integer;|"
+              "CMax = '&lt;max>' + #0;|'Hello & <welcome>'");
+}
+
+TEST_F(DeclarationObjects, RoutineGroupOverloadsAndItsFirstRoutine) {
+    TOPascal_RoutineGroup* group = unit->GetRoutineGroup(0);
+    AddRoutine(*unit, "Draw", TOPascal_RoutineKind::Function, "Hidden: Boolean", "Boolean");
+    Hide(*group->GetRoutine(2));
+    const std::string extra =
+        "<Template Name=R>[%Routine.Index%]:[%Routine.Type%][%If BaseObject.IsEven%]+[%Endif%];</Template>";
+    EXPECT_EQ(Run("[%RoutineGroup.EnumRoutines >> R%]|[%If RoutineGroup.FirstRoutineIsFunction%]f[%Else%]p[%Endif%]"
+                  "|[%BaseObject.Name%]",
+                  extra, [&] { engine.RoutineGroup().SetGroup(group); }),
+              "0:procedure+;1:function;|p|");
+}
+
 TEST_F(DeclarationObjects, WithoutAnItemNamesAreEmptyAndUnitNamesAsserted) {
     PrepareWith("<Template Name=T>x</Template>");
     EXPECT_EQ(engine.Class().GetName(), "");

@@ -1,17 +1,261 @@
 <!-- Help-source templates of the WinHelp output: they write the topic files
      of the units, the library overview and the unit dependencies. -->
 
+<!-- The unit topic file: the unit's own topic with the lists of what it
+     declares, then a topic for each routine, type, variable, constant and
+     resource string, and the class and interface topics. Links go by topic
+     id, so each names a topic written here. -->
+
 <Template Name="UnitHelpSource"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
+<Topic ID="[%Unit.TopicID%]" Title="[%Unit.Name%] unit" K="[%Unit.Name%]">
+<H1>[%Unit.Name%] unit</H1>
+[%%DocSummary%]
+[%%DocDetails%]
+[%If Unit.HasClasses%]<H2>Classes</H2>
+<UL>[%Unit.EnumClasses >> UnitListClass%]</UL>
+[%Endif%]
+[%If Unit.HasInterfaces%]<H2>Interfaces</H2>
+<UL>[%Unit.EnumInterfaces >> UnitListInterface%]</UL>
+[%Endif%]
+[%If Unit.HasRoutines%]<H2>Routines</H2>
+<UL>[%Unit.EnumRoutineGroups >> UnitListRoutine%]</UL>
+[%Endif%]
+[%If Unit.HasOtherTypes%]<H2>Types</H2>
+<UL>[%Unit.EnumOtherTypes >> UnitListOtherType%]</UL>
+[%Endif%]
+[%If Unit.HasGlobalVariables%]<H2>Variables</H2>
+<UL>[%Unit.EnumGlobalVariables >> UnitListVariable%]</UL>
+[%Endif%]
+[%If Unit.HasGlobalConstants%]<H2>Constants</H2>
+<UL>[%Unit.EnumGlobalConstants >> UnitListConstant%]</UL>
+[%Endif%]
+[%If Unit.HasResourceStrings%]<H2>Resource strings</H2>
+<UL>[%Unit.EnumResourceStrings >> UnitListResourceString%]</UL>
+[%Endif%]
+[%%DocExtras%]
+</Topic>
+[%Unit.EnumRoutineGroups >> RoutineTopic%]
+[%Unit.EnumOtherTypes >> OtherTypeTopic%]
+[%Unit.EnumGlobalVariables >> VariableTopic%]
+[%Unit.EnumGlobalConstants >> ConstantTopic%]
+[%Unit.EnumResourceStrings >> ResourceStringTopic%]
 [%%ClassAndInterfaceTopics%]
 </QSHelpSource>
 </Template>
 
+<!-- One entry of the unit's lists: a link and the summary. -->
+<Template Name="UnitListRoutine">
+<LI><Jump ID="[%RoutineGroup.TopicID%]" Text="[%RoutineGroup.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListOtherType">
+<LI><Jump ID="[%OtherType.TopicID%]" Text="[%OtherType.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListVariable">
+<LI><Jump ID="[%Variable.TopicID%]" Text="[%Variable.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListConstant">
+<LI><Jump ID="[%Constant.TopicID%]" Text="[%Constant.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListResourceString">
+<LI><Jump ID="[%ResourceString.TopicID%]" Text="[%ResourceString.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<!-- The topics of the unit-level declarations. Each has the declaring
+     unit's topic as its way back. -->
+<Template Name="RoutineTopic">
+<Topic ID="[%RoutineGroup.TopicID%]" Title="[%RoutineGroup.Name%] routine" K="[%RoutineGroup.Name%]">
+<H1>[%RoutineGroup.Name%] routine</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+[%%DocSummary%]
+[%If RoutineGroup.IsOverloaded%]<P>This routine is overloaded.</P>
+[%Endif%]
+[%RoutineGroup.EnumRoutines >> RoutineOverload%]
+[%%DocExamplesAndSeeAlso%]
+</Topic>
+</Template>
+
+<Template Name="RoutineOverload">
+<DelphiTypeDecl>[%Routine.Type%] [%Routine.Name%][%Routine.Parameters%][%If Routine.IsFunction%]: [%Routine.ResultType%][%Endif%];</DelphiTypeDecl>
+[%If RoutineGroup.IsOverloaded%][%%DocSummary%][%Endif%]
+[%%DocDetails%]
+[%%DocPeople%]
+</Template>
+
+<Template Name="OtherTypeTopic">
+<Topic ID="[%OtherType.TopicID%]" Title="[%OtherType.Name%] type" K="[%OtherType.Name%]">
+<H1>[%OtherType.Name%] type</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<DelphiTypeDecl>type [%OtherType.Name%] = [%OtherType.Declaration%];</DelphiTypeDecl>
+[%%DocSummary%]
+[%If OtherType.HasDocumentedEnumValues%]<H3>Values</H3>
+<UL>[%OtherType.EnumDocumentedEnumValues >> EnumValueEntry%]</UL>
+[%Endif%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Topic>
+</Template>
+
+<Template Name="EnumValueEntry">
+<LI><B>[%DocumentedEnumValue.Name%]</B> [%DocumentedEnumValue.Description%]</LI>
+</Template>
+
+<Template Name="VariableTopic">
+<Topic ID="[%Variable.TopicID%]" Title="[%Variable.Name%] variable" K="[%Variable.Name%]">
+<H1>[%Variable.Name%] variable</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<DelphiTypeDecl>var [%Variable.Name%]: [%Variable.Declaration%];</DelphiTypeDecl>
+[%%DocSummary%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Topic>
+</Template>
+
+<Template Name="ConstantTopic">
+<Topic ID="[%Constant.TopicID%]" Title="[%Constant.Name%] constant" K="[%Constant.Name%]">
+<H1>[%Constant.Name%] constant</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<Pre>const [%Constant.Name%] [%Constant.Declaration%];</Pre>
+[%%DocSummary%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Topic>
+</Template>
+
+<Template Name="ResourceStringTopic">
+<Topic ID="[%ResourceString.TopicID%]" Title="[%ResourceString.Name%] resource string" K="[%ResourceString.Name%]">
+<H1>[%ResourceString.Name%] resource string</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<DelphiTypeDecl>resourcestring [%ResourceString.Name%] = [%ResourceString.Text%];</DelphiTypeDecl>
+[%%DocSummary%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Topic>
+</Template>
+
+<!-- The documentation of whatever declaration is current. -->
+<Template Name="DocSummary">
+[%If BaseObject.HasSummary%]<P>[%BaseObject.Summary%]</P>
+[%Endif%]
+</Template>
+
+<Template Name="DocSummaryInline">
+[%If BaseObject.HasSummary%]: [%BaseObject.Summary%][%Endif%]
+</Template>
+
+<!-- Description, parameters, result, exceptions and conditions. -->
+<Template Name="DocDetails">
+[%If BaseObject.IsDeprecated%]<Note>Deprecated. [%BaseObject.DeprecatedExplanation%]</Note>
+[%Endif%]
+[%If BaseObject.HasDescription%]<Div>[%BaseObject.Description%]</Div>
+[%Endif%]
+[%If BaseObject.HasDocumentedParameters%]<H3>Parameters</H3>
+<UL>[%BaseObject.EnumDocumentedParameters >> DocParameter%]</UL>
+[%Endif%]
+[%If BaseObject.HasDocumentedResult%]<H3>Result</H3>
+<P>[%BaseObject.DocumentedResult%]</P>
+[%Endif%]
+[%If BaseObject.HasDocumentedExceptions%]<H3>Exceptions</H3>
+<UL>[%BaseObject.EnumDocumentedExceptions >> DocException%]</UL>
+[%Endif%]
+[%If BaseObject.HasPreconditions%]<H3>Preconditions</H3>
+<UL>[%BaseObject.EnumPreconditions >> DocCondition%]</UL>
+[%Endif%]
+[%If BaseObject.HasPostconditions%]<H3>Postconditions</H3>
+<UL>[%BaseObject.EnumPostconditions >> DocCondition%]</UL>
+[%Endif%]
+</Template>
+
+<!-- Examples, see-also entries, authors, bugs and things still to do.
+     An overloaded routine's topic shows the people's part per overload. -->
+<Template Name="DocExtras">
+[%%DocExamplesAndSeeAlso%]
+[%%DocPeople%]
+</Template>
+
+<Template Name="DocExamplesAndSeeAlso">
+[%If BaseObject.HasExamples%]<H3>[%If BaseObject.HasMoreThanOneExample%]Examples[%Else%]Example[%Endif%]</H3>
+[%BaseObject.EnumExamples >> DocExample%]
+[%Endif%]
+[%If BaseObject.HasSeeAlso%]<H3>See also</H3>
+<UL>[%BaseObject.EnumSeeAlso >> DocSeeAlso%]</UL>
+[%Endif%]
+</Template>
+
+<Template Name="DocPeople">
+[%If BaseObject.HasAuthors%]<H3>[%If BaseObject.HasMultipleAuthors%]Authors[%Else%]Author[%Endif%]</H3>
+<UL>[%BaseObject.EnumAuthors >> DocAuthor%]</UL>
+[%Endif%]
+[%If BaseObject.HasBugs%]<H3>Known bugs</H3>
+<UL>[%BaseObject.EnumBugs >> DocBug%]</UL>
+[%Endif%]
+[%If BaseObject.HasTodos%]<H3>To do</H3>
+<UL>[%BaseObject.EnumTodos >> DocTodo%]</UL>
+[%Endif%]
+</Template>
+
+<Template Name="DocParameter">
+<LI><B>[%DocumentedParameter.Name%]</B> [%DocumentedParameter.Description%]</LI>
+</Template>
+
+<Template Name="DocException">
+<LI><B>[%DocumentedException.Name%]</B> [%DocumentedException.Description%]</LI>
+</Template>
+
+<Template Name="DocCondition">
+<LI>[%Constraint.Content%]</LI>
+</Template>
+
+<Template Name="DocExample">
+[%If Example.HasTitle%]<P><B>[%Example.Title%]</B></P>
+[%Endif%]
+<DelphiCode>[%Example.Content%]</DelphiCode>
+</Template>
+
+<Template Name="DocSeeAlso">
+<LI>[%SeeAlso.Description%]</LI>
+</Template>
+
+<Template Name="DocAuthor">
+<LI>[%Author.Name%]</LI>
+</Template>
+
+<Template Name="DocBug">
+<LI>[%Bug.Description%]</LI>
+</Template>
+
+<Template Name="DocTodo">
+<LI>[%Todo.Description%]</LI>
+</Template>
+
+<!-- The library overview: the units with their summaries, and the
+     documented database schemas. -->
 <Template Name="SimpleLibraryOverview"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
+<Topic ID="IDH_Library_[%Library.InternalName%]" Title="[%Library.Title%]" K="[%Library.Title%]">
+<H1>[%Library.Title%]</H1>
+<H2>Units</H2>
+<UL>[%Library.EnumUnits >> OverviewUnit%]</UL>
+[%If Library.HasDatabaseSchemas%]<H2>Database schemas</H2>
+<UL>[%Library.EnumDatabaseSchemas >> OverviewSchema%]</UL>
+[%Endif%]
+</Topic>
 </QSHelpSource>
 </Template>
 
+<Template Name="OverviewUnit">
+<LI><Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="OverviewSchema">
+<LI><B>[%DatabaseSchema.Name%]</B>[%If DatabaseSchema.HasSummary%]: [%DatabaseSchema.Summary%][%Endif%]</LI>
+</Template>
+
+<!-- The unit dependencies. -->
 <Template Name="UnitDependencyTopicsFileStart"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
 </Template>
@@ -29,40 +273,73 @@
      for each documented property, method and event. "UnitHelpSource" calls
      "ClassAndInterfaceTopics" for the unit being written. -->
 
-<Template Name="ClassAndInterfaceTopics">[%Unit.EnumClasses >> ClassTopic%][%Unit.EnumInterfaces >> InterfaceTopic%]</Template>
+<Template Name="UnitListClass">
+<LI><Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListInterface">
+<LI><Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="ClassAndInterfaceTopics">
+[%Unit.EnumClasses >> ClassTopic%]
+[%Unit.EnumInterfaces >> InterfaceTopic%]
+</Template>
 
 <Template Name="ClassTopic">
-<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class">
+<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class" K="[%Class.Name%]">
+<H1>[%Class.Name%] class</H1>
 [%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
-[%Endif%][%If Class.IsDeprecated%]<P><B>Deprecated.</B> [%Class.DeprecatedExplanation%]</P>
-[%Endif%][%Class.Summary%]
+[%Endif%]
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+[%%DocSummary%]
 <P><B>Ancestry:</B> [%Class.EnumAncestors_NameOnly >> AncestorOfClass%][%Class.Name%]</P>
 [%If Class.ImplementsInterfaces%]<P><B>Implements:</B> [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</P>
-[%Endif%][%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
-[%Endif%][%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
-[%Endif%][%Class.Description%]
+[%Endif%]
+[%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
+[%Endif%]
+[%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
+[%Endif%]
+[%%DocDetails%]
 [%If Options.IncludeIntopicPMEList%][%If Class.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Class.ListProperties%][%Endif%][%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Class.ListMethods%][%Endif%][%If Class.HasEventsToDisplay%]<H2>Events</H2>
+[%Class.ListProperties%][%Endif%]
+[%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Class.ListMethods%][%Endif%]
+[%If Class.HasEventsToDisplay%]<H2>Events</H2>
 [%Class.ListEvents%][%Endif%][%Endif%]
+[%%DocExtras%]
 </Topic>
-[%Class.EnumIntroducedProperties >> ClassPropertyTopic%][%Class.EnumIntroducedMethodGroups >> ClassMethodGroupTopic%][%Class.EnumIntroducedEvents >> ClassEventTopic%]</Template>
+[%Class.EnumIntroducedProperties >> ClassPropertyTopic%]
+[%Class.EnumIntroducedMethodGroups >> ClassMethodGroupTopic%]
+[%Class.EnumIntroducedEvents >> ClassEventTopic%]
+</Template>
 
 <Template Name="InterfaceTopic">
-<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface">
-[%If Interface.IsDeprecated%]<P><B>Deprecated.</B> [%Interface.DeprecatedExplanation%]</P>
-[%Endif%][%Interface.Summary%]
+<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface" K="[%Interface.Name%]">
+<H1>[%Interface.Name%] interface</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+[%%DocSummary%]
 <P><B>Ancestry:</B> [%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%][%Interface.Name%]</P>
 [%If Interface.HasSubInterfaces%]<P><B>Direct descendants:</B> [%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</P>
-[%Endif%][%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
-[%Endif%][%Interface.Description%]
+[%Endif%]
+[%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
+[%Endif%]
+[%%DocDetails%]
 [%If Options.IncludeIntopicPMEList%][%If Interface.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Interface.ListProperties%][%Endif%][%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Interface.ListMethods%][%Endif%][%If Interface.HasEventsToDisplay%]<H2>Events</H2>
+[%Interface.ListProperties%][%Endif%]
+[%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Interface.ListMethods%][%Endif%]
+[%If Interface.HasEventsToDisplay%]<H2>Events</H2>
 [%Interface.ListEvents%][%Endif%][%Endif%]
+[%%DocExtras%]
 </Topic>
-[%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%][%Interface.EnumIntroducedMethodGroups >> InterfaceMethodGroupTopic%][%Interface.EnumIntroducedEvents >> InterfaceEventTopic%]</Template>
+[%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%]
+[%Interface.EnumIntroducedMethodGroups >> InterfaceMethodGroupTopic%]
+[%Interface.EnumIntroducedEvents >> InterfaceEventTopic%]
+</Template>
 
+<!-- Ancestors and implemented interfaces are often declared outside the
+     library: they are named, not linked. -->
 <Template Name="AncestorOfClass"><B>[%Class_NameOnly.Name%]</B> &gt; </Template>
 <Template Name="AncestorOfInterface"><B>[%Interface_NameOnly.Name%]</B> &gt; </Template>
 <Template Name="ImplementedInterface"><B>[%Interface_NameOnly.Name%]</B></Template>
@@ -70,87 +347,109 @@
 <Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
 
 <Template Name="ClassPropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property">
-<P>Property of <See Class="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
+<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<H1>[%Class.Name%].[%Property.Name%] property</H1>
+<P>Property of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="ClassMethodGroupTopic">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<H1>[%Class.Name%].[%MethodGroup.Name%] method</H1>
+<P>Method of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></P>
+[%%MethodGroupTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="ClassEventTopic">
+<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<H1>[%Class.Name%].[%Event.Name%] event</H1>
+<P>Event of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
+[%%EventTopicBody%]
 </Topic>
 </Template>
 
 <Template Name="InterfacePropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property">
-<P>Property of <See Interface="[%Interface.Name%]"/></P>
+<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<H1>[%Interface.Name%].[%Property.Name%] property</H1>
+<P>Property of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
 </Topic>
 </Template>
 
-<Template Name="PropertyTopicBody">[%If Property.IsDeprecated%]<P><B>Deprecated.</B> [%Property.DeprecatedExplanation%]</P>
-[%Endif%]<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
-[%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
-[%Endif%][%If Property.IsReadOnly%]<P>The property can only be read.</P>
-[%Endif%][%Property.Summary%]
-[%Property.Description%]
-[%If Property.HasDefaultValue%]<P><B>Default value:</B> [%Property.DefaultValue%]</P>
-[%Endif%][%If Property.ImplementsInterfaces%]<P><B>Implements:</B> [%Property.ImplementedInterfaces%]</P>
-[%Endif%]</Template>
-
-<Template Name="ClassMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method">
-<P>Method of <See Class="[%Class.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
-[%%MethodGroupTopicBody%]
-</Topic>
-</Template>
-
 <Template Name="InterfaceMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method">
-<P>Method of <See Interface="[%Interface.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<H1>[%Interface.Name%].[%MethodGroup.Name%] method</H1>
+<P>Method of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></P>
 [%%MethodGroupTopicBody%]
-</Topic>
-</Template>
-
-<Template Name="MethodGroupTopicBody">[%If MethodGroup.IsDeprecated%]<P><B>Deprecated.</B> [%MethodGroup.DeprecatedExplanation%]</P>
-[%Endif%][%MethodGroup.Summary%]
-[%MethodGroup.EnumMethods >> MethodOverload%]</Template>
-
-<Template Name="MethodOverload">
-<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
-[%If Method.IsProtected%]Protected. [%Endif%][%If Method.IsAbstract%]Abstract. [%Endif%][%If Method.IsVirtual%]Virtual. [%Endif%][%If Method.IsDynamic%]Dynamic. [%Endif%][%If Method.IsOverride%]Overrides the method of an ancestor. [%Endif%][%If Method.IsReintroduced%]Reintroduced. [%Endif%][%If Method.IsMessage%]Handles the message [%Method.MessageExpression%].[%Endif%]
-[%If AncestorMethod.Exists%]<P>The ancestor's version: <Jump ID="[%AncestorMethod.TopicID%]" Text="[%AncestorMethod.Name%]"/></P>
-[%Endif%][%Method.Description%]
-[%If Method.HasDocumentedParameters%]<P><B>Parameters</B></P>
-[%Method.EnumDocumentedParameters >> MemberParameter%][%Endif%][%If Method.HasDocumentedResult%]<P><B>Result:</B> [%Method.DocumentedResult%]</P>
-[%Endif%][%If Method.HasDocumentedExceptions%]<P><B>Exceptions</B></P>
-[%Method.EnumDocumentedExceptions >> MemberException%][%Endif%][%If Options.IncludeImplementation%][%If Method.HasImplementation%]<P><B>Implementation</B></P>
-<DelphiCode>[%Method.Implementation%]</DelphiCode>
-[%Endif%][%Endif%]</Template>
-
-<Template Name="MemberParameter"><P><B>[%DocumentedParameter.Name%]</B>: [%DocumentedParameter.Description%]</P>
-</Template>
-<Template Name="MemberException"><P><B>[%DocumentedException.Name%]</B>: [%DocumentedException.Description%]</P>
-</Template>
-
-<Template Name="ClassEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event">
-<P>Event of <See Class="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
-[%%EventTopicBody%]
 </Topic>
 </Template>
 
 <Template Name="InterfaceEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event">
-<P>Event of <See Interface="[%Interface.Name%]"/></P>
+<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<H1>[%Interface.Name%].[%Event.Name%] event</H1>
+<P>Event of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]
 </Topic>
 </Template>
 
-<Template Name="EventTopicBody">[%If Event.IsDeprecated%]<P><B>Deprecated.</B> [%Event.DeprecatedExplanation%]</P>
-[%Endif%][%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
+<Template Name="PropertyTopicBody">
+<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
+[%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
+[%Endif%]
+[%If Property.IsReadOnly%]<P>The property can only be read.</P>
+[%Endif%]
+[%%DocSummary%]
+[%If Property.HasDefaultValue%]<P><B>Default value:</B> [%Property.DefaultValue%]</P>
+[%Endif%]
+[%If Property.ImplementsInterfaces%]<P><B>Implements:</B> [%Property.ImplementedInterfaces%]</P>
+[%Endif%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Template>
+
+<Template Name="MethodGroupTopicBody">
+[%%DocSummary%]
+[%If MethodGroup.IsOverloaded%]<P>This method is overloaded.</P>
+[%Endif%]
+[%MethodGroup.EnumMethods >> MethodOverload%]
+[%%DocExamplesAndSeeAlso%]
+</Template>
+
+<!-- One overload: its declaration, directives and documentation; the
+     ancestor's version is linked when it is public or published, whose
+     topics every output writes. -->
+<Template Name="MethodOverload">
+<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
+[%If Method.IsProtected%]<P>Protected.</P>
+[%Endif%][%If Method.IsAbstract%]<P>Abstract.</P>
+[%Endif%][%If Method.IsVirtual%]<P>Virtual.</P>
+[%Endif%][%If Method.IsDynamic%]<P>Dynamic.</P>
+[%Endif%][%If Method.IsReintroduced%]<P>Reintroduced.</P>
+[%Endif%][%If Method.IsMessage%]<P>Handles the message [%Method.MessageExpression%].</P>
+[%Endif%][%If Method.IsOverride%]<P>Overrides the ancestor's method[%If AncestorMethod.Exists%][%If AncestorMethod.IsPrivate%][%Else%][%If AncestorMethod.IsProtected%][%Else%] <Jump ID="[%AncestorMethod.TopicID%]" Text="[%AncestorMethod.Name%]"/>[%Endif%][%Endif%][%Endif%].</P>
+[%Endif%]
+[%If MethodGroup.IsOverloaded%][%%DocSummary%][%Endif%]
+[%%DocDetails%]
+[%%DocPeople%]
+[%If Options.IncludeImplementation%][%If Method.HasImplementation%]<H3>Implementation</H3>
+<DelphiCode>[%Method.Implementation%]</DelphiCode>
+[%Endif%][%Endif%]
+</Template>
+
+<Template Name="EventTopicBody">
+[%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
 <DelphiTypeDecl>[%If EventType.IsFunction%]function[%Else%]procedure[%Endif%][%EventType.Parameters%][%If EventType.IsFunction%]: [%EventType.ResultType%][%Endif%] of object;</DelphiTypeDecl>
-[%Endif%][%Event.Summary%]
-[%Event.Description%]
+[%Endif%]
+[%%DocSummary%]
+[%%DocDetails%]
+[%%DocExtras%]
 </Template>
 
 <!-- The member lists of class and interface topics: a heading for the
-     type itself and one for each ancestor, then one line per member. -->
+     type itself and one for each ancestor with members to show, then one
+     line per member. -->
 
 <Template Name="pmeSmallHeader_PropertyInCurrentClass">
 <P><B>Introduced in [%PMEClass.Name%]</B></P>
