@@ -4,8 +4,8 @@
 
 <!-- The unit topic file: the unit's own topic with the lists of what it
      declares, then a topic for each routine, type, variable, constant and
-     resource string. Links go by topic id, so each names a topic written
-     here. -->
+     resource string, and the class and interface topics. Links go by topic
+     id, so each names a topic written here. -->
 
 <Template Name="UnitHelpSource"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
@@ -13,6 +13,12 @@
 <H1>[%Unit.Name%] unit</H1>
 [%%DocSummary%]
 [%%DocDetails%]
+[%If Unit.HasClasses%]<H2>Classes</H2>
+<UL>[%Unit.EnumClasses >> UnitListClass%]</UL>
+[%Endif%]
+[%If Unit.HasInterfaces%]<H2>Interfaces</H2>
+<UL>[%Unit.EnumInterfaces >> UnitListInterface%]</UL>
+[%Endif%]
 [%If Unit.HasRoutines%]<H2>Routines</H2>
 <UL>[%Unit.EnumRoutineGroups >> UnitListRoutine%]</UL>
 [%Endif%]
@@ -269,40 +275,73 @@
      for each documented property, method and event. "UnitHelpSource" calls
      "ClassAndInterfaceTopics" for the unit being written. -->
 
-<Template Name="ClassAndInterfaceTopics">[%Unit.EnumClasses >> ClassTopic%][%Unit.EnumInterfaces >> InterfaceTopic%]</Template>
+<Template Name="UnitListClass">
+<LI><Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="UnitListInterface">
+<LI><Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%%DocSummaryInline%]</LI>
+</Template>
+
+<Template Name="ClassAndInterfaceTopics">
+[%Unit.EnumClasses >> ClassTopic%]
+[%Unit.EnumInterfaces >> InterfaceTopic%]
+</Template>
 
 <Template Name="ClassTopic">
-<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class">
+<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class" K="[%Class.Name%]">
+<H1>[%Class.Name%] class</H1>
 [%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
-[%Endif%][%If Class.IsDeprecated%]<P><B>Deprecated.</B> [%Class.DeprecatedExplanation%]</P>
-[%Endif%][%Class.Summary%]
+[%Endif%]
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+[%%DocSummary%]
 <P><B>Ancestry:</B> [%Class.EnumAncestors_NameOnly >> AncestorOfClass%][%Class.Name%]</P>
 [%If Class.ImplementsInterfaces%]<P><B>Implements:</B> [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</P>
-[%Endif%][%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
-[%Endif%][%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
-[%Endif%][%Class.Description%]
+[%Endif%]
+[%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
+[%Endif%]
+[%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
+[%Endif%]
+[%%DocDetails%]
 [%If Class.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Class.ListProperties%][%Endif%][%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Class.ListMethods%][%Endif%][%If Class.HasEventsToDisplay%]<H2>Events</H2>
+[%Class.ListProperties%][%Endif%]
+[%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Class.ListMethods%][%Endif%]
+[%If Class.HasEventsToDisplay%]<H2>Events</H2>
 [%Class.ListEvents%][%Endif%]
+[%%DocExtras%]
 </Topic>
-[%Class.EnumIntroducedProperties >> ClassPropertyTopic%][%Class.EnumIntroducedMethodGroups >> ClassMethodGroupTopic%][%Class.EnumIntroducedEvents >> ClassEventTopic%]</Template>
+[%Class.EnumIntroducedProperties >> ClassPropertyTopic%]
+[%Class.EnumIntroducedMethodGroups >> ClassMethodGroupTopic%]
+[%Class.EnumIntroducedEvents >> ClassEventTopic%]
+</Template>
 
 <Template Name="InterfaceTopic">
-<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface">
-[%If Interface.IsDeprecated%]<P><B>Deprecated.</B> [%Interface.DeprecatedExplanation%]</P>
-[%Endif%][%Interface.Summary%]
+<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface" K="[%Interface.Name%]">
+<H1>[%Interface.Name%] interface</H1>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+[%%DocSummary%]
 <P><B>Ancestry:</B> [%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%][%Interface.Name%]</P>
 [%If Interface.HasSubInterfaces%]<P><B>Direct descendants:</B> [%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</P>
-[%Endif%][%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
-[%Endif%][%Interface.Description%]
+[%Endif%]
+[%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
+[%Endif%]
+[%%DocDetails%]
 [%If Interface.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Interface.ListProperties%][%Endif%][%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Interface.ListMethods%][%Endif%][%If Interface.HasEventsToDisplay%]<H2>Events</H2>
+[%Interface.ListProperties%][%Endif%]
+[%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
+[%Interface.ListMethods%][%Endif%]
+[%If Interface.HasEventsToDisplay%]<H2>Events</H2>
 [%Interface.ListEvents%][%Endif%]
+[%%DocExtras%]
 </Topic>
-[%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%][%Interface.EnumIntroducedMethodGroups >> InterfaceMethodGroupTopic%][%Interface.EnumIntroducedEvents >> InterfaceEventTopic%]</Template>
+[%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%]
+[%Interface.EnumIntroducedMethodGroups >> InterfaceMethodGroupTopic%]
+[%Interface.EnumIntroducedEvents >> InterfaceEventTopic%]
+</Template>
 
+<!-- Ancestors and implemented interfaces are often declared outside the
+     library: they are named, not linked. -->
 <Template Name="AncestorOfClass"><B>[%Class_NameOnly.Name%]</B> &gt; </Template>
 <Template Name="AncestorOfInterface"><B>[%Interface_NameOnly.Name%]</B> &gt; </Template>
 <Template Name="ImplementedInterface"><B>[%Interface_NameOnly.Name%]</B></Template>
@@ -310,87 +349,109 @@
 <Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
 
 <Template Name="ClassPropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property">
-<P>Property of <See Class="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
+<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<H1>[%Class.Name%].[%Property.Name%] property</H1>
+<P>Property of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="ClassMethodGroupTopic">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<H1>[%Class.Name%].[%MethodGroup.Name%] method</H1>
+<P>Method of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></P>
+[%%MethodGroupTopicBody%]
+</Topic>
+</Template>
+
+<Template Name="ClassEventTopic">
+<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<H1>[%Class.Name%].[%Event.Name%] event</H1>
+<P>Event of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
+[%%EventTopicBody%]
 </Topic>
 </Template>
 
 <Template Name="InterfacePropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property">
-<P>Property of <See Interface="[%Interface.Name%]"/></P>
+<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<H1>[%Interface.Name%].[%Property.Name%] property</H1>
+<P>Property of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
 </Topic>
 </Template>
 
-<Template Name="PropertyTopicBody">[%If Property.IsDeprecated%]<P><B>Deprecated.</B> [%Property.DeprecatedExplanation%]</P>
-[%Endif%]<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
-[%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
-[%Endif%][%If Property.IsReadOnly%]<P>The property can only be read.</P>
-[%Endif%][%Property.Summary%]
-[%Property.Description%]
-[%If Property.HasDefaultValue%]<P><B>Default value:</B> [%Property.DefaultValue%]</P>
-[%Endif%][%If Property.ImplementsInterfaces%]<P><B>Implements:</B> [%Property.ImplementedInterfaces%]</P>
-[%Endif%]</Template>
-
-<Template Name="ClassMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method">
-<P>Method of <See Class="[%Class.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
-[%%MethodGroupTopicBody%]
-</Topic>
-</Template>
-
 <Template Name="InterfaceMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method">
-<P>Method of <See Interface="[%Interface.Name%]"/>[%If MethodGroup.IsOverloaded%] (overloaded)[%Endif%]</P>
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<H1>[%Interface.Name%].[%MethodGroup.Name%] method</H1>
+<P>Method of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></P>
 [%%MethodGroupTopicBody%]
-</Topic>
-</Template>
-
-<Template Name="MethodGroupTopicBody">[%If MethodGroup.IsDeprecated%]<P><B>Deprecated.</B> [%MethodGroup.DeprecatedExplanation%]</P>
-[%Endif%][%MethodGroup.Summary%]
-[%MethodGroup.EnumMethods >> MethodOverload%]</Template>
-
-<Template Name="MethodOverload">
-<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
-[%If Method.IsProtected%]Protected. [%Endif%][%If Method.IsAbstract%]Abstract. [%Endif%][%If Method.IsVirtual%]Virtual. [%Endif%][%If Method.IsDynamic%]Dynamic. [%Endif%][%If Method.IsOverride%]Overrides the method of an ancestor. [%Endif%][%If Method.IsReintroduced%]Reintroduced. [%Endif%][%If Method.IsMessage%]Handles the message [%Method.MessageExpression%].[%Endif%]
-[%If AncestorMethod.Exists%]<P>The ancestor's version: <Jump ID="[%AncestorMethod.TopicID%]" Text="[%AncestorMethod.Name%]"/></P>
-[%Endif%][%Method.Description%]
-[%If Method.HasDocumentedParameters%]<P><B>Parameters</B></P>
-[%Method.EnumDocumentedParameters >> MemberParameter%][%Endif%][%If Method.HasDocumentedResult%]<P><B>Result:</B> [%Method.DocumentedResult%]</P>
-[%Endif%][%If Method.HasDocumentedExceptions%]<P><B>Exceptions</B></P>
-[%Method.EnumDocumentedExceptions >> MemberException%][%Endif%][%If Options.IncludeImplementation%][%If Method.HasImplementation%]<P><B>Implementation</B></P>
-<DelphiCode>[%Method.Implementation%]</DelphiCode>
-[%Endif%][%Endif%]</Template>
-
-<Template Name="MemberParameter"><P><B>[%DocumentedParameter.Name%]</B>: [%DocumentedParameter.Description%]</P>
-</Template>
-<Template Name="MemberException"><P><B>[%DocumentedException.Name%]</B>: [%DocumentedException.Description%]</P>
-</Template>
-
-<Template Name="ClassEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event">
-<P>Event of <See Class="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
-[%%EventTopicBody%]
 </Topic>
 </Template>
 
 <Template Name="InterfaceEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event">
-<P>Event of <See Interface="[%Interface.Name%]"/></P>
+<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<H1>[%Interface.Name%].[%Event.Name%] event</H1>
+<P>Event of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]
 </Topic>
 </Template>
 
-<Template Name="EventTopicBody">[%If Event.IsDeprecated%]<P><B>Deprecated.</B> [%Event.DeprecatedExplanation%]</P>
-[%Endif%][%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
+<Template Name="PropertyTopicBody">
+<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
+[%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
+[%Endif%]
+[%If Property.IsReadOnly%]<P>The property can only be read.</P>
+[%Endif%]
+[%%DocSummary%]
+[%If Property.HasDefaultValue%]<P><B>Default value:</B> [%Property.DefaultValue%]</P>
+[%Endif%]
+[%If Property.ImplementsInterfaces%]<P><B>Implements:</B> [%Property.ImplementedInterfaces%]</P>
+[%Endif%]
+[%%DocDetails%]
+[%%DocExtras%]
+</Template>
+
+<Template Name="MethodGroupTopicBody">
+[%%DocSummary%]
+[%If MethodGroup.IsOverloaded%]<P>This method is overloaded.</P>
+[%Endif%]
+[%MethodGroup.EnumMethods >> MethodOverload%]
+[%%DocExamplesAndSeeAlso%]
+</Template>
+
+<!-- One overload: its declaration, directives and documentation; the
+     ancestor's version is linked when it is public or published, whose
+     topics every output writes. -->
+<Template Name="MethodOverload">
+<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
+[%If Method.IsProtected%]<P>Protected.</P>
+[%Endif%][%If Method.IsAbstract%]<P>Abstract.</P>
+[%Endif%][%If Method.IsVirtual%]<P>Virtual.</P>
+[%Endif%][%If Method.IsDynamic%]<P>Dynamic.</P>
+[%Endif%][%If Method.IsReintroduced%]<P>Reintroduced.</P>
+[%Endif%][%If Method.IsMessage%]<P>Handles the message [%Method.MessageExpression%].</P>
+[%Endif%][%If Method.IsOverride%]<P>Overrides the ancestor's method[%If AncestorMethod.Exists%][%If AncestorMethod.IsPrivate%][%Else%][%If AncestorMethod.IsProtected%][%Else%] <Jump ID="[%AncestorMethod.TopicID%]" Text="[%AncestorMethod.Name%]"/>[%Endif%][%Endif%][%Endif%].</P>
+[%Endif%]
+[%If MethodGroup.IsOverloaded%][%%DocSummary%][%Endif%]
+[%%DocDetails%]
+[%%DocPeople%]
+[%If Options.IncludeImplementation%][%If Method.HasImplementation%]<H3>Implementation</H3>
+<DelphiCode>[%Method.Implementation%]</DelphiCode>
+[%Endif%][%Endif%]
+</Template>
+
+<Template Name="EventTopicBody">
+[%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
 <DelphiTypeDecl>[%If EventType.IsFunction%]function[%Else%]procedure[%Endif%][%EventType.Parameters%][%If EventType.IsFunction%]: [%EventType.ResultType%][%Endif%] of object;</DelphiTypeDecl>
-[%Endif%][%Event.Summary%]
-[%Event.Description%]
+[%Endif%]
+[%%DocSummary%]
+[%%DocDetails%]
+[%%DocExtras%]
 </Template>
 
 <!-- The member lists of class and interface topics: a heading for the
-     type itself and one for each ancestor, then one line per member. -->
+     type itself and one for each ancestor with members to show, then one
+     line per member. -->
 
 <Template Name="pmeSmallHeader_PropertyInCurrentClass">
 <P><B>Introduced in [%PMEClass.Name%]</B></P>
