@@ -31,6 +31,7 @@
 #include "project/tasks/task_for_output.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
+#include "tools/image_application.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 
@@ -197,30 +198,6 @@ std::string EngineNamed(const std::string& text) {
         if (SameText(text, engine)) return engine;
     return {};
 }
-
-// The application object with the image reader and writer add-ins
-// installed, for the life of the command.
-class ImageApplication {
-public:
-    ImageApplication() : app_(CreateQ4XApplicationObject<TqsVessaroApplication>(&window_)) {
-        app_->RegisterStandardCategories();
-        SetTheQ4XApp(app_.get());
-        QueueStandardImageAddIns();
-        QueueImageFormatAddIns();
-        app_->RegisterAutoRegistered(true);
-    }
-    ~ImageApplication() {
-        window_.Forget();
-        if (app_->GetAddInContainers()) app_->Shutdown();
-        ClearTheQ4XApp();
-    }
-    ImageApplication(const ImageApplication&) = delete;
-    ImageApplication& operator=(const ImageApplication&) = delete;
-
-private:
-    HeadlessMainWindow window_;
-    IntfPtr<TqsVessaroApplication> app_;
-};
 
 int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
     std::string engine = "PlainHTML";
