@@ -8,3 +8,8 @@ if(NOT EXISTS ${TARGET}/SampleLib.topics)
        "<QSHelpSource>\n  <Topic ID=\"IDH_SampleLib\" Title=\"Sample Library\" K=\"Sample library\">\n"
        "    <P>The sample library.</P>\n  </Topic>\n</QSHelpSource>\n")
 endif()
+# Beside it, the project with a unit file that does not exist.
+file(READ ${TARGET}/SampleLib.Q4RProject project)
+string(REPLACE "<File>SmplShapes.pas</File>" "<File>SmplShapes.pas</File>\n            <File>Missing.pas</File>"
+       project "${project}")
+file(WRITE ${TARGET}/Missing.Q4RProject "${project}")

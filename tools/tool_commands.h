@@ -53,5 +53,6 @@ void AddHelpSourceCommands(CommandTable& table);
 void AddModelApiCommands(CommandTable& table);
 void AddTopicsCommands(CommandTable& table);
 void AddSchemaDocCommands(CommandTable& table);
+void AddLinkCheckCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddModelApiCommands(table);
     vessaro::tool::AddTopicsCommands(table);
     vessaro::tool::AddSchemaDocCommands(table);
+    vessaro::tool::AddLinkCheckCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
