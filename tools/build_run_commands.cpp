@@ -21,6 +21,7 @@
 #include "project/tasks/task_list_executors.h"
 #include "project/vessaro_project.h"
 #include "foundation/base/ansi_text.h"
+#include "tools/image_application.h"
 #include "tools/loaded_packages.h"
 #include "tools/project_file_arguments.h"
 #include "tools/tool_commands.h"
@@ -197,6 +198,8 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             PrintPlan(plan, out);
             return 0;
         }
+        // The image steps read and write pictures through the add-ins.
+        const ImageApplication images;
         const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
             project, outputs, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan.Linear(),
             options.depth));

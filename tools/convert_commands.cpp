@@ -33,6 +33,7 @@
 #include "output/topicstructure/topic_structure.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 #include "sourceanalysis/symbols/runtime_database.h"
+#include "tools/chm_locals.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -237,15 +238,38 @@ int ConvertTopics(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int PrintDeadLinks(const std::vector<std::string>& args, std::ostream& out) {
-    if (!std::filesystem::is_directory(args[0])) {
-        std::cerr << "vessaro-tool: not a directory: " << args[0] << '\n';
+    std::string directory;
+    std::string chm;
+    bool understood = true;
+    for (std::size_t i = 0; understood && i < args.size(); ++i) {
+        if (args[i] == "--chm" && i + 1 < args.size())
+            chm = args[++i];
+        else if (directory.empty() && !args[i].empty() && args[i][0] != '-')
+            directory = args[i];
+        else
+            understood = false;
+    }
+    if (!understood || directory.empty()) {
+        std::cerr << "vessaro-tool: usage: vessaro-tool links DIR [--chm FILE]\n";
         return 2;
     }
-    const TDeadLinkReport report = FindDeadLinks(args[0]);
-    for (const std::string& problem : report.Unreadable) out << problem << '\n';
-    for (const auto& link : report.DeadLinks) out << link.Page << ": dead link " << link.Href << '\n';
-    out << report.LinkCount << " links, " << report.DeadLinks.size() << " dead\n";
-    return report.DeadLinks.empty() && report.Unreadable.empty() ? 0 : 1;
+    if (!std::filesystem::is_directory(directory)) {
+        std::cerr << "vessaro-tool: not a directory: " << directory << '\n';
+        return 2;
+    }
+    try {
+        const TDeadLinkReport report = FindDeadLinks(directory);
+        for (const std::string& problem : report.Unreadable) out << problem << '\n';
+        for (const auto& link : report.DeadLinks) out << link.Page << ": dead link " << link.Href << '\n';
+        int locals = 0;
+        const int missing = chm.empty() ? 0 : CheckLocalsAgainstHelpFile(directory, chm, out, locals);
+        out << report.LinkCount << " links, " << report.DeadLinks.size() << " dead\n";
+        if (!chm.empty()) out << locals << " locals, " << missing << " not in the help file\n";
+        return report.DeadLinks.empty() && report.Unreadable.empty() && missing == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "vessaro-tool: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace
@@ -255,10 +279,12 @@ void AddConvertCommands(CommandTable& table) {
                      "converts topic files (the first is the master) into the pages of an output format and, when "
                      "asked, its contents, map and keyword files, printing each file written and each message",
                      kAnyArgumentCount, ConvertTopics});
-    table.push_back({"links", "<directory>",
-                     "prints each href of the pages below the directory that names no file or anchor, then the "
-                     "counts; exit 1 when any is dead",
-                     1, PrintDeadLinks});
+    table.push_back({"links", "DIR [--chm FILE]",
+                     "prints '<page>: dead link <href>' for each href of the pages below DIR that names no file or "
+                     "anchor, then '<N> links, <M> dead'; with --chm, each Local of the contents and index files below "
+                     "DIR that the compiled help file does not hold (chmls), then '<L> locals, <K> not in the help "
+                     "file'; exit 1 when any",
+                     kAnyArgumentCount, PrintDeadLinks});
 }
 
 }  // namespace vessaro::tool

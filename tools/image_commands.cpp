@@ -31,6 +31,7 @@
 #include "project/tasks/task_for_output.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
+#include "tools/image_application.h"
 #include "tools/image_step_support.h"
 #include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"

@@ -16,20 +16,6 @@
 
 namespace vessaro::tool {
 
-ImageApplication::ImageApplication() : app_(CreateQ4XApplicationObject<TqsVessaroApplication>(&window_)) {
-    app_->RegisterStandardCategories();
-    SetTheQ4XApp(app_.get());
-    QueueStandardImageAddIns();
-    QueueImageFormatAddIns();
-    app_->RegisterAutoRegistered(true);
-}
-
-ImageApplication::~ImageApplication() {
-    window_.Forget();
-    if (app_->GetAddInContainers()) app_->Shutdown();
-    ClearTheQ4XApp();
-}
-
 PreparedImageHandler PrepareImageHandler(const IntfPtr<IVessaroProject>& project, const IntfPtr<IQ4ROutput>& output) {
     const IntfPtr<TQ4ROutputs_ReadOnly> chosen(new TQ4ROutputs_ReadOnly);
     chosen->Add(output);

@@ -11,6 +11,7 @@
 #include "framework/application/main_window_host.h"
 #include "project/build_process_args.h"
 #include "project/task_for_output_interfaces.h"
+#include "tools/image_application.h"
 
 namespace vessaro {
 class IQ4ROutput;
@@ -49,20 +50,6 @@ public:
 private:
     IntfPtr<IQ4ROutput> output_;
     std::int32_t percent_ = 0;
-};
-
-// The application object with the image reader and writer add-ins
-// installed, for the life of the command.
-class ImageApplication {
-public:
-    ImageApplication();
-    ~ImageApplication();
-    ImageApplication(const ImageApplication&) = delete;
-    ImageApplication& operator=(const ImageApplication&) = delete;
-
-private:
-    HeadlessMainWindow window_;
-    IntfPtr<TqsVessaroApplication> app_;
 };
 
 // The image handler of a build prepared for one output of the project,

@@ -120,6 +120,10 @@ void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* ar
     }
     std::string program = VessaroSettings().GetMSHTMLHelpCompilerFilename();
     if (IsEmptyTrimmed(program)) program = kDefaultHTMLHelpCompiler;
+    // A program named by its path must be there; a bare name is looked up in PATH.
+    if (program.find('/') != std::string::npos && !FileExists(program))
+        throw Exception("You must provide the location of the MS HTML Help Compiler. Please go to 'Global "
+                        "Configuration | Main | MS HTML Help Compiler Location' to specify this.");
     const std::string project = output->GetHelpProjectFileName();
     if (project.empty() || !FileExists(project))
         throw Exception("HHP File (HTML Help Project File) not specified, or doesn't exist at the given name.");

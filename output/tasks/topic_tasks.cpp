@@ -20,6 +20,7 @@
 #include "output/tasks/main_build_tasks.h"
 #include "output/tasks/main_task_lookups.h"
 #include "output/tasks/pending_converters.h"
+#include "output/tasks/topic_file_attempt.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
@@ -113,15 +114,10 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
         task.IncProgressMax();
-        try {
-            BuildUnitTopicFile(args, *file, *eventTypes);
+        if (AttemptTopicFile(file->GetFullName(kCollectDelphiUnits),
+                             [&] { BuildUnitTopicFile(args, *file, *eventTypes); })) {
             task.StepProgress();
             included->Add(output->GetUnitTopicFileName(file.get()));
-        } catch (const EQSBreak&) {
-            // The user's break stops the build, wherever it was noticed.
-            throw;
-        } catch (const std::exception&) {
-            Logger().LogUserWarning("Failed building topic file for: " + file->GetFullName(kCollectDelphiUnits));
         }
     }
 }

@@ -1,0 +1,15 @@
+# Copies the sample library afresh into TARGET, for a build of the copy:
+#   cmake -DSOURCE=<samples/SampleLib> -DTARGET=<dir> -P copy_sample_project.cmake
+# The copy gets a small master topic file when the sample has none.
+file(REMOVE_RECURSE ${TARGET})
+file(COPY ${SOURCE}/ DESTINATION ${TARGET})
+if(NOT EXISTS ${TARGET}/SampleLib.topics)
+  file(WRITE ${TARGET}/SampleLib.topics
+       "<QSHelpSource>\n  <Topic ID=\"IDH_SampleLib\" Title=\"Sample Library\" K=\"Sample library\">\n"
+       "    <P>The sample library.</P>\n  </Topic>\n</QSHelpSource>\n")
+endif()
+# Beside it, the project with a unit file that does not exist.
+file(READ ${TARGET}/SampleLib.Q4RProject project)
+string(REPLACE "<File>SmplShapes.pas</File>" "<File>SmplShapes.pas</File>\n            <File>Missing.pas</File>"
+       project "${project}")
+file(WRITE ${TARGET}/Missing.Q4RProject "${project}")
