@@ -28,7 +28,10 @@ constexpr const char* kUnit = "L1Vessaro_HTMLHelp";
 template <class I>
 IntfPtr<I> VariableAs(IQ4RBuildProcess_Variables& variables, const char* name) {
     const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable(name);
-    return value ? Supports<I>(value->GetInterface().get()) : IntfPtr<I>();
+    if (!value) return nullptr;
+    // The topic structure is not counted: its variable holds it as an object.
+    if (value->GetKind() == TQ4XSimpleNamedValue::kObjectKind) return IntfPtr<I>(dynamic_cast<I*>(value->GetObject()));
+    return Supports<I>(value->GetInterface().get());
 }
 
 template <class I>

@@ -19,7 +19,7 @@
 #include "output/templato/template_parts.h"
 #include "output/tasks/main_build_tasks.h"
 #include "output/tasks/main_task_lookups.h"
-#include "output/tasks/pending_converters.h"
+#include "output/tasks/writer_steps.h"
 #include "output/tasks/topic_file_attempt.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topicstructure/topic_structure.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The steps of the main build tasks whose writers come with other parts of
-// the output (the RTF converter, the HTML builders, the contents writers and
-// link generators, the schema-doc templates). Each is one function, so that
-// the writer's own call replaces its body.
+// The steps of the main build tasks that hand their work to the writers of
+// other parts of the output: the RTF converter, the HTML builders, the
+// contents writers and link generators, the schema-doc templates.
 
 #include <string>
 #include <vector>
