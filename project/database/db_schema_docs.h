@@ -11,6 +11,7 @@
 
 #include "foundation/base/object.h"
 #include "framework/components/file_name_objects.h"
+#include "framework/properties/property_interfaces.h"
 
 namespace vessaro {
 
