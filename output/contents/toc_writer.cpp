@@ -1,6 +1,7 @@
 #include "output/contents/toc_writer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
@@ -29,6 +30,9 @@ void TqsVessaro_TocWriter::Begin(IQ4RTOC* toc, const std::string& topicFileName,
 }
 
 void TqsVessaro_TocWriter::Save(const std::string& tocFileName) {
+    // The contents are written before the pages, so their folder may not exist yet.
+    const std::filesystem::path folder = std::filesystem::path(tocFileName).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     SavePageText(writer_->GetText(), tocFileName);
     writer_->Reset();
 }

@@ -3,6 +3,7 @@
 #include "project/batch/batch_builder.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -137,13 +138,16 @@ bool HasBatchSwitch(const std::vector<std::string>& args) {
 std::string GetProjectFileFromCommandLine(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (IsBatchSwitch(arg)) continue;
-        const std::string extension = ExtractFileExt(arg);
+        // The project's folders are resolved from its file's folder, so a
+        // name relative to the working directory is made absolute here.
+        const std::string file = std::filesystem::absolute(arg).lexically_normal().string();
+        const std::string extension = ExtractFileExt(file);
         if (extension.empty()) {
-            const std::string withExtension = arg + kProjectExtension;
+            const std::string withExtension = file + kProjectExtension;
             if (FileExists(withExtension)) return withExtension;
             throw Exception("Unable to find project: " + withExtension);
         }
-        return SameText(extension, kProjectExtension) ? arg : std::string();
+        return SameText(extension, kProjectExtension) ? file : std::string();
     }
     return {};
 }

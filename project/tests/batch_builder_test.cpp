@@ -68,8 +68,10 @@ TEST(BatchCommandLine, TakesTheFirstArgumentThatIsNotTheSwitch) {
     } cases[] = {
         {{}, ""},
         {{"-batch"}, ""},
-        {{"-BATCH", "x.q4rproject"}, "x.q4rproject"},
-        {{"Some.Q4RProject", "-Batch"}, "Some.Q4RProject"},
+        // A relative name is taken from the working directory.
+        {{"-BATCH", "x.q4rproject"}, std::filesystem::current_path().string() + "/x.q4rproject"},
+        {{"Some.Q4RProject", "-Batch"}, std::filesystem::current_path().string() + "/Some.Q4RProject"},
+        {{"sub/../Some.Q4RProject"}, std::filesystem::current_path().string() + "/Some.Q4RProject"},
         {{bare, "-batch"}, lib},
         {{"notes.txt", "-batch"}, ""},
         {{"notes.txt", "Some.Q4RProject"}, ""},
