@@ -86,6 +86,8 @@ TEST(LinkTranslators, HyperLinksOfEachFormat) {
     EXPECT_EQ(html.TranslateToHyperLink("IDH_X", "Top", false), "IDH_X.htm#Top");
     EXPECT_EQ(html.TranslateToHyperLink("IDH_X", "Top", true), "#Top");
     EXPECT_EQ(html.TranslateToHyperLink("", "Top", false), "");
+    // A column's id names its table's page and the column's anchor.
+    EXPECT_EQ(html.TranslateToHyperLink("IDH_DBTable_My_DB_T_1#C", "", false), "IDH_DBTable_My_DB_T_1.htm#C");
 
     TVessaro_WinHelp_HyperLinkTranslator winHelp;
     EXPECT_EQ(winHelp.TranslateToHyperLink("IDH_X", "", false), "IDH_X");

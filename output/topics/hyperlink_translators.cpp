@@ -16,6 +16,15 @@ std::string TVessaro_WinHelp_HyperLinkTranslator::TranslateToHyperLink(std::stri
 
 std::string TVessaro_HTMLHelp_HyperLinkTranslator::TranslateToHyperLink(std::string_view topicID,
                                                                         std::string_view bookmark, bool inPage) {
+    // A topic id of a place inside a page (a database column's) holds the
+    // page's id, "#" and the anchor: the page is the part before it.
+    if (bookmark.empty()) {
+        const std::size_t hash = topicID.find('#');
+        if (hash != std::string_view::npos) {
+            bookmark = topicID.substr(hash + 1);
+            topicID = topicID.substr(0, hash);
+        }
+    }
     const std::string anchor = bookmark.empty() ? std::string() : "#" + std::string(bookmark);
     if (inPage && !anchor.empty()) return anchor;
     if (topicID.empty()) return {};
