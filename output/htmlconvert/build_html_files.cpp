@@ -1,5 +1,6 @@
 #include "output/htmlconvert/build_html_files.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "foundation/base/errors.h"
@@ -79,6 +80,8 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
 
     THTMLConversion conversion;
     conversion.TopicFiles = topicFiles;
+    // A project without topic files writes no contents first: the pages make their folder.
+    std::filesystem::create_directories(directory);
     conversion.OutputDirectory = directory;
     conversion.LinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_StandardCombinedLinkTranslator(
         symbols, hyperlinks, symbolTable, IntfPtr<IVessaro_HelpFileInfo>(includedTopicIDs)));

@@ -117,7 +117,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
     for (const std::string& fileName : topicFiles) {
         reporter.SetStatusText(ExtractFileNameOnly(fileName));
         if (task) task->IncProgressMax();
-        const IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
+        IntfPtr<IqsQ4RMLDocument> document;
+        try {
+            document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
+        } catch (const EQSParsingError& e) {
+            // A build reads many topic files: the message names the one at fault.
+            throw EQSParsingError("Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message());
+        }
         if (TSGML_element* root = document ? document->GetRootElement() : nullptr)
             AddTopicFile(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
         if (task) task->StepProgress();
