@@ -9,6 +9,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
+#include "foundation/markup/reference_aware_split.h"
 #include "output/keywords/file_size_calculator.h"
 #include "output/keywords/padded_block_file.h"
 
@@ -40,14 +41,9 @@ std::string FittedText(const std::string& text, const char* what) {
 
 void SplitInto(const std::string& list, std::uint8_t kind, const std::string& title, const std::string& id,
                std::vector<TqsDelphiHelpKeyword>& keywords) {
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        const std::string piece = TrimText(std::string_view(list).substr(start, end - start));
-        if (!piece.empty()) keywords.push_back({FittedText(piece, "keyword"), kind, title, id});
-        start = end + 1;
-    }
+    // A ";" that ends a reference ("R&amp;D") does not end the keyword.
+    for (const std::string& piece : SplitOutsideReferences(list, ';'))
+        keywords.push_back({FittedText(piece, "keyword"), kind, title, id});
 }
 
 void SortByKeyword(std::vector<TqsDelphiHelpKeyword>& keywords) {

@@ -4,10 +4,10 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/int_conversion.h"
-#include "foundation/base/string_tokenizer.h"
 #include "foundation/base/strings.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/logging/logger.h"
+#include "foundation/markup/reference_aware_split.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/toc_link_generator.h"
 
@@ -121,14 +121,8 @@ void TQ4RTOC_Topic::AddStandardKeyword(const std::string& indexName, const std::
 }
 
 void TQ4RTOC_Topic::AddKeywordList(const std::string& indexName, const std::string& list) {
-    const std::string trimmed = TrimText(list);
-    if (trimmed.empty()) return;
-    TqsSimpleStringTokenizer& tokenizer = GetTOC()->GetTokenizer();
-    tokenizer.SetText(trimmed);
-    std::vector<std::string> parts;
-    while (tokenizer.HasMoreTokens()) parts.push_back(TrimText(tokenizer.NextToken()));
-    for (const std::string& part : parts)
-        if (!part.empty()) AddStandardKeyword(indexName, part);
+    // A ";" that ends a reference ("R&amp;D") does not end the keyword.
+    for (const std::string& part : SplitOutsideReferences(list, ';')) AddStandardKeyword(indexName, part);
 }
 
 void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element) {
