@@ -14,38 +14,11 @@
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/unit_structure.h"
+#include "tools/image_step_support.h"
 
 namespace vessaro::tool {
 
 namespace {
-
-// The link generation as one task for the output.
-class GenerationTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
-public:
-    explicit GenerationTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
-    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return "BuildTopicStructurePhase2"; }
-    IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
-    std::uint8_t GetInvokeKind() override { return 1; }
-    std::int32_t GetCounter() override { return 0; }
-    void SetCounter(std::int32_t) override {}
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
-    std::int32_t GetPercentDone() override { return 0; }
-    void SetPercentDone(std::int32_t) override {}
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
-
-private:
-    IntfPtr<IQ4ROutput> output_;
-};
 
 // Only "UnitStructure" is known.
 class UnitStructureVariable final : public TInterfacedObject, public virtual IQ4RBuildProcess_Variables {
@@ -113,7 +86,7 @@ void GenerateContentsLinks(IQ4RTOC& toc, const std::string& projectName, const s
         }
     } release{*outputs, *output};
     const IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new GenerationTaskArgs(
-        project, IntfPtr<IQ4RBuildProcess_TaskForOutput>(new GenerationTask(output)),
+        project, IntfPtr<IQ4RBuildProcess_TaskForOutput>(new SingleStepTask(output, "BuildTopicStructurePhase2", 1)),
         IntfPtr<IQ4RBuildProcess_Variables>(new UnitStructureVariable(std::move(units)))));
     const IntfPtr<IQ4RTocLinkGeneratorArgs> args(new TQ4RTocLinkGeneratorArgs(
         taskArgs, TheComponentRegistry()->MustFindCategory(kTOCLinkGeneratorsCategory)));

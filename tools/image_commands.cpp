@@ -223,7 +223,7 @@ int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
 
         const PreparedImageHandler prepared = PrepareImageHandler(project, output);
         TqsQ4RImageHandler* handler = prepared.handler.get();
-        ImageStepTask* task = prepared.task.get();
+        SingleStepTask* task = prepared.task.get();
         for (const std::string& name : names) out << "reference " << name << ' ' << handler->GetImageReference(name) << '\n';
         for (const std::string& name : used) {
             if (handler->MarkComponentImageUsed(name))

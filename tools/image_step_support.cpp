@@ -24,7 +24,7 @@ PreparedImageHandler PrepareImageHandler(const IntfPtr<IVessaroProject>& project
         IntfPtr<IQ4RBuildProcess_TasksForOutput>(new TQ4RBuildProcess_TasksForOutput), kBuildDepthNormal));
     const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(buildArgs.get()));
     PreparedImageHandler prepared;
-    prepared.task = IntfPtr<ImageStepTask>(new ImageStepTask(output));
+    prepared.task = IntfPtr<SingleStepTask>(new SingleStepTask(output, "ProcessImages", 0));
     taskArgs->SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput>(prepared.task.get()));
     prepared.taskArgs = IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs>(taskArgs.get());
     prepared.handler = IntfPtr<TqsQ4RImageHandler>(new TqsQ4RImageHandler);

@@ -22,17 +22,19 @@ class TqsVessaroApplication;
 
 namespace vessaro::tool {
 
-// The image steps of a build for one output, as a task of its own: nothing
-// but the output and the percent done mean anything here.
-class ImageStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+// One step of a build for one output, as a task of its own (the image
+// steps, the contents link generation): nothing but the output, the name and
+// the percent done mean anything here.
+class SingleStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
 public:
-    explicit ImageStepTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
+    SingleStepTask(IntfPtr<IQ4ROutput> output, std::string name, std::uint8_t invokeKind)
+        : output_(std::move(output)), name_(std::move(name)), invokeKind_(invokeKind) {}
     IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
     IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
     IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return "ProcessImages"; }
+    std::string GetDisplayName() override { return name_; }
     IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
-    std::uint8_t GetInvokeKind() override { return 0; }
+    std::uint8_t GetInvokeKind() override { return invokeKind_; }
     std::int32_t GetCounter() override { return 0; }
     void SetCounter(std::int32_t) override {}
     std::uint8_t GetStatus() override { return 0; }
@@ -49,6 +51,8 @@ public:
 
 private:
     IntfPtr<IQ4ROutput> output_;
+    std::string name_;
+    std::uint8_t invokeKind_;
     std::int32_t percent_ = 0;
 };
 
@@ -57,7 +61,7 @@ private:
 struct PreparedImageHandler {
     IntfPtr<TqsQ4RImageHandler> handler;
     IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs> taskArgs;
-    IntfPtr<ImageStepTask> task;
+    IntfPtr<SingleStepTask> task;
 };
 PreparedImageHandler PrepareImageHandler(const IntfPtr<IVessaroProject>& project, const IntfPtr<IQ4ROutput>& output);
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "foundation/base/ansi_text.h"
-#include "foundation/documents/entities.h"
 #include "foundation/files/file_io.h"
 #include "output/styling/html_text.h"
+#include "project/file/reference_expansion.h"
 
 namespace vessaro {
 
@@ -37,68 +37,9 @@ std::string HTMLEscapedText(std::string_view text) {
     return result;
 }
 
-namespace {
-
-void AppendCodePointAsUTF8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// "&#N;" and "&#xH;" with a code point of Unicode (not 0) as UTF-8; others
-// stay as written.
-std::string ExpandCharacterReferences(std::string_view text) {
-    std::string result;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t start = text.find("&#", i);
-        if (start == std::string_view::npos) break;
-        result.append(text.substr(i, start - i));
-        std::size_t p = start + 2;
-        const bool hex = p < text.size() && (text[p] == 'x' || text[p] == 'X');
-        if (hex) ++p;
-        std::uint32_t code = 0;
-        const std::size_t digits = p;
-        while (p < text.size() && p - digits < 8) {
-            const char c = text[p];
-            int value = -1;
-            if (c >= '0' && c <= '9') value = c - '0';
-            else if (hex && c >= 'a' && c <= 'f') value = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F') value = c - 'A' + 10;
-            if (value < 0) break;
-            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
-            ++p;
-        }
-        if (p > digits && p < text.size() && text[p] == ';' && code > 0 && code <= 0x10FFFF &&
-            !(code >= 0xD800 && code <= 0xDFFF)) {
-            AppendCodePointAsUTF8(result, code);
-            i = p + 1;
-        } else {
-            result += "&#";
-            i = start + 2;
-        }
-    }
-    result.append(text.substr(i));
-    return result;
-}
-
-}  // namespace
-
 std::string ExpandedValue(std::string_view value) {
-    if (value.find('&') == std::string_view::npos) return std::string(value);
-    return GlobalEntityExpander().Expand(ExpandCharacterReferences(value), &GlobalEntityRegister());
+    // One pass, so an expanded "&" never starts another reference.
+    return ExpandReferences(value);
 }
 
 std::string ScriptStringText(std::string_view value) {

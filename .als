@@ -1,0 +1,1 @@
+SampleLib_Welcome
