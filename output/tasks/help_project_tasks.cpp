@@ -167,8 +167,11 @@ void TQ4RMainBuildTasks::BuildKeywordFile(IQ4RBuildProcess_ExecuteTaskArgs* args
 }
 
 void TQ4RMainBuildTasks::BuildALSFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    if (ProjectOf(args).GetDelphiVersion() >= 6) {
-        const std::string file = ChangeFileExt(CurrentOutputOf(args)->GetHelpFileName(), ".als");
+    // An output without a help file (plain HTML) has no place for the file:
+    // its name would be ".als" in the working directory.
+    const std::string helpFile = CurrentOutputOf(args)->GetHelpFileName();
+    if (ProjectOf(args).GetDelphiVersion() >= 6 && !helpFile.empty()) {
+        const std::string file = ChangeFileExt(helpFile, ".als");
         const IntfPtr<IQ4RTOC_Index> index = TopicStructureOf(args).GetAIndex();
         QS_ASSERT(index, kMainTasksUnit);
         TqsWriter writer;

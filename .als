@@ -1,1 +1,0 @@
-SampleLib_Welcome
