@@ -33,6 +33,29 @@ int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::str
     throw std::system_error(EEXIST, std::generic_category());
 }
 
+// True when the file reads back as exactly the data; a file that cannot be
+// read counts as different.
+bool SameBytes(const std::string& fileName, std::string_view data) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[65536];
+    bool same = true;
+    size_t at = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && at == data.size();
+            break;
+        }
+        same = at + static_cast<size_t>(n) <= data.size() && data.compare(at, static_cast<size_t>(n),
+                                                                         std::string_view(buffer, static_cast<size_t>(n))) == 0;
+        at += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return same;
+}
+
 }  // namespace
 
 ReplacementFile::ReplacementFile(const std::string& target, mode_t createMode)
@@ -99,7 +122,13 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data, std
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         std::optional<mode_t> finalMode = mode;
         struct stat existing {};
-        if (!finalMode && ::stat(target.c_str(), &existing) == 0) finalMode = existing.st_mode & 07777;
+        const bool exists = ::stat(target.c_str(), &existing) == 0;
+        if (!finalMode && exists) finalMode = existing.st_mode & 07777;
+        // A file that already holds these bytes with this mode is left as it
+        // is: a rebuild that changes nothing writes nothing to the disk.
+        if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
+            (existing.st_mode & 07777) == *finalMode && SameBytes(target, data))
+            return;
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/string_list_routines.h"
 #include "foundation/host/ui_host.h"
@@ -85,6 +86,42 @@ TEST_F(Files, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     SaveStringToFile("new", Path("f.txt"));
     EXPECT_EQ(Read("f.txt"), "new");
     EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_ino;
+}
+
+// A file already holding the bytes (and mode) asked for is left in place;
+// any difference replaces it.
+TEST_F(Files, WriteAtomicallyReplacesOnlyAFileThatDiffers) {
+    const struct {
+        const char* name;
+        const char* data;
+        std::optional<mode_t> mode;
+        bool replaced;
+    } cases[] = {
+        {"same bytes", "content", std::nullopt, false},
+        {"same bytes and mode", "content", 0640, false},
+        {"same size, other bytes", "CONTENT", std::nullopt, true},
+        {"a prefix", "conten", std::nullopt, true},
+        {"longer", "content!", std::nullopt, true},
+        {"same bytes, other mode", "content", 0600, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("f.txt", "content");
+        fs::permissions(Path("f.txt"), fs::perms(0640));
+        const ino_t before = InodeOf(Path("f.txt"));
+        WriteFileAtomically(Path("f.txt"), c.data, c.mode);
+        EXPECT_EQ(Read("f.txt"), c.data);
+        EXPECT_EQ(InodeOf(Path("f.txt")) != before, c.replaced);
+        EXPECT_EQ(fs::status(Path("f.txt")).permissions(), fs::perms(c.mode.value_or(0640)));
+        EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+        fs::remove(Path("f.txt"));
+    }
 }
 
 TEST_F(Files, SaveOfEmptyTextTouchesNothing) {

@@ -3,6 +3,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
 #include "output/htmlconvert/html_values.h"
@@ -63,6 +64,9 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
 void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     SetTopicStructure(conversion.TopicStructure);
     SetOutputDirectory(conversion.OutputDirectory);
+    // The first build of an output writes its pages before anything else
+    // has made their directory.
+    if (!conversion.OutputDirectory.empty()) L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
     linkTranslator_ = conversion.LinkTranslator;
     PageTemplates().BindWriter(GetWriter().get());
     for (const std::string& file : conversion.TopicFiles) {

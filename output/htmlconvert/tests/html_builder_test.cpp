@@ -71,6 +71,14 @@ TEST_F(HTMLBuilders, ClassTopicPageIsNamedByTheClass) {
     EXPECT_EQ(Page("IDH_Class_TFoo.htm"), "[H:TFoo:H]c[F]");
 }
 
+TEST_F(HTMLBuilders, PagesGoIntoADirectoryNotMadeYet) {
+    const std::string file = Topics("c.topics", "<ClassTopic Name=\"TFoo\" Title=\"TFoo\">c</ClassTopic>");
+    std::filesystem::remove_all(output);
+    output = directory.File("out/html");
+    EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"IDH_Class_TFoo.htm"});
+    EXPECT_EQ(Page("html/IDH_Class_TFoo.htm"), "[H:TFoo:H]c[F]");
+}
+
 TEST_F(HTMLBuilders, HTMLHelpWritesOnePagePerTopicFile) {
     const std::string file =
         Topics("Three.topics", "<Topic ID=\"A\" Title=\"a\">1<Br/></Topic><Topic ID=\"B\" Title=\"b\">2</Topic>"

@@ -1,0 +1,264 @@
+// bench-build [--keep] [SOURCE_ROOT]: builds the {$mode delphi} units below
+// the root (the Free Pascal sources by default) to plain HTML through a
+// generated project with vessaro-tool (beside this program), from a cold
+// cache and again with nothing changed, then times fpdoc writing HTML for
+// the same units. Prints the three times and the two ratios. Not a test:
+// timings depend on the machine.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/bench_corpus.h"
+
+extern char** environ;
+
+using namespace vessaro;
+using namespace vessaro::bench;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A unit (not a program or an include file) compiled in Delphi mode.
+bool IsDelphiModeUnit(const std::string& fileName) {
+    static const std::regex mode(R"(\{\$mode\s+delphi\s*\})", std::regex::icase);
+    static const std::regex unit(R"((^|\n)\s*unit\s)", std::regex::icase);
+    const std::string text = ReadFile(fileName);
+    return std::regex_search(text, mode) && std::regex_search(text, unit);
+}
+
+// Directories left out, with the reason the output gives.
+struct LeftOut {
+    const char* directory;
+    const char* reason;
+};
+constexpr LeftOut kLeftOut[] = {
+    {"/packages/cocoaint/", "Objective-C class bindings, not Delphi syntax"},
+    {"/rtl/java/", "Java class bindings, which neither tool reads"},
+    {"/rtl/android/jvm/", "Java class bindings, which neither tool reads"},
+    {"/packages/httpd24/", "doc comments with <pre> inside a paragraph make topic files the build cannot read"},
+};
+
+const LeftOut* LeftOutFor(const std::string& fileName) {
+    for (const LeftOut& entry : kLeftOut)
+        if (fileName.find(entry.directory) != std::string::npos) return &entry;
+    return nullptr;
+}
+
+struct Process {
+    int exitCode = -1;
+    double seconds = 0;
+};
+
+// Runs the program with its output into the log file and the environment
+// given; the time is the wall-clock time of the whole run.
+Process Run(const std::vector<std::string>& args, const std::string& logFile, const std::vector<std::string>& env) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    Process result;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+}
+
+std::string XmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '&') escaped += "&amp;";
+        else if (c == '<') escaped += "&lt;";
+        else if (c == '>') escaped += "&gt;";
+        else if (c == '"') escaped += "&quot;";
+        else escaped += c;
+    }
+    return escaped;
+}
+
+// The project's source directories: one for each directory of units, each
+// with a doc directory of its own.
+std::string SourceDirectories(const std::map<std::string, std::vector<std::string>>& unitsByDirectory,
+                              const fs::path& projectDir) {
+    std::ostringstream xml;
+    xml << "<SourceDirectories>\n";
+    int n = 0;
+    for (const auto& [directory, files] : unitsByDirectory) {
+        const std::string relative = fs::path(directory).lexically_relative(projectDir).generic_string();
+        ++n;
+        xml << "         <SourceDirectory Name=\"D" << n << "\" SourceDir=\"" << XmlEscaped(relative)
+            << "\" DocDir=\"UnitDocs/D" << n << "\">\n";
+        for (const std::string& file : files) xml << "            <File>" << XmlEscaped(file) << "</File>\n";
+        xml << "         </SourceDirectory>\n";
+    }
+    xml << "      </SourceDirectories>";
+    return xml.str();
+}
+
+long CountFiles(const fs::path& root, const std::string& extension) {
+    long count = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && LowerCase(it->path().extension().string()) == extension) ++count;
+    return count;
+}
+
+std::string LastLines(const std::string& fileName, int count) {
+    const std::string text = ReadFile(fileName);
+    size_t at = text.size();
+    for (int i = 0; i <= count && at != std::string::npos && at > 0; ++i) at = text.rfind('\n', at - 1);
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool keep = false;
+    std::string root = "/usr/share/fpcsrc/3.2.2";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--keep") keep = true;
+        else root = arg;
+    }
+    const fs::path toolDir = fs::canonical("/proc/self/exe").parent_path();
+    const std::string tool = (toolDir / "vessaro-tool").string();
+    if (!fs::exists(tool)) {
+        std::fprintf(stderr, "bench-build: %s not found; build the vessaro-tool target\n", tool.c_str());
+        return 1;
+    }
+
+    // The units, one of each name (the first in path order): the HTML
+    // pages are named after the units.
+    std::map<std::string, std::vector<std::string>> unitsByDirectory;
+    std::vector<std::string> unitFiles;
+    std::set<std::string> names;
+    int sameName = 0;
+    std::map<const LeftOut*, int> leftOut;
+    for (const std::string& file : PascalSourceFiles({root})) {
+        if (!IsDelphiModeUnit(file)) continue;
+        if (const LeftOut* entry = LeftOutFor(file)) {
+            ++leftOut[entry];
+            continue;
+        }
+        const fs::path path(file);
+        if (!names.insert(LowerCase(path.stem().string())).second) {
+            ++sameName;
+            continue;
+        }
+        unitsByDirectory[path.parent_path().string()].push_back(path.filename().string());
+        unitFiles.push_back(file);
+    }
+    if (unitFiles.empty()) {
+        std::fprintf(stderr, "bench-build: no {$mode delphi} units below %s\n", root.c_str());
+        return 1;
+    }
+    long lines = 0;
+    for (const std::string& file : unitFiles) lines += CountLines(file);
+    std::printf("%zu {$mode delphi} units in %zu directories, %ld lines, below %s\n", unitFiles.size(),
+                unitsByDirectory.size(), lines, root.c_str());
+    std::printf("a subset: left out %d units of a name already taken", sameName);
+    for (const auto& [entry, count] : leftOut) std::printf(", %d in %s (%s)", count, entry->directory, entry->reason);
+    std::printf("\n");
+
+    std::string scratchTemplate = (fs::temp_directory_path() / "bench-build-XXXXXX").string();
+    if (!mkdtemp(scratchTemplate.data())) {
+        std::perror("bench-build: mkdtemp");
+        return 1;
+    }
+    const fs::path scratch(scratchTemplate);
+    const fs::path projectDir = scratch / "project";
+    const std::string projectFile = (projectDir / "FpcDelphi.Q4RProject").string();
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=") &&
+            !text.starts_with("XDG_DATA_HOME="))
+            env.push_back(text);
+    }
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const fs::path dir = scratch / "xdg" / name;
+        fs::create_directories(dir);
+        env.push_back(std::string(name) + "=" + dir.string());
+    }
+    const std::string toolLog = (scratch / "vessaro-tool.log").string();
+
+    // The project: made by the tool over the first directory, then given
+    // every directory of units.
+    std::vector<std::string> newArgs = {tool, "project", "new", "-o", projectFile, "--sources",
+                                        unitsByDirectory.begin()->first, "--format", "PlainHTML"};
+    for (const char* symbol : {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"})
+        newArgs.insert(newArgs.end(), {"-D", symbol});
+    if (Run(newArgs, toolLog, env).exitCode != 0) {
+        std::fprintf(stderr, "bench-build: project new failed:\n%s", ReadFile(toolLog).c_str());
+        return 1;
+    }
+    std::string xml = ReadFile(projectFile);
+    const size_t from = xml.find("<SourceDirectories>");
+    const size_t to = xml.find("</SourceDirectories>");
+    if (from == std::string::npos || to == std::string::npos) {
+        std::fprintf(stderr, "bench-build: no source directories in %s\n", projectFile.c_str());
+        return 1;
+    }
+    xml.replace(from, to + std::string("</SourceDirectories>").size() - from,
+                SourceDirectories(unitsByDirectory, projectDir));
+    std::ofstream(projectFile, std::ios::binary) << xml;
+
+    const std::vector<std::string> buildArgs = {tool, "build", "run", "--appdir", toolDir.string(), projectFile};
+    const Process full = Run(buildArgs, toolLog, env);
+    const long pages = CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm");
+    const Process again = Run(buildArgs, toolLog, env);
+    if (full.exitCode != 0 || again.exitCode != 0)
+        std::printf("note: build run exited with %d and %d; the end of its log:\n%s", full.exitCode,
+                    again.exitCode, LastLines(toolLog, 25).c_str());
+
+    // fpdoc over the same units, each in Delphi mode with its directory for
+    // include files and the same defines.
+    const fs::path fpdocOut = scratch / "fpdoc";
+    fs::create_directories(fpdocOut);
+    const std::string fpdocLog = (scratch / "fpdoc.log").string();
+    std::vector<std::string> fpdocArgs = {"fpdoc", "--package=fpcdelphi", "--format=html",
+                                          "--output=" + fpdocOut.string()};
+    for (const std::string& file : unitFiles)
+        fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
+                            " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
+    const Process fpdoc = Run(fpdocArgs, fpdocLog, env);
+    const long fpdocPages = CountFiles(fpdocOut, ".html");
+
+    std::printf("full build (cold cache): %8.3f s, exit %d, %ld HTML files\n", full.seconds, full.exitCode, pages);
+    std::printf("rebuild (nothing changed): %6.3f s, exit %d\n", again.seconds, again.exitCode);
+    if (fpdoc.exitCode < 0) {
+        std::printf("fpdoc: not run (is it installed?)\n");
+    } else {
+        std::printf("fpdoc: %20.3f s, exit %d, %ld HTML files\n", fpdoc.seconds, fpdoc.exitCode, fpdocPages);
+        std::printf("fpdoc / full build: %8.1fx (aim >= 5x)\n", fpdoc.seconds / full.seconds);
+        std::printf("fpdoc / rebuild: %11.1fx (aim >= 50x)\n", fpdoc.seconds / again.seconds);
+    }
+    if (keep) std::printf("kept %s\n", scratch.string().c_str());
+    else fs::remove_all(scratch);
+    return 0;
+}
