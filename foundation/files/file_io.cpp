@@ -86,8 +86,8 @@ void ReplacementFile::SetTimes(const timespec& accessed, const timespec& modifie
     if (::futimens(fd_, times) != 0) ThrowErrno();
 }
 
-void ReplacementFile::Commit() {
-    if (::fsync(fd_) != 0) ThrowErrno();
+void ReplacementFile::Commit(bool flush) {
+    if (flush && ::fsync(fd_) != 0) ThrowErrno();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) ThrowErrno();
@@ -116,7 +116,9 @@ std::string ReadFileBytes(std::string_view fileName) {
     return data;
 }
 
-void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
+namespace {
+
+void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, bool flush) {
     const std::string target = NativePath(fileName);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
@@ -132,10 +134,20 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data, std
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);
-        file.Commit();
+        file.Commit(flush);
     } catch (const std::system_error& e) {
         throw EFileError("Cannot write file \"" + fileName + "\". " + std::strerror(e.code().value()));
     }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
+    ReplaceFile(fileName, data, mode, true);
+}
+
+void WriteGeneratedFile(const std::string& fileName, std::string_view data) {
+    ReplaceFile(fileName, data, std::nullopt, false);
 }
 
 }  // namespace vessaro

@@ -22,6 +22,11 @@ std::string ReadFileBytes(std::string_view fileName);
 void WriteFileAtomically(const std::string& fileName, std::string_view data,
                          std::optional<mode_t> mode = std::nullopt);
 
+// The same for output a build writes again whenever asked (pages of a help
+// build): replaced atomically, but not flushed to the disk one by one, which
+// for thousands of pages costs more than writing them.
+void WriteGeneratedFile(const std::string& fileName, std::string_view data);
+
 // A new temporary file beside the target that replaces the target on Commit,
 // or disappears. System failures raise std::system_error.
 class ReplacementFile {
@@ -36,7 +41,8 @@ public:
     void SetMode(mode_t mode);
     void SetTimes(const timespec& accessed, const timespec& modified);
     // Flushes to disk and renames over the target.
-    void Commit();
+    // Flushes the file to the disk first unless told not to.
+    void Commit(bool flush = true);
 
 private:
     std::string target_;

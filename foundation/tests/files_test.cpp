@@ -124,6 +124,25 @@ TEST_F(Files, WriteAtomicallyReplacesOnlyAFileThatDiffers) {
     }
 }
 
+TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
+    WriteGeneratedFile(Path("page.htm"), "first");
+    fs::permissions(Path("page.htm"), fs::perms(0640));
+    const ino_t before = InodeOf(Path("page.htm"));
+    WriteGeneratedFile(Path("page.htm"), "first");
+    EXPECT_EQ(InodeOf(Path("page.htm")), before);  // same bytes: left alone
+    WriteGeneratedFile(Path("page.htm"), "second");
+    EXPECT_EQ(Read("page.htm"), "second");
+    EXPECT_NE(InodeOf(Path("page.htm")), before);
+    EXPECT_EQ(fs::status(Path("page.htm")).permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(), (Vec{"page.htm"}));
+    try {
+        WriteGeneratedFile(Path("gone/page.htm"), "x");
+        FAIL() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("gone/page.htm"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Files, SaveOfEmptyTextTouchesNothing) {
     Write("f.txt", "keep");
     const auto before = fs::last_write_time(Path("f.txt"));

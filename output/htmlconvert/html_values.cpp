@@ -122,7 +122,7 @@ std::string PageTextToUTF8(std::string_view text) {
 }
 
 void SavePageText(std::string_view text, const std::string& fileName) {
-    WriteFileAtomically(fileName, PageTextToUTF8(text));
+    WriteGeneratedFile(fileName, PageTextToUTF8(text));
 }
 
 }  // namespace vessaro
