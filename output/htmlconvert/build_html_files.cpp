@@ -1,6 +1,5 @@
 #include "output/htmlconvert/build_html_files.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "foundation/base/errors.h"
@@ -14,6 +13,7 @@
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "project/build_process_args.h"
+#include "project/build_variable_values.h"
 #include "project/build_variables.h"
 #include "project/output_format_info.h"
 #include "project/output_interfaces.h"
@@ -25,15 +25,6 @@ namespace vessaro {
 namespace {
 
 constexpr const char* kUnit = "L1Vessaro_HTMLHelp";
-
-template <class I>
-IntfPtr<I> VariableAs(IQ4RBuildProcess_Variables& variables, const char* name) {
-    const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable(name);
-    if (!value) return nullptr;
-    // The topic structure is not counted: its variable holds it as an object.
-    if (value->GetKind() == TQ4XSimpleNamedValue::kObjectKind) return IntfPtr<I>(dynamic_cast<I*>(value->GetObject()));
-    return Supports<I>(value->GetInterface().get());
-}
 
 template <class I>
 IntfPtr<I> InstanceOf(const IntfPtr<IQ4XComponent>& component) {
@@ -71,7 +62,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     templates.Settings().BGColorBody = html->GetBGColorBody();
 
     IQ4RBuildProcess_Variables& variables = *args->GetVariables();
-    builder->SetImageHandler(VariableAs<IQ4RImageHandler>(variables, "ImageHandler"));
+    builder->SetImageHandler(FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler"));
     const IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks =
         InstanceOf<IVessaro_HyperLinkTranslator>(settings->GetHyperlinkTranslator());
     const IntfPtr<IVessaro_SymbolLinkTranslator> symbols =
@@ -80,17 +71,15 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
 
     THTMLConversion conversion;
     conversion.TopicFiles = topicFiles;
-    // A project without topic files writes no contents first: the pages make their folder.
-    std::filesystem::create_directories(directory);
     conversion.OutputDirectory = directory;
     conversion.LinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_StandardCombinedLinkTranslator(
         symbols, hyperlinks, symbolTable, IntfPtr<IVessaro_HelpFileInfo>(includedTopicIDs)));
-    const IntfPtr<IQ4RTOC> toc = VariableAs<IQ4RTOC>(variables, "TopicStructure");
+    const IntfPtr<IQ4RTOC> toc = FindVariableAs<IQ4RTOC>(variables, "TopicStructure");
     conversion.TopicStructure = toc.get();
     std::vector<std::string> saved;
     conversion.HelpCompilerTextSourceFiles = &saved;
     builder->ConvertTopicFiles(conversion);
-    if (const IntfPtr<IQ4XStrings> sources = VariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
+    if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }
 

@@ -13,6 +13,7 @@
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "project/build_process_args.h"
+#include "project/build_variable_values.h"
 #include "project/build_variables.h"
 #include "project/task_for_output_interfaces.h"
 
@@ -21,16 +22,6 @@ namespace vessaro {
 namespace {
 
 constexpr const char* kUnit = "L1VessaroSGML";
-
-// The interface a build variable holds, whether it keeps an object or an
-// interface; nil when it holds neither of that kind.
-template <class I>
-IntfPtr<I> VariableValueAs(IQ4XSimpleNamedValue* value) {
-    if (!value) return nullptr;
-    if (value->GetKind() == TQ4XSimpleNamedValue::kObjectKind)
-        return IntfPtr<I>(dynamic_cast<I*>(value->GetObject()));
-    return Supports<I>(value->GetInterface().get());
-}
 
 }  // namespace
 
@@ -72,11 +63,11 @@ void ConvertHelpSourceFilesToRTF(IQ4RBuildProcess_ExecuteTaskArgs* args,
     converter->SetLinkTranslators(std::move(combinedLinkTranslator), std::move(symbolLinkTranslator));
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args->GetVariables();
     QS_ASSERT(variables, kUnit);
-    converter->SetImageHandler(VariableValueAs<IQ4RImageHandler>(variables->FindVariable("ImageHandler").get()));
+    converter->SetImageHandler(FindVariableAs<IQ4RImageHandler>(*variables, "ImageHandler"));
     const IntfPtr<IQ4XStrings> helpCompilerFiles =
-        VariableValueAs<IQ4XStrings>(variables->FindVariable("HelpCompilerTextSourceFiles").get());
+        FindVariableAs<IQ4XStrings>(*variables, "HelpCompilerTextSourceFiles");
     QS_ASSERT(helpCompilerFiles, kUnit);
-    const IntfPtr<IQ4RTOC> topicStructure = VariableValueAs<IQ4RTOC>(variables->FindVariable("TopicStructure").get());
+    const IntfPtr<IQ4RTOC> topicStructure = FindVariableAs<IQ4RTOC>(*variables, "TopicStructure");
     QS_ASSERT(topicStructure, kUnit);
     IntfPtr<IQ4XStatusReporter> reporter = args->GetStatusReporter();
     if (!reporter) reporter = IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter);

@@ -273,8 +273,7 @@ void TQ4RMainBuildTasks::BuildRTFFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
 void TQ4RMainBuildTasks::BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToIncludeInOutput");
     AppendProjectTopicFiles(ProjectOf(args), *files);
-    ConvertTopicFilesToHTML(args, TopicStructureOf(args), ToVector(*files), globalSymbolTable_.get(),
-                            SymbolTableOf(args));
+    ConvertTopicFilesToHTML(args, TopicStructureOf(args), ToVector(*files), globalSymbolTable_.get());
 }
 
 }  // namespace vessaro

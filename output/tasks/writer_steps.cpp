@@ -46,8 +46,7 @@ void ConvertTopicFilesToRTF(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_Com
 }
 
 void ConvertTopicFilesToHTML(IQ4RBuildProcess_ExecuteTaskArgs* args, TQ4RTOC& topics,
-                             const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* globalSymbols,
-                             const TL1OPascalSymbolTable*) {
+                             const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* globalSymbols) {
     BuildHTMLFiles(args, &topics, topicFiles, globalSymbols);
 }
 

@@ -24,8 +24,7 @@ void ConvertTopicFilesToRTF(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_Com
 // Writes the HTML pages of the topic files (the saved pages of HTML Help go
 // into "HelpCompilerTextSourceFiles").
 void ConvertTopicFilesToHTML(IQ4RBuildProcess_ExecuteTaskArgs* args, TQ4RTOC& topics,
-                             const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* globalSymbols,
-                             const TL1OPascalSymbolTable* outputSymbols);
+                             const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* globalSymbols);
 
 // One topic file per documented schema, added to "TopicFilesToIncludeInOutput".
 void BuildSchemaTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, TqsDBSchemaDoc_Schemas& schemas);

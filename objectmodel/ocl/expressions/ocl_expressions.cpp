@@ -54,13 +54,13 @@ TOCLFunctionCallExpr::TOCLFunctionCallExpr(IntfPtr<IOCLFunction> function, IntfP
                                            IntfPtr<IOCLExpressionList> arguments)
     : function_(std::move(function)), resultType_(std::move(resultType)), arguments_(std::move(arguments)) {
     QS_ASSERT(function_, kUnit);
-    const IntfPtr<IOCLFunctionSpecification> specification = function_->GetSpecification();
-    QS_ASSERT(specification, kUnit);
+    const IntfPtr<IOCLFunctionSpecification> signature = function_->GetSpecification();
+    QS_ASSERT(signature, kUnit);
     QS_ASSERT(resultType_, kUnit);
     QS_ASSERT(arguments_, kUnit);
     values_ = IntfPtr<IOCLValueList>(new TOCLValueList(arguments_->GetCount()));
     values_->Clear();
-    acceptsVoidArguments_ = specification->AcceptsVoidArguments();
+    acceptsVoidArguments_ = signature->AcceptsVoidArguments();
 }
 
 IntfPtr<IOCLValue> TOCLFunctionCallExpr::Evaluate(OCLEnvironment* context) {
