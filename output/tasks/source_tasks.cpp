@@ -118,6 +118,7 @@ void TQ4RMainBuildTasks::BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args
             BuildRunTimeDatabase(true, settings->GetRunTimeDatabaseFileName(), sources, structure.get(), reporter, {},
                                  calculator.get(), false);
         table->BuildMergedLists();
+        table->SetMaxVisibilityOfClasses(static_cast<std::uint8_t>(settings->GetMaxVisibility()));
         // The variable's release frees it with the build.
         variable->SetObject(table.release());
     }

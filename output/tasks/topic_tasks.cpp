@@ -101,6 +101,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         new TL0CombinedEventTypeProvider(IntfPtr<IqsEventTypeProvider>(UnitStructureOf(args).get()), eventTypeProvider_));
     const IntfPtr<IQ4XStrings> included = StringsVariable(args, "TopicFilesToIncludeInOutput");
     QS_ASSERT(globalSymbolTable_, kMainTasksUnit);
+    globalSymbolTable_->SetMaxVisibilityOfClasses(static_cast<std::uint8_t>(SettingsOf(args)->GetMaxVisibility()));
     PrepareHelpSourceEngine(args);
     // A template file without the unit template fails the task here, once,
     // rather than each unit's file.

@@ -88,6 +88,10 @@ TL1OPascalSymbolTable_Class* TL1OPascalSymbolTable::GetClass(int index) const {
     return ItemAt<TL1OPascalSymbolTable_Class>(classes_, index);
 }
 
+void TL1OPascalSymbolTable::SetMaxVisibilityOfClasses(std::uint8_t visibility) {
+    for (int i = 0; i < ClassCount(); ++i) GetClass(i)->MaxVisibility = visibility;
+}
+
 TL1OPascalSymbolTable_Interface* TL1OPascalSymbolTable::GetInterface(int index) const {
     return ItemAt<TL1OPascalSymbolTable_Interface>(interfaces_, index);
 }

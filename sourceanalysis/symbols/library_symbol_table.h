@@ -47,6 +47,9 @@ public:
     TL1OPascalSymbolTable_Unit* GetUnit(int index) const;
     int ClassCount() const { return classes_.Count(); }
     TL1OPascalSymbolTable_Class* GetClass(int index) const;
+    // Gives every entry of the merged class list the visibility the output
+    // shows at most.
+    void SetMaxVisibilityOfClasses(std::uint8_t visibility);
     int InterfaceCount() const { return interfaces_.Count(); }
     TL1OPascalSymbolTable_Interface* GetInterface(int index) const;
     int RoutineCount() const { return routines_.Count(); }

@@ -78,6 +78,10 @@ public:
     // when there is none or the unit belongs to no table. The unit must be
     // set.
     TL1OPascalSymbolTable_ClassOrInterface* GetAncestor() const override;
+
+    // The highest visibility (0 private to 4 automated) the output being
+    // built shows; set by the build, not stored.
+    std::uint8_t MaxVisibility = 2;
 };
 
 class TL1OPascalSymbolTable_Interface : public TL1OPascalSymbolTable_Class {

@@ -164,6 +164,17 @@ TEST(LibrarySymbolTable, MergedListsAreBuiltOnceFromEveryUnit) {
     EXPECT_FALSE(table->HasClass("TLate"));
 }
 
+TEST(LibrarySymbolTable, MaxVisibilityReachesTheClassesOfEveryUnit) {
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    table->SetMaxVisibilityOfClasses(1);
+    ASSERT_GT(table->ClassCount(), 1);
+    for (int i = 0; i < table->ClassCount(); ++i)
+        EXPECT_EQ(table->GetClass(i)->MaxVisibility, 1) << table->GetClass(i)->GetName();
+    // Interfaces keep theirs: the setting is about class members.
+    EXPECT_EQ(table->GetInterface(0)->MaxVisibility, 2);
+}
+
 TEST(LibrarySymbolTable, RoutinesAreFoundInTheirUnits) {
     // Widgets keeps Show before Beep: merging leaves a unit's own lists as
     // they were filled.
