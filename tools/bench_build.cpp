@@ -49,7 +49,6 @@ constexpr LeftOut kLeftOut[] = {
     {"/packages/cocoaint/", "Objective-C class bindings, not Delphi syntax"},
     {"/rtl/java/", "Java class bindings, which neither tool reads"},
     {"/rtl/android/jvm/", "Java class bindings, which neither tool reads"},
-    {"/packages/httpd24/", "doc comments with <pre> inside a paragraph make topic files the build cannot read"},
 };
 
 const LeftOut* LeftOutFor(const std::string& fileName) {

@@ -175,6 +175,23 @@ bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
     return allRan;
 }
 
+// "error: [<source>: ]<text>" on standard error for each error of the
+// build's messages (the source when the text does not name it); the count.
+int PrintErrors(IqsProcessingMessages& messages) {
+    int errors = 0;
+    for (int i = 0; i < messages.Count(); ++i) {
+        const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
+        if (!IsErrorKind(message->GetKind())) continue;
+        const std::string text = message->GetText();
+        const IntfPtr<IqsSourceInfo> source = message->GetSourceInfo();
+        const std::string name = source ? source->GetName() : std::string();
+        std::cerr << "error: " << (name.empty() || text.find(name) != std::string::npos ? "" : name + ": ") << text
+                  << '\n';
+        ++errors;
+    }
+    return errors;
+}
+
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
@@ -200,9 +217,9 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         }
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
-        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
-            project, outputs, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan.Linear(),
-            options.depth));
+        const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(
+            new TQ4RBuildProcess_TaskListExecutorArgs(project, outputs, messages, plan.Linear(), options.depth));
         // Without --noop a task runs its component's instance; with it, a
         // declared task that has none does nothing.
         const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner =
@@ -223,7 +240,11 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             out << "stopped" << (e.Message().empty() ? std::string() : ": " + e.Message()) << '\n';
         }
         const bool allRan = PrintResults(*plan.Linear(), out);
-        return stopped || !allRan ? 1 : 0;
+        // Errors the build collected (a unit or topic file it could not
+        // read) fail it, as they fail a batch build.
+        out.flush();
+        const int errors = PrintErrors(*messages);
+        return stopped || !allRan || errors > 0 ? 1 : 0;
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
@@ -249,8 +270,9 @@ void AddBuildRunCommands(CommandTable& table) {
                      "(--output NAME=ENGINE... | PROJECT [--output NAME]...)",
                      "plans as 'build plan' does and runs the tasks with the console progress view (Ctrl+C breaks "
                      "the build, a second one ends the program); with --noop a declared task without instance does "
-                     "nothing. Prints each task's status, percent done and icon; exit code 1 when a task failed or "
-                     "the run stopped",
+                     "nothing. Prints each task's status, percent done and icon, then each error of the build (a unit "
+                     "or topic file it could not read) as 'error: TEXT'; exit code 1 when a task failed, the build "
+                     "had errors or the run stopped",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("run", args, out);
                      }});

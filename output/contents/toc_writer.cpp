@@ -9,6 +9,7 @@
 #include "foundation/logging/logger.h"
 #include "output/htmlconvert/html_values.h"
 #include "output/topicstructure/toc_interfaces.h"
+#include "project/outputs/output.h"
 
 namespace vessaro {
 
@@ -53,7 +54,11 @@ void TqsVessaro_TocWriter::WriteItems(IQ4RTOC_ItemCollection& collection) {
 
 void TqsVessaro_TocWriter::WriteTopicFileLink(IQ4RTOC_TopicFileLink& link) {
     const std::string name = link.GetTopicFileName();
-    const IntfPtr<IQ4RTOC_TopicFile> file = toc_->FindTopicFileByName(ExtractFileNameOnly(name));
+    const std::string shortName = ExtractFileNameOnly(name);
+    IntfPtr<IQ4RTOC_TopicFile> file = toc_->FindTopicFileByName(shortName);
+    // A link names a generated topic file as every output does; a WinHelp
+    // output writes it with its prefix.
+    if (!file) file = toc_->FindTopicFileByName(kWinHelpGeneratedTopicFilePrefix + shortName);
     if (!file) {
         Logger().LogUserWarning("Unable to resolve topicfilelink: " + name);
         return;

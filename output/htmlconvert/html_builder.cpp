@@ -71,6 +71,8 @@ void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     PageTemplates().BindWriter(GetWriter().get());
     for (const std::string& file : conversion.TopicFiles) {
         ProcessMessagesAndCheckBreak();
+        // Reported when the topic structure was built; the others still get their pages.
+        if (conversion.TopicStructure && conversion.TopicStructure->IsUnreadableTopicFile(file)) continue;
         firstTopic_ = true;
         currentTopicFile_ =
             conversion.TopicStructure ? conversion.TopicStructure->FindTopicFileByFullName(file) : nullptr;

@@ -33,7 +33,8 @@ public:
 
     std::string ClassName() const override { return "TqsHTMLBuilder"; }
     // The page template file must have been prepared (PageTemplates()).
-    // Converts each file in turn; a user break between files raises.
+    // Converts each file in turn, leaving out those the topic structure
+    // could not read; a user break between files raises.
     void ConvertTopicFiles(const THTMLConversion& conversion);
     // The paths of the pages saved so far.
     const std::vector<std::string>& SavedFiles() const { return savedFiles_; }

@@ -37,6 +37,9 @@ void ConvertTopicFiles(TqsHelp_SGMLHelpSource& converter, IQ4XStrings& sources, 
         reporter.SetPosition(i);
         reporter.SetStatusText(reporter.WantsShortTexts() ? AbbreviatePath(target, true, true) : target);
         if (task) task->IncProgressMax();
+        // Reported when the topic structure was built: no RTF file, and the
+        // task shows the file as not done.
+        if (topicStructure.IsUnreadableTopicFile(source)) continue;
         converter.SetCurrentTopicFile(topicStructure.FindTopicFileByFullName(source));
         try {
             converter.ConvertFile(source, target);

@@ -20,7 +20,8 @@ class TqsHelp_SGMLHelpSource;
 // of equal length; assertion), with the structure's entry of each file as
 // the converter's current topic file. Progress goes to the reporter and the
 // task (may be nil); a user break stops between files. Each target written
-// is appended to helpCompilerFiles; a file that fails to parse ends the
+// is appended to helpCompilerFiles; a file the structure could not read is
+// left out (counted as not done), any other that fails to parse ends the
 // step with the parser's error, the files written before it stay listed.
 void ConvertTopicFiles(TqsHelp_SGMLHelpSource& converter, IQ4XStrings& sources, IQ4XStrings& targets,
                        IQ4RTOC& topicStructure, IQ4XStrings& helpCompilerFiles, IQ4XStatusReporter& reporter,

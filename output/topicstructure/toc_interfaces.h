@@ -191,6 +191,9 @@ public:
     virtual IntfPtr<IQ4RTOC_TopicFile> FindTopicFileByName(std::string_view name) = 0;
     virtual IntfPtr<IQ4RTOC_TopicFile> MustFindTopicFileByFullName(std::string_view fileName) = 0;
     virtual TqsSimpleStringTokenizer& GetTokenizer() = 0;
+    // A topic file the structure could not read: it was reported when the
+    // structure was built and is left out of everything written from it.
+    virtual bool IsUnreadableTopicFile(std::string_view fileName) = 0;
 };
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/components/named_value.h"
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_interfaces.h"
@@ -25,8 +26,26 @@
 namespace vessaro {
 
 namespace {
+
 constexpr const char* kUnit = "Q4R_TOC_Imp";
+
+// An error of the topic file in the build's messages, on one line as the
+// batch log and the console show it.
+void ReportUnreadableTopicFile(IqsProcessingMessages& messages, const std::string& fileName, const std::string& text) {
+    std::string line;
+    bool inBreak = false;
+    for (const char c : text) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (lineBreak && !inBreak) line += ": ";
+        if (!lineBreak) line += c;
+        inBreak = lineBreak;
+    }
+    const IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(line, 0, 0);
+    message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(fileName, true, {}, true)));
+    messages.Add(message);
 }
+
+}  // namespace
 
 TQ4RTOC::TQ4RTOC()
     : tokenizer_(std::make_unique<TqsSimpleStringTokenizer>(std::string(), ';')),
@@ -79,6 +98,12 @@ IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::FindTopicFileByName(std::string_view name) {
     return nullptr;
 }
 
+bool TQ4RTOC::IsUnreadableTopicFile(std::string_view fileName) {
+    for (const std::string& name : unreadableFiles_)
+        if (AnsiSameText(name, fileName)) return true;
+    return false;
+}
+
 IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::MustFindTopicFileByFullName(std::string_view fileName) {
     IntfPtr<IQ4RTOC_TopicFile> file = FindTopicFileByFullName(fileName);
     if (!file)
@@ -98,14 +123,16 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         Supports<IqsCategorySystem>(args->GetVariables()->GetVariable("CategorySystem")->GetInterface().get());
     QS_ASSERT(categorySystem, kUnit);
     BuildTopicStructure(first, helpFileName, topicFiles, categorySystem.get(), *reporter,
-                        args->GetCurrentTask().get(), combinedLinkTranslator, symbolLinkTranslator);
+                        args->GetCurrentTask().get(), combinedLinkTranslator, symbolLinkTranslator,
+                        args->GetMessages().get());
 }
 
 void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
                                   const std::vector<std::string>& topicFiles, IqsCategorySystem* categorySystem,
                                   IQ4XStatusReporter& reporter, IQ4RBuildProcess_TaskForOutput* task,
                                   IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
-                                  IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
+                                  IVessaro_SymbolLinkTranslator* symbolLinkTranslator,
+                                  IqsProcessingMessages* messages) {
     if (first) {
         if (built_)
             RaiseInternalError("TOC instance cannot be reused, please release and create a new TOC object",
@@ -122,7 +149,12 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
         } catch (const EQSParsingError& e) {
             // A build reads many topic files: the message names the one at fault.
-            throw EQSParsingError("Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message());
+            const std::string text = "Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message();
+            if (!messages) throw EQSParsingError(text);
+            ReportUnreadableTopicFile(*messages, fileName, text);
+            unreadableFiles_.push_back(fileName);
+            reporter.StepPosition();
+            continue;
         }
         if (TSGML_element* root = document ? document->GetRootElement() : nullptr)
             AddTopicFile(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);

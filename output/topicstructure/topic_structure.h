@@ -19,6 +19,7 @@ class IqsCategorySystem;
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RBuildProcess_TaskForOutput;
 class IQ4XStatusReporter;
+class IqsProcessingMessages;
 class TQ4RTOC_Indexes;
 class TQ4RTOC_TopicFile;
 
@@ -47,20 +48,27 @@ public:
     IntfPtr<IQ4RTOC_TopicFile> FindTopicFileByName(std::string_view name) override;
     IntfPtr<IQ4RTOC_TopicFile> MustFindTopicFileByFullName(std::string_view fileName) override;
     TqsSimpleStringTokenizer& GetTokenizer() override { return *tokenizer_; }
+    bool IsUnreadableTopicFile(std::string_view fileName) override;
 
     // Adds the topic files to the structure: first starts it (a second
     // start raises) and sets the help file name. The args, their status
-    // reporter and the build variable "CategorySystem" are required.
+    // reporter and the build variable "CategorySystem" are required. A
+    // topic file that does not parse is an error in the build's messages
+    // and is left out; the others are still added.
     void BuildTopicStructure(bool first, const std::string& helpFileName, const std::vector<std::string>& topicFiles,
                              IQ4RBuildProcess_ExecuteTaskArgs* args,
                              IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
                              IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
-    // The same with the pieces given directly; the task may be nil.
+    // The same with the pieces given directly; the task may be nil. Without
+    // messages a topic file that does not parse raises EQSParsingError
+    // naming it; with them it is an error there, left out, and counted in
+    // the task's progress as not done.
     void BuildTopicStructure(bool first, const std::string& helpFileName, const std::vector<std::string>& topicFiles,
                              IqsCategorySystem* categorySystem, IQ4XStatusReporter& reporter,
                              IQ4RBuildProcess_TaskForOutput* task,
                              IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
-                             IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
+                             IVessaro_SymbolLinkTranslator* symbolLinkTranslator,
+                             IqsProcessingMessages* messages = nullptr);
     // Adds one parsed topic file (its automatic ids are assigned first).
     void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
                       IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
@@ -79,6 +87,7 @@ private:
     bool topicFilesSorted_ = true;
     std::string helpFileName_;
     bool built_ = false;
+    std::vector<std::string> unreadableFiles_;
 };
 
 }  // namespace vessaro

@@ -103,7 +103,7 @@ std::string TQ4ROutput::GetHelpProjectFileName() {
 
 std::string TQ4ROutput::TopicFilePrefix() {
     const std::string directory = Settings().GetOutputCacheDirectory();
-    return GetEngineKind() == kEngineKindWinHelp ? directory + "_#" : directory;
+    return GetEngineKind() == kEngineKindWinHelp ? directory + kWinHelpGeneratedTopicFilePrefix : directory;
 }
 
 std::string TQ4ROutput::GetDBSchemaTopicFileName(const std::string& schemaIdentifier) {

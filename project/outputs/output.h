@@ -13,6 +13,11 @@ namespace vessaro {
 
 class TVessaroProject;
 
+// What a WinHelp output puts before the names of the topic files it
+// generates (the overview, the unit dependencies, the schema topics);
+// authors name those files without it.
+inline constexpr const char* kWinHelpGeneratedTopicFilePrefix = "_#";
+
 class TQ4ROutput final : public TInterfacedObject, public virtual IQ4ROutput {
 public:
     // Takes the next id of the process. The engine info must not be nil.
@@ -54,7 +59,8 @@ public:
 private:
     IQ4ROutputEngineSettings& Settings();
     IQ4ROutputFormatInfo& Format();
-    // The working directory, with "_#" after it for WinHelp outputs.
+    // The working directory, with kWinHelpGeneratedTopicFilePrefix after it
+    // for WinHelp outputs.
     std::string TopicFilePrefix();
     std::string Property(const std::string& name);
     void SetTemplateProperty(const std::string& name, const std::string& value);

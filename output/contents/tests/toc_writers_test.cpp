@@ -169,6 +169,16 @@ TEST_F(TocWriters, TopicFileLinksPullInOtherFilesAndStopAtCycles) {
                                   "Unable to resolve topicfilelink: Gone"}));
 }
 
+// A WinHelp output writes its generated topic files with a prefix; the
+// master topic file links them by their plain name, as for every output.
+TEST_F(TocWriters, TopicFileLinksFindAGeneratedFileWithItsWinHelpPrefix) {
+    Add("main.topics", "<TopicFileLink Name=\"UnitDependencies\"/>");
+    Add("_#UnitDependencies.topics", "<Topic ID=\"D\" Title=\"d\"/>");
+    TqsVessaro_TocWriter_WinHelp writer;
+    EXPECT_EQ(Write(writer), ":Title \r\n1 d=D\r\n");
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 TEST(TocWriterRegistration, OneStandardWriterPerFormat) {
     const IntfPtr<TQ4XStandardComponentFactory> factory(new TQ4XStandardComponentFactory);
     RegisterTocWriters(*factory);

@@ -7,6 +7,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/components/silent_status_reporter.h"
 #include "output/topicstructure/auto_topic_ids.h"
@@ -247,6 +248,48 @@ TEST_F(TopicStructure, BuildingFromFilesAndReuse) {
                       "TOC instance cannot be reused, please release and create a new TOC object"),
                   std::string::npos);
     }
+}
+
+// A build goes on past a topic file that does not parse: the file is an
+// error in the messages naming it and the place, and is left out.
+TEST_F(TopicStructure, AnUnreadableTopicFileIsAnErrorAndLeftOut) {
+    ScratchDirectory scratch;
+    const std::string good = scratch.Write("Good.topics", "<QSHelpSource><Topic ID=\"G\"/></QSHelpSource>");
+    const std::string bad =
+        scratch.Write("Bad.topics", "<QSHelpSource><Topic ID=\"B\"><P>a <Pre>b</Pre></P></Topic></QSHelpSource>");
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+    RegisterMarkupParser();
+    toc.BuildTopicStructure(true, "help.hlp", {bad, good}, categories.get(), *reporter, nullptr, combined.get(),
+                            symbols.get(), messages.get());
+    EXPECT_TRUE(toc.HasTopic("G"));
+    EXPECT_FALSE(toc.HasTopic("B"));
+    EXPECT_EQ(toc.GetTopicFileCount(), 1);
+    EXPECT_TRUE(toc.IsUnreadableTopicFile(bad));
+    EXPECT_FALSE(toc.IsUnreadableTopicFile(good));
+    ASSERT_EQ(messages->Count(), 1);
+    EXPECT_EQ(messages->ErrorCount(), 1);
+    const std::string text = messages->GetMessage(0)->GetText();
+    EXPECT_EQ(text.find("Problem during processing of file: " + bad + ": "), 0u) << text;
+    EXPECT_NE(text.find("At line: 0 column: 47: 'EndTag: </P> not allowed"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+    EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), bad);
+}
+
+// Without messages to report to, the file at fault stops the structure.
+TEST_F(TopicStructure, AnUnreadableTopicFileRaisesWithoutMessages) {
+    ScratchDirectory scratch;
+    const std::string bad = scratch.Write("Bad.topics", "<QSHelpSource><Topic ID=\"B\"><Nonsense/></Topic></QSHelpSource>");
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    RegisterMarkupParser();
+    try {
+        toc.BuildTopicStructure(true, "help.hlp", {bad}, categories.get(), *reporter, nullptr, combined.get(),
+                                symbols.get());
+        FAIL();
+    } catch (const EQSParsingError& e) {
+        EXPECT_NE(e.Message().find("Problem during processing of file: " + bad), std::string::npos);
+    }
+    EXPECT_FALSE(toc.IsUnreadableTopicFile(bad));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+unit BadDoc;
+
+interface
+
+{** Answers how the answer was reached.
+ * @return One of: <pre>
+ *   0  guessed
+ *   1  counted
+ * </pre>
+ *}
+function HowReached: Integer;
+
+implementation
+
+function HowReached: Integer;
+begin
+  Result := 0;
+end;
+
+end.
