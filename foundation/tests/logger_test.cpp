@@ -3,6 +3,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/standard_logger.h"
+#include "foundation/logging/warning_count.h"
 
 using namespace vessaro;
 
@@ -294,6 +295,54 @@ TEST_F(Linearized, GetEntryBeyondCountIsAListError) {
         EXPECT_EQ(e.Message(), "LogEntry index out of bounds in TqsLinearizedEntries.GetEntry");
     }
     EXPECT_THROW(list.GetEntry(-1), EAssertionFailed);
+}
+
+}  // namespace
+
+namespace {
+
+// Records what reaches it as "<kind> <text>;" and the tasks as "[name" and "]".
+class TranscriptLogger : public TqsBaseLogger {
+public:
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        transcript += std::to_string(static_cast<int>(kind)) + " " + text + ";";
+    }
+    void BeginTaskEx(const std::string& name, int, LogLevel, int) override { transcript += "[" + name; }
+    void TaskSucceeded() override { transcript += " ok"; }
+    TqsLogEntry_Task* EndTask() override {
+        transcript += "]";
+        return nullptr;
+    }
+    std::string transcript;
+};
+
+TEST(WarningCount, CountsUserWarningsAndBugsAndPassesEverythingOn) {
+    TranscriptLogger below;
+    below.SetLevel(kLogLevelDetailed);
+    const LoggerScope outer(below);
+    {
+        const WarningCount count;
+        EXPECT_EQ(Logger().GetLevel(), kLogLevelDetailed);
+        Logger().BeginTask("Parsing");
+        Logger().LogHint("hint");
+        Logger().LogDetail("detail");
+        Logger().LogDevWarning("dev");
+        EXPECT_EQ(count.Count(), 0);
+        Logger().LogUserWarning("user");
+        Logger().LogBug("bug", "here");
+        Logger().Log("direct", LogEntryKind::UserWarning);
+        Logger().TaskSucceeded();
+        Logger().EndTask();
+        EXPECT_EQ(count.Count(), 3);
+    }
+    EXPECT_EQ(&Logger(), &below);
+    EXPECT_EQ(below.transcript, "[Parsing1 hint;1 detail;3 dev;2 user;4 bug  (here);2 direct; ok]");
+}
+
+TEST(WarningCount, CountsAlsoOverTheNullLogger) {
+    const WarningCount count;
+    Logger().LogUserWarning("lost but counted");
+    EXPECT_EQ(count.Count(), 1);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ struct UnitParseInputs {
     std::string settings;  // ParseSettingsText of the parse
     std::vector<TestedSymbol> symbols;
     std::vector<IncludeLookup> includes;
+    // The warnings and errors the parse reported (in the messages and the
+    // log). A unit stored with any is parsed again by the next project
+    // parse, so that every build reports them.
+    int reported = 0;
 };
 
 // The settings that change what a parse gives, as one line of text.
@@ -46,7 +50,8 @@ std::string ParseSettingsText(IqsDelphiParserSettings& settings);
 bool ParseInputsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings& settings);
 
 // The stored form: one line per item, fields separated by tabs, with '%',
-// tab, CR and LF inside a field written as %25, %09, %0D and %0A.
+// tab, CR and LF inside a field written as %25, %09, %0D and %0A; the count
+// of problems reported comes last and must be there.
 std::string EncodeParseInputs(const UnitParseInputs& inputs);
 // None when the text is not such a form (a record of an older layout).
 std::optional<UnitParseInputs> DecodeParseInputs(std::string_view text);

@@ -3,6 +3,7 @@
 //   Settings<TAB><settings text>
 //   Defined<TAB><symbol>          or  Undefined<TAB><symbol>
 //   Include<TAB><directory><TAB><written name><TAB><file found><TAB><seconds>
+//   Reported<TAB><warnings and errors the parse reported>
 //
 // The file found and the seconds are empty when there were none.
 
@@ -85,6 +86,14 @@ std::optional<std::optional<std::int64_t>> SecondsOf(std::string_view text) {
     return std::optional<std::int64_t>(value);
 }
 
+// A count written in decimal digits; none for anything else.
+std::optional<int> CountOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string EncodeParseInputs(const UnitParseInputs& inputs) {
@@ -97,6 +106,7 @@ std::string EncodeParseInputs(const UnitParseInputs& inputs) {
             text += kField + Escaped(field);
         text += kField + (include.seconds ? std::to_string(*include.seconds) : std::string()) + kLine;
     }
+    text += "Reported" + std::string(1, kField) + std::to_string(inputs.reported) + kLine;
     return text;
 }
 
@@ -105,6 +115,7 @@ std::optional<UnitParseInputs> DecodeParseInputs(std::string_view text) {
     text.remove_suffix(1);
     UnitParseInputs inputs;
     bool settingsSeen = false;
+    bool reportedSeen = false;
     for (std::string_view line : Split(text, kLine)) {
         const std::vector<std::string_view> fields = Split(line, kField);
         std::vector<std::string> values;
@@ -123,11 +134,18 @@ std::optional<UnitParseInputs> DecodeParseInputs(std::string_view text) {
             const std::optional<std::optional<std::int64_t>> seconds = SecondsOf(values[3]);
             if (!seconds) return std::nullopt;
             inputs.includes.push_back({values[0], values[1], values[2], *seconds});
+        } else if (kind == "Reported" && values.size() == 1 && !reportedSeen) {
+            const std::optional<int> count = CountOf(values[0]);
+            if (!count) return std::nullopt;
+            inputs.reported = *count;
+            reportedSeen = true;
         } else {
             return std::nullopt;
         }
     }
-    if (!settingsSeen) return std::nullopt;
+    // A record written before the count was kept says nothing of what its
+    // parse reported: it counts as none of this layout.
+    if (!settingsSeen || !reportedSeen) return std::nullopt;
     return inputs;
 }
 

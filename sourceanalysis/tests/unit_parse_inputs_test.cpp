@@ -14,7 +14,7 @@ std::string Describe(const UnitParseInputs& inputs) {
     for (const IncludeLookup& include : inputs.includes)
         text += " [" + include.directory + "|" + include.written + "|" + include.path + "|" +
                 (include.seconds ? std::to_string(*include.seconds) : "none") + "]";
-    return text;
+    return text + " reported " + std::to_string(inputs.reported);
 }
 
 TEST(UnitParseInputs, TheStoredFormReadsBackTheSame) {
@@ -26,6 +26,7 @@ TEST(UnitParseInputs, TheStoredFormReadsBackTheSame) {
          {{"/src/", "..\\Inc\\Lib.inc", "/Inc/Lib.inc", 1700000000},
           {"/odd\tdir/", "100%\r\nsure.inc", "", std::nullopt},
           {"/src/", "%41", "/src/%41.inc", -5}}},
+        {"s", {}, {}, 3},
     };
     for (const UnitParseInputs& inputs : cases) {
         SCOPED_TRACE(Describe(inputs));
@@ -36,14 +37,18 @@ TEST(UnitParseInputs, TheStoredFormReadsBackTheSame) {
         EXPECT_EQ(Describe(*read), Describe(inputs));
     }
     EXPECT_EQ(EncodeParseInputs({"s", {{"X", true}}, {{"/d/", "a.inc", "/d/a.inc", 7}}}),
-              "Settings\ts\nDefined\tX\nInclude\t/d/\ta.inc\t/d/a.inc\t7\n");
+              "Settings\ts\nDefined\tX\nInclude\t/d/\ta.inc\t/d/a.inc\t7\nReported\t0\n");
 }
 
 TEST(UnitParseInputs, AnythingButTheStoredFormIsNotRead) {
-    for (const char* text : {"", "Settings\ts", "Defined\tX\n", "Settings\ts\nSettings\ts\n", "Settings\ts\nOther\tX\n",
-                             "Settings\ts\nDefined\tX\tY\n", "Settings\ts\nInclude\t/d/\ta\t/d/a\n",
-                             "Settings\ts\nInclude\t/d/\ta\t/d/a\t7s\n", "Settings\t%4\n", "Settings\t%zz\n",
-                             "Settings\ts\n\n"}) {
+    // A record without the count of problems is one of an older layout.
+    for (const char* text :
+         {"", "Settings\ts", "Defined\tX\n", "Settings\ts\nSettings\ts\nReported\t0\n",
+          "Settings\ts\nOther\tX\nReported\t0\n", "Settings\ts\nDefined\tX\tY\nReported\t0\n",
+          "Settings\ts\nInclude\t/d/\ta\t/d/a\nReported\t0\n", "Settings\ts\nInclude\t/d/\ta\t/d/a\t7s\nReported\t0\n",
+          "Settings\t%4\nReported\t0\n", "Settings\t%zz\nReported\t0\n", "Settings\ts\n\nReported\t0\n",
+          "Settings\ts\n", "Settings\ts\nDefined\tX\n", "Settings\ts\nReported\t\n", "Settings\ts\nReported\t-1\n",
+          "Settings\ts\nReported\t1x\n", "Settings\ts\nReported\t0\nReported\t0\n"}) {
         EXPECT_FALSE(DecodeParseInputs(text)) << text;
     }
 }

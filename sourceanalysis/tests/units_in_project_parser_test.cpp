@@ -299,11 +299,13 @@ TEST_F(UnitsInProjectParser, AChangeOfWhatAUnitWasReadFromParsesExactlyTheUnitsT
         std::function<void(const Files&)> change;
         const char* parsed;
         const char* classNowThere;
+        // The change leaves A reporting an error, so each run reads it.
+        bool aReportsAnError = false;
     } cases[] = {
         {"Nothing", {}, 7, {}, "", nullptr},
         {"IncludeNewer", {}, 7, [](const Files& f) { SetFileSeconds(f.include, kSourceSeconds + 1); }, "A.pas;",
          nullptr},
-        {"IncludeGone", {}, 7, [](const Files& f) { std::filesystem::remove(f.include); }, "A.pas;", nullptr},
+        {"IncludeGone", {}, 7, [](const Files& f) { std::filesystem::remove(f.include); }, "A.pas;", nullptr, true},
         {"SymbolTestedByAUnit", {"X"}, 7, {}, "B.pas;", "TOnlyWithX"},
         {"SymbolTestedByAnInclude", {"incsym"}, 7, {}, "A.pas;", "TIncluded"},
         {"SymbolTestedByNone", {"Y"}, 7, {}, "", nullptr},
@@ -335,7 +337,9 @@ TEST_F(UnitsInProjectParser, AChangeOfWhatAUnitWasReadFromParsesExactlyTheUnitsT
         if (c.classNowThere) {
             EXPECT_NE(registry->FindClass(c.classNowThere), nullptr);
         }
-        ExpectCounts(ParseAll(changed.get()), 0, 3, 0);
+        const int again = c.aReportsAnError ? 1 : 0;
+        ExpectCounts(ParseAll(changed.get()), again, 3 - again, 0);
+        EXPECT_EQ(reporter->parsed, c.aReportsAnError ? "A.pas;" : "");
     }
 }
 
@@ -377,6 +381,58 @@ TEST_F(UnitsInProjectParser, ASourceChangedWhileItIsParsedIsNotStored) {
     ExpectCounts(ParseAll(project.get()), 1, 0, 0);
     EXPECT_NE(registry->FindClass("TLater"), nullptr);
     EXPECT_TRUE(Cached(a));
+}
+
+// What a parse reported: each message of the build's list as
+// "<kind> <text>", then each user warning of the log.
+std::vector<std::string> Reported(IqsProcessingMessages& messages, RecordingLogger& logger) {
+    std::vector<std::string> reported;
+    for (int i = 0; i < messages.Count(); ++i) {
+        const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
+        reported.push_back(std::to_string(message->GetKind()) + " " + message->GetText());
+    }
+    for (const std::string& warning : logger.warnings) reported.push_back("log " + warning);
+    logger.warnings.clear();
+    return reported;
+}
+
+TEST_F(UnitsInProjectParser, AUnitWhoseParseReportedProblemsReportsThemOnEveryRun) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a doc comment's markup error",
+         UnitText("Problem", "", "{** Sums a &x and b. }\nprocedure Sum;")},
+        {"an include file that is missing",
+         UnitText("Problem", "", "{$I Missing.inc}\nprocedure Sum;")},
+        {"a conditional left open",
+         "unit Problem;\ninterface\n{$IFDEF NEVER}\nprocedure Sum;\nimplementation\nend.\n"},
+        {"an ancestor chain that returns to itself",
+         UnitText("Problem", "",
+                  "type\n  TA = class(TB) end;\n  TB = class(TA) end;\n"
+                  "  TC = class(TA)\n  published\n    property P;\n  end;")},
+        {"an illegal character the parse reads past",
+         "unit Problem;\ninterface\nprocedure Sum;\nimplementation\nprocedure Sum;\nbegin\n  Sum ` ;\nend;\nend.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = Source(std::string(c.name) + "/Problem.pas", c.text);
+        const std::string clean = Source(std::string(c.name) + "/Clean.pas", UnitText("Clean", ""));
+        IntfPtr<IVessaroProject> project = Project({problem, clean});
+        logger.warnings.clear();
+        ExpectCounts(ParseAll(project.get()), 2, 0, 0);
+        const std::vector<std::string> first = Reported(*messages, logger);
+        EXPECT_FALSE(first.empty());
+        // The unit is stored for the build's later steps all the same.
+        EXPECT_TRUE(Cached(problem));
+        for (int run = 2; run <= 3; ++run) {
+            // The clean unit comes from the cache; the other is read again
+            // and says what it said the first time.
+            ExpectCounts(ParseAll(project.get()), 1, 1, 0);
+            EXPECT_EQ(reporter->parsed, "Problem.pas;") << "run " << run;
+            EXPECT_EQ(Reported(*messages, logger), first) << "run " << run;
+        }
+    }
 }
 
 TEST_F(UnitsInProjectParser, SameNamedUnitsOfTwoDirectoriesStayApart) {

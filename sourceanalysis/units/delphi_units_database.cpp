@@ -26,18 +26,29 @@ TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& provide
 }
 
 bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
-                                            IqsDelphiParserSettings& settings) {
+                                            IqsDelphiParserSettings& settings, bool onlyClean) {
     if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) ||
         !CachedSourceIsCurrent(*dataset_.get(), fileName))
         return false;
     const std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
-    return inputs && ParseInputsStillHold(*inputs, settings);
+    return inputs && (!onlyClean || inputs->reported == 0) && ParseInputsStillHold(*inputs, settings);
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
                                                                  bool withImplementation,
                                                                  IqsDelphiParserSettings& settings) {
     if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
+    return ReadUnit(withImplementation);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std::string& fileName,
+                                                                      int delphiVersion,
+                                                                      IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings, true)) return nullptr;
+    return ReadUnit(false);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
     auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
     if (!unit) return nullptr;
     std::unique_ptr<TOPascal_Unit> result(static_cast<TOPascal_Unit*>(unit.release()));

@@ -4,7 +4,10 @@
 // implementation bodies and what its parse read besides the file. A record
 // stands for its file only while the file exists and is not newer than the
 // record, and while parsing the file with the caller's settings would read
-// the same (UnitParseInputs).
+// the same (UnitParseInputs). A record also keeps how many warnings and
+// errors its parse reported: the project parse takes only a unit whose parse
+// reported none (LoadCleanUnit), so that a build over unchanged sources
+// reports what the first one did.
 
 #include <memory>
 #include <string>
@@ -39,6 +42,10 @@ public:
     // When the record was written; 0 and found false when there is none.
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
+    // As LoadUnit without implementation, but null also when the unit's
+    // parse reported warnings or errors: such a unit is parsed again.
+    virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
+                                                         IqsDelphiParserSettings& settings) = 0;
 };
 
 class TQ4RDelphiUnitsDatabase : public TInterfacedObject, public IQ4RDelphiUnitsDatabase {
@@ -55,11 +62,16 @@ public:
                                                                     IqsDelphiParserSettings& settings) override;
     TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                            bool& found) override;
+    std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
+                                                 IqsDelphiParserSettings& settings) override;
 
 private:
     // Locates the record of the file and version, and keeps it only while
-    // the file is not newer and what the parse read still holds.
-    bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings);
+    // the file is not newer and what the parse read still holds (and, when
+    // onlyClean, its parse reported nothing).
+    bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
+                       bool onlyClean = false);
+    std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
 
     ProvidedDataset dataset_;
 };

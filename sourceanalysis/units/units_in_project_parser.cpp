@@ -9,6 +9,7 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
+#include "foundation/logging/warning_count.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/cache/cache_dates.h"
@@ -38,6 +39,14 @@ std::string OnOneLine(const std::string& text) {
         inBreak = lineBreak;
     }
     return result;
+}
+
+// The warnings and errors among the messages from index first on.
+int ProblemsFrom(IqsProcessingMessages* messages, int first) {
+    int problems = 0;
+    for (int i = first; messages && i < messages->Count(); ++i)
+        if (messages->GetMessage(i)->GetKind() >= kMessageWarning) ++problems;
+    return problems;
 }
 
 // A source that cannot be read is an error of that source in the build's
@@ -122,20 +131,31 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
     };
     try {
         // A unit whose source, include files, tested symbols and settings
-        // have not changed since it was stored is taken as it is; its stored
-        // uses clause leads to its dependencies.
-        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadUnit(info.FileName, version, false, *fullSettings_)) {
+        // have not changed since it was stored, and whose parse reported no
+        // problem, is taken as it is; its stored uses clause leads to its
+        // dependencies. A unit whose parse reported problems is read again,
+        // so that this build reports them as the first did.
+        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadCleanUnit(info.FileName, version, *fullSettings_)) {
             ParseDependencies(info, cached->InterfaceUses());
             if (info.State != kUnitDone) {
                 AddOutline(info, std::move(cached));
                 ++counts_.FromCache;
             }
         } else {
-            ParseDependencies(info, nullptr);
+            const bool usesListed = ParseDependencies(info, nullptr);
             if (info.State != kUnitDone) {
                 const std::optional<std::int64_t> dateBeforeParsing = SourceFileSeconds(info.FileName);
                 UnitParseInputs inputs;
-                if (std::unique_ptr<TOPascal_Unit> unit = ParseFile(info, &inputs)) {
+                const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
+                const int messagesBefore = messages ? messages->Count() : 0;
+                std::unique_ptr<TOPascal_Unit> unit;
+                {
+                    const WarningCount warnings;
+                    unit = ParseFile(info, &inputs);
+                    inputs.reported = warnings.Count() + ProblemsFrom(messages.get(), messagesBefore);
+                }
+                if (!usesListed) ++inputs.reported;
+                if (unit) {
                     // A source or include file changed while it was read is
                     // not stored as read, so the next run parses it again.
                     if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing &&
@@ -155,13 +175,13 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
     finish();
 }
 
-void TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames) {
+bool TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames) {
     QS_ASSERT(info.State != kUnitDone, kUnit);
     TStringList names;
     if (usedNames) {
         for (int i = 0; i < usedNames->Count(); ++i) names.Add(usedNames->Strings(i));
     } else {
-        if (info.FileName.empty()) return;
+        if (info.FileName.empty()) return true;
         // The file is parsed in full afterwards and reports its errors then;
         // this first look keeps its messages to itself, so that none is
         // listed twice.
@@ -181,10 +201,11 @@ void TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStri
         settings->SetProcessingMessages(buildMessages);
         if (!listed) {
             Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
-            return;
+            return false;
         }
     }
     for (int i = 0; i < names.Count(); ++i) MakeUsedUnitParsed(names[i]);
+    return true;
 }
 
 TDateTime TQ4R_UnitsInProjectParser::MakeUsedUnitParsed(const std::string& unitName) {

@@ -3,8 +3,9 @@
 // interface uses, so that ancestors, inherited properties and event types of
 // used units are known when it is read. The project's own units are parsed
 // fully and stored in the parsed-unit cache (a unit whose source and what
-// its parse read besides it did not change since it was stored is taken
-// from the cache instead); units found
+// its parse read besides it did not change since it was stored, and whose
+// parse reported no warning or error, is taken from the cache instead);
+// units found
 // only on the search path are read for their interface. A registry of every
 // unit met answers the parser's questions about other units and stays
 // usable afterwards as the event-type provider of the build.
@@ -60,8 +61,9 @@ private:
     void ParseProjectUnit(const std::string& fileName);
     void ParseProjectUnitNow(TL0UnitInfo& info);
     // usedNames: the interface uses of a unit taken from the cache; null to
-    // read them from its source.
-    void ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames);
+    // read them from its source. False when they could not be read (which
+    // is logged).
+    bool ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames);
     TDateTime MakeUsedUnitParsed(const std::string& unitName);
     void ResolveAndParseDependency(const std::string& unitName);
     // inputs, when given, receives what the parse read besides the file.
