@@ -2,11 +2,14 @@
 // outputs named on the command line, in a project made for the run.
 
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
@@ -19,6 +22,7 @@
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
+#include "project/uptodate/up_to_date_build.h"
 #include "project/vessaro_project.h"
 #include "foundation/base/ansi_text.h"
 #include "tools/image_application.h"
@@ -175,6 +179,24 @@ bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
     return allRan;
 }
 
+// The session that skips a build of a project file when nothing changed;
+// nothing without a project file and for --noop runs.
+std::unique_ptr<UpToDateBuild> MakeUpToDateBuild(const RunOptions& options, TVessaroProject& project,
+                                                 IQ4ROutputs_ReadOnly& outputs) {
+    if (options.noop || options.projectFile.empty()) return nullptr;
+    std::vector<std::string> names;
+    for (int i = 0; i < outputs.GetCount(); ++i) names.push_back(outputs.GetItem(i)->GetName());
+    return MakeProjectUpToDateBuild(project.GetProjectFileName()->GetName(), project.GetLocalCacheDirectory(),
+                                    std::move(names), options.depth, options.packages.packages);
+}
+
+// A skipped build: the message, then every task as up to date.
+void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
+    Logger().LogHint(kNothingChangedMessage);
+    out << kNothingChangedMessage << '\n';
+    for (int i = 0; i < tasks.GetCount(); ++i) out << tasks.GetItem(i)->GetDisplayName() << " status up to date\n";
+}
+
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
@@ -198,11 +220,16 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             PrintPlan(plan, out);
             return 0;
         }
+        const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
+        if (upToDate && upToDate->Holds()) {
+            PrintUpToDate(*plan.Linear(), out);
+            return 0;
+        }
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
-        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
-            project, outputs, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan.Linear(),
-            options.depth));
+        const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+        const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> runArgs(
+            new TQ4RBuildProcess_TaskListExecutorArgs(project, outputs, messages, plan.Linear(), options.depth));
         // Without --noop a task runs its component's instance; with it, a
         // declared task that has none does nothing.
         const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner =
@@ -217,12 +244,18 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
                          : StandardTaskListExecutorInner();
         bool stopped = false;
         try {
+            std::optional<BuildFileLogScope> recording;
+            if (upToDate) recording.emplace(upToDate->Recorder());
             StandardTaskListExecutorOuter()->Execute(runArgs.get(), inner.get());
         } catch (const EAbort& e) {
             stopped = true;
             out << "stopped" << (e.Message().empty() ? std::string() : ": " + e.Message()) << '\n';
+        } catch (const Exception&) {
+            if (upToDate) upToDate->Finish(false);
+            throw;
         }
         const bool allRan = PrintResults(*plan.Linear(), out);
+        if (upToDate) upToDate->Finish(!stopped && allRan && messages->ErrorCount() < 1);
         return stopped || !allRan ? 1 : 0;
     } catch (const EAbort&) {
         return 1;

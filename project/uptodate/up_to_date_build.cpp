@@ -1,0 +1,116 @@
+// The up-to-date check of a build and its record.
+
+#include "project/uptodate/up_to_date_build.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "framework/components/resource_package_directories.h"
+#include "platform/registry_store.h"
+#include "project/file/secret_box.h"
+
+namespace vessaro {
+
+UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
+                             const std::vector<std::string>& inputTrees)
+    : request_(std::move(request)), recordFile_(RecordedPath(recordFile)) {
+    for (const std::string& input : inputs) {
+        recorder_.AddInput(input);
+        ownInputs_.push_back(RecordedPath(input));
+    }
+    for (const std::string& tree : inputTrees) {
+        recorder_.AddInputTree(tree);
+        ownInputs_.push_back(RecordedPath(tree));
+    }
+}
+
+namespace {
+
+// The record in the file when it serves the request and covers the inputs.
+std::optional<BuildRecord> ReadRecord(const std::string& recordFile, const BuildRequest& request,
+                                      const std::vector<std::string>& inputs) {
+    std::string text;
+    try {
+        text = ReadFileBytes(recordFile);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    std::optional<BuildRecord> record = ParseBuildRecord(text);
+    if (!record || record->request != request) return std::nullopt;
+    std::unordered_set<std::string> recorded;
+    for (const BuildRecordEntry& entry : record->entries) recorded.insert(entry.path);
+    for (const std::string& input : inputs)
+        if (!recorded.contains(input)) return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
+bool UpToDateBuild::Holds() {
+    heldRecord_ = ReadRecord(recordFile_, request_, ownInputs_);
+    if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
+    heldRecord_.reset();
+    // The build runs: until it ends clean, no record stands for its output.
+    std::error_code ignored;
+    std::filesystem::remove(recordFile_, ignored);
+    return false;
+}
+
+void UpToDateBuild::Finish(bool clean) {
+    std::optional<BuildRecord> record;
+    if (clean && heldRecord_) {
+        // Only what was written since the check (the log) is stamped anew,
+        // with the directories above it.
+        record = std::move(heldRecord_);
+        std::unordered_set<std::string> renewed;
+        for (const std::string& path : recorder_.WrittenPaths())
+            for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
+            }
+        for (BuildRecordEntry& entry : record->entries)
+            if (renewed.erase(entry.path) > 0) entry.stamp = StampOf(entry.path);
+        for (const std::string& path : recorder_.WrittenPaths())
+            if (renewed.contains(path)) record->entries.push_back({true, StampOf(path), path});
+    } else if (clean) {
+        std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
+        if (entries) record = BuildRecord{request_, std::move(*entries)};
+    }
+    const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
+    try {
+        if (text) {
+            std::filesystem::create_directories(RecordedParent(recordFile_));
+            WriteFileAtomically(recordFile_, *text);
+            return;
+        }
+    } catch (const std::exception&) {
+        // Without a record the next build runs in full.
+    }
+    std::error_code ignored;
+    std::filesystem::remove(recordFile_, ignored);
+}
+
+std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
+                                                        const std::string& localCacheDirectory,
+                                                        std::vector<std::string> outputs, int depth,
+                                                        const std::vector<std::string>& extraPackages) {
+    if (projectFile.empty() || localCacheDirectory.empty()) return nullptr;
+    std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) inputs.push_back(program.string());
+    std::vector<std::string> trees;
+    const std::string programDirectory = ResourceProgramDirectory();
+    for (const char* folder : {"system", "addins", "schemas"}) trees.push_back(programDirectory + folder);
+    for (const std::string& package : extraPackages) trees.push_back(package);
+    BuildRequest request{RecordedPath(projectFile), std::move(outputs), depth};
+    return std::make_unique<UpToDateBuild>(std::move(request),
+                                           IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs,
+                                           trees);
+}
+
+}  // namespace vessaro
