@@ -63,6 +63,10 @@ bool UpToDateBuild::Holds() {
 }
 
 void UpToDateBuild::Finish(bool clean) {
+    // The record's directory is made before the stamps are taken: making it
+    // changes the directory above.
+    std::error_code error;
+    if (clean) std::filesystem::create_directories(RecordedParent(recordFile_), error);
     std::optional<BuildRecord> record;
     if (clean && heldRecord_) {
         // Only what was written since the check (the log) is stamped anew,
@@ -82,16 +86,14 @@ void UpToDateBuild::Finish(bool clean) {
     }
     const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
     try {
-        if (text) {
-            std::filesystem::create_directories(RecordedParent(recordFile_));
+        if (text && !error) {
             WriteFileAtomically(recordFile_, *text);
             return;
         }
-    } catch (const std::exception&) {
+    } catch (const Exception&) {
         // Without a record the next build runs in full.
     }
-    std::error_code ignored;
-    std::filesystem::remove(recordFile_, ignored);
+    std::filesystem::remove(recordFile_, error);
 }
 
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
