@@ -255,7 +255,9 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             throw;
         }
         const bool allRan = PrintResults(*plan.Linear(), out);
-        if (upToDate) upToDate->Finish(!stopped && allRan && messages->ErrorCount() < 1);
+        // Recorded when the exit code says success, so a skipped build ends
+        // as the full one did.
+        if (upToDate) upToDate->Finish(!stopped && allRan);
         return stopped || !allRan ? 1 : 0;
     } catch (const EAbort&) {
         return 1;

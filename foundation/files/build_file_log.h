@@ -12,6 +12,7 @@ enum class BuildFileUse {
     Probed,    // a name looked up: it may exist or not
     Listed,    // a directory whose entries were listed or searched
     Written,   // a file or directory written, made or removed
+    Cache,     // a cache the build may change: neither input nor output
 };
 
 class BuildFileLog {

@@ -24,7 +24,10 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
 
 void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) {
     auto [at, added] = seen_.try_emplace(path);
-    if (use == BuildFileUse::Written) at->second.written = true;
+    // What a cache holds is made again from the inputs when it goes, and
+    // builds of other projects change the shared ones.
+    if (use == BuildFileUse::Written || use == BuildFileUse::Cache) at->second.written = true;
+    if (use == BuildFileUse::Cache) at->second.cache = true;
     if (!added) return;
     at->second.first = StampOf(path);
     // A name looked for and not there appears with an entry of its
@@ -59,7 +62,7 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
     std::vector<BuildRecordEntry> entries;
     entries.reserve(seen_.size());
     for (const auto& [path, seen] : seen_) {
-        if (path == leftOut) continue;
+        if (path == leftOut || seen.cache) continue;
         BuildRecordEntry entry{seen.written, StampOf(path), path};
         if (!seen.written && entry.stamp != seen.first && !writtenInto.contains(path)) return std::nullopt;
         entries.push_back(std::move(entry));

@@ -25,7 +25,7 @@ public:
     void AddInputTree(const std::string& directory);
 
     // The entries as the paths stand now, sorted by path, leaving out the
-    // directory given (the record's own). Nothing when an input changed
+    // directory given (the record's own) and caches. Nothing when an input changed
     // since first seen: a file the build did not write, or a directory the
     // build wrote nothing into.
     std::optional<std::vector<BuildRecordEntry>> FinalEntries(const std::string& leftOut) const;
@@ -36,6 +36,7 @@ private:
     struct Seen {
         FileStamp first;
         bool written = false;
+        bool cache = false;  // left out of the record
     };
     void NoteRecorded(BuildFileUse use, const std::string& path);
 

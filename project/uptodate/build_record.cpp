@@ -2,7 +2,14 @@
 
 #include "project/uptodate/build_record.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <charconv>
+#include <thread>
 #include <string_view>
 
 namespace vessaro {
@@ -13,17 +20,18 @@ constexpr std::string_view kFormatLine = "VessaroBuildRecord 1";
 
 bool Plain(const std::string& text) { return text.find_first_of("\t\r\n") == std::string::npos; }
 
-// The fields of a line split at tabs; the last field takes the rest.
-std::vector<std::string_view> Fields(std::string_view line, size_t count) {
-    std::vector<std::string_view> fields;
-    while (fields.size() + 1 < count) {
+// The fields of a line split at tabs, at most count of them (the last takes
+// the rest); answers how many there are.
+size_t Fields(std::string_view line, size_t count, std::array<std::string_view, 5>& fields) {
+    size_t found = 0;
+    while (found + 1 < count) {
         const size_t tab = line.find('\t');
         if (tab == std::string_view::npos) break;
-        fields.push_back(line.substr(0, tab));
+        fields[found++] = line.substr(0, tab);
         line.remove_prefix(tab + 1);
     }
-    fields.push_back(line);
-    return fields;
+    fields[found++] = line;
+    return found;
 }
 
 bool ReadNumber(std::string_view text, std::int64_t& number) {
@@ -52,22 +60,23 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     return text;
 }
 
-std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
-    BuildRecord record;
-    std::string_view rest(text);
+std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
+    BuildRecordView record;
+    record.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+    size_t at = 0;
     bool formatSeen = false, projectSeen = false, depthSeen = false;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
         if (end == std::string_view::npos) return std::nullopt;  // cut short
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         if (!formatSeen) {
             if (line != kFormatLine) return std::nullopt;
             formatSeen = true;
             continue;
         }
-        const std::vector<std::string_view> head = Fields(line, 2);
-        if (head.size() != 2) return std::nullopt;
+        std::array<std::string_view, 5> head;
+        if (Fields(line, 2, head) != 2) return std::nullopt;
         if (head[0] == "project" && !projectSeen) {
             record.request.project = std::string(head[1]);
             projectSeen = true;
@@ -79,15 +88,15 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
         } else if (head[0] == "output") {
             record.request.outputs.emplace_back(head[1]);
         } else if (head[0] == "in" || head[0] == "out") {
-            const std::vector<std::string_view> fields = Fields(line, 5);
-            BuildRecordEntry entry;
+            std::array<std::string_view, 5> fields;
+            BuildRecordView::Entry entry;
             entry.output = head[0] == "out";
-            if (fields.size() != 5 || !ParseFileStampKind(std::string(fields[1]), entry.stamp.kind) ||
+            if (Fields(line, 5, fields) != 5 || !ParseFileStampKind(fields[1], entry.stamp.kind) ||
                 !ReadNumber(fields[2], entry.stamp.size) || !ReadNumber(fields[3], entry.stamp.modifiedNs) ||
                 fields[4].empty())
                 return std::nullopt;
-            entry.path = std::string(fields[4]);
-            record.entries.push_back(std::move(entry));
+            entry.path = fields[4];
+            record.entries.push_back(entry);
         } else {
             return std::nullopt;
         }
@@ -96,10 +105,60 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
     return record;
 }
 
-bool BuildRecordHolds(const BuildRecord& record) {
-    for (const BuildRecordEntry& entry : record.entries)
-        if (StampOf(entry.path) != entry.stamp) return false;
-    return true;
+BuildRecord BuildRecordView::ToRecord() const {
+    BuildRecord record{request, {}};
+    record.entries.reserve(entries.size());
+    for (const Entry& entry : entries) record.entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
+    return record;
+}
+
+std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
+    const std::optional<BuildRecordView> view = ParseBuildRecordView(text);
+    if (!view) return std::nullopt;
+    return view->ToRecord();
+}
+
+bool BuildRecordHolds(const BuildRecordView& record) {
+    const std::vector<BuildRecordView::Entry>& entries = record.entries;
+    std::atomic<bool> differs{false};
+    // Entries come sorted by path: each directory is opened once for the
+    // names in it, which saves the walk down every path.
+    auto check = [&](size_t from, size_t to) {
+        std::string directory, name;
+        int directoryFd = -1;
+        for (size_t i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
+            const std::string_view path = entries[i].path;
+            const size_t slash = path.rfind('/');
+            if (slash == std::string_view::npos || slash + 1 == path.size()) {
+                differs = StampOf(std::string(path)) != entries[i].stamp;
+                continue;
+            }
+            const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
+            if (directoryFd < 0 || parent != directory) {
+                if (directoryFd >= 0) ::close(directoryFd);
+                directory.assign(parent);
+                directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            }
+            name.assign(path.substr(slash + 1));
+            if (StampAt(directoryFd, name.c_str()) != entries[i].stamp) differs = true;
+        }
+        if (directoryFd >= 0) ::close(directoryFd);
+    };
+    // A stat costs little, but a big output has thousands of pages.
+    // More threads than four wait on each other in the kernel.
+    constexpr size_t kPerThread = 2048;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min({cores, size_t{4}, (entries.size() + kPerThread - 1) / kPerThread});
+    if (threads <= 1) {
+        check(0, entries.size());
+    } else {
+        std::vector<std::jthread> workers;
+        const size_t share = (entries.size() + threads - 1) / threads;
+        for (size_t t = 1; t < threads; ++t)
+            workers.emplace_back(check, t * share, std::min(entries.size(), (t + 1) * share));
+        check(0, share);
+    }
+    return !differs;
 }
 
 }  // namespace vessaro

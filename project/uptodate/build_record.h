@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/uptodate/file_stamp.h"
@@ -44,7 +45,24 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record);
 // The record of the text; nothing when the text is not one.
 std::optional<BuildRecord> ParseBuildRecord(const std::string& text);
 
-// True when every entry stats as recorded.
-bool BuildRecordHolds(const BuildRecord& record);
+// A record read in place, for the check before a build: no string per
+// entry, each path a piece of the text it was read from.
+struct BuildRecordView {
+    struct Entry {
+        bool output = false;
+        FileStamp stamp;
+        std::string_view path;
+    };
+    BuildRequest request;
+    std::vector<Entry> entries;
+    BuildRecord ToRecord() const;
+};
+// Reads the record of the text, which must outlive the view. Nothing when
+// the text is no record.
+std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);
+
+// True when every entry stats as recorded (large records are stat'ed by a
+// few threads at once).
+bool BuildRecordHolds(const BuildRecordView& record);
 
 }  // namespace vessaro

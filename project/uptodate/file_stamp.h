@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vessaro {
 
@@ -20,11 +21,14 @@ struct FileStamp {
 // The stamp of the path as it is now (following links); anything that
 // cannot be stat'ed counts as missing.
 FileStamp StampOf(const std::string& path);
+// The same for a name in the directory open as directoryFd (a path lookup
+// of one step); a negative descriptor means the directory is missing.
+FileStamp StampAt(int directoryFd, const char* name);
 
 // "file", "directory", "missing"; ParseFileStampKind answers false for any
 // other word.
 const char* FileStampKindName(FileStampKind kind);
-bool ParseFileStampKind(const std::string& word, FileStampKind& kind);
+bool ParseFileStampKind(std::string_view word, FileStampKind& kind);
 
 // The path made absolute (against the working directory), with '/'
 // separators and no "." or ".." parts; the form the record keeps.

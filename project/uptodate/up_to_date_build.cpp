@@ -2,6 +2,9 @@
 
 #include "project/uptodate/up_to_date_build.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,28 +35,24 @@ UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const
 
 namespace {
 
-// The record in the file when it serves the request and covers the inputs.
-std::optional<BuildRecord> ReadRecord(const std::string& recordFile, const BuildRequest& request,
-                                      const std::vector<std::string>& inputs) {
-    std::string text;
-    try {
-        text = ReadFileBytes(recordFile);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-    std::optional<BuildRecord> record = ParseBuildRecord(text);
+// The record of the text when it serves the request and covers the inputs.
+std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequest& request,
+                                          const std::vector<std::string>& inputs) {
+    std::optional<BuildRecordView> record = ParseBuildRecordView(text);
     if (!record || record->request != request) return std::nullopt;
-    std::unordered_set<std::string> recorded;
-    for (const BuildRecordEntry& entry : record->entries) recorded.insert(entry.path);
-    for (const std::string& input : inputs)
-        if (!recorded.contains(input)) return std::nullopt;
+    std::unordered_set<std::string_view> missing(inputs.begin(), inputs.end());
+    for (const BuildRecordView::Entry& entry : record->entries)
+        if (missing.erase(entry.path) > 0 && missing.empty()) break;
+    if (!missing.empty()) return std::nullopt;
     return record;
 }
 
 }  // namespace
 
 bool UpToDateBuild::Holds() {
-    heldRecord_ = ReadRecord(recordFile_, request_, ownInputs_);
+    heldRecord_.reset();
+    heldText_ = std::make_unique<MappedText>(recordFile_);
+    heldRecord_ = ReadRecord(heldText_->Text(), request_, ownInputs_);
     if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
@@ -71,7 +70,7 @@ void UpToDateBuild::Finish(bool clean) {
     if (clean && heldRecord_) {
         // Only what was written since the check (the log) is stamped anew,
         // with the directories above it.
-        record = std::move(heldRecord_);
+        record = heldRecord_->ToRecord();
         std::unordered_set<std::string> renewed;
         for (const std::string& path : recorder_.WrittenPaths())
             for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
@@ -94,6 +93,26 @@ void UpToDateBuild::Finish(bool clean) {
         // Without a record the next build runs in full.
     }
     std::filesystem::remove(recordFile_, error);
+}
+
+MappedText::MappedText(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        // Mapped with its pages at once: a record of a big output runs to
+        // megabytes, and faulting them in one by one costs more than reading.
+        void* at = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at != MAP_FAILED) {
+            data_ = static_cast<const char*>(at);
+            size_ = static_cast<size_t>(status.st_size);
+        }
+    }
+    ::close(fd);
+}
+
+MappedText::~MappedText() {
+    if (data_) ::munmap(const_cast<char*>(data_), size_);
 }
 
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,

@@ -21,8 +21,24 @@ namespace vessaro {
 inline constexpr const char* kNothingChangedMessage =
     "Nothing changed since the last build; the output is up to date.";
 
+// A file's bytes mapped read-only; empty when it cannot be read.
+class MappedText {
+public:
+    explicit MappedText(const std::string& fileName);
+    ~MappedText();
+    MappedText(const MappedText&) = delete;
+    MappedText& operator=(const MappedText&) = delete;
+    std::string_view Text() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 class UpToDateBuild {
 public:
+    UpToDateBuild(const UpToDateBuild&) = delete;
+    UpToDateBuild& operator=(const UpToDateBuild&) = delete;
     // recordFile: where the record lives. inputs: files the hooks do not
     // see; inputTrees: directories whose every file is an input (resource
     // packages). All are stamped now.
@@ -50,7 +66,9 @@ private:
     std::string recordFile_;
     std::vector<std::string> ownInputs_;  // as recorded
     BuildFileRecorder recorder_;
-    std::optional<BuildRecord> heldRecord_;  // the record Holds found true
+    // The record Holds found true, read in place from its text.
+    std::unique_ptr<MappedText> heldText_;
+    std::optional<BuildRecordView> heldRecord_;
 };
 
 // The session of a project's build: the record in its local cache

@@ -47,7 +47,7 @@ std::string CreateTableText(const CacheTableDef& definition) {
 void DeleteTableFile(const std::string& fileName) {
     std::error_code ignored;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        NoteBuildFile(BuildFileUse::Written, fileName + suffix);
+        NoteBuildFile(BuildFileUse::Cache, fileName + suffix);
         std::filesystem::remove(fileName + suffix, ignored);
     }
 }
@@ -110,6 +110,7 @@ const CacheTableDef* FindCacheTableDef(std::string_view tableName) {
 
 void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
     DeleteTableFile(fileName);
+    NoteBuildFile(BuildFileUse::Cache, fileName);
     SqliteDatabase database(fileName, SqliteOpenMode::Create);
     database.Execute("BEGIN");
     database.Execute(CreateTableText(definition));
