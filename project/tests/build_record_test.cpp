@@ -132,6 +132,20 @@ TEST_F(Recorder, WhatTheBuildWritesIsStampedAtTheEnd) {
         }
 }
 
+TEST_F(Recorder, CachesAreLeftOutAndMayChangeTheirDirectory) {
+    const std::string cache = scratch.File("cache");
+    std::filesystem::create_directory(cache);
+    recorder.Note(BuildFileUse::Listed, cache);
+    recorder.Note(BuildFileUse::Probed, cache + "/Units.dat");
+    recorder.Note(BuildFileUse::Cache, cache + "/Units.dat");
+    scratch.Write("cache/Units.dat", "rows");
+    Bump(cache);
+    const auto entries = recorder.FinalEntries("");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().path, RecordedPath(cache));
+}
+
 class UpToDate : public ::testing::Test {
 protected:
     ScratchDirectory scratch;
