@@ -285,7 +285,8 @@ void AddBuildRunCommands(CommandTable& table) {
                      "plans as 'build plan' does and runs the tasks with the console progress view (Ctrl+C breaks "
                      "the build, a second one ends the program); with --noop a declared task without instance does "
                      "nothing. Prints each task's status, percent done and icon; exit code 1 when a task failed or "
-                     "the run stopped",
+                     "the run stopped. A project file's build with nothing changed since its last clean build "
+                     "(LocalCache/BuildRecord.txt) is skipped: the message, then each task 'up to date'",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("run", args, out);
                      }});
