@@ -45,6 +45,7 @@ int HelpPage(const std::uint8_t* data, std::size_t size);
 int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
+int BuildRecord(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -85,6 +86,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"rtf_converter", RTFConverter},
     {"old_project", OldProject},
     {"schema_doc_sync", SchemaDocSync},
+    {"build_record", BuildRecord},
 };
 
 }  // namespace vessaro::fuzz

@@ -3,10 +3,14 @@
 #include "mainwindow/main_window_controller.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
@@ -23,6 +27,7 @@
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
+#include "project/uptodate/up_to_date_build.h"
 #include "project/vessaro_project.h"
 
 namespace vessaro {
@@ -141,12 +146,33 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     if (project.GetProjectFileName()->GetName().empty())
         throw Exception("Please save the project before building output.");
     const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-    CheckNonExistingProjectFiles(&project, interactive_);
+    // A batch build with nothing changed since the last clean one is
+    // skipped; its record is written after the batch log.
+    TQ4RBatchBuilder* batch = interactive_ ? nullptr : BatchBuilder();
+    std::unique_ptr<UpToDateBuild> upToDate;
+    if (batch) {
+        std::vector<std::string> names;
+        for (int i = 0; i < outputs.GetCount(); ++i) names.push_back(outputs.GetItem(i)->GetName());
+        upToDate = MakeProjectUpToDateBuild(project.GetProjectFileName()->GetName(), project.GetLocalCacheDirectory(),
+                                            std::move(names), depth, {});
+    }
     lastBuild_ = BuildSummary{};
+    if (upToDate && upToDate->Holds()) {
+        TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);
+        lastBuild_.tasks = lastBuild_.succeeded = plan.Linear()->GetCount();
+        Logger().LogHint(kNothingChangedMessage);
+        batch->LogMessage(kNothingChangedMessage);
+        batch->KeepBuildRecord(std::move(upToDate), true);
+        return;
+    }
+    std::optional<BuildFileLogScope> recording;
+    if (upToDate) recording.emplace(upToDate->Recorder());
+    CheckNonExistingProjectFiles(&project, interactive_);
     TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);
     const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> args(new TQ4RBuildProcess_TaskListExecutorArgs(
         IntfPtr<IVessaroProject>(&project), IntfPtr<IQ4ROutputs_ReadOnly>(&outputs), messages, plan.Linear(), depth));
     StandardTaskListExecutorOuter()->Execute(args.get(), StandardTaskListExecutorInner().get());
+    recording.reset();
 
     IQ4RBuildProcess_TasksForOutput& tasks = *plan.Linear();
     lastBuild_.tasks = tasks.GetCount();
@@ -175,6 +201,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         LogBatchErrors(*messages);
         LogFailedTasks(tasks);
         project.SetModified(wasModified);
+        if (upToDate) batch->KeepBuildRecord(std::move(upToDate), lastBuild_.failed == 0 && messages->ErrorCount() < 1);
     }
 }
 

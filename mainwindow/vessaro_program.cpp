@@ -77,6 +77,10 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
         controller.BatchBuild(args, [&](TQ4RBatchBuilder& builder) {
             logged = true;
             builder.OnLogged = [&logger, &errors](const std::string& kind, const std::string& text) {
+                if (kind == "Message") {
+                    logger.WriteLine(text);
+                    return;
+                }
                 ++errors;
                 logger.WriteLine((kind == "Failure" ? "failure: " : "error: ") + text);
             };

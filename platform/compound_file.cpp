@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
@@ -347,6 +348,7 @@ HRESULT WriteTree(const Element& root, std::string& bytes) {
 // meantime is retried on the new file.
 HRESULT LockFile(const std::string& path, bool writable, int& fdOut) {
     for (int attempt = 0; attempt < 8; ++attempt) {
+        NoteBuildFile(writable ? BuildFileUse::Written : BuildFileUse::Read, path);
         const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
         if (fd < 0) return ResultOfOpenErrno(errno, path);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -649,6 +651,7 @@ HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, 
 
 HRESULT IsCompoundFile(const std::string& fileName) {
     const std::string path = NativePath(fileName);
+    NoteBuildFile(BuildFileUse::Read, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ResultOfOpenErrno(errno, path);
     unsigned char head[sizeof kSignature] = {};

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
@@ -240,6 +241,7 @@ std::string TqsRegistryStore::Serialize() const {
 
 void TqsRegistryStore::Refresh() {
     const std::string file = FileName();
+    NoteBuildFile(BuildFileUse::Read, file);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)

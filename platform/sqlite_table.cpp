@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "foundation/files/build_file_log.h"
+
 namespace vessaro {
 
 namespace {
@@ -93,6 +95,7 @@ SqliteDatabase::SqliteDatabase(const std::string& fileName, SqliteOpenMode mode)
             flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
             break;
     }
+    NoteBuildFile(mode == SqliteOpenMode::ReadOnly ? BuildFileUse::Read : BuildFileUse::Written, fileName);
     if (sqlite3_open_v2(fileName.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
         const std::string reason = handle_ ? sqlite3_errmsg(handle_) : "out of memory";
         sqlite3_close_v2(handle_);

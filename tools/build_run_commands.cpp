@@ -2,11 +2,14 @@
 // outputs named on the command line, in a project made for the run.
 
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
@@ -19,6 +22,7 @@
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
+#include "project/uptodate/up_to_date_build.h"
 #include "project/vessaro_project.h"
 #include "foundation/base/ansi_text.h"
 #include "tools/image_application.h"
@@ -192,6 +196,24 @@ int PrintErrors(IqsProcessingMessages& messages) {
     return errors;
 }
 
+// The session that skips a build of a project file when nothing changed;
+// nothing without a project file and for --noop runs.
+std::unique_ptr<UpToDateBuild> MakeUpToDateBuild(const RunOptions& options, TVessaroProject& project,
+                                                 IQ4ROutputs_ReadOnly& outputs) {
+    if (options.noop || options.projectFile.empty()) return nullptr;
+    std::vector<std::string> names;
+    for (int i = 0; i < outputs.GetCount(); ++i) names.push_back(outputs.GetItem(i)->GetName());
+    return MakeProjectUpToDateBuild(project.GetProjectFileName()->GetName(), project.GetLocalCacheDirectory(),
+                                    std::move(names), options.depth, options.packages.packages);
+}
+
+// A skipped build: the message, then every task as up to date.
+void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
+    Logger().LogHint(kNothingChangedMessage);
+    out << kNothingChangedMessage << '\n';
+    for (int i = 0; i < tasks.GetCount(); ++i) out << tasks.GetItem(i)->GetDisplayName() << " status up to date\n";
+}
+
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
@@ -215,6 +237,11 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             PrintPlan(plan, out);
             return 0;
         }
+        const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
+        if (upToDate && upToDate->Holds()) {
+            PrintUpToDate(*plan.Linear(), out);
+            return 0;
+        }
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
         const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
@@ -234,17 +261,26 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
                          : StandardTaskListExecutorInner();
         bool stopped = false;
         try {
+            std::optional<BuildFileLogScope> recording;
+            if (upToDate) recording.emplace(upToDate->Recorder());
             StandardTaskListExecutorOuter()->Execute(runArgs.get(), inner.get());
         } catch (const EAbort& e) {
             stopped = true;
             out << "stopped" << (e.Message().empty() ? std::string() : ": " + e.Message()) << '\n';
+        } catch (const Exception&) {
+            if (upToDate) upToDate->Finish(false);
+            throw;
         }
         const bool allRan = PrintResults(*plan.Linear(), out);
         // Errors the build collected (a unit or topic file it could not
         // read) fail it, as they fail a batch build.
         out.flush();
         const int errors = PrintErrors(*messages);
-        return stopped || !allRan || errors > 0 ? 1 : 0;
+        const bool succeeded = !stopped && allRan && errors == 0;
+        // Recorded when the exit code says success, so a skipped build ends
+        // as the full one did.
+        if (upToDate) upToDate->Finish(succeeded);
+        return succeeded ? 0 : 1;
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
@@ -272,7 +308,8 @@ void AddBuildRunCommands(CommandTable& table) {
                      "the build, a second one ends the program); with --noop a declared task without instance does "
                      "nothing. Prints each task's status, percent done and icon, then each error of the build (a unit "
                      "or topic file it could not read) as 'error: TEXT'; exit code 1 when a task failed, the build "
-                     "had errors or the run stopped",
+                     "had errors or the run stopped. A project file's build with nothing changed since its last clean "
+                     "build (LocalCache/BuildRecord.txt) is skipped: the message, then each task 'up to date'",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("run", args, out);
                      }});

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -97,6 +98,7 @@ void ReplacementFile::Commit(bool flush) {
 
 std::string ReadFileBytes(std::string_view fileName) {
     const std::string shown(fileName);
+    NoteBuildFile(BuildFileUse::Read, fileName);
     const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EFileError("Cannot open file \"" + shown + "\". " + std::strerror(errno));
     std::string data;
@@ -120,6 +122,7 @@ namespace {
 
 void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, bool flush) {
     const std::string target = NativePath(fileName);
+    NoteBuildFile(BuildFileUse::Written, target);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         std::optional<mode_t> finalMode = mode;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -20,6 +21,7 @@ bool Exists(const std::string& path) {
 // The entry of directory named like name ignoring case, empty when none.
 std::string MatchInDirectory(const std::string& directory, const std::string& name) {
     std::string best;
+    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
     std::error_code ec;
     for (fs::directory_iterator it(directory.empty() ? "." : directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
@@ -33,6 +35,7 @@ std::string MatchInDirectory(const std::string& directory, const std::string& na
 std::string FindPathIgnoringCase(std::string_view path) {
     const std::string native = NativePath(path);
     if (native.empty()) return {};
+    NoteBuildFile(BuildFileUse::Probed, native);
     if (Exists(native)) return native;
 
     std::string result = native.front() == '/' ? "/" : "";

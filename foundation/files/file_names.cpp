@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "foundation/files/build_file_log.h"
+
 namespace vessaro {
 
 namespace {
@@ -54,6 +56,7 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
 }
 
 bool FileExists(std::string_view fileName) {
+    NoteBuildFile(BuildFileUse::Probed, fileName);
     std::error_code ec;
     const auto status = std::filesystem::status(NativePath(fileName), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
@@ -120,6 +123,7 @@ std::string AbbreviatePath(std::string_view path, bool keepFirst, bool keepLastD
 }
 
 bool IsDirectory(std::string_view path) {
+    NoteBuildFile(BuildFileUse::Probed, path);
     std::error_code ec;
     return std::filesystem::is_directory(NativePath(path), ec);
 }

@@ -14,6 +14,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/ui_host.h"
@@ -40,6 +41,8 @@ std::string HexCode(int code) {
 
 // Copies the bytes, mode and times of source through a replacement file.
 void CopyReplacing(const std::string& source, const std::string& target, bool failIfExists) {
+    NoteBuildFile(BuildFileUse::Read, source);
+    NoteBuildFile(BuildFileUse::Written, target);
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0) ThrowErrno();
     if (S_ISDIR(st.st_mode)) throw SystemError{EISDIR};
@@ -76,6 +79,7 @@ void CopyReplacing(const std::string& source, const std::string& target, bool fa
 template <class Filter>
 std::vector<std::string> EntryNames(std::string_view directory, std::string_view mask, Filter filter) {
     std::vector<std::string> names;
+    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string_view(".") : directory);
     std::error_code ec;
     fs::directory_iterator it(directory.empty() ? std::string(".") : NativePath(directory), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -143,6 +147,7 @@ void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::str
         RaiseUnknownError(kCreateDirectory, "Couldn't create directory: " + std::string(directory) + ".\r\n\r\n" +
                                                 "GetLastError returned: " + HexCode(code) + ".");
     }
+    NoteBuildFile(BuildFileUse::Written, d);
 }
 
 void CreateDirectoryForFile(std::string_view fileName, bool ask, std::string_view reason) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <new>
 
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 
@@ -37,6 +38,7 @@ bool ReadPrefix(int fd, std::string& data) {
 TL1MemoryMappedFile::TL1MemoryMappedFile(const std::string& fileName, std::int32_t size, std::int32_t openMode)
     : fileName_(fileName), sizeGiven_(size), openMode_(openMode) {
     const std::string path = NativePath(fileName);
+    NoteBuildFile(openMode == kFmCreate || IsWritable() ? BuildFileUse::Written : BuildFileUse::Read, path);
     const int flags = openMode == kFmCreate ? O_RDWR | O_CREAT | O_TRUNC : IsWritable() ? O_RDWR : O_RDONLY;
     fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd_ < 0)

@@ -14,6 +14,7 @@
 #include "foundation/base/command_line.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 
@@ -39,7 +40,10 @@ std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
 // has no '/'; empty when there is none.
 std::string FindExecutable(const std::string& program) {
     if (program.empty()) return {};
-    if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0 ? program : "";
+    if (program.find('/') != std::string::npos) {
+        NoteBuildFile(BuildFileUse::Probed, program);
+        return ::access(program.c_str(), X_OK) == 0 ? program : "";
+    }
     const char* path = std::getenv("PATH");
     const std::string directories = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
     size_t start = 0;
@@ -50,8 +54,10 @@ std::string FindExecutable(const std::string& program) {
         const std::string candidate = directory + "/" + program;
         struct stat status {};
         if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            ::access(candidate.c_str(), X_OK) == 0)
+            ::access(candidate.c_str(), X_OK) == 0) {
+            NoteBuildFile(BuildFileUse::Read, candidate);
             return candidate;
+        }
         start = end + 1;
     }
     return {};

@@ -5,6 +5,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/build_file_log.h"
 #include "framework/components/q4x_strings.h"
 
 namespace vessaro {
@@ -18,6 +19,7 @@ void TQ4XFileOrDirectoryName::DoChange(IInterface* sender) {
 }
 
 bool TQ4XFileName::Exists() {
+    NoteBuildFile(BuildFileUse::Probed, Name);
     std::error_code ec;
     return !Name.empty() && std::filesystem::is_regular_file(Name, ec);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/persistence/byte_stream.h"
 #include "framework/components/component_packages.h"
@@ -70,6 +71,7 @@ bool TQ4XResourcePackageLoader_Q4XDirectory::CanHandle(const std::string& path) 
 
 std::string TQ4XResourcePackageLoader_Q4XDirectory::ReadBytes(IQ4XResourcePackageFile& file) {
     const std::string path = file.GetFullPath();
+    NoteBuildFile(BuildFileUse::Read, path);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);

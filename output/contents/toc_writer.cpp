@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/writer.h"
 #include "foundation/logging/logger.h"
@@ -33,7 +34,10 @@ void TqsVessaro_TocWriter::Begin(IQ4RTOC* toc, const std::string& topicFileName,
 void TqsVessaro_TocWriter::Save(const std::string& tocFileName) {
     // The contents are written before the pages, so their folder may not exist yet.
     const std::filesystem::path folder = std::filesystem::path(tocFileName).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
+    if (!folder.empty()) {
+        NoteBuildFile(BuildFileUse::Written, folder.string());
+        std::filesystem::create_directories(folder);
+    }
     SavePageText(writer_->GetText(), tocFileName);
     writer_->Reset();
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/files.h"
 #include "foundation/logging/logger.h"
 #include "framework/application/image_addins.h"
@@ -149,11 +150,13 @@ void TqsQ4RImageHandler::Prepare(IQ4RBuildProcess_ExecuteTaskArgs* args) {
 
     const std::string directory = project.GetImagesDirectory();
     std::error_code error;
+    NoteBuildFile(BuildFileUse::Probed, directory);
     if (std::filesystem::is_directory(directory, error)) {
         TStringList names;
         ListFileNamesByMaskSorted(directory, "*.*", false, true, true, &names);
         for (int i = 0; i < names.Count(); ++i) {
             const std::string& fileName = names[i];
+            NoteBuildFile(BuildFileUse::Read, (std::filesystem::path(directory) / fileName).string());
             if (!std::filesystem::is_regular_file(std::filesystem::path(directory) / fileName, error)) continue;
             const std::size_t dot = fileName.rfind('.');
             if (dot == std::string::npos) continue;
@@ -186,6 +189,7 @@ void TqsQ4RImageHandler::LoadComponentImages(const std::vector<std::string>& fil
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code error;
+        NoteBuildFile(BuildFileUse::Read, files[i]);
         if (!std::filesystem::is_regular_file(files[i], error))
             Logger().LogUserWarning("Nonexisting DCR file: " + files[i]);
         else
@@ -300,6 +304,8 @@ void TqsQ4RImageHandler::ConvertOne(const ImageInfo& image, const std::string& s
 bool TqsQ4RImageHandler::ConvertImage(const std::string& sourceFile, const std::string& readerFormat,
                                       const std::string& writerFormat, const std::string& targetFile) {
     std::error_code error;
+    NoteBuildFile(BuildFileUse::Read, sourceFile);
+    NoteBuildFile(BuildFileUse::Written, targetFile);
     if (!std::filesystem::is_regular_file(sourceFile, error)) {
         Logger().LogBug("File not found: " + sourceFile, "TqsQ4RImageHandler.ConvertImage");
         return false;

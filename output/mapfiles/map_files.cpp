@@ -9,6 +9,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
@@ -77,6 +78,7 @@ public:
 
     void Run(const std::vector<std::string>& topicFileNames, std::vector<std::string>& mapFileNames) {
         lastNumber_ = 0;
+        NoteBuildFile(BuildFileUse::Written, options_.MapsDirectory);
         std::filesystem::create_directories(options_.MapsDirectory);
         for (const std::string& name : topicFileNames) {
             const IntfPtr<IQ4RTOC_TopicFile> file = toc_.FindTopicFileByFullName(name);

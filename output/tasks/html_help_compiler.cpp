@@ -10,6 +10,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/file_names.h"
@@ -54,6 +55,7 @@ std::string LastLines(const std::vector<std::string>& lines) {
 struct RemovedFile {
     std::string name;
     ~RemovedFile() {
+        NoteBuildFile(BuildFileUse::Written, name);
         std::error_code ignored;
         fs::remove(name, ignored);
     }
@@ -223,6 +225,7 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     std::string target = helpFile.empty() ? ChangeFileExt(fullProject, ".chm") : helpFile;
     if (fs::path(target).is_relative()) target = (fs::path(directory) / target).string();
     std::error_code ignored;
+    NoteBuildFile(BuildFileUse::Written, target);
     fs::remove(target, ignored);
 
     const RemovedFile copy{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile.hhp")};
@@ -231,7 +234,10 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
         const std::vector<std::string>& files;
         ~RemoveAll() {
             std::error_code ignored;
-            for (const std::string& file : files) fs::remove(file, ignored);
+            for (const std::string& file : files) {
+                NoteBuildFile(BuildFileUse::Written, file);
+                fs::remove(file, ignored);
+            }
         }
     } removeMade{made.TemporaryFiles};
     const TCompilerRun run = RunCompilerProcess({program, copy.name}, directory,

@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include "foundation/files/build_file_log.h"
+
 namespace vessaro {
 
 TTemplateFileStamp TemplateFileStamp(const std::string& fileName) {
+    NoteBuildFile(BuildFileUse::Read, fileName);
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) return {};
     TTemplateFileStamp stamp;

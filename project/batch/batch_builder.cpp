@@ -12,6 +12,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "project/build_process_args.h"
+#include "project/uptodate/up_to_date_build.h"
 
 namespace vessaro {
 
@@ -65,7 +66,8 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
             TqsManualXMLWriter& writer = *builder.writer_;
             writer.WriteEmptyElementWithAttributes("LogFinished", {"Time", builder.clock_()}, true, true);
             writer.WriteEndTag("VessaroLog", true, true);
-            if (FileExists(logFile)) CopyFileOverwrite(logFile, ChangeFileExt(logFile, ".~log"));
+            const std::string oldLog = ChangeFileExt(logFile, ".~log");
+            if (FileExists(logFile)) CopyFileOverwrite(logFile, oldLog);
             // Saving must not hide the build's own exception.
             if (std::uncaught_exceptions() > 0) {
                 try {
@@ -74,6 +76,12 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
                 }
             } else {
                 WriteFileAtomically(logFile, writer.GetText());
+            }
+            if (const std::unique_ptr<UpToDateBuild> upToDate = std::move(builder.upToDate_)) {
+                upToDate->NoteWritten(logFile);
+                upToDate->NoteWritten(oldLog);
+                upToDate->Finish(builder.upToDateClean_ && builder.errors_ == 0 && builder.failures_ == 0 &&
+                                 std::uncaught_exceptions() == 0);
             }
         }
     } finish{*this, logFile};
@@ -125,6 +133,13 @@ void TQ4RBatchBuilder::LogError(const std::string& text) {
 void TQ4RBatchBuilder::LogFailure(const std::string& text) {
     ++failures_;
     LogElement("Failure", text);
+}
+
+void TQ4RBatchBuilder::LogMessage(const std::string& text) { LogElement("Message", text); }
+
+void TQ4RBatchBuilder::KeepBuildRecord(std::unique_ptr<UpToDateBuild> upToDate, bool clean) {
+    upToDate_ = std::move(upToDate);
+    upToDateClean_ = clean;
 }
 
 TQ4RBatchBuilder* BatchBuilder() { return CurrentBuilder(); }

@@ -14,6 +14,7 @@ namespace vessaro {
 
 class IQ4ROutput;
 class TqsManualXMLWriter;
+class UpToDateBuild;
 
 // What the batch build needs of the main window.
 class IBatchBuildWindow {
@@ -47,11 +48,18 @@ public:
     void BuildProject(const std::string& projectFile);
     void LogError(const std::string& text);
     void LogFailure(const std::string& text);
+    // A plain message of the build (OnLogged hears it as "Message").
+    void LogMessage(const std::string& text);
+    // The up-to-date session of the build: its record is written (or
+    // removed) once the log is saved, since the log belongs to the build's
+    // output. clean: the build skipped or finished without a failed task.
+    void KeepBuildRecord(std::unique_ptr<UpToDateBuild> upToDate, bool clean);
 
     // How many Error and Failure elements the log holds.
     int ErrorCount() const { return errors_; }
     int FailureCount() const { return failures_; }
-    // Told each Error and Failure as it is logged (kind "Error" or "Failure").
+    // Told each Error, Failure and Message as it is logged (kind "Error",
+    // "Failure" or "Message").
     std::function<void(const std::string& kind, const std::string& text)> OnLogged;
 
 private:
@@ -60,6 +68,8 @@ private:
     IBatchBuildWindow& window_;
     TBatchLogClock clock_;
     std::unique_ptr<TqsManualXMLWriter> writer_;
+    std::unique_ptr<UpToDateBuild> upToDate_;
+    bool upToDateClean_ = false;
     int errors_ = 0;
     int failures_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/strings.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
@@ -86,6 +87,7 @@ bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive
     std::string target = helpFile.empty() ? ChangeFileExt(project, ".hlp") : helpFile;
     if (std::filesystem::path(target).is_relative()) target = (std::filesystem::path(project).parent_path() / target).string();
     std::error_code ignored;
+    NoteBuildFile(BuildFileUse::Written, target);
     std::filesystem::remove(target, ignored);
 
     const TCompilerRun run = RunCompilerProcess({program, interactive ? "-xh" : "-x", project},

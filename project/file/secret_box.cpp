@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 
 namespace vessaro {
 
@@ -83,6 +84,7 @@ bool WriteAll(int fd, const unsigned char* buffer, size_t size) {
 
 // The key, when the file exists; checked before a byte is read.
 std::optional<TKey> ReadKeyFile(const std::string& fileName) {
+    NoteBuildFile(BuildFileUse::Read, fileName);
     const TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;

@@ -4,12 +4,15 @@
 
 #include <ctime>
 
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "sourceanalysis/cache/cache_table.h"
 
 namespace vessaro {
 
 std::optional<std::int64_t> SourceFileSeconds(const std::string& fileName) {
+    // What is cached of the file stands for reading it.
+    NoteBuildFile(BuildFileUse::Read, fileName);
     struct stat status {};
     if (::stat(NativePath(fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return static_cast<std::int64_t>(status.st_mtime);

@@ -1,6 +1,7 @@
 #include "sourceanalysis/cache/cache_table.h"
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 
@@ -50,10 +51,14 @@ std::string CacheTable::FileName() const { return JoinPath(Directory(), tableNam
 
 std::string CacheTable::StoredTableName() const { return ChangeFileExt(tableName_, ""); }
 
-bool CacheTable::Exists() const { return !tableName_.empty() && FileExists(FileName()); }
+bool CacheTable::Exists() const {
+    if (!tableName_.empty()) NoteBuildFile(BuildFileUse::Cache, FileName());
+    return !tableName_.empty() && FileExists(FileName());
+}
 
 TableVersion CacheTable::UserVersion() {
     if (database_) return TableVersion::Decode(database_->UserVersion());
+    NoteBuildFile(BuildFileUse::Cache, FileName());
     SqliteDatabase database(FileName(), SqliteOpenMode::ReadOnly);
     return TableVersion::Decode(database.UserVersion());
 }
@@ -64,6 +69,7 @@ void CacheTable::OpenReadOnly() { OpenWith(SqliteOpenMode::ReadOnly); }
 
 void CacheTable::OpenWith(SqliteOpenMode mode) {
     if (Active()) return;
+    NoteBuildFile(BuildFileUse::Cache, FileName());
     auto database = std::make_unique<SqliteDatabase>(FileName(), mode);
     if (!database->TableExists(StoredTableName()))
         throw ECacheTableError("Cache table file " + FileName() + ": it holds no table " + StoredTableName());

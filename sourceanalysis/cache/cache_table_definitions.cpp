@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/files/build_file_log.h"
 #include "platform/sqlite_table.h"
 
 namespace vessaro {
@@ -45,7 +46,10 @@ std::string CreateTableText(const CacheTableDef& definition) {
 // A database file comes with journal files of the same name.
 void DeleteTableFile(const std::string& fileName) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(fileName + suffix, ignored);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        NoteBuildFile(BuildFileUse::Cache, fileName + suffix);
+        std::filesystem::remove(fileName + suffix, ignored);
+    }
 }
 
 }  // namespace
@@ -106,6 +110,7 @@ const CacheTableDef* FindCacheTableDef(std::string_view tableName) {
 
 void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
     DeleteTableFile(fileName);
+    NoteBuildFile(BuildFileUse::Cache, fileName);
     SqliteDatabase database(fileName, SqliteOpenMode::Create);
     database.Execute("BEGIN");
     database.Execute(CreateTableText(definition));

@@ -1,0 +1,40 @@
+#pragma once
+// The files a build reads, looks for and writes, told to the log that the
+// running build installed on its thread. The file routines report each use
+// with one call; without an installed log the call does nothing.
+
+#include <string_view>
+
+namespace vessaro {
+
+enum class BuildFileUse {
+    Read,      // a file read (or a file whose date decides what is read)
+    Probed,    // a name looked up: it may exist or not
+    Listed,    // a directory whose entries were listed or searched
+    Written,   // a file or directory written, made or removed
+    Cache,     // a cache the build may change: neither input nor output
+};
+
+class BuildFileLog {
+public:
+    virtual ~BuildFileLog() = default;
+    virtual void Note(BuildFileUse use, std::string_view path) = 0;
+};
+
+// Installs the log for the scope's life on this thread (the log before it
+// comes back at the end).
+class BuildFileLogScope {
+public:
+    explicit BuildFileLogScope(BuildFileLog& log);
+    ~BuildFileLogScope();
+    BuildFileLogScope(const BuildFileLogScope&) = delete;
+    BuildFileLogScope& operator=(const BuildFileLogScope&) = delete;
+
+private:
+    BuildFileLog* previous_;
+};
+
+// Tells the installed log, if any.
+void NoteBuildFile(BuildFileUse use, std::string_view path);
+
+}  // namespace vessaro

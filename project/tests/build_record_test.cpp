@@ -1,0 +1,221 @@
+// The build record: its text, the recorder of a build's files, and the
+// up-to-date check that skips a build when nothing changed.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_io.h"
+#include "foundation/tests/scratch_directory.h"
+#include "project/uptodate/build_file_recorder.h"
+#include "project/uptodate/build_record.h"
+#include "project/uptodate/up_to_date_build.h"
+
+using namespace vessaro;
+using namespace vessaro::testing_support;
+
+namespace {
+
+// Moves the path's modification time on by a second.
+void Bump(const std::string& path) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0) << path;
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_sec += 1;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+TEST(BuildRecord, TextReadsBackAsTheRecord) {
+    BuildRecord record{{"/p/Lib.Q4RProject", {"HTML", "CHM"}, 2},
+                       {{false, {FileStampKind::File, 12, 1700000000123456789}, "/p/a b.pas"},
+                        {false, {FileStampKind::Directory, 0, 5}, "/p"},
+                        {true, {FileStampKind::Missing, 0, 0}, "/p/out/gone.htm"}}};
+    const std::optional<std::string> text = BuildRecordText(record);
+    ASSERT_TRUE(text);
+    const std::optional<BuildRecord> back = ParseBuildRecord(*text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->request, record.request);
+    EXPECT_EQ(back->entries, record.entries);
+    // A name that would break the lines is not recorded.
+    record.entries[0].path = "/p/new\nline";
+    EXPECT_FALSE(BuildRecordText(record));
+}
+
+TEST(BuildRecord, AnythingElseIsNoRecord) {
+    const std::string head = "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\ndepth\t1\n";
+    const char* texts[] = {
+        "",
+        "VessaroBuildRecord 2\nproject\t/p/L.Q4RProject\ndepth\t1\n",
+        "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\n",           // no depth
+        "VessaroBuildRecord 1\ndepth\t1\n",                            // no project
+        "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\ndepth\tx\n",  // depth not a number
+    };
+    for (const char* text : texts) EXPECT_FALSE(ParseBuildRecord(text)) << text;
+    const char* lines[] = {
+        "in\tfile\t1\t2\t/p/a.pas",          // cut short: no line end
+        "in\tfolder\t1\t2\t/p/a.pas\n",      // unknown kind
+        "in\tfile\t1x\t2\t/p/a.pas\n",       // bad size
+        "in\tfile\t1\t2\n",                  // no path
+        "in\tfile\t1\t2\t\n",                // empty path
+        "seen\tfile\t1\t2\t/p/a.pas\n",      // unknown line
+        "depth\t2\n",                        // twice
+    };
+    for (const char* line : lines) EXPECT_FALSE(ParseBuildRecord(head + line)) << line;
+    EXPECT_TRUE(ParseBuildRecord(head + "in\tfile\t1\t2\t/p/a\tb.pas\n"));
+}
+
+class Recorder : public ::testing::Test {
+protected:
+    ScratchDirectory scratch;
+    BuildFileRecorder recorder;
+    std::string Dir() const { return RecordedPath(scratch.Path()); }
+};
+
+TEST_F(Recorder, AMissingNameRecordsItsDirectoryButNoHigher) {
+    std::filesystem::create_directory(scratch.File("src"));
+    recorder.Note(BuildFileUse::Probed, scratch.File("src/Gone.pas"));
+    recorder.Note(BuildFileUse::Probed, scratch.File("nodir/Gone.pas"));
+    const auto entries = recorder.FinalEntries("");
+    ASSERT_TRUE(entries);
+    std::vector<std::pair<std::string, FileStampKind>> seen;
+    for (const BuildRecordEntry& entry : *entries) seen.emplace_back(entry.path, entry.stamp.kind);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, FileStampKind>>{
+                        {Dir() + "/nodir", FileStampKind::Missing},
+                        {Dir() + "/nodir/Gone.pas", FileStampKind::Missing},
+                        {Dir() + "/src", FileStampKind::Directory},
+                        {Dir() + "/src/Gone.pas", FileStampKind::Missing}}));
+}
+
+TEST_F(Recorder, AnInputChangedDuringTheBuildLeavesNoRecord) {
+    const std::string unit = scratch.Write("a.pas", "unit a;");
+    std::filesystem::create_directory(scratch.File("src"));
+    const struct {
+        const char* what;
+        std::string path;
+        BuildFileUse use;
+    } cases[] = {{"a file read", unit, BuildFileUse::Read},
+                 {"a directory looked into", scratch.File("src"), BuildFileUse::Listed}};
+    for (const auto& c : cases) {
+        BuildFileRecorder own;
+        own.Note(c.use, c.path);
+        ASSERT_TRUE(own.FinalEntries("")) << c.what;
+        Bump(c.path);
+        EXPECT_FALSE(own.FinalEntries("")) << c.what;
+    }
+}
+
+TEST_F(Recorder, WhatTheBuildWritesIsStampedAtTheEnd) {
+    const std::string out = scratch.File("out");
+    std::filesystem::create_directory(out);
+    recorder.Note(BuildFileUse::Listed, out);
+    recorder.Note(BuildFileUse::Read, scratch.File("page.htm"));  // missing when first read
+    {
+        const BuildFileLogScope scope(recorder);
+        WriteFileAtomically(out + "/page.htm", "<p>");
+        WriteFileAtomically(scratch.File("page.htm"), "<p>");
+    }
+    Bump(out);  // the directory the build wrote into may change
+    const auto entries = recorder.FinalEntries(RecordedPath(out));
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 3u);  // the scratch directory, two pages; "out" is left out
+    for (const BuildRecordEntry& entry : *entries)
+        if (entry.path.ends_with(".htm")) {
+            EXPECT_TRUE(entry.output) << entry.path;
+            EXPECT_EQ(entry.stamp, StampOf(entry.path)) << entry.path;
+        }
+}
+
+TEST_F(Recorder, CachesAreLeftOutAndMayChangeTheirDirectory) {
+    const std::string cache = scratch.File("cache");
+    std::filesystem::create_directory(cache);
+    recorder.Note(BuildFileUse::Listed, cache);
+    recorder.Note(BuildFileUse::Probed, cache + "/Units.dat");
+    recorder.Note(BuildFileUse::Cache, cache + "/Units.dat");
+    scratch.Write("cache/Units.dat", "rows");
+    Bump(cache);
+    const auto entries = recorder.FinalEntries("");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().path, RecordedPath(cache));
+}
+
+class UpToDate : public ::testing::Test {
+protected:
+    ScratchDirectory scratch;
+    std::string project = scratch.Write("Lib.Q4RProject", "<project/>");
+    std::string unit = scratch.Write("a.pas", "unit a;");
+    std::string record = scratch.File("LocalCache/BuildRecord.txt");
+
+    std::unique_ptr<UpToDateBuild> Session(int depth = 1) {
+        return std::make_unique<UpToDateBuild>(BuildRequest{RecordedPath(project), {"HTML"}, depth}, record,
+                                               std::vector<std::string>{project}, std::vector<std::string>{});
+    }
+    // A clean build that reads the unit and writes a page.
+    void Build() {
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        ASSERT_FALSE(session->Holds());
+        {
+            const BuildFileLogScope scope(session->Recorder());
+            NoteBuildFile(BuildFileUse::Listed, scratch.Path());
+            ReadFileBytes(unit);
+            WriteFileAtomically(scratch.File("out/page.htm"), "page");
+        }
+        session->Finish(true);
+        ASSERT_TRUE(std::filesystem::exists(record));
+    }
+};
+
+TEST_F(UpToDate, ABuildWithNothingChangedIsSkipped) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    EXPECT_TRUE(Session()->Holds());
+    EXPECT_FALSE(Session(2)->Holds()) << "another depth";
+}
+
+TEST_F(UpToDate, AnyChangeMeansAFullBuildAndNoRecordUntilItEnds) {
+    std::filesystem::create_directory(scratch.File("out"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"an input", [&] { Bump(unit); }},
+        {"the project file", [&] { Bump(project); }},
+        {"a deleted output", [&] { std::filesystem::remove(scratch.File("out/page.htm")); }},
+        {"a malformed record", [&] { WriteFileAtomically(record, "VessaroBuildRecord 1\nrubbish\n"); }},
+    };
+    for (const auto& c : cases) {
+        Build();
+        c.change();
+        EXPECT_FALSE(Session()->Holds()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(record)) << c.what;
+    }
+}
+
+TEST_F(UpToDate, AFailedBuildRemovesTheRecord) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    const std::unique_ptr<UpToDateBuild> session = Session();
+    session->Finish(false);
+    EXPECT_FALSE(std::filesystem::exists(record));
+}
+
+TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    const std::unique_ptr<UpToDateBuild> skipped = Session();
+    ASSERT_TRUE(skipped->Holds());
+    // The batch log beside the project, written after the check.
+    WriteFileAtomically(scratch.File("Lib.log"), "log");
+    skipped->NoteWritten(scratch.File("Lib.log"));
+    skipped->Finish(true);
+    EXPECT_TRUE(Session()->Holds());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The recorder of the files a build uses.
+
+#include "project/uptodate/build_file_recorder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+namespace vessaro {
+
+std::string RecordedParent(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || path == "/") return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
+    if (path.empty()) return;
+    const std::string noted(path);
+    auto found = recordedPaths_.find(noted);
+    if (found == recordedPaths_.end()) found = recordedPaths_.emplace(noted, RecordedPath(noted)).first;
+    NoteRecorded(use, found->second);
+}
+
+void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) {
+    auto [at, added] = seen_.try_emplace(path);
+    // What a cache holds is made again from the inputs when it goes, and
+    // builds of other projects change the shared ones.
+    if (use == BuildFileUse::Written || use == BuildFileUse::Cache) at->second.written = true;
+    if (use == BuildFileUse::Cache) at->second.cache = true;
+    if (!added) return;
+    at->second.first = StampOf(path);
+    // A name looked for and not there appears with an entry of its
+    // directory (in any letter case): the directory's time tells. When the
+    // directory is missing too, its appearing tells, so the search goes no
+    // higher.
+    if (use != BuildFileUse::Written && at->second.first.kind == FileStampKind::Missing) {
+        const std::string parent = RecordedParent(path);
+        if (!parent.empty()) seen_.try_emplace(parent, Seen{StampOf(parent)});
+    }
+}
+
+void BuildFileRecorder::AddInput(const std::string& path) { Note(BuildFileUse::Read, path); }
+
+void BuildFileRecorder::AddInputTree(const std::string& directory) {
+    Note(BuildFileUse::Listed, directory);
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error))
+        NoteRecorded(BuildFileUse::Read, RecordedPath(it->path().string()));
+}
+
+std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(const std::string& leftOut) const {
+    // Directories the build wrote into (or made a path below) change by
+    // themselves.
+    std::unordered_set<std::string> writtenInto;
+    for (const auto& [path, seen] : seen_)
+        if (seen.written)
+            for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
+                 parent = RecordedParent(parent)) {
+            }
+    std::vector<BuildRecordEntry> entries;
+    entries.reserve(seen_.size());
+    for (const auto& [path, seen] : seen_) {
+        if (path == leftOut || seen.cache) continue;
+        BuildRecordEntry entry{seen.written, StampOf(path), path};
+        if (!seen.written && entry.stamp != seen.first && !writtenInto.contains(path)) return std::nullopt;
+        entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
+    return entries;
+}
+
+std::vector<std::string> BuildFileRecorder::WrittenPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, seen] : seen_)
+        if (seen.written) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,50 @@
+#pragma once
+// The build file log that remembers, for every path the build used, how the
+// path stood when first seen and whether the build wrote it; at the end it
+// gives the record's entries, or nothing when an input the build did not
+// write changed while it ran.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/files/build_file_log.h"
+#include "project/uptodate/build_record.h"
+
+namespace vessaro {
+
+class BuildFileRecorder final : public BuildFileLog {
+public:
+    void Note(BuildFileUse use, std::string_view path) override;
+    // An input the hooks do not see (the project file, settings, the
+    // program): stamped now.
+    void AddInput(const std::string& path);
+    // Every file and directory below the directory (and itself), stamped now.
+    void AddInputTree(const std::string& directory);
+
+    // The entries as the paths stand now, sorted by path, leaving out the
+    // directory given (the record's own) and caches. Nothing when an input changed
+    // since first seen: a file the build did not write, or a directory the
+    // build wrote nothing into.
+    std::optional<std::vector<BuildRecordEntry>> FinalEntries(const std::string& leftOut) const;
+    // The paths written, as recorded.
+    std::vector<std::string> WrittenPaths() const;
+
+private:
+    struct Seen {
+        FileStamp first;
+        bool written = false;
+        bool cache = false;  // left out of the record
+    };
+    void NoteRecorded(BuildFileUse use, const std::string& path);
+
+    std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
+    std::unordered_map<std::string, Seen> seen_;
+};
+
+// The parent directory of a recorded path; empty for the root.
+std::string RecordedParent(const std::string& path);
+
+}  // namespace vessaro

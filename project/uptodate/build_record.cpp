@@ -1,0 +1,164 @@
+// Writing, reading and checking the build record.
+
+#include "project/uptodate/build_record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <thread>
+#include <string_view>
+
+namespace vessaro {
+
+namespace {
+
+constexpr std::string_view kFormatLine = "VessaroBuildRecord 1";
+
+bool Plain(const std::string& text) { return text.find_first_of("\t\r\n") == std::string::npos; }
+
+// The fields of a line split at tabs, at most count of them (the last takes
+// the rest); answers how many there are.
+size_t Fields(std::string_view line, size_t count, std::array<std::string_view, 5>& fields) {
+    size_t found = 0;
+    while (found + 1 < count) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) break;
+        fields[found++] = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    fields[found++] = line;
+    return found;
+}
+
+bool ReadNumber(std::string_view text, std::int64_t& number) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+}  // namespace
+
+std::optional<std::string> BuildRecordText(const BuildRecord& record) {
+    const BuildRequest& request = record.request;
+    if (!Plain(request.project)) return std::nullopt;
+    std::string text(kFormatLine);
+    text += "\nproject\t" + request.project + "\ndepth\t" + std::to_string(request.depth) + '\n';
+    for (const std::string& output : request.outputs) {
+        if (!Plain(output)) return std::nullopt;
+        text += "output\t" + output + '\n';
+    }
+    for (const BuildRecordEntry& entry : record.entries) {
+        if (!Plain(entry.path) || entry.path.empty()) return std::nullopt;
+        text += std::string(entry.output ? "out\t" : "in\t") + FileStampKindName(entry.stamp.kind) + '\t' +
+                std::to_string(entry.stamp.size) + '\t' + std::to_string(entry.stamp.modifiedNs) + '\t' +
+                entry.path + '\n';
+    }
+    return text;
+}
+
+std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
+    BuildRecordView record;
+    record.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+    size_t at = 0;
+    bool formatSeen = false, projectSeen = false, depthSeen = false;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) return std::nullopt;  // cut short
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!formatSeen) {
+            if (line != kFormatLine) return std::nullopt;
+            formatSeen = true;
+            continue;
+        }
+        std::array<std::string_view, 5> head;
+        if (Fields(line, 2, head) != 2) return std::nullopt;
+        if (head[0] == "project" && !projectSeen) {
+            record.request.project = std::string(head[1]);
+            projectSeen = true;
+        } else if (head[0] == "depth" && !depthSeen) {
+            std::int64_t depth = 0;
+            if (!ReadNumber(head[1], depth) || depth < 0 || depth > 255) return std::nullopt;
+            record.request.depth = static_cast<int>(depth);
+            depthSeen = true;
+        } else if (head[0] == "output") {
+            record.request.outputs.emplace_back(head[1]);
+        } else if (head[0] == "in" || head[0] == "out") {
+            std::array<std::string_view, 5> fields;
+            BuildRecordView::Entry entry;
+            entry.output = head[0] == "out";
+            if (Fields(line, 5, fields) != 5 || !ParseFileStampKind(fields[1], entry.stamp.kind) ||
+                !ReadNumber(fields[2], entry.stamp.size) || !ReadNumber(fields[3], entry.stamp.modifiedNs) ||
+                fields[4].empty())
+                return std::nullopt;
+            entry.path = fields[4];
+            record.entries.push_back(entry);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!formatSeen || !projectSeen || !depthSeen) return std::nullopt;
+    return record;
+}
+
+BuildRecord BuildRecordView::ToRecord() const {
+    BuildRecord record{request, {}};
+    record.entries.reserve(entries.size());
+    for (const Entry& entry : entries) record.entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
+    return record;
+}
+
+std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
+    const std::optional<BuildRecordView> view = ParseBuildRecordView(text);
+    if (!view) return std::nullopt;
+    return view->ToRecord();
+}
+
+bool BuildRecordHolds(const BuildRecordView& record) {
+    const std::vector<BuildRecordView::Entry>& entries = record.entries;
+    std::atomic<bool> differs{false};
+    // Entries come sorted by path: each directory is opened once for the
+    // names in it, which saves the walk down every path.
+    auto check = [&](size_t from, size_t to) {
+        std::string directory, name;
+        int directoryFd = -1;
+        for (size_t i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
+            const std::string_view path = entries[i].path;
+            const size_t slash = path.rfind('/');
+            if (slash == std::string_view::npos || slash + 1 == path.size()) {
+                differs = StampOf(std::string(path)) != entries[i].stamp;
+                continue;
+            }
+            const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
+            if (directoryFd < 0 || parent != directory) {
+                if (directoryFd >= 0) ::close(directoryFd);
+                directory.assign(parent);
+                directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            }
+            name.assign(path.substr(slash + 1));
+            if (StampAt(directoryFd, name.c_str()) != entries[i].stamp) differs = true;
+        }
+        if (directoryFd >= 0) ::close(directoryFd);
+    };
+    // A stat costs little, but a big output has thousands of pages.
+    // More threads than four wait on each other in the kernel.
+    constexpr size_t kPerThread = 2048;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min({cores, size_t{4}, (entries.size() + kPerThread - 1) / kPerThread});
+    if (threads <= 1) {
+        check(0, entries.size());
+    } else {
+        std::vector<std::jthread> workers;
+        const size_t share = (entries.size() + threads - 1) / threads;
+        for (size_t t = 1; t < threads; ++t)
+            workers.emplace_back(check, t * share, std::min(entries.size(), (t + 1) * share));
+        check(0, share);
+    }
+    return !differs;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,68 @@
+#pragma once
+// The record of the last clean build of a project: which outputs were built
+// at which depth, and the stamp of every file and directory the build read,
+// looked into or wrote. A build whose record still holds has nothing to do.
+//
+// Text form (one item a line, fields separated by tabs, the path last):
+//   VessaroBuildRecord 1
+//   project <tab> <project file>
+//   depth <tab> <depth>
+//   output <tab> <name>                        (in build order)
+//   in|out <tab> file|directory|missing <tab> <size> <tab> <mtime ns> <tab> <path>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/uptodate/file_stamp.h"
+
+namespace vessaro {
+
+struct BuildRecordEntry {
+    bool output = false;  // written by the build, else read or looked into
+    FileStamp stamp;
+    std::string path;
+    bool operator==(const BuildRecordEntry&) const = default;
+};
+
+// What a build was asked to do; a record serves only the same request.
+struct BuildRequest {
+    std::string project;
+    std::vector<std::string> outputs;
+    int depth = 0;
+    bool operator==(const BuildRequest&) const = default;
+};
+
+struct BuildRecord {
+    BuildRequest request;
+    std::vector<BuildRecordEntry> entries;
+};
+
+// The record as text; nothing when a name holds a line break or a tab
+// (such a build is not recorded).
+std::optional<std::string> BuildRecordText(const BuildRecord& record);
+// The record of the text; nothing when the text is not one.
+std::optional<BuildRecord> ParseBuildRecord(const std::string& text);
+
+// A record read in place, for the check before a build: no string per
+// entry, each path a piece of the text it was read from.
+struct BuildRecordView {
+    struct Entry {
+        bool output = false;
+        FileStamp stamp;
+        std::string_view path;
+    };
+    BuildRequest request;
+    std::vector<Entry> entries;
+    BuildRecord ToRecord() const;
+};
+// Reads the record of the text, which must outlive the view. Nothing when
+// the text is no record.
+std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);
+
+// True when every entry stats as recorded (large records are stat'ed by a
+// few threads at once).
+bool BuildRecordHolds(const BuildRecordView& record);
+
+}  // namespace vessaro

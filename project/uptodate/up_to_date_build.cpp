@@ -1,0 +1,137 @@
+// The up-to-date check of a build and its record.
+
+#include "project/uptodate/up_to_date_build.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "framework/components/resource_package_directories.h"
+#include "platform/registry_store.h"
+#include "project/file/secret_box.h"
+
+namespace vessaro {
+
+UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
+                             const std::vector<std::string>& inputTrees)
+    : request_(std::move(request)), recordFile_(RecordedPath(recordFile)) {
+    for (const std::string& input : inputs) {
+        recorder_.AddInput(input);
+        ownInputs_.push_back(RecordedPath(input));
+    }
+    for (const std::string& tree : inputTrees) {
+        recorder_.AddInputTree(tree);
+        ownInputs_.push_back(RecordedPath(tree));
+    }
+}
+
+namespace {
+
+// The record of the text when it serves the request and covers the inputs.
+std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequest& request,
+                                          const std::vector<std::string>& inputs) {
+    std::optional<BuildRecordView> record = ParseBuildRecordView(text);
+    if (!record || record->request != request) return std::nullopt;
+    std::unordered_set<std::string_view> missing(inputs.begin(), inputs.end());
+    for (const BuildRecordView::Entry& entry : record->entries)
+        if (missing.erase(entry.path) > 0 && missing.empty()) break;
+    if (!missing.empty()) return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
+bool UpToDateBuild::Holds() {
+    heldRecord_.reset();
+    heldText_ = std::make_unique<MappedText>(recordFile_);
+    heldRecord_ = ReadRecord(heldText_->Text(), request_, ownInputs_);
+    if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
+    heldRecord_.reset();
+    // The build runs: until it ends clean, no record stands for its output.
+    std::error_code ignored;
+    std::filesystem::remove(recordFile_, ignored);
+    return false;
+}
+
+void UpToDateBuild::Finish(bool clean) {
+    // The record's directory is made before the stamps are taken: making it
+    // changes the directory above.
+    std::error_code error;
+    if (clean) std::filesystem::create_directories(RecordedParent(recordFile_), error);
+    std::optional<BuildRecord> record;
+    if (clean && heldRecord_) {
+        // Only what was written since the check (the log) is stamped anew,
+        // with the directories above it.
+        record = heldRecord_->ToRecord();
+        std::unordered_set<std::string> renewed;
+        for (const std::string& path : recorder_.WrittenPaths())
+            for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
+            }
+        for (BuildRecordEntry& entry : record->entries)
+            if (renewed.erase(entry.path) > 0) entry.stamp = StampOf(entry.path);
+        for (const std::string& path : recorder_.WrittenPaths())
+            if (renewed.contains(path)) record->entries.push_back({true, StampOf(path), path});
+    } else if (clean) {
+        std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
+        if (entries) record = BuildRecord{request_, std::move(*entries)};
+    }
+    const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
+    try {
+        if (text && !error) {
+            WriteFileAtomically(recordFile_, *text);
+            return;
+        }
+    } catch (const Exception&) {
+        // Without a record the next build runs in full.
+    }
+    std::filesystem::remove(recordFile_, error);
+}
+
+MappedText::MappedText(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        // Mapped with its pages at once: a record of a big output runs to
+        // megabytes, and faulting them in one by one costs more than reading.
+        void* at = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at != MAP_FAILED) {
+            data_ = static_cast<const char*>(at);
+            size_ = static_cast<size_t>(status.st_size);
+        }
+    }
+    ::close(fd);
+}
+
+MappedText::~MappedText() {
+    if (data_) ::munmap(const_cast<char*>(data_), size_);
+}
+
+std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
+                                                        const std::string& localCacheDirectory,
+                                                        std::vector<std::string> outputs, int depth,
+                                                        const std::vector<std::string>& extraPackages) {
+    if (projectFile.empty() || localCacheDirectory.empty()) return nullptr;
+    std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) inputs.push_back(program.string());
+    std::vector<std::string> trees;
+    const std::string programDirectory = ResourceProgramDirectory();
+    for (const char* folder : {"system", "addins", "schemas"}) trees.push_back(programDirectory + folder);
+    for (const std::string& package : extraPackages) trees.push_back(package);
+    BuildRequest request{RecordedPath(projectFile), std::move(outputs), depth};
+    return std::make_unique<UpToDateBuild>(std::move(request),
+                                           IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs,
+                                           trees);
+}
+
+}  // namespace vessaro

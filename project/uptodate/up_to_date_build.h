@@ -1,0 +1,84 @@
+#pragma once
+// A build that is skipped when nothing changed since the last clean build of
+// the same outputs at the same depth. Before the tasks run, Holds tells
+// whether the record in the project's local cache still holds; while they
+// run, the recorder (installed with BuildFileLogScope) notes every file the
+// build uses; Finish then writes the record of a clean build atomically, or
+// removes the record after any other. A record that is missing, unreadable
+// or malformed only means a full build.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/uptodate/build_file_recorder.h"
+#include "project/uptodate/build_record.h"
+
+namespace vessaro {
+
+// What a build says when it is skipped.
+inline constexpr const char* kNothingChangedMessage =
+    "Nothing changed since the last build; the output is up to date.";
+
+// A file's bytes mapped read-only; empty when it cannot be read.
+class MappedText {
+public:
+    explicit MappedText(const std::string& fileName);
+    ~MappedText();
+    MappedText(const MappedText&) = delete;
+    MappedText& operator=(const MappedText&) = delete;
+    std::string_view Text() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+class UpToDateBuild {
+public:
+    UpToDateBuild(const UpToDateBuild&) = delete;
+    UpToDateBuild& operator=(const UpToDateBuild&) = delete;
+    // recordFile: where the record lives. inputs: files the hooks do not
+    // see; inputTrees: directories whose every file is an input (resource
+    // packages). All are stamped now.
+    UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
+                  const std::vector<std::string>& inputTrees);
+
+    // True when the record is for this request, covers this build's own
+    // inputs and every entry stats as recorded. A record that does not hold
+    // is removed: the build runs.
+    bool Holds();
+    BuildFileRecorder& Recorder() { return recorder_; }
+    // Something written after the tasks (the batch log), to be stamped as
+    // the build's output.
+    void NoteWritten(const std::string& path) { recorder_.Note(BuildFileUse::Written, path); }
+    // clean: no task failed, nothing broke the build, no error. A clean
+    // build writes the record (unless an input changed while it ran); a
+    // skipped one writes it again with what was written since; any other
+    // removes it.
+    void Finish(bool clean);
+
+    const std::string& RecordFile() const { return recordFile_; }
+
+private:
+    BuildRequest request_;
+    std::string recordFile_;
+    std::vector<std::string> ownInputs_;  // as recorded
+    BuildFileRecorder recorder_;
+    // The record Holds found true, read in place from its text.
+    std::unique_ptr<MappedText> heldText_;
+    std::optional<BuildRecordView> heldRecord_;
+};
+
+// The session of a project's build: the record in its local cache
+// ("BuildRecord.txt"), the project file, the settings and secret key files,
+// the running program and the resource packages in use (the program's
+// "system", "addins" and "schemas" folders and the extra ones given) as
+// inputs. Nothing for a project without a file.
+std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
+                                                        const std::string& localCacheDirectory,
+                                                        std::vector<std::string> outputs, int depth,
+                                                        const std::vector<std::string>& extraPackages);
+
+}  // namespace vessaro
