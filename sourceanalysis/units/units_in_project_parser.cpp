@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/memory_mapped_file.h"
 #include "foundation/host/break_check.h"
@@ -64,7 +65,9 @@ TQ4R_UnitsInProjectParser::~TQ4R_UnitsInProjectParser() { registry_->ReleaseList
 IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return registry_; }
 
 void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
-    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_);
+    // The source directories are read once for the whole parse.
+    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_,
+                                                               std::make_shared<DirectoryListingCache>());
     fullSettings_ = settings.Full;
     usesClauseSettings_ = settings.UsesClauses;
 }
