@@ -75,6 +75,10 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
     }
 }
 
+void TQ4RDelphiUnitsDatabase::BeginStoring() { dataset_->BeginBatch(); }
+
+void TQ4RDelphiUnitsDatabase::EndStoring() { dataset_->EndBatch(); }
+
 std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
     const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) {
     if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;

@@ -39,6 +39,10 @@ public:
     // When the record was written; 0 and found false when there is none.
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
+    // Stores between the two reach the disk together when EndStoring is
+    // called (a parse of many units writes once, not once a unit).
+    virtual void BeginStoring() = 0;
+    virtual void EndStoring() = 0;
 };
 
 class TQ4RDelphiUnitsDatabase : public TInterfacedObject, public IQ4RDelphiUnitsDatabase {
@@ -55,6 +59,8 @@ public:
                                                                     IqsDelphiParserSettings& settings) override;
     TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                            bool& found) override;
+    void BeginStoring() override;
+    void EndStoring() override;
 
 private:
     // Locates the record of the file and version, and keeps it only while

@@ -86,6 +86,9 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     TLogTask task("Parsing Delphi units");
     statusReporter_->SetStatusText("Parsing all units...");
     statusReporter_->SetMax(unitFiles_->Count());
+    // The parsed units reach the cache file together; what was stored
+    // before a failure or a break is kept.
+    cache_->BeginStoring();
     try {
         for (int i = 0; i < unitFiles_->Count(); ++i) {
             ProcessMessagesAndCheckBreak();
@@ -93,9 +96,15 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
         }
     } catch (...) {
         statusReporter_->SetStatusText("");
+        try {
+            cache_->EndStoring();
+        } catch (const std::exception& e) {
+            Logger().LogUserWarning(e.what());
+        }
         throw;
     }
     statusReporter_->SetStatusText("");
+    cache_->EndStoring();
     task.Succeeded();
     return counts_;
 }
