@@ -39,8 +39,9 @@ public:
     // When the record was written; 0 and found false when there is none.
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
-    // Stores between the two reach the disk together when EndStoring is
-    // called (a parse of many units writes once, not once a unit).
+    // Stores between the two reach the disk in batches (a parse of many
+    // units writes once every so many units, not once a unit); the last
+    // batch when EndStoring is called.
     virtual void BeginStoring() = 0;
     virtual void EndStoring() = 0;
 };
@@ -62,12 +63,18 @@ public:
     void BeginStoring() override;
     void EndStoring() override;
 
+    // Units stored in one transaction at most: the file stays locked for
+    // other writers while a batch is open.
+    static constexpr int kUnitsPerBatch = 32;
+
 private:
     // Locates the record of the file and version, and keeps it only while
     // the file is not newer and what the parse read still holds.
     bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings);
 
     ProvidedDataset dataset_;
+    bool storing_ = false;
+    int storedInBatch_ = 0;
 };
 
 // The program's units cache over the program's provider list, made on first
