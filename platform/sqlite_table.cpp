@@ -138,6 +138,8 @@ bool SqliteDatabase::TableExists(std::string_view name) {
 
 std::int64_t SqliteDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(handle_); }
 
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
 void SqliteDatabase::RaiseLastError() {
     const int code = sqlite3_errcode(handle_) & 0xFF;
     RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_), code == SQLITE_NOTADB || code == SQLITE_CORRUPT);

@@ -92,6 +92,9 @@ public:
     bool TableExists(std::string_view name);
     // The ID given to the last row inserted.
     std::int64_t LastInsertRowId();
+    // True between BEGIN and the COMMIT or ROLLBACK that ends it (SQLite may
+    // end it itself after some failures).
+    bool InTransaction() const;
 
     // Raises ECacheTableError with SQLite's reason for the last failure.
     [[noreturn]] void RaiseLastError();

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include "foundation/base/errors.h"
@@ -20,13 +19,13 @@ namespace {
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
 
 // O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
-// would not.
+// would not. The process id and a counter make the name unique among
+// running writers; one left over by a crashed process of the same id only
+// costs another attempt.
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                   std::to_string(random() % 100000);
+        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) ThrowErrno();

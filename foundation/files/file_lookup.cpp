@@ -5,6 +5,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -18,8 +19,17 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path.empty() ? "." : path, ec)) && !ec;
 }
 
+// True when directory (empty or ending in '/') holds an entry named part.
+bool EntryExists(const std::string& directory, const std::string& part, DirectoryListingCache* listings) {
+    if (listings && part != "." && part != "..")
+        if (const DirectoryListing* listing = listings->Listing(directory)) return listing->Find(part) != nullptr;
+    return Exists(directory + part);
+}
+
 // The entry of directory named like name ignoring case, empty when none.
-std::string MatchInDirectory(const std::string& directory, const std::string& name) {
+std::string MatchInDirectory(const std::string& directory, const std::string& name, DirectoryListingCache* listings) {
+    if (listings)
+        if (const DirectoryListing* listing = listings->Listing(directory)) return listing->FindIgnoringCase(name);
     std::string best;
     NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
     std::error_code ec;
@@ -32,11 +42,18 @@ std::string MatchInDirectory(const std::string& directory, const std::string& na
 
 }  // namespace
 
-std::string FindPathIgnoringCase(std::string_view path) {
+std::string FindPathIgnoringCase(std::string_view path) { return FindPathIgnoringCase(path, nullptr); }
+
+std::string FindFileIgnoringCase(std::string_view fileName) { return FindFileIgnoringCase(fileName, nullptr); }
+
+std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* listings) {
     const std::string native = NativePath(path);
     if (native.empty()) return {};
     NoteBuildFile(BuildFileUse::Probed, native);
-    if (Exists(native)) return native;
+    // Listings answer for each component; without them one look at the
+    // whole path settles the common case.
+    if (!listings && Exists(native)) return native;
+    bool asWritten = true;
 
     std::string result = native.front() == '/' ? "/" : "";
     size_t position = 0;
@@ -47,22 +64,32 @@ std::string FindPathIgnoringCase(std::string_view path) {
         position = separator + 1;
         if (part.empty()) continue;
         std::string candidate = result + part;
-        if (!Exists(candidate)) {
+        if (!EntryExists(result, part, listings)) {
             if (part == "." || part == "..") return {};
-            const std::string match = MatchInDirectory(result, part);
+            const std::string match = MatchInDirectory(result, part, listings);
             if (match.empty()) return {};
             candidate = result + match;
+            asWritten = false;
         }
         result = candidate;
         if (position <= native.size()) result += '/';
     }
+    if (asWritten) return native;
     if (!native.empty() && native.back() != '/' && !result.empty() && result.back() == '/') result.pop_back();
     return result;
 }
 
-std::string FindFileIgnoringCase(std::string_view fileName) {
-    std::string found = FindPathIgnoringCase(fileName);
-    return !found.empty() && FileExists(found) ? found : std::string();
+std::string FindFileIgnoringCase(std::string_view fileName, DirectoryListingCache* listings) {
+    std::string found = FindPathIgnoringCase(fileName, listings);
+    if (found.empty()) return {};
+    const size_t slash = found.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : found.substr(0, slash + 1);
+    const std::string name = found.substr(directory.size());
+    if (listings && !name.empty())
+        if (const DirectoryListing* listing = listings->Listing(directory))
+            if (const DirectoryEntryKind* kind = listing->Find(name); kind && *kind != DirectoryEntryKind::Unknown)
+                return *kind == DirectoryEntryKind::Directory ? std::string() : found;
+    return FileExists(found) ? found : std::string();
 }
 
 }  // namespace vessaro

@@ -7,6 +7,8 @@
 
 namespace vessaro {
 
+class DirectoryListingCache;
+
 // The name of an existing entry (of any type) for path: the path itself
 // (with '/' separators) when it exists, else the one found by matching each
 // component that does not exist as written against its directory's entries,
@@ -15,5 +17,10 @@ namespace vessaro {
 std::string FindPathIgnoringCase(std::string_view path);
 // The same for a file that is not a directory.
 std::string FindFileIgnoringCase(std::string_view fileName);
+
+// The same through listings read once per directory (see
+// directory_listing_cache.h); null listings look at the disk each time.
+std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* listings);
+std::string FindFileIgnoringCase(std::string_view fileName, DirectoryListingCache* listings);
 
 }  // namespace vessaro

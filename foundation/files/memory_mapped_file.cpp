@@ -17,12 +17,13 @@ namespace vessaro {
 
 namespace {
 
-// Reads up to data.size() bytes from the start; what the file no longer
-// holds stays zero.
-bool ReadPrefix(int fd, std::string& data) {
+// Reads up to size bytes from the start; what the file no longer holds is
+// zero. Only that rest is cleared: filling the whole buffer first would
+// touch every byte twice.
+bool ReadPrefix(int fd, char* data, size_t size) {
     size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t got = ::pread(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(done));
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -30,6 +31,7 @@ bool ReadPrefix(int fd, std::string& data) {
         }
         done += static_cast<size_t>(got);
     }
+    std::memset(data + done, 0, size - done);
     return true;
 }
 
@@ -61,12 +63,15 @@ TL1MemoryMappedFile::TL1MemoryMappedFile(const std::string& fileName, std::int32
     if (!IsWritable() && mappingSize > fileSize_) fail(mappingFailed);
     if (IsWritable() && mappingSize > fileSize_ && ::ftruncate(fd_, mappingSize) != 0) fail(mappingFailed);
 
+    dataSize_ = static_cast<size_t>(mappingSize);
     try {
-        data_.assign(static_cast<size_t>(mappingSize), '\0');
+        // One byte more for a terminating zero that scanners may rely on.
+        data_ = std::make_unique_for_overwrite<char[]>(dataSize_ + 1);
     } catch (const std::bad_alloc&) {
         fail("Failed to map view of file");
     }
-    if (!ReadPrefix(fd_, data_)) fail("Failed to map view of file");
+    data_[dataSize_] = '\0';
+    if (!ReadPrefix(fd_, data_.get(), dataSize_)) fail("Failed to map view of file");
 
     if (!IsWritable()) {
         ::close(fd_);
@@ -88,8 +93,8 @@ void TL1MemoryMappedFile::Close() {
     fd_ = -1;
     size_t done = 0;
     int error = 0;
-    while (done < data_.size()) {
-        const ssize_t written = ::pwrite(fd, data_.data() + done, data_.size() - done, static_cast<off_t>(done));
+    while (done < dataSize_) {
+        const ssize_t written = ::pwrite(fd, data_.get() + done, dataSize_ - done, static_cast<off_t>(done));
         if (written < 0) {
             if (errno == EINTR) continue;
             error = errno;

@@ -7,7 +7,9 @@
 // the write modes the buffer is written back when the object is closed or
 // destroyed. The texts of the errors are those of the mapping steps.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/base/errors.h"
@@ -36,8 +38,9 @@ public:
     // Writes back as Close does; a failure there is logged, not raised.
     ~TL1MemoryMappedFile() override;
 
-    char* Data() { return data_.data(); }
-    const char* Data() const { return data_.data(); }
+    // Size() bytes followed by a zero byte.
+    char* Data() { return data_.get(); }
+    const char* Data() const { return data_.get(); }
     // The size given, or the file's size when 0 was given.
     std::int32_t Size() const { return sizeGiven_ != 0 ? sizeGiven_ : fileSize_; }
 
@@ -54,7 +57,8 @@ private:
     std::int32_t fileSize_ = 0;
     std::int32_t openMode_;
     int fd_ = -1;
-    std::string data_;
+    std::unique_ptr<char[]> data_;
+    size_t dataSize_ = 0;
 };
 
 }  // namespace vessaro

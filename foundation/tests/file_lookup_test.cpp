@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
@@ -11,9 +12,19 @@ using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
-TEST(FileLookup, FindsNamesWrittenWithBackslashesOrInAnotherCase) {
+// Every look-up runs on the disk and through a fresh listing cache.
+class FileLookup : public ::testing::TestWithParam<bool> {
+protected:
+    DirectoryListingCache* Listings() { return GetParam() ? &listings_ : nullptr; }
+
+private:
+    DirectoryListingCache listings_;
+};
+
+TEST_P(FileLookup, FindsNamesWrittenWithBackslashesOrInAnotherCase) {
     ScratchDirectory dir;
     std::filesystem::create_directories(dir.File("Lib/Inc"));
+    std::filesystem::create_directories(dir.File("Lib/Src"));
     dir.Write("Lib/Inc/Lib.INC", "");
     const std::string expected = dir.File("Lib/Inc/Lib.INC");
     struct Case {
@@ -21,19 +32,55 @@ TEST(FileLookup, FindsNamesWrittenWithBackslashesOrInAnotherCase) {
     };
     for (const Case& k :
          {Case{dir.File("Lib/Inc/Lib.INC"), expected}, Case{dir.File("lib/inc/lib.inc"), expected},
-          Case{dir.Path() + "\\LIB\\INC\\lib.Inc", expected}, Case{dir.File("lib/src/../inc/lib.inc"), ""},
-          Case{dir.File("lib/inc/other.inc"), ""}, Case{dir.File("lib/inc"), ""}}) {
-        EXPECT_EQ(FindFileIgnoringCase(k.query), k.found) << k.query;
+          Case{dir.Path() + "\\LIB\\INC\\lib.Inc", expected}, Case{dir.File("lib/none/../inc/lib.inc"), ""},
+          Case{dir.File("Lib/Src/../Inc/Lib.INC"), dir.File("Lib/Src/../Inc/Lib.INC")},
+          Case{dir.File("lib/src/../inc/lib.inc"), dir.File("Lib/Src/../Inc/Lib.INC")},
+          Case{dir.File("lib/inc/other.inc"), ""}, Case{dir.File("lib/inc"), ""}, Case{dir.File("lib/inc/"), ""},
+          Case{dir.File("Lib/Inc/Lib.INC/x"), ""}}) {
+        EXPECT_EQ(FindFileIgnoringCase(k.query, Listings()), k.found) << k.query;
     }
-    EXPECT_EQ(FindPathIgnoringCase(dir.File("LIB/inc")), dir.File("Lib/Inc"));
+    EXPECT_EQ(FindPathIgnoringCase(dir.File("LIB/inc"), Listings()), dir.File("Lib/Inc"));
+    EXPECT_EQ(FindPathIgnoringCase(dir.File("LIB/inc/"), Listings()), dir.File("Lib/Inc/"));
 }
 
-TEST(FileLookup, PrefersTheNameAsWrittenThenTheFirstInByteOrder) {
+TEST_P(FileLookup, PrefersTheNameAsWrittenThenTheFirstInByteOrder) {
     ScratchDirectory dir;
     dir.Write("a.inc", "");
     dir.Write("A.inc", "");
-    EXPECT_EQ(FindFileIgnoringCase(dir.File("a.inc")), dir.File("a.inc"));
-    EXPECT_EQ(FindFileIgnoringCase(dir.File("A.INC")), dir.File("A.inc"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("a.inc"), Listings()), dir.File("a.inc"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("A.INC"), Listings()), dir.File("A.inc"));
+}
+
+TEST_P(FileLookup, FollowsLinksToFilesAndDirectories) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir.File("Real"));
+    dir.Write("Real/Unit.pas", "");
+    std::filesystem::create_directory_symlink(dir.File("Real"), dir.File("Linked"));
+    std::filesystem::create_symlink(dir.File("Real/Unit.pas"), dir.File("Real/Alias.pas"));
+    std::filesystem::create_symlink(dir.File("Real"), dir.File("Real/Folder.pas"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("linked/unit.PAS"), Listings()), dir.File("Linked/Unit.pas"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("real/alias.pas"), Listings()), dir.File("Real/Alias.pas"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("real/folder.pas"), Listings()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnDiskAndListed, FileLookup, ::testing::Bool());
+
+TEST(DirectoryListingCache, KeepsEachListingForItsLifetime) {
+    ScratchDirectory dir;
+    DirectoryListingCache listings;
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("NEW.pas"), &listings), "");
+    dir.Write("New.pas", "");
+    dir.Write("Other.pas", "");
+    struct Case {
+        const char* query;
+        DirectoryListingCache* cache;
+        std::string found;
+    };
+    DirectoryListingCache fresh;
+    for (const Case& k : {Case{"NEW.pas", &listings, ""}, Case{"Other.pas", &listings, ""},
+                          Case{"NEW.pas", &fresh, dir.File("New.pas")}, Case{"NEW.pas", nullptr, dir.File("New.pas")}})
+        EXPECT_EQ(FindFileIgnoringCase(dir.File(k.query), k.cache), k.found) << k.query;
+    EXPECT_EQ(listings.Listing(dir.File("missing")), nullptr);
 }
 
 }  // namespace

@@ -102,27 +102,42 @@ void AppendUTF8(std::string& out, char16_t code) {
     }
 }
 
+// Where the run of valid UTF-8 starting at i ends: the first byte that is
+// not part of a valid sequence, or the text's end.
+std::size_t EndOfValidUTF8(std::string_view text, std::size_t i) {
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        } else if (const std::size_t length = UTF8SequenceAt(text, i)) {
+            i += length;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
 }  // namespace
 
 std::string PageTextToUTF8(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            result += text[i++];
-        } else if (const std::size_t length = UTF8SequenceAt(text, i)) {
-            result.append(text.substr(i, length));
-            i += length;
-        } else {
-            for (const char16_t code : AnsiToWide(text.substr(i, 1))) AppendUTF8(result, code);
-            ++i;
-        }
+        const std::size_t end = EndOfValidUTF8(text, i);
+        result.append(text.substr(i, end - i));
+        if (end == text.size()) break;
+        for (const char16_t code : AnsiToWide(text.substr(end, 1))) AppendUTF8(result, code);
+        i = end + 1;
     }
     return result;
 }
 
 void SavePageText(std::string_view text, const std::string& fileName) {
-    WriteGeneratedFile(fileName, PageTextToUTF8(text));
+    // Most pages are valid UTF-8 already and are written as they are.
+    if (EndOfValidUTF8(text, 0) == text.size())
+        WriteGeneratedFile(fileName, text);
+    else
+        WriteGeneratedFile(fileName, PageTextToUTF8(text));
 }
 
 }  // namespace vessaro

@@ -198,7 +198,9 @@ void TL1TextGenerator::GenerateToFile(const std::string& templateFile, const std
 
 void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
     CreateDirectoryForFile(fileName, false, "Necessary to save the file: " + fileName);
-    WriteFileAtomically(fileName, ResultLines().Text());
+    // Build output made again whenever asked: replaced atomically, not
+    // flushed to the disk file by file.
+    WriteGeneratedFile(fileName, ResultLines().Text());
 }
 
 void TL1TextGenerator::Reset() {

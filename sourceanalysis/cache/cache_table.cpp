@@ -4,6 +4,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/logging/logger.h"
 
 namespace vessaro {
 
@@ -33,7 +34,7 @@ private:
 
 CacheTable::CacheTable(CacheDatabase* database) : owner_(database) {}
 
-CacheTable::~CacheTable() = default;
+CacheTable::~CacheTable() { EndBatchQuietly(); }
 
 std::string CacheTable::Directory() const { return owner_ ? owner_->Directory : directory_; }
 
@@ -82,7 +83,39 @@ void CacheTable::OpenWith(SqliteOpenMode mode) {
     state_ = CacheTableState::Browse;
 }
 
+void CacheTable::BeginBatch() {
+    CheckActive();
+    if (inBatch_) return;
+    database_->Execute("BEGIN");
+    inBatch_ = true;
+}
+
+void CacheTable::EndBatch() {
+    if (!inBatch_) return;
+    inBatch_ = false;
+    // A failure SQLite answers by rolling back leaves nothing to commit.
+    if (!database_ || !database_->InTransaction()) return;
+    try {
+        database_->Execute("COMMIT");
+    } catch (const ECacheTableError&) {
+        if (database_->InTransaction()) database_->Execute("ROLLBACK");
+        throw;
+    }
+}
+
+void CacheTable::EndBatchQuietly() noexcept {
+    try {
+        EndBatch();
+    } catch (const std::exception& e) {
+        try {
+            Logger().LogUserWarning("Cache table " + FileName() + ": " + e.what());
+        } catch (...) {
+        }
+    }
+}
+
 void CacheTable::Close() {
+    EndBatchQuietly();
     blobFields_.clear();
     database_.reset();
     fieldNames_.clear();

@@ -53,8 +53,15 @@ public:
     void Open() override;
     // For looking only: posting raises.
     void OpenReadOnly();
-    // Drops an unposted edit.
+    // Drops an unposted edit; ends a batch.
     void Close();
+
+    // Posts between BeginBatch and EndBatch reach the file in one
+    // transaction, so a run of records costs one write to the disk instead
+    // of one each. Other connections see them after EndBatch. An open table
+    // only; closing the table ends the batch too.
+    void BeginBatch();
+    void EndBatch();
 
     // Matches Unitname ignoring case, Filename exactly and, when given,
     // DelphiVersion; the lowest ID wins.
@@ -87,6 +94,8 @@ private:
     class TBlobField;
 
     void OpenWith(SqliteOpenMode mode);
+    // Ends the batch, logging a failure (when closing, or after an error).
+    void EndBatchQuietly() noexcept;
     void CheckActive() const;
     int FieldIndex(const std::string& field) const;
     void LoadRecord(SqliteStatement& statement);
@@ -99,6 +108,7 @@ private:
     std::vector<TqsSqliteValue> record_;
     bool hasRecord_ = false;
     CacheTableState state_ = CacheTableState::Browse;
+    bool inBatch_ = false;
     std::vector<TqsSqliteValue> savedRecord_;
     bool savedHasRecord_ = false;
     std::vector<std::unique_ptr<TBlobField>> blobFields_;

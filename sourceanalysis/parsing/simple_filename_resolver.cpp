@@ -2,6 +2,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/string_list_routines.h"
@@ -21,11 +22,14 @@ TqsSimpleFilenameResolver::TqsSimpleFilenameResolver(const std::string& pathText
 }
 
 TqsSimpleFilenameResolver::TqsSimpleFilenameResolver(const TStringList* searchDirectories,
-                                                     const std::string& defaultExtension)
-    : defaultExtension_(defaultExtension) {
+                                                     const std::string& defaultExtension,
+                                                     std::shared_ptr<DirectoryListingCache> listings)
+    : defaultExtension_(defaultExtension), listings_(std::move(listings)) {
     QS_ASSERT(searchDirectories, kUnit);
     SetDirectories(*searchDirectories);
 }
+
+TqsSimpleFilenameResolver::~TqsSimpleFilenameResolver() = default;
 
 void TqsSimpleFilenameResolver::SetDirectories(const TStringList& directories) {
     // An empty entry is no directory: with a separator added it would name the root.
@@ -37,7 +41,7 @@ void TqsSimpleFilenameResolver::SetDirectories(const TStringList& directories) {
 
 std::string TqsSimpleFilenameResolver::SearchOnPath(const std::string& name) {
     for (int i = 0; i < directories_.Count(); ++i) {
-        std::string found = FindFileIgnoringCase(directories_.Strings(i) + name);
+        std::string found = FindFileIgnoringCase(directories_.Strings(i) + name, listings_.get());
         if (!found.empty()) return found;
     }
     return {};
@@ -49,7 +53,7 @@ bool TqsSimpleFilenameResolver::IsRelativeToContext(const std::string& name) {
 
 std::string TqsSimpleFilenameResolver::ExpandInContext(const std::string& name, const std::string& directory) {
     std::string expanded = ExpandFileNameRelativeTo(directory, name);
-    std::string found = FindFileIgnoringCase(expanded);
+    std::string found = FindFileIgnoringCase(expanded, listings_.get());
     return found.empty() ? expanded : found;
 }
 
@@ -63,7 +67,7 @@ std::string TqsSimpleFilenameResolver::ResolveUnitFileName(const std::string& na
     const std::string withExtension = AddDefaultExtension(name);
     if (IsRelativeToContext(withExtension)) return ExpandInContext(withExtension, contextDirectory);
     if (!contextDirectory.empty()) {
-        std::string found = FindFileIgnoringCase(JoinPath(contextDirectory, withExtension));
+        std::string found = FindFileIgnoringCase(JoinPath(contextDirectory, withExtension), listings_.get());
         if (!found.empty()) return found;
     }
     return SearchOnPath(withExtension);

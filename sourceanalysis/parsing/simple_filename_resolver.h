@@ -5,6 +5,7 @@
 // letter case from the files on disk; a name not found as written is looked
 // up ignoring case, and a found file is given as it is named on disk.
 
+#include <memory>
 #include <string>
 
 #include "foundation/base/string_list.h"
@@ -12,13 +13,19 @@
 
 namespace vessaro {
 
+class DirectoryListingCache;
+
 class TqsSimpleFilenameResolver : public TInterfacedObject, public IqsFilenameResolver {
 public:
     // The search directories are the trimmed, non-empty pieces of pathText
     // split at separator. defaultExtension has no dot (for example "pas").
     TqsSimpleFilenameResolver(const std::string& pathText, char separator, const std::string& defaultExtension);
-    // Copies the list of directories (which must be given).
-    TqsSimpleFilenameResolver(const TStringList* searchDirectories, const std::string& defaultExtension);
+    // Copies the list of directories (which must be given). Given listings,
+    // each directory is read once for as long as they live (see
+    // directory_listing_cache.h); without, every look-up reads the disk.
+    TqsSimpleFilenameResolver(const TStringList* searchDirectories, const std::string& defaultExtension,
+                              std::shared_ptr<DirectoryListingCache> listings = nullptr);
+    ~TqsSimpleFilenameResolver() override;
 
     // 1. A name without extension gets the default extension.
     // 2. A name starting with '.', '\' or '/' is expanded from the context
@@ -46,6 +53,7 @@ private:
 
     TStringList directories_;
     std::string defaultExtension_;
+    std::shared_ptr<DirectoryListingCache> listings_;
 };
 
 }  // namespace vessaro

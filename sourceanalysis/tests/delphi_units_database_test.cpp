@@ -242,3 +242,36 @@ TEST_F(DelphiUnitsDatabase, NeedsItsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stores made while storing reach other connections a batch at a time, the
+// last part when storing ends.
+TEST_F(DelphiUnitsDatabase, StoresReachTheFileInBatches) {
+    auto recordsSeenElsewhere = [this] {
+        CacheTable other;
+        other.SetDirectory(Table().Directory());
+        other.SetTableName(Table().TableName());
+        other.OpenReadOnly();
+        return static_cast<int>(other.ReadAllRecords().size());
+    };
+    auto store = [this](int n) {
+        const std::string name = "Unit" + std::to_string(n);
+        Database().StoreUnit(WriteSource(name + ".pas", "unit " + name + ";", kSourceSeconds), 7,
+                             UnitNamed(name, false).get(), Inputs());
+    };
+    constexpr int batch = TQ4RDelphiUnitsDatabase::kUnitsPerBatch;
+    Database().BeginStoring();
+    for (int n = 1; n < batch; ++n) store(n);
+    EXPECT_EQ(recordsSeenElsewhere(), 0);
+    store(batch);
+    EXPECT_EQ(recordsSeenElsewhere(), batch);
+    store(batch + 1);
+    EXPECT_EQ(recordsSeenElsewhere(), batch);
+    Database().EndStoring();
+    EXPECT_EQ(recordsSeenElsewhere(), batch + 1);
+    store(batch + 2);
+    EXPECT_EQ(recordsSeenElsewhere(), batch + 2);
+}
+
+}  // namespace

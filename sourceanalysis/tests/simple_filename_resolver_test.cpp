@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../foundation/tests/scratch_directory.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "sourceanalysis/parsing/preprocessing_lexer.h"
@@ -37,6 +38,12 @@ TEST_F(ResolverTest, ResolvesBesideContextThenAlongSearchPathInOrder) {
     // Blanks around the pieces, empty pieces and a Windows separator in the path text.
     IntfPtr<TqsSimpleFilenameResolver> resolver(
         new TqsSimpleFilenameResolver("  " + Dir("lib1") + " ;; " + Dir("lib2") + "\\;", ';', "pas"));
+    // The same directories read once each.
+    TStringList directories;
+    directories.Add(Dir("lib1"));
+    directories.Add(Dir("lib2"));
+    IntfPtr<TqsSimpleFilenameResolver> listed(
+        new TqsSimpleFilenameResolver(&directories, "pas", std::make_shared<DirectoryListingCache>()));
     const std::string ctx = Dir("ctx");
     struct Case {
         std::string name;
@@ -61,6 +68,7 @@ TEST_F(ResolverTest, ResolvesBesideContextThenAlongSearchPathInOrder) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(resolver->ResolveUnitFileName(c.name, c.context), c.expected) << c.name << " in " << c.context;
+        EXPECT_EQ(listed->ResolveUnitFileName(c.name, c.context), c.expected) << c.name << " in " << c.context;
     }
 }
 

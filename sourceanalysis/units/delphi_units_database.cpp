@@ -84,6 +84,22 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
         table.Cancel();
         throw;
     }
+    if (storing_ && ++storedInBatch_ >= kUnitsPerBatch) {
+        table.EndBatch();
+        table.BeginBatch();
+        storedInBatch_ = 0;
+    }
+}
+
+void TQ4RDelphiUnitsDatabase::BeginStoring() {
+    dataset_->BeginBatch();
+    storing_ = true;
+    storedInBatch_ = 0;
+}
+
+void TQ4RDelphiUnitsDatabase::EndStoring() {
+    storing_ = false;
+    dataset_->EndBatch();
 }
 
 std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(

@@ -46,6 +46,11 @@ public:
     // parse reported warnings or errors: such a unit is parsed again.
     virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                          IqsDelphiParserSettings& settings) = 0;
+    // Stores between the two reach the disk in batches (a parse of many
+    // units writes once every so many units, not once a unit); the last
+    // batch when EndStoring is called.
+    virtual void BeginStoring() = 0;
+    virtual void EndStoring() = 0;
 };
 
 class TQ4RDelphiUnitsDatabase : public TInterfacedObject, public IQ4RDelphiUnitsDatabase {
@@ -64,6 +69,12 @@ public:
                            bool& found) override;
     std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                  IqsDelphiParserSettings& settings) override;
+    void BeginStoring() override;
+    void EndStoring() override;
+
+    // Units stored in one transaction at most: the file stays locked for
+    // other writers while a batch is open.
+    static constexpr int kUnitsPerBatch = 32;
 
 private:
     // Locates the record of the file and version, and keeps it only while
@@ -74,6 +85,8 @@ private:
     std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
 
     ProvidedDataset dataset_;
+    bool storing_ = false;
+    int storedInBatch_ = 0;
 };
 
 // The program's units cache over the program's provider list, made on first

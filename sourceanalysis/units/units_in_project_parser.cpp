@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/memory_mapped_file.h"
 #include "foundation/host/break_check.h"
@@ -73,7 +74,9 @@ TQ4R_UnitsInProjectParser::~TQ4R_UnitsInProjectParser() { registry_->ReleaseList
 IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return registry_; }
 
 void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
-    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_);
+    // The source directories are read once for the whole parse.
+    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_,
+                                                               std::make_shared<DirectoryListingCache>());
     fullSettings_ = settings.Full;
     usesClauseSettings_ = settings.UsesClauses;
 }
@@ -92,6 +95,9 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     TLogTask task("Parsing Delphi units");
     statusReporter_->SetStatusText("Parsing all units...");
     statusReporter_->SetMax(unitFiles_->Count());
+    // The parsed units reach the cache file together; what was stored
+    // before a failure or a break is kept.
+    cache_->BeginStoring();
     try {
         for (int i = 0; i < unitFiles_->Count(); ++i) {
             ProcessMessagesAndCheckBreak();
@@ -99,9 +105,15 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
         }
     } catch (...) {
         statusReporter_->SetStatusText("");
+        try {
+            cache_->EndStoring();
+        } catch (const std::exception& e) {
+            Logger().LogUserWarning(e.what());
+        }
         throw;
     }
     statusReporter_->SetStatusText("");
+    cache_->EndStoring();
     task.Succeeded();
     return counts_;
 }

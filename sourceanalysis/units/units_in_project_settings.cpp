@@ -1,6 +1,7 @@
 #include "sourceanalysis/units/units_in_project_settings.h"
 
 #include "foundation/base/strings.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "framework/properties/global_settings.h"
 #include "sourceanalysis/parsing/doc_comment_processor.h"
 #include "sourceanalysis/parsing/simple_filename_resolver.h"
@@ -48,13 +49,14 @@ void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list) {
 }
 
 ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
-                                                   const IntfPtr<TL0UnitsInfo>& registry) {
+                                                   const IntfPtr<TL0UnitsInfo>& registry,
+                                                   std::shared_ptr<DirectoryListingCache> listings) {
     TStringList defines;
     if (const IntfPtr<IQ4XStrings> projectDefines = project.GetDelphi()->GetAllDefines())
         projectDefines->AppendToStrings(&defines);
     TStringList searchList;
     AddProjectUnitSearchList(project, searchList);
-    const IntfPtr<IqsFilenameResolver> resolver(new TqsSimpleFilenameResolver(&searchList, "pas"));
+    const IntfPtr<IqsFilenameResolver> resolver(new TqsSimpleFilenameResolver(&searchList, "pas", std::move(listings)));
 
     ProjectParserSettings result;
     result.Full = NewSettings(messages, defines, resolver, registry);

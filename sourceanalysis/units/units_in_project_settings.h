@@ -5,6 +5,7 @@
 // unit registry about other units and share one file-name resolver over the
 // project's search list.
 
+#include <memory>
 #include <string>
 
 #include "foundation/base/string_list.h"
@@ -14,6 +15,7 @@
 
 namespace vessaro {
 
+class DirectoryListingCache;
 class TL0UnitsInfo;
 
 struct ProjectParserSettings {
@@ -26,7 +28,10 @@ struct ProjectParserSettings {
 // project's Delphi version and of the common search path.
 void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list);
 
+// Given listings, the resolver reads each directory once while they live:
+// pass a fresh cache for one parse of the project's units.
 ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
-                                                   const IntfPtr<TL0UnitsInfo>& registry);
+                                                   const IntfPtr<TL0UnitsInfo>& registry,
+                                                   std::shared_ptr<DirectoryListingCache> listings = nullptr);
 
 }  // namespace vessaro
