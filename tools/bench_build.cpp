@@ -49,6 +49,9 @@ constexpr LeftOut kLeftOut[] = {
     {"/packages/cocoaint/", "Objective-C class bindings, not Delphi syntax"},
     {"/rtl/java/", "Java class bindings, which neither tool reads"},
     {"/rtl/android/jvm/", "Java class bindings, which neither tool reads"},
+    {"/packages/httpd24/",
+     "doc comments put <pre> where help source allows none, so the build reports two errors and a build with errors "
+     "is never taken as up to date"},
 };
 
 const LeftOut* LeftOutFor(const std::string& fileName) {
