@@ -162,6 +162,8 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         lastBuild_.tasks = lastBuild_.succeeded = plan.Linear()->GetCount();
         Logger().LogHint(kNothingChangedMessage);
         batch->LogMessage(kNothingChangedMessage);
+        // The last build's errors again: the same sources end the same way.
+        for (const std::string& error : upToDate->HeldErrors()) batch->LogError(error);
         batch->KeepBuildRecord(std::move(upToDate), true);
         return;
     }
@@ -201,7 +203,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         LogBatchErrors(*messages);
         LogFailedTasks(tasks);
         project.SetModified(wasModified);
-        if (upToDate) batch->KeepBuildRecord(std::move(upToDate), lastBuild_.failed == 0 && messages->ErrorCount() < 1);
+        if (upToDate) batch->KeepBuildRecord(std::move(upToDate), lastBuild_.failed == 0);
     }
 }
 

@@ -179,21 +179,23 @@ bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
     return allRan;
 }
 
-// "error: [<source>: ]<text>" on standard error for each error of the
-// build's messages (the source when the text does not name it); the count.
-int PrintErrors(IqsProcessingMessages& messages) {
-    int errors = 0;
+// "[<source>: ]<text>" for each error of the build's messages (the source
+// when the text does not name it).
+std::vector<std::string> ErrorsOf(IqsProcessingMessages& messages) {
+    std::vector<std::string> errors;
     for (int i = 0; i < messages.Count(); ++i) {
         const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
         if (!IsErrorKind(message->GetKind())) continue;
         const std::string text = message->GetText();
         const IntfPtr<IqsSourceInfo> source = message->GetSourceInfo();
         const std::string name = source ? source->GetName() : std::string();
-        std::cerr << "error: " << (name.empty() || text.find(name) != std::string::npos ? "" : name + ": ") << text
-                  << '\n';
-        ++errors;
+        errors.push_back((name.empty() || text.find(name) != std::string::npos ? "" : name + ": ") + text);
     }
     return errors;
+}
+
+void PrintErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : errors) std::cerr << "error: " << error << '\n';
 }
 
 // The session that skips a build of a project file when nothing changed;
@@ -240,7 +242,12 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
         if (upToDate && upToDate->Holds()) {
             PrintUpToDate(*plan.Linear(), out);
-            return 0;
+            // The last build's errors again: the same sources give the same
+            // exit code.
+            out.flush();
+            const std::vector<std::string> errors = upToDate->HeldErrors();
+            PrintErrors(errors);
+            return errors.empty() ? 0 : 1;
         }
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
@@ -275,11 +282,13 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         // Errors the build collected (a unit or topic file it could not
         // read) fail it, as they fail a batch build.
         out.flush();
-        const int errors = PrintErrors(*messages);
-        const bool succeeded = !stopped && allRan && errors == 0;
-        // Recorded when the exit code says success, so a skipped build ends
-        // as the full one did.
-        if (upToDate) upToDate->Finish(succeeded);
+        std::vector<std::string> errors = ErrorsOf(*messages);
+        PrintErrors(errors);
+        const bool clean = !stopped && allRan;
+        const bool succeeded = clean && errors.empty();
+        // Recorded with its errors when no task failed, so a skipped build
+        // ends as the full one did.
+        if (upToDate) upToDate->Finish(clean, std::move(errors));
         return succeeded ? 0 : 1;
     } catch (const EAbort&) {
         return 1;

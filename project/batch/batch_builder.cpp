@@ -80,8 +80,8 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
             if (const std::unique_ptr<UpToDateBuild> upToDate = std::move(builder.upToDate_)) {
                 upToDate->NoteWritten(logFile);
                 upToDate->NoteWritten(oldLog);
-                upToDate->Finish(builder.upToDateClean_ && builder.errors_ == 0 && builder.failures_ == 0 &&
-                                 std::uncaught_exceptions() == 0);
+                upToDate->Finish(builder.upToDateClean_ && builder.failures_ == 0 && std::uncaught_exceptions() == 0,
+                                 builder.errorTexts_);
             }
         }
     } finish{*this, logFile};
@@ -127,6 +127,7 @@ void TQ4RBatchBuilder::LogElement(const char* kind, const std::string& text) {
 
 void TQ4RBatchBuilder::LogError(const std::string& text) {
     ++errors_;
+    errorTexts_.push_back(text);
     LogElement("Error", text);
 }
 

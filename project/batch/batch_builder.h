@@ -70,6 +70,8 @@ private:
     std::unique_ptr<TqsManualXMLWriter> writer_;
     std::unique_ptr<UpToDateBuild> upToDate_;
     bool upToDateClean_ = false;
+    // Kept with the build record, for a skipped build to log again.
+    std::vector<std::string> errorTexts_;
     int errors_ = 0;
     int failures_ = 0;
 };

@@ -36,13 +36,21 @@ TEST(BuildRecord, TextReadsBackAsTheRecord) {
     BuildRecord record{{"/p/Lib.Q4RProject", {"HTML", "CHM"}, 2},
                        {{false, {FileStampKind::File, 12, 1700000000123456789}, "/p/a b.pas"},
                         {false, {FileStampKind::Directory, 0, 5}, "/p"},
-                        {true, {FileStampKind::Missing, 0, 0}, "/p/out/gone.htm"}}};
+                        {true, {FileStampKind::Missing, 0, 0}, "/p/out/gone.htm"}},
+                       {}};
     const std::optional<std::string> text = BuildRecordText(record);
     ASSERT_TRUE(text);
     const std::optional<BuildRecord> back = ParseBuildRecord(*text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->request, record.request);
     EXPECT_EQ(back->entries, record.entries);
+    EXPECT_TRUE(back->errors.empty());
+    // Errors come back with tabs and line breaks as blanks.
+    record.errors = {"a.pas: '=' expected", "two\tlines\r\nhere"};
+    const std::optional<BuildRecord> withErrors = ParseBuildRecord(*BuildRecordText(record));
+    ASSERT_TRUE(withErrors);
+    EXPECT_EQ(withErrors->errors, (std::vector<std::string>{"a.pas: '=' expected", "two lines  here"}));
+    EXPECT_EQ(withErrors->entries, record.entries);
     // A name that would break the lines is not recorded.
     record.entries[0].path = "/p/new\nline";
     EXPECT_FALSE(BuildRecordText(record));
@@ -157,8 +165,9 @@ protected:
         return std::make_unique<UpToDateBuild>(BuildRequest{RecordedPath(project), {"HTML"}, depth}, record,
                                                std::vector<std::string>{project}, std::vector<std::string>{});
     }
-    // A clean build that reads the unit and writes a page.
-    void Build() {
+    // A clean build that reads the unit and writes a page, reporting the
+    // errors given.
+    void Build(std::vector<std::string> errors = {}) {
         const std::unique_ptr<UpToDateBuild> session = Session();
         ASSERT_FALSE(session->Holds());
         {
@@ -167,7 +176,7 @@ protected:
             ReadFileBytes(unit);
             WriteFileAtomically(scratch.File("out/page.htm"), "page");
         }
-        session->Finish(true);
+        session->Finish(true, std::move(errors));
         ASSERT_TRUE(std::filesystem::exists(record));
     }
 };
@@ -204,6 +213,25 @@ TEST_F(UpToDate, AFailedBuildRemovesTheRecord) {
     const std::unique_ptr<UpToDateBuild> session = Session();
     session->Finish(false);
     EXPECT_FALSE(std::filesystem::exists(record));
+}
+
+TEST_F(UpToDate, ASkippedBuildHoldsTheErrorsOfTheBuildItStandsFor) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build({"a.pas: '=' expected, '<' found."});
+    const std::unique_ptr<UpToDateBuild> skipped = Session();
+    ASSERT_TRUE(skipped->Holds());
+    EXPECT_EQ(skipped->HeldErrors(), std::vector<std::string>{"a.pas: '=' expected, '<' found."});
+    // Written again after the skipped build, the record keeps them.
+    skipped->Finish(true);
+    const std::unique_ptr<UpToDateBuild> again = Session();
+    ASSERT_TRUE(again->Holds());
+    EXPECT_EQ(again->HeldErrors().size(), 1u);
+    // A build without errors leaves none to report.
+    Bump(unit);
+    Build();
+    const std::unique_ptr<UpToDateBuild> clean = Session();
+    ASSERT_TRUE(clean->Holds());
+    EXPECT_TRUE(clean->HeldErrors().empty());
 }
 
 TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {

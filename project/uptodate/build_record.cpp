@@ -51,6 +51,10 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         if (!Plain(output)) return std::nullopt;
         text += "output\t" + output + '\n';
     }
+    for (std::string error : record.errors) {
+        std::replace_if(error.begin(), error.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+        text += "error\t" + error + '\n';
+    }
     for (const BuildRecordEntry& entry : record.entries) {
         if (!Plain(entry.path) || entry.path.empty()) return std::nullopt;
         text += std::string(entry.output ? "out\t" : "in\t") + FileStampKindName(entry.stamp.kind) + '\t' +
@@ -87,6 +91,8 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             depthSeen = true;
         } else if (head[0] == "output") {
             record.request.outputs.emplace_back(head[1]);
+        } else if (head[0] == "error") {
+            record.errors.push_back(head[1]);
         } else if (head[0] == "in" || head[0] == "out") {
             std::array<std::string_view, 5> fields;
             BuildRecordView::Entry entry;
@@ -106,7 +112,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
 }
 
 BuildRecord BuildRecordView::ToRecord() const {
-    BuildRecord record{request, {}};
+    BuildRecord record{request, {}, {errors.begin(), errors.end()}};
     record.entries.reserve(entries.size());
     for (const Entry& entry : entries) record.entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
     return record;

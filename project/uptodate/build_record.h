@@ -8,6 +8,7 @@
 //   project <tab> <project file>
 //   depth <tab> <depth>
 //   output <tab> <name>                        (in build order)
+//   error <tab> <text>                         (each error the build reported)
 //   in|out <tab> file|directory|missing <tab> <size> <tab> <mtime ns> <tab> <path>
 
 #include <optional>
@@ -37,6 +38,10 @@ struct BuildRequest {
 struct BuildRecord {
     BuildRequest request;
     std::vector<BuildRecordEntry> entries;
+    // The errors the build reported (units it could not read, say): a build
+    // that is skipped reports them again, so it ends as the full one did.
+    // Tabs and line breaks in them are stored as blanks.
+    std::vector<std::string> errors;
 };
 
 // The record as text; nothing when a name holds a line break or a tab
@@ -55,6 +60,7 @@ struct BuildRecordView {
     };
     BuildRequest request;
     std::vector<Entry> entries;
+    std::vector<std::string_view> errors;
     BuildRecord ToRecord() const;
 };
 // Reads the record of the text, which must outlive the view. Nothing when

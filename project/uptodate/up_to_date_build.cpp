@@ -61,7 +61,12 @@ bool UpToDateBuild::Holds() {
     return false;
 }
 
-void UpToDateBuild::Finish(bool clean) {
+std::vector<std::string> UpToDateBuild::HeldErrors() const {
+    if (!heldRecord_) return {};
+    return {heldRecord_->errors.begin(), heldRecord_->errors.end()};
+}
+
+void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
     // The record's directory is made before the stamps are taken: making it
     // changes the directory above.
     std::error_code error;
@@ -81,7 +86,7 @@ void UpToDateBuild::Finish(bool clean) {
             if (renewed.contains(path)) record->entries.push_back({true, StampOf(path), path});
     } else if (clean) {
         std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
-        if (entries) record = BuildRecord{request_, std::move(*entries)};
+        if (entries) record = BuildRecord{request_, std::move(*entries), std::move(errors)};
     }
     const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
     try {

@@ -53,11 +53,13 @@ public:
     // Something written after the tasks (the batch log), to be stamped as
     // the build's output.
     void NoteWritten(const std::string& path) { recorder_.Note(BuildFileUse::Written, path); }
-    // clean: no task failed, nothing broke the build, no error. A clean
-    // build writes the record (unless an input changed while it ran); a
-    // skipped one writes it again with what was written since; any other
-    // removes it.
-    void Finish(bool clean);
+    // The errors the last build reported, when Holds found its record true.
+    std::vector<std::string> HeldErrors() const;
+    // clean: no task failed and nothing broke the build. A clean build
+    // writes the record (unless an input changed while it ran) with the
+    // errors it reported; a skipped one writes it again with what was
+    // written since and the errors it held; any other removes it.
+    void Finish(bool clean, std::vector<std::string> errors = {});
 
     const std::string& RecordFile() const { return recordFile_; }
 
