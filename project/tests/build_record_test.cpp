@@ -79,6 +79,19 @@ TEST(BuildRecord, AnythingElseIsNoRecord) {
     EXPECT_TRUE(ParseBuildRecord(head + "in\tfile\t1\t2\t/p/a\tb.pas\n"));
 }
 
+TEST(BuildRecord, PathsAreKeptAbsoluteAndNormal) {
+    const std::string cwd = std::filesystem::current_path().string();
+    const struct {
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {"/a/b.pas", "/a/b.pas"},       {"/a//b/./c/../d/", "/a/b/d"}, {"/a/b/..", "/a"},
+        {"/a/.hidden", "/a/.hidden"},   {"/a/..b", "/a/..b"},          {"/", "/"},
+        {"x/y.pas", cwd + "/x/y.pas"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RecordedPath(c.path), c.expected) << c.path;
+}
+
 class Recorder : public ::testing::Test {
 protected:
     ScratchDirectory scratch;

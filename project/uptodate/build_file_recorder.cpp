@@ -28,7 +28,8 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     // builds of other projects change the shared ones.
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) at->second.written = true;
     if (use == BuildFileUse::Cache) at->second.cache = true;
-    if (!added) return;
+    // What the build writes is stamped at the end only.
+    if (!added || at->second.written) return;
     at->second.first = StampOf(path);
     // A name looked for and not there appears with an entry of its
     // directory (in any letter case): the directory's time tells. When the

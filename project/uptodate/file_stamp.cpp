@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/files/file_names.h"
@@ -56,10 +57,29 @@ bool ParseFileStampKind(std::string_view word, FileStampKind& kind) {
     return false;
 }
 
+namespace {
+
+// An absolute path with nothing to normalise: no empty, "." or ".." part and
+// no slash at the end.
+bool IsNormalAbsolute(std::string_view path) {
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+    for (size_t at = 0; at < path.size();) {
+        const size_t next = std::min(path.find('/', at + 1), path.size());
+        const std::string_view part = path.substr(at + 1, next - at - 1);
+        if (part.empty() || part == "." || part == "..") return false;
+        at = next;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string RecordedPath(const std::string& path) {
+    std::string native = NativePath(path);
+    if (IsNormalAbsolute(native)) return native;
     std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), error);
-    if (error) return NativePath(path);
+    std::filesystem::path absolute = std::filesystem::absolute(native, error);
+    if (error) return native;
     std::string result = absolute.lexically_normal().string();
     if (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
