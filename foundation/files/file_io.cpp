@@ -19,8 +19,8 @@ namespace {
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
 
 // O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
-// would not. The process id and a counter make the name unique among
-// running writers; one left over by a crashed process of the same id only
+// would not. The process id and a counter (shared by the threads) make the
+// name unique among running writers; one left over by a crashed process of the same id only
 // costs another attempt.
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
@@ -119,14 +119,47 @@ std::string ReadFileBytes(std::string_view fileName) {
 
 namespace {
 
-void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, bool flush) {
+// Creates the file, which must not exist, and writes the data into it; on a
+// failure what was made is removed. False when the file exists after all
+// (made meanwhile by someone else).
+bool CreateNewFile(const std::string& target, std::string_view data) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        ThrowErrno();
+    }
+    int error = 0;
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        data.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(target.c_str());
+        throw std::system_error(error, std::generic_category());
+    }
+    return true;
+}
+
+enum class WriteKind { Durable, Generated };
+
+void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
+                 bool note = true) {
     const std::string target = NativePath(fileName);
-    NoteBuildFile(BuildFileUse::Written, target);
+    if (note) NoteBuildFile(BuildFileUse::Written, target);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         std::optional<mode_t> finalMode = mode;
         struct stat existing {};
         const bool exists = ::stat(target.c_str(), &existing) == 0;
+        // A generated file is made in place the first time: the temporary
+        // file and the rename cost more than the page itself.
+        if (!exists && errno == ENOENT && kind == WriteKind::Generated && CreateNewFile(target, data)) return;
         if (!finalMode && exists) finalMode = existing.st_mode & 07777;
         // A file that already holds these bytes with this mode is left as it
         // is: a rebuild that changes nothing writes nothing to the disk.
@@ -136,7 +169,7 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);
-        file.Commit(flush);
+        file.Commit(kind == WriteKind::Durable);
     } catch (const std::system_error& e) {
         throw EFileError("Cannot write file \"" + fileName + "\". " + std::strerror(e.code().value()));
     }
@@ -145,11 +178,15 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
 }  // namespace
 
 void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
-    ReplaceFile(fileName, data, mode, true);
+    ReplaceFile(fileName, data, mode, WriteKind::Durable);
 }
 
 void WriteGeneratedFile(const std::string& fileName, std::string_view data) {
-    ReplaceFile(fileName, data, std::nullopt, false);
+    ReplaceFile(fileName, data, std::nullopt, WriteKind::Generated);
+}
+
+void WriteGeneratedFileAlreadyNoted(const std::string& fileName, std::string_view data) {
+    ReplaceFile(fileName, data, std::nullopt, WriteKind::Generated, false);
 }
 
 }  // namespace vessaro
