@@ -19,9 +19,9 @@ namespace {
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
 
 // O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
-// would not. The process id and a counter (shared by the threads) make the
-// name unique among running writers; one left over by a crashed process of the same id only
-// costs another attempt.
+// would not. The process id and a counter (atomic: threads share it) make
+// the name unique among running writers; one left over by a crashed process
+// of the same id only costs another attempt.
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -119,33 +119,6 @@ std::string ReadFileBytes(std::string_view fileName) {
 
 namespace {
 
-// Creates the file, which must not exist, and writes the data into it; on a
-// failure what was made is removed. False when the file exists after all
-// (made meanwhile by someone else).
-bool CreateNewFile(const std::string& target, std::string_view data) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
-        ThrowErrno();
-    }
-    int error = 0;
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
-        }
-        data.remove_prefix(static_cast<size_t>(written));
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(target.c_str());
-        throw std::system_error(error, std::generic_category());
-    }
-    return true;
-}
-
 enum class WriteKind { Durable, Generated };
 
 void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
@@ -157,9 +130,6 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         std::optional<mode_t> finalMode = mode;
         struct stat existing {};
         const bool exists = ::stat(target.c_str(), &existing) == 0;
-        // A generated file is made in place the first time: the temporary
-        // file and the rename cost more than the page itself.
-        if (!exists && errno == ENOENT && kind == WriteKind::Generated && CreateNewFile(target, data)) return;
         if (!finalMode && exists) finalMode = existing.st_mode & 07777;
         // A file that already holds these bytes with this mode is left as it
         // is: a rebuild that changes nothing writes nothing to the disk.

@@ -24,9 +24,7 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data,
 
 // The same for output a build writes again whenever asked (pages of a help
 // build): replaced atomically, but not flushed to the disk one by one, which
-// for thousands of pages costs more than writing them. A file that does not
-// exist yet is created and written in place: a crash meanwhile leaves a
-// partial page, which the next build finds different and writes again.
+// for thousands of pages costs more than writing them.
 void WriteGeneratedFile(const std::string& fileName, std::string_view data);
 // The same for a write the caller already told the build file log of its
 // thread (BackgroundFileWriter writes on a thread of its own).
