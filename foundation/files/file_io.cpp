@@ -19,9 +19,9 @@ namespace {
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
 
 // O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
-// would not. The process id and a counter make the name unique among
-// running writers; one left over by a crashed process of the same id only
-// costs another attempt.
+// would not. The process id and a counter (atomic: threads share it) make
+// the name unique among running writers; one left over by a crashed process
+// of the same id only costs another attempt.
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -119,9 +119,12 @@ std::string ReadFileBytes(std::string_view fileName) {
 
 namespace {
 
-void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, bool flush) {
+enum class WriteKind { Durable, Generated };
+
+void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
+                 bool note = true) {
     const std::string target = NativePath(fileName);
-    NoteBuildFile(BuildFileUse::Written, target);
+    if (note) NoteBuildFile(BuildFileUse::Written, target);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         std::optional<mode_t> finalMode = mode;
@@ -136,7 +139,7 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);
-        file.Commit(flush);
+        file.Commit(kind == WriteKind::Durable);
     } catch (const std::system_error& e) {
         throw EFileError("Cannot write file \"" + fileName + "\". " + std::strerror(e.code().value()));
     }
@@ -145,11 +148,15 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
 }  // namespace
 
 void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
-    ReplaceFile(fileName, data, mode, true);
+    ReplaceFile(fileName, data, mode, WriteKind::Durable);
 }
 
 void WriteGeneratedFile(const std::string& fileName, std::string_view data) {
-    ReplaceFile(fileName, data, std::nullopt, false);
+    ReplaceFile(fileName, data, std::nullopt, WriteKind::Generated);
+}
+
+void WriteGeneratedFileAlreadyNoted(const std::string& fileName, std::string_view data) {
+    ReplaceFile(fileName, data, std::nullopt, WriteKind::Generated, false);
 }
 
 }  // namespace vessaro

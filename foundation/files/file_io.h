@@ -26,6 +26,9 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data,
 // build): replaced atomically, but not flushed to the disk one by one, which
 // for thousands of pages costs more than writing them.
 void WriteGeneratedFile(const std::string& fileName, std::string_view data);
+// The same for a write the caller already told the build file log of its
+// thread (BackgroundFileWriter writes on a thread of its own).
+void WriteGeneratedFileAlreadyNoted(const std::string& fileName, std::string_view data);
 
 // A new temporary file beside the target that replaces the target on Commit,
 // or disappears. System failures raise std::system_error.

@@ -126,6 +126,10 @@ TEST_F(Files, WriteAtomicallyReplacesOnlyAFileThatDiffers) {
 
 TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
     WriteGeneratedFile(Path("page.htm"), "first");
+    // A new page gets the mode any new file gets under the umask.
+    Write("plain.txt", "");
+    EXPECT_EQ(fs::status(Path("page.htm")).permissions(), fs::status(Path("plain.txt")).permissions());
+    fs::remove(Path("plain.txt"));
     fs::permissions(Path("page.htm"), fs::perms(0640));
     const ino_t before = InodeOf(Path("page.htm"));
     WriteGeneratedFile(Path("page.htm"), "first");

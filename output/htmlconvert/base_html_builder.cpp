@@ -8,6 +8,7 @@
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/document_nodes.h"
 #include "foundation/documents/markup_escaping.h"
+#include "foundation/files/background_file_writer.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
@@ -86,7 +87,10 @@ void TqsBaseHTMLBuilder::PrepareElementStyling() {
 std::string TqsBaseHTMLBuilder::SaveHTMLFile(const std::string& name) {
     const std::string path = EnsureHTMLExtension(JoinPath(outputDirectory_, TrimText(name)));
     Logger().LogDetail("Saving HTML file: " + path);
-    SavePageText(GetWriter()->GetText(), path);
+    if (pageWriter_)
+        pageWriter_->Write(path, PageTextToUTF8(GetWriter()->GetText()));
+    else
+        SavePageText(GetWriter()->GetText(), path);
     return path;
 }
 

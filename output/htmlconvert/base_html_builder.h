@@ -14,6 +14,7 @@
 
 namespace vessaro {
 
+class BackgroundFileWriter;
 class IQ4RImageHandler;
 class IQ4RTOC;
 class IVessaro_CombinedLinkTranslator;
@@ -47,8 +48,11 @@ public:
 
     // Saves the writer's text as UTF-8 under the output directory: ".htm"
     // appended unless the name ends in ".htm" or ".html" (any case). Returns
-    // the path.
+    // the path. With a page writer the page is handed to it (its owner
+    // finishes it before the pages are read), without one written at once.
     std::string SaveHTMLFile(const std::string& name);
+    // Not owned; may be nil.
+    void SetPageWriter(BackgroundFileWriter* writer) { pageWriter_ = writer; }
     static bool ElementHasContent(TSGML_element* element);
     // The id as the topic structure spells it; unchanged when the structure
     // does not hold it or there is none.
@@ -117,6 +121,7 @@ private:
     IntfPtr<IVessaro_CombinedLinkTranslator> linkTranslator_;
     IQ4RTOC* toc_ = nullptr;
     std::string outputDirectory_;
+    BackgroundFileWriter* pageWriter_ = nullptr;
 };
 
 }  // namespace vessaro

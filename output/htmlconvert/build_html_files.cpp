@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/background_file_writer.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
@@ -78,7 +79,12 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     conversion.TopicStructure = toc.get();
     std::vector<std::string> saved;
     conversion.HelpCompilerTextSourceFiles = &saved;
+    // The pages are written while the next ones are made, and are all on
+    // the disk when the step ends (its failure is the step's failure).
+    BackgroundFileWriter pages;
+    conversion.PageWriter = &pages;
     builder->ConvertTopicFiles(conversion);
+    pages.Finish();
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }

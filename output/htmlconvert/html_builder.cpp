@@ -64,6 +64,7 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
 void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     SetTopicStructure(conversion.TopicStructure);
     SetOutputDirectory(conversion.OutputDirectory);
+    SetPageWriter(conversion.PageWriter);
     // The first build of an output writes its pages before anything else
     // has made their directory.
     if (!conversion.OutputDirectory.empty()) L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");

@@ -24,6 +24,10 @@ struct THTMLConversion {
     // HTML Help: the pages saved are appended (the build variable
     // "HelpCompilerTextSourceFiles"); may be nil.
     std::vector<std::string>* HelpCompilerTextSourceFiles = nullptr;
+    // Takes the pages to write them while the next ones are made (not
+    // owned; the caller finishes it before reading them). Nil: each page
+    // is written at once.
+    BackgroundFileWriter* PageWriter = nullptr;
 };
 
 class TqsHTMLBuilder : public TqsBaseHTMLBuilder {

@@ -36,7 +36,7 @@ bool IsPageID(std::string_view id);
 // Windows-1252 and converted.
 std::string PageTextToUTF8(std::string_view text);
 
-// Saves the text as UTF-8, through a temporary file.
+// Saves the text as UTF-8 as a generated file (WriteGeneratedFile).
 void SavePageText(std::string_view text, const std::string& fileName);
 
 }  // namespace vessaro
