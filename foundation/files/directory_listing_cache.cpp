@@ -3,7 +3,6 @@
 #include <dirent.h>
 
 #include "foundation/base/ansi_text.h"
-#include "foundation/files/build_file_log.h"
 
 namespace vessaro {
 
@@ -22,7 +21,6 @@ DirectoryEntryKind KindOf(unsigned char type) {
 }
 
 std::unique_ptr<DirectoryListing> ReadListing(const std::string& directory) {
-    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
     DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
     if (!dir) return nullptr;
     auto listing = std::make_unique<DirectoryListing>();

@@ -27,11 +27,13 @@ bool EntryExists(const std::string& directory, const std::string& part, Director
 }
 
 // The entry of directory named like name ignoring case, empty when none.
+// The answer depends on the directory's entries, so a build notes it; a
+// name found as written depends on that entry only (the path's own stamp).
 std::string MatchInDirectory(const std::string& directory, const std::string& name, DirectoryListingCache* listings) {
+    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
     if (listings)
         if (const DirectoryListing* listing = listings->Listing(directory)) return listing->FindIgnoringCase(name);
     std::string best;
-    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
     std::error_code ec;
     for (fs::directory_iterator it(directory.empty() ? "." : directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "foundation/base/string_list.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
@@ -64,6 +66,29 @@ TEST(BuildFileLog, FileRoutinesReportTheirUse) {
         const size_t heard = log.notes.size();
         c.call();
         EXPECT_EQ(log.notes.size(), heard) << c.what << ": heard without a log";
+    }
+}
+
+TEST(BuildFileLog, ALookUpNotesTheDirectoriesItSearchedOnly) {
+    // A name found as written depends on its own entry; the directories
+    // above it (the shared temporary folder, say, whose time changes all
+    // the while) are no input of the build.
+    ScratchDirectory scratch;
+    std::filesystem::create_directory(scratch.File("Sub"));
+    const std::string file = scratch.Write("Sub/Unit.pas", "unit Unit;");
+    for (const bool withListings : {false, true}) {
+        DirectoryListingCache listings;
+        DirectoryListingCache* cache = withListings ? &listings : nullptr;
+        ListLog log;
+        {
+            const BuildFileLogScope scope(log);
+            EXPECT_EQ(FindFileIgnoringCase(file, cache), file);
+            EXPECT_EQ(FindFileIgnoringCase(scratch.File("Sub/UNIT.pas"), cache), file);
+        }
+        std::vector<std::string> listed;
+        for (const auto& [use, path] : log.notes)
+            if (use == BuildFileUse::Listed) listed.push_back(path);
+        EXPECT_EQ(listed, std::vector<std::string>{scratch.File("Sub/")}) << "listings " << withListings;
     }
 }
 
