@@ -20,22 +20,15 @@
 #include "framework/resources/schema_services.h"
 #include "output/schemadocs/schema_doc_items.h"
 #include "output/schemadocs/schema_doc_schemas.h"
+#include "output/schemadocs/tests/schema_doc_schema.h"
 
 using namespace vessaro;
+using vessaro::testing_support::SchemaDocSchema;
 using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
 std::string Data(const std::string& name) { return std::string(std::getenv("VESSARO_TEST_DATA")) + "/" + name; }
-
-TSGML_DTD* SchemaDocSchema() {
-    static std::unique_ptr<TSGML_DTD> schema = [] {
-        RegisterMarkupParser();
-        const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(Data("../../../../resources/schemas/QSDatabaseSchemaDoc.schema"));
-    }();
-    return schema.get();
-}
 
 class OneSchemaProvider : public TInterfacedObject, public IqsDTDProvider {
 public:

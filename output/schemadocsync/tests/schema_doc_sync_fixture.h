@@ -21,6 +21,7 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/resources/schema_services.h"
+#include "output/schemadocs/tests/schema_doc_schema.h"
 #include "output/database/db_driver.h"
 #include "output/schemadocsync/table_selection.h"
 
@@ -34,22 +35,6 @@ inline std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-inline TSGML_DTD* SchemaDocSchema() {
-    static std::unique_ptr<TSGML_DTD> schema = [] {
-        RegisterMarkupParser();
-        const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(TestData("../../../../resources/schemas/QSDatabaseSchemaDoc.schema"));
-    }();
-    return schema.get();
-}
-
-class SchemaDocSchemaProvider : public TInterfacedObject, public IqsDTDProvider {
-public:
-    TSGML_DTD* FindDTD(const std::string& name) override {
-        return name == "QSDatabaseSchemaDoc" ? SchemaDocSchema() : nullptr;
-    }
-};
 
 // Answers the schema text it was given, or fails with the error text.
 class TextDriver : public TInterfacedObject, public IqsQ4RDBDriver {

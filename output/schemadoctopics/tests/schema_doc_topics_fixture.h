@@ -19,6 +19,7 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/resources/schema_services.h"
+#include "output/schemadocs/tests/schema_doc_schema.h"
 #include "output/schemadocs/schema_doc_items.h"
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/schemadoctopics/schema_doc_templato_engine.h"
@@ -32,22 +33,6 @@ namespace vessaro::testing_support {
 inline std::string TestData(const std::string& name) {
     return std::string(std::getenv("VESSARO_TEST_DATA")) + "/" + name;
 }
-
-inline TSGML_DTD* SchemaDocSchema() {
-    static std::unique_ptr<TSGML_DTD> schema = [] {
-        RegisterMarkupParser();
-        const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(TestData("../../../../resources/schemas/QSDatabaseSchemaDoc.schema"));
-    }();
-    return schema.get();
-}
-
-class SchemaDocSchemaProvider : public TInterfacedObject, public IqsDTDProvider {
-public:
-    TSGML_DTD* FindDTD(const std::string& name) override {
-        return name == "QSDatabaseSchemaDoc" ? SchemaDocSchema() : nullptr;
-    }
-};
 
 struct SchemaDocTopicsTest : ::testing::Test {
     ScratchDirectory scratch;
