@@ -2,11 +2,6 @@
 
 #include "project/uptodate/up_to_date_build.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
@@ -51,8 +46,12 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
 
 bool UpToDateBuild::Holds() {
     heldRecord_.reset();
-    heldText_ = std::make_unique<MappedText>(recordFile_);
-    heldRecord_ = ReadRecord(heldText_->Text(), request_, ownInputs_);
+    try {
+        heldText_ = ReadFileBytes(recordFile_);
+    } catch (const Exception&) {
+        heldText_.clear();  // no record: a full build
+    }
+    heldRecord_ = ReadRecord(heldText_, request_, ownInputs_);
     if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
@@ -98,26 +97,6 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         // Without a record the next build runs in full.
     }
     std::filesystem::remove(recordFile_, error);
-}
-
-MappedText::MappedText(const std::string& fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-        // Mapped with its pages at once: a record of a big output runs to
-        // megabytes, and faulting them in one by one costs more than reading.
-        void* at = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (at != MAP_FAILED) {
-            data_ = static_cast<const char*>(at);
-            size_ = static_cast<size_t>(status.st_size);
-        }
-    }
-    ::close(fd);
-}
-
-MappedText::~MappedText() {
-    if (data_) ::munmap(const_cast<char*>(data_), size_);
 }
 
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,

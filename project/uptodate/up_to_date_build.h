@@ -21,20 +21,6 @@ namespace vessaro {
 inline constexpr const char* kNothingChangedMessage =
     "Nothing changed since the last build; the output is up to date.";
 
-// A file's bytes mapped read-only; empty when it cannot be read.
-class MappedText {
-public:
-    explicit MappedText(const std::string& fileName);
-    ~MappedText();
-    MappedText(const MappedText&) = delete;
-    MappedText& operator=(const MappedText&) = delete;
-    std::string_view Text() const { return {data_, size_}; }
-
-private:
-    const char* data_ = nullptr;
-    size_t size_ = 0;
-};
-
 class UpToDateBuild {
 public:
     UpToDateBuild(const UpToDateBuild&) = delete;
@@ -68,8 +54,9 @@ private:
     std::string recordFile_;
     std::vector<std::string> ownInputs_;  // as recorded
     BuildFileRecorder recorder_;
-    // The record Holds found true, read in place from its text.
-    std::unique_ptr<MappedText> heldText_;
+    // The record's text, and the record Holds found true, read in place
+    // from it.
+    std::string heldText_;
     std::optional<BuildRecordView> heldRecord_;
 };
 
