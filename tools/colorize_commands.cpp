@@ -20,7 +20,7 @@
 #include "output/topics/hyperlink_translators.h"
 #include "output/topics/symbol_link_translator.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
-#include "sourceanalysis/symbols/runtime_database.h"
+#include "tools/symbol_table_file.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -94,11 +94,7 @@ int Colorize(const std::vector<std::string>& args, std::ostream& out) {
     std::unique_ptr<TL1OPascalSymbolTable> table;
     IntfPtr<IVessaro_CombinedLinkTranslator> links;
     if (!options.symbols.empty()) {
-        TL1Vessaro_RunTimeDatabase database;
-        database.Attach(options.symbols, false, true);
-        database.LoadSymbolTable();
-        table = database.TakeSymbolTable();
-        database.Detach();
+        table = LoadSymbolTableFile(options.symbols);
         IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks;
         if (rtf)
             hyperlinks = IntfPtr<IVessaro_HyperLinkTranslator>(new TVessaro_WinHelp_HyperLinkTranslator);

@@ -32,8 +32,8 @@
 #include "output/topics/symbol_link_translator.h"
 #include "output/topicstructure/topic_structure.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
-#include "sourceanalysis/symbols/runtime_database.h"
 #include "tools/chm_locals.h"
+#include "tools/symbol_table_file.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -138,11 +138,7 @@ int Convert(const ConvertOptions& options, std::ostream& out) {
     TQ4RTOC toc;
     std::unique_ptr<TL1OPascalSymbolTable> table;
     if (!options.symbols.empty()) {
-        TL1Vessaro_RunTimeDatabase database;
-        database.Attach(options.symbols, false, true);
-        database.LoadSymbolTable();
-        table = database.TakeSymbolTable();
-        database.Detach();
+        table = LoadSymbolTableFile(options.symbols);
     }
     IntfPtr<IVessaro_CombinedLinkTranslator> links;
     if (table)

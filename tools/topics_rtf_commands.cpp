@@ -13,7 +13,7 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "output/rtfconvert/topic_files_to_rtf.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
-#include "sourceanalysis/symbols/runtime_database.h"
+#include "tools/symbol_table_file.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -66,11 +66,7 @@ int ConvertTopicsToRTF(const std::vector<std::string>& args, std::ostream& out) 
     try {
         std::unique_ptr<TL1OPascalSymbolTable> table;
         if (!symbolsFile.empty()) {
-            TL1Vessaro_RunTimeDatabase database;
-            database.Attach(symbolsFile, false, true);
-            database.LoadSymbolTable();
-            table = database.TakeSymbolTable();
-            database.Detach();
+            table = LoadSymbolTableFile(symbolsFile);
             request.SymbolTable = table.get();
         }
         ConvertTopicFilesToRTFDirectory(request, written);

@@ -34,6 +34,21 @@ std::string Enclose(char quote, std::string_view value) {
 
 std::string EscapeCharacterData(std::string_view text) { return Escape(text, false); }
 
+std::string EscapeMarkupText(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': result += "&amp;"; break;
+            case '<': result += "&lt;"; break;
+            case '>': result += "&gt;"; break;
+            case '"': result += "&quot;"; break;
+            default: result += c;
+        }
+    }
+    return result;
+}
+
 std::string QuoteAttributeValueMinimal(std::string_view value) {
     if (value.find('"') == std::string_view::npos) return Enclose('"', value);
     if (value.find('\'') == std::string_view::npos) return Enclose('\'', value);

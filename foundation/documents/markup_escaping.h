@@ -10,6 +10,10 @@ namespace vessaro {
 // "&" as "&amp;" and "<" as "&lt;"; everything else unchanged.
 std::string EscapeCharacterData(std::string_view text);
 
+// "&", "<", ">" and '"' as their entity references; everything else
+// unchanged: plain text safe in character data and in quoted attributes.
+std::string EscapeMarkupText(std::string_view text);
+
 // Encloses the value in quotes that it does not contain: double quotes, else
 // single quotes; holding both, double quotes with each '"' as "&quot;".
 // Nothing else is escaped.

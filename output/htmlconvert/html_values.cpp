@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/documents/markup_escaping.h"
 #include "foundation/files/file_io.h"
 #include "output/styling/html_text.h"
 #include "project/file/reference_expansion.h"
@@ -22,20 +23,7 @@ std::string HTMLAttributeText(std::string_view value) {
     return result;
 }
 
-std::string HTMLEscapedText(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            case '"': result += "&quot;"; break;
-            default: result += c;
-        }
-    }
-    return result;
-}
+std::string HTMLEscapedText(std::string_view text) { return EscapeMarkupText(text); }
 
 std::string ExpandedValue(std::string_view value) {
     // One pass, so an expanded "&" never starts another reference.

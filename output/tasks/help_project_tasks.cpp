@@ -74,10 +74,7 @@ void TQ4RMainBuildTasks::UpdateHelpProjectFile(IQ4RBuildProcess_ExecuteTaskArgs*
     THelpProjectUpdate update = UpdateFor(args);
     QS_ASSERT(!update.ProjectFile.empty(), kMainTasksUnit);
     IQ4XStatusReporter& reporter = StatusReporterOf(args);
-    struct ClearText {
-        IQ4XStatusReporter& reporter;
-        ~ClearText() { reporter.SetStatusText(""); }
-    } clearText{reporter};
+    const ClearStatusText clearText{reporter};
     if (kind == kWinHelpKind) {
         for (int i = 0; i < ProjectOf(args).GetWinHelpRTFFiles()->GetCount(); ++i)
             update.Sources.push_back(ProjectOf(args).GetWinHelpRTFFiles()->GetItem(i)->GetPath());

@@ -18,7 +18,6 @@
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/unit_structure.h"
-#include "sourceanalysis/symbols/library_symbol_table.h"
 
 namespace vessaro {
 
@@ -62,6 +61,8 @@ IQ4XStatusReporter& StatusReporterOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     QS_ASSERT(reporter, kMainTasksUnit);
     return *reporter;
 }
+
+ClearStatusText::~ClearStatusText() { reporter.SetStatusText(""); }
 
 IntfPtr<IQ4ROutput> CurrentOutputOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     IntfPtr<IQ4ROutput> output = CurrentTaskOf(args).GetOutput();
@@ -107,14 +108,6 @@ IntfPtr<IQ4RImageHandler_Build> ImageHandlerOf(IQ4RBuildProcess_ExecuteTaskArgs*
 
 IntfPtr<IqsCategorySystem> CategorySystemOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     return InterfaceVariable<IqsCategorySystem>(args, "CategorySystem");
-}
-
-TL1OPascalSymbolTable* SymbolTableOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    TObject* object = VariableOf(args, "SymbolTable")->GetObject();
-    if (!object) return nullptr;
-    auto* table = dynamic_cast<TL1OPascalSymbolTable*>(object);
-    QS_ASSERT(table, kMainTasksUnit);
-    return table;
 }
 
 IntfPtr<IVessaro_HyperLinkTranslator> HyperlinkTranslatorOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {

@@ -23,7 +23,6 @@ class IQ4XStrings;
 class IVessaro_HyperLinkTranslator;
 class IVessaro_SymbolLinkTranslator;
 class IqsCategorySystem;
-class TL1OPascalSymbolTable;
 class TQ4RTOC;
 class TQ4RUnitStructure;
 class TVessaroProject;
@@ -34,6 +33,12 @@ inline constexpr const char* kMainTasksUnit = "Q4R_MainBuildTasks_Imp";
 TVessaroProject& ProjectOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IQ4RBuildProcess_TaskForOutput& CurrentTaskOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IQ4XStatusReporter& StatusReporterOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
+// Clears the reporter's status text when it goes.
+struct ClearStatusText {
+    IQ4XStatusReporter& reporter;
+    ~ClearStatusText();
+};
 IntfPtr<IQ4ROutput> CurrentOutputOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<IQ4ROutputEngineSettings> SettingsOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 // The component registry of the package that declares the current task;
@@ -48,7 +53,6 @@ TQ4RTOC& TopicStructureOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<TQ4RUnitStructure> UnitStructureOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<IQ4RImageHandler_Build> ImageHandlerOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<IqsCategorySystem> CategorySystemOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
-TL1OPascalSymbolTable* SymbolTableOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 
 // The current output's translators (their active instances).
 IntfPtr<IVessaro_HyperLinkTranslator> HyperlinkTranslatorOf(IQ4RBuildProcess_ExecuteTaskArgs* args);

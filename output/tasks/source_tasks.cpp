@@ -132,10 +132,7 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
     reporter.SetStatusText("Merging Documentation Files...");
     reporter.SetPosition(0);
     reporter.SetMax(project.Delphi().GetSourceFileCount());
-    struct ClearText {
-        IQ4XStatusReporter& reporter;
-        ~ClearText() { reporter.SetStatusText(""); }
-    } clearText{reporter};
+    const ClearStatusText clearText{reporter};
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();

@@ -68,11 +68,6 @@ IntfPtr<IVessaro_CombinedLinkTranslator> StandardTranslator(IQ4RBuildProcess_Exe
         IntfPtr<IVessaro_HelpFileInfo>(&TopicStructureOf(args))));
 }
 
-struct ClearStatusText {
-    IQ4XStatusReporter& reporter;
-    ~ClearStatusText() { reporter.SetStatusText(""); }
-};
-
 }  // namespace
 
 void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {

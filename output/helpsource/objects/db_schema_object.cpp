@@ -2,7 +2,7 @@
 
 #include "output/helpsource/objects/db_schema_object.h"
 
-#include "output/helpsource/objects/plain_text_markup.h"
+#include "foundation/documents/markup_escaping.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/schemadocs/schema_doc_items.h"
 #include "output/topics/link_translators.h"
@@ -13,7 +13,7 @@ namespace vessaro {
 TQ4R_TemplatoObject_DBSchema::TQ4R_TemplatoObject_DBSchema() : symbolName_(std::make_unique<TqsSymbolName>()) {
     // The schema's name is plain text.
     RegisterTextQuery("Name", [this] {
-        if (schema_) Output(EscapePlainTextForMarkup(schema_->GetSchemaName()));
+        if (schema_) Output(EscapeMarkupText(schema_->GetSchemaName()));
     });
     RegisterTextQuery("Summary", [this] {
         if (schema_) Output(schema_->GetSummary());

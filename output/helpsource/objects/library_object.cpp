@@ -4,6 +4,8 @@
 #include "output/helpsource/objects/library_object.h"
 
 #include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/markup_escaping.h"
 #include "foundation/logging/logger.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/name_only_objects.h"
@@ -12,7 +14,6 @@
 #include "output/helpsource/objects/db_schema_object.h"
 #include "output/helpsource/objects/interface_object.h"
 #include "output/helpsource/objects/other_type_object.h"
-#include "output/helpsource/objects/plain_text_markup.h"
 #include "output/helpsource/objects/resource_string_object.h"
 #include "output/helpsource/objects/routine_group_object.h"
 #include "output/helpsource/objects/unit_object.h"
@@ -72,21 +73,13 @@ bool AcceptAny(const Element&) {
 
 }  // namespace
 
-std::string LibraryInternalName(const std::string& name) {
-    std::string result;
-    for (const char c : name) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 32) continue;
-        result += c == ' ' || c == '%' || c == '.' ? '_' : c;
-    }
-    return result;
-}
+std::string LibraryInternalName(const std::string& name) { return StripControlAndReplaceSpacePercentDot(name); }
 
 TQ4R_TemplatoObject_Library::TQ4R_TemplatoObject_Library() {
     // The project's name and title are plain text: escaped for the markup.
-    RegisterTextQuery("Name", [this] { Output(EscapePlainTextForMarkup(GetName())); });
-    RegisterTextQuery("Title", [this] { Output(EscapePlainTextForMarkup(GetTitle())); });
-    RegisterTextQuery("InternalName", [this] { Output(EscapePlainTextForMarkup(GetInternalName())); });
+    RegisterTextQuery("Name", [this] { Output(EscapeMarkupText(GetName())); });
+    RegisterTextQuery("Title", [this] { Output(EscapeMarkupText(GetTitle())); });
+    RegisterTextQuery("InternalName", [this] { Output(EscapeMarkupText(GetInternalName())); });
     auto has = [this](const char* name, bool (IQ4RUnitStructure::*predicate)() const) {
         RegisterBooleanQuery(name, [this, predicate] { return (HelpSourceEngine().GetUnitStructure().*predicate)(); });
     };
