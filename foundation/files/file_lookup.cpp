@@ -27,10 +27,10 @@ bool EntryExists(const std::string& directory, const std::string& part, Director
 }
 
 // The entry of directory named like name ignoring case, empty when none.
-// The answer depends on the directory's entries, so a build notes it; a
-// name found as written depends on that entry only (the path's own stamp).
+// The answer depends only on the entries of that name in any letter case,
+// which is what a build keeps of a name not there as written.
 std::string MatchInDirectory(const std::string& directory, const std::string& name, DirectoryListingCache* listings) {
-    NoteBuildFile(BuildFileUse::Listed, directory.empty() ? std::string(".") : directory);
+    NoteBuildFile(BuildFileUse::Probed, (directory.empty() ? std::string("./") : directory) + name);
     if (listings)
         if (const DirectoryListing* listing = listings->Listing(directory)) return listing->FindIgnoringCase(name);
     std::string best;

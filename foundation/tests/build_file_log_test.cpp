@@ -69,13 +69,14 @@ TEST(BuildFileLog, FileRoutinesReportTheirUse) {
     }
 }
 
-TEST(BuildFileLog, ALookUpNotesTheDirectoriesItSearchedOnly) {
-    // A name found as written depends on its own entry; the directories
-    // above it (the shared temporary folder, say, whose time changes all
-    // the while) are no input of the build.
+TEST(BuildFileLog, ALookUpNotesTheNamesItLookedForOnly) {
+    // The answer depends on the entries of those names (in any letter
+    // case); the directories they are in (the shared temporary folder, say,
+    // whose time changes all the while) are no input of the build.
     ScratchDirectory scratch;
     std::filesystem::create_directory(scratch.File("Sub"));
     const std::string file = scratch.Write("Sub/Unit.pas", "unit Unit;");
+    const std::string otherCase = scratch.File("Sub/UNIT.pas");
     for (const bool withListings : {false, true}) {
         DirectoryListingCache listings;
         DirectoryListingCache* cache = withListings ? &listings : nullptr;
@@ -83,12 +84,13 @@ TEST(BuildFileLog, ALookUpNotesTheDirectoriesItSearchedOnly) {
         {
             const BuildFileLogScope scope(log);
             EXPECT_EQ(FindFileIgnoringCase(file, cache), file);
-            EXPECT_EQ(FindFileIgnoringCase(scratch.File("Sub/UNIT.pas"), cache), file);
+            EXPECT_EQ(FindFileIgnoringCase(otherCase, cache), file);
         }
-        std::vector<std::string> listed;
-        for (const auto& [use, path] : log.notes)
-            if (use == BuildFileUse::Listed) listed.push_back(path);
-        EXPECT_EQ(listed, std::vector<std::string>{scratch.File("Sub/")}) << "listings " << withListings;
+        for (const auto& [use, path] : log.notes) {
+            EXPECT_EQ(use, BuildFileUse::Probed) << path << ", listings " << withListings;
+            EXPECT_TRUE(path == file || path == otherCase) << path << ", listings " << withListings;
+        }
+        EXPECT_FALSE(log.notes.empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,8 @@
 
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
 #include "foundation/tests/scratch_directory.h"
 #include "project/uptodate/build_file_recorder.h"
 #include "project/uptodate/build_record.h"
@@ -99,19 +102,46 @@ protected:
     std::string Dir() const { return RecordedPath(scratch.Path()); }
 };
 
-TEST_F(Recorder, AMissingNameRecordsItsDirectoryButNoHigher) {
+TEST_F(Recorder, AMissingNameRecordsTheMissingDirectoriesAboveItOnly) {
     std::filesystem::create_directory(scratch.File("src"));
     recorder.Note(BuildFileUse::Probed, scratch.File("src/Gone.pas"));
-    recorder.Note(BuildFileUse::Probed, scratch.File("nodir/Gone.pas"));
+    recorder.Note(BuildFileUse::Probed, scratch.File("nodir/deeper/Gone.pas"));
     const auto entries = recorder.FinalEntries("");
     ASSERT_TRUE(entries);
     std::vector<std::pair<std::string, FileStampKind>> seen;
     for (const BuildRecordEntry& entry : *entries) seen.emplace_back(entry.path, entry.stamp.kind);
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, FileStampKind>>{
                         {Dir() + "/nodir", FileStampKind::Missing},
-                        {Dir() + "/nodir/Gone.pas", FileStampKind::Missing},
-                        {Dir() + "/src", FileStampKind::Directory},
+                        {Dir() + "/nodir/deeper", FileStampKind::Missing},
+                        {Dir() + "/nodir/deeper/Gone.pas", FileStampKind::Missing},
                         {Dir() + "/src/Gone.pas", FileStampKind::Missing}}));
+}
+
+// A missing name changes when its directory gains or loses an entry of that
+// name in any letter case, and only then: a shared directory whose other
+// entries come and go keeps it.
+TEST_F(Recorder, AMissingNameChangesOnlyWithEntriesOfItsName) {
+    const std::string gone = scratch.File("Gone.pas");
+    const FileStamp before = StampOf(gone);
+    EXPECT_EQ(before, FileStamp{});
+    scratch.Write("other.pas", "unit other;");
+    std::filesystem::create_directory(scratch.File("more"));
+    EXPECT_EQ(StampOf(gone), before);
+    scratch.Write("GONE.PAS", "unit gone;");
+    const FileStamp variant = StampOf(gone);
+    EXPECT_EQ(variant.kind, FileStampKind::Missing);
+    EXPECT_NE(variant, before);
+    scratch.Write("gone.pas", "unit gone;");
+    EXPECT_NE(StampOf(gone), variant);
+    // The check reads it through the open directory the same way.
+    const int directoryFd = ::open(scratch.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directoryFd, 0);
+    EXPECT_EQ(StampAt(directoryFd, "Gone.pas"), StampOf(gone));
+    ::close(directoryFd);
+    std::filesystem::remove(scratch.File("GONE.PAS"));
+    std::filesystem::remove(scratch.File("gone.pas"));
+    EXPECT_EQ(StampOf(gone), before);
+    EXPECT_EQ(StampOf(scratch.File("nodir/Gone.pas")), before);
 }
 
 TEST_F(Recorder, AnInputChangedDuringTheBuildLeavesNoRecord) {
@@ -145,7 +175,7 @@ TEST_F(Recorder, WhatTheBuildWritesIsStampedAtTheEnd) {
     Bump(out);  // the directory the build wrote into may change
     const auto entries = recorder.FinalEntries(RecordedPath(out));
     ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 3u);  // the scratch directory, two pages; "out" is left out
+    ASSERT_EQ(entries->size(), 2u);  // two pages; "out" is left out
     for (const BuildRecordEntry& entry : *entries)
         if (entry.path.ends_with(".htm")) {
             EXPECT_TRUE(entry.output) << entry.path;
@@ -257,6 +287,47 @@ TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {
     skipped->NoteWritten(scratch.File("Lib.log"));
     skipped->Finish(true);
     EXPECT_TRUE(Session()->Holds());
+}
+
+// Folders the build only looks for or makes (the user's cache folder, say)
+// and names it looks for and misses change with entries of other programs;
+// only what the build's answers depend on counts.
+TEST_F(UpToDate, OnlyEntriesTheBuildDependsOnCount) {
+    const std::string shared = scratch.File("shared");
+    std::filesystem::create_directory(shared);
+    std::filesystem::create_directory(scratch.File("out"));
+    auto build = [&] {
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        ASSERT_FALSE(session->Holds());
+        {
+            const BuildFileLogScope scope(session->Recorder());
+            ASSERT_TRUE(IsDirectory(shared));
+            ASSERT_FALSE(FileExists(shared + "/Gone.pas"));
+            L1CreateDirectoryIfNotExists(shared + "/made", false, "");
+            WriteFileAtomically(scratch.File("out/page.htm"), "page");
+        }
+        session->Finish(true);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool holds;
+    } cases[] = {
+        {"another program's file in the shared folder", [&] { scratch.Write("shared/other.txt", "x"); }, true},
+        {"another program's file in the folder made", [&] { scratch.Write("shared/made/other.txt", "x"); }, true},
+        {"the name looked for, in another case", [&] { scratch.Write("shared/GONE.PAS", "unit Gone;"); }, false},
+        {"the shared folder gone", [&] { std::filesystem::remove_all(shared); }, false},
+        {"the folder made gone", [&] { std::filesystem::remove_all(shared + "/made"); }, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directory(shared);
+        build();
+        ASSERT_TRUE(Session()->Holds()) << c.what;
+        c.change();
+        EXPECT_EQ(Session()->Holds(), c.holds) << c.what;
+        std::filesystem::remove_all(shared);
+        std::filesystem::remove(record);
+    }
 }
 
 }  // namespace

@@ -28,16 +28,17 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     // builds of other projects change the shared ones.
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) at->second.written = true;
     if (use == BuildFileUse::Cache) at->second.cache = true;
+    if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;
     // What the build writes is stamped at the end only.
     if (!added || at->second.written) return;
     at->second.first = StampOf(path);
-    // A name looked for and not there appears with an entry of its
-    // directory (in any letter case): the directory's time tells. When the
-    // directory is missing too, its appearing tells, so the search goes no
-    // higher.
-    if (use != BuildFileUse::Written && at->second.first.kind == FileStampKind::Missing) {
-        const std::string parent = RecordedParent(path);
-        if (!parent.empty()) seen_.try_emplace(parent, Seen{StampOf(parent)});
+    // A missing name's stamp holds its directory's entries of that name in
+    // any letter case. When the directory is missing too, its appearing
+    // tells, and so on up to the first directory there.
+    if (at->second.first.kind != FileStampKind::Missing) return;
+    for (std::string parent = RecordedParent(path); !parent.empty(); parent = RecordedParent(parent)) {
+        const FileStamp stamp = StampOf(parent);
+        if (stamp.kind != FileStampKind::Missing || !seen_.try_emplace(parent, Seen{stamp}).second) break;
     }
 }
 
@@ -65,7 +66,10 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
     for (const auto& [path, seen] : seen_) {
         if (path == leftOut || seen.cache) continue;
         BuildRecordEntry entry{seen.written, StampOf(path), path};
-        if (!seen.written && entry.stamp != seen.first && !writtenInto.contains(path)) return std::nullopt;
+        if (!seen.listed) entry.stamp = KindOnly(entry.stamp);
+        if (!seen.written && !StampStillHolds(seen.listed ? seen.first : KindOnly(seen.first), entry.stamp) &&
+            !writtenInto.contains(path))
+            return std::nullopt;
         entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(),

@@ -36,6 +36,7 @@ private:
     struct Seen {
         FileStamp first;
         bool written = false;
+        bool listed = false;  // read or listed: a directory's entries count
         bool cache = false;  // left out of the record
     };
     void NoteRecorded(BuildFileUse use, const std::string& path);

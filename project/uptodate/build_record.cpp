@@ -136,7 +136,7 @@ bool BuildRecordHolds(const BuildRecordView& record) {
             const std::string_view path = entries[i].path;
             const size_t slash = path.rfind('/');
             if (slash == std::string_view::npos || slash + 1 == path.size()) {
-                differs = StampOf(std::string(path)) != entries[i].stamp;
+                differs = !StampStillHolds(entries[i].stamp, StampOf(std::string(path)));
                 continue;
             }
             const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
@@ -146,7 +146,7 @@ bool BuildRecordHolds(const BuildRecordView& record) {
                 directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             }
             name.assign(path.substr(slash + 1));
-            if (StampAt(directoryFd, name.c_str()) != entries[i].stamp) differs = true;
+            if (!StampStillHolds(entries[i].stamp, StampAt(directoryFd, name.c_str()))) differs = true;
         }
         if (directoryFd >= 0) ::close(directoryFd);
     };

@@ -1,7 +1,9 @@
 #pragma once
 // What a build remembers of a file or directory to tell later whether it
 // changed: its kind (file, directory, missing), size and modification time
-// in nanoseconds.
+// in nanoseconds. A missing name holds instead what its directory has of it
+// in other letter cases (the case-insensitive look-ups find those): how many
+// entries and a hash of their names, both 0 when there is none.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +26,14 @@ FileStamp StampOf(const std::string& path);
 // The same for a name in the directory open as directoryFd (a path lookup
 // of one step); a negative descriptor means the directory is missing.
 FileStamp StampAt(int directoryFd, const char* name);
+
+// A directory whose entries the build did not list nor read below, only
+// looked for or made, is kept by its kind: its time changes with every
+// entry that comes or goes (a shared folder's all the time). Such a stamp
+// has the time 0, and the path still holds while it is a directory.
+FileStamp KindOnly(FileStamp stamp);
+bool IsKindOnly(const FileStamp& stamp);
+bool StampStillHolds(const FileStamp& recorded, const FileStamp& now);
 
 // "file", "directory", "missing"; ParseFileStampKind answers false for any
 // other word.

@@ -80,9 +80,10 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
             for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
             }
         for (BuildRecordEntry& entry : record->entries)
-            if (renewed.erase(entry.path) > 0) entry.stamp = StampOf(entry.path);
+            if (renewed.erase(entry.path) > 0)
+                entry.stamp = IsKindOnly(entry.stamp) ? KindOnly(StampOf(entry.path)) : StampOf(entry.path);
         for (const std::string& path : recorder_.WrittenPaths())
-            if (renewed.contains(path)) record->entries.push_back({true, StampOf(path), path});
+            if (renewed.contains(path)) record->entries.push_back({true, KindOnly(StampOf(path)), path});
     } else if (clean) {
         std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
         if (entries) record = BuildRecord{request_, std::move(*entries), std::move(errors)};
