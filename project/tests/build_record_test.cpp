@@ -136,7 +136,7 @@ TEST_F(Recorder, AMissingNameChangesOnlyWithEntriesOfItsName) {
     // The check reads it through the open directory the same way.
     const int directoryFd = ::open(scratch.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(directoryFd, 0);
-    EXPECT_EQ(StampAt(directoryFd, "Gone.pas"), StampOf(gone));
+    EXPECT_EQ(FileStamper().StampAt(scratch.Path(), directoryFd, "Gone.pas"), StampOf(gone));
     ::close(directoryFd);
     std::filesystem::remove(scratch.File("GONE.PAS"));
     std::filesystem::remove(scratch.File("gone.pas"));

@@ -31,13 +31,13 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;
     // What the build writes is stamped at the end only.
     if (!added || at->second.written) return;
-    at->second.first = StampOf(path);
+    at->second.first = stamper_.StampOf(path);
     // A missing name's stamp holds its directory's entries of that name in
     // any letter case. When the directory is missing too, its appearing
     // tells, and so on up to the first directory there.
     if (at->second.first.kind != FileStampKind::Missing) return;
     for (std::string parent = RecordedParent(path); !parent.empty(); parent = RecordedParent(parent)) {
-        const FileStamp stamp = StampOf(parent);
+        const FileStamp stamp = stamper_.StampOf(parent);
         if (stamp.kind != FileStampKind::Missing || !seen_.try_emplace(parent, Seen{stamp}).second) break;
     }
 }
@@ -61,11 +61,12 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
             for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
                  parent = RecordedParent(parent)) {
             }
+    FileStamper stamper;
     std::vector<BuildRecordEntry> entries;
     entries.reserve(seen_.size());
     for (const auto& [path, seen] : seen_) {
         if (path == leftOut || seen.cache) continue;
-        BuildRecordEntry entry{seen.written, StampOf(path), path};
+        BuildRecordEntry entry{seen.written, stamper.StampOf(path), path};
         if (!seen.listed) entry.stamp = KindOnly(entry.stamp);
         if (!seen.written && !StampStillHolds(seen.listed ? seen.first : KindOnly(seen.first), entry.stamp) &&
             !writtenInto.contains(path))

@@ -43,6 +43,7 @@ private:
 
     std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
     std::unordered_map<std::string, Seen> seen_;
+    FileStamper stamper_;
 };
 
 // The parent directory of a recorded path; empty for the root.

@@ -132,11 +132,12 @@ bool BuildRecordHolds(const BuildRecordView& record) {
     auto check = [&](size_t from, size_t to) {
         std::string directory, name;
         int directoryFd = -1;
+        FileStamper stamper;
         for (size_t i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
             const std::string_view path = entries[i].path;
             const size_t slash = path.rfind('/');
             if (slash == std::string_view::npos || slash + 1 == path.size()) {
-                differs = !StampStillHolds(entries[i].stamp, StampOf(std::string(path)));
+                differs = !StampStillHolds(entries[i].stamp, stamper.StampOf(std::string(path)));
                 continue;
             }
             const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
@@ -146,7 +147,7 @@ bool BuildRecordHolds(const BuildRecordView& record) {
                 directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             }
             name.assign(path.substr(slash + 1));
-            if (!StampStillHolds(entries[i].stamp, StampAt(directoryFd, name.c_str()))) differs = true;
+            if (!StampStillHolds(entries[i].stamp, stamper.StampAt(directory, directoryFd, name.c_str()))) differs = true;
         }
         if (directoryFd >= 0) ::close(directoryFd);
     };

@@ -18,60 +18,99 @@ namespace vessaro {
 
 namespace {
 
+std::int64_t ModifiedNs(const struct stat& status) {
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
 FileStamp StampOfStatus(const struct stat& status) {
     FileStamp stamp;
     stamp.kind = S_ISDIR(status.st_mode) ? FileStampKind::Directory : FileStampKind::File;
     // A directory's size says nothing of its entries; its time does.
     stamp.size = stamp.kind == FileStampKind::File ? static_cast<std::int64_t>(status.st_size) : 0;
-    stamp.modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return stamp;
-}
-
-// The stamp of a missing name: the entries of its directory that match it
-// ignoring case. Only those decide what a look-up finds, so entries of other
-// names may come and go (a shared folder changes all the time).
-FileStamp MissingStamp(int directoryFd, std::string_view name) {
-    FileStamp stamp;
-    if (directoryFd < 0) return stamp;
-    const int listingFd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listingFd < 0) return stamp;
-    DIR* directory = ::fdopendir(listingFd);
-    if (!directory) {
-        ::close(listingFd);
-        return stamp;
-    }
-    std::vector<std::string> variants;
-    while (const dirent* entry = ::readdir(directory))
-        if (SameText(entry->d_name, name)) variants.emplace_back(entry->d_name);
-    ::closedir(directory);
-    std::sort(variants.begin(), variants.end());
-    std::uint64_t hash = variants.empty() ? 0 : 14695981039346656037ull;  // FNV-1a
-    for (const std::string& variant : variants)
-        for (const char c : variant + '\0') hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    stamp.size = static_cast<std::int64_t>(variants.size());
-    stamp.modifiedNs = static_cast<std::int64_t>(hash & 0x7fffffffffffffffull);
+    stamp.modifiedNs = ModifiedNs(status);
     return stamp;
 }
 
 }  // namespace
 
-FileStamp StampOf(const std::string& path) {
+// A directory's names by their upper-case form, as the directory stood at
+// the time kept.
+struct FileStamper::Listing {
+    std::int64_t modifiedNs = -1;
+    ino_t inode = 0;
+    std::vector<std::pair<std::string, std::string>> names;  // sorted
+
+    // Reads the directory open as directoryFd, or by its path when that is
+    // negative.
+    void Read(const std::string& path, int directoryFd) {
+        names.clear();
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+        const int listingFd = directoryFd >= 0 ? ::openat(directoryFd, ".", flags) : ::open(path.c_str(), flags);
+        if (listingFd < 0) return;
+        DIR* directory = ::fdopendir(listingFd);
+        if (!directory) {
+            ::close(listingFd);
+            return;
+        }
+        while (const dirent* entry = ::readdir(directory)) names.emplace_back(UpperCase(entry->d_name), entry->d_name);
+        ::closedir(directory);
+        std::sort(names.begin(), names.end());
+    }
+};
+
+FileStamper::FileStamper() = default;
+FileStamper::~FileStamper() = default;
+
+// The stamp of a missing name: the entries of its directory that match it
+// ignoring case. Only those decide what a look-up finds, so entries of other
+// names may come and go (a shared folder changes all the time).
+// The directory is open as directoryFd, or read by its path when that is
+// negative.
+FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryFd, std::string_view name) {
+    FileStamp stamp;
+    struct stat status {};
+    if ((directoryFd >= 0 ? ::fstat(directoryFd, &status) : ::stat(directory.c_str(), &status)) != 0 ||
+        !S_ISDIR(status.st_mode))
+        return stamp;
+    std::unique_ptr<Listing>& listing = listings_[directory];
+    if (!listing) listing = std::make_unique<Listing>();
+    // The time is taken before the names: a change while they are read
+    // leaves an older time, so the next stamp reads them again.
+    if (listing->modifiedNs != ModifiedNs(status) || listing->inode != status.st_ino) {
+        listing->modifiedNs = ModifiedNs(status);
+        listing->inode = status.st_ino;
+        listing->Read(directory, directoryFd);
+    }
+    const std::string upper = UpperCase(name);
+    auto at = std::lower_bound(listing->names.begin(), listing->names.end(), std::make_pair(upper, std::string()));
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the names, sorted
+    for (; at != listing->names.end() && at->first == upper; ++at) {
+        ++stamp.size;
+        for (const char c : at->second) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = hash * 1099511628211ull;  // the end of a name
+    }
+    if (stamp.size > 0) stamp.modifiedNs = static_cast<std::int64_t>(hash & 0x7fffffffffffffffull);
+    return stamp;
+}
+
+FileStamp FileStamper::StampOf(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return StampOfStatus(status);
     const size_t slash = path.rfind('/');
     const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string_view name = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-    const int directoryFd = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const FileStamp stamp = MissingStamp(directoryFd, name);
-    if (directoryFd >= 0) ::close(directoryFd);
-    return stamp;
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    return MissingStamp(parent, -1, name);
 }
 
-FileStamp StampAt(int directoryFd, const char* name) {
+FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     struct stat status {};
-    if (directoryFd >= 0 && ::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
-    return MissingStamp(directoryFd, name);
+    if (directoryFd < 0) return {};
+    if (::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
+    return MissingStamp(directory, directoryFd, name);
 }
+
+FileStamp StampOf(const std::string& path) { return FileStamper().StampOf(path); }
 
 FileStamp KindOnly(FileStamp stamp) {
     if (stamp.kind == FileStampKind::Directory) stamp.modifiedNs = 0;

@@ -6,8 +6,10 @@
 // entries and a hash of their names, both 0 when there is none.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace vessaro {
 
@@ -23,9 +25,28 @@ struct FileStamp {
 // The stamp of the path as it is now (following links); anything that
 // cannot be stat'ed counts as missing.
 FileStamp StampOf(const std::string& path);
-// The same for a name in the directory open as directoryFd (a path lookup
-// of one step); a negative descriptor means the directory is missing.
-FileStamp StampAt(int directoryFd, const char* name);
+
+// Stamps paths like StampOf, keeping each directory's names while its time
+// stays the same: the stamps of many missing names in one directory list it
+// once.
+class FileStamper {
+public:
+    FileStamper();
+    ~FileStamper();
+    FileStamper(const FileStamper&) = delete;
+    FileStamper& operator=(const FileStamper&) = delete;
+
+    FileStamp StampOf(const std::string& path);
+    // The stamp of a name in the directory (its path) open as directoryFd: a
+    // path lookup of one step. A negative descriptor means the directory is
+    // missing.
+    FileStamp StampAt(const std::string& directory, int directoryFd, const char* name);
+
+private:
+    struct Listing;
+    FileStamp MissingStamp(const std::string& directory, int directoryFd, std::string_view name);
+    std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+};
 
 // A directory whose entries the build did not list nor read below, only
 // looked for or made, is kept by its kind: its time changes with every
