@@ -121,6 +121,32 @@ namespace {
 
 enum class WriteKind { Durable, Generated };
 
+// Writes generated output that has no file yet straight under its name:
+// there is nothing to keep whole, and a build's thousands of new pages cost
+// half again as much through a temporary name each. False when the name
+// exists after all; a failed write leaves no file behind.
+bool WriteNewFile(const std::string& target, std::string_view data) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        throw std::system_error(errno, std::generic_category());
+    }
+    int error = 0;
+    while (!data.empty() && error == 0) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written >= 0)
+            data.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(target.c_str());
+        throw std::system_error(error, std::generic_category());
+    }
+    return true;
+}
+
 void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
                  bool note = true) {
     const std::string target = NativePath(fileName);
@@ -136,6 +162,7 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
             (existing.st_mode & 07777) == *finalMode && SameBytes(target, data))
             return;
+        if (!exists && kind == WriteKind::Generated && !mode && WriteNewFile(target, data)) return;
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);
