@@ -61,20 +61,21 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
             for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
                  parent = RecordedParent(parent)) {
             }
-    FileStamper stamper;
-    std::vector<BuildRecordEntry> entries;
-    entries.reserve(seen_.size());
-    for (const auto& [path, seen] : seen_) {
-        if (path == leftOut || seen.cache) continue;
-        BuildRecordEntry entry{seen.written, stamper.StampOf(path), path};
-        if (!seen.listed) entry.stamp = KindOnly(entry.stamp);
-        if (!seen.written && !StampStillHolds(seen.listed ? seen.first : KindOnly(seen.first), entry.stamp) &&
-            !writtenInto.contains(path))
-            return std::nullopt;
-        entries.push_back(std::move(entry));
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
+    std::vector<std::pair<const std::string*, const Seen*>> kept;
+    kept.reserve(seen_.size());
+    for (const auto& [path, seen] : seen_)
+        if (path != leftOut && !seen.cache) kept.emplace_back(&path, &seen);
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    std::vector<BuildRecordEntry> entries(kept.size());
+    const bool unchanged = StampSortedPaths(
+        kept.size(), [&](size_t i) { return std::string_view(*kept[i].first); },
+        [&](size_t i, const FileStamp& now) {
+            const Seen& seen = *kept[i].second;
+            entries[i] = {seen.written, seen.listed ? now : KindOnly(now), *kept[i].first};
+            return seen.written || writtenInto.contains(*kept[i].first) ||
+                   StampStillHolds(seen.listed ? seen.first : KindOnly(seen.first), entries[i].stamp);
+        });
+    if (!unchanged) return std::nullopt;
     return entries;
 }
 

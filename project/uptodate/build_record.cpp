@@ -2,14 +2,9 @@
 
 #include "project/uptodate/build_record.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
-#include <thread>
 #include <string_view>
 
 namespace vessaro {
@@ -126,46 +121,9 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
 
 bool BuildRecordHolds(const BuildRecordView& record) {
     const std::vector<BuildRecordView::Entry>& entries = record.entries;
-    std::atomic<bool> differs{false};
-    // Entries come sorted by path: each directory is opened once for the
-    // names in it, which saves the walk down every path.
-    auto check = [&](size_t from, size_t to) {
-        std::string directory, name;
-        int directoryFd = -1;
-        FileStamper stamper;
-        for (size_t i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
-            const std::string_view path = entries[i].path;
-            const size_t slash = path.rfind('/');
-            if (slash == std::string_view::npos || slash + 1 == path.size()) {
-                differs = !StampStillHolds(entries[i].stamp, stamper.StampOf(std::string(path)));
-                continue;
-            }
-            const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
-            if (directoryFd < 0 || parent != directory) {
-                if (directoryFd >= 0) ::close(directoryFd);
-                directory.assign(parent);
-                directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            }
-            name.assign(path.substr(slash + 1));
-            if (!StampStillHolds(entries[i].stamp, stamper.StampAt(directory, directoryFd, name.c_str()))) differs = true;
-        }
-        if (directoryFd >= 0) ::close(directoryFd);
-    };
-    // A stat costs little, but a big output has thousands of pages.
-    // More threads than four wait on each other in the kernel.
-    constexpr size_t kPerThread = 2048;
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min({cores, size_t{4}, (entries.size() + kPerThread - 1) / kPerThread});
-    if (threads <= 1) {
-        check(0, entries.size());
-    } else {
-        std::vector<std::jthread> workers;
-        const size_t share = (entries.size() + threads - 1) / threads;
-        for (size_t t = 1; t < threads; ++t)
-            workers.emplace_back(check, t * share, std::min(entries.size(), (t + 1) * share));
-        check(0, share);
-    }
-    return !differs;
+    return StampSortedPaths(
+        entries.size(), [&](size_t i) { return entries[i].path; },
+        [&](size_t i, const FileStamp& now) { return StampStillHolds(entries[i].stamp, now); });
 }
 
 }  // namespace vessaro

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <vector>
 
@@ -111,6 +113,49 @@ FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, co
 }
 
 FileStamp StampOf(const std::string& path) { return FileStamper().StampOf(path); }
+
+bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)>& pathAt,
+                      const std::function<bool(size_t, const FileStamp&)>& visit) {
+    std::atomic<bool> stopped{false};
+    auto stamp = [&](size_t from, size_t to) {
+        std::string directory, name;
+        int directoryFd = -1;
+        FileStamper stamper;
+        for (size_t i = from; i < to && !stopped.load(std::memory_order_relaxed); ++i) {
+            const std::string_view path = pathAt(i);
+            const size_t slash = path.rfind('/');
+            if (slash == std::string_view::npos || slash + 1 == path.size()) {
+                if (!visit(i, stamper.StampOf(std::string(path)))) stopped = true;
+                continue;
+            }
+            // A lookup of one step in the directory open already saves the
+            // walk down every path.
+            const std::string_view parent = slash == 0 ? std::string_view("/") : path.substr(0, slash);
+            if (directoryFd < 0 || parent != directory) {
+                if (directoryFd >= 0) ::close(directoryFd);
+                directory.assign(parent);
+                directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            }
+            name.assign(path.substr(slash + 1));
+            if (!visit(i, stamper.StampAt(directory, directoryFd, name.c_str()))) stopped = true;
+        }
+        if (directoryFd >= 0) ::close(directoryFd);
+    };
+    // A stat costs little; more threads than four wait on each other in the
+    // kernel.
+    constexpr size_t kPerThread = 2048;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min({cores, size_t{4}, (count + kPerThread - 1) / kPerThread});
+    if (threads <= 1) {
+        stamp(0, count);
+    } else {
+        std::vector<std::jthread> workers;
+        const size_t share = (count + threads - 1) / threads;
+        for (size_t t = 1; t < threads; ++t) workers.emplace_back(stamp, t * share, std::min(count, (t + 1) * share));
+        stamp(0, share);
+    }
+    return !stopped;
+}
 
 FileStamp KindOnly(FileStamp stamp) {
     if (stamp.kind == FileStampKind::Directory) stamp.modifiedNs = 0;

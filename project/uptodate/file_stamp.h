@@ -5,7 +5,9 @@
 // in other letter cases (the case-insensitive look-ups find those): how many
 // entries and a hash of their names, both 0 when there is none.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +49,13 @@ private:
     FileStamp MissingStamp(const std::string& directory, int directoryFd, std::string_view name);
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
 };
+
+// Stamps the paths, sorted so that each directory is opened once, on up to
+// four threads: a big output has thousands of pages. visit(i, stamp) is
+// called on those threads for the i-th path (for each index once) until one
+// call answers false; answers whether none did.
+bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)>& pathAt,
+                      const std::function<bool(size_t, const FileStamp&)>& visit);
 
 // A directory whose entries the build did not list nor read below, only
 // looked for or made, is kept by its kind: its time changes with every
