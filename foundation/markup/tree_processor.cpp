@@ -5,6 +5,7 @@
 #include "foundation/host/dialogs.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/markup/document_loading.h"
+#include "foundation/markup/kept_documents.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
@@ -38,7 +39,9 @@ bool TqsSGMLProcessor::ConvertFile(const std::string& sourceFileName, const std:
         QS_ASSERT(schema_, kUnit);
         sourceFileName_ = sourceFileName;
         targetFileName_ = targetFileName;
-        std::unique_ptr<TSGML_element> root = LoadRootElementFromFile(sourceFileName, schema_);
+        std::unique_ptr<TSGML_element> root =
+            keptDocuments_ ? keptDocuments_->TakeRoot(sourceFileName, schema_) : nullptr;
+        if (!root) root = LoadRootElementFromFile(sourceFileName, schema_);
         if (!root) AbortSilently();
         root->NormalizeWhitespace(kNormalizeInnerWhitespace | kNormalizeAroundBlocks);
         const bool result = ProcessDocument(root.get(), nullptr);

@@ -19,6 +19,7 @@
 
 namespace vessaro {
 
+class KeptDocuments;
 class TSGML_DTD;
 class TSGML_element;
 class TSGML_Item;
@@ -48,6 +49,9 @@ public:
     // and block stripping) and processes it, inside a log task. Without a need
     // to convert only a hint is logged and the result is true.
     virtual bool ConvertFile(const std::string& sourceFileName, const std::string& targetFileName);
+    // Sources parsed before: ConvertFile takes a source's tree from there
+    // when it is kept, and parses the file otherwise. Not owned; nil for none.
+    void SetKeptDocuments(KeptDocuments* kept) { keptDocuments_ = kept; }
     // AfterProcessing runs once whatever happens in the run.
     virtual bool ProcessDocument(TSGML_element* root, IntfPtr<IInterface> source);
     virtual IntfPtr<IqsProcessingMessages> GetMessages() { return messages_; }
@@ -106,6 +110,7 @@ private:
     IntfPtr<IqsElementProcessors> elementProcessors_;
     TSGML_Item* nextSibling_ = nullptr;
     TSGML_DTD* schema_;
+    KeptDocuments* keptDocuments_ = nullptr;
     std::string sourceFileName_;
     std::string targetFileName_;
     IntfPtr<IInterface> source_;

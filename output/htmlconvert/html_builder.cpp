@@ -6,6 +6,7 @@
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
+#include "foundation/markup/kept_documents.h"
 #include "output/htmlconvert/html_values.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/styling/html_text.h"
@@ -70,6 +71,18 @@ void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     if (!conversion.OutputDirectory.empty()) L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
     linkTranslator_ = conversion.LinkTranslator;
     PageTemplates().BindWriter(GetWriter().get());
+    // The topic structure parsed these files already; what it kept is freed
+    // once the pages are made.
+    KeptDocuments* kept = conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr;
+    struct KeptUntilDone {
+        TqsHTMLBuilder& builder;
+        KeptDocuments* kept;
+        ~KeptUntilDone() {
+            builder.SetKeptDocuments(nullptr);
+            if (kept) kept->Clear();
+        }
+    } keptUntilDone{*this, kept};
+    SetKeptDocuments(kept);
     for (const std::string& file : conversion.TopicFiles) {
         ProcessMessagesAndCheckBreak();
         // Reported when the topic structure was built; the others still get their pages.

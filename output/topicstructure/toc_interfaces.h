@@ -23,6 +23,7 @@ class IQ4RTOC_ItemCollection;
 class IQ4RTOC_Keyword;
 class IQ4RTocLinkGeneratorArgs;
 class TqsSimpleStringTokenizer;
+class KeptDocuments;
 
 // Item kinds.
 inline constexpr std::uint8_t kTOCItemTopic = 0;
@@ -194,6 +195,9 @@ public:
     // A topic file the structure could not read: it was reported when the
     // structure was built and is left out of everything written from it.
     virtual bool IsUnreadableTopicFile(std::string_view fileName) = 0;
+    // The topic files parsed for the structure, kept for the pages made from
+    // them (each handed out once).
+    virtual KeptDocuments& KeptTopicDocuments() = 0;
 };
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
+#include "foundation/markup/kept_documents.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/named_value.h"
 #include "framework/components/status_reporter.h"
@@ -28,6 +29,11 @@ namespace vessaro {
 namespace {
 
 constexpr const char* kUnit = "Q4R_TOC_Imp";
+
+// The parsed topic files kept for the pages, by the size of the files: their
+// trees take some ten times that. A library bigger than this has the rest of
+// its files parsed again.
+constexpr std::size_t kKeptTopicFileBytes = std::size_t{32} << 20;
 
 // An error of the topic file in the build's messages, on one line as the
 // batch log and the console show it.
@@ -51,7 +57,8 @@ TQ4RTOC::TQ4RTOC()
     : tokenizer_(std::make_unique<TqsSimpleStringTokenizer>(std::string(), ';')),
       indexes_(new TQ4RTOC_Indexes),
       aIndex_(indexes_->FindOrCreateIndex("A")),
-      kIndex_(indexes_->FindOrCreateIndex("K")) {}
+      kIndex_(indexes_->FindOrCreateIndex("K")),
+      keptDocuments_(std::make_unique<KeptDocuments>(kKeptTopicFileBytes)) {}
 
 TQ4RTOC::~TQ4RTOC() = default;
 
@@ -145,6 +152,7 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         reporter.SetStatusText(ExtractFileNameOnly(fileName));
         if (task) task->IncProgressMax();
         IntfPtr<IqsQ4RMLDocument> document;
+        const MarkupFileVersion version = MarkupFileVersionOf(fileName);
         try {
             document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
         } catch (const EQSParsingError& e) {
@@ -156,8 +164,10 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             reporter.StepPosition();
             continue;
         }
-        if (TSGML_element* root = document ? document->GetRootElement() : nullptr)
+        if (TSGML_element* root = document ? document->GetRootElement() : nullptr) {
             AddTopicFile(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+            keptDocuments_->Keep(fileName, version, &TheHelpSourceDTD(), std::move(document));
+        }
         if (task) task->StepProgress();
         reporter.StepPosition();
     }

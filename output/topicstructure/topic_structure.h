@@ -49,6 +49,7 @@ public:
     IntfPtr<IQ4RTOC_TopicFile> MustFindTopicFileByFullName(std::string_view fileName) override;
     TqsSimpleStringTokenizer& GetTokenizer() override { return *tokenizer_; }
     bool IsUnreadableTopicFile(std::string_view fileName) override;
+    KeptDocuments& KeptTopicDocuments() override { return *keptDocuments_; }
 
     // Adds the topic files to the structure: first starts it (a second
     // start raises) and sets the help file name. The args, their status
@@ -88,6 +89,7 @@ private:
     std::string helpFileName_;
     bool built_ = false;
     std::vector<std::string> unreadableFiles_;
+    std::unique_ptr<KeptDocuments> keptDocuments_;
 };
 
 }  // namespace vessaro
