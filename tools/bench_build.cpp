@@ -1,9 +1,11 @@
-// bench-build [--keep] [SOURCE_ROOT]: builds the {$mode delphi} units below
-// the root (the Free Pascal sources by default) to plain HTML through a
-// generated project with vessaro-tool (beside this program), from a cold
-// cache and again with nothing changed, then times fpdoc writing HTML for
-// the same units. Prints the three times and the two ratios. Not a test:
-// timings depend on the machine.
+// bench-build [--keep] [--runs N] [SOURCE_ROOT]: builds the {$mode delphi}
+// units below the root (the Free Pascal sources by default) to plain HTML
+// through a generated project with vessaro-tool (beside this program), from
+// a cold cache and again with nothing changed, then times fpdoc writing HTML
+// for the same units. Each is run N times (3 by default), in turns, and the
+// best time of each is kept: a busy machine only ever slows a run down.
+// Prints the three times and the two ratios. Not a test: timings depend on
+// the machine.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -141,11 +143,21 @@ std::string LastLines(const std::string& fileName, int count) {
 
 int main(int argc, char** argv) {
     bool keep = false;
+    int runs = 3;
     std::string root = "/usr/share/fpcsrc/3.2.2";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--keep") keep = true;
-        else root = arg;
+        if (arg == "--keep") {
+            keep = true;
+        } else if (arg == "--runs") {
+            runs = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+            if (runs < 1) {
+                std::fprintf(stderr, "bench-build: --runs needs a number of runs of at least 1\n");
+                return 2;
+            }
+        } else {
+            root = arg;
+        }
     }
     const fs::path toolDir = fs::canonical("/proc/self/exe").parent_path();
     const std::string tool = (toolDir / "vessaro-tool").string();
@@ -231,26 +243,41 @@ int main(int argc, char** argv) {
     std::ofstream(projectFile, std::ios::binary) << xml;
 
     const std::vector<std::string> buildArgs = {tool, "build", "run", "--appdir", toolDir.string(), projectFile};
-    const Process full = Run(buildArgs, toolLog, env);
-    const long pages = CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm");
-    const Process again = Run(buildArgs, toolLog, env);
-    if (full.exitCode != 0 || again.exitCode != 0)
-        std::printf("note: build run exited with %d and %d; the end of its log:\n%s", full.exitCode,
-                    again.exitCode, LastLines(toolLog, 25).c_str());
-
     // fpdoc over the same units, each in Delphi mode with its directory for
     // include files and the same defines.
     const fs::path fpdocOut = scratch / "fpdoc";
-    fs::create_directories(fpdocOut);
     const std::string fpdocLog = (scratch / "fpdoc.log").string();
     std::vector<std::string> fpdocArgs = {"fpdoc", "--package=fpcdelphi", "--format=html",
                                           "--output=" + fpdocOut.string()};
     for (const std::string& file : unitFiles)
         fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
                             " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
-    const Process fpdoc = Run(fpdocArgs, fpdocLog, env);
-    const long fpdocPages = CountFiles(fpdocOut, ".html");
 
+    Process full, again, fpdoc;
+    long pages = 0, fpdocPages = 0;
+    auto best = [](Process& kept, const Process& run) {
+        if (kept.seconds == 0 || run.seconds < kept.seconds) kept = run;
+    };
+    for (int run = 0; run < runs; ++run) {
+        // Cold: no caches, no output, no build record.
+        fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
+        fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
+        for (const fs::directory_entry& entry : fs::directory_iterator(projectDir))
+            if (entry.path() != fs::path(projectFile)) fs::remove_all(entry.path());
+        best(full, Run(buildArgs, toolLog, env));
+        pages = CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm");
+        best(again, Run(buildArgs, toolLog, env));
+        fs::remove_all(fpdocOut);
+        fs::create_directories(fpdocOut);
+        best(fpdoc, Run(fpdocArgs, fpdocLog, env));
+        fpdocPages = CountFiles(fpdocOut, ".html");
+        if (fpdoc.exitCode < 0) break;  // not installed
+    }
+    if (full.exitCode != 0 || again.exitCode != 0)
+        std::printf("note: build run exited with %d and %d; the end of its log:\n%s", full.exitCode,
+                    again.exitCode, LastLines(toolLog, 25).c_str());
+
+    std::printf("best of %d runs each\n", runs);
     std::printf("full build (cold cache): %8.3f s, exit %d, %ld HTML files\n", full.seconds, full.exitCode, pages);
     std::printf("rebuild (nothing changed): %6.3f s, exit %d\n", again.seconds, again.exitCode);
     if (fpdoc.exitCode < 0) {
