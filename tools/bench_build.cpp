@@ -253,26 +253,44 @@ int main(int argc, char** argv) {
         fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
                             " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
 
-    Process full, again, fpdoc;
-    long pages = 0, fpdocPages = 0;
-    auto best = [](Process& kept, const Process& run) {
-        if (kept.seconds == 0 || run.seconds < kept.seconds) kept = run;
+    // The best of each kind of run, with what that run wrote; runs that end
+    // otherwise than the first of their kind are not compared.
+    struct Best {
+        Process process;
+        long pages = 0;
+        bool differed = false;
+        void Offer(const Process& run, long written) {
+            if (process.seconds == 0 || (run.exitCode == process.exitCode && run.seconds < process.seconds)) {
+                process = run;
+                pages = written;
+            } else if (run.exitCode != process.exitCode) {
+                differed = true;
+            }
+        }
     };
+    Best bestFull, bestAgain, bestFpdoc;
     for (int run = 0; run < runs; ++run) {
         // Cold: no caches, no output, no build record.
         fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
         fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
         for (const fs::directory_entry& entry : fs::directory_iterator(projectDir))
             if (entry.path() != fs::path(projectFile)) fs::remove_all(entry.path());
-        best(full, Run(buildArgs, toolLog, env));
-        pages = CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm");
-        best(again, Run(buildArgs, toolLog, env));
+        const Process full = Run(buildArgs, toolLog, env);
+        bestFull.Offer(full, CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm"));
+        bestAgain.Offer(Run(buildArgs, toolLog, env), 0);
         fs::remove_all(fpdocOut);
         fs::create_directories(fpdocOut);
-        best(fpdoc, Run(fpdocArgs, fpdocLog, env));
-        fpdocPages = CountFiles(fpdocOut, ".html");
+        const Process fpdoc = Run(fpdocArgs, fpdocLog, env);
+        bestFpdoc.Offer(fpdoc, CountFiles(fpdocOut, ".html"));
         if (fpdoc.exitCode < 0) break;  // not installed
     }
+    const Process& full = bestFull.process;
+    const Process& again = bestAgain.process;
+    const Process& fpdoc = bestFpdoc.process;
+    const long pages = bestFull.pages;
+    const long fpdocPages = bestFpdoc.pages;
+    if (bestFull.differed || bestAgain.differed || bestFpdoc.differed)
+        std::printf("note: runs of one kind ended with different exit codes; only those like the first count\n");
     if (full.exitCode != 0 || again.exitCode != 0)
         std::printf("note: build run exited with %d and %d; the end of its log:\n%s", full.exitCode,
                     again.exitCode, LastLines(toolLog, 25).c_str());

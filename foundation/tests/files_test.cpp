@@ -1,10 +1,12 @@
 #include "foundation/files/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +147,27 @@ TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
     } catch (const EFileError& e) {
         EXPECT_NE(std::string(e.what()).find("gone/page.htm"), std::string::npos) << e.what();
     }
+}
+
+// A new page is written straight under its name; a write that fails leaves
+// no part of it behind (here the file size limit cuts it short).
+TEST_F(Files, ANewGeneratedFileThatFailsToWriteLeavesNothing) {
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false;
+    try {
+        WriteGeneratedFile(Path("page.htm"), std::string(100, 'x'));
+    } catch (const EFileError& e) {
+        failed = std::string(e.what()).find("page.htm") != std::string::npos;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Entries(), Vec{});
 }
 
 TEST_F(Files, SaveOfEmptyTextTouchesNothing) {

@@ -198,8 +198,8 @@ void TL1TextGenerator::GenerateToFile(const std::string& templateFile, const std
 
 void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
     CreateDirectoryForFile(fileName, false, "Necessary to save the file: " + fileName);
-    // Build output made again whenever asked: replaced atomically, not
-    // flushed to the disk file by file.
+    // Build output made again whenever asked: an existing file is replaced
+    // atomically, none is flushed to the disk file by file.
     WriteGeneratedFile(fileName, ResultLines().Text());
 }
 

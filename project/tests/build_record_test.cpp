@@ -330,4 +330,25 @@ TEST_F(UpToDate, OnlyEntriesTheBuildDependsOnCount) {
     }
 }
 
+// A listed directory whose time happens to be 0 (unpacked from an archive,
+// say) still counts by its entries.
+TEST_F(UpToDate, AListedDirectoryOfTimeZeroStillCountsByItsEntries) {
+    const std::string sources = scratch.File("sources");
+    std::filesystem::create_directory(sources);
+    const timespec zero[2] = {{0, 0}, {0, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, sources.c_str(), zero, 0), 0);
+    {
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        ASSERT_FALSE(session->Holds());
+        {
+            const BuildFileLogScope scope(session->Recorder());
+            NoteBuildFile(BuildFileUse::Listed, sources);
+        }
+        session->Finish(true);
+    }
+    ASSERT_TRUE(Session()->Holds());
+    scratch.Write("sources/new.pas", "unit new;");
+    EXPECT_FALSE(Session()->Holds());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "project/uptodate/file_stamp.h"
 
 #include <dirent.h>
+#include <time.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,11 +78,19 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
     std::unique_ptr<Listing>& listing = listings_[directory];
     if (!listing) listing = std::make_unique<Listing>();
     // The time is taken before the names: a change while they are read
-    // leaves an older time, so the next stamp reads them again.
+    // leaves an older time, so the next stamp reads them again. Directory
+    // times come from a coarse clock: names read within a few ticks of the
+    // last change may miss a change with the same time, so they are read
+    // again the next time too.
     if (listing->modifiedNs != ModifiedNs(status) || listing->inode != status.st_ino) {
         listing->modifiedNs = ModifiedNs(status);
         listing->inode = status.st_ino;
         listing->Read(directory, directoryFd);
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        constexpr std::int64_t kSettledNs = 50'000'000;
+        if (static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec - listing->modifiedNs < kSettledNs)
+            listing->modifiedNs = -1;
     }
     const std::string upper = UpperCase(name);
     auto at = std::lower_bound(listing->names.begin(), listing->names.end(), std::make_pair(upper, std::string()));
@@ -158,11 +167,14 @@ bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)
 }
 
 FileStamp KindOnly(FileStamp stamp) {
-    if (stamp.kind == FileStampKind::Directory) stamp.modifiedNs = 0;
+    if (stamp.kind == FileStampKind::Directory) {
+        stamp.size = -1;
+        stamp.modifiedNs = 0;
+    }
     return stamp;
 }
 
-bool IsKindOnly(const FileStamp& stamp) { return stamp.kind == FileStampKind::Directory && stamp.modifiedNs == 0; }
+bool IsKindOnly(const FileStamp& stamp) { return stamp.kind == FileStampKind::Directory && stamp.size == -1; }
 
 bool StampStillHolds(const FileStamp& recorded, const FileStamp& now) {
     if (IsKindOnly(recorded)) return now.kind == FileStampKind::Directory;

@@ -60,7 +60,8 @@ bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)
 // A directory whose entries the build did not list nor read below, only
 // looked for or made, is kept by its kind: its time changes with every
 // entry that comes or goes (a shared folder's all the time). Such a stamp
-// has the time 0, and the path still holds while it is a directory.
+// has the size -1 (a directory's is 0 otherwise) and the time 0, and the
+// path still holds while it is a directory.
 FileStamp KindOnly(FileStamp stamp);
 bool IsKindOnly(const FileStamp& stamp);
 bool StampStillHolds(const FileStamp& recorded, const FileStamp& now);
