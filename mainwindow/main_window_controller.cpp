@@ -150,12 +150,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     // skipped; its record is written after the batch log.
     TQ4RBatchBuilder* batch = interactive_ ? nullptr : BatchBuilder();
     std::unique_ptr<UpToDateBuild> upToDate;
-    if (batch) {
-        std::vector<std::string> names;
-        for (int i = 0; i < outputs.GetCount(); ++i) names.push_back(outputs.GetItem(i)->GetName());
-        upToDate = MakeProjectUpToDateBuild(project.GetProjectFileName()->GetName(), project.GetLocalCacheDirectory(),
-                                            std::move(names), depth, {});
-    }
+    if (batch) upToDate = MakeProjectUpToDateBuild(project, outputs, depth, {});
     lastBuild_ = BuildSummary{};
     if (upToDate && upToDate->Holds()) {
         TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);

@@ -203,10 +203,7 @@ void PrintErrors(const std::vector<std::string>& errors) {
 std::unique_ptr<UpToDateBuild> MakeUpToDateBuild(const RunOptions& options, TVessaroProject& project,
                                                  IQ4ROutputs_ReadOnly& outputs) {
     if (options.noop || options.projectFile.empty()) return nullptr;
-    std::vector<std::string> names;
-    for (int i = 0; i < outputs.GetCount(); ++i) names.push_back(outputs.GetItem(i)->GetName());
-    return MakeProjectUpToDateBuild(project.GetProjectFileName()->GetName(), project.GetLocalCacheDirectory(),
-                                    std::move(names), options.depth, options.packages.packages);
+    return MakeProjectUpToDateBuild(project, outputs, options.depth, options.packages.packages);
 }
 
 // A skipped build: the message, then every task as up to date.

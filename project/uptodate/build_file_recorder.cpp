@@ -8,12 +8,6 @@
 
 namespace vessaro {
 
-std::string RecordedParent(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || path == "/") return {};
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;
     const std::string noted(path);
@@ -71,9 +65,9 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
         kept.size(), [&](size_t i) { return std::string_view(*kept[i].first); },
         [&](size_t i, const FileStamp& now) {
             const Seen& seen = *kept[i].second;
-            entries[i] = {seen.written, seen.listed ? now : KindOnly(now), *kept[i].first};
+            entries[i] = {seen.written, seen.Kept(now), *kept[i].first};
             return seen.written || writtenInto.contains(*kept[i].first) ||
-                   StampStillHolds(seen.listed ? seen.first : KindOnly(seen.first), entries[i].stamp);
+                   StampStillHolds(seen.Kept(seen.first), entries[i].stamp);
         });
     if (!unchanged) return std::nullopt;
     return entries;

@@ -37,6 +37,8 @@ private:
         FileStamp first;
         bool written = false;
         bool listed = false;  // read or listed: a directory's entries count
+        // The stamp as the record keeps it for this use.
+        FileStamp Kept(const FileStamp& stamp) const { return listed ? stamp : KindOnly(stamp); }
         bool cache = false;  // left out of the record
     };
     void NoteRecorded(BuildFileUse use, const std::string& path);
@@ -45,8 +47,5 @@ private:
     std::unordered_map<std::string, Seen> seen_;
     FileStamper stamper_;
 };
-
-// The parent directory of a recorded path; empty for the root.
-std::string RecordedParent(const std::string& path);
 
 }  // namespace vessaro

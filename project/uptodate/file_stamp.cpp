@@ -107,16 +107,13 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
 FileStamp FileStamper::StampOf(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return StampOfStatus(status);
-    const size_t slash = path.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string_view name =
-        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-    return MissingStamp(parent, -1, name);
+    const std::string parent = RecordedParent(path);
+    return MissingStamp(parent.empty() ? "." : parent, -1, std::string_view(path).substr(path.rfind('/') + 1));
 }
 
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
-    struct stat status {};
     if (directoryFd < 0) return {};
+    struct stat status {};
     if (::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
     return MissingStamp(directory, directoryFd, name);
 }
@@ -227,6 +224,12 @@ std::string RecordedPath(const std::string& path) {
     std::string result = absolute.lexically_normal().string();
     if (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
+}
+
+std::string RecordedParent(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || path == "/") return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace vessaro

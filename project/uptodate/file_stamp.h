@@ -74,5 +74,8 @@ bool ParseFileStampKind(std::string_view word, FileStampKind& kind);
 // The path made absolute (against the working directory), with '/'
 // separators and no "." or ".." parts; the form the record keeps.
 std::string RecordedPath(const std::string& path);
+// The parent directory of a recorded path; empty for the root and for a
+// name without directory.
+std::string RecordedParent(const std::string& path);
 
 }  // namespace vessaro

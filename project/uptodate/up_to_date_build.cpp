@@ -12,6 +12,8 @@
 #include "framework/components/resource_package_directories.h"
 #include "platform/registry_store.h"
 #include "project/file/secret_box.h"
+#include "project/output_interfaces.h"
+#include "project/vessaro_project.h"
 
 namespace vessaro {
 
@@ -84,6 +86,9 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
                 entry.stamp = IsKindOnly(entry.stamp) ? KindOnly(StampOf(entry.path)) : StampOf(entry.path);
         for (const std::string& path : recorder_.WrittenPaths())
             if (renewed.contains(path)) record->entries.push_back({true, KindOnly(StampOf(path)), path});
+        // Sorted by path, so that the check opens each directory once.
+        std::sort(record->entries.begin(), record->entries.end(),
+                  [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
     } else if (clean) {
         std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
         if (entries) record = BuildRecord{request_, std::move(*entries), std::move(errors)};
@@ -100,11 +105,13 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
     std::filesystem::remove(recordFile_, error);
 }
 
-std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
-                                                        const std::string& localCacheDirectory,
-                                                        std::vector<std::string> outputs, int depth,
-                                                        const std::vector<std::string>& extraPackages) {
+std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,
+                                                        int depth, const std::vector<std::string>& extraPackages) {
+    const std::string projectFile = project.GetProjectFileName()->GetName();
+    const std::string localCacheDirectory = project.GetLocalCacheDirectory();
     if (projectFile.empty() || localCacheDirectory.empty()) return nullptr;
+    std::vector<std::string> outputNames;
+    for (int i = 0; i < outputs.GetCount(); ++i) outputNames.push_back(outputs.GetItem(i)->GetName());
     std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -113,7 +120,7 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& proje
     const std::string programDirectory = ResourceProgramDirectory();
     for (const char* folder : {"system", "addins", "schemas"}) trees.push_back(programDirectory + folder);
     for (const std::string& package : extraPackages) trees.push_back(package);
-    BuildRequest request{RecordedPath(projectFile), std::move(outputs), depth};
+    BuildRequest request{RecordedPath(projectFile), std::move(outputNames), depth};
     return std::make_unique<UpToDateBuild>(std::move(request),
                                            IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs,
                                            trees);

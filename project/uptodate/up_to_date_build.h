@@ -17,6 +17,9 @@
 
 namespace vessaro {
 
+class IQ4ROutputs_ReadOnly;
+class TVessaroProject;
+
 // What a build says when it is skipped.
 inline constexpr const char* kNothingChangedMessage =
     "Nothing changed since the last build; the output is up to date.";
@@ -64,10 +67,9 @@ private:
 // ("BuildRecord.txt"), the project file, the settings and secret key files,
 // the running program and the resource packages in use (the program's
 // "system", "addins" and "schemas" folders and the extra ones given) as
-// inputs. Nothing for a project without a file.
-std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(const std::string& projectFile,
-                                                        const std::string& localCacheDirectory,
-                                                        std::vector<std::string> outputs, int depth,
-                                                        const std::vector<std::string>& extraPackages);
+// inputs; the request names the outputs in build order. Nothing for a
+// project without a file.
+std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,
+                                                        int depth, const std::vector<std::string>& extraPackages);
 
 }  // namespace vessaro
