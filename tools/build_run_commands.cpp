@@ -14,6 +14,8 @@
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_system.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
@@ -220,6 +222,8 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     if (loaded.Failed()) return 1;
     // A batch build: nothing is opened, no question waits for an answer.
     loaded.Registry().SetInteractive(false);
+    // The user's settings (the help compilers, say) apply as in the program's batch build.
+    DefineGlobalSettings(*ThePropertySystem());
     WarningLogger logger;
     const LoggerScope logging(logger);
     try {

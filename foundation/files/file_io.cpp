@@ -1,12 +1,15 @@
 #include "foundation/files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
@@ -18,6 +21,28 @@ namespace {
 
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// The name a writer gives its temporary file: the target's, ".tmp", the
+// writer's process id, "-" and a counter.
+std::string TemporaryName(const std::string& target, unsigned counter) {
+    return target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter);
+}
+
+// The process id in a temporary file's name; 0 when the name is not one.
+pid_t WriterOfTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() || dash > 9) return 0;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // O_EXCL makes the kernel apply the umask to a fresh file, which mkstemp
 // would not. The process id and a counter (atomic: threads share it) make
 // the name unique among running writers; one left over by a crashed process
@@ -25,7 +50,7 @@ namespace {
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tempName = TemporaryName(target, counter++);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) ThrowErrno();
@@ -57,6 +82,21 @@ bool SameBytes(const std::string& fileName, std::string_view data) {
 }
 
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& directory) {
+    DIR* dir = ::opendir(NativePath(directory).c_str());
+    if (!dir) return 0;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t writer = WriterOfTemporaryName(entry->d_name);
+        if (writer > 0 && writer != ::getpid() && !ProcessRuns(writer)) stale.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : stale)
+        if (::unlink((NativePath(directory) + "/" + name).c_str()) == 0) ++removed;
+    return removed;
+}
 
 ReplacementFile::ReplacementFile(const std::string& target, mode_t createMode)
     : target_(target), fd_(CreateTemporaryBeside(target, createMode, path_)) {}

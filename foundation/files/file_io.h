@@ -30,6 +30,11 @@ void WriteGeneratedFile(const std::string& fileName, std::string_view data);
 // thread (BackgroundFileWriter writes on a thread of its own).
 void WriteGeneratedFileAlreadyNoted(const std::string& fileName, std::string_view data);
 
+// Removes the temporary files that writers of processes no longer running
+// left in the directory (a build killed while it wrote a page). Files of
+// running processes stay. Answers how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& directory);
+
 // A new temporary file beside the target that replaces the target on Commit,
 // or disappears. System failures raise std::system_error.
 class ReplacementFile {

@@ -19,9 +19,13 @@ int HelpPage(const std::uint8_t* data, std::size_t size) {
         if (parts.empty()) Finding("a page has no part");
         if (parts.size() == 1 && parts[0].Text != page) Finding("a page without split objects changed");
         std::size_t total = 0;
+        const THelpPageFrame frame = FrameOf(parts[0]);
+        if (frame.BeforeTitle.size() + frame.AfterTitle.size() > parts[0].Text.size())
+            Finding("the frame holds more than the first part");
+        ContainerPage(parts[0]);
         for (const THelpPagePart& part : parts) {
             total += part.Text.size();
-            StandAlonePage(part);
+            StandAlonePage(part, frame);
         }
         if (total > page.size()) Finding("the parts hold more than the page");
     });

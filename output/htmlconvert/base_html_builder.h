@@ -40,6 +40,7 @@ public:
     // The topics of the output: hrefs naming one get ".htm" and the id as
     // the structure spells it. Not owned; nil in the previews.
     void SetTopicStructure(IQ4RTOC* toc) { toc_ = toc; }
+    IQ4RTOC* TopicStructure() const { return toc_; }
     // May be nil.
     void SetImageHandler(IntfPtr<IQ4RImageHandler> handler);
     void SetOutputDirectory(const std::string& directory) { outputDirectory_ = directory; }

@@ -70,6 +70,7 @@ void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     // has made their directory.
     if (!conversion.OutputDirectory.empty()) L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
     linkTranslator_ = conversion.LinkTranslator;
+    pagesWritten_.clear();
     PageTemplates().BindWriter(GetWriter().get());
     // The topic structure parsed these files already; what it kept is freed
     // once the pages are made.
@@ -152,6 +153,10 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
                                 "\" gets no page: its id would put the page outside the output directory.");
         return;
     }
+    // A second topic of the same id was warned of and left out when the
+    // topic structure was built: its page would replace the kept topic's
+    // (plain HTML) or put a second file of that name into the help file.
+    if (!IsKeptTopic(id) || !pagesWritten_.insert(UpperCase(pageID)).second) return;
     sectionDepth_ = 0;
     if (!IsHTMLHelp()) GetWriter()->Reset();
     std::string title;
@@ -194,6 +199,13 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
         savedFiles_.push_back(SaveHTMLFile(pageID));
         GetWriter()->Reset();
     }
+}
+
+bool TqsHTMLBuilder::IsKeptTopic(const std::string& id) {
+    if (!TopicStructure() || !currentTopicFile_) return true;
+    const IntfPtr<IQ4RTOC_Topic> kept = TopicStructure()->FindTopic(id);
+    const IntfPtr<IQ4RTOC_Topic> own = currentTopicFile_->FindTopic(id);
+    return !kept || !own || kept.get() == own.get();
 }
 
 void TqsHTMLBuilder::WriteKeywordObject(TSGML_element* element) {

@@ -5,6 +5,7 @@
 // help compiler to split off, with its index keywords.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "output/htmlconvert/base_html_builder.h"
@@ -58,12 +59,16 @@ protected:
 
 private:
     void WritePage(TSGML_element* element, const std::string& id, bool extended);
+    // False for a topic whose id the topic structure gave to another topic.
+    bool IsKeptTopic(const std::string& id);
     void WriteKeywordObject(TSGML_element* element);
     void WriteRelatedTopics(const std::string& id);
 
     IntfPtr<IQ4RTOC_TopicFile> currentTopicFile_;
     IntfPtr<IVessaro_CombinedLinkTranslator> linkTranslator_;
     std::vector<std::string> savedFiles_;
+    // The pages of this conversion so far, by upper-case id.
+    std::unordered_set<std::string> pagesWritten_;
 };
 
 class TqsPlainHTMLBuilder : public TqsHTMLBuilder {

@@ -103,9 +103,25 @@ std::vector<THelpPagePart> SplitHelpPage(const std::string& page) {
     return parts;
 }
 
-std::string StandAlonePage(const THelpPagePart& part) {
-    return "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n<title>" +
-           part.Title + "</title>\r\n</head>\r\n<body>\r\n" + part.Text + "\r\n</body>\r\n</html>\r\n";
+THelpPageFrame FrameOf(const THelpPagePart& first) {
+    const std::string lower = LowerCase(first.Text);
+    const std::size_t headEnd = lower.find("</head");
+    const std::size_t title = lower.find("<title");
+    const std::size_t titleOpenEnd = title == std::string::npos ? title : lower.find('>', title);
+    const std::size_t titleClose = titleOpenEnd == std::string::npos ? titleOpenEnd : lower.find("</title", titleOpenEnd);
+    const std::size_t body = headEnd == std::string::npos ? headEnd : lower.find("<body", headEnd);
+    const std::size_t bodyEnd = body == std::string::npos ? body : lower.find('>', body);
+    if (titleClose == std::string::npos || titleClose > headEnd || bodyEnd == std::string::npos) return {};
+    return {first.Text.substr(0, titleOpenEnd + 1), first.Text.substr(titleClose, bodyEnd + 1 - titleClose)};
 }
+
+std::string StandAlonePage(const THelpPagePart& part, const THelpPageFrame& frame) {
+    if (frame.BeforeTitle.empty())
+        return "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n<title>" +
+               part.Title + "</title>\r\n</head>\r\n<body>\r\n" + part.Text + "\r\n</body>\r\n</html>\r\n";
+    return frame.BeforeTitle + part.Title + frame.AfterTitle + part.Text + "\r\n</body>\r\n</html>\r\n";
+}
+
+std::string ContainerPage(const THelpPagePart& first) { return first.Text + "\r\n</body>\r\n</html>\r\n"; }
 
 }  // namespace vessaro

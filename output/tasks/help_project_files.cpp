@@ -114,13 +114,19 @@ bool UpdateHHPFile(const THelpProjectUpdate& update) {
     TStringList images;
     if (!update.ImagesDirectory.empty() && IsDirectory(update.ImagesDirectory))
         ListFileNamesByMaskSorted(update.ImagesDirectory, "*.*", false, true, true, &images);
+    // Listed relative to the project, so it can be moved and compiled elsewhere.
+    const std::string projectDirectory = ExtractFileDir(std::filesystem::absolute(name).string());
     std::vector<std::string> imageLines;
-    const std::string prefix = RelativePathFrom(ExtractFileDir(name), update.ImagesDirectory);
+    std::string prefix = RelativePathFrom(projectDirectory, update.ImagesDirectory);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
     for (int i = 0; i < images.Count(); ++i) imageLines.push_back(prefix.empty() ? images[i] : prefix + "/" + images[i]);
+    std::vector<std::string> sources;
+    for (const std::string& source : update.Sources)
+        sources.push_back(std::filesystem::path(source).is_absolute() ? RelativePathFrom(projectDirectory, source) : source);
 
     TL1Inifile file;
     Load(file, name);
-    WriteFiles(file, update.Sources, imageLines);
+    WriteFiles(file, sources, imageLines);
     TL1Section& options = *file.EnsureSection("Options");
     options.WriteValue("Title", update.Title);
     if (update.HasMasterTopicFile)
@@ -142,7 +148,10 @@ bool UpdateHHPFile(const THelpProjectUpdate& update) {
             break;
     }
     options.WriteValue("Full-text search", update.FullTextSearch ? "Yes" : "No");
-    WriteMap(file, update.MapFiles);
+    std::vector<std::string> mapFiles;
+    for (const std::string& map : update.MapFiles)
+        mapFiles.push_back(std::filesystem::path(map).is_absolute() ? RelativePathFrom(projectDirectory, map) : map);
+    WriteMap(file, mapFiles);
     file.SaveToFile();
     return true;
 }

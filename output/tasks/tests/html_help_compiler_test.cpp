@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +52,8 @@ std::string KeywordObject(const std::string& keyword) {
            "<PARAM NAME='Keyword' VALUE='" + keyword + "'></Object>\n";
 }
 
-const std::string kPage = "<html><head><title>Sample</title></head><body>\n<p>Start</p>\n" +
+const std::string kPage = "<html><head><title>Sample</title><style>p { color: red; }</style></head>"
+                          "<body bgcolor=\"#FFFFCC\">\n<p>Start</p>\n" +
                           SplitObject("topic_one.htm", "One") + KeywordObject("Alpha") + "<p>First</p>\n" +
                           SplitObject("topic_two.htm", "Two") + KeywordObject("Beta") + "<p>Second</p>\n" +
                           SplitObject("topic_three.htm", "Three") + KeywordObject("Gamma") + "<p>Third</p>\n" +
@@ -74,10 +80,29 @@ TEST(HelpPageObjects, APageSplitsAtItsObjectsWithTheirKeywords) {
     EXPECT_EQ(parts[3].Keywords, std::vector<std::string>{"Gamma"});
     // The last part ends where the body does.
     EXPECT_EQ(parts[3].Text.find("</body>"), std::string::npos);
-    const std::string page = StandAlonePage(parts[2]);
-    EXPECT_NE(page.find("<title>Two</title>"), std::string::npos);
+}
+
+TEST(HelpPageObjects, ASplitPageKeepsTheHeadAndBodyOfItsPage) {
+    const std::vector<THelpPagePart> parts = SplitHelpPage(kPage);
+    const std::string page = StandAlonePage(parts[2], FrameOf(parts[0]));
+    EXPECT_EQ(page.find("<html><head><title>Two</title><style>p { color: red; }</style></head><body bgcolor=\"#FFFFCC\">"),
+              0u)
+        << page;
     EXPECT_NE(page.find("Second"), std::string::npos);
+    EXPECT_EQ(page.find("Start"), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
+    // Without a head to take, the page gets one of its own.
+    const std::string bare = StandAlonePage(parts[2], FrameOf(THelpPagePart{}));
+    EXPECT_NE(bare.find("<title>Two</title>"), std::string::npos);
+    EXPECT_NE(bare.find("charset=utf-8"), std::string::npos);
+}
+
+TEST(HelpPageObjects, TheContainerKeepsItsFirstPartOnly) {
+    const std::vector<THelpPagePart> parts = SplitHelpPage(kPage);
+    const std::string container = ContainerPage(parts[0]);
+    EXPECT_NE(container.find("Start"), std::string::npos);
+    for (const char* topic : {"First", "Second", "Third"}) EXPECT_EQ(container.find(topic), std::string::npos) << topic;
+    EXPECT_NE(container.find("</html>"), std::string::npos);
 }
 
 TEST(HelpPageObjects, APageWithoutObjectsIsOnePart) {
@@ -100,6 +125,24 @@ protected:
         return scratch.Write("Lib.hhp", "[OPTIONS]\r\nTitle=Fixture\r\nDefault topic=topic_one.htm\r\n[FILES]\r\n" +
                                             files + "[MAP]\r\n#include map.h\r\n");
     }
+    // The names the compiled help file holds, as chmls lists them.
+    std::vector<std::string> HeldNames() {
+        const TCompilerRun list = RunCompilerProcess({"chmls", "-n", "list", scratch.File("Lib.chm")}, scratch.Path(), {});
+        EXPECT_EQ(list.ExitCode, 0) << list.Output;
+        std::vector<std::string> names;
+        std::istringstream lines(list.Output);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] == '/') names.push_back(line.substr(0, line.find_last_not_of("\r ") + 1));
+        return names;
+    }
+    std::string Extract(const std::string& name) {
+        const TCompilerRun run = RunCompilerProcess(
+            {"chmls", "extract", scratch.File("Lib.chm"), "/" + name, scratch.File("extracted")}, scratch.Path(), {});
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        std::string text = scratch.Read("extracted");
+        fs::remove(scratch.File("extracted"));
+        return text;
+    }
     testing_support::ScratchDirectory scratch;
     CompileWarnings warnings;
     LoggerScope logging{warnings};
@@ -110,10 +153,17 @@ TEST_F(HtmlHelpCompiler, CompilesSplitPagesIndexAndAliasedMap) {
     const std::string before = scratch.Read("Lib.hhp");
     CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"));
     ASSERT_GT(fs::file_size(scratch.File("Lib.chm")), 0u);
-    const TCompilerRun list = RunCompilerProcess({"chmls", "-n", "list", scratch.File("Lib.chm")}, scratch.Path(), {});
-    ASSERT_EQ(list.ExitCode, 0) << list.Output;
-    for (const char* name : {"/page.htm", "/topic_one.htm", "/topic_two.htm", "/topic_three.htm", ".hhk"})
-        EXPECT_NE(list.Output.find(name), std::string::npos) << name << " not in\n" << list.Output;
+    const std::vector<std::string> names = HeldNames();
+    for (const char* name : {"/page.htm", "/topic_one.htm", "/topic_two.htm", "/topic_three.htm", "/Lib.hhk"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    for (const std::string& name : names) EXPECT_NE(name.substr(0, 2), "/.") << name;
+    // Each topic's text is compiled once, in its own page with the page's style.
+    const std::string two = Extract("topic_two.htm");
+    EXPECT_NE(two.find("Second"), std::string::npos) << two;
+    EXPECT_NE(two.find("<style>"), std::string::npos) << two;
+    const std::string container = Extract("page.htm");
+    EXPECT_EQ(container.find("First"), std::string::npos) << container;
+    EXPECT_NE(container.find("Start"), std::string::npos) << container;
     // The author's project is untouched and nothing of the compile is left.
     EXPECT_EQ(scratch.Read("Lib.hhp"), before);
     for (const auto& entry : fs::directory_iterator(scratch.Path()))
@@ -121,6 +171,48 @@ TEST_F(HtmlHelpCompiler, CompilesSplitPagesIndexAndAliasedMap) {
     EXPECT_FALSE(fs::exists(scratch.File("topic_one.htm")));
     EXPECT_EQ(warnings.texts,
               std::vector<std::string>{"1 help context ids of the map have no page and are left out of the compiled help file."});
+}
+
+TEST_F(HtmlHelpCompiler, APageOfAnEarlierCompileNeverReplacesATopic) {
+    scratch.Write("topic_one.htm", "<html><body><p>Old words</p></body></html>");
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"));
+    const std::string one = Extract("topic_one.htm");
+    EXPECT_NE(one.find("First"), std::string::npos) << one;
+    EXPECT_EQ(one.find("Old words"), std::string::npos) << one;
+    EXPECT_EQ(scratch.Read("topic_one.htm"), "<html><body><p>Old words</p></body></html>");
+}
+
+TEST_F(HtmlHelpCompiler, LeftoversOfAKilledBuildAreRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = "page.htm.tmp" + std::to_string(gone) + "-3";
+    const std::string running = "page.htm.tmp" + std::to_string(getppid()) + "-3";
+    scratch.Write(stale, "half a page");
+    scratch.Write(running, "a page being written");
+    fs::create_directory(scratch.File(".Lib.compile"));
+    scratch.Write(".Lib.compile/topic_four.htm", "<html><body>Four</body></html>");
+    scratch.Write(".Lib.compile/Lib.hhp", "[OPTIONS]\r\n[FILES]\r\ntopic_four.htm\r\n");
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"));
+    EXPECT_FALSE(fs::exists(scratch.File(stale)));
+    EXPECT_TRUE(fs::exists(scratch.File(running)));
+    EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile")));
+    const std::vector<std::string> names = HeldNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "/topic_four.htm"), 0);
+}
+
+TEST_F(HtmlHelpCompiler, ATopicFileTwoPagesSplitIntoIsCompiledOnce) {
+    scratch.Write("other.htm", "<html><head><title>Other</title></head><body>\n" + SplitObject("topic_two.htm", "Again") +
+                                   "<p>Again</p>\n</body></html>\n");
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\nother.htm\r\n"), scratch.File("Lib.chm"));
+    const std::vector<std::string> names = HeldNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "/topic_two.htm"), 1);
+    EXPECT_NE(Extract("topic_two.htm").find("Second"), std::string::npos);
+    ASSERT_EQ(warnings.texts.size(), 2u);
+    EXPECT_EQ(warnings.texts[0],
+              "The page other.htm splits into a file that an earlier page holds: topic_two.htm. Left out of the compiled "
+              "help file.");
 }
 
 TEST_F(HtmlHelpCompiler, AMissingPageFailsAndLeavesNoHelpFile) {

@@ -1,0 +1,245 @@
+// The HTML Help compiler's input directory: the project's copy, split pages,
+// index and map header written, the rest of the project's directory linked.
+
+#include "output/tasks/html_help_input.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <system_error>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/files.h"
+#include "foundation/files/ini_file.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/logger.h"
+#include "output/tasks/help_page_objects.h"
+#include "output/tasks/help_project_files.h"
+
+namespace vessaro {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '"')
+            escaped += "&quot;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+bool IsPage(const std::string& name) {
+    const std::string extension = LowerCase(fs::path(name).extension().string());
+    return extension == ".htm" || extension == ".html";
+}
+
+// A name of a page inside the project's directory: relative, never above it.
+bool StaysInside(const std::string& name) {
+    const fs::path path = fs::path(name).lexically_normal();
+    return !name.empty() && path.is_relative() && !path.empty() && *path.begin() != "..";
+}
+
+std::string IndexText(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string text = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n</HEAD>\r\n<BODY>\r\n<UL>\r\n";
+    for (const auto& [keyword, page] : entries)
+        text += "\t<LI> <OBJECT type=\"text/sitemap\">\r\n\t\t<param name=\"Name\" value=\"" + Escaped(keyword) +
+                "\">\r\n\t\t<param name=\"Local\" value=\"" + Escaped(page) + "\">\r\n\t\t</OBJECT>\r\n";
+    return text + "</UL>\r\n</BODY>\r\n</HTML>\r\n";
+}
+
+struct TDefine {
+    std::string Name;
+    std::string Number;
+};
+
+// The "#define NAME NUMBER" lines of a C header.
+std::vector<TDefine> DefinesOf(const std::string& header) {
+    std::vector<TDefine> defines;
+    std::istringstream in(header);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string directive;
+        TDefine define;
+        if (words >> directive >> define.Name >> define.Number && directive == "#define") defines.push_back(define);
+    }
+    return defines;
+}
+
+// Writes the input directory's files: none of them is the build's output,
+// so the build file log is not told of them.
+class InputFiles {
+public:
+    explicit InputFiles(fs::path directory) : directory_(std::move(directory)) {}
+    void Write(const std::string& relative, std::string_view data) {
+        const fs::path file = directory_ / fs::path(relative).lexically_normal();
+        const fs::path parent = file.parent_path();
+        if (parent != directory_ && made_.insert(parent.string()).second) fs::create_directories(parent);
+        WriteGeneratedFileAlreadyNoted(file.string(), data);
+    }
+
+private:
+    fs::path directory_;
+    std::unordered_set<std::string> made_;
+};
+
+// Links each entry of source that target lacks; a directory both hold is
+// gone through the same way. Hidden entries (the input directory itself,
+// files of other tools) and the names reserved stay out.
+void LinkMissingEntries(const fs::path& source, const fs::path& target, const std::set<std::string>& reserved) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(source, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name[0] == '.' || reserved.count(name)) continue;
+        const fs::path linked = target / name;
+        std::error_code status;
+        const fs::file_status held = fs::symlink_status(linked, status);
+        if (!fs::exists(held)) {
+            fs::create_symlink(entry.path(), linked, status);
+            if (status) throw Exception("Unable to link " + entry.path().string() + " into the help compiler's input: " +
+                                        status.message());
+        } else if (fs::is_directory(held) && entry.is_directory(status)) {
+            LinkMissingEntries(entry.path(), linked, {});
+        }
+    }
+}
+
+}  // namespace
+
+TCompilerInput WriteCompilerInput(const std::string& project, const std::string& directory) {
+    const std::string projectDirectory = ExtractFileDir(fs::absolute(project).lexically_normal().string());
+    const std::string name = ExtractFileNameOnly(project);
+    const fs::path input = fs::absolute(directory).lexically_normal();
+    std::error_code ignored;
+    fs::remove_all(input, ignored);
+    fs::create_directories(input);
+    InputFiles written(input);
+
+    const std::string copy = (input / fs::path(project).filename()).string();
+    fs::copy_file(project, copy, ignored);
+    if (ignored) throw Exception("Unable to copy the help project " + project + " to " + copy + ": " + ignored.message());
+    TL1Inifile file;
+    file.LoadFromFile(copy);
+    TL1Section& options = *file.EnsureSection("OPTIONS");
+    const std::string helpFile = name + ".chm";
+    options.WriteValue("Compiled file", helpFile);
+    if (!options.HasKey("Language")) options.WriteValue("Language", "0x409 English (United States)");
+
+    // The pages, relative, with the topics of split pages as pages of their own.
+    std::vector<std::string> names;
+    std::unordered_set<std::string> listed;  // lower case
+    std::set<std::string> pageNames;         // base names, lower case
+    std::vector<std::pair<std::string, std::string>> keywords;
+    const auto list = [&](const std::string& page) {
+        if (!listed.insert(LowerCase(page)).second) return false;
+        names.push_back(page);
+        return true;
+    };
+    if (TL1Section* files = file.GetSection("FILES")) {
+        std::vector<std::string> given;
+        for (int i = 0; i < files->Keys().Count(); ++i) {
+            const std::string& entry = files->Keys()[i];
+            const std::string relative = fs::path(entry).is_absolute() ? RelativePathFrom(projectDirectory, entry) : entry;
+            // A file outside the project's directory keeps its full name.
+            given.push_back(StaysInside(relative) ? fs::path(relative).lexically_normal().generic_string() : entry);
+        }
+        for (const std::string& page : given) {
+            if (!list(page)) continue;
+            const std::string full = StaysInside(page) ? (fs::path(projectDirectory) / page).string() : page;
+            if (!IsPage(page) || !FileExists(full)) continue;
+            ProcessMessagesAndCheckBreak();
+            pageNames.insert(LowerCase(ExtractFileNameOnly(page)));
+            const std::vector<THelpPagePart> parts = SplitHelpPage(ReadFileBytes(full));
+            for (const std::string& keyword : parts[0].Keywords) keywords.emplace_back(keyword, page);
+            if (parts.size() == 1 || !StaysInside(page)) continue;
+            written.Write(page, ContainerPage(parts[0]));
+            const THelpPageFrame frame = FrameOf(parts[0]);
+            for (std::size_t p = 1; p < parts.size(); ++p) {
+                const THelpPagePart& part = parts[p];
+                if (!StaysInside(part.FileName)) {
+                    Logger().LogUserWarning("The page " + page + " splits into a file outside the project: " +
+                                            part.FileName);
+                    continue;
+                }
+                const std::string split = fs::path(part.FileName).lexically_normal().generic_string();
+                if (!list(split)) {
+                    Logger().LogUserWarning("The page " + page + " splits into a file that an earlier page holds: " +
+                                            split + ". Left out of the compiled help file.");
+                    continue;
+                }
+                written.Write(split, StandAlonePage(part, frame));
+                pageNames.insert(LowerCase(ExtractFileNameOnly(split)));
+                for (const std::string& keyword : part.Keywords) keywords.emplace_back(keyword, split);
+            }
+        }
+        files->Clear();
+        for (const std::string& page : names) files->AddLine(page, page);
+    }
+
+    if (!options.HasKey("Index file") && !keywords.empty()) {
+        std::stable_sort(keywords.begin(), keywords.end(),
+                         [](const auto& a, const auto& b) { return AnsiUpperCase(a.first) < AnsiUpperCase(b.first); });
+        const std::string index = name + ".hhk";
+        written.Write(index, IndexText(keywords));
+        options.WriteValue("Index file", index);
+    }
+
+    if (TL1Section* map = file.GetSection("MAP")) {
+        std::vector<TDefine> kept;
+        int leftOut = 0;
+        for (int i = 0; i < map->Lines().Count(); ++i) {
+            std::istringstream words(map->Lines()[i]);
+            std::string directive;
+            std::string header;
+            if (!(words >> directive >> header) || directive != "#include") continue;
+            const fs::path path = fs::path(header).is_absolute() ? fs::path(header) : fs::path(projectDirectory) / header;
+            if (!FileExists(path.string())) continue;
+            for (const TDefine& define : DefinesOf(ReadFileBytes(path.string()))) {
+                if (pageNames.count(LowerCase(define.Name)))
+                    kept.push_back(define);
+                else
+                    ++leftOut;
+            }
+        }
+        map->Clear();
+        TL1Section& alias = *file.EnsureSection("ALIAS");
+        alias.Clear();
+        if (!kept.empty()) {
+            std::string text;
+            for (const TDefine& define : kept) text += "#define " + define.Name + " " + define.Number + "\r\n";
+            const std::string header = name + "_map.h";
+            written.Write(header, text);
+            map->AddLine("#include " + header, "#include " + header);
+            for (const TDefine& define : kept) {
+                const std::string line = define.Name + "=" + define.Name + ".htm";
+                alias.AddLine(line, line);
+            }
+        }
+        if (leftOut > 0)
+            Logger().LogUserWarning(std::to_string(leftOut) +
+                                    " help context ids of the map have no page and are left out of the compiled help file.");
+    }
+    file.SaveToFile();
+    LinkMissingEntries(projectDirectory, input, {helpFile});
+    return {copy, (input / helpFile).string()};
+}
+
+}  // namespace vessaro
