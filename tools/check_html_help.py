@@ -130,6 +130,15 @@ def check_help_file():
     return pages
 
 
+def rewrite(name, text):
+    """Writes the file with a time two seconds past its last: the parse
+    cache tells its files apart by whole seconds."""
+    later = os.stat(name).st_mtime_ns + 2_000_000_000
+    with open(name, "w") as f:
+        f.write(text)
+    os.utime(name, ns=(later, later))
+
+
 def check_killed_build():
     slow = os.path.join(SCRATCH, "slow-chmcmd")
     started = os.path.join(SCRATCH, "started")
@@ -140,8 +149,7 @@ def check_killed_build():
     unit = os.path.join(PROJECT_DIR, "FirstUnit.pas")
     with open(unit) as f:
         source = f.read()
-    with open(unit, "w") as f:
-        f.write(source.replace("Answer", "Respond"))
+    rewrite(unit, source.replace("Answer", "Respond"))
     build_run = subprocess.Popen([TOOL, "build", "run", "--appdir", APPDIR, os.path.join(PROJECT_DIR, PROJECT)],
                                  env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                  start_new_session=True)
@@ -154,8 +162,7 @@ def check_killed_build():
     os.killpg(build_run.pid, signal.SIGKILL)
     build_run.wait()
     set_compiler("")
-    with open(unit, "w") as f:
-        f.write(source.replace("Answer", "Reply"))
+    rewrite(unit, source.replace("Answer", "Reply"))
     build()
     pages = check_help_file()
     plain = {}

@@ -1,6 +1,8 @@
 // The Local entries of the contents and index files of a directory checked
 // against what a compiled HTML Help file holds, for `links --chm`.
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -120,5 +122,22 @@ int CheckLocalsAgainstHelpFile(const std::string& directory, const std::string& 
 }
 
 
+UnpackedHelpFile::UnpackedHelpFile(const std::string& chm) {
+    if (!fs::is_regular_file(chm)) throw Exception("No help file " + chm);
+    std::string pattern = (fs::temp_directory_path() / "vessaro-chm-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw Exception("Unable to make a temporary directory for " + chm);
+    directory_ = pattern;
+    const TCompilerRun run = RunCompilerProcess({"chmls", "extractall", fs::absolute(chm).string(), directory_}, ".", {});
+    if (run.ExitCode != 0) {
+        std::error_code ignored;
+        fs::remove_all(directory_, ignored);
+        throw Exception("chmls could not unpack " + chm + ": " + run.Output);
+    }
+}
+
+UnpackedHelpFile::~UnpackedHelpFile() {
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+}
 
 }  // namespace vessaro::tool

@@ -13,4 +13,19 @@ namespace vessaro::tool {
 // cannot list the file.
 int CheckLocalsAgainstHelpFile(const std::string& directory, const std::string& chm, std::ostream& out, int& locals);
 
+// The files a compiled HTML Help file holds, unpacked (chmls extractall)
+// into a fresh temporary directory that goes with the object. Raises an
+// Exception when the file cannot be unpacked.
+class UnpackedHelpFile {
+public:
+    explicit UnpackedHelpFile(const std::string& chm);
+    ~UnpackedHelpFile();
+    UnpackedHelpFile(const UnpackedHelpFile&) = delete;
+    UnpackedHelpFile& operator=(const UnpackedHelpFile&) = delete;
+    const std::string& Directory() const { return directory_; }
+
+private:
+    std::string directory_;
+};
+
 }  // namespace vessaro::tool

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -254,11 +255,16 @@ int PrintDeadLinks(const std::vector<std::string>& args, std::ostream& out) {
         return 2;
     }
     try {
-        const TDeadLinkReport report = FindDeadLinks(directory);
+        // With a compiled help file, its own pages are checked: the topics
+        // split off for the compiler exist only inside it.
+        std::optional<UnpackedHelpFile> unpacked;
+        if (!chm.empty()) unpacked.emplace(chm);
+        const std::string pages = unpacked ? unpacked->Directory() : directory;
+        const TDeadLinkReport report = FindDeadLinks(pages);
         for (const std::string& problem : report.Unreadable) out << problem << '\n';
         for (const auto& link : report.DeadLinks) out << link.Page << ": dead link " << link.Href << '\n';
         int locals = 0;
-        const int missing = chm.empty() ? 0 : CheckLocalsAgainstHelpFile(directory, chm, out, locals);
+        const int missing = chm.empty() ? 0 : CheckLocalsAgainstHelpFile(pages, chm, out, locals);
         out << report.LinkCount << " links, " << report.DeadLinks.size() << " dead\n";
         if (!chm.empty()) out << locals << " locals, " << missing << " not in the help file\n";
         return report.DeadLinks.empty() && report.Unreadable.empty() && missing == 0 ? 0 : 1;
@@ -277,9 +283,9 @@ void AddConvertCommands(CommandTable& table) {
                      kAnyArgumentCount, ConvertTopics});
     table.push_back({"links", "DIR [--chm FILE]",
                      "prints '<page>: dead link <href>' for each href of the pages below DIR that names no file or "
-                     "anchor, then '<N> links, <M> dead'; with --chm, each Local of the contents and index files below "
-                     "DIR that the compiled help file does not hold (chmls), then '<L> locals, <K> not in the help "
-                     "file'; exit 1 when any",
+                     "anchor, then '<N> links, <M> dead'; with --chm, the pages inside the compiled help file FILE "
+                     "instead (unpacked with chmls), then each Local of its contents and index files that it does not "
+                     "hold, and '<L> locals, <K> not in the help file'; exit 1 when any",
                      kAnyArgumentCount, PrintDeadLinks});
 }
 
