@@ -158,8 +158,10 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
         for (int i = 0; i < files->Keys().Count(); ++i) {
             const std::string& entry = files->Keys()[i];
             const std::string relative = fs::path(entry).is_absolute() ? RelativePathFrom(projectDirectory, entry) : entry;
-            // A file outside the project's directory keeps its full name.
-            given.push_back(StaysInside(relative) ? fs::path(relative).lexically_normal().generic_string() : entry);
+            // A file outside the project's directory is named in full: the
+            // copy lies a level below the project.
+            given.push_back(StaysInside(relative) ? fs::path(relative).lexically_normal().generic_string()
+                                                  : (fs::path(projectDirectory) / relative).lexically_normal().string());
         }
         for (const std::string& page : given) {
             if (!list(page)) continue;
