@@ -55,7 +55,7 @@ table.facts th { text-align: left; vertical-align: top; white-space: nowrap; fon
   padding: 0.2em 1.2em 0.2em 0; }
 table.facts td { padding: 0.2em 0; }
 table.members { width: 100%; border-collapse: collapse; margin: 0.4em 0 1.2em; }
-table.members td { padding: 0.45em 0.7em; border-top: 1px solid #e4e8ec; vertical-align: top; }
+table.members td { padding: 0.45em 0.7em; border-top: 1px solid #e4e8ec; vertical-align: baseline; }
 table.members tr:first-child td { border-top: 0; }
 table.members td.name { width: 32%; white-space: nowrap; font-family: "Cascadia Mono", "DejaVu Sans Mono", "Liberation Mono",
   Menlo, Consolas, monospace; font-size: 13.5px; }
