@@ -15,6 +15,7 @@
 #include "framework/components/q4x_strings.h"
 #include "framework/properties/property_interfaces.h"
 #include "project/database/db_schema_docs.h"
+#include "project/file/master_topic_file.h"
 #include "project/file/project_properties_xml.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
@@ -104,9 +105,12 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
             if (!project->GetDefaultOutput()) project->SetDefaultOutput(output.get());
         }
         CreateDirectoryForFile(options.file, false, "the project file");
+        const std::string topics = ChangeFileExt(options.file, ".topics");
+        const bool written = AddNewMasterTopicFile(*project, topics);
         project->Save();
         out << "made " << options.file << " with " << units.Count() << " units and " << outputs->GetCount()
-            << " outputs\n";
+            << " outputs\n"
+            << (written ? "wrote" : "kept") << " the master topic file " << topics << '\n';
         return 0;
     } catch (const Exception& e) {
         std::cerr << "vessaro-tool: " << e.Message() << '\n';
@@ -234,8 +238,10 @@ void AddProjectFileCommands(CommandTable& table) {
                      "-o FILE.Q4RProject --sources DIR [-D DEF]... [--format WinHelp|PlainHTML|HTMLHelp]...",
                      "makes a project named after FILE with one source directory over DIR (stored relative to "
                      "FILE) holding its *.pas files in name order, the doc directory UnitDocs beside FILE, the "
-                     "defines, and one output per format (any letter case) with a suggested name, the first the "
-                     "default; saves it (an existing FILE is refused)",
+                     "defines, one output per format (any letter case) with a suggested name, the first the "
+                     "default, and beside FILE its master topic file (FILE with .topics, kept when it exists) "
+                     "whose contents book holds the generated overview, unit and component links; saves it (an "
+                     "existing FILE is refused)",
                      kAnyArgumentCount, ProjectNew});
     table.push_back({"project show", "FILE [--save-as OUT]",
                      "loads a project file and prints it as indented text (properties, Delphi version and defines, "

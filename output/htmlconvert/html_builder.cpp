@@ -1,6 +1,7 @@
 #include "output/htmlconvert/html_builder.h"
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/strings.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
@@ -39,6 +40,31 @@ public:
 private:
     TqsTemplatoObject_HTMLTopic& topic_;
 };
+
+// True when the element's content opens with a heading (H1 to H6), in a
+// non-scrolling region or not; white space and comments before it aside.
+bool OpensWithHeading(const TSGML_element& element) {
+    for (int i = 0; i < element.GetSubItemCount(); ++i) {
+        const TSGML_Item* item = element.GetSubItem(i);
+        switch (item->GetKind()) {
+            case kNodeComment:
+            case kNodeProcessingInstruction:
+                continue;
+            case kNodeText:
+                if (IsEmptyTrimmed(static_cast<const TSGML_Data*>(item)->Text)) continue;
+                return false;
+            case kNodeElement: {
+                const auto& child = static_cast<const TSGML_element&>(*item);
+                const std::string name = UpperCase(child.GetName());
+                if (name == "NSR") return OpensWithHeading(child);
+                return name.size() == 2 && name[0] == 'H' && name[1] >= '1' && name[1] <= '6';
+            }
+            default:
+                return false;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -187,6 +213,10 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
         if (!templates.Run("BeforeTopicTitle")) Write("<H2>");
         Write(HTMLTransliterate(title));
         if (!templates.Run("AfterTopicTitle")) Write("</H2>");
+    } else if (!IsEmptyTrimmed(title) && !OpensWithHeading(*element)) {
+        // A topic written without a heading gets its title as one, as the
+        // generated topics open with, when the page template says how.
+        templates.Run("TopicHeading");
     }
     ProcessSubItems(element);
     if (extended && !IsHTMLHelp() &&

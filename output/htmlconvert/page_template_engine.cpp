@@ -21,8 +21,10 @@ const char* const kRequiredSections[] = {"HTMLHeader_BeforeTitle", "HTMLHeader_A
 TqsTemplatoEngine_HTMLConvertHelper::TqsTemplatoEngine_HTMLConvertHelper() {
     RegisterObjectInstance("Settings", &settings_);
     RegisterObjectInstance("Topic", &topic_);
+    RegisterObjectInstance("Contents", &contents_);
     settings_.SetEngine(this);
     topic_.SetEngine(this);
+    contents_.SetEngine(this);
 }
 
 TqsTemplatoEngine_HTMLConvertHelper::~TqsTemplatoEngine_HTMLConvertHelper() { ClearTemplates(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The page-template engine of the HTML builders: loads a page template file,
-// holds its sections (headers, footers, the non-scrolling region and the
-// optional decorations around a TopicEx's title and body) and writes them
-// into the builder's writer.
+// holds its sections (headers, footers, the non-scrolling region, the
+// optional decorations around a TopicEx's title and body, the optional
+// heading of a topic written without one, and the optional head of the
+// plain-HTML contents page and its start page) and writes them into the
+// bound writer.
 
 #include <string>
 
@@ -35,12 +37,14 @@ public:
 
     TqsTemplatoObject_HTMLConvertSettings& Settings() { return settings_; }
     TqsTemplatoObject_HTMLTopic& Topic() { return topic_; }
+    TqsTemplatoObject_HTMLContents& Contents() { return contents_; }
 
 private:
     IntfPtr<IqsWriter> writer_;
     std::string fileName_;
     TqsTemplatoObject_HTMLConvertSettings settings_;
     TqsTemplatoObject_HTMLTopic topic_;
+    TqsTemplatoObject_HTMLContents contents_;
 };
 
 }  // namespace vessaro

@@ -23,4 +23,15 @@ void TqsTemplatoObject_HTMLTopic::Set(const std::string& url, const std::string&
     title_ = title;
 }
 
+TqsTemplatoObject_HTMLContents::TqsTemplatoObject_HTMLContents() {
+    RegisterTextQuery("URL", [this] { Output(HTMLAttributeText(url_)); });
+    RegisterTextQuery("Title", [this] { Output(HTMLAttributeText(title_)); });
+    SortMembers();
+}
+
+void TqsTemplatoObject_HTMLContents::Set(const std::string& url, const std::string& title) {
+    url_ = url;
+    title_ = title;
+}
+
 }  // namespace vessaro

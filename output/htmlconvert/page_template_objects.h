@@ -1,7 +1,9 @@
 #pragma once
 // The objects page templates query: "Settings" answers the two background
 // colours of the output, "Topic" the page being written (its URL, ID and
-// Title, set only while the page is written).
+// Title, set only while the page is written), "Contents" the plain-HTML
+// contents page (its URL and the help's Title, set only while the contents
+// page and the start page beside it are written).
 
 #include <string>
 
@@ -33,6 +35,20 @@ public:
 private:
     std::string url_;
     std::string id_;
+    std::string title_;
+};
+
+// As the topic structure holds them (references unexpanded), written
+// escaped for HTML.
+class TqsTemplatoObject_HTMLContents : public TqsTemplatoObject_HTMLConvertBase {
+public:
+    TqsTemplatoObject_HTMLContents();
+
+    void Set(const std::string& url, const std::string& title);
+    void Clear() { Set({}, {}); }
+
+private:
+    std::string url_;
     std::string title_;
 };
 

@@ -124,7 +124,8 @@ void TqsDelphiParser::ReadRoutineImplementation() {
     }
 
     if (SkipBody(className.empty() ? name : className, className.empty() ? std::string() : name)) {
-        const std::string body = CollectedUpToCurrent() + "End;";
+        // The closing 'end' as the source spells it.
+        const std::string body = CollectedUpToCurrent() + CurrentText() + ";";
         if (isMethod) {
             implementation_->AddMethodImplementation(className, name, signature, body);
         } else {

@@ -63,7 +63,7 @@ const ScanCase kScanCases[] = {
     {"LocalMethodPointer", "", "var\n  H: procedure of object;\n", ""},
     {"ClassMethodBody",
      "type\n  TX = class\n    class procedure Y;\n  end;\n\nclass procedure TX.Y;\nbegin\n  C;\nend;\n\n", "",
-     "TX.Y: procedure TX.Y;\nbegin\n  C;\nEnd;"},
+     "TX.Y: procedure TX.Y;\nbegin\n  C;\nend;"},
 };
 
 void PrintTo(const ScanCase& scanCase, std::ostream* out) { *out << scanCase.name; }
@@ -76,11 +76,12 @@ TEST_P(ImplementationScan, KeepsTheRoutinesAfterAndAroundTypes) {
     const std::string q = "procedure Q;\nbegin\n  B;\n";
     ScratchDirectory scratch;
     const testing_support::ParseResult result = ParseFile(scratch.Write(
-        "U.pas", std::string("unit U;\ninterface\nimplementation\n") + c.before + p + "end;\n\n" + q + "end;\n\nend.\n"));
+        "U.pas", std::string("unit U;\ninterface\nimplementation\n") + c.before + p + "end;\n\n" + q + "END;\n\nend.\n"));
     ASSERT_NE(result.unit, nullptr);
     EXPECT_TRUE(result.messages.empty());
     ASSERT_NE(result.unit->Implementation(), nullptr);
-    std::vector<std::string> expected{"P: " + p + "End;", "Q: " + q + "End;"};
+    // Each body ends in its 'end' as written.
+    std::vector<std::string> expected{"P: " + p + "end;", "Q: " + q + "END;"};
     if (*c.method) expected.push_back(c.method);
     EXPECT_EQ(KeptBodies(*result.unit->Implementation()), expected);
 }

@@ -149,6 +149,32 @@ TEST_F(TocWriters, PlainHTMLTablesPerRunOfOneLevel) {
               "</table>\r\n</body></html>");
 }
 
+TEST_F(TocWriters, PlainHTMLStartPageShowsTheContentsBesideTheFirstPage) {
+    Add("main.topics",
+        "<TopicBook Title=\"b\"><TopicLink Title=\"none\"/><Topic ID=\"A&amp;1\" Title=\"a &lt;\"/></TopicBook>"
+        "<Topic ID=\"B\" Title=\"b\"/>");
+    TqsVessaro_TocWriter_PlainHTML writer;
+    // Without a page template, a frameset.
+    Write(writer);
+    EXPECT_EQ(directory.Read("index.html"),
+              "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title></title></head>\r\n"
+              "<frameset cols=\"280,*\"><frame name=\"contents\" src=\"toc\"><frame name=\"main\" "
+              "src=\"A&amp;1.htm\"></frameset>\r\n</html>\r\n");
+    // The page template's sections, with the help's title and the first page.
+    const std::string pageTemplate = directory.Write(
+        "page.tpl",
+        "<Template Name=HTMLHeader_BeforeTitle></Template><Template Name=HTMLHeader_AfterTitle></Template>"
+        "<Template Name=HTMLFooter></Template><Template Name=HTMLHelpFooter></Template>"
+        "<Template Name=NonScrollingRegion_Begin></Template><Template Name=NonScrollingRegion_End></Template>"
+        "<Template Name=ContentsPageHead>[head [%Contents.URL%]]</Template>"
+        "<Template Name=StartPage>[[%Contents.Title%]|[%Contents.URL%]|[%Topic.URL%]|[%Topic.Title%]]</Template>");
+    writer.WritePages(&toc, "main.topics", directory.File("html/Help_toc.htm"), pageTemplate, "R&D <help>");
+    EXPECT_EQ(directory.Read("html/Help_toc.htm").substr(0, 111),
+              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+              "[head Help_toc.htm]</head><body>");
+    EXPECT_EQ(directory.Read("html/index.html"), "[R&amp;D &lt;help&gt;|Help_toc.htm|A&amp;1.htm|a &lt;]");
+}
+
 TEST_F(TocWriters, GeneratorLinksStandInItsPlace) {
     Add("main.topics", "<TOCLinkGenerator Name=\"Gen\"/>");
     const IntfPtr<IQ4RTOC_ItemCollection> generator =

@@ -2,10 +2,16 @@
 
 #include "output/helpsource/members/member_lists.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/base/ansi_text.h"
 #include "output/helpsource/members/member_objects.h"
 #include "output/helpsource/members/pme_fragments.h"
 #include "output/helpsource/members/pme_objects.h"
 #include "output/helpsource/vessaro_templato_engine.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
 #include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/model/opascal_ancestors.h"
 #include "sourceanalysis/model/opascal_class_or_interface.h"
@@ -18,55 +24,110 @@ namespace {
 
 std::uint8_t Code(TOPascal_Visibility visibility) { return static_cast<std::uint8_t>(visibility); }
 
-bool HasMembersToShow(const TOPascal_ClassOrInterface& type, IQ4RIncludeCalculator& calculator, TPMEListKind kind) {
-    switch (kind) {
-        case TPMEListKind::Properties:
-            return type.HasPropertiesToDisplay(&calculator, false);
-        case TPMEListKind::Methods:
-            return type.HasMethodsToDisplay(&calculator, false);
-        case TPMEListKind::Events:
-            return type.HasEventsToDisplay(&calculator, false);
-    }
-    return false;
+using TTypeChain = std::vector<const TOPascal_ClassOrInterface*>;
+
+// The summary tag's content, empty without one.
+std::string OwnSummary(const TOPascal_NamedSemanticObject* member) {
+    const TJavaDocTags* tags = member ? member->DocTags() : nullptr;
+    const TJavaDocTag* summary = tags ? tags->FindSingleTag(TJavaDocTagType::Summary) : nullptr;
+    return summary ? summary->Content : std::string();
 }
 
-void WriteEntries(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrInterface& type,
-                  IQ4RIncludeCalculator& calculator, TqsPMEFragments& fragments, TPMEListKind kind) {
-    THelpSourceMemberObjects& members = engine.Members();
+const TOPascal_NamedSemanticObject* MemberNamed(const TOPascal_ClassOrInterface& type, const std::string& name,
+                                                TPMEListKind kind) {
     switch (kind) {
         case TPMEListKind::Properties:
-            for (int i = 0; i < type.PropertyCount(); ++i) {
-                const TOPascal_Property* property = type.GetProperty(i);
-                if (!calculator.IncludeProperty(property)) continue;
-                TqsTemplatoLanguage_PMEProperty& item = members.PMEProperty();
-                item.SetItem(type.Name, property->Name, Code(property->Visibility));
-                item.IsReadOnly = property->IsReadOnly();
-                fragments.WriteEntry(engine);
-            }
+            for (int i = 0; i < type.PropertyCount(); ++i)
+                if (AnsiSameText(type.GetProperty(i)->Name, name)) return type.GetProperty(i);
             break;
         case TPMEListKind::Methods:
-            for (int i = 0; i < type.MethodGroupCount(); ++i) {
-                const TOPascal_MethodGroup* group = type.GetMethodGroup(i);
-                if (!calculator.IncludeMethodGroup(group)) continue;
-                TqsTemplatoLanguage_PMEMethod& item = members.PMEMethod();
-                item.SetItem(type.Name, group->Name, Code(group->MaxVisibility()));
-                item.IsAbstract = group->IsAbstract();
-                item.IsVirtual = group->IsVirtual();
-                item.IsDynamic = group->IsDynamic();
-                item.IsOverride = group->IsOverride();
-                item.IsMessage = group->IsMessage();
-                fragments.WriteEntry(engine);
-            }
+            for (int i = 0; i < type.MethodGroupCount(); ++i)
+                if (AnsiSameText(type.GetMethodGroup(i)->Name, name)) return type.GetMethodGroup(i);
             break;
         case TPMEListKind::Events:
-            for (int i = 0; i < type.EventCount(); ++i) {
-                const TOPascal_Event* event = type.GetEvent(i);
-                if (!calculator.IncludeEvent(event)) continue;
-                members.PMEEvent().SetItem(type.Name, event->Name, Code(event->Visibility));
-                fragments.WriteEntry(engine);
-            }
+            for (int i = 0; i < type.EventCount(); ++i)
+                if (AnsiSameText(type.GetEvent(i)->Name, name)) return type.GetEvent(i);
             break;
     }
+    return nullptr;
+}
+
+// The member's summary; for an override or redeclaration without one, that
+// of the nearest ancestor's member of the name that has one. The chain runs
+// from the member's type up.
+std::string SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeChain& chain, size_t from,
+                      TPMEListKind kind) {
+    std::string summary = OwnSummary(&member);
+    for (size_t i = from + 1; summary.empty() && i < chain.size(); ++i)
+        summary = OwnSummary(MemberNamed(*chain[i], member.Name, kind));
+    return summary;
+}
+
+// The names listed so far, in upper case: Pascal ignores case.
+using TListedNames = std::set<std::string>;
+
+// The members of one type to list: those the calculator accepts whose name
+// no nearer type has listed, so an override or a redeclaration is listed
+// once, with the type that declares it last.
+std::vector<const TOPascal_NamedSemanticObject*> EntriesOf(const TOPascal_ClassOrInterface& type,
+                                                          IQ4RIncludeCalculator& calculator,
+                                                          const TListedNames& listed, TPMEListKind kind) {
+    std::vector<const TOPascal_NamedSemanticObject*> entries;
+    auto add = [&](const TOPascal_NamedSemanticObject* member, bool accepted) {
+        if (accepted && listed.count(AnsiUpperCase(member->Name)) == 0) entries.push_back(member);
+    };
+    switch (kind) {
+        case TPMEListKind::Properties:
+            for (int i = 0; i < type.PropertyCount(); ++i)
+                add(type.GetProperty(i), calculator.IncludeProperty(type.GetProperty(i)));
+            break;
+        case TPMEListKind::Methods:
+            for (int i = 0; i < type.MethodGroupCount(); ++i)
+                add(type.GetMethodGroup(i), calculator.IncludeMethodGroup(type.GetMethodGroup(i)));
+            break;
+        case TPMEListKind::Events:
+            for (int i = 0; i < type.EventCount(); ++i) add(type.GetEvent(i), calculator.IncludeEvent(type.GetEvent(i)));
+            break;
+    }
+    return entries;
+}
+
+// Fills the PME object of the kind with the member of the chain's type at
+// that position and writes its entry.
+void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size_t position,
+                const TOPascal_NamedSemanticObject& member, TqsPMEFragments& fragments, TPMEListKind kind) {
+    THelpSourceMemberObjects& members = engine.Members();
+    const TOPascal_ClassOrInterface& type = *chain[position];
+    const std::string summary = SummaryOf(member, chain, position, kind);
+    switch (kind) {
+        case TPMEListKind::Properties: {
+            const auto& property = static_cast<const TOPascal_Property&>(member);
+            TqsTemplatoLanguage_PMEProperty& item = members.PMEProperty();
+            item.SetItem(type.Name, property.Name, Code(property.Visibility));
+            item.SetSummary(summary);
+            item.IsReadOnly = property.IsReadOnly();
+            break;
+        }
+        case TPMEListKind::Methods: {
+            const auto& group = static_cast<const TOPascal_MethodGroup&>(member);
+            TqsTemplatoLanguage_PMEMethod& item = members.PMEMethod();
+            item.SetItem(type.Name, group.Name, Code(group.MaxVisibility()));
+            item.SetSummary(summary);
+            item.IsAbstract = group.IsAbstract();
+            item.IsVirtual = group.IsVirtual();
+            item.IsDynamic = group.IsDynamic();
+            item.IsOverride = group.IsOverride();
+            item.IsMessage = group.IsMessage();
+            break;
+        }
+        case TPMEListKind::Events: {
+            const auto& event = static_cast<const TOPascal_Event&>(member);
+            members.PMEEvent().SetItem(type.Name, event.Name, Code(event.Visibility));
+            members.PMEEvent().SetSummary(summary);
+            break;
+        }
+    }
+    fragments.WriteEntry(engine);
 }
 
 }  // namespace
@@ -79,20 +140,26 @@ void WriteMemberList(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrIn
     TqsTemplatoLanguage_NameOnlyObject& section =
         documented.IsClass() ? static_cast<TqsTemplatoLanguage_NameOnlyObject&>(members.PMEClass())
                              : static_cast<TqsTemplatoLanguage_NameOnlyObject&>(members.PMEInterface());
+    TTypeChain chain;
     TOPascal_AncestorWalk walk(documented);
-    bool current = true;
     do {
-        const TOPascal_ClassOrInterface& type = walk.Current();
-        if (HasMembersToShow(type, calculator, kind)) {
-            section.SetName(type.Name);
-            if (current)
-                fragments.WriteCurrentHeader(engine);
-            else
-                fragments.WriteDerivedHeader(engine);
-            WriteEntries(engine, type, calculator, fragments, kind);
-        }
-        current = false;
+        chain.push_back(&walk.Current());
     } while (walk.Next());
+    TListedNames listed;
+    for (size_t position = 0; position < chain.size(); ++position) {
+        const TOPascal_ClassOrInterface& type = *chain[position];
+        const std::vector<const TOPascal_NamedSemanticObject*> entries = EntriesOf(type, calculator, listed, kind);
+        if (entries.empty()) continue;
+        section.SetName(type.Name);
+        if (position == 0)
+            fragments.WriteCurrentHeader(engine);
+        else
+            fragments.WriteDerivedHeader(engine);
+        for (const TOPascal_NamedSemanticObject* member : entries) {
+            WriteEntry(engine, chain, position, *member, fragments, kind);
+            listed.insert(AnsiUpperCase(member->Name));
+        }
+    }
 }
 
 }  // namespace vessaro

@@ -2,7 +2,10 @@
 // The compact member lists of a class or interface topic: a section for the
 // type itself and one for each ancestor with members to show, each a header
 // and one entry per member the include calculator accepts, written through
-// the fragment templates.
+// the fragment templates. An ancestor's member whose name a nearer type has
+// listed (overridden or redeclared there) is left out, and an ancestor left
+// with no entry gets no section. An entry without a summary of its own shows
+// that of the nearest ancestor's member of its name.
 
 namespace vessaro {
 

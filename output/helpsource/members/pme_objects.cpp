@@ -11,6 +11,8 @@ TqsTemplatoLanguage_PMEItem::TqsTemplatoLanguage_PMEItem() {
     RegisterBooleanQuery("IsProtected", [this] { return visibility_ == 1; });
     RegisterBooleanQuery("IsPublic", [this] { return visibility_ == 2; });
     RegisterBooleanQuery("IsPublished", [this] { return visibility_ == 3; });
+    RegisterTextQuery("Summary", [this] { Output(summary_); });
+    RegisterBooleanQuery("HasSummary", [this] { return !summary_.empty(); });
     SortMembers();
 }
 
@@ -19,6 +21,7 @@ void TqsTemplatoLanguage_PMEItem::SetItem(const std::string& ownerName, const st
     ownerName_ = ownerName;
     SetName(memberName);
     visibility_ = visibility;
+    summary_.clear();
 }
 
 TqsTemplatoLanguage_PMEProperty::TqsTemplatoLanguage_PMEProperty() {

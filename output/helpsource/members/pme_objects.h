@@ -21,18 +21,23 @@ public:
 };
 
 // "Name" is the member's name; "ClassName" and "InterfaceName" both its
-// owner's; "IsPrivate" ... "IsPublished" the visibility codes 0 to 3.
+// owner's; "IsPrivate" ... "IsPublished" the visibility codes 0 to 3;
+// "Summary" and "HasSummary" the member's summary tag (help-source text as
+// written), so that a list can show each member with it.
 class TqsTemplatoLanguage_PMEItem : public TqsTemplatoLanguage_NameOnlyObject {
 public:
     TqsTemplatoLanguage_PMEItem();
 
+    // Clears the summary.
     void SetItem(const std::string& ownerName, const std::string& memberName, std::uint8_t visibility);
+    void SetSummary(const std::string& summary) { summary_ = summary; }
     const std::string& GetOwnerName() const { return ownerName_; }
     std::uint8_t GetVisibility() const { return visibility_; }
 
 private:
     std::string ownerName_;
     std::uint8_t visibility_ = 0;
+    std::string summary_;
 };
 
 // Adds "IsReadOnly".

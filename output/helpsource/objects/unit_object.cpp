@@ -5,6 +5,7 @@
 
 #include "foundation/base/errors.h"
 #include "output/helpsource/base_wrapper.h"
+#include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/objects/class_object.h"
 #include "output/helpsource/objects/constant_object.h"
 #include "output/helpsource/objects/declaration_links.h"
@@ -21,6 +22,7 @@
 #include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_interface.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
 #include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
@@ -89,6 +91,36 @@ void TQ4R_TemplatoObject_Unit::RegisterUnitQueries() {
     has("HasResourceStrings", &TOPascal_Unit::HasIncludedResourceStrings);
     has("HasComponents", &TOPascal_Unit::HasIncludedComponents);
     has("HasStandardClasses", &TOPascal_Unit::HasIncludedStandardClasses);
+
+    // The units of one section's uses clause, through "Unit_NameOnly", in
+    // name order: a used unit of the build spelt as it declares itself.
+    auto hasUses = [this](const char* name, bool inInterface) {
+        RegisterBooleanQuery(name, [this, inInterface] {
+            TOPascal_UnitReferences& references = RequireUnit().UsesReferences();
+            for (int i = 0; i < references.Count(); ++i)
+                if (references.GetReference(i)->InInterface == inInterface) return true;
+            return false;
+        });
+    };
+    hasUses("HasInterfaceUses", true);
+    hasUses("HasImplementationUses", false);
+    auto uses = [this](const char* name, bool inInterface) {
+        RegisterEnumerator(name, [this, inInterface](TqsCompiledTemplate& itemTemplate) {
+            TOPascal_UnitReferences& references = RequireUnit().UsesReferences();
+            TqsTemplatoLanguage_NameOnlyObject_Unit& receiver = HelpSourceEngine().UnitNameOnly();
+            int delivered = 0;
+            for (int i = 0; i < references.Count(); ++i) {
+                const TOPascal_UnitReference& reference = *references.GetReference(i);
+                if (reference.InInterface != inInterface) continue;
+                if (delivered > 0) Output(", ");
+                receiver.SetName(reference.GetUnitName());
+                receiver.SetIsEven(delivered++ % 2 == 0);
+                itemTemplate.Execute();
+            }
+        });
+    };
+    uses("EnumInterfaceUses_NameOnly_CommaSeparated", true);
+    uses("EnumImplementationUses_NameOnly_CommaSeparated", false);
 
     auto classes = [this](const char* name, TClassSort sort) {
         RegisterEnumerator(name, [this, sort](TqsCompiledTemplate& itemTemplate) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Unit": the unit whose topic file is being written, with the lists of its
 // classes, interfaces, routines, types, variables, constants and resource
-// strings, each enumerated through the object of its kind.
+// strings, each enumerated through the object of its kind, and the units its
+// interface and implementation sections use (through "Unit_NameOnly").
 
 #include <string>
 

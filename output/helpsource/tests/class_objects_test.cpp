@@ -74,6 +74,11 @@ TEST_F(ClassObjects, EveryQueryEnumeratorAndFragmentOverASmallModel) {
     message->IsAbstract = true;
     tb->FindMethodGroup("Paint")->GetFirstMethod()->Body = "begin inherited; end;";
     tb->FindMethodGroup("Draw")->GetFirstMethod()->IsReintroduced = true;
+    // TB overrides Paint without a summary of its own: its row shows TA's.
+    ta->FindMethodGroup("Paint")->GetOrCreateDocTags()->AddTag(
+        std::make_unique<TJavaDocTag>(TJavaDocTagType::Summary, "", "Paints <B>it</B>."));
+    tb->FindMethodGroup("Draw")->GetOrCreateDocTags()->AddTag(
+        std::make_unique<TJavaDocTag>(TJavaDocTagType::Summary, "", "Draws."));
     engine.SetEventTypeProvider(structure);
     PrepareFile(std::string(std::getenv("VESSARO_TEST_DATA")) + "/member-objects.tpl");
     std::string text;
@@ -96,10 +101,12 @@ TEST_F(ClassObjects, WithoutFragmentsTheListsWriteTheirFixedTexts) {
     engine.Class().SetClass(tb);
     engine.ClearOutput();
     engine.RequireTemplate("Run").Execute();
+    // TB's Paint overrides TA's and its Color redeclares TA's: TA's section
+    // keeps only Hidden, and no method at all.
     EXPECT_EQ(engine.CollectedText(),
-              "In TBtemplate bug: Item nametemplate bug: Item nameDerived from TAtemplate bug: Item name|"
+              "In TBtemplate bug: Item nametemplate bug: Item name|"
               "In TBtemplate bug: Item nametemplate bug: Item nametemplate bug: Item name"
-              "Derived from TAtemplate bug: Item nametemplate bug: Item name");
+              "Derived from TAtemplate bug: Item name");
     TqsLinearizedEntries warnings;
     warnings.CollectKind(logger, LogEntryKind::UserWarning);
     EXPECT_EQ(warnings.Count(), 6);  // three names per kind, once per Prepare

@@ -105,6 +105,22 @@ TEST_F(UnitAndLibrary, UnitAnswersWhatItDeclaresAndNeedsAUnitToAnswer) {
     EXPECT_THROW(RunOnUnit(nullptr, "[%If Unit.HasClasses%]c[%Endif%]"), EAssertionFailed);
 }
 
+TEST_F(UnitAndLibrary, UsesListsNameEachSectionsUnitsAsTheBuildSpellsThem) {
+    TOPascal_Unit* parts = AddUnit("MimeParts");
+    TOPascal_Unit* mail = AddUnit("Mail");
+    mail->AddInterfaceUse("SysUtils");
+    mail->AddInterfaceUse("mimeparts");
+    mail->AddImplementationUse("Classes");
+    structure->Link();
+    const std::string text =
+        "[%If Unit.HasInterfaceUses%]i[%Endif%][%If Unit.HasImplementationUses%]m[%Endif%] "
+        "[%Unit.EnumInterfaceUses_NameOnly_CommaSeparated >> U%] | "
+        "[%Unit.EnumImplementationUses_NameOnly_CommaSeparated >> U%]";
+    const std::string item = "<Template Name=U>[%Unit_NameOnly.Name%][%If Unit_NameOnly.IsEven%]+[%Endif%]</Template>";
+    EXPECT_EQ(RunOnUnit(mail, text, item), "im MimeParts+, SysUtils | Classes+");
+    EXPECT_EQ(RunOnUnit(parts, text, item), "  | ");
+}
+
 TEST_F(UnitAndLibrary, TheUnitFileHasTheUnitCurrent) {
     TOPascal_Unit* unit = AddShapes();
     PrepareWith(

@@ -146,6 +146,22 @@ TEST_F(HTMLBuilders, TopicExWritesItsTitleAndRelatedTopics) {
                              "<h4>Related Topics</h4><a href=\"B.htm\">Second &lt;2&gt;</a><br>[F]");
 }
 
+TEST_F(HTMLBuilders, ATopicWithoutAHeadingGetsItsTitleAsOne) {
+    pageTemplate = directory.Write("heading.tpl", std::string(testing_support::kMarkerPageTemplate) +
+                                                      "<Template Name=\"TopicHeading\">[T:[%Topic.Title%]]</Template>");
+    const std::string file = Topics(
+        "h.topics", "<Topic ID=\"A\" Title=\"R&amp;D\"> <P>a</P></Topic>"
+                    "<Topic ID=\"B\" Title=\"b\"><!-- c --> <H2>Own</H2></Topic>"
+                    "<Topic ID=\"C\" Title=\"c\"><NSR><H1>Own</H1></NSR></Topic>"
+                    "<Topic ID=\"D\" Title=\" \">d</Topic><TopicEx ID=\"E\"><Title>e</Title><Body>x</Body></TopicEx>");
+    Convert(false, {file});
+    EXPECT_EQ(Page("A.htm"), "[H:R&amp;D:H][T:R&amp;D]<P>a</P>[F]");
+    EXPECT_EQ(Page("B.htm"), "[H:b:H]<H2>Own</H2>[F]");
+    EXPECT_EQ(Page("C.htm"), "[H:c:H][N<H1>Own</H1>N][F]");
+    EXPECT_EQ(Page("D.htm"), "[H: :H]d[F]");
+    EXPECT_EQ(Page("E.htm"), "[H:e:H]<H2>e</H2>x[F]");
+}
+
 TEST_F(HTMLBuilders, SectionsNumberTheirTitles) {
     const std::string file = Topics(
         "s.topics", "<TopicEx ID=\"S\"><Title>t</Title><Body><Section><Title>one</Title><Body><Section><Title>two"

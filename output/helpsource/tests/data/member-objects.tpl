@@ -70,7 +70,7 @@ event list: [%Interface.ListEvents%]
   [from [%PMEClass.Name%]]</Template>
 
 <Template Name="pmeEntry_PropertyInClass">
-    [%PMEProperty.Name%] of [%PMEProperty.ClassName%]/[%PMEProperty.InterfaceName%] [%If PMEProperty.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEProperty.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEProperty.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEProperty.IsPublished%]+[%Else%]-[%Endif%]IsPublished [%If PMEProperty.IsReadOnly%]+[%Else%]-[%Endif%]IsReadOnly</Template>
+    [%PMEProperty.Name%] of [%PMEProperty.ClassName%]/[%PMEProperty.InterfaceName%] [%If PMEProperty.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEProperty.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEProperty.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEProperty.IsPublished%]+[%Else%]-[%Endif%]IsPublished [%If PMEProperty.IsReadOnly%]+[%Else%]-[%Endif%]IsReadOnly [%If PMEProperty.HasSummary%]"[%PMEProperty.Summary%]"[%Else%]-Summary[%Endif%]</Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentClass">
   [[%PMEClass.Name%]]</Template>
@@ -79,7 +79,7 @@ event list: [%Interface.ListEvents%]
   [from [%PMEClass.Name%]]</Template>
 
 <Template Name="pmeEntry_MethodInClass">
-    [%PMEMethod.Name%] of [%PMEMethod.ClassName%]/[%PMEMethod.InterfaceName%] [%If PMEMethod.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEMethod.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEMethod.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEMethod.IsPublished%]+[%Else%]-[%Endif%]IsPublished [%If PMEMethod.IsAbstract%]+[%Else%]-[%Endif%]IsAbstract [%If PMEMethod.IsVirtual%]+[%Else%]-[%Endif%]IsVirtual [%If PMEMethod.IsDynamic%]+[%Else%]-[%Endif%]IsDynamic [%If PMEMethod.IsOverride%]+[%Else%]-[%Endif%]IsOverride [%If PMEMethod.IsMessage%]+[%Else%]-[%Endif%]IsMessage</Template>
+    [%PMEMethod.Name%] of [%PMEMethod.ClassName%]/[%PMEMethod.InterfaceName%] [%If PMEMethod.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEMethod.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEMethod.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEMethod.IsPublished%]+[%Else%]-[%Endif%]IsPublished [%If PMEMethod.IsAbstract%]+[%Else%]-[%Endif%]IsAbstract [%If PMEMethod.IsVirtual%]+[%Else%]-[%Endif%]IsVirtual [%If PMEMethod.IsDynamic%]+[%Else%]-[%Endif%]IsDynamic [%If PMEMethod.IsOverride%]+[%Else%]-[%Endif%]IsOverride [%If PMEMethod.IsMessage%]+[%Else%]-[%Endif%]IsMessage [%If PMEMethod.HasSummary%]"[%PMEMethod.Summary%]"[%Else%]-Summary[%Endif%]</Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentClass">
   [[%PMEClass.Name%]]</Template>
@@ -88,7 +88,7 @@ event list: [%Interface.ListEvents%]
   [from [%PMEClass.Name%]]</Template>
 
 <Template Name="pmeEntry_EventInClass">
-    [%PMEEvent.Name%] of [%PMEEvent.ClassName%]/[%PMEEvent.InterfaceName%] [%If PMEEvent.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEEvent.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEEvent.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEEvent.IsPublished%]+[%Else%]-[%Endif%]IsPublished</Template>
+    [%PMEEvent.Name%] of [%PMEEvent.ClassName%]/[%PMEEvent.InterfaceName%] [%If PMEEvent.IsPrivate%]+[%Else%]-[%Endif%]IsPrivate [%If PMEEvent.IsProtected%]+[%Else%]-[%Endif%]IsProtected [%If PMEEvent.IsPublic%]+[%Else%]-[%Endif%]IsPublic [%If PMEEvent.IsPublished%]+[%Else%]-[%Endif%]IsPublished [%If PMEEvent.HasSummary%]"[%PMEEvent.Summary%]"[%Else%]-Summary[%Endif%]</Template>
 
 <Template Name="pmeSmallHeader_PropertyInCurrentInterface">
   [[%PMEInterface.Name%]]</Template>

@@ -2,37 +2,43 @@
      they write the topic files of the units, the library overview and the
      unit dependencies. -->
 
-<!-- The unit topic file: the unit's own topic with the lists of what it
-     declares, then a topic for each routine, type, variable, constant and
-     resource string, and the class and interface topics. Links go by topic
-     id, so each names a topic written here. -->
+<!-- The unit topic file: the unit's own topic with the units it uses
+     (linked where the build documents them), the way to its dependencies
+     and a table of each kind it declares, then a topic for each routine,
+     type, variable, constant and resource string, and the class and
+     interface topics. Jumps go by topic id, so each names a topic written
+     here; See elements link only where the output has the topic. -->
 
 <Template Name="UnitHelpSource"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
 <Topic ID="[%Unit.TopicID%]" Title="[%Unit.Name%] unit" K="[%Unit.Name%]">
 <H1>[%Unit.Name%] unit</H1>
 [%%DocSummary%]
+[%If Unit.HasInterfaceUses%]<P Class="uses"><B>Uses:</B> [%Unit.EnumInterfaceUses_NameOnly_CommaSeparated >> UsedUnit%]</P>
+[%Endif%][%If Unit.HasImplementationUses%]<P Class="uses"><B>Implementation uses:</B> [%Unit.EnumImplementationUses_NameOnly_CommaSeparated >> UsedUnit%]</P>
+[%Endif%][%If Options.IncludeUnitDependencies%]<P Class="uses"><Jump ID="IDH_UnitDependencies_[%Unit.Name%]" Text="Dependencies of [%Unit.Name%]"/></P>
+[%Endif%]
 [%%DocDetails%]
 [%If Unit.HasClasses%]<H2>Classes</H2>
-<UL>[%Unit.EnumClasses >> UnitListClass%]</UL>
+<Table Class="members">[%Unit.EnumClasses >> UnitListClass%]</Table>
 [%Endif%]
 [%If Unit.HasInterfaces%]<H2>Interfaces</H2>
-<UL>[%Unit.EnumInterfaces >> UnitListInterface%]</UL>
+<Table Class="members">[%Unit.EnumInterfaces >> UnitListInterface%]</Table>
 [%Endif%]
 [%If Unit.HasRoutines%]<H2>Routines</H2>
-<UL>[%Unit.EnumRoutineGroups >> UnitListRoutine%]</UL>
+<Table Class="members">[%Unit.EnumRoutineGroups >> UnitListRoutine%]</Table>
 [%Endif%]
 [%If Unit.HasOtherTypes%]<H2>Types</H2>
-<UL>[%Unit.EnumOtherTypes >> UnitListOtherType%]</UL>
+<Table Class="members">[%Unit.EnumOtherTypes >> UnitListOtherType%]</Table>
 [%Endif%]
 [%If Unit.HasGlobalVariables%]<H2>Variables</H2>
-<UL>[%Unit.EnumGlobalVariables >> UnitListVariable%]</UL>
+<Table Class="members">[%Unit.EnumGlobalVariables >> UnitListVariable%]</Table>
 [%Endif%]
 [%If Unit.HasGlobalConstants%]<H2>Constants</H2>
-<UL>[%Unit.EnumGlobalConstants >> UnitListConstant%]</UL>
+<Table Class="members">[%Unit.EnumGlobalConstants >> UnitListConstant%]</Table>
 [%Endif%]
 [%If Unit.HasResourceStrings%]<H2>Resource strings</H2>
-<UL>[%Unit.EnumResourceStrings >> UnitListResourceString%]</UL>
+<Table Class="members">[%Unit.EnumResourceStrings >> UnitListResourceString%]</Table>
 [%Endif%]
 [%%DocExtras%]
 </Topic>
@@ -45,25 +51,28 @@
 </QSHelpSource>
 </Template>
 
-<!-- One entry of the unit's lists: a link and the summary. -->
+<!-- A unit its uses clause names: a link where the output has its topic. -->
+<Template Name="UsedUnit"><See Unit="[%Unit_NameOnly.Name%]"/></Template>
+
+<!-- One row of the unit's tables: a link and the summary. -->
 <Template Name="UnitListRoutine">
-<LI><Jump ID="[%RoutineGroup.TopicID%]" Text="[%RoutineGroup.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%RoutineGroup.TopicID%]" Text="[%RoutineGroup.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="UnitListOtherType">
-<LI><Jump ID="[%OtherType.TopicID%]" Text="[%OtherType.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%OtherType.TopicID%]" Text="[%OtherType.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="UnitListVariable">
-<LI><Jump ID="[%Variable.TopicID%]" Text="[%Variable.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%Variable.TopicID%]" Text="[%Variable.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="UnitListConstant">
-<LI><Jump ID="[%Constant.TopicID%]" Text="[%Constant.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%Constant.TopicID%]" Text="[%Constant.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="UnitListResourceString">
-<LI><Jump ID="[%ResourceString.TopicID%]" Text="[%ResourceString.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%ResourceString.TopicID%]" Text="[%ResourceString.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <!-- The topics of the unit-level declarations. Each has the declaring
@@ -71,7 +80,7 @@
 <Template Name="RoutineTopic">
 <Topic ID="[%RoutineGroup.TopicID%]" Title="[%RoutineGroup.Name%] routine" K="[%RoutineGroup.Name%]">
 <H1>[%RoutineGroup.Name%] routine</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<P Class="unit">Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 [%%DocSummary%]
 [%If RoutineGroup.IsOverloaded%]<P>This routine is overloaded.</P>
 [%Endif%]
@@ -81,7 +90,7 @@
 </Template>
 
 <Template Name="RoutineOverload">
-<DelphiTypeDecl>[%Routine.Type%] [%Routine.Name%][%Routine.Parameters%][%If Routine.IsFunction%]: [%Routine.ResultType%][%Endif%];</DelphiTypeDecl>
+<Div Class="declaration"><DelphiTypeDecl>[%Routine.Type%] [%Routine.Name%][%Routine.Parameters%][%If Routine.IsFunction%]: [%Routine.ResultType%][%Endif%];</DelphiTypeDecl></Div>
 [%If RoutineGroup.IsOverloaded%][%%DocSummary%][%Endif%]
 [%%DocDetails%]
 [%%DocPeople%]
@@ -90,8 +99,8 @@
 <Template Name="OtherTypeTopic">
 <Topic ID="[%OtherType.TopicID%]" Title="[%OtherType.Name%] type" K="[%OtherType.Name%]">
 <H1>[%OtherType.Name%] type</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
-<DelphiTypeDecl>type [%OtherType.Name%] = [%OtherType.Declaration%];</DelphiTypeDecl>
+<P Class="unit">Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<Div Class="declaration"><DelphiTypeDecl>type [%OtherType.Name%] = [%OtherType.Declaration%];</DelphiTypeDecl></Div>
 [%%DocSummary%]
 [%If OtherType.HasDocumentedEnumValues%]<H3>Values</H3>
 <UL>[%OtherType.EnumDocumentedEnumValues >> EnumValueEntry%]</UL>
@@ -108,8 +117,8 @@
 <Template Name="VariableTopic">
 <Topic ID="[%Variable.TopicID%]" Title="[%Variable.Name%] variable" K="[%Variable.Name%]">
 <H1>[%Variable.Name%] variable</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
-<DelphiTypeDecl>var [%Variable.Name%]: [%Variable.Declaration%];</DelphiTypeDecl>
+<P Class="unit">Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<Div Class="declaration"><DelphiTypeDecl>var [%Variable.Name%]: [%Variable.Declaration%];</DelphiTypeDecl></Div>
 [%%DocSummary%]
 [%%DocDetails%]
 [%%DocExtras%]
@@ -119,8 +128,8 @@
 <Template Name="ConstantTopic">
 <Topic ID="[%Constant.TopicID%]" Title="[%Constant.Name%] constant" K="[%Constant.Name%]">
 <H1>[%Constant.Name%] constant</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
-<Pre>const [%Constant.Name%] [%Constant.Declaration%];</Pre>
+<P Class="unit">Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<Div Class="declaration"><Pre><B>const</B> [%Constant.Name%] [%Constant.Declaration%];</Pre></Div>
 [%%DocSummary%]
 [%%DocDetails%]
 [%%DocExtras%]
@@ -130,8 +139,8 @@
 <Template Name="ResourceStringTopic">
 <Topic ID="[%ResourceString.TopicID%]" Title="[%ResourceString.Name%] resource string" K="[%ResourceString.Name%]">
 <H1>[%ResourceString.Name%] resource string</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
-<DelphiTypeDecl>resourcestring [%ResourceString.Name%] = [%ResourceString.Text%];</DelphiTypeDecl>
+<P Class="unit">Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
+<Div Class="declaration"><DelphiTypeDecl>resourcestring [%ResourceString.Name%] = [%ResourceString.Text%];</DelphiTypeDecl></Div>
 [%%DocSummary%]
 [%%DocDetails%]
 [%%DocExtras%]
@@ -147,6 +156,8 @@
 <Template Name="DocSummaryInline">
 [%If BaseObject.HasSummary%]: [%BaseObject.Summary%][%Endif%]
 </Template>
+
+<Template Name="DocSummaryCell">[%If BaseObject.HasSummary%][%BaseObject.Summary%][%Endif%]</Template>
 
 <!-- Description, parameters, result, exceptions and conditions. -->
 <Template Name="DocDetails">
@@ -240,7 +251,7 @@
 <Topic ID="IDH_Library_[%Library.InternalName%]" Title="[%Library.Title%]" K="[%Library.Title%]">
 <H1>[%Library.Title%]</H1>
 <H2>Units</H2>
-<UL>[%Library.EnumUnits >> OverviewUnit%]</UL>
+<Table Class="members">[%Library.EnumUnits >> OverviewUnit%]</Table>
 [%If Library.HasDatabaseSchemas%]<H2>Database schemas</H2>
 <UL>[%Library.EnumDatabaseSchemas >> OverviewSchema%]</UL>
 [%Endif%]
@@ -250,7 +261,7 @@
 </Template>
 
 <Template Name="OverviewUnit">
-<LI><Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="OverviewSchema">
@@ -264,23 +275,27 @@
 
 <Template Name="UnitDependencyTopic">
 <Topic ID="IDH_UnitDependencies_[%Unit_NameOnly.Name%]" Title="[%Unit_NameOnly.Name%] dependencies">
+<H1>[%Unit_NameOnly.Name%] dependencies</H1>
 <P>Unit <See Unit="[%Unit_NameOnly.Name%]"> uses: [%Unit_NameOnly.UsesList%]</P>
 <P>Used by: [%Unit_NameOnly.UsedByList%]</P>
 <P>Units in bold are used in the interface section.</P>
 </Topic>
 </Template>
 
-<!-- Class and interface topics: ancestry, the palette picture of a
-     component, the member lists of the type and its ancestors, and a topic
-     for each documented property, method and event. "UnitHelpSource" calls
+<!-- Class and interface topics: the declaration line, the unit, the
+     ancestry and the implemented interfaces (linked where the output has
+     their topics), the palette picture of a component, a table of the
+     members of the type and of each ancestor (a member the type overrides
+     or redeclares shows once, with the type), and a topic for each
+     documented property, method and event. "UnitHelpSource" calls
      "ClassAndInterfaceTopics" for the unit being written. -->
 
 <Template Name="UnitListClass">
-<LI><Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="UnitListInterface">
-<LI><Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%%DocSummaryInline%]</LI>
+<TR><TD Class="name"><Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></TD><TD>[%%DocSummaryCell%]</TD></TR>
 </Template>
 
 <Template Name="ClassAndInterfaceTopics">
@@ -293,22 +308,26 @@
 <H1>[%Class.Name%] class</H1>
 [%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
 [%Endif%]
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 [%%DocSummary%]
-<P><B>Ancestry:</B> [%Class.EnumAncestors_NameOnly >> AncestorOfClass%][%Class.Name%]</P>
-[%If Class.ImplementsInterfaces%]<P><B>Implements:</B> [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</P>
-[%Endif%]
-[%If Class.HasSubclasses%]<P><B>Direct descendants:</B> [%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</P>
-[%Endif%]
+<Div Class="declaration"><DelphiTypeDecl>type [%Class.Name%] = [%If Class.IsPacked%]packed [%Endif%]class([%Class.AncestorName%][%If Class.ImplementsInterfaces%], [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> DeclaredInterface%][%Endif%])</DelphiTypeDecl></Div>
+<Table Class="facts">
+<TR><TH>Unit</TH><TD><Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></TD></TR>
+<TR><TH>Ancestry</TH><TD>[%Class.EnumAncestors_NameOnly >> AncestorOfClass%]<B>[%Class.Name%]</B></TD></TR>
+[%If Class.ImplementsInterfaces%]<TR><TH>Implements</TH><TD>[%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</TD></TR>
+[%Endif%][%If Class.HasSubclasses%]<TR><TH>Direct descendants</TH><TD>[%Class.EnumDirectSubclasses_NameOnly >> DescendantClass%]</TD></TR>
+[%Endif%]</Table>
 [%If Class.IsComponent%]<P>[%Class.Name%] is a component.</P>
 [%Endif%]
 [%%DocDetails%]
 [%If Class.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Class.ListProperties%][%Endif%]
+<Table Class="members">[%Class.ListProperties%]</Table>
+[%Endif%]
 [%If Class.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Class.ListMethods%][%Endif%]
+<Table Class="members">[%Class.ListMethods%]</Table>
+[%Endif%]
 [%If Class.HasEventsToDisplay%]<H2>Events</H2>
-[%Class.ListEvents%][%Endif%]
+<Table Class="members">[%Class.ListEvents%]</Table>
+[%Endif%]
 [%%DocExtras%]
 </Topic>
 [%Class.EnumIntroducedProperties >> ClassPropertyTopic%]
@@ -319,20 +338,24 @@
 <Template Name="InterfaceTopic">
 <Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface" K="[%Interface.Name%]">
 <H1>[%Interface.Name%] interface</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 [%%DocSummary%]
-<P><B>Ancestry:</B> [%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%][%Interface.Name%]</P>
-[%If Interface.HasSubInterfaces%]<P><B>Direct descendants:</B> [%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</P>
-[%Endif%]
-[%If Interface.HasDirectImplementations%]<P><B>Implemented by:</B> [%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</P>
-[%Endif%]
+<Div Class="declaration"><DelphiTypeDecl>type [%Interface.Name%] = interface([%Interface.AncestorName%])</DelphiTypeDecl></Div>
+<Table Class="facts">
+<TR><TH>Unit</TH><TD><Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></TD></TR>
+<TR><TH>Ancestry</TH><TD>[%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%]<B>[%Interface.Name%]</B></TD></TR>
+[%If Interface.HasSubInterfaces%]<TR><TH>Direct descendants</TH><TD>[%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</TD></TR>
+[%Endif%][%If Interface.HasDirectImplementations%]<TR><TH>Implemented by</TH><TD>[%Interface.EnumDirectImplementations_NameOnly >> DescendantClass%]</TD></TR>
+[%Endif%]</Table>
 [%%DocDetails%]
 [%If Interface.HasPropertiesToDisplay%]<H2>Properties</H2>
-[%Interface.ListProperties%][%Endif%]
+<Table Class="members">[%Interface.ListProperties%]</Table>
+[%Endif%]
 [%If Interface.HasMethodsToDisplay%]<H2>Methods</H2>
-[%Interface.ListMethods%][%Endif%]
+<Table Class="members">[%Interface.ListMethods%]</Table>
+[%Endif%]
 [%If Interface.HasEventsToDisplay%]<H2>Events</H2>
-[%Interface.ListEvents%][%Endif%]
+<Table Class="members">[%Interface.ListEvents%]</Table>
+[%Endif%]
 [%%DocExtras%]
 </Topic>
 [%Interface.EnumIntroducedProperties >> InterfacePropertyTopic%]
@@ -341,17 +364,19 @@
 </Template>
 
 <!-- Ancestors and implemented interfaces are often declared outside the
-     library: they are named, not linked. -->
-<Template Name="AncestorOfClass"><B>[%Class_NameOnly.Name%]</B> &gt; </Template>
-<Template Name="AncestorOfInterface"><B>[%Interface_NameOnly.Name%]</B> &gt; </Template>
-<Template Name="ImplementedInterface"><B>[%Interface_NameOnly.Name%]</B></Template>
+     library: a See element links them where the output has their topic and
+     names them otherwise. -->
+<Template Name="AncestorOfClass"><See Class="[%Class_NameOnly.Name%]"/> &gt; </Template>
+<Template Name="AncestorOfInterface"><See Interface="[%Interface_NameOnly.Name%]"/> &gt; </Template>
+<Template Name="ImplementedInterface"><See Interface="[%Interface_NameOnly.Name%]"/></Template>
+<Template Name="DeclaredInterface">[%Interface_NameOnly.Name%]</Template>
 <Template Name="DescendantClass"><See Class="[%Class_NameOnly.Name%]"/> </Template>
 <Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
 
 <Template Name="ClassPropertyTopic">
 <Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property" K="[%Property.Name%]">
 <H1>[%Class.Name%].[%Property.Name%] property</H1>
-<P>Property of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
+<P Class="unit">Property of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
 </Topic>
 </Template>
@@ -359,7 +384,7 @@
 <Template Name="ClassMethodGroupTopic">
 <Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
 <H1>[%Class.Name%].[%MethodGroup.Name%] method</H1>
-<P>Method of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></P>
+<P Class="unit">Method of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></P>
 [%%MethodGroupTopicBody%]
 </Topic>
 </Template>
@@ -367,7 +392,7 @@
 <Template Name="ClassEventTopic">
 <Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event" K="[%Event.Name%]">
 <H1>[%Class.Name%].[%Event.Name%] event</H1>
-<P>Event of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
+<P Class="unit">Event of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]
 </Topic>
 </Template>
@@ -375,7 +400,7 @@
 <Template Name="InterfacePropertyTopic">
 <Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property" K="[%Property.Name%]">
 <H1>[%Interface.Name%].[%Property.Name%] property</H1>
-<P>Property of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
+<P Class="unit">Property of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
 </Topic>
 </Template>
@@ -383,7 +408,7 @@
 <Template Name="InterfaceMethodGroupTopic">
 <Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
 <H1>[%Interface.Name%].[%MethodGroup.Name%] method</H1>
-<P>Method of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></P>
+<P Class="unit">Method of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></P>
 [%%MethodGroupTopicBody%]
 </Topic>
 </Template>
@@ -391,13 +416,13 @@
 <Template Name="InterfaceEventTopic">
 <Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event" K="[%Event.Name%]">
 <H1>[%Interface.Name%].[%Event.Name%] event</H1>
-<P>Event of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
+<P Class="unit">Event of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]
 </Topic>
 </Template>
 
 <Template Name="PropertyTopicBody">
-<P><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</P>
+<Div Class="declaration"><Pre><B>property</B> [%Property.Name%][%Property.Parameters%][%If Property.KnowsType%]: [%Property.Type%][%Endif%][%If Options.IncludePropertySpecifiers%] [%Property.Specifiers%][%Endif%];</Pre></Div>
 [%If Property.IsOverride%]<P>The property is redeclared from an ancestor.</P>
 [%Endif%]
 [%If Property.IsReadOnly%]<P>The property can only be read.</P>
@@ -423,7 +448,7 @@
      ancestor's version is linked when it is public or published, whose
      topics every output writes. -->
 <Template Name="MethodOverload">
-<DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl>
+<Div Class="declaration"><DelphiTypeDecl>[%Method.Type%] [%Method.Name%][%Method.Parameters%][%If Method.IsFunction%]: [%Method.ResultType%][%Endif%];</DelphiTypeDecl></Div>
 [%If Method.IsProtected%]<P>Protected.</P>
 [%Endif%][%If Method.IsAbstract%]<P>Abstract.</P>
 [%Endif%][%If Method.IsVirtual%]<P>Virtual.</P>
@@ -442,87 +467,76 @@
 
 <Template Name="EventTopicBody">
 [%If Event.HasEventTypeInfo%]<P><B>Type:</B> [%EventType.Name%]</P>
-<DelphiTypeDecl>[%If EventType.IsFunction%]function[%Else%]procedure[%Endif%][%EventType.Parameters%][%If EventType.IsFunction%]: [%EventType.ResultType%][%Endif%] of object;</DelphiTypeDecl>
+<Div Class="declaration"><DelphiTypeDecl>[%If EventType.IsFunction%]function[%Else%]procedure[%Endif%][%EventType.Parameters%][%If EventType.IsFunction%]: [%EventType.ResultType%][%Endif%] of object;</DelphiTypeDecl></Div>
 [%Endif%]
 [%%DocSummary%]
 [%%DocDetails%]
 [%%DocExtras%]
 </Template>
 
-<!-- The member lists of class and interface topics: a heading for the
-     type itself and one for each ancestor with members to show, then one
-     line per member. -->
+<!-- The member tables of class and interface topics: the rows of the
+     type's own members, then a heading row for each ancestor with members
+     to show and its rows; each row links the member's topic and shows its
+     summary. -->
 
-<Template Name="pmeSmallHeader_PropertyInCurrentClass">
-<P><B>Introduced in [%PMEClass.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_PropertyInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_PropertyInClass">
-<P><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+<TR><TD Class="name"><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEProperty.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
 </Template>
 
-<Template Name="pmeSmallHeader_MethodInCurrentClass">
-<P><B>Introduced in [%PMEClass.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_MethodInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_MethodInClass">
-<P><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+<TR><TD Class="name"><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEMethod.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEMethod.IsAbstract%]<Span Class="flag">abstract</Span>[%Endif%][%If PMEMethod.IsVirtual%]<Span Class="flag">virtual</Span>[%Endif%][%If PMEMethod.IsDynamic%]<Span Class="flag">dynamic</Span>[%Endif%][%If PMEMethod.IsOverride%]<Span Class="flag">override</Span>[%Endif%][%If PMEMethod.IsMessage%]<Span Class="flag">message</Span>[%Endif%]</TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
 </Template>
 
-<Template Name="pmeSmallHeader_EventInCurrentClass">
-<P><B>Introduced in [%PMEClass.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_EventInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_EventInClass">
-<P><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
+<TR><TD Class="name"><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEEvent.IsPublished%]<Span Class="flag">published</Span>[%Endif%]</TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
 </Template>
 
-<Template Name="pmeSmallHeader_PropertyInCurrentInterface">
-<P><B>Introduced in [%PMEInterface.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_PropertyInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_PropertyInInterface">
-<P><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+<TR><TD Class="name"><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
 </Template>
 
-<Template Name="pmeSmallHeader_MethodInCurrentInterface">
-<P><B>Introduced in [%PMEInterface.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_MethodInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_MethodInInterface">
-<P><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+<TR><TD Class="name"><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/></TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
 </Template>
 
-<Template Name="pmeSmallHeader_EventInCurrentInterface">
-<P><B>Introduced in [%PMEInterface.Name%]</B></P>
-</Template>
+<Template Name="pmeSmallHeader_EventInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_EventInInterface">
-<P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
+<TR><TD Class="name"><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/></TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
 </Template>
 <!-- Categories: a topic per category of the build (the "Overview" link of
      each category book in the contents opens it), written with the library

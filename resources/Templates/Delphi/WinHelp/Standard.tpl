@@ -1,16 +1,22 @@
 <!-- Help-source templates of the WinHelp output: they write the topic files
      of the units, the library overview and the unit dependencies. -->
 
-<!-- The unit topic file: the unit's own topic with the lists of what it
-     declares, then a topic for each routine, type, variable, constant and
-     resource string, and the class and interface topics. Links go by topic
-     id, so each names a topic written here. -->
+<!-- The unit topic file: the unit's own topic with the units it uses
+     (linked where the build documents them), the way to its dependencies
+     and the lists of what it declares, then a topic for each routine, type,
+     variable, constant and resource string, and the class and interface
+     topics. Jumps go by topic id, so each names a topic written here; See
+     elements link only where the output has the topic. -->
 
 <Template Name="UnitHelpSource"><!DOCTYPE QSHelpSource>
 <QSHelpSource>
 <Topic ID="[%Unit.TopicID%]" Title="[%Unit.Name%] unit" K="[%Unit.Name%]">
 <H1>[%Unit.Name%] unit</H1>
 [%%DocSummary%]
+[%If Unit.HasInterfaceUses%]<P><B>Uses:</B> [%Unit.EnumInterfaceUses_NameOnly_CommaSeparated >> UsedUnit%]</P>
+[%Endif%][%If Unit.HasImplementationUses%]<P><B>Implementation uses:</B> [%Unit.EnumImplementationUses_NameOnly_CommaSeparated >> UsedUnit%]</P>
+[%Endif%][%If Options.IncludeUnitDependencies%]<P><Jump ID="IDH_UnitDependencies_[%Unit.Name%]" Text="Dependencies of [%Unit.Name%]"/></P>
+[%Endif%]
 [%%DocDetails%]
 [%If Unit.HasClasses%]<H2>Classes</H2>
 <UL>[%Unit.EnumClasses >> UnitListClass%]</UL>
@@ -43,6 +49,9 @@
 [%%ClassAndInterfaceTopics%]
 </QSHelpSource>
 </Template>
+
+<!-- A unit its uses clause names: a link where the output has its topic. -->
+<Template Name="UsedUnit"><See Unit="[%Unit_NameOnly.Name%]"/></Template>
 
 <!-- One entry of the unit's lists: a link and the summary. -->
 <Template Name="UnitListRoutine">
@@ -263,16 +272,20 @@
 
 <Template Name="UnitDependencyTopic">
 <Topic ID="IDH_UnitDependencies_[%Unit_NameOnly.Name%]" Title="[%Unit_NameOnly.Name%] dependencies">
+<H1>[%Unit_NameOnly.Name%] dependencies</H1>
 <P>Unit <See Unit="[%Unit_NameOnly.Name%]"> uses: [%Unit_NameOnly.UsesList%]</P>
 <P>Used by: [%Unit_NameOnly.UsedByList%]</P>
 <P>Units in bold are used in the interface section.</P>
 </Topic>
 </Template>
 
-<!-- Class and interface topics: ancestry, the palette picture of a
-     component, the member lists of the type and its ancestors, and a topic
-     for each documented property, method and event. "UnitHelpSource" calls
-     "ClassAndInterfaceTopics" for the unit being written. -->
+<!-- Class and interface topics: the declaration line, the unit, the
+     ancestry and the implemented interfaces (linked where the output has
+     their topics), the palette picture of a component, the member lists of
+     the type and its ancestors (a member the type overrides or redeclares
+     shows once, with the type), and a topic for each documented property,
+     method and event. "UnitHelpSource" calls "ClassAndInterfaceTopics" for
+     the unit being written. -->
 
 <Template Name="UnitListClass">
 <LI><Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%%DocSummaryInline%]</LI>
@@ -292,8 +305,9 @@
 <H1>[%Class.Name%] class</H1>
 [%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
 [%Endif%]
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 [%%DocSummary%]
+<DelphiTypeDecl>type [%Class.Name%] = [%If Class.IsPacked%]packed [%Endif%]class([%Class.AncestorName%][%If Class.ImplementsInterfaces%], [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> DeclaredInterface%][%Endif%])</DelphiTypeDecl>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <P><B>Ancestry:</B> [%Class.EnumAncestors_NameOnly >> AncestorOfClass%][%Class.Name%]</P>
 [%If Class.ImplementsInterfaces%]<P><B>Implements:</B> [%Class.EnumImplementedInterfaces_NameOnly_CommaSeparated >> ImplementedInterface%]</P>
 [%Endif%]
@@ -318,8 +332,9 @@
 <Template Name="InterfaceTopic">
 <Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface" K="[%Interface.Name%]">
 <H1>[%Interface.Name%] interface</H1>
-<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 [%%DocSummary%]
+<DelphiTypeDecl>type [%Interface.Name%] = interface([%Interface.AncestorName%])</DelphiTypeDecl>
+<P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <P><B>Ancestry:</B> [%Interface.EnumAncestors_NameOnly >> AncestorOfInterface%][%Interface.Name%]</P>
 [%If Interface.HasSubInterfaces%]<P><B>Direct descendants:</B> [%Interface.EnumDirectSubInterfaces_NameOnly >> DescendantInterface%]</P>
 [%Endif%]
@@ -340,10 +355,12 @@
 </Template>
 
 <!-- Ancestors and implemented interfaces are often declared outside the
-     library: they are named, not linked. -->
-<Template Name="AncestorOfClass"><B>[%Class_NameOnly.Name%]</B> &gt; </Template>
-<Template Name="AncestorOfInterface"><B>[%Interface_NameOnly.Name%]</B> &gt; </Template>
-<Template Name="ImplementedInterface"><B>[%Interface_NameOnly.Name%]</B></Template>
+     library: a See element links them where the output has their topic and
+     names them otherwise. -->
+<Template Name="AncestorOfClass"><See Class="[%Class_NameOnly.Name%]"/> &gt; </Template>
+<Template Name="AncestorOfInterface"><See Interface="[%Interface_NameOnly.Name%]"/> &gt; </Template>
+<Template Name="ImplementedInterface"><See Interface="[%Interface_NameOnly.Name%]"/></Template>
+<Template Name="DeclaredInterface">[%Interface_NameOnly.Name%]</Template>
 <Template Name="DescendantClass"><See Class="[%Class_NameOnly.Name%]"/> </Template>
 <Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
 
@@ -450,7 +467,7 @@
 
 <!-- The member lists of class and interface topics: a heading for the
      type itself and one for each ancestor with members to show, then one
-     line per member. -->
+     line per member with its summary. -->
 
 <Template Name="pmeSmallHeader_PropertyInCurrentClass">
 <P><B>Introduced in [%PMEClass.Name%]</B></P>
@@ -461,7 +478,7 @@
 </Template>
 
 <Template Name="pmeEntry_PropertyInClass">
-<P><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+<P><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentClass">
@@ -473,7 +490,7 @@
 </Template>
 
 <Template Name="pmeEntry_MethodInClass">
-<P><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+<P><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentClass">
@@ -485,7 +502,7 @@
 </Template>
 
 <Template Name="pmeEntry_EventInClass">
-<P><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
+<P><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_PropertyInCurrentInterface">
@@ -497,7 +514,7 @@
 </Template>
 
 <Template Name="pmeEntry_PropertyInInterface">
-<P><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%]</P>
+<P><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentInterface">
@@ -509,7 +526,7 @@
 </Template>
 
 <Template Name="pmeEntry_MethodInInterface">
-<P><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%]</P>
+<P><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentInterface">
@@ -521,7 +538,7 @@
 </Template>
 
 <Template Name="pmeEntry_EventInInterface">
-<P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%]</P>
+<P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
 </Template>
 <!-- Categories: a topic per category of the build (the "Overview" link of
      each category book in the contents opens it), written with the library

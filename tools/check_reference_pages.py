@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The pages a reader of a library's reference opens first, for a library
+whose project `vessaro-tool project new` made and `vessaro -batch` built to
+plain HTML, HTML Help and WinHelp: the class page holds the declaration, the
+linked ancestor and interface, a member table with the summaries and an
+override once; the unit page links the units it uses; an implementation
+listing reads as written; and the start page index.html shows the contents
+beside the pages.
+
+    check_reference_pages.py VESSARO_TOOL VESSARO SOURCES SCRATCH
+
+Copies the units of SOURCES to SCRATCH/source (SCRATCH removed first),
+makes SCRATCH/MimeLib/MimeLib.Q4RProject over them with the three formats,
+turns the outputs' implementation listings and map files on, builds it and
+checks the pages. Each check is a function of CHECKS; more can be added there.
+"""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+TOOL, VESSARO, SOURCES, SCRATCH = sys.argv[1:5]
+PROJECT_DIR = os.path.join(SCRATCH, "MimeLib")
+PROJECT = os.path.join(PROJECT_DIR, "MimeLib.Q4RProject")
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print("FAIL: " + text)
+
+
+def environment():
+    env = dict(os.environ)
+    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data")):
+        env[name] = os.path.join(SCRATCH, folder)
+    return env
+
+
+def run(command):
+    done = subprocess.run(command, env=environment(), capture_output=True, text=True, timeout=240)
+    if done.returncode != 0:
+        print(done.stdout + done.stderr)
+        sys.exit("%s exited with %d" % (" ".join(command), done.returncode))
+    return done.stdout
+
+
+def make_and_build():
+    shutil.rmtree(SCRATCH, ignore_errors=True)
+    shutil.copytree(SOURCES, os.path.join(SCRATCH, "source"))
+    made = run([TOOL, "project", "new", "-o", PROJECT, "--sources", os.path.join(SCRATCH, "source"),
+                "--format", "PlainHTML", "--format", "HTMLHelp", "--format", "WinHelp"])
+    if "master topic file" not in made:
+        fail("project new names no master topic file: " + made)
+    with open(PROJECT, encoding="utf-8") as f:
+        text = f.read()
+    # Every output with its implementation listings (and unit dependencies),
+    # the help files with their map files.
+    text, count = re.subn(r'(<Property Name="(Implementation|BuildMapFiles)">)No<', r"\1Yes<", text)
+    if count != 5:
+        sys.exit("expected the settings Implementation and BuildMapFiles in the new project, found %d" % count)
+    with open(PROJECT, "w", encoding="utf-8") as f:
+        f.write(text)
+    run([VESSARO, PROJECT, "-batch"])
+
+
+def html_folder():
+    tocs = glob.glob(os.path.join(PROJECT_DIR, "**", "MimeLib_toc.htm"), recursive=True)
+    if len(tocs) != 1:
+        sys.exit("expected one contents page MimeLib_toc.htm, found %s" % tocs)
+    return os.path.dirname(tocs[0])
+
+
+def page(name):
+    path = os.path.join(html_folder(), name)
+    if not os.path.isfile(path):
+        fail("the plain HTML output has no page " + name)
+        return ""
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def text_of(html):
+    """The text a reader sees: tags left out, references of the pages
+    expanded, blanks collapsed."""
+    text = re.sub(r"<(head|script|style)[\s>].*?</\1>", "", html, flags=re.I | re.S)
+    text = re.sub(r"<[^>]*>", "", text)
+    for reference, character in (("&lt;", "<"), ("&gt;", ">"), ("&quot;", '"'), ("&nbsp;", " "), ("&amp;", "&")):
+        text = text.replace(reference, character)
+    return " ".join(text.split())
+
+
+def section(html, heading):
+    """The page from the heading (h2) of that text to the next heading."""
+    match = re.search(r"<h2[^>]*>\s*" + re.escape(heading) + r"\s*</h2>(.*?)(?=<h2|</body|$)", html, re.I | re.S)
+    return match.group(1) if match else ""
+
+
+def links(html):
+    return re.findall(r'<a [^>]*href="([^"]*)"', html, re.I)
+
+
+def check_class_pages():
+    message = page("IDH_Class_TMimeMessage.htm")
+    if "type TMimeMessage = class(TMimePart)" not in text_of(message):
+        fail("the class page does not show the declaration type TMimeMessage = class(TMimePart)")
+    if "IDH_Class_TMimePart.htm" not in links(message):
+        fail("the class page does not link its ancestor TMimePart")
+    methods = section(message, "Methods")
+    if not re.search(r'<table[^>]*class="members"', methods, re.I):
+        fail("the class page shows its methods in no member table")
+    rows = re.findall(r"<tr[^>]*>(.*?)</tr>", methods, re.I | re.S)
+    sizes = [row for row in rows if re.search(r">Size</a>", row, re.I)]
+    if len(sizes) != 1:
+        fail("the override Size shows %d times in the methods, not once" % len(sizes))
+    elif "The size of the message with all its parts." not in text_of(sizes[0]):
+        fail("the row of Size does not show its summary: " + text_of(sizes[0]))
+    if not any(re.search(r">Clear</a>", row, re.I) and "Empties the part." in text_of(row) for row in rows):
+        fail("the inherited Clear does not show with its summary")
+    if "Inherited from TMimePart" not in text_of(methods):
+        fail("the inherited methods are not grouped under their ancestor")
+
+    part = page("IDH_Class_TMimePart.htm")
+    if "type TMimePart = class(TInterfacedObject, IMeasured)" not in text_of(part):
+        fail("the class page does not show the declaration with its interface")
+    if "IDH_Interface_IMeasured.htm" not in links(part):
+        fail("the class page does not link the interface it implements")
+    if "TInterfacedObject" not in text_of(part):
+        fail("the class page does not name its ancestor declared outside the library")
+    for target in ("IDH_Class_TMimeMessage.htm", "IDH_Class_TAttachment.htm"):
+        if target not in links(part):
+            fail("the class page does not link its descendant " + target)
+
+
+def check_unit_page():
+    unit = page("IDH_Unit_MimeMessages.htm")
+    uses = re.search(r"Uses:(.*?)</p>", unit, re.I | re.S)
+    if not uses:
+        fail("the unit page does not list the units it uses")
+        return
+    if "IDH_Unit_MimeParts.htm" not in links(uses.group(1)):
+        fail("the unit page does not link the documented unit it uses")
+    if "SysUtils" not in text_of(uses.group(1)):
+        fail("the unit page does not name the unit it uses from outside the library")
+    if "IDH_UnitDependencies_MimeMessages.htm" not in links(unit):
+        fail("the unit page does not link its dependencies")
+
+
+def check_listing():
+    listing = text_of(page("IDH_TMimeMessage_Size.htm"))
+    if "result := inherited Size; end;" not in listing or "End;" in listing:
+        fail("the implementation listing does not read as written: " + listing)
+
+
+def check_start_page():
+    start = page("index.html")
+    frames = dict((name, source) for name, source in
+                  re.findall(r'<i?frame [^>]*name="([^"]*)"[^>]*src="([^"]*)"', start, re.I))
+    if frames.get("contents") != "MimeLib_toc.htm":
+        fail("the start page does not show the contents page: %s" % frames)
+    first = frames.get("main", "")
+    if not first or not os.path.isfile(os.path.join(html_folder(), first)):
+        fail("the start page's frame main opens no page of the output: %r" % first)
+    contents = page("MimeLib_toc.htm")
+    targets = set(re.findall(r'<a [^>]*target="([^"]*)"', contents, re.I))
+    if targets != {"main"}:
+        fail("the contents page opens its pages in %s, not in the frame main" % targets)
+    for target in ("IDH_Unit_MimeParts.htm", "IDH_Unit_MimeMessages.htm"):
+        if target not in links(contents):
+            fail("the contents page does not link " + target)
+
+
+def check_other_outputs():
+    if not glob.glob(os.path.join(PROJECT_DIR, "**", "MimeLib.chm"), recursive=True):
+        fail("the HTML Help output wrote no MimeLib.chm")
+    if not glob.glob(os.path.join(PROJECT_DIR, "**", "MimeMessages.rtf"), recursive=True):
+        fail("the WinHelp output wrote no MimeMessages.rtf")
+
+
+# The checks of the build; the links, see-also, RTF text and map files of
+# the same build belong here too.
+CHECKS = [check_class_pages, check_unit_page, check_listing, check_start_page, check_other_outputs]
+
+make_and_build()
+for check in CHECKS:
+    check()
+if failures:
+    sys.exit("%d problems" % len(failures))
+print("ok")
