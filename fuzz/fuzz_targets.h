@@ -46,6 +46,7 @@ int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 int BuildRecord(const std::uint8_t* data, std::size_t size);
+int DocComment(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -87,6 +88,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"old_project", OldProject},
     {"schema_doc_sync", SchemaDocSync},
     {"build_record", BuildRecord},
+    {"doc_comment", DocComment},
 };
 
 }  // namespace vessaro::fuzz

@@ -32,6 +32,7 @@ IntfPtr<IqsQ4RMLDocument> ParseMarkup(std::string_view text, TSGML_DTD* schema, 
     settings->SetReferencesAsText((flags & 1) != 0);
     settings->SetIgnoreComments((flags & 2) != 0);
     settings->SetIgnoreProcessingInstructions((flags & 4) != 0);
+    settings->SetStrayMarkupAsText((flags & 8) != 0);
     return parser->ParseMemory(source, static_cast<std::int32_t>(text.size()), false, schema, nullptr);
 }
 

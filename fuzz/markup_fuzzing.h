@@ -26,7 +26,7 @@ inline constexpr bool kMarkupWriterIsStable = false;
 TSGML_DTD* AnyElementSchema();
 
 // flags: 1 references as text, 2 ignore comments, 4 ignore processing
-// instructions. Nil when the parse counted errors.
+// instructions, 8 stray markup as text. Nil when the parse counted errors.
 IntfPtr<IqsQ4RMLDocument> ParseMarkup(std::string_view text, TSGML_DTD* schema, std::uint8_t flags);
 
 // Writes the document as the program saves it.

@@ -15,6 +15,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_places.h"
 #include "foundation/messages/message_viewers.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/messages/message_viewer_lookup.h"
@@ -205,9 +206,13 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
 void MainWindowController::LogBatchErrors(IqsProcessingMessages& messages) {
     TQ4RBatchBuilder* builder = BatchBuilder();
     QS_ASSERT(builder, kUnit);
+    FillLinesAndColumnsFromFiles(messages);
     for (int i = 0; i < messages.Count(); ++i) {
         const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
-        if (IsErrorKind(message->GetKind())) builder->LogError(message->GetText());
+        if (IsErrorKind(message->GetKind()))
+            builder->LogError(DescribeProcessingMessage(*message));
+        else if (message->GetKind() == kMessageWarning)
+            Logger().LogUserWarning(DescribeProcessingMessage(*message));
     }
 }
 

@@ -69,7 +69,9 @@ public:
     IntfPtr<IQ4ROutputs_ReadOnly> MakeListOfOutputsToBuild();
 
     // Batch mode: each error message (kinds 2 and 3) of the build goes to
-    // the batch log, in list order.
+    // the batch log, each warning to the logger as a user warning, in the
+    // order of their files and places, each with its file, line, column and
+    // symbol (DescribeProcessingMessage).
     void LogBatchErrors(IqsProcessingMessages& messages);
     // Batch mode: each task whose row ended with the red face goes to the
     // batch log as "Failed: <task>: <why>". failureText gives the reason a

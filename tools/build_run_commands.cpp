@@ -12,6 +12,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_places.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
@@ -181,17 +182,17 @@ bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
     return allRan;
 }
 
-// "[<source>: ]<text>" for each error of the build's messages (the source
-// when the text does not name it).
+// Each error of the build's messages, with its place
+// (DescribeProcessingMessage); the warnings go to the logger on the way.
 std::vector<std::string> ErrorsOf(IqsProcessingMessages& messages) {
+    FillLinesAndColumnsFromFiles(messages);
     std::vector<std::string> errors;
     for (int i = 0; i < messages.Count(); ++i) {
         const IntfPtr<IqsProcessingMessage> message = messages.GetMessage(i);
-        if (!IsErrorKind(message->GetKind())) continue;
-        const std::string text = message->GetText();
-        const IntfPtr<IqsSourceInfo> source = message->GetSourceInfo();
-        const std::string name = source ? source->GetName() : std::string();
-        errors.push_back((name.empty() || text.find(name) != std::string::npos ? "" : name + ": ") + text);
+        if (IsErrorKind(message->GetKind()))
+            errors.push_back(DescribeProcessingMessage(*message));
+        else if (message->GetKind() == kMessageWarning)
+            Logger().LogUserWarning(DescribeProcessingMessage(*message));
     }
     return errors;
 }
@@ -316,8 +317,10 @@ void AddBuildRunCommands(CommandTable& table) {
                      "(--output NAME=ENGINE... | PROJECT [--output NAME]...)",
                      "plans as 'build plan' does and runs the tasks with the console progress view (Ctrl+C breaks "
                      "the build, a second one ends the program); with --noop a declared task without instance does "
-                     "nothing. Prints each task's status, percent done and icon, then each error of the build (a unit "
-                     "or topic file it could not read) as 'error: TEXT'; exit code 1 when a task failed, the build "
+                     "nothing. Prints each task's status, percent done and icon, then each warning of the build's "
+                     "messages as 'warning: PLACE: TEXT' and each error (a unit or topic file it could not read, a "
+                     "doc comment's markup error) as 'error: PLACE: TEXT', PLACE being FILE:LINE:COLUMN with the "
+                     "symbol in parentheses when known; exit code 1 when a task failed, the build "
                      "had errors or the run stopped. A project file's build with nothing changed since its last clean "
                      "build (LocalCache/BuildRecord.txt) is skipped: the message, then each task 'up to date'",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {

@@ -78,6 +78,10 @@ public:
     virtual bool GetReferencesAsText() = 0;
     // Lines and columns of the messages are computed after a parse.
     virtual bool GetCalculateMessagePositions() = 0;
+    // The text is an author's (a doc comment): a stray "<" or "&" is text
+    // with a warning (see IqsQ4RML_LowLevelProcessor::SetStrayMarkupAsText),
+    // and an element whose end the schema never implies must be closed.
+    virtual bool GetStrayMarkupAsText() = 0;
     // Kept for the caller; the parser does not read it.
     virtual bool GetUserFlag() = 0;
     // May be nil.
@@ -86,6 +90,7 @@ public:
     virtual void SetIgnoreComments(bool value) = 0;
     virtual void SetReferencesAsText(bool value) = 0;
     virtual void SetCalculateMessagePositions(bool value) = 0;
+    virtual void SetStrayMarkupAsText(bool value) = 0;
     virtual void SetUserFlag(bool value) = 0;
     virtual void SetPositionInfoBuilder(IntfPtr<IqsPositionInfoBuilder> builder) = 0;
 };
@@ -97,12 +102,14 @@ public:
     bool GetIgnoreComments() override { return ignoreComments_; }
     bool GetReferencesAsText() override { return referencesAsText_; }
     bool GetCalculateMessagePositions() override { return calculateMessagePositions_; }
+    bool GetStrayMarkupAsText() override { return strayMarkupAsText_; }
     bool GetUserFlag() override { return userFlag_; }
     IntfPtr<IqsPositionInfoBuilder> GetPositionInfoBuilder() override { return builder_; }
     void SetIgnoreProcessingInstructions(bool value) override { ignoreProcessingInstructions_ = value; }
     void SetIgnoreComments(bool value) override { ignoreComments_ = value; }
     void SetReferencesAsText(bool value) override { referencesAsText_ = value; }
     void SetCalculateMessagePositions(bool value) override { calculateMessagePositions_ = value; }
+    void SetStrayMarkupAsText(bool value) override { strayMarkupAsText_ = value; }
     void SetUserFlag(bool value) override { userFlag_ = value; }
     void SetPositionInfoBuilder(IntfPtr<IqsPositionInfoBuilder> builder) override { builder_ = std::move(builder); }
 
@@ -111,6 +118,7 @@ private:
     bool ignoreComments_ = false;
     bool referencesAsText_ = false;
     bool calculateMessagePositions_ = false;
+    bool strayMarkupAsText_ = false;
     bool userFlag_ = false;
     IntfPtr<IqsPositionInfoBuilder> builder_;
 };

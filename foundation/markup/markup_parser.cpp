@@ -120,7 +120,9 @@ bool TqsQ4RMLParser::ParseIntoElement(IntfPtr<IqsSourceInfo> sourceInfo, std::in
 }
 
 void TqsQ4RMLParser::StartTokenizer(TSGML_DTD* schema) {
+    openTags_.clear();
     tokenizer_ = IntfPtr<IqsQ4RML_LowLevelProcessor>(new TqsQ4RML_LowLevelProcessor);
+    tokenizer_->SetStrayMarkupAsText(settings_->GetStrayMarkupAsText());
     tokenizer_->SetDocumentHandler(IntfPtr<IqsQ4RML_DocumentHandler>(this));
     tokenizer_->SetSchemaInfoProvider(
         IntfPtr<IqsQ4RML_LowLevelSchemaInfoProvider>(new TqsLowLevelSchemaInfoProvider_OldDTDs(schema)));
@@ -130,6 +132,7 @@ void TqsQ4RMLParser::Scan(const std::function<void()>& scan) {
     BeginParse(tokenizer_.get());
     try {
         scan();
+        if (settings_->GetStrayMarkupAsText()) ReportUnclosedElements();
     } catch (const EQSParsingError&) {
     } catch (const EQSSilentParsingError&) {
     } catch (...) {
@@ -318,10 +321,12 @@ void TqsQ4RMLParser::StartTag(TqsStartTagDuringParsing& tag) {
     CheckNesting(tag);
     // Only elements that stay in the tree get a position.
     if (builder_) builder_->AddPosition(tag, element.get());
-    if (leaf)
+    if (leaf) {
         AppendToCurrent(std::move(element));
-    else
-        stack_->AddChildAndPush(std::move(element), tag.HasNamespaceDeclarations);
+        return;
+    }
+    stack_->AddChildAndPush(std::move(element), tag.HasNamespaceDeclarations);
+    openTags_.push_back({tag.NameOffset, tag.NamePair.length});
 }
 
 void TqsQ4RMLParser::StartTagWithText(TqsStartTagDuringParsing& tag, const PointerAndLength& content,
@@ -364,7 +369,24 @@ void TqsQ4RMLParser::CheckNesting(const TqsStartTagDuringParsing& tag) {
 }
 
 void TqsQ4RMLParser::PopElements(int count) {
-    for (int i = 0; i < count; ++i) stack_->Pop();
+    for (int i = 0; i < count; ++i) {
+        stack_->Pop();
+        if (!openTags_.empty()) openTags_.pop_back();
+    }
+}
+
+void TqsQ4RMLParser::ReportUnclosedElements() {
+    // The stack holds the target, then one element per start tag kept.
+    const int first = stack_->GetCount() - static_cast<int>(openTags_.size());
+    QS_ASSERT(first >= 1, kUnit);
+    for (int i = first; i < stack_->GetCount(); ++i) {
+        const TSGML_element* element = stack_->GetElement(i);
+        const TSGML_DTD_Element* type = element->GetDTDElement();
+        if (!type || !type->BlocksImplicitEnd) continue;
+        const TOpenTag& tag = openTags_[static_cast<std::size_t>(i - first)];
+        Report("Element: <" + element->GetName() + "> is not closed (</" + element->GetName() + "> expected)",
+               tag.offset, tag.length);
+    }
 }
 
 int TqsQ4RMLParser::FindOpenElementForEndTag(const std::string& name) const {

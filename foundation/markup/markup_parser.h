@@ -12,6 +12,10 @@
 // so no tree the parser builds is deeper than that: the walks over a tree
 // (writing, normalising, searching, tree processors) recurse once per level.
 //
+// With the setting "stray markup as text" (doc comments), a "<" or "&" that
+// starts no whole construct is text with a warning, and an element whose
+// end the schema never implies is an error when the text ends with it open.
+//
 // An element's name as written is kept: a name interned with its prefix (a
 // schema type or a name of no known namespace) carries no prefix object, a
 // name interned in a declared namespace without schema carries the prefix.
@@ -20,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/documents/document_tree.h"
 #include "foundation/documents/entities.h"
@@ -110,6 +115,9 @@ private:
     std::unique_ptr<TSGML_element> CreateElement(TqsStartTagDuringParsing& tag);
     void AddAttributes(TqsStartTagDuringParsing& tag, TSGML_element& element);
     void PopElements(int count);
+    // An error at the start tag of each element still open whose end the
+    // schema never implies (BlocksImplicitEnd).
+    void ReportUnclosedElements();
     // Stops the parse when an element of the tag, added to the current
     // element, would be nested too deeply.
     void CheckNesting(const TqsStartTagDuringParsing& tag);
@@ -133,6 +141,12 @@ private:
     IntfPtr<IqsQ4RML_LowLevelProcessor> tokenizer_;
     // The level of the parse's target: 0 for a document's container.
     int targetLevel_ = 0;
+    // Where the start tag of each element pushed on the stack stands.
+    struct TOpenTag {
+        std::int32_t offset;
+        std::int32_t length;
+    };
+    std::vector<TOpenTag> openTags_;
 };
 
 }  // namespace vessaro

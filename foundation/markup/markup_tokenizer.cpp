@@ -5,6 +5,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/logging/trace.h"
+#include "foundation/markup/markup_lookahead.h"
 
 namespace vessaro {
 
@@ -13,12 +14,14 @@ namespace {
 const char* const kUnit = "QS_Q4RMLParsing_Imp";
 const char* const kClassName = "TqsQ4RML_LowLevelProcessor";
 
-const TCharSet kWhiteSpace = TCharSet::Of("\t\n\r ");
-const TCharSet kLatinLetters = TCharSet::Range(192, 214) | TCharSet::Range(216, 246) | TCharSet::Range(248, 255);
-const TCharSet kNameStart = TCharSet::Of(":_") | TCharSet::Range('A', 'Z') | TCharSet::Range('a', 'z') | kLatinLetters;
-const TCharSet kNameChars = kNameStart | TCharSet::Of("-.") | TCharSet::Range('0', '9') | TCharSet::Range(183, 183);
-const TCharSet kNameCharsBeforeColon = kNameChars - TCharSet::Of(":");
-const TCharSet kUnquotedValueChars = kNameChars | TCharSet::Of(";");
+const TCharSet& kWhiteSpace = MarkupWhiteSpace();
+const TCharSet& kNameStart = MarkupNameStart();
+const TCharSet& kNameChars = MarkupNameChars();
+const TCharSet& kNameCharsBeforeColon = MarkupNameCharsBeforeColon();
+const TCharSet& kUnquotedValueChars = MarkupUnquotedValueChars();
+
+// How much of a stray "<" or "&" and the name after it a warning shows.
+constexpr std::ptrdiff_t kMaxShownStrayText = 40;
 
 PointerAndLength Pair(const char* start, const char* end) { return {start, static_cast<std::int32_t>(end - start)}; }
 
@@ -251,6 +254,7 @@ void TqsQ4RML_LowLevelProcessor::ScanMiscellany() {
 void TqsQ4RML_LowLevelProcessor::NextToken() {
     QS_ASSERT(!AtEnd(), kUnit);
     const char c = CurrentChar();
+    if (strayMarkupAsText_ && (c == '&' || c == '<') && TakeStrayMarkupChar()) return;
     if (c == '&') {
         MarkTokenStart();
         const char* ampersand = Cursor();
@@ -305,6 +309,53 @@ void TqsQ4RML_LowLevelProcessor::NextToken() {
                 handler_->LiteralMarkupChar(true);
             return;
     }
+}
+
+bool TqsQ4RML_LowLevelProcessor::KnowsElement(const char* name) const {
+    if (!schemaInfoProvider_) return true;
+    const std::size_t length = MarkupNameLength(name, InputEnd());
+    return length > 0 && schemaInfoProvider_->KnowsElement(std::string(name, length));
+}
+
+bool TqsQ4RML_LowLevelProcessor::TakeStrayMarkupChar() {
+    const char* p = Cursor();
+    const char* end = InputEnd();
+    // Followed by nothing, a blank or another character that starts no
+    // markup, the character is a literal as always.
+    if (end - p < 2) return false;
+    const char next = p[1];
+    const bool isLessThan = *p == '<';
+    std::string problem;
+    if (!isLessThan) {
+        if (next != '#' && next != ';' && !kNameStart.Contains(next)) return false;
+        if (IsCompleteReference(p, end)) return false;
+        problem = "starts no complete reference";
+    } else if (next == '!' || next == '?') {
+        if (IsCompleteSpecialMarkup(p, end)) return false;
+        problem = "starts no complete markup";
+    } else if (next == '/' || kNameStart.Contains(next)) {
+        const char* name = next == '/' ? p + 2 : p + 1;
+        const bool known = KnowsElement(name);
+        if (known && (next == '/' ? IsWellFormedEndTag(p, end) : IsWellFormedStartTag(p, end))) return false;
+        problem = known || MarkupNameLength(name, end) == 0 ? "starts no complete tag" : "names no element of the markup";
+    } else {
+        return false;
+    }
+    // The character, a "#/!?;" after it, then the name that follows.
+    const char* shownEnd = p + 1;
+    if (std::strchr("#/!?;", next) != nullptr) ++shownEnd;
+    while (shownEnd < end && shownEnd - p < kMaxShownStrayText && kNameChars.Contains(*shownEnd)) ++shownEnd;
+    const std::string shown(p, static_cast<std::size_t>(shownEnd - p));
+    const std::int32_t offset = OffsetOf(p);
+    IntfPtr<IqsProcessingMessage> warning = TqsProcessingMessage::CreateWarning(
+        "\"" + shown + "\" " + problem + "; the \"" + std::string(1, *p) + "\" is kept as text", offset,
+        static_cast<std::int32_t>(shown.size()));
+    warning->SetSourceInfo(sourceInfo_);
+    AddMessage(warning);
+    handler_->MessageReported(warning.get());
+    Advance();
+    handler_->LiteralMarkupChar(isLessThan);
+    return true;
 }
 
 void TqsQ4RML_LowLevelProcessor::ScanCharacterData() {

@@ -1,7 +1,9 @@
 #pragma once
 // The first stage of the markup reader: a tokenizer for SGML-flavoured XML
 // that walks a file or a text once and hands every token at once to a
-// document handler. It checks nothing beyond the lexical level. Without an
+// document handler. It checks nothing beyond the lexical level (and, where
+// stray markup characters are text, whether a tag names an element the
+// schema knows). Without an
 // XML declaration (SGML mode) the handler may declare elements whose content
 // is raw text up to their end tag. A document type's external identifier and
 // internal subset are read past; their declarations are not used.
@@ -55,6 +57,11 @@ public:
     // Lines and columns of the list's messages of the last scanned source.
     virtual void CalculateMessagePositions(IqsProcessingMessages* messages) = 0;
     virtual void FeedPositionBuilder(IqsPositionInfoBuilder* builder) = 0;
+    // In content, a "<" or "&" that starts no whole construct (a reference,
+    // a tag of an element the schema knows, a complete comment, CDATA
+    // section or processing instruction) is handed on as a literal with a
+    // warning (kind 1) at its place, instead of being read as broken markup.
+    virtual void SetStrayMarkupAsText(bool value) = 0;
 };
 
 class TqsQ4RML_LowLevelProcessor : public TqsBasicLexer, public IqsQ4RML_LowLevelProcessor {
@@ -77,6 +84,7 @@ public:
                        IntfPtr<IqsDocumentPositionTranslator> translator) override;
     void CalculateMessagePositions(IqsProcessingMessages* messages) override;
     void FeedPositionBuilder(IqsPositionInfoBuilder* builder) override;
+    void SetStrayMarkupAsText(bool value) override { strayMarkupAsText_ = value; }
 
     // Adds a fatal message (kind 3), reports it to the handler and raises
     // EQSParsingError.
@@ -102,6 +110,11 @@ private:
     void ScanInternalSubset(const char* bracket);
     void ScanMiscellany();
     void NextToken();
+    // With stray markup as text: the "<" or "&" at the cursor handed on as a
+    // literal when it starts no whole construct; false leaves it to NextToken.
+    bool TakeStrayMarkupChar();
+    // Whether the schema has an element type of the name at that address.
+    bool KnowsElement(const char* name) const;
     void ScanCharacterData();
     void ScanCharacterReference(const char* ampersand);
     void ScanEntityReference(const char* ampersand);
@@ -124,6 +137,7 @@ private:
     std::unique_ptr<TqsStartTagDuringParsing> startTag_;
     IntfPtr<IqsSourceInfo> sourceInfo_;
     bool xmlMode_ = false;
+    bool strayMarkupAsText_ = false;
     IntfPtr<IqsQ4RML_DocumentHandler> handler_;
     IntfPtr<IqsQ4RML_LowLevelSchemaInfoProvider> schemaInfoProvider_;
     IntfPtr<Iqs_CharacterSource> characterSource_;

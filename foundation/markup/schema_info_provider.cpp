@@ -45,4 +45,8 @@ void TqsLowLevelSchemaInfoProvider_OldDTDs::GetElementInfo(TqsStartTagDuringPars
     tag.InternedName = type->InternedName;
 }
 
+bool TqsLowLevelSchemaInfoProvider_OldDTDs::KnowsElement(const std::string& name) {
+    return schema_ && schema_->FindElementTypeByUpperName(AnsiUpperCase(name)) != nullptr;
+}
+
 }  // namespace vessaro

@@ -35,6 +35,8 @@ public:
     // The content code of the start tag's element type; the type's interned
     // name goes into the tag (left empty for a name of no type, code 0).
     virtual void GetElementInfo(TqsStartTagDuringParsing& tag, std::uint8_t& contentCode) = 0;
+    // Whether the current schema has an element type of the name (ignoring case).
+    virtual bool KnowsElement(const std::string& name) = 0;
 };
 
 class TqsLowLevelSchemaInfoProvider_OldDTDs : public TInterfacedObject, public IqsQ4RML_LowLevelSchemaInfoProvider {
@@ -44,6 +46,7 @@ public:
 
     void SelectSchema(const std::string& name, bool& found) override;
     void GetElementInfo(TqsStartTagDuringParsing& tag, std::uint8_t& contentCode) override;
+    bool KnowsElement(const std::string& name) override;
 
 private:
     TSGML_DTD* schema_;

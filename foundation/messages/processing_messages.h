@@ -95,6 +95,9 @@ public:
     virtual int GetLine() = 0;
     virtual void SetColumn(std::uint16_t column) = 0;
     virtual void SetLine(int line) = 0;
+    // The declaration or item the message is about; empty when none is known.
+    virtual std::string GetSymbol() = 0;
+    virtual void SetSymbol(const std::string& symbol) = 0;
 };
 
 class TqsProcessingMessage : public TInterfacedObject, public IqsProcessingMessage {
@@ -119,6 +122,8 @@ public:
     int GetLine() override { return line_; }
     void SetColumn(std::uint16_t column) override { column_ = column; }
     void SetLine(int line) override { line_ = line; }
+    std::string GetSymbol() override { return symbol_; }
+    void SetSymbol(const std::string& symbol) override { symbol_ = symbol; }
 
 private:
     IntfPtr<IqsSourceInfo> sourceInfo_;
@@ -128,6 +133,7 @@ private:
     int length_;
     int line_ = 0;
     std::uint16_t column_ = 0;
+    std::string symbol_;
 };
 
 class IqsProcessingContext : public virtual IInterface {

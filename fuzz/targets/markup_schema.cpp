@@ -23,7 +23,7 @@ int MarkupSchema(const std::uint8_t* data, std::size_t size) {
         default: schema = &TheUnitDocDTD(); break;
     }
     Expect([&] {
-        const IntfPtr<IqsQ4RMLDocument> document = ParseMarkup(text, schema, data[0] & 7);
+        const IntfPtr<IqsQ4RMLDocument> document = ParseMarkup(text, schema, data[0] & 15);
         if (document) WriteMarkup(*document);
     });
     return 0;

@@ -116,7 +116,8 @@ TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
         EXPECT_NE(log.find(expected), std::string::npos) << expected << '\n' << log;
     for (const char* absent : {"a hint", "a warning", "Half", "Failure"})
         EXPECT_EQ(log.find(absent), std::string::npos) << absent << '\n' << log;
-    EXPECT_EQ(err.str(), "warning: Failed: disk full\n");
+    // The warning message reaches standard error, not the log; the hint neither.
+    EXPECT_EQ(err.str(), "warning: Failed: disk full\nwarning: a warning\n");
     const BuildSummary& summary = batch.LastBuild();
     EXPECT_EQ(summary.tasks, 3);
     EXPECT_EQ(summary.succeeded, 1);

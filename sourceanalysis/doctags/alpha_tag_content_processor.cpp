@@ -28,7 +28,10 @@ private:
 }  // namespace
 
 TQ4R_AlphaTagContentXMLProcessor::TQ4R_AlphaTagContentXMLProcessor()
-    : parser_(new TqsQ4RMLParser), descType_(TheUnitDocDTD().Desc) {}
+    : parser_(new TqsQ4RMLParser), descType_(TheUnitDocDTD().Desc) {
+    // A comment is the author's text: a "<" or "&" that is no markup stays text.
+    parser_->GetSettings()->SetStrayMarkupAsText(true);
+}
 
 void TQ4R_AlphaTagContentXMLProcessor::ProcessTagContent(const char* start, std::int32_t length,
                                                          const char* sourcePosition, TJavaDocTag* tag) {

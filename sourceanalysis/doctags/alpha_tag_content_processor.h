@@ -1,8 +1,10 @@
 #pragma once
 // Turns a tag's text into unit-doc markup: the text is parsed as the content
 // of a "Desc" element of the unit-doc schema, and written back as markup.
-// Markup errors reach the message list with their position in the source
-// file; the tag then reads "Error in DocComment".
+// A "<" or "&" that starts no markup the schema knows is the author's text:
+// it is kept (written escaped) with a warning. Markup errors (a known element
+// left open, a bad nesting) reach the message list with their position in
+// the source file; the tag then reads "Error in DocComment".
 
 #include "foundation/markup/markup_parser.h"
 #include "sourceanalysis/doctags/javadoc_comment_parser.h"

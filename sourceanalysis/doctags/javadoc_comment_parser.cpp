@@ -1,5 +1,7 @@
 #include "sourceanalysis/doctags/javadoc_comment_parser.h"
 
+#include <cctype>
+
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 
@@ -11,6 +13,14 @@ const char* const kUnit = "L1JavaDocCommentParser";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The letters, digits and underscores that begin the text: the word of
+// "@link(TBase)" is "link".
+std::string LeadingWord(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    return text.substr(0, end);
+}
 
 std::string TrimLeftControls(const std::string& text) {
     std::size_t i = 0;
@@ -76,6 +86,14 @@ std::string TJavaDocCommentLines::TagName(int index) const {
     return copy_.substr(static_cast<std::size_t>(line.TagNameStart), static_cast<std::size_t>(line.TagNameLength));
 }
 
+void TJavaDocCommentLines::ForgetTag(int index) {
+    QS_ASSERT(index >= 0 && index < count_, kUnit);
+    TJavaDocCommentLine& line = lines_[static_cast<std::size_t>(index)];
+    line.TagNameStart = -1;
+    line.TagNameLength = 0;
+    line.ContentStart = -1;
+}
+
 std::int32_t TJavaDocCommentLines::AfterFirstWord(int index) const {
     const TJavaDocCommentLine& line = Line(index);
     if (line.ContentStart < 0) return -1;
@@ -96,6 +114,14 @@ void TJavaDocCommentParser::Parse(const char* text, std::int32_t length,
     if (!tags) return;
     const std::string& copy = lines_.Copy();
     const int count = lines_.Count();
+    unknownTags_.clear();
+    for (int i = 0; i < count; ++i) {
+        const TJavaDocCommentLine& line = lines_.Line(i);
+        if (!line.HasTag() || tagManager_.FindTagByName(lines_.TagName(i))) continue;
+        const std::string word = LeadingWord(lines_.TagName(i));
+        if (!word.empty()) unknownTags_.push_back({word, text + line.TagNameStart - 1});
+        lines_.ForgetTag(i);
+    }
 
     int index = 0;
     while (index < count && !lines_.Line(index).HasTag()) ++index;
@@ -117,11 +143,7 @@ void TJavaDocCommentParser::Parse(const char* text, std::int32_t length,
             continue;
         }
         const TJavaDocTagDef* def = tagManager_.FindTagByName(lines_.TagName(index));
-        if (!def) {
-            ++index;
-            while (index < count && !lines_.Line(index).HasTag()) ++index;
-            continue;
-        }
+        QS_ASSERT(def != nullptr, kUnit);
         std::unique_ptr<TJavaDocTag> tag = tagManager_.CreateTag(*def);
         index = FillTag(index, *def, processor, *tag);
         tags->AddTag(std::move(tag));

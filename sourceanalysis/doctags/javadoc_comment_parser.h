@@ -2,7 +2,9 @@
 // Splits a documentation comment into lines and @-tags. A tag is recognised
 // only at the start of a line, after blanks and asterisks; the lines without
 // a tag that follow it belong to it. The text before the first tag is the
-// untagged text. A content processor turns each tag's text into unit-doc
+// untagged text. A line that starts with an @-word the tag table does not
+// know is a line of text like any other: it stays, as written, in the text
+// it follows. A content processor turns each tag's text into unit-doc
 // markup; without one the text is taken as it stands.
 
 #include <cstdint>
@@ -49,6 +51,8 @@ public:
     const std::string& Copy() const { return copy_; }
     const char* Source() const { return source_; }
     std::string TagName(int index) const;
+    // Makes the line one without a tag: its text is text.
+    void ForgetTag(int index);
     // After the first word following the tag name and the blanks after it;
     // -1 when nothing follows on the line.
     std::int32_t AfterFirstWord(int index) const;
@@ -59,6 +63,14 @@ private:
     int count_ = 0;
     // Reused from comment to comment.
     std::vector<TJavaDocCommentLine> lines_;
+};
+
+// An @-word at the start of a line that names no known tag.
+struct TUnknownJavaDocTag {
+    // The letters, digits and underscores after the "@" ("link" of "@link(X)").
+    std::string Name;
+    // The "@" in the text given to Parse.
+    const char* Position = nullptr;
 };
 
 class TJavaDocCommentParser : public TObject {
@@ -72,6 +84,10 @@ public:
                TJavaDocTags* tags);
 
     TJavaDocTagManager& TagManager() { return tagManager_; }
+    // The unknown @-words of the last comment parsed into a tag list, in
+    // order; a line whose "@" no letter, digit or underscore follows is text
+    // without one.
+    const std::vector<TUnknownJavaDocTag>& UnknownTags() const { return unknownTags_; }
 
 private:
     // Fills the tag from its line and the untagged lines after it; returns the
@@ -81,6 +97,7 @@ private:
 
     TJavaDocCommentLines lines_;
     TJavaDocTagManager tagManager_;
+    std::vector<TUnknownJavaDocTag> unknownTags_;
 };
 
 // Removes every character up to and including the blank at both ends.

@@ -1,5 +1,9 @@
 #include "sourceanalysis/parsing/doc_comment_processor.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "sourceanalysis/doctags/alpha_tag_content_processor.h"
 #include "sourceanalysis/doctags/summary_and_desc.h"
@@ -48,6 +52,16 @@ void TQ4R_DocCommentProcessor::BeginUnit(const std::string&, const std::string&,
     QS_ASSERT(collectedTags_ && deferredTags_, kUnit);
     collectedTags_->Clear();
     deferredTags_->Clear();
+    collectedMessages_.clear();
+    deferredMessages_.clear();
+    structuredTypes_.clear();
+    reportedUnknownTags_.clear();
+}
+
+void TQ4R_DocCommentProcessor::BeginStructuredType(const std::string& name, bool) { structuredTypes_.push_back(name); }
+
+void TQ4R_DocCommentProcessor::EndStructuredType(bool) {
+    if (!structuredTypes_.empty()) structuredTypes_.pop_back();
 }
 
 void TQ4R_DocCommentProcessor::ProcessDocComment(IntfPtr<IqsSourceInfo> source, const TqsDelphiToken* commentToken) {
@@ -59,42 +73,75 @@ void TQ4R_DocCommentProcessor::ProcessDocComment(IntfPtr<IqsSourceInfo> source, 
     if (target.HasAnyTags()) target.Clear();
     QS_ASSERT(source != nullptr, kUnit);
     contentProcessor_->SetSourceInfo(source);
+    const int before = messages_ ? messages_->Count() : 0;
     commentParser_.Parse(commentToken->GetLogicalStart(), commentToken->GetLogicalContentLength(),
                          contentProcessor_.get(), &target);
+    ReportUnknownTags(*source);
+    TMessageList& comment = inDeclaration_ ? deferredMessages_ : collectedMessages_;
+    comment.clear();
+    for (int i = before; messages_ && i < messages_->Count(); ++i) comment.push_back(messages_->GetMessage(i));
     hasCollected_ = true;
 }
 
-void TQ4R_DocCommentProcessor::Attach(TJavaDocTags* tags) {
-    QS_ASSERT(tags != nullptr, kUnit);
-    if (hasCollected_ && collectedTags_->HasAnyTags()) {
-        AttachCollectedComment(*collectedTags_, *tags);
-        QS_ASSERT(!collectedTags_->HasAnyTags(), kUnit);
+void TQ4R_DocCommentProcessor::ReportUnknownTags(IqsSourceInfo& source) {
+    if (!messages_) return;
+    for (const TUnknownJavaDocTag& tag : commentParser_.UnknownTags()) {
+        if (!reportedUnknownTags_.insert(AnsiUpperCase(tag.Name)).second) continue;
+        const std::intptr_t offset =
+            reinterpret_cast<std::intptr_t>(tag.Position) - static_cast<std::intptr_t>(source.GetBufferAddress());
+        QS_ASSERT(offset >= 0 && offset <= std::numeric_limits<std::int32_t>::max(), kUnit);
+        IntfPtr<IqsProcessingMessage> warning = TqsProcessingMessage::CreateWarning(
+            "\"@" + tag.Name + "\" is no known tag: its line stays in the text as written (reported once per unit)",
+            static_cast<int>(offset), static_cast<int>(tag.Name.size() + 1));
+        warning->SetSourceInfo(IntfPtr<IqsSourceInfo>(&source));
+        messages_->Add(warning);
     }
+}
+
+void TQ4R_DocCommentProcessor::Attach(TJavaDocTags* tags, const std::string& symbol) {
+    QS_ASSERT(tags != nullptr, kUnit);
+    if (hasCollected_) {
+        for (const IntfPtr<IqsProcessingMessage>& message : collectedMessages_) message->SetSymbol(symbol);
+        if (collectedTags_->HasAnyTags()) {
+            AttachCollectedComment(*collectedTags_, *tags);
+            QS_ASSERT(!collectedTags_->HasAnyTags(), kUnit);
+        }
+    }
+    collectedMessages_.clear();
     hasCollected_ = false;
     inDeclaration_ = false;
     if (deferredTags_->HasAnyTags()) {
         hasCollected_ = true;
         std::swap(collectedTags_, deferredTags_);
+        std::swap(collectedMessages_, deferredMessages_);
         deferredTags_->Clear();
     }
+    deferredMessages_.clear();
 }
 
-void TQ4R_DocCommentProcessor::AttachComments(const std::string&, std::uint8_t, const std::string&,
+void TQ4R_DocCommentProcessor::AttachComments(const std::string& name, std::uint8_t kind, const std::string&,
                                               TJavaDocTags* tags) {
-    Attach(tags);
+    // An interface's comment is attached once its body has begun.
+    std::size_t outer = structuredTypes_.size();
+    if (kind == dkInterface && outer > 0) --outer;
+    std::string symbol;
+    for (std::size_t i = 0; i < outer; ++i) symbol += structuredTypes_[i] + ".";
+    Attach(tags, symbol + name);
 }
 
-void TQ4R_DocCommentProcessor::AttachMethodComments(const std::string&, const std::string&, const std::string&,
-                                                    TJavaDocTags* tags) {
-    Attach(tags);
+void TQ4R_DocCommentProcessor::AttachMethodComments(const std::string& className, const std::string& methodName,
+                                                    const std::string&, TJavaDocTags* tags) {
+    Attach(tags, className.empty() ? methodName : className + "." + methodName);
 }
 
 void TQ4R_DocCommentProcessor::DiscardPendingComments() {
     if (collectedTags_->HasAnyTags()) collectedTags_->Clear();
+    collectedMessages_.clear();
 }
 
 void TQ4R_DocCommentProcessor::SetProcessingMessages(IntfPtr<IqsProcessingMessages> messages) {
     QS_ASSERT(contentProcessor_ != nullptr, kUnit);
+    messages_ = messages;
     contentProcessor_->SetProcessingMessages(std::move(messages));
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/messages/processing_messages.h"
 #include "sourceanalysis/doctags/javadoc_comment_parser.h"
@@ -90,11 +92,17 @@ private:
 // Parses each documentation comment into @-tags (text as unit-doc markup)
 // and attaches them to the next declaration. A comment that arrives while a
 // declaration is being parsed is held for the declaration after it.
+//
+// The messages of a comment name the declaration it documents as their
+// symbol once it is attached (a member as "Class.Member"). An @-word that
+// names no known tag is warned about once per unit, at its first place.
 class TQ4R_DocCommentProcessor : public Tqs_EmptyDocCommentProcessor {
 public:
     TQ4R_DocCommentProcessor();
 
     void BeginUnit(const std::string& fileName, const std::string& unitName, IInterface* sourceProvider) override;
+    void BeginStructuredType(const std::string& name, bool isClass) override;
+    void EndStructuredType(bool isClass) override;
     void AttachComments(const std::string& name, std::uint8_t kind, const std::string& signature,
                         TJavaDocTags* tags) override;
     void AttachMethodComments(const std::string& className, const std::string& methodName,
@@ -107,7 +115,12 @@ public:
     IntfPtr<IqsProcessingMessages> GetProcessingMessages() override { return nullptr; }
 
 private:
-    void Attach(TJavaDocTags* tags);
+    using TMessageList = std::vector<IntfPtr<IqsProcessingMessage>>;
+
+    void Attach(TJavaDocTags* tags, const std::string& symbol);
+    // A warning for each unknown @-word of the comment just parsed that this
+    // unit has not reported yet.
+    void ReportUnknownTags(IqsSourceInfo& source);
 
     TJavaDocCommentParser commentParser_;
     IntfPtr<IqsAlphaTagContentXMLProcessorWithReporting> contentProcessor_;
@@ -115,6 +128,14 @@ private:
     std::unique_ptr<TJavaDocTags> deferredTags_;
     bool hasCollected_ = false;
     bool inDeclaration_ = false;
+    IntfPtr<IqsProcessingMessages> messages_;
+    // The messages of the comments in collectedTags_ and deferredTags_.
+    TMessageList collectedMessages_;
+    TMessageList deferredMessages_;
+    // The structured types being read, outermost first.
+    std::vector<std::string> structuredTypes_;
+    // The unknown @-words reported in this unit, upper case.
+    std::set<std::string> reportedUnknownTags_;
 };
 
 // Attaches a collected comment's tags to a declaration's list (which may

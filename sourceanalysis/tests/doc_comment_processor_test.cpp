@@ -83,9 +83,18 @@ const CommentCase kCommentCases[] = {
     {"{** <b>Bold.</b> }", "ttSummary |<B>Bold.</B>\n"},
     {"{** S.\n * @Param AValue the value\n *   continues\n * @Hide\n * not hidden text }",
      "ttSummary |S.\nttParam AValue|the value\n     continues\nttHide |\n"},
-    {"{** S.\n@Unknown dropped\n  still dropped\n@Author Me }", "ttSummary |S.\nttAuthor |Me\n"},
+    // A line that starts with an unknown @-word stays in the text it follows.
+    {"{** S.\n@Unknown kept\n  still kept\n@Author Me }", "ttDesc |@Unknown kept\n  still kept\nttSummary |S.\nttAuthor |Me\n"},
+    {"{** @abstract(A class.) More. }", "ttSummary |@abstract(A class.) More.\n"},
+    {"{** S.\n@Param A the value\n@link(X) is its type\n@inherited\n@Author Me }",
+     "ttSummary |S.\nttParam A|the value\n@link(X) is its type\n@inherited\nttAuthor |Me\n"},
+    // A "<" or "&" that starts no markup is text, written escaped.
+    {"{** Posts 'name=Lukas&field1=some%20data'. Mails \"someone\" <nobody@somewhere.com>. }",
+     "ttDesc |Mails \"someone\" &lt;nobody@somewhere.com>.\nttSummary |Posts 'name=Lukas&amp;field1=some%20data'.\n"},
+    {"{** Holds a TList<T>. When a < b. }", "ttDesc |When a &lt; b.\nttSummary |Holds a TList&lt;T>.\n"},
     {"{** Mail me@host.org now }", "ttSummary |Mail me@host.org now\n"},
-    {"{** S.\n@Desc <Nope/> }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
+    {"{** S.\n@Desc <b>open }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
+    {"{** S.\n@Desc <b><i>x</b></i> }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
     {"{: Colon comment. Two. }", "ttDesc |Two.\nttSummary |Colon comment.\n"},
     {"{ Plain comment. }", ""},
 };
@@ -99,15 +108,72 @@ TEST(DocCommentProcessor, CommentsBecomeTags) {
     }
 }
 
-TEST(DocCommentProcessor, MarkupErrorsAreReportedAtTheirSourceOffset) {
+// Each message as "<kind>@<offset>+<length> <symbol>: <text>".
+std::vector<std::string> MessagesOf(IqsProcessingMessages& messages) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < messages.Count(); ++i) {
+        const IntfPtr<IqsProcessingMessage> m = messages.GetMessage(i);
+        EXPECT_EQ(m->GetSourceInfo()->GetName(), "unit.pas");
+        lines.push_back(std::to_string(m->GetKind()) + "@" + std::to_string(m->GetOffset()) + "+" +
+                        std::to_string(m->GetLength()) + " " + m->GetSymbol() + ": " + m->GetText());
+    }
+    return lines;
+}
+
+TEST(DocCommentProcessor, MessagesStandAtTheirSourceOffset) {
     Channel channel;
-    channel.Comment("{** S.\n@Desc <Nope/> }");
+    channel.Comment("{** S.\n@Desc <b>x and y&z }");
     channel.Attach();
-    ASSERT_GT(channel.messages_->Count(), 0);
-    const IntfPtr<IqsProcessingMessage> message = channel.messages_->GetMessage(0);
-    EXPECT_EQ(message->GetSourceInfo()->GetName(), "unit.pas");
-    EXPECT_GE(message->GetOffset(), 13);  // the "<b>" in the source text
-    EXPECT_LE(message->GetOffset(), 22);
+    EXPECT_EQ(MessagesOf(*channel.messages_),
+              (std::vector<std::string>{
+                  "1@23+2 X: \"&z\" starts no complete reference; the \"&\" is kept as text",
+                  "2@14+1 X: Element: <B> is not closed (</B> expected)"}));
+}
+
+// Each unknown @-word once per unit, at its first place, whatever its case.
+TEST(DocCommentProcessor, UnknownTagsAreWarnedAboutOncePerUnit) {
+    Channel channel;
+    channel.Comment("{** A.\n@link(B) x\n@abstract(C) }");
+    channel.Attach();
+    channel.Comment("{** D.\n@Link(E) y\n@abstract z\n@@mail }");
+    channel.Attach();
+    const std::vector<std::string> firstUnit = {
+        "1@7+5 X: \"@link\" is no known tag: its line stays in the text as written (reported once per unit)",
+        "1@18+9 X: \"@abstract\" is no known tag: its line stays in the text as written (reported once per unit)"};
+    EXPECT_EQ(MessagesOf(*channel.messages_), firstUnit);
+    channel.processor_->BeginUnit("other.pas", "other", nullptr);
+    channel.Comment("{** F.\n  @LINK }");
+    channel.Attach();
+    ASSERT_EQ(channel.messages_->Count(), 3);
+    EXPECT_EQ(channel.messages_->GetMessage(2)->GetOffset(), 9);
+    EXPECT_EQ(channel.messages_->GetMessage(2)->GetLength(), 5);
+}
+
+// The messages of a comment name the declaration it documents, a member with
+// its class, once the comment is attached.
+TEST(DocCommentProcessor, MessagesNameTheDeclaration) {
+    Channel channel;
+    TJavaDocTags tags;
+    channel.Comment("{** a&b }");
+    channel.processor_->AttachComments("TShape", dkClass, "", &tags);
+    channel.processor_->BeginStructuredType("TShape", true);
+    channel.Comment("{** c&d }");
+    channel.processor_->BeginDeclaration();
+    channel.Comment("{** e&f }");  // held for the declaration after the next
+    channel.processor_->AttachComments("Area", dkMethod, "", &tags);
+    channel.processor_->AttachComments("Kind", dkProperty, "", &tags);
+    channel.processor_->EndStructuredType(true);
+    channel.Comment("{** g&h }");
+    channel.processor_->BeginStructuredType("ISurface", false);
+    channel.processor_->AttachComments("ISurface", dkInterface, "", &tags);
+    channel.processor_->EndStructuredType(false);
+    channel.Comment("{** i&j }");
+    channel.processor_->AttachMethodComments("TShape", "Draw", "", &tags);
+    channel.Comment("{** k&l }");
+    channel.processor_->DiscardPendingComments();
+    std::vector<std::string> symbols;
+    for (int i = 0; i < channel.messages_->Count(); ++i) symbols.push_back(channel.messages_->GetMessage(i)->GetSymbol());
+    EXPECT_EQ(symbols, (std::vector<std::string>{"TShape", "TShape.Area", "TShape.Kind", "ISurface", "TShape.Draw", ""}));
 }
 
 TEST(DocCommentProcessor, OnlyTheLastCommentBeforeADeclarationCounts) {

@@ -9,14 +9,14 @@ uses
   SmplBase;
 
 type
-  /// A shape with four right angles.
+  //: A shape with four right angles.
   TSmplRectangle = class(TSmplShape)
   public
     function Area: Double; override;
     class function Kind: TSmplShapeKind; override;
   end;
 
-  /// A shape bounded by one curve; Width and Height are its two diameters.
+  //: A shape bounded by one curve; Width and Height are its two diameters.
   TSmplEllipse = class(TSmplShape)
   public
     function Area: Double; override;

@@ -20,7 +20,7 @@ type
     {: Hidden from the help.
        @Hide }
     procedure Internal;
-    {: Unknown tags are dropped.
+    {: Unknown tags are kept as text.
        @Nonsense whatever
        and its continuation
        @SeeAlso Next }

@@ -1,8 +1,8 @@
-unit Amp;
+unit Unclosed;
 
 interface
 
-{** Sums a &x and b. }
+{** Sums <b>a and b. }
 procedure Sum;
 
 implementation
