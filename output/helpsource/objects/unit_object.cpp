@@ -14,6 +14,7 @@
 #include "output/helpsource/objects/routine_group_object.h"
 #include "output/helpsource/objects/routine_object.h"
 #include "output/helpsource/objects/variable_object.h"
+#include "output/helpsource/unit_reference_texts.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/templato/template_parts.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -21,6 +22,7 @@
 #include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_interface.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/opascal_unit_references.h"
 #include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
@@ -76,6 +78,10 @@ TQ4R_TemplatoObject_Unit::TQ4R_TemplatoObject_Unit() {
 
 void TQ4R_TemplatoObject_Unit::RegisterUnitQueries() {
     RegisterTextQuery("DependenciesLink", [this] { Output("DependenciesLink!"); });
+    // The units it uses as See links: linked wherever the output documents them.
+    RegisterTextQuery("UsesList", [this] { Output(UnitLinksText(RequireUnit().UsesReferences(), false)); });
+    RegisterTextQuery("InterfaceUsesList", [this] { Output(UnitLinksText(RequireUnit().UsesReferences(), true)); });
+    RegisterBooleanQuery("HasUses", [this] { return RequireUnit().UsesReferences().Count() > 0; });
     auto has = [this](const char* name, bool (TOPascal_Unit::*predicate)() const) {
         RegisterBooleanQuery(name, [this, predicate] { return (RequireUnit().*predicate)(); });
     };
