@@ -38,17 +38,13 @@ bool ListsMember(const TStringList& members, std::string& name) { return Spelt(m
 
 template <class Entry>
 bool HasMember(const Entry* owner, TqsSymbolKind kind, std::string& ownerName, std::string& name) {
-    if (!Spelt(owner, ownerName)) return false;
-    switch (kind) {
-        case TqsSymbolKind::ClassProperty:
-        case TqsSymbolKind::InterfaceProperty:
-            return ListsMember(owner->Properties(), name);
-        case TqsSymbolKind::ClassMethod:
-        case TqsSymbolKind::InterfaceMethod:
-            return ListsMember(owner->Methods(), name);
-        default:
-            return ListsMember(owner->Events(), name);
-    }
+    if (!owner) return false;
+    const TStringList* members = &owner->Events();
+    if (kind == TqsSymbolKind::ClassProperty || kind == TqsSymbolKind::InterfaceProperty)
+        members = &owner->Properties();
+    else if (kind == TqsSymbolKind::ClassMethod || kind == TqsSymbolKind::InterfaceMethod)
+        members = &owner->Methods();
+    return ListsMember(*members, name) && Spelt(owner, ownerName);
 }
 
 bool ListsName(const TStringList& list, std::string& name) { return Spelt(list, BisectNameList(&list, name), name); }
