@@ -2,11 +2,13 @@
 // structure of some topic files, printed for a person to check.
 
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model_builder.h"
@@ -16,9 +18,12 @@
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translator_registration.h"
 #include "output/topicstructure/topic_structure.h"
+#include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/symbol_name.h"
 #include "sourceanalysis/model/unit_structure.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database_builder.h"
 #include "tools/loaded_packages.h"
 #include "tools/contents_link_generation.h"
 #include "tools/tool_commands.h"
@@ -47,6 +52,19 @@ std::string QualifiedName(const TqsSymbolName& symbol) {
     for (const std::string* part : {&symbol.MiddleName, &symbol.InnerName})
         if (!part->empty()) name += (name.empty() ? "" : ".") + *part;
     return name;
+}
+
+// The library's symbol table as the build makes it: every declaration of
+// the units, whatever its visibility.
+std::unique_ptr<TL1OPascalSymbolTable> LibrarySymbols(const TStringList& unitFiles, IQ4RUnitStructure* structure) {
+    TStringList parsed;
+    for (int i = 0; i < unitFiles.Count(); ++i)
+        if (structure->FindUnitByFileName(unitFiles[i])) parsed.Add(unitFiles[i]);
+    const IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
+    std::unique_ptr<TL1OPascalSymbolTable> table =
+        BuildRunTimeDatabase(false, {}, parsed, structure, nullptr, {}, everything.get(), false);
+    table->BuildMergedLists();
+    return table;
 }
 
 void PrintCategories(IqsCategories& categories, std::ostream& out, int level) {
@@ -149,24 +167,30 @@ int PrintTopicStructure(const std::vector<std::string>& args, std::ostream& out)
     LoadedPackages packages(PackageOptions{});
     int result = packages.Failed() ? 1 : 0;
     const IntfPtr<IVessaro_SymbolLinkTranslator> symbols = GetStandardSymbolLinkTranslator(packages.Registry());
-    const IntfPtr<IVessaro_CombinedLinkTranslator> links(new TVessaro_SimpleCombinedLinkTranslator(
-        symbols, GetHyperLinkTranslatorOfFormat(packages.Registry(), format)));
     const IntfPtr<TqsCategorySystem> categories(new TqsCategorySystem);
     const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
     TQ4RTOC toc;
     try {
         IntfPtr<IQ4RUnitStructure> structure(new TQ4RUnitStructure);
+        TStringList unitFiles;
         if (sources.empty()) {
             result |= FillCategories(*categories, catdocs, nullptr, sources, implementation);
         } else {
             const UnitsAsProject parsed = ParseUnitsAsProject(sources, units);
             result |= FillCategories(*categories, catdocs, &parsed, sources, implementation);
             structure = parsed.units.Structure;
+            for (const std::string& file : parsed.files) unitFiles.Add(file);
         }
         // What a build does before it fills the model from the units.
         for (int i = 0; i < structure->UnitCount(); ++i) structure->GetUnit(i)->BuildGroupDocTags();
         CompleteObjectModels();
         BuildDelphiModel(structure.get(), reporter.get());
+        // The build's translator: a symbol links when the units declare it
+        // and the topic files read so far hold its topic.
+        const std::unique_ptr<TL1OPascalSymbolTable> library = LibrarySymbols(unitFiles, structure.get());
+        const IntfPtr<IVessaro_CombinedLinkTranslator> links(new TVessaro_StandardCombinedLinkTranslator(
+            symbols, GetHyperLinkTranslatorOfFormat(packages.Registry(), format), library.get(),
+            IntfPtr<IVessaro_HelpFileInfo>(&toc)));
         toc.BuildTopicStructure(true, "", topics, categories.get(), *reporter, nullptr, links.get(), symbols.get());
         GenerateContentsLinks(toc, name, format, structure);
     } catch (const EAbort&) {
@@ -188,7 +212,8 @@ void AddTopicsCommands(CommandTable& table) {
     table.push_back({"topics structure", kStructureUsage,
                      "fills the category system from the category files and the units' tags and the Delphi model "
                      "from the units, builds the topic structure of the topic files for a project NAME (default "
-                     "Library), runs its link generators and prints categories, topics, contents trees and indexes",
+                     "Library), linking symbols as a build does (declared in the units, topic in the files), runs "
+                     "its link generators and prints categories, topics, contents trees and indexes",
                      kAnyArgumentCount, PrintTopicStructure});
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/files/writer.h"
 #include "output/rtf/help_font_table.h"
+#include "output/rtf/rtf_writer.h"
 #include "sourceanalysis/parsing/delphi_tokens.h"
 
 namespace vessaro {
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kUnit = "L1CodeColorizers";
 }
 
-std::string CodeTextToRtf(std::string_view text) { return PlainTextToRtf(text, "   "); }
+std::string CodeTextToRtf(std::string_view text) { return RTFCharacters(PlainTextToRtf(text, "   ")); }
 
 void Tqs_RTFCodeColorizer::Bind(IntfPtr<IqsWriter> writer, IntfPtr<IVessaro_CombinedLinkTranslator> /*translator*/,
                                 IInterface* context, IInterface* /*context2*/) {
@@ -37,7 +38,7 @@ void Tqs_RTFCodeColorizer::OutputToken(TqsDelphiToken& token) {
             Writer().WriteString("{\\b " + text + "}");
             break;
         case dtkIdentifier:
-            Writer().WriteString(text);
+            Writer().WriteString(RTFCharacters(text));
             break;
         case dtkComment:
         case dtkDocComment:

@@ -17,7 +17,8 @@ public:
 };
 
 // Plain text to RTF as code needs it: a tab as three blanks, each line break
-// (CR LF, CR or LF) as "\line ", backslash and braces escaped.
+// (CR LF, CR or LF) as "\line ", backslash and braces escaped, characters
+// as RTFCharacters writes them.
 std::string CodeTextToRtf(std::string_view text);
 
 }  // namespace vessaro

@@ -1,5 +1,6 @@
 #include "output/contents/toc_writer_winhelp.h"
 
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/entities.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
@@ -37,8 +38,8 @@ void TqsVessaro_TocWriter_WinHelp::WriteTOC(IQ4RTOC* toc, const std::string& top
     const std::vector<std::string>& lines = file->GetContentsLines();
     for (const std::string& line : lines) Writer().WriteIndentedLine(line);
     if (!lines.empty()) Writer().WriteIndentedLine("");
-    // WinHelp reads these bytes as they are.
-    WriteFileAtomically(tocFileName, Writer().GetText());
+    // WinHelp reads the bytes as Windows-1252.
+    WriteFileAtomically(tocFileName, UTF8ToAnsi(Writer().GetText()));
     Writer().Reset();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The WinHelp contents file (".cnt"): base help file and window, title,
 // then one line per topic and book with its level, then the topic file's
-// own contents lines. Written in the bytes WinHelp reads (Windows-1252),
-// titles with their references expanded.
+// own contents lines. Written in the bytes WinHelp reads (Windows-1252:
+// UTF-8 text converted, "?" for a character it lacks), titles with their
+// references expanded.
 
 #include "output/contents/toc_writer.h"
 

@@ -4,6 +4,8 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "output/helpsource/see_also_links.h"
+#include "output/helpsource/vessaro_templato_engine.h"
 
 namespace vessaro {
 
@@ -45,13 +47,17 @@ void TqsTemplatoLanguage_DocumentedParameter::Reset() {
 TqsTemplatoLanguage_SingleTextTag::TqsTemplatoLanguage_SingleTextTag(const char* queryName, TJavaDocTagType type,
                                                                      const char* className)
     : type_(type), className_(className) {
-    RegisterTextQuery(queryName, [this] { Output(text_); });
+    RegisterTextQuery(queryName, [this] { Output(QueryText()); });
     SortMembers();
 }
 
 void TqsTemplatoLanguage_SingleTextTag::SetFromTag(const TJavaDocTag& tag, int) {
     QS_ASSERT(tag.TagType == type_, kUnit);
     text_ = tag.Content;
+}
+
+std::string TqsTemplatoLanguage_SeeAlso::QueryText() const {
+    return SeeAlsoHelpSource(GetText(), HelpSourceEngine().GetUnitStructure());
 }
 
 TqsTemplatoLanguage_Example::TqsTemplatoLanguage_Example() {

@@ -80,6 +80,10 @@ public:
     void Reset() { text_.clear(); }
     const std::string& GetText() const { return text_; }
 
+protected:
+    // What the query outputs: the content as it is.
+    virtual std::string QueryText() const { return text_; }
+
 private:
     TJavaDocTagType type_;
     std::string className_;
@@ -98,10 +102,15 @@ public:
         : TqsTemplatoLanguage_SingleTextTag("Description", TJavaDocTagType::Todo, "TqsTemplatoLanguage_Todo") {}
 };
 
+// "Description": names of the library's declarations as See elements
+// (see_also_links.h), any other content as it is.
 class TqsTemplatoLanguage_SeeAlso : public TqsTemplatoLanguage_SingleTextTag {
 public:
     TqsTemplatoLanguage_SeeAlso()
         : TqsTemplatoLanguage_SingleTextTag("Description", TJavaDocTagType::SeeAlso, "TqsTemplatoLanguage_SeeAlso") {}
+
+protected:
+    std::string QueryText() const override;
 };
 
 class TqsTemplatoLanguage_Author : public TqsTemplatoLanguage_SingleTextTag {

@@ -21,4 +21,15 @@ std::string UnitReferencesText(const TOPascal_UnitReferences& references) {
     return text;
 }
 
+std::string UnitLinksText(const TOPascal_UnitReferences& references, bool interfaceOnly) {
+    std::string text;
+    for (int i = 0; i < references.Count(); ++i) {
+        const TOPascal_UnitReference& reference = *references.GetReference(i);
+        if (interfaceOnly && !reference.InInterface) continue;
+        if (!text.empty()) text += ", ";
+        text += "<See Unit=\"" + reference.GetUnitName() + "\"/>";
+    }
+    return text;
+}
+
 }  // namespace vessaro

@@ -203,7 +203,8 @@ void TqsBaseHTMLBuilder::EP_A(TSGML_element* element) {
     }
     Write(tag + ">");
     ProcessSubItems(element);
-    if (element->HasSubItems()) Write("</A>");
+    // An empty element ends here too: text after it must not become link text.
+    Write("</A>");
 }
 
 void TqsBaseHTMLBuilder::EP_Font(TSGML_element* element) {

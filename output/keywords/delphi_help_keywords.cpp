@@ -5,6 +5,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
@@ -129,10 +130,11 @@ void TqsDelphiHelpKeywords::CollectKeywords(TSGML_element* element) {
 void TqsDelphiHelpKeywords::AddTopicKeywords(const std::string& title, const std::string& id, const std::string& k,
                                              const std::string& b) {
     if (IsEmptyTrimmed(k) && IsEmptyTrimmed(b)) return;
-    const std::string fittedTitle = FittedText(title, "topic title");
-    const std::string fittedId = FittedText(id, "topic id");
-    SplitInto(k, TqsDelphiHelpKeyword::kKKeyword, fittedTitle, fittedId, kKeywords_);
-    SplitInto(b, TqsDelphiHelpKeyword::kBKeyword, fittedTitle, fittedId, bKeywords_);
+    // The file is read as Windows-1252: UTF-8 text is converted first.
+    const std::string fittedTitle = FittedText(UTF8ToAnsi(title), "topic title");
+    const std::string fittedId = FittedText(UTF8ToAnsi(id), "topic id");
+    SplitInto(UTF8ToAnsi(k), TqsDelphiHelpKeyword::kKKeyword, fittedTitle, fittedId, kKeywords_);
+    SplitInto(UTF8ToAnsi(b), TqsDelphiHelpKeyword::kBKeyword, fittedTitle, fittedId, bKeywords_);
 }
 
 void TqsDelphiHelpKeywords::WriteKeywordFile(const std::string& fileName) {

@@ -45,9 +45,10 @@ public:
     // its keywords and is not searched further; any other element passes the
     // search on to its children.
     void CollectKeywords(TSGML_element* element);
-    // K and B split at ";", pieces trimmed, empty ones skipped. A text longer
-    // than 255 bytes is cut to fit its length byte (never inside a UTF-8
-    // sequence), with a user warning.
+    // K and B split at ";", pieces trimmed, empty ones skipped. The texts are
+    // written in Windows-1252 (UTF8ToAnsi: "?" for a character it lacks). A
+    // text longer than 255 bytes is cut to fit its length byte, with a user
+    // warning.
     void AddTopicKeywords(const std::string& title, const std::string& id, const std::string& k,
                           const std::string& b);
     // Sorts both lists by keyword ignoring case and writes the file: B

@@ -14,6 +14,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 #include "framework/properties/global_settings.h"
+#include "output/mapfiles/map_file_names.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "project/build_process_args.h"
 #include "project/output_interfaces.h"
@@ -64,6 +65,14 @@ std::string DateAndTime(const TQ4RMapFilesOptions& options) {
     return std::string(text, length);
 }
 
+// The topics of one topic file with the names of their entries.
+struct TMapFile {
+    std::string Base;
+    std::vector<IntfPtr<IQ4RTOC_Topic>> Topics;
+    std::vector<std::string> CNames;
+    std::vector<std::string> PascalNames;
+};
+
 class TQ4RMapFilesBuilder {
 public:
     TQ4RMapFilesBuilder(IQ4RTOC& toc, const TQ4RMapFilesOptions& options) : toc_(toc), options_(options) {
@@ -80,26 +89,32 @@ public:
         lastNumber_ = 0;
         NoteBuildFile(BuildFileUse::Written, options_.MapsDirectory);
         std::filesystem::create_directories(options_.MapsDirectory);
+        std::vector<TMapFile> files;
         for (const std::string& name : topicFileNames) {
             const IntfPtr<IQ4RTOC_TopicFile> file = toc_.FindTopicFileByFullName(name);
             if (!file) {
                 Logger().LogDevWarning("Unable to find topic file in TopicStructure for map file: " + name);
                 continue;
             }
-            std::vector<IntfPtr<IQ4RTOC_Topic>> topics;
+            TMapFile& map = files.emplace_back();
+            map.Base = ExtractFileNameOnly(name);
             for (int i = 0; i < file->GetTopicCount(); ++i) {
                 IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(i);
-                // A topic without id cannot be called by a number.
-                if (topic->GetID().empty()) continue;
+                // A topic without id cannot be called by a number; a second
+                // topic of an id is not part of the structure.
+                if (topic->GetID().empty() || toc_.FindTopic(topic->GetID()).get() != topic.get()) continue;
                 topic->SetMapNumber(topic->GetHelpContext() != 0 ? topic->GetHelpContext() : NextFreeNumber());
-                topics.push_back(std::move(topic));
+                map.Topics.push_back(std::move(topic));
             }
-            const std::string base = ExtractFileNameOnly(name);
-            const std::string header = options_.MapsDirectory + base + ".h";
-            WriteFileAtomically(header, Header(topics));
+        }
+        NameEntries(files);
+        for (const TMapFile& map : files) {
+            const std::string header = options_.MapsDirectory + map.Base + ".h";
+            WriteFileAtomically(header, Header(map));
             mapFileNames.push_back(header);
-            const std::string unitName = MapFileIdentifier(options_.PascalFilePrefix + base);
-            WriteFileAtomically(options_.MapsDirectory + unitName + ".pas", Unit(unitName, topics));
+            std::string unitName = MapFileIdentifier(options_.PascalFilePrefix + map.Base);
+            if (IsMapFileReservedWord(TMapFileLanguage::Pascal, unitName)) unitName += '_';
+            WriteFileAtomically(options_.MapsDirectory + unitName + ".pas", Unit(unitName, map));
         }
     }
 
@@ -127,23 +142,41 @@ private:
         return text + rule + kCrLf;
     }
 
-    std::string Header(const std::vector<IntfPtr<IQ4RTOC_Topic>>& topics) {
+    // The headers are included together by a help project: their names are
+    // given once over all files. Each unit has names of its own.
+    void NameEntries(std::vector<TMapFile>& files) const {
+        std::vector<std::string> ids;
+        for (const TMapFile& map : files)
+            for (const auto& topic : map.Topics) ids.push_back(topic->GetID());
+        const std::vector<std::string> names = MapFileNames(TMapFileLanguage::C, ids);
+        std::size_t next = 0;
+        for (TMapFile& map : files) {
+            std::vector<std::string> constants;
+            for (const auto& topic : map.Topics) {
+                map.CNames.push_back(names[next++]);
+                std::string id = topic->GetID();
+                if (id.size() >= 4 && SameText(id.substr(0, 4), "IDH_")) id.erase(0, 4);
+                constants.push_back(options_.PascalEntryPrefix + id);
+            }
+            map.PascalNames = MapFileNames(TMapFileLanguage::Pascal, constants);
+        }
+    }
+
+    std::string Header(const TMapFile& map) {
         std::string text = Head("/*", "*/", "C(++)", false);
-        for (const auto& topic : topics)
-            text += "#define " + PadRight(MapFileIdentifier(topic->GetID()), 25) + " " +
-                    PadLeft(std::to_string(topic->GetMapNumber()), 6) + Comment(*topic) + kCrLf;
+        for (std::size_t i = 0; i < map.Topics.size(); ++i)
+            text += "#define " + PadRight(map.CNames[i], 25) + " " +
+                    PadLeft(std::to_string(map.Topics[i]->GetMapNumber()), 6) + Comment(*map.Topics[i]) + kCrLf;
         return text;
     }
 
-    std::string Unit(const std::string& unitName, const std::vector<IntfPtr<IQ4RTOC_Topic>>& topics) {
+    std::string Unit(const std::string& unitName, const TMapFile& map) {
         std::string text = Head("(*", "*)", "Delphi", true);
         text += "unit " + unitName + ";" + kCrLf + kCrLf + "interface" + kCrLf + kCrLf + "const" + kCrLf;
-        for (const auto& topic : topics) {
-            std::string id = topic->GetID();
-            if (id.size() >= 4 && SameText(id.substr(0, 4), "IDH_")) id.erase(0, 4);
-            text += " " + PadRight(MapFileIdentifier(options_.PascalEntryPrefix + id), 25) + "=" +
-                    PadLeft(std::to_string(topic->GetMapNumber()), 6) + ";" + Comment(*topic) + kCrLf;
-        }
+        for (std::size_t i = 0; i < map.Topics.size(); ++i)
+            text += " " + PadRight(map.PascalNames[i], 25) + "=" +
+                    PadLeft(std::to_string(map.Topics[i]->GetMapNumber()), 6) + ";" + Comment(*map.Topics[i]) +
+                    kCrLf;
         return text + kCrLf + "implementation" + kCrLf + "end." + kCrLf;
     }
 

@@ -2,7 +2,10 @@
 // Map files: for each topic file a C header with a "#define" per topic and
 // a Delphi unit with a constant per topic, both giving the topic's help
 // context number. Explicit numbers stay; the other topics get consecutive
-// numbers that skip them, continuing across the files of one call.
+// numbers that skip them, continuing across the files of one call. Each
+// topic of the structure has one entry (a second topic of its id none), and
+// the entries' names compile (map_file_names.h): a header's are unique over
+// all headers of the call, a unit's within the unit.
 
 #include <ctime>
 #include <functional>

@@ -1,5 +1,8 @@
 #include "output/rtf/rtf_writer.h"
 
+#include <cstdint>
+
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/entities.h"
 #include "output/rtf/rtf_macro_strings.h"
 
@@ -11,19 +14,53 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool IsRtfSpecial(char c) { return c == '\\' || c == '{' || c == '}'; }
 
+// The character of text at i that is not ASCII, moving i past it: a UTF-8
+// sequence as its Windows-1252 byte or as "\uN?", any other byte as it is;
+// a byte written as "\'XX" when hex is set.
+void AppendNonASCII(std::string& out, std::string_view text, std::size_t& i, bool hex) {
+    char32_t code = 0;
+    int byte = static_cast<unsigned char>(text[i]);
+    if (const std::size_t length = UTF8SequenceAt(text, i, code)) {
+        i += length;
+        byte = AnsiByteOf(code);
+        if (byte < 0) {
+            // RTF counts in signed 16-bit units; "?" is the reader's
+            // stand-in where it cannot show the character.
+            const auto unit = [&out](std::uint32_t value) {
+                out += "\\u" + std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(value))) + "?";
+            };
+            if (code > 0xFFFF) {
+                unit(0xD800 + ((code - 0x10000) >> 10));
+                unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+            } else {
+                unit(code);
+            }
+            return;
+        }
+    } else {
+        ++i;
+    }
+    if (hex) {
+        out += "\\'";
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 15];
+    } else {
+        out += static_cast<char>(byte);
+    }
+}
+
 std::string EscapedBytes(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 128) {
-            result += "\\'";
-            result += kHexDigits[byte >> 4];
-            result += kHexDigits[byte & 15];
-        } else {
-            if (IsRtfSpecial(c)) result += '\\';
-            result += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 128) {
+            AppendNonASCII(result, text, i, true);
+            continue;
         }
+        if (IsRtfSpecial(c)) result += '\\';
+        result += c;
+        ++i;
     }
     return result;
 }
@@ -31,13 +68,19 @@ std::string EscapedBytes(std::string_view text) {
 std::string EscapedLines(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 128) {
+            AppendNonASCII(result, text, i, false);
+            continue;
+        }
         if (c == '\n') {
             result += "\\line ";
         } else if (c != '\r') {
             if (IsRtfSpecial(c)) result += '\\';
             result += c;
         }
+        ++i;
     }
     return result;
 }
@@ -50,6 +93,18 @@ std::string WithHelpExtension(std::string_view file) {
 }
 
 }  // namespace
+
+std::string RTFCharacters(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) >= 128)
+            AppendNonASCII(result, text, i, false);
+        else
+            result += text[i++];
+    }
+    return result;
+}
 
 TqsRTFWriter::TqsRTFWriter()
     : entityRegister_(TqsEntityRegister::CreateWithPredefined()), entityExpander_(new TqsEntityExpander) {}
@@ -135,7 +190,7 @@ void TqsRTFWriter::WriteTextLines(std::string_view text) {
 
 void TqsRTFWriter::WriteEmbeddedMacro(std::string_view text) {
     WriteString("\\{");
-    WriteString(text);
+    WriteString(RTFCharacters(text));
     WriteString("\\}");
     pendingBlank_ = false;
 }
@@ -255,7 +310,8 @@ void TqsRTFWriter::WritePopup(std::string_view text, std::string_view topicId) {
 
 void TqsRTFWriter::WriteFootnote(char footnoteChar, std::string_view text) {
     // Titles and keywords come from authors: a brace or backslash in them
-    // must not end the footnote group. Other bytes stay as they are.
+    // must not end the footnote group. Other bytes stay as they are, but
+    // for UTF-8 (RTFCharacters).
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
@@ -266,7 +322,7 @@ void TqsRTFWriter::WriteFootnote(char footnoteChar, std::string_view text) {
     WriteString("{\\footnote ");
     WriteChar(footnoteChar);
     WriteChar(' ');
-    WriteString(escaped);
+    WriteString(RTFCharacters(escaped));
     WriteChar('}');
     pendingBlank_ = false;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The writer of WinHelp RTF: every control word, group, text, hotspot and
-// footnote of the RTF the system produces goes through it. Texts are 8-bit
-// bytes (Windows-1252 in the files the help compiler reads); bytes of 128 and
-// above are written as hexadecimal escapes.
+// footnote of the RTF the system produces goes through it. The RTF is
+// Windows-1252; texts given may be UTF-8 or Windows-1252 (utf8_ansi.h): a
+// UTF-8 character is written as its Windows-1252 byte or, when it has none,
+// as "\uN?" (RTFCharacters). Text bytes of 128 and above are written as
+// hexadecimal escapes, except where a method says otherwise.
 //
 // A control word is never followed by its delimiting blank on its own: the
 // blank goes in front of the next text (WriteText, WriteTextLines,
@@ -21,6 +23,12 @@ namespace vessaro {
 class IqsEntityRegister;
 class IqsEntityExpander;
 
+// Text for the RTF, bytes below 128 unchanged: a valid UTF-8 sequence as its
+// character's Windows-1252 byte, a character without one as "\uN?" (N the
+// signed 16-bit unit; a character above U+FFFF as its surrogate pair); any
+// other byte, already Windows-1252, as it is.
+std::string RTFCharacters(std::string_view text);
+
 class IqsRTFWriter : public virtual IqsWriter {
 public:
     static constexpr TGUID IID = TGUID::Parse("{786F4F82-7666-11D3-969A-0080ADC83DCD}");
@@ -28,11 +36,13 @@ public:
     virtual void WriteRaw(std::string_view text) = 0;
     // Nothing for an empty text; else the pending blank, then the text unchanged.
     virtual void WriteRawSpaced(std::string_view text) = 0;
-    // Bytes of 128 and above as \'XX, "\", "{" and "}" preceded by "\".
+    // Bytes of 128 and above as \'XX (a UTF-8 character as its byte or as
+    // \uN?), "\", "{" and "}" preceded by "\".
     virtual void WriteEscaped(std::string_view text) = 0;
     // The embedded macro "button [&caption], macro"; neither is RTF-escaped.
     virtual void WriteButton(std::string_view caption, std::string_view macro) = 0;
-    // LF as "\line ", CR dropped, "\", "{" and "}" preceded by "\".
+    // LF as "\line ", CR dropped, "\", "{" and "}" preceded by "\"; bytes of
+    // 128 and above as RTFCharacters writes them.
     virtual void WriteEscapedLines(std::string_view text) = 0;
     virtual void WriteControlWord(std::string_view word) = 0;
     virtual void WriteControlWordNumber(std::string_view word, std::int32_t number) = 0;
@@ -42,7 +52,7 @@ public:
     // The pending blank (alone for an empty text), then the text escaped.
     virtual void WriteText(std::string_view text) = 0;
     virtual void WriteTextLines(std::string_view text) = 0;
-    // Raw "\{" + text + "\}".
+    // "\{" + text (RTFCharacters) + "\}".
     virtual void WriteEmbeddedMacro(std::string_view text) = 0;
     // Every run of bytes below 33 as one blank, then WriteText.
     virtual void WriteNormalizedText(std::string_view text) = 0;
@@ -72,7 +82,7 @@ public:
                                  std::string_view text) = 0;
     virtual void WritePopup(std::string_view text, std::string_view topicId) = 0;
     // c + "{\footnote " + c + " " + text + "}"; in the text "{", "}" and "\"
-    // are escaped, nothing else.
+    // are escaped, and it is written as RTFCharacters writes it.
     virtual void WriteFootnote(char footnoteChar, std::string_view text) = 0;
     virtual void WriteSuperFootnote(char footnoteChar, std::string_view text) = 0;
     virtual bool GetAtParagraphStart() = 0;

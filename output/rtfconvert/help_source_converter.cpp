@@ -3,9 +3,9 @@
 
 #include "output/rtfconvert/help_source_converter.h"
 
-#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/unique_strings.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/entities.h"
 #include "foundation/files/file_io.h"
@@ -30,8 +30,9 @@ namespace {
 
 constexpr const char* kUnit = "L1VessaroSGML";
 
-// A character reference as the byte Windows-1252 gives its character; "?"
-// for a character it lacks, nothing for a reference that is no number.
+// A character reference as the byte Windows-1252 gives its character; a
+// character it lacks as UTF-8, which the writer writes as "\uN?"; "?" for a
+// number that is no character, nothing for a reference that is no number.
 std::string CharacterReferenceText(const TSGML_CharacterReference& node) {
     std::string text = node.GetCharacterText();
     if (!text.empty()) return text;
@@ -50,8 +51,10 @@ std::string CharacterReferenceText(const TSGML_CharacterReference& node) {
         code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
         if (code > 0x10FFFF) return "?";
     }
-    if (code > 0xFFFF) return "?";
-    return WideToAnsi(std::u16string(1, static_cast<char16_t>(code)));
+    const int byte = AnsiByteOf(static_cast<char32_t>(code));
+    if (byte >= 0) return std::string(1, static_cast<char>(byte));
+    const std::string utf8 = UTF8Of(static_cast<char32_t>(code));
+    return utf8.empty() ? "?" : utf8;
 }
 
 }  // namespace

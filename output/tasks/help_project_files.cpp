@@ -7,6 +7,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/ini_file.h"
@@ -78,7 +79,8 @@ bool UpdateHPJFile(const THelpProjectUpdate& update) {
             AddLine(*options, "BMROOT=" + update.TemplateImagesDirectory);
         const std::string relative = RelativePathFrom(ExtractFileDir(name), update.ImagesDirectory);
         if (!options->HasValue("BMROOT", relative)) AddLine(*options, "BMROOT=" + relative);
-        options->WriteValue("Title", update.Title);
+        // The help compiler reads the project as Windows-1252.
+        options->WriteValue("Title", UTF8ToAnsi(update.Title));
     } else {
         Logger().LogUserWarning("Couldn't find [Options] section in the .HPJ file!");
     }

@@ -8,6 +8,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/ini_file.h"
@@ -172,7 +173,9 @@ void TQ4RMainBuildTasks::BuildALSFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
         const IntfPtr<IQ4RTOC_Index> index = TopicStructureOf(args).GetAIndex();
         QS_ASSERT(index, kMainTasksUnit);
         TqsWriter writer;
-        for (int i = 0; i < index->GetKeywordCount(); ++i) writer.WriteString(index->GetKeyword(i)->GetText() + "\r\n");
+        // Read as Windows-1252, as the help file's keywords are.
+        for (int i = 0; i < index->GetKeywordCount(); ++i)
+            writer.WriteString(UTF8ToAnsi(index->GetKeyword(i)->GetText()) + "\r\n");
         if (index->GetKeywordCount() > 0) SaveStringToFile(writer.GetText(), file);
     }
     CurrentTaskOf(args).SetPercentDone(100);

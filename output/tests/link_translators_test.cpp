@@ -130,6 +130,11 @@ TEST(LinkTranslators, TheStandardCombinedTranslatorLinksOnlyWhatTheOutputHolds) 
     symbol.SetAsUnresolvedType("", "TFoo");
     EXPECT_EQ(standard.SymbolToHyperLink(symbol), "IDH_Class_TFoo.htm");
     EXPECT_EQ(symbol.Kind, K::Class);
+    // A reference in another case links to the page of the declaration.
+    symbol.SetAsUnresolvedType("", "tfoo");
+    EXPECT_EQ(standard.SymbolToHyperLink(symbol), "IDH_Class_TFoo.htm");
+    symbol.SetAsMethod("", "TFOO", "bar", true);
+    EXPECT_EQ(standard.SymbolToHyperLink(symbol), "IDH_TFoo_Bar.htm");
 
     EXPECT_THROW(TVessaro_StandardCombinedLinkTranslator(symbols, html, nullptr, topics), EAssertionFailed);
     EXPECT_THROW(TVessaro_StandardCombinedLinkTranslator(symbols, html, &table, nullptr), EAssertionFailed);

@@ -55,7 +55,9 @@ private:
             TqsSymbolName* symbol = entry->GetSymbol();
             QS_ASSERT(symbol, kUnit);
             const std::string link = entryTranslator_.SymbolToHyperLink(*symbol);
-            collection.AddTopicLink(symbol->GetSimpleName(), link);
+            const IntfPtr<IQ4RTOC_TopicLink> added = collection.AddTopicLink(symbol->GetSimpleName(), link);
+            // The symbol's topic may be in a topic file the structure reads later.
+            if (link.empty()) collection.GetTOC()->KeepUnlinkedSymbol(added, *symbol);
         }
     }
 

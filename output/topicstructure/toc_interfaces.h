@@ -24,6 +24,7 @@ class IQ4RTOC_Keyword;
 class IQ4RTocLinkGeneratorArgs;
 class TqsSimpleStringTokenizer;
 class KeptDocuments;
+class TqsSymbolName;
 
 // Item kinds.
 inline constexpr std::uint8_t kTOCItemTopic = 0;
@@ -198,6 +199,10 @@ public:
     // The topic files parsed for the structure, kept for the pages made from
     // them (each handed out once).
     virtual KeptDocuments& KeptTopicDocuments() = 0;
+    // A contents link to a symbol whose topic the structure does not hold
+    // yet (its topic file may come later): every BuildTopicStructure that
+    // follows tries it again at its end and sets the link's id.
+    virtual void KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) = 0;
 };
 
 }  // namespace vessaro

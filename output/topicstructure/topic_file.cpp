@@ -91,6 +91,13 @@ IntfPtr<IQ4RTOC_Item> TQ4RTOC_TopicFile::CreateTopicLink(const TSGML_element& el
             if (title.empty()) title = name;
             QS_ASSERT(combinedLinkTranslator_, kUnit);
             id = combinedLinkTranslator_->SymbolToHyperLink(symbol);
+            if (id.empty()) {
+                IntfPtr<IQ4RTOC_TopicLink> link(new TQ4RTOC_TopicLink(toc_, root_.get()));
+                link->SetTitle(title);
+                // Its topic may be in a topic file the structure reads later.
+                toc_->KeepUnlinkedSymbol(link, symbol);
+                return link;
+            }
         }
     }
     IntfPtr<IQ4RTOC_Item> link(new TQ4RTOC_TopicLink(toc_, root_.get()));

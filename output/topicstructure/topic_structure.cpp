@@ -23,6 +23,7 @@
 #include "project/build_process_args.h"
 #include "project/build_variables.h"
 #include "project/task_for_output_interfaces.h"
+#include "sourceanalysis/model/symbol_name.h"
 
 namespace vessaro {
 
@@ -171,6 +172,22 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         if (task) task->StepProgress();
         reporter.StepPosition();
     }
+    LinkKeptSymbols(combinedLinkTranslator);
+}
+
+void TQ4RTOC::KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) {
+    QS_ASSERT(link, kUnit);
+    unlinkedSymbols_.emplace_back(std::move(link), symbol.Clone());
+}
+
+void TQ4RTOC::LinkKeptSymbols(IVessaro_CombinedLinkTranslator* combinedLinkTranslator) {
+    if (!combinedLinkTranslator) return;
+    std::erase_if(unlinkedSymbols_, [combinedLinkTranslator](const auto& kept) {
+        const std::string link = combinedLinkTranslator->SymbolToHyperLink(*kept.second);
+        if (link.empty()) return false;
+        kept.first->SetID(link);
+        return true;
+    });
 }
 
 void TQ4RTOC::AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,

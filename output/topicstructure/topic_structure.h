@@ -50,9 +50,11 @@ public:
     TqsSimpleStringTokenizer& GetTokenizer() override { return *tokenizer_; }
     bool IsUnreadableTopicFile(std::string_view fileName) override;
     KeptDocuments& KeptTopicDocuments() override { return *keptDocuments_; }
+    void KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) override;
 
     // Adds the topic files to the structure: first starts it (a second
-    // start raises) and sets the help file name. The args, their status
+    // start raises) and sets the help file name. At the end, the contents
+    // links kept unlinked are tried again with the translator. The args, their status
     // reporter and the build variable "CategorySystem" are required. A
     // topic file that does not parse is an error in the build's messages
     // and is left out; the others are still added.
@@ -77,6 +79,7 @@ public:
 
 private:
     void SortTopicFiles();
+    void LinkKeptSymbols(IVessaro_CombinedLinkTranslator* combinedLinkTranslator);
 
     std::unique_ptr<TqsSimpleStringTokenizer> tokenizer_;
     // By ASCII upper-cased id.
@@ -90,6 +93,7 @@ private:
     bool built_ = false;
     std::vector<std::string> unreadableFiles_;
     std::unique_ptr<KeptDocuments> keptDocuments_;
+    std::vector<std::pair<IntfPtr<IQ4RTOC_TopicLink>, std::unique_ptr<TqsSymbolName>>> unlinkedSymbols_;
 };
 
 }  // namespace vessaro

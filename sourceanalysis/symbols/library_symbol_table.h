@@ -92,7 +92,9 @@ public:
     // as above), then looked up by its kind: a member in its owner's member
     // list, a routine in its unit (any unit when none is named), the others
     // in the merged lists, which must be built. Categories and database
-    // symbols are never part of the library.
+    // symbols are never part of the library. A symbol found gets the names
+    // as its declarations spell them, so a link made from it leads to the
+    // topic of the declaration whatever case the reference was written in.
     bool ContainsSymbol(TqsSymbolName& symbol) const;
 
 private:

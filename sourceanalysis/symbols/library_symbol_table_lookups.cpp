@@ -19,23 +19,35 @@ T* Found(const TStringList& list, std::string_view name) {
 
 bool Holds(const TStringList& list, std::string_view name) { return BisectNameList(&list, name) >= 0; }
 
+// The entry's name replaces the name it was found by: the spelling of the
+// declaration, which topic ids use.
+bool Spelt(const TStringList& list, int index, std::string& name) {
+    if (index < 0) return false;
+    name = list[index];
+    return true;
+}
+
+bool Spelt(const TqsNamedPersistentObject* entry, std::string& name) {
+    if (!entry) return false;
+    name = entry->GetName();
+    return true;
+}
+
 // Member lists are kept in the order of their declarations.
-bool ListsMember(const TStringList& members, std::string_view name) { return members.IndexOf(name) >= 0; }
+bool ListsMember(const TStringList& members, std::string& name) { return Spelt(members, members.IndexOf(name), name); }
 
 template <class Entry>
-bool HasMember(const Entry* owner, TqsSymbolKind kind, std::string_view name) {
+bool HasMember(const Entry* owner, TqsSymbolKind kind, std::string& ownerName, std::string& name) {
     if (!owner) return false;
-    switch (kind) {
-        case TqsSymbolKind::ClassProperty:
-        case TqsSymbolKind::InterfaceProperty:
-            return ListsMember(owner->Properties(), name);
-        case TqsSymbolKind::ClassMethod:
-        case TqsSymbolKind::InterfaceMethod:
-            return ListsMember(owner->Methods(), name);
-        default:
-            return ListsMember(owner->Events(), name);
-    }
+    const TStringList* members = &owner->Events();
+    if (kind == TqsSymbolKind::ClassProperty || kind == TqsSymbolKind::InterfaceProperty)
+        members = &owner->Properties();
+    else if (kind == TqsSymbolKind::ClassMethod || kind == TqsSymbolKind::InterfaceMethod)
+        members = &owner->Methods();
+    return ListsMember(*members, name) && Spelt(owner, ownerName);
 }
+
+bool ListsName(const TStringList& list, std::string& name) { return Spelt(list, BisectNameList(&list, name), name); }
 
 }  // namespace
 
@@ -130,31 +142,40 @@ bool TL1OPascalSymbolTable::ContainsSymbol(TqsSymbolName& symbol) const {
     if (!ResolveSymbolName(symbol)) return false;
     switch (symbol.Kind) {
         case TqsSymbolKind::Unit:
-            return FindUnit(symbol.OuterName) != nullptr;
+            return Spelt(FindUnit(symbol.OuterName), symbol.OuterName);
         case TqsSymbolKind::Class:
-            return HasClass(symbol.MiddleName);
+            return Spelt(FindClass(symbol.MiddleName), symbol.MiddleName);
         case TqsSymbolKind::Interface:
-            return HasInterface(symbol.MiddleName);
+            return Spelt(FindInterface(symbol.MiddleName), symbol.MiddleName);
         case TqsSymbolKind::OtherType:
-            return HasOtherType(symbol.MiddleName);
+            return ListsName(otherTypes_, symbol.MiddleName);
         case TqsSymbolKind::Routine: {
             const TL1OPascalSymbolTable_Unit* unit = FindUnit(symbol.OuterName);
-            return unit && unit->HasRoutine(symbol.MiddleName);
+            if (!unit) return false;
+            const TStringList& routines = unit->Routines();
+            // The unit's list is sorted only once stored: every entry is compared.
+            for (int i = 0; i < routines.Count(); ++i)
+                if (routines.Compare(routines[i], symbol.MiddleName) == 0) {
+                    symbol.OuterName = unit->GetName();
+                    symbol.MiddleName = routines[i];
+                    return true;
+                }
+            return false;
         }
         case TqsSymbolKind::ClassProperty:
         case TqsSymbolKind::ClassMethod:
         case TqsSymbolKind::ClassEvent:
-            return HasMember(FindClass(symbol.MiddleName), symbol.Kind, symbol.InnerName);
+            return HasMember(FindClass(symbol.MiddleName), symbol.Kind, symbol.MiddleName, symbol.InnerName);
         case TqsSymbolKind::InterfaceProperty:
         case TqsSymbolKind::InterfaceMethod:
         case TqsSymbolKind::InterfaceEvent:
-            return HasMember(FindInterface(symbol.MiddleName), symbol.Kind, symbol.InnerName);
+            return HasMember(FindInterface(symbol.MiddleName), symbol.Kind, symbol.MiddleName, symbol.InnerName);
         case TqsSymbolKind::Variable:
-            return HasVariable(symbol.MiddleName);
+            return ListsName(variables_, symbol.MiddleName);
         case TqsSymbolKind::Constant:
-            return HasConstant(symbol.MiddleName);
+            return ListsName(constants_, symbol.MiddleName);
         case TqsSymbolKind::ResourceString:
-            return HasResourceString(symbol.MiddleName);
+            return ListsName(resourceStrings_, symbol.MiddleName);
         default:
             return false;
     }

@@ -375,6 +375,48 @@ TEST(LibrarySymbolTable, ContainsSymbolAsksTheListOfItsKind) {
     EXPECT_EQ(type.Kind, K::Interface);
 }
 
+TEST(LibrarySymbolTable, ASymbolFoundTakesTheSpellingOfItsDeclaration) {
+    // Pascal ignores case, file names of pages do not: a reference in any
+    // case must name the topic of the declaration as declared.
+    auto table = SampleTable();
+    table->BuildMergedLists();
+    struct Case {
+        K kind;
+        const char* outer;
+        const char* middle;
+        const char* inner;
+        K kindAfter;
+        const char* outerAfter;
+        const char* middleAfter;
+        const char* innerAfter;
+    };
+    for (const Case& c : {
+             Case{K::Unit, "WIDGETS", "", "", K::Unit, "Widgets", "", ""},
+             Case{K::Class, "", "tbutton", "", K::Class, "", "TButton", ""},
+             Case{K::Interface, "", "iclickable", "", K::Interface, "", "IClickable", ""},
+             Case{K::UnresolvedType, "", "TCONTROL", "", K::Class, "", "TControl", ""},
+             Case{K::UnresolvedType, "", "tcolor", "", K::OtherType, "", "TColor", ""},
+             Case{K::Routine, "", "SHOW", "", K::Routine, "Widgets", "Show", ""},
+             Case{K::Routine, "base", "beep", "", K::Routine, "Base", "Beep", ""},
+             Case{K::ClassProperty, "", "tbutton", "CAPTION", K::ClassProperty, "", "TButton", "Caption"},
+             Case{K::ClassEvent, "", "TEDIT", "onchange", K::ClassEvent, "", "TEdit", "OnChange"},
+             Case{K::InterfaceMethod, "", "iroot", "release", K::InterfaceMethod, "", "IRoot", "Release"},
+             Case{K::Variable, "", "application", "", K::Variable, "", "Application", ""},
+             Case{K::Constant, "", "BLACK", "", K::Constant, "", "Black", ""},
+             Case{K::ResourceString, "", "serror", "", K::ResourceString, "", "SError", ""},
+         }) {
+        TqsSymbolName symbol;
+        symbol.SetSymbol(c.kind, c.outer, c.middle, c.inner);
+        symbol.LinkText = "as written";
+        EXPECT_TRUE(table->ContainsSymbol(symbol)) << c.middle << " " << c.inner;
+        EXPECT_EQ(symbol.Kind, c.kindAfter) << c.middle;
+        EXPECT_EQ(symbol.OuterName, c.outerAfter) << c.middle;
+        EXPECT_EQ(symbol.MiddleName, c.middleAfter) << c.middle;
+        EXPECT_EQ(symbol.InnerName, c.innerAfter) << c.middle;
+        EXPECT_EQ(symbol.LinkText, "as written") << c.middle;
+    }
+}
+
 TEST(LibrarySymbolTable, InfoBytesOfTheModelReadBack) {
     // An automated property is stored as public; a redeclared published
     // property that is read and written and a virtual abstract method group.

@@ -96,6 +96,14 @@ TEST_F(TocWriters, WinHelpBookWithLinkAndEmptyIDs) {
                              "2 Empty=\r\n1 Two=T2\r\n:Link x.hlp\r\n\r\n");
 }
 
+TEST_F(TocWriters, WinHelpContentsOfUTF8TopicsAreWindows1252) {
+    Add("main.topics",
+        "<Default Title=\"Caf\xC3\xA9 \xE9\"/><TopicBook Title=\"\xE2\x82\xAC\">"
+        "<Topic ID=\"T1\" Title=\"\xE4\xB8\xAD \xE9\"/></TopicBook>");
+    TqsVessaro_TocWriter_WinHelp writer;
+    EXPECT_EQ(Write(writer), ":Title Caf\xE9 \xE9\r\n1 \x80\r\n2 ? \xE9=T1\r\n");
+}
+
 TEST_F(TocWriters, HTMLHelpItemsAndLocalNames) {
     Add("main.topics",
         "<TopicBook Title=\"B &amp; \'q\'\"><Topic ID=\"T1\" Title=\'say \"x\"\'/>"

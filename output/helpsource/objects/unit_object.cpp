@@ -15,6 +15,7 @@
 #include "output/helpsource/objects/routine_group_object.h"
 #include "output/helpsource/objects/routine_object.h"
 #include "output/helpsource/objects/variable_object.h"
+#include "output/helpsource/unit_reference_texts.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/templato/template_parts.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -78,6 +79,10 @@ TQ4R_TemplatoObject_Unit::TQ4R_TemplatoObject_Unit() {
 
 void TQ4R_TemplatoObject_Unit::RegisterUnitQueries() {
     RegisterTextQuery("DependenciesLink", [this] { Output("DependenciesLink!"); });
+    // The units it uses as See links: linked wherever the output documents them.
+    RegisterTextQuery("UsesList", [this] { Output(UnitLinksText(RequireUnit().UsesReferences(), false)); });
+    RegisterTextQuery("InterfaceUsesList", [this] { Output(UnitLinksText(RequireUnit().UsesReferences(), true)); });
+    RegisterBooleanQuery("HasUses", [this] { return RequireUnit().UsesReferences().Count() > 0; });
     auto has = [this](const char* name, bool (TOPascal_Unit::*predicate)() const) {
         RegisterBooleanQuery(name, [this, predicate] { return (RequireUnit().*predicate)(); });
     };

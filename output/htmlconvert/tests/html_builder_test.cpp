@@ -28,6 +28,8 @@ const PageCase kPlainPageCases[] = {
     {"HrefOfATopicGetsItsSpelling", "<A HREF=\"idh_x#part\">x</A>", "<A HRef=\"IDH_X.htm#part\">x</A>"},
     {"HrefOfAnotherFileStays", "<A HREF=\"other.htm#part\">x</A>", "<A HRef=\"other.htm#part\">x</A>"},
     {"HrefInPage", "<A HREF=\"#here\">x</A>", "<A HRef=\"#here\">x</A>"},
+    {"EmptyLinkEndsWhereTheElementEnds", "<P><A HREF=\"idh_x\"/>x</P>", "<P><A HRef=\"IDH_X.htm\"></A>x</P>"},
+    {"EmptyAnchorEndsWhereTheElementEnds", "<P><A Name=\"here\"/>x</P>", "<P><A Name=\"here\"></A>x</P>"},
     {"FontPointsBecomeSize", "<Font Points=\"14\">x</Font>", "<Font Size=\"4\">x</Font>"},
     {"FontPointsNotANumber", "<Font Points=\"big\">x</Font>", "<Font Size=\"3\">x</Font>"},
     {"RelatedWritesNothing", "<Related K=\"a\"/>", ""},

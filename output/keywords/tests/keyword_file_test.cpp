@@ -116,15 +116,30 @@ TEST_F(KeywordFile, LongTextsAreCutToTheirLengthByteWithAWarning) {
     TWarningLogger logger;
     LoggerScope scope(logger);
     TqsDelphiHelpKeywords keywords;
-    // 254 ASCII bytes and then "é" in UTF-8: the cut would split it.
+    // 254 ASCII bytes and then "é" in UTF-8: one byte in the file.
     const std::string title = std::string(254, 'a') + "\xC3\xA9" + "tail";
     keywords.AddTopicKeywords(title, "ID", std::string(300, 'k'), "");
     ASSERT_EQ(keywords.KKeywords().size(), 1u);
     EXPECT_EQ(keywords.KKeywords()[0].Keyword, std::string(255, 'k'));
-    EXPECT_EQ(keywords.KKeywords()[0].TopicTitle, std::string(254, 'a'));
+    EXPECT_EQ(keywords.KKeywords()[0].TopicTitle, std::string(254, 'a') + "\xE9");
     EXPECT_EQ(logger.warnings.size(), 2u);
     keywords.WriteKeywordFile(scratch.File("cut.KWF"));
     EXPECT_EQ(ReadKeywordFile(scratch.File("cut.KWF"))[0].Keyword.size(), 255u);
+}
+
+TEST_F(KeywordFile, UTF8TextIsWrittenInWindows1252) {
+    TqsDelphiHelpKeywords keywords;
+    // "café", "€" (Windows-1252 has it), a character it lacks, and bytes
+    // that are Windows-1252 already.
+    keywords.AddTopicKeywords("Caf\xC3\xA9 \xE2\x82\xAC", "IDH_Caf\xC3\xA9", "\xE4\xB8\xAD;\xE9t\xE9", "caf\xC3\xA9");
+    keywords.WriteKeywordFile(scratch.File("utf8.KWF"));
+    const auto records = ReadKeywordFile(scratch.File("utf8.KWF"));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].Keyword, "caf\xE9");
+    EXPECT_EQ(records[0].TopicTitle, "Caf\xE9 \x80");
+    EXPECT_EQ(records[0].TopicID, "IDH_Caf\xE9");
+    EXPECT_EQ(records[1].Keyword, "?");
+    EXPECT_EQ(records[2].Keyword, "\xE9t\xE9");
 }
 
 TEST(KeywordFileCut, SplitsNoUTF8SequenceButAnyOtherBytes) {

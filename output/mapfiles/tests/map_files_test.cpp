@@ -13,6 +13,7 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/tests/scratch_directory.h"
 #include "output/categories/category_system.h"
+#include "output/mapfiles/map_file_names.h"
 #include "output/mapfiles/map_files.h"
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/topic_structure.h"
@@ -131,6 +132,60 @@ TEST_F(MapFiles, HeaderAndUnitText) {
               " Main                     =     2;  // Main page\r\n"
               " odd_id_x                 =     9;  // Odd  [--Fixed--]\r\n"
               "\r\nimplementation\r\nend.\r\n");
+}
+
+// The names of the entries of a written map file, in order: the word after
+// "#define" of a header, the one before "=" of a unit.
+std::vector<std::string> EntryNames(const std::string& text, bool header) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        if (header && line.rfind("#define ", 0) == 0)
+            names.push_back(line.substr(8, line.find(' ', 8) - 8));
+        else if (!header && line.find('=') != std::string::npos && line[0] == ' ')
+            names.push_back(line.substr(1, line.find(' ', 1) - 1));
+    }
+    return names;
+}
+
+TEST_F(MapFiles, EveryIdGetsOneNameThatCompiles) {
+    Add("/t/Clash.topics",
+        "<Topic ID=\"a-b\"/><Topic ID=\"a.b\"/><Topic ID=\"a_b\"/><Topic ID=\"IDH_begin\"/>"
+        "<Topic ID=\"IDH_Type\"/><Topic ID=\"IDH_Unit\"/><Topic ID=\"IDH_Class\"/>");
+    // The same topic again (the structure keeps the first), and an id whose
+    // name a header before has given to another.
+    Add("/t/Again.topics", "<Topic ID=\"A_B\"/><Topic ID=\"a+b\"/><Topic ID=\"IDH_end\"/>");
+    Build({"/t/Clash.topics", "/t/Again.topics"});
+    EXPECT_EQ(EntryNames(ReadFileBytes(options.MapsDirectory + "Clash.h"), true),
+              (std::vector<std::string>{"a_b_2", "a_b_3", "a_b", "IDH_begin", "IDH_Class", "IDH_Type", "IDH_Unit"}));
+    EXPECT_EQ(EntryNames(ReadFileBytes(options.MapsDirectory + "Clash.pas"), false),
+              (std::vector<std::string>{"a_b_2", "a_b_3", "a_b", "begin_", "Class_", "Type_", "Unit_"}));
+    EXPECT_EQ(EntryNames(ReadFileBytes(options.MapsDirectory + "Again.h"), true),
+              (std::vector<std::string>{"a_b_4", "IDH_end"}));
+    EXPECT_EQ(EntryNames(ReadFileBytes(options.MapsDirectory + "Again.pas"), false),
+              (std::vector<std::string>{"a_b", "end_"}));
+}
+
+TEST(MapFileNames, ClashesAndReservedWordsGetSuffixes) {
+    using L = TMapFileLanguage;
+    struct Case {
+        L language;
+        std::vector<std::string> texts;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {
+             Case{L::C, {"IDH_A", "IDH_B"}, {"IDH_A", "IDH_B"}},
+             // A text that is its own name keeps it, wherever it stands.
+             Case{L::C, {"a-b", "a.b", "a_b", "a_b_2"}, {"a_b_3", "a_b_4", "a_b", "a_b_2"}},
+             // Names differ in more than their letter case.
+             Case{L::C, {"x.y", "X_Y"}, {"x_y_2", "X_Y"}},
+             Case{L::C, {"int", "begin", "9"}, {"int_", "begin", "_9"}},
+             Case{L::Pascal, {"begin", "BEGIN_", "Type", "unit", "class", "operator", "int"},
+                  {"begin__2", "BEGIN_", "Type_", "unit_", "class_", "operator_", "int"}},
+             Case{L::Pascal, {"Main", "main"}, {"Main", "main_2"}},
+         })
+        EXPECT_EQ(MapFileNames(c.language, c.texts), c.names) << c.texts[0];
 }
 
 TEST(MapFilesDirectory, FromTheOutputDirectoryAndTheName) {

@@ -57,6 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](IqsRTFWriter& w) { w.WriteText("a{b}\\c\xE9\x80"); }, "a\\{b\\}\\\\c\\'E9\\'80"},
         TWriterCase{"TextLinesBreakAtLineFeedsAndKeepHighBytes",
                     [](IqsRTFWriter& w) { w.WriteTextLines("a\r\nb{\xE9"); }, "a\\line b\\{\xE9"},
+        // UTF-8 text goes into the Windows-1252 RTF as characters: the byte
+        // of the character, else a Unicode escape (a surrogate pair above
+        // U+FFFF); a byte that starts no UTF-8 sequence is Windows-1252.
+        TWriterCase{"TextOfUTF8IsWrittenInWindows1252",
+                    [](IqsRTFWriter& w) {
+                        w.WriteText("caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD \xEF\xBF\xBD \xF0\x9F\x98\x80 \xE9!");
+                    },
+                    "caf\\'E9 \\'80 \\u20013? \\u-3? \\u-10179?\\u-8704? \\'E9!"},
+        TWriterCase{"TextLinesOfUTF8AreWrittenInWindows1252",
+                    [](IqsRTFWriter& w) { w.WriteTextLines("caf\xC3\xA9\n\xE2\x82\xAC\xE4\xB8\xAD\xE9"); },
+                    "caf\xE9\\line \x80\\u20013?\xE9"},
+        TWriterCase{"FootnotesOfUTF8AreWrittenInWindows1252",
+                    [](IqsRTFWriter& w) { w.WriteFootnote('K', "caf\xC3\xA9;{\xE4\xB8\xAD}"); },
+                    "K{\\footnote K caf\xE9;\\{\\u20013?\\}}"},
+        TWriterCase{"JumpsOfUTF8AreWrittenInWindows1252",
+                    [](IqsRTFWriter& w) { w.WriteJump("\xE2\x82\xAC", "IDH_X"); }, "{\\uldb \\'80\\v IDH_X}"},
         TWriterCase{"NormalizedTextFoldsEveryRunOfControlBytes",
                     [](IqsRTFWriter& w) { w.WriteNormalizedText("  a \t\r\n b "); }, " a b "},
         TWriterCase{"EntityTextExpandsThePredefinedEntitiesOnly",

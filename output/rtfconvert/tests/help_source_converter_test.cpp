@@ -19,6 +19,13 @@ TEST_F(RTFConverterTest, ASmallTopicBecomesExactlyThisFile) {
                   kRTFEnd);
 }
 
+TEST_F(RTFConverterTest, TheTextOfAUTF8TopicIsWrittenInWindows1252) {
+    EXPECT_EQ(Convert("<Topic ID=\"T1\" Title=\"Caf\xC3\xA9 \xE2\x82\xAC\" K=\"caf\xC3\xA9\">"
+                      "<P>caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD</P></Topic>"),
+              kRTFStart + "#{\\footnote # T1}${\\footnote $ Caf\xE9 \x80}K{\\footnote K caf\xE9}" +
+                  "\\sa50\\sb50\\par caf\\'E9 \\'80 \\u20013?\\par\\page" + kRTFEnd);
+}
+
 struct ElementCase {
     const char* name;
     const char* content;  // inside <Topic ID="T">
@@ -64,9 +71,11 @@ const ElementCase kElementCases[] = {
     {"RawText", "<Raw Text=\"a{b}\"/>", " a\\{b\\}"},
     {"RawRTF", "<RawRTF>{\\b x}</RawRTF>", "{\\b x}"},
     {"RawData", "<RawData>a{\nb</RawData>", " a\\{\\line b"},
+    {"CodeOfUTF8InWindows1252", "<InlineCode>s := 'caf\xC3\xA9'; { \xE2\x82\xAC \xE4\xB8\xAD }</InlineCode>",
+     "{\\f2 s := 'caf\xE9'; {\\cf0\\b\\fs16 \\{ \x80 \\u20013? \\}}}"},
     {"PascalCodeBlockWritesNothing", "<CodeBlock Lang=\"Pascal\"><![CDATA[x := 1;]]></CodeBlock>", ""},
     {"IgnoredElements", "<IfHTML>h</IfHTML><RawHTML>r</RawHTML><IfWinHelp>w</IfWinHelp>", " w"},
-    {"CharacterReferences", "&#233;&#x20AC;&#x4E00;", " \\'E9\\'80?"},
+    {"CharacterReferences", "&#233;&#x20AC;&#x4E00;&#xD800;", " \\'E9\\'80\\u19968??"},
     {"PredefinedEntities", "a&lt;b&amp;c", " a<b&c"},
     {"Button", "<Button Caption=\"Go\" Macro=\"Exit()\"/>", "\\{button &Go, Exit()\\}"},
     {"RelatedWithAKeywordsBeforeK", "<Related A=\"a\" K=\"k\"/>",

@@ -81,6 +81,14 @@ TEST_F(HelpProjectFiles, HPJWithoutOptionsIsWarnedAndStillGetsItsFiles) {
     EXPECT_NE(text.find("[Windows]"), std::string::npos);
 }
 
+TEST_F(HelpProjectFiles, TheHPJTitleIsWindows1252) {
+    scratch.Write("Lib.hpj", "[OPTIONS]\r\n");
+    THelpProjectUpdate update = Update("Lib.hpj");
+    update.Title = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD";
+    ASSERT_TRUE(UpdateHPJFile(update));
+    EXPECT_NE(scratch.Read("Lib.hpj").find("Title=Caf\xE9 \x80 ?\r\n"), std::string::npos) << scratch.Read("Lib.hpj");
+}
+
 TEST_F(HelpProjectFiles, AMissingHPJIsNotMade) {
     EXPECT_FALSE(UpdateHPJFile(Update("Lib.hpj")));
     EXPECT_FALSE(std::filesystem::exists(scratch.File("Lib.hpj")));

@@ -250,6 +250,46 @@ TEST_F(TopicStructure, BuildingFromFilesAndReuse) {
     }
 }
 
+// Links only to the topics the structure holds, as a build's translator.
+class TopicsHeldTranslator : public TInterfacedObject, public IVessaro_CombinedLinkTranslator {
+public:
+    explicit TopicsHeldTranslator(TQ4RTOC& toc) : toc_(toc) {}
+    std::string SymbolToHyperLink(TqsSymbolName& symbol) override {
+        const std::string id = "idh_" + symbol.GetSimpleName();
+        return toc_.HasTopic(id) ? id + ".htm" : std::string();
+    }
+
+private:
+    TQ4RTOC& toc_;
+};
+
+// The contents of a master topic file name symbols whose topics come in
+// the files read after it: those links are made once the topics are there.
+TEST_F(TopicStructure, ContentsLinksToTopicsOfLaterFilesAreMadeAtTheEnd) {
+    ScratchDirectory scratch;
+    const IntfPtr<IqsCategory> drawing = categories->CreateCategory(nullptr, "Drawing");
+    AddEntry(*categories, *drawing, TqsSymbolKind::Class, "TLater");
+    AddEntry(*categories, *drawing, TqsSymbolKind::Class, "TLast");
+    const std::string master = scratch.Write(
+        "Master.topics",
+        "<QSHelpSource><TopicLink Class=\"TLater\"/><TopicLink Class=\"TNever\"/><CategoryTOC/></QSHelpSource>");
+    const std::string later = scratch.Write("Later.topics", "<QSHelpSource><Topic ID=\"idh_TLater\"/></QSHelpSource>");
+    const std::string last = scratch.Write("Last.topics", "<QSHelpSource><Topic ID=\"idh_TLast\"/></QSHelpSource>");
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    const IntfPtr<IVessaro_CombinedLinkTranslator> held(new TopicsHeldTranslator(toc));
+    RegisterMarkupParser();
+    toc.BuildTopicStructure(true, "help.chm", {master, later}, categories.get(), *reporter, nullptr, held.get(),
+                            symbols.get());
+    const std::string afterFirst = "link TLater [idh_TLater.htm]\n"
+                                   "link TNever []\n"
+                                   "book Drawing [] -> Overview [IDH_CAT_drawing]\n"
+                                   "  link TLater [idh_TLater.htm]\n";
+    EXPECT_EQ(Tree(*toc.FindTopicFileByFullName(master)), afterFirst + "  link TLast []\n");
+    // A later call (a build's second phase) links what its files hold.
+    toc.BuildTopicStructure(false, {}, {last}, categories.get(), *reporter, nullptr, held.get(), symbols.get());
+    EXPECT_EQ(Tree(*toc.FindTopicFileByFullName(master)), afterFirst + "  link TLast [idh_TLast.htm]\n");
+}
+
 // A build goes on past a topic file that does not parse: the file is an
 // error in the messages naming it and the place, and is left out.
 TEST_F(TopicStructure, AnUnreadableTopicFileIsAnErrorAndLeftOut) {
