@@ -25,6 +25,7 @@ import sys
 TOOL, VESSARO, SOURCES, SCRATCH = sys.argv[1:5]
 PROJECT_DIR = os.path.join(SCRATCH, "MimeLib")
 PROJECT = os.path.join(PROJECT_DIR, "MimeLib.Q4RProject")
+MAP_IDS = ("a-b", "a.b", "a_b", "idh_begin", "IDH_Type", "IDH_Unit", "IDH_Class")
 failures = []
 
 
@@ -64,6 +65,14 @@ def make_and_build():
         sys.exit("expected the settings Implementation and BuildMapFiles in the new project, found %d" % count)
     with open(PROJECT, "w", encoding="utf-8") as f:
         f.write(text)
+    # Topics whose ids clash once made names, or leave a reserved word once
+    # "IDH_" is stripped, for the map files.
+    topics = os.path.join(PROJECT_DIR, "MimeLib.topics")
+    with open(topics, encoding="utf-8") as f:
+        text = f.read()
+    extra = "".join('  <Topic ID="%s" Title="Map %s"><P>x</P></Topic>\n' % (id, id) for id in MAP_IDS)
+    with open(topics, "w", encoding="utf-8") as f:
+        f.write(text.replace("<QSHelpSource>\n", "<QSHelpSource>\n" + extra, 1))
     run([VESSARO, PROJECT, "-batch"])
 
 
@@ -180,9 +189,66 @@ def check_other_outputs():
         fail("the WinHelp output wrote no MimeMessages.rtf")
 
 
-# The checks of the build; the links, see-also, RTF text and map files of
-# the same build belong here too.
-CHECKS = [check_class_pages, check_unit_page, check_listing, check_start_page, check_other_outputs]
+def check_links():
+    """No dead link in the plain HTML or inside the compiled help file,
+    whatever letter case the sources spell a reference in."""
+    run([TOOL, "links", html_folder()])
+    chm = glob.glob(os.path.join(PROJECT_DIR, "**", "MimeLib.chm"), recursive=True)
+    if chm:
+        run([TOOL, "links", os.path.dirname(chm[0]), "--chm", chm[0]])
+    attachment = page("IDH_Class_TAttachment.htm")
+    if "IDH_Class_TMimePart.htm" not in links(attachment):
+        fail("the ancestor spelt TMimepart does not link the page of TMimePart")
+
+
+def check_see_also():
+    message = page("IDH_Class_TMimeMessage.htm")
+    see_also = message.split("See also</H3>", 1)[1] if "See also</H3>" in message else ""
+    if "IDH_Class_TMimePart.htm" not in links(see_also):
+        fail("the see-also entry TMimepart is no link to TMimePart's page")
+    if "IDH_Unit_MimeParts.htm" not in links(page("IDH_Unit_MimeMessages.htm")):
+        fail("the unit's see-also entry MimeParts is no link")
+
+
+def check_rtf_text():
+    rtfs = glob.glob(os.path.join(PROJECT_DIR, "**", "MimeMessages.rtf"), recursive=True)
+    if not rtfs:
+        return
+    with open(rtfs[0], "rb") as f:
+        rtf = f.read().decode("latin-1")
+    if "caf\\'e9" not in rtf.lower():
+        fail("the RTF does not hold café as Windows-1252 (caf\\'e9)")
+    if "\\'80" not in rtf and "\\u8364?" not in rtf:
+        fail("the RTF does not hold the euro sign as \\'80 or \\u8364?")
+    if "\xc3" in rtf:
+        fail("the RTF holds UTF-8 bytes")
+
+
+PASCAL_RESERVED = {"begin", "end", "type", "unit", "class", "interface", "implementation", "const", "var"}
+
+
+def check_map_files():
+    headers = glob.glob(os.path.join(PROJECT_DIR, "**", "*.h"), recursive=True)
+    units = glob.glob(os.path.join(PROJECT_DIR, "**", "*.pas"), recursive=True)
+    if not headers or not units:
+        fail("the build wrote no map files (headers %s, units %s)" % (headers, units))
+    for header in headers:
+        names = []
+        with open(header, encoding="latin-1") as f:
+            names += re.findall(r"^#define\s+(\S+)", f.read(), re.M)
+        if len(names) < len(MAP_IDS) or len(names) != len(set(n.lower() for n in names)):
+            fail("the map header %s does not define each of the %d ids once: %s" % (header, len(MAP_IDS), names))
+    for unit in units:
+        with open(unit, encoding="latin-1") as f:
+            constants = re.findall(r"^\s*(\w+)\s*=\s*\d+;", f.read(), re.M)
+        if len(constants) < len(MAP_IDS) or len(constants) != len(set(c.lower() for c in constants)):
+            fail("the map unit %s names a constant twice" % unit)
+        if PASCAL_RESERVED & set(c.lower() for c in constants):
+            fail("the map unit %s uses a reserved word as a name" % unit)
+
+
+CHECKS = [check_class_pages, check_unit_page, check_listing, check_start_page, check_other_outputs, check_links,
+          check_see_also, check_rtf_text, check_map_files]
 
 make_and_build()
 for check in CHECKS:

@@ -10,7 +10,7 @@ uses
 type
   {: A message: a part that holds other parts. Its subject may read
      "café €", written in UTF-8.
-     @SeeAlso TMimePart }
+     @SeeAlso TMimepart }
   TMimeMessage = class(TMimePart)
   public
     {: The size of the message with all its parts. }
