@@ -4,9 +4,10 @@
 # <prefix>.<Suite> and labelled <prefix>: each runs the binary once with
 # --gtest_filter=<Suite>.*, so a sanitized binary starts once per suite
 # rather than once per test, while a failure still names its suite in the
-# CTest report and its tests in the output. The suites are listed after each
-# link of the binary (list_gtest_suites.cmake); CTest reads the list when it
-# runs.
+# CTest report and its tests in the output; one more test,
+# <prefix>.AllShuffled, runs the whole binary in one process in a random
+# order. The suites are listed after each link of the binary
+# (list_gtest_suites.cmake); CTest reads the list when it runs.
 function(vessaro_add_test_suites target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX;WORKING_DIRECTORY" "ENVIRONMENT")
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)

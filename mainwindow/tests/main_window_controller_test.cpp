@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/tests/outputs_fixture.h"
+#include "project/tests/project_test_data.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
 
@@ -46,24 +48,15 @@ void AddMessage(IQ4RBuildProcess_ExecuteTaskArgs& args, const std::string& text,
 }
 
 // The shipped schemas are found from the project subsystem's test data.
-void PointTestDataAtTheProjectTests() {
-    static const std::string projectData = [] {
-        const char* own = std::getenv("VESSARO_TEST_DATA");
-        const std::filesystem::path root =
-            std::filesystem::path(own ? own : "data").parent_path().parent_path().parent_path();
-        return (root / "project" / "tests" / "data").string();
-    }();
-    setenv("VESSARO_TEST_DATA", projectData.c_str(), 1);
-}
-
 class MainWindow : public OutputsFixture {
 protected:
     void SetUp() override {
-        PointTestDataAtTheProjectTests();
+        projectData_.emplace();
         OutputsFixture::SetUp();
     }
     void TearDown() override {
         OutputsFixture::TearDown();
+        projectData_.reset();
     }
     // Registers tasks run once per build in this order, each doing its body,
     // then makes the registry; a project file "Lib" with one HTML Help
@@ -86,6 +79,9 @@ protected:
     std::string Log() const { return scratch.Read("P/Lib.log"); }
 
     MainWindowController batch{false};
+
+private:
+    std::optional<ProjectTestDataScope> projectData_;
 };
 
 TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
