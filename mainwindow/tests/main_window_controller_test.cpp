@@ -166,6 +166,36 @@ TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {
     EXPECT_FALSE(batch.Project()->GetModified());
 }
 
+// A clean batch build is not run again while nothing changed; one with a
+// failed task keeps no record, so the next one runs in full and fails again.
+TEST_F(MainWindow, OnlyACleanBatchBuildIsSkippedTheNextTime) {
+    bool fail = false;
+    int runs = 0;
+    const std::string file = Prepare({{"Write", [&](auto&) {
+                                           ++runs;
+                                           if (fail) throw Exception("disk full");
+                                       }}});
+    const std::string record = ProjectDirectory() + "LocalCache/BuildRecord.txt";
+    const struct {
+        bool fail;
+        int runs;
+        bool recorded;
+        int failed;
+    } cases[] = {{false, 1, true, 0}, {true, 2, false, 1}};
+    for (const auto& c : cases) {
+        fail = c.fail;
+        runs = 0;
+        std::filesystem::remove(record);
+        for (int build = 0; build < 2; ++build) {
+            MainWindowController again{false};
+            again.BatchBuild({file, "-batch"});
+            EXPECT_EQ(again.LastBuild().failed, c.failed) << "failing " << c.fail << ", build " << build;
+        }
+        EXPECT_EQ(runs, c.runs) << "failing " << c.fail;
+        EXPECT_EQ(std::filesystem::exists(record), c.recorded) << "failing " << c.fail;
+    }
+}
+
 TEST_F(MainWindow, TheBuildEntryNeedsASavedProjectWithAnOutput) {
     Prepare({{"Only", [](auto&) {}}});
     MainWindowController window(true);
@@ -183,7 +213,8 @@ TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
     window.OpenProject(file);
     ASSERT_TRUE(window.HasProject());
     scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
-    EXPECT_NE(MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); }), "(no exception)");
+    const std::string message = MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); });
+    EXPECT_NE(message.find("'Unknown element: <Nonsense>'"), std::string::npos) << message;
     EXPECT_FALSE(window.HasProject());
 }
 
@@ -197,7 +228,8 @@ TEST_F(MainWindow, AnOlderProjectIsConvertedWhenTheUserAgrees) {
     MainWindowController window(true);
 
     HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
-    EXPECT_NE(MessageOf([&] { window.OpenProject(old); }), "(no exception)");
+    // Declined: the opening stops silently.
+    EXPECT_THROW(window.OpenProject(old), EAbort);
     HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     EXPECT_TRUE(std::filesystem::exists(old));
     EXPECT_FALSE(std::filesystem::exists(ProjectDirectory() + "Guide.Q4RProject"));
