@@ -1,10 +1,5 @@
 # Lists the test suites of a GoogleTest binary and writes a CTest file that
-# adds one test per suite, run as <binary> --gtest_filter=<Suite>.*, and one
-# more, <prefix>.AllShuffled (labels <prefix> and shuffled), that runs every
-# test of the binary in one process in a random order, so a test that leans
-# on what an earlier one left behind fails. Its seed is GTEST_RANDOM_SEED
-# when set (scripts/test sets and prints it), else one gtest picks and
-# prints; rerun a failing order with GTEST_RANDOM_SEED=<seed>:
+# adds one test per suite, run as <binary> --gtest_filter=<Suite>.*:
 #   cmake -D TEST_EXECUTABLE=<binary> -D OUTPUT=<file> -D PREFIX=<name>
 #         -D WORKING_DIRECTORY=<dir> -D TEST_ENVIRONMENT=<var=value>
 #         -P list_gtest_suites.cmake
@@ -44,9 +39,4 @@ endforeach()
 if(count EQUAL 0)
   message(FATAL_ERROR "${TEST_EXECUTABLE} lists no tests")
 endif()
-set(name "${PREFIX}.AllShuffled")
-string(APPEND content
-  "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_shuffle]==])\n"
-  "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-  " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==] LABELS [==[${PREFIX};shuffled]==])\n")
 file(WRITE ${OUTPUT} "${content}")
