@@ -7,6 +7,13 @@
 # CTest report and its tests in the output. The suites are listed after each
 # link of the binary (list_gtest_suites.cmake); CTest reads the list when it
 # runs.
+#
+# One more test, <prefix>.AllShuffled (labels <prefix> and shuffled), runs
+# every test of the binary in one process in a random order, so a test that
+# leans on what an earlier one left behind fails. Its seed is
+# GTEST_RANDOM_SEED when set (scripts/test sets and prints it), else one
+# gtest picks and prints; GTEST_RANDOM_SEED=<seed> runs a failing order
+# again. It takes as long as all the suites together, hence its own timeout.
 function(vessaro_add_test_suites target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX;WORKING_DIRECTORY" "ENVIRONMENT")
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
@@ -21,11 +28,16 @@ function(vessaro_add_test_suites target)
             -P ${PROJECT_SOURCE_DIR}/cmake/list_gtest_suites.cmake
     BYPRODUCTS ${suites_file}
     VERBATIM)
-  file(WRITE ${include_file}
+  set(shuffled ${ARG_PREFIX}.AllShuffled)
+  string(CONCAT content
     "if(EXISTS [==[${suites_file}]==])\n"
     "  include([==[${suites_file}]==])\n"
+    "  add_test([==[${shuffled}]==] [==[$<TARGET_FILE:${target}>]==] --gtest_shuffle)\n"
+    "  set_tests_properties([==[${shuffled}]==] PROPERTIES WORKING_DIRECTORY [==[${ARG_WORKING_DIRECTORY}]==]"
+    " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==] LABELS [==[${ARG_PREFIX};shuffled]==] TIMEOUT 1200)\n"
     "else()\n"
     "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
     "endif()\n")
+  file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

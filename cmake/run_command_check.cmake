@@ -2,11 +2,12 @@
 # exit code and its output:
 #   cmake -DCHECK_FILE=<expectations> -P run_command_check.cmake -- <command> [<arg>...]
 # The expectations file sets check_exit_code, check_output (a regular
-# expression matched against standard output and standard error merged) and
-# check_scratch_root. The command runs with XDG configuration, cache and data
-# directories and a TMPDIR of its own, in a fresh scratch directory that is
-# removed afterwards, so no check reads the user's settings or another
-# check's files.
+# expression matched against standard output and standard error merged),
+# check_timeout (seconds the command may run), check_working_directory
+# (empty: the test's own) and check_scratch_root. The command runs with XDG
+# configuration, cache and data directories and a TMPDIR of its own, in a
+# fresh scratch directory that is removed afterwards, so no check reads the
+# user's settings or another check's files.
 
 include(${CHECK_FILE})
 
@@ -40,16 +41,24 @@ set(ENV{XDG_CACHE_HOME} ${scratch}/cache)
 set(ENV{XDG_DATA_HOME} ${scratch}/data)
 set(ENV{TMPDIR} ${scratch}/tmp)
 
+set(in_directory)
+if(check_working_directory)
+  set(in_directory WORKING_DIRECTORY ${check_working_directory})
+endif()
 execute_process(COMMAND ${command}
+                ${in_directory}
                 RESULT_VARIABLE exit_code
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE output
-                TIMEOUT 240)
+                TIMEOUT ${check_timeout})
 file(REMOVE_RECURSE ${scratch})
 
 message(NOTICE "${output}")
 set(faults)
-if(NOT exit_code STREQUAL check_exit_code)
+if(exit_code MATCHES "timeout")
+  # Stopped: the output so far is no answer.
+  message(FATAL_ERROR "the command did not end within ${check_timeout} seconds (${exit_code})")
+elseif(NOT exit_code STREQUAL check_exit_code)
   list(APPEND faults "exit code ${exit_code}, expected ${check_exit_code}")
 endif()
 if(NOT output MATCHES "${check_output}")

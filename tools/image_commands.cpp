@@ -3,6 +3,8 @@
 // bitmaps of a component-image resource file, drawing their palette buttons;
 // images build: a build's image handler run for one output of a project.
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -56,8 +58,21 @@ IntfPtr<I> FindImageAddIn(const std::vector<IntfPtr<TqsQ4XImageAddIn_Base>>& add
     return nullptr;
 }
 
+// The colour of a pixel as 0xRRGGBB, through the palette in the palette
+// formats.
+std::uint32_t ColourAt(const TqsBitmap& bitmap, int x, int y) {
+    const std::uint32_t pixel = bitmap.At(x, y);
+    if (bitmap.PixelFormat == BitmapPixelFormat::Bit1 || bitmap.PixelFormat == BitmapPixelFormat::Bit4 ||
+        bitmap.PixelFormat == BitmapPixelFormat::Bit8)
+        return pixel < bitmap.Palette.size() ? bitmap.Palette[pixel] & 0xFFFFFF : 0xFFFFFFFF;
+    return pixel & 0xFFFFFF;
+}
+
 // Options --bpp N and --mono set the writer's settings (Monochrome is 0
 // unless --mono is given); without them the writer gets what the reader found.
+// The written file is read back by the reader of its format: the report is
+// what it holds (size, depth, a digest of its pixels' colours and how many
+// differ from the source's), not what the writer was asked for.
 int ConvertImage(const std::vector<std::string>& args, std::ostream& out) {
     std::vector<std::string> files;
     std::string bits;
@@ -98,8 +113,32 @@ int ConvertImage(const std::vector<std::string>& args, std::ostream& out) {
     }
     if (!writer->WriteImage(&bitmap, parameters.get(), files[1]))
         throw Exception("Problems writing image file: " + files[1]);
-    out << bitmap.Width << 'x' << bitmap.Height << " BitsPerPixel=" << parameters->GetValueDef("BitsPerPixel", "")
-        << " Monochrome=" << parameters->GetValueDef("Monochrome", "") << '\n';
+
+    const IntfPtr<IqsImageReader> back = FindImageAddIn<IqsImageReader>(readers, ImageFormatOf(files[1]));
+    IntfPtr<TqsImageParameters> found(new TqsImageParameters);
+    TqsBitmap written;
+    if (!back || !back->ReadImage(files[1], found.get(), &written))
+        throw Exception("The written image file cannot be read back: " + files[1]);
+    if (!found->Contains("BitsPerPixel")) {
+        found->AddNew("BitsPerPixel", std::to_string(PixelFormatToBitsPerPixel(written.PixelFormat)), false);
+        found->AddNew("Monochrome", written.Monochrome() ? "1" : "0", false);
+    }
+    // Of another size, every pixel counts as changed. The digest is the
+    // 32-bit FNV-1a hash of the colours, row by row.
+    const bool sameSize = written.Width == bitmap.Width && written.Height == bitmap.Height;
+    int changed = sameSize ? 0 : written.Width * written.Height;
+    std::uint32_t digest = 2166136261u;
+    for (int y = 0; y < written.Height; ++y)
+        for (int x = 0; x < written.Width; ++x) {
+            const std::uint32_t colour = ColourAt(written, x, y);
+            for (int shift = 16; shift >= 0; shift -= 8) digest = (digest ^ ((colour >> shift) & 0xFF)) * 16777619u;
+            if (sameSize) changed += colour != ColourAt(bitmap, x, y);
+        }
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", digest);
+    out << written.Width << 'x' << written.Height << " BitsPerPixel=" << found->GetValueDef("BitsPerPixel", "")
+        << " Monochrome=" << found->GetValueDef("Monochrome", "") << " pixels " << hex << ", " << changed
+        << " changed\n";
     return 0;
 }
 
@@ -245,8 +284,9 @@ int BuildImages(const std::vector<std::string>& args, std::ostream& out) {
 
 void AddImageCommands(CommandTable& table) {
     table.push_back({"image convert", "[--bpp N] [--mono] <source> <target>",
-                     "convert a picture by the formats of the file extensions; prints its size and the "
-                     "writer's settings",
+                     "convert a picture by the formats of the file extensions; prints the size and depth of the "
+                     "written file as read back, a digest of its pixels' colours and how many differ from the "
+                     "source",
                      kAnyArgumentCount, ConvertImage});
     table.push_back({"image res", "<file> [--palette <directory>]",
                      "list the named bitmaps of a component-image resource file (.dcr, .res); with "

@@ -1,5 +1,7 @@
 #include "foundation/markup/document_loading.h"
 
+#include <utility>
+
 #include "foundation/base/errors.h"
 
 namespace vessaro {
@@ -11,7 +13,7 @@ DocumentParsers& Parsers() {
 }
 }  // namespace
 
-void SetDocumentParsers(DocumentParsers parsers) { Parsers() = std::move(parsers); }
+DocumentParsers SetDocumentParsers(DocumentParsers parsers) { return std::exchange(Parsers(), std::move(parsers)); }
 
 IntfPtr<IqsQ4RMLDocument> ParseDocumentFile(const std::string& fileName, TSGML_DTD* schema) {
     if (!Parsers().ParseFile) RaiseInternalError("No markup parser is installed.", "ParseDocumentFile");

@@ -23,8 +23,9 @@ struct DocumentParsers {
         ParseText;
 };
 
-// Replaces the installed parse routines; empty members remove them.
-void SetDocumentParsers(DocumentParsers parsers);
+// Replaces the installed parse routines (empty members remove them) and
+// answers the ones replaced, so that a caller can put them back.
+DocumentParsers SetDocumentParsers(DocumentParsers parsers);
 
 // The installed routines; raise an internal error when none is installed.
 IntfPtr<IqsQ4RMLDocument> ParseDocumentFile(const std::string& fileName, TSGML_DTD* schema);

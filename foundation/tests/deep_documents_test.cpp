@@ -130,9 +130,13 @@ TEST(DeepDocuments, AFragmentCountsFromTheLevelOfItsTarget) {
 
 class DeepFiles : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterMarkupParser(); }
-    void TearDown() override { SetDocumentParsers({}); }
+    void SetUp() override {
+        savedParsers = SetDocumentParsers({});
+        RegisterMarkupParser();
+    }
+    void TearDown() override { SetDocumentParsers(std::move(savedParsers)); }
     ScratchDirectory scratch;
+    DocumentParsers savedParsers;
 };
 
 // Every reader of the system loads its files through the installed parser.

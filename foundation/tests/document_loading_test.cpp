@@ -16,12 +16,13 @@ protected:
     void SetUp() override {
         schema.AddElementType(schema.Name, 1, kContentMixed);
         schema.Prepare();
-        SetDocumentParsers({[this](const std::string& fileName, TSGML_DTD* s) { return Parse(fileName, s); },
-                            [this](const std::string& source, std::string_view text, TSGML_DTD* s) {
-                                return Parse(source + ":" + std::string(text), s);
-                            }});
+        savedParsers =
+            SetDocumentParsers({[this](const std::string& fileName, TSGML_DTD* s) { return Parse(fileName, s); },
+                                [this](const std::string& source, std::string_view text, TSGML_DTD* s) {
+                                    return Parse(source + ":" + std::string(text), s);
+                                }});
     }
-    void TearDown() override { SetDocumentParsers({}); }
+    void TearDown() override { SetDocumentParsers(std::move(savedParsers)); }
 
     // Gives a document for sources starting with "good", none for others.
     IntfPtr<IqsQ4RMLDocument> Parse(const std::string& source, TSGML_DTD* s) {
@@ -34,6 +35,7 @@ protected:
 
     TSGML_DTD schema{UniqueSchemaName("Loading")};
     std::vector<std::string> asked;
+    DocumentParsers savedParsers;
 };
 
 TEST_F(DocumentLoading, LoadsThroughTheInstalledParser) {

@@ -22,13 +22,14 @@ protected:
     void SetUp() override {
         schema.AddElementType(schema.Name, 1, kContentMixed);
         schema.Prepare();
-        SetDocumentParsers({[this](const std::string& fileName, TSGML_DTD* s) {
+        savedParsers = SetDocumentParsers({[this](const std::string& fileName, TSGML_DTD* s) {
                                 parsed.push_back(fileName);
                                 return Document(s);
                             },
                             nullptr});
     }
-    void TearDown() override { SetDocumentParsers({}); }
+    void TearDown() override { SetDocumentParsers(std::move(savedParsers)); }
+    DocumentParsers savedParsers;
 
     IntfPtr<IqsQ4RMLDocument> Document(TSGML_DTD* s) {
         IntfPtr<IqsQ4RMLDocument> document(new TSGML_Document(s));

@@ -89,9 +89,10 @@ TEST(LogDocument, TaskNamesReadBackIntact) {
     TSGML_DTD schema("QSLog");
     schema.Prepare();
     schema.RootElementType->NamespaceWildcard = kWildcardAny;
+    DocumentParsers saved = SetDocumentParsers({});
     RegisterMarkupParser();
     IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromString(WriteLogAsDocument(logger), &schema);
-    SetDocumentParsers({});
+    SetDocumentParsers(std::move(saved));
     ASSERT_NE(document, nullptr);
     std::vector<std::string> read;
     std::function<void(TSGML_element*)> collect = [&](TSGML_element* element) {

@@ -278,12 +278,16 @@ TEST(MarkupParser, MessagesGoToTheListTheCallerSupplies) {
 
 class MarkupParserFiles : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterMarkupParser(); }
+    void SetUp() override {
+        savedParsers = SetDocumentParsers({});
+        RegisterMarkupParser();
+    }
     void TearDown() override {
-        SetDocumentParsers({});
+        SetDocumentParsers(std::move(savedParsers));
         TheErrorViewer().reset();
     }
     ScratchDirectory scratch;
+    DocumentParsers savedParsers;
 };
 
 TEST_F(MarkupParserFiles, LoadingRaisesTheFirstErrorWithoutAnErrorViewer) {

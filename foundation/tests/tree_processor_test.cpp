@@ -231,26 +231,31 @@ public:
 
 class ConvertFile : public TreeProcessor {
 protected:
-    void TearDown() override { SetDocumentParsers({}); }
+    void TearDown() override {
+        if (savedParsers) SetDocumentParsers(std::move(*savedParsers));
+    }
 
     // "Parses" every file into the given tree.
     void InstallParser(std::function<std::unique_ptr<TSGML_element>()> makeRoot) {
-        SetDocumentParsers({[this, makeRoot](const std::string& fileName, TSGML_DTD* parsedWith) {
-                                parsed += fileName + ";";
-                                IntfPtr<IqsQ4RMLDocument> document;
-                                if (parsedWith != schema.get()) return document;
-                                std::unique_ptr<TSGML_element> root = makeRoot();
-                                if (!root) return document;
-                                document = IntfPtr<IqsQ4RMLDocument>(new TSGML_Document(schema.get()));
-                                document->GetContainer()->AddSubItem(std::move(root));
-                                return document;
-                            },
-                            nullptr});
+        const auto parse = [this, makeRoot](const std::string& fileName, TSGML_DTD* parsedWith) {
+            parsed += fileName + ";";
+            IntfPtr<IqsQ4RMLDocument> document;
+            if (parsedWith != schema.get()) return document;
+            std::unique_ptr<TSGML_element> root = makeRoot();
+            if (!root) return document;
+            document = IntfPtr<IqsQ4RMLDocument>(new TSGML_Document(schema.get()));
+            document->GetContainer()->AddSubItem(std::move(root));
+            return document;
+        };
+        DocumentParsers replaced = SetDocumentParsers({parse, nullptr});
+        // The first ones replaced are put back when the test ends.
+        if (!savedParsers) savedParsers = std::move(replaced);
     }
 
     TTaskLogger logger;
     LoggerScope scope{logger};
     std::string parsed;
+    std::optional<DocumentParsers> savedParsers;
 };
 
 TEST_F(ConvertFile, ConvertsTheNormalisedTreeInsideALogTask) {

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh component registry with the framework's package and resource
 // loaders, the schema services and the schema of ".components" files; the
-// packages of tests/data/packages; messages shown to the user recorded.
+// packages of tests/data/packages; messages shown to the user recorded. The
+// property system the packages fill is a fresh one too, dropped when the
+// test ends.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "framework/application/resource_loader_registration.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_kinds.h"
+#include "framework/properties/property_system.h"
 #include "framework/resources/builtin_schema_registration.h"
 #include "framework/resources/schema_services.h"
 
@@ -88,6 +91,8 @@ inline void ZipDirectory(const std::string& directory, const std::string& archiv
 class ResourcePackageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedPropertySystem_ = ThePropertySystem();
+        ThePropertySystem() = IntfPtr<IQ4XPropertySystem>(new TqsPropertySystem);
         ASSERT_TRUE(ComponentsSchema());
         SetUIHost(nullptr);
         HeadlessHost().SetOutput(nullptr);
@@ -102,6 +107,7 @@ protected:
         TheComponentRegistry() = nullptr;
         SetDTDProviderLookup(nullptr);
         HeadlessHost().SetOutput(&std::cerr);
+        ThePropertySystem() = savedPropertySystem_;
     }
     // Makes the registry once the test has registered what it adds.
     IQ4XApplication& Registry() {
@@ -137,6 +143,7 @@ protected:
 
 private:
     size_t shownBefore_ = 0;
+    IntfPtr<IQ4XPropertySystem> savedPropertySystem_;
 };
 
 }  // namespace vessaro::testing_support

@@ -48,17 +48,18 @@ protected:
         RegisterSchemaServices(*factory);
         // The parser is not part of these tests: a "parse" hands out the
         // document prepared for the source name.
-        SetDocumentParsers({nullptr, [this](const std::string& source, std::string_view, TSGML_DTD* schema) {
-                                EXPECT_EQ(schema, &metaSchema);
-                                const auto found = documents.find(source);
-                                return found == documents.end() ? nullptr : found->second();
-                            }});
+        const auto parse = [this](const std::string& source, std::string_view, TSGML_DTD* schema) {
+            EXPECT_EQ(schema, &metaSchema);
+            const auto found = documents.find(source);
+            return found == documents.end() ? nullptr : found->second();
+        };
+        savedParsers = SetDocumentParsers({nullptr, parse});
     }
     void TearDown() override {
         TheApp().reset();
         TheComponentRegistry() = nullptr;
         SetDTDProviderLookup(nullptr);
-        SetDocumentParsers({});
+        SetDocumentParsers(std::move(savedParsers));
     }
 
     // A schema file naming the schema, with element types of the given names.
@@ -86,6 +87,7 @@ protected:
     TSGML_DTD metaSchema{UniqueSchemaName("MetaStandIn")};
     IntfPtr<TQ4XStandardComponentFactory> factory{new TQ4XStandardComponentFactory};
     std::map<std::string, std::function<IntfPtr<IqsQ4RMLDocument>()>> documents;
+    DocumentParsers savedParsers;
 };
 
 TEST_F(SchemaServices, SchemasAreFoundByNameThroughTheRegisteredProvider) {

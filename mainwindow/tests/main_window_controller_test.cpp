@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/tests/outputs_fixture.h"
+#include "project/tests/project_test_data.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
 
@@ -46,24 +48,15 @@ void AddMessage(IQ4RBuildProcess_ExecuteTaskArgs& args, const std::string& text,
 }
 
 // The shipped schemas are found from the project subsystem's test data.
-void PointTestDataAtTheProjectTests() {
-    static const std::string projectData = [] {
-        const char* own = std::getenv("VESSARO_TEST_DATA");
-        const std::filesystem::path root =
-            std::filesystem::path(own ? own : "data").parent_path().parent_path().parent_path();
-        return (root / "project" / "tests" / "data").string();
-    }();
-    setenv("VESSARO_TEST_DATA", projectData.c_str(), 1);
-}
-
 class MainWindow : public OutputsFixture {
 protected:
     void SetUp() override {
-        PointTestDataAtTheProjectTests();
+        projectData_.emplace();
         OutputsFixture::SetUp();
     }
     void TearDown() override {
         OutputsFixture::TearDown();
+        projectData_.reset();
     }
     // Registers tasks run once per build in this order, each doing its body,
     // then makes the registry; a project file "Lib" with one HTML Help
@@ -86,6 +79,9 @@ protected:
     std::string Log() const { return scratch.Read("P/Lib.log"); }
 
     MainWindowController batch{false};
+
+private:
+    std::optional<ProjectTestDataScope> projectData_;
 };
 
 TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
@@ -171,6 +167,36 @@ TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {
     EXPECT_FALSE(batch.Project()->GetModified());
 }
 
+// A clean batch build is not run again while nothing changed; one with a
+// failed task keeps no record, so the next one runs in full and fails again.
+TEST_F(MainWindow, OnlyACleanBatchBuildIsSkippedTheNextTime) {
+    bool fail = false;
+    int runs = 0;
+    const std::string file = Prepare({{"Write", [&](auto&) {
+                                           ++runs;
+                                           if (fail) throw Exception("disk full");
+                                       }}});
+    const std::string record = ProjectDirectory() + "LocalCache/BuildRecord.txt";
+    const struct {
+        bool fail;
+        int runs;
+        bool recorded;
+        int failed;
+    } cases[] = {{false, 1, true, 0}, {true, 2, false, 1}};
+    for (const auto& c : cases) {
+        fail = c.fail;
+        runs = 0;
+        std::filesystem::remove(record);
+        for (int build = 0; build < 2; ++build) {
+            MainWindowController again{false};
+            again.BatchBuild({file, "-batch"});
+            EXPECT_EQ(again.LastBuild().failed, c.failed) << "failing " << c.fail << ", build " << build;
+        }
+        EXPECT_EQ(runs, c.runs) << "failing " << c.fail;
+        EXPECT_EQ(std::filesystem::exists(record), c.recorded) << "failing " << c.fail;
+    }
+}
+
 TEST_F(MainWindow, TheBuildEntryNeedsASavedProjectWithAnOutput) {
     Prepare({{"Only", [](auto&) {}}});
     MainWindowController window(true);
@@ -188,7 +214,8 @@ TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
     window.OpenProject(file);
     ASSERT_TRUE(window.HasProject());
     scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
-    EXPECT_NE(MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); }), "(no exception)");
+    const std::string message = MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); });
+    EXPECT_NE(message.find("'Unknown element: <Nonsense>'"), std::string::npos) << message;
     EXPECT_FALSE(window.HasProject());
 }
 
@@ -202,7 +229,8 @@ TEST_F(MainWindow, AnOlderProjectIsConvertedWhenTheUserAgrees) {
     MainWindowController window(true);
 
     HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
-    EXPECT_NE(MessageOf([&] { window.OpenProject(old); }), "(no exception)");
+    // Declined: the opening stops silently.
+    EXPECT_THROW(window.OpenProject(old), EAbort);
     HeadlessHost().SetAnswer(HeadlessAnswer::Affirmative);
     EXPECT_TRUE(std::filesystem::exists(old));
     EXPECT_FALSE(std::filesystem::exists(ProjectDirectory() + "Guide.Q4RProject"));

@@ -130,6 +130,10 @@ TEST_F(OclParser, ExpressionsEvaluateToTheirValuesAndTypes) {
         {"1 + 2.5", "3.5 : Real"},
         {"2.5 * 2", "5 : Real"},
         {"-3 + 1", "-2 : Integer"},
+        // The ends of the 32-bit range are still integers.
+        {"2147483646 + 1", "2147483647 : Integer"},
+        {"-2147483647 - 1", "-2147483648 : Integer"},
+        {"-65536 * 32768", "-2147483648 : Integer"},
         {"- 2.5", "-2.5 : Real"},
         {"'ab' + 'c'", "abc : String"},
         {"1 = 1.0", "true : Boolean"},
@@ -171,6 +175,32 @@ TEST_F(OclParser, ExpressionsEvaluateToTheirValuesAndTypes) {
         {"none = x", "(oclVoid) : OCLVoid"},
     };
     for (const auto& row : rows) EXPECT_EQ(Evaluated(row.text), row.result) << row.text;
+}
+
+// Each operator over true, false and void (yes, 1 > 2, unknown): the rows
+// are the left operand, the columns the right one, "1" true, "0" false and
+// "-" void.
+TEST_F(OclParser, TheLogicalOperatorsFollowThreeValuedLogic) {
+    const char* operands[] = {"yes", "(1 > 2)", "unknown"};
+    const struct {
+        const char* op;
+        const char* table;
+    } rows[] = {
+        {"and", "10- 000 -0-"},
+        {"or", "111 10- 1--"},
+        {"xor", "01- 10- ---"},
+        {"implies", "10- 111 1--"},
+    };
+    for (const auto& row : rows)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b) {
+                const std::string text = std::string(operands[a]) + " " + row.op + " " + operands[b];
+                const char expected = row.table[a * 4 + b];
+                EXPECT_EQ(Evaluated(text), expected == '1'   ? "true : Boolean"
+                                           : expected == '0' ? "false : Boolean"
+                                                             : "(oclVoid) : OCLVoid")
+                    << text;
+            }
 }
 
 TEST_F(OclParser, SyntaxProblemsHaveTheirTextOffsetAndLength) {
@@ -255,6 +285,7 @@ TEST_F(OclParser, EvaluationErrorsAreRaised) {
     EXPECT_EQ(ErrorOf([&] { Evaluated("2147483647 + 1"); }), "Integer overflow in OCL function \"+\"");
     EXPECT_EQ(ErrorOf([&] { Evaluated("-2147483647 - 2"); }), "Integer overflow in OCL function \"-\"");
     EXPECT_EQ(ErrorOf([&] { Evaluated("65536 * 65536"); }), "Integer overflow in OCL function \"*\"");
+    EXPECT_EQ(ErrorOf([&] { Evaluated("65536 * 32768"); }), "Integer overflow in OCL function \"*\"");
     EXPECT_EQ(ErrorOf([&] { Evaluated("x.Price + boom"); }), "read boom");
 }
 

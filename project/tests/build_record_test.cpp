@@ -36,7 +36,7 @@ void Bump(const std::string& path) {
 }
 
 TEST(BuildRecord, TextReadsBackAsTheRecord) {
-    BuildRecord record{{"/p/Lib.Q4RProject", {"HTML", "CHM"}, 2},
+    BuildRecord record{{"/p/Lib.Q4RProject", {"HTML", "CHM"}, 2, {"/p/Lib.Q4RProject", "/opt/v/system"}},
                        {{false, {FileStampKind::File, 12, 1700000000123456789}, "/p/a b.pas"},
                         {false, {FileStampKind::Directory, 0, 5}, "/p"},
                         {true, {FileStampKind::Missing, 0, 0}, "/p/out/gone.htm"}},
@@ -204,14 +204,15 @@ protected:
     std::string unit = scratch.Write("a.pas", "unit a;");
     std::string record = scratch.File("LocalCache/BuildRecord.txt");
 
-    std::unique_ptr<UpToDateBuild> Session(int depth = 1) {
+    // packages: extra input trees of the build.
+    std::unique_ptr<UpToDateBuild> Session(int depth = 1, const std::vector<std::string>& packages = {}) {
         return std::make_unique<UpToDateBuild>(BuildRequest{RecordedPath(project), {"HTML"}, depth}, record,
-                                               std::vector<std::string>{project}, std::vector<std::string>{});
+                                               std::vector<std::string>{project}, packages);
     }
     // A clean build that reads the unit and writes a page, reporting the
     // errors given.
-    void Build(std::vector<std::string> errors = {}) {
-        const std::unique_ptr<UpToDateBuild> session = Session();
+    void Build(std::vector<std::string> errors = {}, const std::vector<std::string>& packages = {}) {
+        const std::unique_ptr<UpToDateBuild> session = Session(1, packages);
         ASSERT_FALSE(session->Holds());
         {
             const BuildFileLogScope scope(session->Recorder());
@@ -248,6 +249,34 @@ TEST_F(UpToDate, AnyChangeMeansAFullBuildAndNoRecordUntilItEnds) {
         EXPECT_FALSE(Session()->Holds()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(record)) << c.what;
     }
+}
+
+// The build's own inputs are part of what it was asked to do: a package
+// given to the next build and not to the last, or the other way round,
+// means a full build although no file changed.
+TEST_F(UpToDate, AnotherSetOfPackagesMeansAFullBuild) {
+    std::filesystem::create_directory(scratch.File("out"));
+    std::filesystem::create_directory(scratch.File("Extra.Q4X"));
+    const std::string extra = scratch.Write("Extra.Q4X/Extra.BuildTasks", "<Q4RBuildTasks/>");
+    const std::string package = scratch.File("Extra.Q4X");
+    const struct {
+        std::vector<std::string> last, next;
+        bool holds;
+    } cases[] = {
+        {{}, {}, true},
+        {{package}, {package}, true},
+        {{}, {package}, false},
+        {{package}, {}, false},
+    };
+    for (const auto& c : cases) {
+        Build({}, c.last);
+        EXPECT_EQ(Session(1, c.next)->Holds(), c.holds) << c.last.size() << " then " << c.next.size();
+        std::filesystem::remove(record);
+    }
+    // A package's files are inputs.
+    Build({}, {package});
+    Bump(extra);
+    EXPECT_FALSE(Session(1, {package})->Holds());
 }
 
 TEST_F(UpToDate, AFailedBuildRemovesTheRecord) {

@@ -49,8 +49,6 @@ protected:
     void TearDown() override {
         outputs = nullptr;
         project = nullptr;
-        // The definitions are the process's; the next test loads its own.
-        ThePropertySystem()->GetComponentPropertyClasses()->Clear();
         if (savedConfig_)
             setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
         else

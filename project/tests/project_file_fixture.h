@@ -28,10 +28,6 @@ protected:
         OutputsFixture::SetUp();
         std::filesystem::create_directories(ProjectDirectory());
     }
-    void TearDown() override {
-        ThePropertySystem()->GetProjectPropertyClasses()->Clear();
-        OutputsFixture::TearDown();
-    }
     // The shipped project properties; the project is made again with them.
     void LoadProjectProperties() {
         LoadPackage(MakePackage("ProjectDefs", {{"Project.PropertyDefs", ShippedFile("Project.PropertyDefs")}}));

@@ -46,6 +46,10 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         if (!Plain(output)) return std::nullopt;
         text += "output\t" + output + '\n';
     }
+    for (const std::string& input : request.inputs) {
+        if (!Plain(input)) return std::nullopt;
+        text += "input\t" + input + '\n';
+    }
     for (std::string error : record.errors) {
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
         text += "error\t" + error + '\n';
@@ -86,6 +90,8 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             depthSeen = true;
         } else if (head[0] == "output") {
             record.request.outputs.emplace_back(head[1]);
+        } else if (head[0] == "input") {
+            record.request.inputs.emplace_back(head[1]);
         } else if (head[0] == "error") {
             record.errors.push_back(head[1]);
         } else if (head[0] == "in" || head[0] == "out") {

@@ -1,13 +1,15 @@
 #pragma once
 // The record of the last clean build of a project: which outputs were built
-// at which depth, and the stamp of every file and directory the build read,
-// looked into or wrote. A build whose record still holds has nothing to do.
+// at which depth from which own inputs, and the stamp of every file and
+// directory the build read, looked into or wrote. A build whose record still
+// holds has nothing to do.
 //
 // Text form (one item a line, fields separated by tabs, the path last):
 //   VessaroBuildRecord 1
 //   project <tab> <project file>
 //   depth <tab> <depth>
 //   output <tab> <name>                        (in build order)
+//   input <tab> <path>                         (the build's own inputs, in order)
 //   error <tab> <text>                         (each error the build reported)
 //   in|out <tab> file|directory|missing <tab> <size> <tab> <mtime ns> <tab> <path>
 
@@ -32,6 +34,10 @@ struct BuildRequest {
     std::string project;
     std::vector<std::string> outputs;
     int depth = 0;
+    // The files and package folders the build reads besides what it finds
+    // itself (the project file, the settings, the program, the resource
+    // packages given): another set is another build.
+    std::vector<std::string> inputs;
     bool operator==(const BuildRequest&) const = default;
 };
 

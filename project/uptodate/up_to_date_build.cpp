@@ -20,27 +20,24 @@ namespace vessaro {
 UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                              const std::vector<std::string>& inputTrees)
     : request_(std::move(request)), recordFile_(RecordedPath(recordFile)) {
+    request_.inputs.clear();
     for (const std::string& input : inputs) {
         recorder_.AddInput(input);
-        ownInputs_.push_back(RecordedPath(input));
+        request_.inputs.push_back(RecordedPath(input));
     }
     for (const std::string& tree : inputTrees) {
         recorder_.AddInputTree(tree);
-        ownInputs_.push_back(RecordedPath(tree));
+        request_.inputs.push_back(RecordedPath(tree));
     }
 }
 
 namespace {
 
-// The record of the text when it serves the request and covers the inputs.
-std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequest& request,
-                                          const std::vector<std::string>& inputs) {
+// The record of the text when it serves the request (the same own inputs
+// among it).
+std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequest& request) {
     std::optional<BuildRecordView> record = ParseBuildRecordView(text);
     if (!record || record->request != request) return std::nullopt;
-    std::unordered_set<std::string_view> missing(inputs.begin(), inputs.end());
-    for (const BuildRecordView::Entry& entry : record->entries)
-        if (missing.erase(entry.path) > 0 && missing.empty()) break;
-    if (!missing.empty()) return std::nullopt;
     return record;
 }
 
@@ -53,7 +50,7 @@ bool UpToDateBuild::Holds() {
     } catch (const Exception&) {
         heldText_.clear();  // no record: a full build
     }
-    heldRecord_ = ReadRecord(heldText_, request_, ownInputs_);
+    heldRecord_ = ReadRecord(heldText_, request_);
     if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.

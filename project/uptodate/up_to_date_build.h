@@ -30,13 +30,14 @@ public:
     UpToDateBuild& operator=(const UpToDateBuild&) = delete;
     // recordFile: where the record lives. inputs: files the hooks do not
     // see; inputTrees: directories whose every file is an input (resource
-    // packages). All are stamped now.
+    // packages). All are stamped now, and both lists become the request's
+    // own inputs.
     UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                   const std::vector<std::string>& inputTrees);
 
-    // True when the record is for this request, covers this build's own
-    // inputs and every entry stats as recorded. A record that does not hold
-    // is removed: the build runs.
+    // True when the record is for this request (with the same own inputs)
+    // and every entry stats as recorded. A record that does not hold is
+    // removed: the build runs.
     bool Holds();
     BuildFileRecorder& Recorder() { return recorder_; }
     // Something written after the tasks (the batch log), to be stamped as
@@ -55,7 +56,6 @@ public:
 private:
     BuildRequest request_;
     std::string recordFile_;
-    std::vector<std::string> ownInputs_;  // as recorded
     BuildFileRecorder recorder_;
     // The record's text, and the record Holds found true, read in place
     // from it.

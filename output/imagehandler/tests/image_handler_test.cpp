@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "project/project_delphi.h"
 #include "project/tests/build_fakes.h"
 #include "project/tests/outputs_fixture.h"
+#include "project/tests/project_test_data.h"
 
 namespace vessaro {
 namespace {
@@ -82,20 +84,10 @@ private:
 };
 
 // The shipped schemas are found from the project subsystem's test data.
-void PointTestDataAtTheProjectTests() {
-    static const std::string projectData = [] {
-        const char* own = std::getenv("VESSARO_TEST_DATA");
-        const std::filesystem::path root =
-            std::filesystem::path(own ? own : "data").parent_path().parent_path().parent_path().parent_path();
-        return (root / "project" / "tests" / "data").string();
-    }();
-    setenv("VESSARO_TEST_DATA", projectData.c_str(), 1);
-}
-
 class ImageHandler : public OutputsFixture {
 protected:
     void SetUp() override {
-        PointTestDataAtTheProjectTests();
+        projectData_.emplace();
         OutputsFixture::SetUp();
         app = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
         app->RegisterStandardCategories();
@@ -114,6 +106,7 @@ protected:
         ClearTheQ4XApp();
         app.reset();
         OutputsFixture::TearDown();
+        projectData_.reset();
     }
     std::string ImagesDirectory() const { return ProjectDirectory() + "images/"; }
     void Picture(const std::string& name, const std::string& bytes) { WriteFileBytes(ImagesDirectory() + name, bytes); }
@@ -172,6 +165,9 @@ protected:
     IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs> args;
     RecordingLogger logger;
     LoggerScope logging{logger};
+
+private:
+    std::optional<ProjectTestDataScope> projectData_;
 };
 
 TEST_F(ImageHandler, CopiesThePreferredFormatUnderItsNameOnDisk) {

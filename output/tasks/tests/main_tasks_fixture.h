@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/files/file_io.h"
 #include "project/tests/outputs_fixture.h"
+#include "project/tests/project_test_data.h"
 
 namespace vessaro::testing_support {
 
@@ -25,12 +27,6 @@ inline std::string RepositoryRoot() {
     return std::filesystem::path(OwnTestData()).parent_path().parent_path().parent_path().parent_path().string();
 }
 
-inline void PointTestDataAtTheProjectTests() {
-    static const std::string projectData = RepositoryRoot() + "/project/tests/data";
-    OwnTestData();
-    setenv("VESSARO_TEST_DATA", projectData.c_str(), 1);
-}
-
 inline std::string ShippedSystemFile(const std::string& name) {
     return ReadFileBytes(RepositoryRoot() + "/resources/system/system.q4x/" + name);
 }
@@ -38,11 +34,19 @@ inline std::string ShippedSystemFile(const std::string& name) {
 class MainTasksFixture : public OutputsFixture {
 protected:
     void SetUp() override {
-        PointTestDataAtTheProjectTests();
+        OwnTestData();
+        projectData_.emplace();
         OutputsFixture::SetUp();
         LoadPackage(MakePackage("Main", {{"Main.BuildTasks", ShippedSystemFile("Main.BuildTasks")},
                                          {"Main.BuildVariables", ShippedSystemFile("Main.BuildVariables")}}));
     }
+    void TearDown() override {
+        OutputsFixture::TearDown();
+        projectData_.reset();
+    }
+
+private:
+    std::optional<ProjectTestDataScope> projectData_;
 };
 
 }  // namespace vessaro::testing_support
