@@ -8,6 +8,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/text_place.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
 
@@ -371,13 +372,27 @@ void TqsDelphiParser::SyntaxErrorHere(const std::string& message) {
         length = token_->Length();
     }
     AddMessage(TqsProcessingMessage::CreateError(message, offset, length));
+    NoteErrorPlace(source, offset);
     throw EQSParsingError("Parsing error: " + message);
+}
+
+void TqsDelphiParser::NoteErrorPlace(Iqs_CharacterSource* source, std::int32_t offset) {
+    if (!source) {
+        errorPlace_ = fileName_;
+        return;
+    }
+    const std::string name = source->IsFileBased() ? source->GetFileName() : fileName_;
+    errorPlace_ = PlaceText(name, PlaceOfOffset(std::string_view(source->GetBuffer(),
+                                                                 static_cast<size_t>(source->GetLength())),
+                                                offset));
 }
 
 void TqsDelphiParser::ErrorAt(const std::string& message, const char* position, std::int32_t length,
                               Iqs_CharacterSource* source) {
     QS_ASSERT(source != nullptr, "L1DelphiParser");
-    AddMessage(TqsProcessingMessage::CreateError(message, OffsetInCharacterSource(source, position), length));
+    const std::int32_t offset = OffsetInCharacterSource(source, position);
+    AddMessage(TqsProcessingMessage::CreateError(message, offset, length));
+    NoteErrorPlace(source, offset);
     throw EQSParsingError("Parsing error: " + message);
 }
 
