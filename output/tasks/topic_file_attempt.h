@@ -1,12 +1,17 @@
 #pragma once
 // One generated topic file of a loop over units: its failure is the user
-// warning "Failed building topic file for: " + its source and the loop goes
-// on, while the user's break, wherever it is noticed, stops the build.
+// warning "Failed building topic file for: " + its source + ": " + why (the
+// error's text on one line) and the loop goes on, while the user's break,
+// wherever it is noticed, stops the build.
 
+#include <exception>
 #include <functional>
 #include <string>
 
 namespace vessaro {
+
+// The warning's text for the source's file that failed with that error.
+std::string TopicFileFailure(const std::string& source, const std::exception& error);
 
 // Runs build; true when it succeeded. EQSBreak passes on.
 bool AttemptTopicFile(const std::string& source, const std::function<void()>& build);
