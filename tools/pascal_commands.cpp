@@ -239,8 +239,11 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
         FeedFileLinesAndColumns(messages.get());
         for (int i = 0; i < messages->Count(); ++i) {
             IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
-            out << fileName << ": " << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn()
-                << ' ' << m->GetText() << '\n';
+            // A message of an include file names that file.
+            const std::string source = m->GetSourceInfo() ? m->GetSourceInfo()->GetName() : std::string();
+            out << (source.empty() || source.starts_with("::") ? fileName : source) << ": "
+                << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn() << ' '
+                << m->GetText() << '\n';
         }
         if (unit) {
             ++parsed;
