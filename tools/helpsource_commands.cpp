@@ -179,9 +179,7 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
             if (parsed.units.Structure->IsLeftOutFile(source)) continue;
             const std::string topicFile = settings->GetOutputCacheDirectory() + ExtractFileNameOnly(source) + ".topics";
             try {
-                // By its file first: a unit need not be named after its file.
-                TOPascal_Unit* unit = parsed.units.Structure->FindUnitByFileName(source);
-                if (!unit) unit = parsed.units.Structure->GetUnitByShortName(ExtractFileNameOnly(source));
+                TOPascal_Unit* unit = &UnitOfSourceFile(*parsed.units.Structure, source);
                 engine.SetEventTypeProvider(parsed.units.EventTypes);
                 struct ClearProvider {
                     TqsVessaro_TemplatoEngine& engine;

@@ -4,8 +4,12 @@
 
 #include <exception>
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
 
 namespace vessaro {
 
@@ -25,6 +29,15 @@ std::string OnOneLine(const std::string& text) {
 }
 
 }  // namespace
+
+TOPascal_Unit& UnitOfSourceFile(const TQ4RUnitStructure& structure, const std::string& fileName) {
+    if (TOPascal_Unit* unit = structure.FindUnitByFileName(fileName)) return *unit;
+    const std::string name = ExtractFileNameOnly(fileName);
+    for (int i = 0; i < structure.UnitCount(); ++i)
+        if (SameText(structure.GetUnit(i)->Name, name)) return *structure.GetUnit(i);
+    throw Exception("Unable to find unit: " + name + ", as " + fileName +
+                    " was not parsed (the messages of the unit parse say why).");
+}
 
 std::string TopicFileFailure(const std::string& source, const std::exception& error) {
     const std::string reason = OnOneLine(error.what());

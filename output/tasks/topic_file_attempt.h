@@ -10,6 +10,15 @@
 
 namespace vessaro {
 
+class TOPascal_Unit;
+class TQ4RUnitStructure;
+
+// The unit a source file's topic file is about: found by the file first (a
+// unit need not be named after its file), then by the file's base name;
+// when there is none, raises "Unable to find unit: <name>" saying that the
+// file was not parsed.
+TOPascal_Unit& UnitOfSourceFile(const TQ4RUnitStructure& structure, const std::string& fileName);
+
 // The warning's text for the source's file that failed with that error.
 std::string TopicFileFailure(const std::string& source, const std::exception& error);
 

@@ -126,10 +126,7 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
     StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
     Logger().LogDetail("Getting Unit");
-    // By its file first: a unit need not be named after its file.
-    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
-    TOPascal_Unit* unit = structure->FindUnitByFileName(sourceFile.GetFullName(kCollectDelphiUnits));
-    if (!unit) unit = structure->GetUnitByShortName(sourceFile.GetBaseName());
+    TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
     unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
         sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));

@@ -78,13 +78,21 @@ public:
     std::vector<std::string> entries;
 };
 
-TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarning) {
+// The warning names where the parse stopped: the unit's file, or the
+// include file the error stands in.
+TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarningWithItsPlace) {
     ScratchDirectory scratch;
     RecordingLogger logger;
     LoggerScope scope(logger);
-    ParseFile(scratch.Write("U.pas", "unit;"));
+    const std::string unit = scratch.Write("U.pas", "unit;");
+    ParseFile(unit);
+    const std::string include = scratch.Write("Values.inc", "  A = 1;\n  B = ;\n");
+    ParseFile(scratch.Write("V.pas", "unit V;\ninterface\nconst\n{$I Values.inc}\nimplementation\nend.\n"));
     EXPECT_EQ(logger.entries,
-              std::vector<std::string>{"user warning: Parsing error: Parsing error: Identifier expected, ';' found."});
+              (std::vector<std::string>{
+                  "user warning: Parsing error: Parsing error: Identifier expected, ';' found. (at " + unit + ":1:5)",
+                  "user warning: Parsing error: Parsing error: Factor in Expression expected (at " + include +
+                      ":2:7)"}));
 }
 
 TEST(DelphiParser, ProgramsAndLibrariesAreSkippedWithAHint) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "output/tasks/topic_file_attempt.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
 
 using namespace vessaro;
 
@@ -36,6 +40,30 @@ TEST(TopicFileAttempt, AFailureIsWarnedWithItsReasonAndABreakPassesOn) {
                                         "Context: Structure Please notice support if this message is unexpected.",
                                         "Failed building topic file for: C.pas",
                                         "Failed building topic file for: D.pas: disk full"}));
+}
+
+// A unit is found by its file, then by the file's base name; a file that
+// gave no unit is named in the error.
+TEST(TopicFileAttempt, TheUnitOfASourceFile) {
+    const IntfPtr<TQ4RUnitStructure> structure(new TQ4RUnitStructure);
+    for (const auto& [name, file] : {std::pair<std::string, std::string>{"Alpha", "/src/Alpha.pas"},
+                                     {"Beta", "/src/BetaFile.pas"}}) {
+        auto unit = std::make_unique<TOPascal_Unit>();
+        unit->Name = name;
+        unit->FileName = file;
+        structure->AddUnit(std::move(unit));
+    }
+    structure->Link();
+    EXPECT_EQ(UnitOfSourceFile(*structure, "/src/BetaFile.pas").Name, "Beta");
+    EXPECT_EQ(UnitOfSourceFile(*structure, "/src/alpha.PAS").Name, "Alpha");
+    EXPECT_EQ(UnitOfSourceFile(*structure, "/elsewhere/Alpha.pas").Name, "Alpha");
+    try {
+        UnitOfSourceFile(*structure, "/src/Gone.pas");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Unable to find unit: Gone, as /src/Gone.pas was not parsed (the messages of the unit parse say why).");
+    }
 }
 
 }  // namespace
