@@ -9,6 +9,7 @@
 
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
+#include "foundation/messages/file_positions.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/model/model_dump.h"
@@ -174,26 +175,6 @@ int PrintTokens(const std::vector<std::string>& args, std::ostream& out) {
     return 0;
 }
 
-
-// Gives the messages their lines and columns from each file they name, each
-// file read once; a file that cannot be read keeps its messages at 0:0.
-void FeedFileLinesAndColumns(IqsProcessingMessages* messages) {
-    std::vector<std::string> fed;
-    for (int i = 0; i < messages->Count(); ++i) {
-        IntfPtr<IqsSourceInfo> info = messages->GetMessage(i)->GetSourceInfo();
-        if (!info || !info->IsFileBased()) continue;
-        const std::string name = info->GetName();
-        if (std::find(fed.begin(), fed.end(), name) != fed.end()) continue;
-        fed.push_back(name);
-        try {
-            IntfPtr<Iqs_CharacterSource> source(new Tqs_FilemappedCharacterSource(name));
-            source->FeedTo(messages);
-        } catch (const std::exception&) {
-            // Gone meanwhile, or never readable: left at 0:0.
-        }
-    }
-}
-
 const char* const kParseUsage = "[-D DEFINE]... [-I DIRECTORY]... [--dump] FILE...";
 
 // Parses each file as a unit with doc comments and implementation; prints
@@ -236,7 +217,7 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
         } catch (const std::exception& error) {
             out << fileName << ": error " << error.what() << '\n';
         }
-        FeedFileLinesAndColumns(messages.get());
+        FeedFilePositions(messages.get());
         for (int i = 0; i < messages->Count(); ++i) {
             IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
             // A message of an include file names that file.
@@ -296,7 +277,7 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
         auto parser = MakeInterface<TQ4R_UnitsInProjectParser>(project.get(), cache.get());
         counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
     }
-    FeedFileLinesAndColumns(messages.get());
+    FeedFilePositions(messages.get());
     for (int i = 0; i < messages->Count(); ++i) {
         IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
         const std::string name = m->GetSourceInfo() ? m->GetSourceInfo()->GetName() : std::string();

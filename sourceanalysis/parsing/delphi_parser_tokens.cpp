@@ -370,6 +370,9 @@ void TqsDelphiParser::SyntaxErrorHere(const std::string& message) {
     if (token_ && source) {
         offset = TokenOffsetInCharacterSource(source, {token_->Start(), token_->Length()});
         length = token_->Length();
+    } else if (source) {
+        // Past the last token: the error stands at the end of the text.
+        offset = source->GetLength();
     }
     AddMessage(TqsProcessingMessage::CreateError(message, offset, length));
     NoteErrorPlace(source, offset);

@@ -633,7 +633,7 @@ TEST_F(ParseOneUnitOfProjectTest, ReadsTheUnitAfterItsDependenciesWithoutBodiesO
 TEST_F(ParseOneUnitOfProjectTest, ErrorsAreShownInTheMessageViewer) {
     const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\ntype TBad = class(\nimplementation\nend.\n");
     EXPECT_EQ(ParseOne(Project({bad}).get(), bad), nullptr);
-    EXPECT_EQ(shown.str(), "2 0:0 Factor in Expression expected\n");
+    EXPECT_EQ(shown.str(), "2 3:0 Factor in Expression expected\n");
 }
 
 TEST_F(ParseOneUnitOfProjectTest, AProjectMustBeGiven) {

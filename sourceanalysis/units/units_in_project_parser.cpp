@@ -12,6 +12,7 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/warning_count.h"
+#include "foundation/messages/file_positions.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/cache/cache_dates.h"
@@ -348,7 +349,10 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std
         Logger().LogUserWarning("Seems to be a recursive interface uses clause found from : " + fileName);
     std::unique_ptr<TOPascal_Unit> unit = ParseFile(info);
     registry_->ReportMissingAncestors();
-    if (messages->ErrorCount() > 0) GetMessageViewer()->ShowMessages(messages);
+    if (messages->ErrorCount() > 0) {
+        FeedFilePositions(messages.get());
+        GetMessageViewer()->ShowMessages(messages);
+    }
     return unit;
 }
 
