@@ -18,7 +18,7 @@ DelphiModelFromSources FillDelphiModelFromSources(const std::vector<std::string>
     const UnitsAsProject parsed = ParseUnitsAsProject(files, arguments);
     TQ4RUnitStructure& structure = *parsed.units.Structure;
     for (size_t i = 0; i < files.size(); ++i)
-        if (!structure.FindUnitByFileName(parsed.files[i])) {
+        if (!structure.FindUnitByFileName(parsed.files[i]) && !structure.IsLeftOutFile(parsed.files[i])) {
             messages << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++result.notParsed;
         }

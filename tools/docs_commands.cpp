@@ -114,7 +114,7 @@ int InheritDocumentation(const std::vector<std::string>& args, std::ostream& out
     const IntfPtr<TQ4RUnitStructure> structure = parsed.units.Structure;
     int failed = 0;
     for (size_t i = 0; i < files.size(); ++i)
-        if (!structure->FindUnitByFileName(parsed.files[i])) {
+        if (!structure->FindUnitByFileName(parsed.files[i]) && !structure->IsLeftOutFile(parsed.files[i])) {
             out << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++failed;
         }

@@ -18,6 +18,7 @@
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/templato/template_parts.h"
+#include "output/tasks/topic_file_attempt.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translator_registration.h"
 #include "output/schemadocs/schema_doc_schemas.h"
@@ -175,9 +176,10 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         int written = 0;
         int failed = 0;
         for (const std::string& source : parsed.files) {
+            if (parsed.units.Structure->IsLeftOutFile(source)) continue;
             const std::string topicFile = settings->GetOutputCacheDirectory() + ExtractFileNameOnly(source) + ".topics";
             try {
-                TOPascal_Unit* unit = parsed.units.Structure->GetUnitByShortName(ExtractFileNameOnly(source));
+                TOPascal_Unit* unit = &UnitOfSourceFile(*parsed.units.Structure, source);
                 engine.SetEventTypeProvider(parsed.units.EventTypes);
                 struct ClearProvider {
                     TqsVessaro_TemplatoEngine& engine;
@@ -187,8 +189,7 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
                 PrintWritten(topicFile, out);
                 ++written;
             } catch (const Exception& e) {
-                std::cerr << "warning: Failed building topic file for: " << source
-                          << (e.Message().empty() ? std::string() : ": " + e.Message()) << '\n';
+                std::cerr << "warning: " << TopicFileFailure(source, e) << '\n';
                 ++failed;
             }
         }

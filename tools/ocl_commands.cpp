@@ -67,15 +67,23 @@ int OclTokens(const std::vector<std::string>& args, std::ostream& out) {
     });
 }
 
-// The -D and -I options (anywhere) taken into units; the other words in order.
+// The -D and -I options (anywhere before a "--") taken into units; the other
+// words in order. After "--" every word is one of them, so that an
+// expression may begin with "-D" or "-I".
 std::vector<std::string> WordsAfterUnitOptions(const std::vector<std::string>& args, UnitArguments& units) {
     std::vector<std::string> words;
-    for (size_t i = 0; i < args.size(); ++i)
-        if (!units.Read(args, i)) words.push_back(args[i]);
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (!optionsEnded && args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !units.Read(args, i)) words.push_back(args[i]);
+    }
     return words;
 }
 
-const char* const kOclEvalArguments = "[-D DEFINE]... [-I DIRECTORY]... EXPR [SOURCES...]";
+const char* const kOclEvalArguments = "[-D DEFINE]... [-I DIRECTORY]... [--] EXPR [SOURCES...]";
 const char* const kCountsArguments = "[-D DEFINE]... [-I DIRECTORY]... [SOURCES...]";
 
 // The Delphi model filled from the sources when there are any; a source
@@ -145,7 +153,8 @@ void AddOCLCommands(CommandTable& table) {
                      "loads the resource packages beside the program, completes the models, fills the Delphi model "
                      "from the sources (parsed as one project with the defines and include directories), "
                      "evaluates the OCL expression and prints <value> : <type>; a syntax problem prints error "
-                     "<offset>:<length> <text> and the answer is 1, as it is when a source does not parse",
+                     "<offset>:<length> <text> and the answer is 1, as it is when a source does not parse; after "
+                     "\"--\" no word is an option, so an expression may begin with -D or -I",
                      kAnyArgumentCount, OclEval});
     table.push_back({"objectmodel counts", kCountsArguments,
                      "loads the resource packages beside the program, fills the Delphi model from the sources as "

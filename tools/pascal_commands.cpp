@@ -221,8 +221,11 @@ int ParseUnits(const std::vector<std::string>& args, std::ostream& out) {
         FillLinesAndColumnsFromFiles(*messages);
         for (int i = 0; i < messages->Count(); ++i) {
             IntfPtr<IqsProcessingMessage> m = messages->GetMessage(i);
-            out << fileName << ": " << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn()
-                << ' ' << m->GetText() << '\n';
+            // A message of an include file names that file.
+            const std::string source = m->GetSourceInfo() ? m->GetSourceInfo()->GetName() : std::string();
+            out << (source.empty() || source.starts_with("::") ? fileName : source) << ": "
+                << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn() << ' '
+                << m->GetText() << '\n';
         }
         if (unit) {
             ++parsed;
@@ -282,8 +285,11 @@ int ParseProject(const std::vector<std::string>& args, std::ostream& out) {
         out << name << ": " << static_cast<int>(m->GetKind()) << ' ' << m->GetLine() << ':' << m->GetColumn() << ' '
             << m->GetText() << '\n';
     }
+    for (const LeftOutUnitFile& file : counts.LeftOut) out << "warning: " << file.Warning << '\n';
     out << counts.Parsed << " units parsed, " << counts.FromCache << " units taken from the cache, " << counts.Failed
-        << " failed\n";
+        << " failed";
+    if (!counts.LeftOut.empty()) out << ", " << counts.LeftOut.size() << " left out";
+    out << '\n';
     return counts.Failed > 0 ? 1 : 0;
 }
 
@@ -300,8 +306,9 @@ void AddPascalCommands(CommandTable& table) {
                      kAnyArgumentCount, ParseUnits});
     table.push_back({"pascal project", kProjectUsage,
                      "parses the files as the units of one project, in dependency order, through the parsed-unit "
-                     "cache in the directory: the messages as <file>: <kind> <line>:<column> <text>, then \"<N> "
-                     "units parsed, <M> units taken from the cache, <K> failed\"",
+                     "cache in the directory: the messages as <file>: <kind> <line>:<column> <text>, a line "
+                     "\"warning: <text>\" for each file left out because another declares its unit, then \"<N> "
+                     "units parsed, <M> units taken from the cache, <K> failed\" (\", <L> left out\" when some are)",
                      kAnyArgumentCount, ParseProject});
 }
 

@@ -64,7 +64,7 @@ int BuildRunTimeDatabaseFile(const std::vector<std::string>& args, std::ostream&
     for (size_t i = 0; i < files.size(); ++i) {
         if (structure.FindUnitByFileName(parsed.files[i])) {
             unitNames.Add(parsed.files[i]);
-        } else {
+        } else if (!structure.IsLeftOutFile(parsed.files[i])) {
             out << files[i] << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++failed;
         }

@@ -25,6 +25,7 @@ int FillCategories(IqsCategorySystem& categories, const std::vector<std::string>
     std::vector<TqsCategorySourceFile> files;
     for (size_t i = 0; i < parsed->files.size(); ++i) {
         TOPascal_Unit* unit = parsed->units.Structure->FindUnitByFileName(parsed->files[i]);
+        if (!unit && parsed->units.Structure->IsLeftOutFile(parsed->files[i])) continue;
         if (!unit) {
             std::cerr << (i < sources.size() ? sources[i] : parsed->files[i])
                       << ": not parsed (vessaro-tool pascal parse shows why)\n";

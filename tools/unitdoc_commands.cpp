@@ -58,6 +58,7 @@ int UpdateUnitDocFiles(const std::vector<std::string>& args, std::ostream& out) 
     for (size_t i = 0; i < arguments.files.size(); ++i) {
         const std::string& fileName = arguments.files[i];
         TOPascal_Unit* unit = parsed.units.Structure->FindUnitByFileName(parsed.files[i]);
+        if (!unit && parsed.units.Structure->IsLeftOutFile(parsed.files[i])) continue;
         if (!unit) {
             out << fileName << ": not parsed (vessaro-tool pascal parse shows why)\n";
             ++failed;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "foundation/base/errors.h"
@@ -65,6 +66,7 @@ UnitsAsProject ParseUnitsAsProject(const std::vector<std::string>& files, const 
     auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
     result.units = ParseProjectUnits(project.get(), *cache, result.messages,
                                      IntfPtr<IQ4XStatusReporter>(new TSilentStatusReporter));
+    for (const LeftOutUnitFile& file : result.units.Counts.LeftOut) std::cerr << "warning: " << file.Warning << '\n';
     return result;
 }
 

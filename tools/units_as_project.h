@@ -4,7 +4,9 @@
 // its source directories, where used units and include files are looked
 // for. The parse goes through a parsed-unit cache of the command's own in a
 // private temporary directory, removed before the call returns, so the
-// user's cache is neither read nor changed.
+// user's cache is neither read nor changed. A file left out because another
+// file declares its unit is named on standard error; the structure knows it
+// (IsLeftOutFile).
 
 #include <string>
 #include <vector>

@@ -126,6 +126,12 @@ std::string LoadStringFromFile(std::string_view fileName) {
 
 void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::string_view reason) {
     if (IsEmptyTrimmed(directory) || IsDirectory(directory)) return;
+    // A relative name counts from the current directory; made absolute, its
+    // parents end at the root like any other's.
+    if (NativePath(directory).front() != '/') {
+        L1CreateDirectoryIfNotExists(ExpandFileNameRelativeTo(".", directory), ask, reason);
+        return;
+    }
     const std::string d = RemoveTrailingBackslash(directory);
     if (ask) {
         std::string question = "Do you want to create the directory:\r\n" + d + "?";

@@ -212,6 +212,22 @@ TEST_F(Files, CreateDirectoryCreatesMissingParents) {
     EXPECT_FALSE(fs::exists(Path("x/y/file.txt")));
 }
 
+TEST_F(Files, CreateDirectoryMakesARelativeNameInTheCurrentDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    struct Back {
+        fs::path to;
+        ~Back() { fs::current_path(to); }
+    } back{before};
+    // Names short and long, nested, and one that leaves the directory first.
+    L1CreateDirectoryIfNotExists("ab", false, "");
+    L1CreateDirectoryIfNotExists("newdir/sub/", false, "");
+    L1CreateDirectoryIfNotExists("../" + dir_.filename().string() + "/back", false, "");
+    CreateDirectoryForFile("out/page.htm", false, "");
+    for (const char* made : {"ab", "newdir/sub", "back", "out"}) EXPECT_TRUE(fs::is_directory(dir_ / made)) << made;
+    EXPECT_FALSE(fs::exists(dir_ / "out/page.htm"));
+}
+
 TEST_F(Files, CreateDirectoryAsksFirst) {
     HeadlessUserInterfaceHost& host = HeadlessHost();
     host.SetOutput(nullptr);
@@ -237,12 +253,9 @@ TEST_F(Files, CreateDirectoryErrors) {
         return "Unknown error occurred in L1CreateDirectoryIfNotExists.\r\n\r\n" + text +
                "\r\n\r\nContact support if this message is completely unexpected!";
     };
-    ASSERT_FALSE(fs::exists("ab"));
-    EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("ab", false, ""); }),
-              unknownError("Can't create directory with name: ab."));
-    ASSERT_FALSE(fs::exists("abcd"));
-    EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("abcd", false, ""); }),
-              unknownError("prePath=i_path (=abcd)."));
+    ASSERT_FALSE(fs::exists("/ab"));
+    EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("/ab", false, ""); }),
+              unknownError("Can't create directory with name: /ab."));
 
     // A regular file stands where a parent directory should be (EEXIST = 0x11).
     Write("file", "x");

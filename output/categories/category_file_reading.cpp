@@ -76,7 +76,13 @@ bool TqsCategorySystem::LoadFromFile(const std::string& fileName, int) {
         Logger().LogUserWarning("Unable to find QSCategoryDoc Schema");
         return false;
     }
-    const IntfPtr<IqsQ4RMLDocument> document = ParseDocumentFile(found, schema);
+    IntfPtr<IqsQ4RMLDocument> document;
+    try {
+        document = ParseDocumentFile(found, schema);
+    } catch (const EQSParsingError& e) {
+        // The parse names the line and column; the file is named here.
+        throw EQSParsingError("Problem during processing of file: " + found + "\r\n\r\n" + e.Message());
+    }
     if (!document) return false;
     if (const TSGML_element* root = document->GetRootElement()) {
         CheckCategoryDepth(*root, fileName);

@@ -59,6 +59,7 @@ public:
     void VisitFile(const TqsCategorySourceFile& file) {
         unitName_ = file.UnitName;
         TOPascal_Unit* unit = units_.FindUnitByFileName(file.FullName);
+        if (!unit && units_.IsLeftOutFile(file.FullName)) return;
         if (!unit) {
             Logger().LogUserWarning("Unable to find unit (when building category structure): " + file.FullName);
             return;

@@ -4,7 +4,6 @@
 #include "output/helpsource/vessaro_templato_engine.h"
 
 #include "foundation/host/break_check.h"
-#include "foundation/host/dialogs.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/files.h"
 #include "foundation/logging/log_task.h"
@@ -46,12 +45,6 @@ namespace vessaro {
 namespace {
 
 constexpr const char* kUnit = "L1Vessaro_TemplatoEngine";
-
-[[noreturn]] void ReportMissingTemplate(const std::string& name) {
-    ShowInformation("Couldn't find the template named: \"" + name +
-                    "\", which is needed in this process. Check the template file that this template is present.");
-    AbortSilently();
-}
 
 // Runs a closing step on every way out of a scope.
 template <class Step>
@@ -224,9 +217,7 @@ void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::st
         const TBaseObjectScope current(*baseObject_, unit_.get());
         unit_->SetUnit(unit);
         unit->AttachKeptImplementation();
-        TqsCompiledTemplate* unitTemplate = FindTemplate("UnitHelpSource");
-        if (!unitTemplate) ReportMissingTemplate("UnitHelpSource");
-        unitTemplate->Execute();
+        RequireTemplate("UnitHelpSource").Execute();
     }
     CreateDirectoryForFile(fileName, false,
                            "This directory is specified as the output/work directory, needed to hold f.i. the file: " +
@@ -260,12 +251,6 @@ void TqsVessaro_TemplatoEngine::BuildUnitDependencyTopic(TOPascal_Unit* unit) {
         unitNameOnly_->SetUsedByList({});
     });
     dependencyTemplate.Execute();
-}
-
-TqsCompiledTemplate& TqsVessaro_TemplatoEngine::RequireTemplate(const std::string& name) {
-    TqsCompiledTemplate* found = FindTemplate(name);
-    if (!found) ReportMissingTemplate(name);
-    return *found;
 }
 
 void TqsVessaro_TemplatoEngine::ClearOutput() { outputBuffer_->Reset(); }

@@ -92,9 +92,6 @@ public:
     // Appends one unit's dependency topic ("UnitDependencyTopic") to the
     // output buffer.
     void BuildUnitDependencyTopic(TOPascal_Unit* unit);
-    // The template of that name; when there is none an information box
-    // names it and the silent abort follows.
-    TqsCompiledTemplate& RequireTemplate(const std::string& name);
     void ClearOutput();
     // Writes what was collected (an empty file when nothing was) and
     // resets the buffer.

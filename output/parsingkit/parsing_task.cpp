@@ -182,7 +182,21 @@ void TqsParsingTask::AddErrorAtChars(std::int32_t startOffset, std::int32_t endO
 }
 
 void TqsParsingTask::AddWarningAtLexeme(int index, int length, const std::string& text) {
-    const std::int32_t start = LexemeAt(index)->StartOffset();
+    const TqsLexeme* lexeme = LexemeAt(index);
+    if (lexeme == EndOfLexemesMarker()) {
+        // Past the last lexeme: the message stands at the end of the text.
+        std::int32_t end = 1;
+        const int count = lexemes_ ? lexemes_->Count() : 0;
+        if (count > 0) {
+            const TqsLexeme* last = lexemes_->Get(count - 1);
+            end = last->StartOffset() + static_cast<std::int32_t>(last->GetWrittenText().size());
+        }
+        const auto textLength = static_cast<std::int32_t>(GetSourceText().size());
+        if (textLength > 0 && end > textLength) end = textLength;
+        AddMessageAtChars(end, end, text);
+        return;
+    }
+    const std::int32_t start = lexeme->StartOffset();
     AddMessageAtChars(start, start + length - 1, text);
 }
 

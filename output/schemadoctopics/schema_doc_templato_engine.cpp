@@ -9,7 +9,6 @@
 #include "foundation/files/files.h"
 #include "foundation/files/writer.h"
 #include "foundation/host/break_check.h"
-#include "foundation/host/dialogs.h"
 #include "foundation/logging/log_task.h"
 #include "output/schemadoctopics/schema_doc_templato_items.h"
 #include "output/schemadoctopics/schema_doc_templato_object.h"
@@ -68,16 +67,6 @@ bool TQ4R_DBSchemaDoc_TemplatoEngine::Prepare(const std::string& templateFile,
     symbolLinkTranslator_ = std::move(symbolLinkTranslator);
     ResetCurrentItems();
     return LoadTemplateFile(templateFile);
-}
-
-TqsCompiledTemplate& TQ4R_DBSchemaDoc_TemplatoEngine::RequireTemplate(const std::string& name) {
-    TqsCompiledTemplate* found = FindTemplate(name);
-    if (!found) {
-        ShowInformation("Couldn't find the template named: \"" + name +
-                        "\", which is needed in this process. Check the template file that this template is present.");
-        AbortSilently();
-    }
-    return *found;
 }
 
 void TQ4R_DBSchemaDoc_TemplatoEngine::WriteSchema(TqsDBSchemaDoc_Schema* schema) {

@@ -41,9 +41,6 @@ public:
     // and loads the template file; true when it was (re)parsed.
     bool Prepare(const std::string& templateFile, IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator,
                  IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator);
-    // The template of that name; when there is none an information box
-    // names it and the silent abort follows.
-    TqsCompiledTemplate& RequireTemplate(const std::string& name);
     // Writes the schema's topic file through "DBSchemaDoc", in a log task
     // "Building file: " + the name; a missing directory is made. Nothing
     // written leaves the file as it was.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base/object.h"
 
@@ -73,6 +74,8 @@ private:
 
     IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
     IntfPtr<IqsDelphiParserSettings> parserSettings_;
+    // Files of the last unit parse whose unit another file declares too.
+    std::vector<std::string> leftOutUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.
     std::unique_ptr<TL1OPascalSymbolTable> globalSymbolTable_;
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;

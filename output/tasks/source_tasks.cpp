@@ -57,9 +57,12 @@ void TQ4RMainBuildTasks::ParseUnitDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* arg
 void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     eventTypeProvider_ = nullptr;
     parserSettings_ = nullptr;
+    leftOutUnitFiles_.clear();
     TVessaroProject& project = ProjectOf(args);
     IntfPtr<IqsEventTypeProvider> provider;
-    ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider);
+    const UnitsInProjectCounts counts =
+        ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider);
+    for (const LeftOutUnitFile& file : counts.LeftOut) leftOutUnitFiles_.push_back(file.FileName);
     eventTypeProvider_ = provider;
     CurrentTaskOf(args).SetPercentDone(100);
 }
@@ -72,11 +75,12 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
     IqsDelphiParserSettings& settings = ParserSettings(args);
     reporter.SetMax(project.Delphi().GetSourceFileCount());
     const int version = project.GetDelphiVersion();
+    for (const std::string& file : leftOutUnitFiles_) structure->AddLeftOutFile(file);
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         reporter.StepPosition();
         task.IncProgressMax();
         const std::string source = file->GetFullName(kCollectDelphiUnits);
-        if (structure->FindUnitByFileName(source)) {
+        if (structure->FindUnitByFileName(source) || structure->IsLeftOutFile(source)) {
             task.StepProgress();
             continue;
         }
@@ -140,6 +144,7 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
         const std::string unitDoc = file->GetFullName(kCollectUnitDocs);
         reporter.SetStatusText(AbbreviatePath(source, true, true));
         TOPascal_Unit* unit = structure->FindUnitByFileName(source);
+        if (!unit && structure->IsLeftOutFile(source)) continue;
         if (!unit) {
             Logger().LogDevWarning("Should have found the unit: " + source + " in the Unit Database, but didn't!");
             continue;

@@ -106,9 +106,11 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     IQ4XStatusReporter& reporter = StatusReporterOf(args);
     reporter.SetMax(project.Delphi().GetSourceFileCount());
     const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
+        if (structure->IsLeftOutFile(file->GetFullName(kCollectDelphiUnits))) continue;
         task.IncProgressMax();
         if (AttemptTopicFile(file->GetFullName(kCollectDelphiUnits),
                              [&] { BuildUnitTopicFile(args, *file, *eventTypes); })) {
@@ -124,7 +126,7 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
     StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
     Logger().LogDetail("Getting Unit");
-    TOPascal_Unit* unit = UnitStructureOf(args)->GetUnitByShortName(sourceFile.GetBaseName());
+    TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
     unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
         sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));

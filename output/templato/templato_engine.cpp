@@ -81,6 +81,15 @@ bool TqsTemplatoEngine::LoadTemplateFile(const std::string& fileName) {
     return true;
 }
 
+TqsCompiledTemplate& TqsTemplatoEngine::RequireTemplate(const std::string& name) const {
+    if (TqsCompiledTemplate* found = FindTemplate(name)) return *found;
+    throw ETemplateMissing("Couldn't find the template named: \"" + name +
+                           "\", which is needed in this process. Check the template file that this template is "
+                           "present" +
+                           (loadedFileName_.empty() ? std::string(" (no template file is loaded).")
+                                                    : ": " + loadedFileName_ + "."));
+}
+
 void TqsTemplatoEngine::ClearTemplates() {
     compiledTemplates_.clear();
     loaded_ = false;

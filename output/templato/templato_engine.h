@@ -47,6 +47,9 @@ public:
     // Called by enumerators after each item.
     virtual void AfterEnumerationStep() {}
     TqsCompiledTemplate* FindTemplate(const std::string& name) const;
+    // The template of that name; when the loaded file has none, raises
+    // ETemplateMissing naming the template and the template file.
+    TqsCompiledTemplate& RequireTemplate(const std::string& name) const;
     // Parses the file unless it is the one loaded and unchanged since; true
     // when it parsed. Messages of the load go to the correct-and-retry
     // window; when they remain, the load ends in the silent abort and

@@ -1,12 +1,17 @@
 #pragma once
-// The error a run of templates raises when templates invoke each other
-// deeper than the engine allows (a template that runs itself, for one).
+// The errors a run of templates raises: templates that invoke each other
+// deeper than the engine allows (a template that runs itself, for one), and
+// a template a step needs that the template file does not hold.
 
 #include "foundation/base/errors.h"
 
 namespace vessaro {
 
 class ETemplateNestingTooDeep : public E_Orvikdata {
+    using E_Orvikdata::E_Orvikdata;
+};
+
+class ETemplateMissing : public E_Orvikdata {
     using E_Orvikdata::E_Orvikdata;
 };
 

@@ -135,8 +135,16 @@ TEST_F(CategorySystem, FilesThatGiveNothing) {
     EXPECT_EQ(system->GetCategories()->GetCount(), 0);
 }
 
-TEST_F(CategorySystem, AParseErrorEndsTheLoad) {
-    EXPECT_THROW(system->LoadFromFile(Data("categories/Broken.catdoc"), 0), Exception);
+TEST_F(CategorySystem, AParseErrorEndsTheLoadNamingTheFileAndThePlace) {
+    const std::string file = Data("categories/Broken.catdoc");
+    try {
+        system->LoadFromFile(file, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EQSParsingError& e) {
+        EXPECT_EQ(e.Message(), "Problem during processing of file: " + file +
+                                   "\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 2 column: 22"
+                                   "\r\n\r\n'Unknown element: <Colour>'");
+    }
     EXPECT_EQ(system->GetCategories()->GetCount(), 0);
 }
 

@@ -38,7 +38,13 @@ void TVessaroProject::Load() {
     const std::string fileName = CheckedFileName(GetProjectFileName().get(), "loading");
     TSGML_DTD* schema = FindDTDByName(kProjectFileDocType);
     if (!schema) throw Exception(std::string("Unable to find the ") + kProjectFileDocType + " Document Type");
-    const IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromFile(fileName, schema);
+    IntfPtr<IqsQ4RMLDocument> document;
+    try {
+        document = LoadDocumentFromFile(fileName, schema);
+    } catch (const EQSParsingError& e) {
+        // The parse names the line and column; the file is named here.
+        throw EQSParsingError("Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message());
+    }
     const TSGML_element* root = document->GetRootElement();
     if (root && !root->IsNamed(kProjectFileDocType))
         throw Exception("The file " + fileName + " holds no project: its root element is <" + root->GetName() + ">.");

@@ -218,7 +218,10 @@ TEST_F(ProjectFile, FailuresNameWhatWentWrong) {
 TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
     project->SetTitle("Kept");
     WriteFileAtomically(FileName(), "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0><Nonsense/></VessaroProject_1_0>");
-    EXPECT_NE(MessageOf([&] { project->Load(); }).find("Nonsense"), std::string::npos);
+    EXPECT_EQ(MessageOf([&] { project->Load(); }),
+              "Problem during processing of file: " + FileName() +
+                  "\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 1 column: 21\r\n\r\n"
+                  "'Unknown element: <Nonsense>'");
     EXPECT_EQ(project->GetTitle(), "Kept");
     EXPECT_EQ(project->GetName(), "Lib");
 }

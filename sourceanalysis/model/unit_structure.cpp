@@ -64,6 +64,14 @@ TOPascal_Unit* TQ4RUnitStructure::FindUnitByFileName(std::string_view fileName) 
     return nullptr;
 }
 
+void TQ4RUnitStructure::AddLeftOutFile(const std::string& fileName) { leftOutFiles_.push_back(fileName); }
+
+bool TQ4RUnitStructure::IsLeftOutFile(std::string_view fileName) const {
+    for (const std::string& file : leftOutFiles_)
+        if (AnsiSameText(file, fileName)) return true;
+    return false;
+}
+
 int TQ4RUnitStructure::ClassCount() const { return classes_.Count(); }
 int TQ4RUnitStructure::InterfaceCount() const { return interfaces_.Count(); }
 int TQ4RUnitStructure::RoutineGroupCount() const { return routineGroups_.Count(); }

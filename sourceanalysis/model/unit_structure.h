@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/base/guid.h"
 #include "foundation/base/object.h"
@@ -35,6 +36,9 @@ public:
     virtual int AddUnit(std::unique_ptr<TOPascal_Unit> unit) = 0;
     // Once, after the last AddUnit.
     virtual void Link() = 0;
+    // A project file whose unit another file declares too and which the
+    // build goes on without (said once when the units were parsed).
+    virtual void AddLeftOutFile(const std::string& fileName) = 0;
 };
 
 // The read side. Counts and getters read the merged lists, which are
@@ -51,6 +55,9 @@ public:
     // The first unit whose full file name equals the text ignoring case;
     // null if none.
     virtual TOPascal_Unit* FindUnitByFileName(std::string_view fileName) const = 0;
+    // The file was left out (see IQ4RUnitStructureBuilder.AddLeftOutFile):
+    // steps that go over the project's files pass it by without a word.
+    virtual bool IsLeftOutFile(std::string_view fileName) const = 0;
 
     virtual int ClassCount() const = 0;
     virtual int InterfaceCount() const = 0;
@@ -105,6 +112,8 @@ public:
     TOPascal_Unit* GetUnit(int index) const override;
     TOPascal_Unit* GetUnitByShortName(std::string_view name) const override;
     TOPascal_Unit* FindUnitByFileName(std::string_view fileName) const override;
+    void AddLeftOutFile(const std::string& fileName) override;
+    bool IsLeftOutFile(std::string_view fileName) const override;
 
     int ClassCount() const override;
     int InterfaceCount() const override;
@@ -139,6 +148,7 @@ private:
 
     // Owned, by unit name.
     TOwnedNameList units_;
+    std::vector<std::string> leftOutFiles_;
     // Refer to objects the units own; several entries may share a name.
     TStringList classes_;
     TStringList interfaces_;

@@ -33,6 +33,13 @@ const TCharSet& ControlStringChars() {
     return set;
 }
 
+// The characters other than letters that make a control character after a
+// caret: ^@ (#0), ^[ (#27), ^\ (#28), ^] (#29), ^^ (#30).
+const TCharSet& CaretSignChars() {
+    static const TCharSet set = TCharSet::Of("@[\\]^");
+    return set;
+}
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
@@ -59,6 +66,7 @@ void Tqs_DelphiLexer::SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) {
     includeStack_.clear();
     includesLookedFor_.clear();
     includesFollowed_ = 0;
+    caret_ = {};
     BeginSource(std::move(source), nullptr);
     ResetMessages();
 }
@@ -152,7 +160,105 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
     }
     const char* end = Cursor() < InputEnd() ? Cursor() : InputEnd();
     if (token != &formalComment_) token->SetRange(TokenStart(), static_cast<std::int32_t>(end - TokenStart()));
+    if (token->IsSignificant()) NoteSignificant(token);
     return token;
+}
+
+void Tqs_DelphiLexer::NoteSignificant(const TqsDelphiToken* token) {
+    using After = CaretContext::After;
+    CaretContext& context = caret_;
+    const bool afterSet = context.lastWasSet;
+    context.lastWasSet = false;
+    context.after = After::Other;
+    switch (token->GetKind()) {
+        case dtkIdentifier:
+        case dtkDirective:
+            context.after = After::Value;
+            break;
+        case dtkReservedWord:
+            switch (static_cast<const TDelphiToken_ReservedWord*>(token)->Id()) {
+                case rwNil:
+                    context.after = After::Value;
+                    break;
+                case rwType:
+                    context.typeSection = true;
+                    context.parenDepth = 0;
+                    break;
+                case rwBegin:
+                case rwConst:
+                case rwImplementation:
+                case rwInitialization:
+                case rwLabel:
+                case rwResourcestring:
+                case rwThreadvar:
+                case rwVar:
+                    context.typeSection = false;
+                    context.parenDepth = 0;
+                    break;
+                case rwCase:
+                    context.caseBeforeOf = true;
+                    break;
+                case rwOf:
+                    // "array of ^T" names a type; "case C of ^M:" and
+                    // "set of ^A..^Z" go on with values.
+                    if (!context.caseBeforeOf && !afterSet) context.after = After::TypeStart;
+                    context.caseBeforeOf = false;
+                    break;
+                case rwSet:
+                    context.lastWasSet = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case dtkSpecialChar:
+            switch (static_cast<const TDelphiToken_SpecialSingleChar*>(token)->Char()) {
+                case ')':
+                    if (context.parenDepth > 0) --context.parenDepth;
+                    context.after = After::Value;
+                    break;
+                case ']':
+                case '^':
+                    context.after = After::Value;
+                    break;
+                case '(':
+                    ++context.parenDepth;
+                    break;
+                case ':':
+                    // Inside parentheses outside a type section: a field of
+                    // a record constant, (Key: ^C).
+                    if (context.parenDepth == 0 || context.typeSection) context.after = After::TypeStart;
+                    break;
+                case '=':
+                    if (context.parenDepth == 0 && context.typeSection) context.after = After::TypeStart;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case dtkSpecialCharPair:
+            if (static_cast<const TDelphiToken_SpecialCharPair*>(token)->PairId() == scpDotParen)
+                context.after = After::Value;
+            break;
+        default:
+            break;
+    }
+}
+
+bool Tqs_DelphiLexer::ScanCaretCharacter() {
+    using After = CaretContext::After;
+    if (caret_.after == After::Value) return false;
+    const char next = PeekChar(0);
+    const bool letter = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '_';
+    if (!letter && !CaretSignChars().Contains(next)) return false;
+    if (letter) {
+        // A control character is one letter: ^TFoo names a type, and so
+        // does ^T where a type starts.
+        if (DelphiWordChars().Contains(PeekChar(1))) return false;
+        if (caret_.after == After::TypeStart) return false;
+    }
+    Advance();
+    return true;
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
@@ -239,6 +345,9 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanSpecial(char c) {
             break;
         case '{':
             return ScanComment(cfBrace);
+        case '^':
+            if (ScanCaretCharacter()) return &controlString_;
+            break;
     }
     specialChar_.SetChar(c);
     return &specialChar_;

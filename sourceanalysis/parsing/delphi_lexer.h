@@ -3,7 +3,9 @@
 // special characters, comments, compiler directives, white space and line
 // breaks. It follows include files when asked to and reports lexical errors
 // as processing messages without ever stopping. Conditional compilation is
-// the preprocessing lexer's business.
+// the preprocessing lexer's business. A caret followed by one character
+// (^M, ^[) is a control character where a value starts and a pointer or
+// dereference caret elsewhere; the tokens before it decide (CaretContext).
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +55,19 @@ inline constexpr int kMaxIncludeDepth = 32;
 // file is included).
 inline constexpr int kMaxIncludesPerSource = 4096;
 
+// What the significant tokens read so far say about a '^' that follows: a
+// dereference after a value (P^, F(X)^, A[I]^), a pointer type where a type
+// starts (": ^T", "= ^T" in a type section, "array of ^T"), else a control
+// character (C = ^C, #27^[, 'a'^M, case labels, [^A..^Z]).
+struct CaretContext {
+    enum class After : std::uint8_t { Start, Value, TypeStart, Other };
+    After after = After::Start;
+    int parenDepth = 0;
+    bool typeSection = false;
+    bool caseBeforeOf = false;
+    bool lastWasSet = false;
+};
+
 class Tqs_DelphiLexer : public TqsBasicLexer, public IqsDelphiLexer {
 public:
     Tqs_DelphiLexer();
@@ -91,6 +106,10 @@ private:
     TqsDelphiToken* ScanNumber();
     TqsDelphiToken* ScanQuotedString();
     TqsDelphiToken* ScanSpecial(char c);
+    // After a '^': true (with the character passed) when it is a control
+    // character such as ^M rather than a pointer or dereference caret.
+    bool ScanCaretCharacter();
+    void NoteSignificant(const TqsDelphiToken* token);
     TqsDelphiToken* ScanComment(std::uint8_t form);
     bool IsBeingIncluded(const std::string& fileName) const;
 
@@ -122,6 +141,7 @@ private:
     std::vector<IncludeLookup> includesLookedFor_;
     int includesFollowed_ = 0;
     IntfPtr<IqsFilenameResolver> resolver_;
+    CaretContext caret_;
 };
 
 }  // namespace vessaro

@@ -70,7 +70,8 @@ std::unique_ptr<TOPascal_Unit> TqsDelphiParser::ParseUnit(const std::string& fil
         if (settings_->GetShowMessages() && messages && messages->ErrorCount() > 0)
             ShowNotImplemented("ShowMessages in TqsDelphiParser.ParseUnit");
     } catch (const EQSParsingError& error) {
-        Logger().LogUserWarning(std::string("Parsing error: ") + error.what());
+        Logger().LogUserWarning(std::string("Parsing error: ") + error.what() +
+                                (errorPlace_.empty() ? std::string() : " (at " + errorPlace_ + ")"));
         pendingTags_ = std::make_unique<TJavaDocTags>();
         unit_.reset();
         result.reset();
@@ -114,6 +115,7 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
     IL1InternalTracepane& trace = TracepaneClient();
     if (trace.IsActive()) trace.EnterSection("Parsing unit");
     fileName_ = fileName;
+    errorPlace_.clear();
     isSystemUnit_ = SameText(ExtractFileNameOnly(fileName), "system");
     token_ = nullptr;
     currentType_ = nullptr;

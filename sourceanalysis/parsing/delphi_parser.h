@@ -203,6 +203,8 @@ private:
     [[noreturn]] void SyntaxErrorHere(const std::string& message);
     [[noreturn]] void ErrorAt(const std::string& message, const char* position, std::int32_t length,
                               Iqs_CharacterSource* source);
+    // Keeps "file:line:column" of the error that ends the parse.
+    void NoteErrorPlace(Iqs_CharacterSource* source, std::int32_t offset);
     Iqs_CharacterSource* CurrentSource();
     void StartCollect();
     void MarkEndAtTokenStart();
@@ -218,6 +220,9 @@ private:
     TqsLexemeSequenceCollector collector_;
 
     std::string fileName_;
+    // Where the error that gave the unit up stands (an include file's name
+    // when it is there).
+    std::string errorPlace_;
     bool isSystemUnit_ = false;
     std::unique_ptr<TOPascal_Unit> unit_;
     TOPascal_UnitImplementation* implementation_ = nullptr;  // the unit's

@@ -8,6 +8,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/text_place.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
 
@@ -369,15 +370,32 @@ void TqsDelphiParser::SyntaxErrorHere(const std::string& message) {
     if (token_ && source) {
         offset = TokenOffsetInCharacterSource(source, {token_->Start(), token_->Length()});
         length = token_->Length();
+    } else if (source) {
+        // Past the last token: the error stands at the end of the text.
+        offset = source->GetLength();
     }
     AddMessage(TqsProcessingMessage::CreateError(message, offset, length));
+    NoteErrorPlace(source, offset);
     throw EQSParsingError("Parsing error: " + message);
+}
+
+void TqsDelphiParser::NoteErrorPlace(Iqs_CharacterSource* source, std::int32_t offset) {
+    if (!source) {
+        errorPlace_ = fileName_;
+        return;
+    }
+    const std::string name = source->IsFileBased() ? source->GetFileName() : fileName_;
+    errorPlace_ = PlaceText(name, PlaceOfOffset(std::string_view(source->GetBuffer(),
+                                                                 static_cast<size_t>(source->GetLength())),
+                                                offset));
 }
 
 void TqsDelphiParser::ErrorAt(const std::string& message, const char* position, std::int32_t length,
                               Iqs_CharacterSource* source) {
     QS_ASSERT(source != nullptr, "L1DelphiParser");
-    AddMessage(TqsProcessingMessage::CreateError(message, OffsetInCharacterSource(source, position), length));
+    const std::int32_t offset = OffsetInCharacterSource(source, position);
+    AddMessage(TqsProcessingMessage::CreateError(message, offset, length));
+    NoteErrorPlace(source, offset);
     throw EQSParsingError("Parsing error: " + message);
 }
 

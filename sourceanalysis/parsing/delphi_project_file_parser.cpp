@@ -5,6 +5,7 @@
 #include "foundation/host/dialogs.h"
 #include "foundation/host/wait_cursor.h"
 #include "foundation/logging/logger.h"
+#include "foundation/messages/message_places.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
@@ -116,6 +117,7 @@ bool ParseDelphiProjectFile(const std::string& fileName, const TStringList* defi
         if (showErrors) {
             if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) {
                 ShowInformation(kErrorsShownText);
+                FillLinesAndColumnsFromFiles(*messages);
                 viewer->ShowMessages(messages);
             } else {
                 ShowInformation(kNoViewerText);

@@ -80,6 +80,7 @@ void TL1Vessaro_RunTimeDatabaseBuilder::Build(const TStringList& unitNames, IQ4R
             TOPascal_Unit* unit = unitSource->FindUnitByFileName(name);
             Logger().TaskSucceeded();
             Logger().EndTask();
+            if (!unit && unitSource->IsLeftOutFile(name)) continue;
             if (!unit) {
                 Logger().LogBug("Couldn't open unit: " + name + " from unitdatabase.",
                                 std::string(ClassName()) + "BuildLibrarySymbolTable");

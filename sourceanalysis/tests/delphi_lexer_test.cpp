@@ -107,6 +107,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "Identifier[c] SpecialSingleChar[;]"},
         TokenCase{"\t \x01x", "WhiteSpace[\t \x01] Identifier[x]"}));
 
+// A caret and one character is a control character where a value starts;
+// after a value it dereferences, and where a type starts it points.
+INSTANTIATE_TEST_SUITE_P(
+    Carets, LexerTokensTest,
+    ::testing::Values(
+        TokenCase{"C=^C;", "Identifier[C] SpecialSingleChar[=] ControlString[^C] SpecialSingleChar[;]"},
+        TokenCase{"#27^[^]^\\^^^@^_", "ControlString[#27] ControlString[^[] ControlString[^]] ControlString[^\\] "
+                                         "ControlString[^^] ControlString[^@] ControlString[^_]"},
+        TokenCase{"'a'^m^J'b'", "QuotedString['a'] ControlString[^m] ControlString[^J] QuotedString['b']"},
+        TokenCase{"[^A..^Z]", "SpecialSingleChar[[] ControlString[^A] SpecialCharPair3[..] ControlString[^Z] "
+                              "SpecialSingleChar[]]"},
+        TokenCase{"case K of ^C:X:=^H;",
+                  "ReservedWord5[case] WhiteSpace[ ] Identifier[K] WhiteSpace[ ] ReservedWord37[of] WhiteSpace[ ] "
+                  "ControlString[^C] SpecialSingleChar[:] Identifier[X] SpecialCharPair2[:=] ControlString[^H] "
+                  "SpecialSingleChar[;]"},
+        TokenCase{"P^[1]", "Identifier[P] SpecialSingleChar[^] SpecialSingleChar[[] UnsignedInteger[1] "
+                           "SpecialSingleChar[]]"},
+        TokenCase{"F(X)^.Y", "Identifier[F] SpecialSingleChar[(] Identifier[X] SpecialSingleChar[)] "
+                             "SpecialSingleChar[^] SpecialSingleChar[.] Identifier[Y]"},
+        TokenCase{"type P=^T;Q=^TFoo;", "ReservedWord57[type] WhiteSpace[ ] Identifier[P] SpecialSingleChar[=] "
+                                         "SpecialSingleChar[^] Identifier[T] SpecialSingleChar[;] Identifier[Q] "
+                                         "SpecialSingleChar[=] SpecialSingleChar[^] Identifier[TFoo] "
+                                         "SpecialSingleChar[;]"},
+        TokenCase{"const C=^T;", "ReservedWord7[const] WhiteSpace[ ] Identifier[C] SpecialSingleChar[=] "
+                                 "ControlString[^T] SpecialSingleChar[;]"},
+        TokenCase{"var V:^T;", "ReservedWord61[var] WhiteSpace[ ] Identifier[V] SpecialSingleChar[:] "
+                               "SpecialSingleChar[^] Identifier[T] SpecialSingleChar[;]"},
+        TokenCase{"array of ^T", "ReservedWord1[array] WhiteSpace[ ] ReservedWord37[of] WhiteSpace[ ] "
+                                 "SpecialSingleChar[^] Identifier[T]"},
+        TokenCase{"set of ^A", "ReservedWord48[set] WhiteSpace[ ] ReservedWord37[of] WhiteSpace[ ] "
+                               "ControlString[^A]"},
+        TokenCase{"const R:T=(K:^C);", "ReservedWord7[const] WhiteSpace[ ] Identifier[R] SpecialSingleChar[:] "
+                                       "Identifier[T] SpecialSingleChar[=] SpecialSingleChar[(] Identifier[K] "
+                                       "SpecialSingleChar[:] ControlString[^C] SpecialSingleChar[)] "
+                                       "SpecialSingleChar[;]"}));
+
 // Every line end counts once: CR LF, a lone CR, a lone LF.
 INSTANTIATE_TEST_SUITE_P(LineEnds, LexerTokensTest,
                          ::testing::Values(TokenCase{"a\r\nb", "Identifier[a] NL[\r\n] Identifier[b]"},

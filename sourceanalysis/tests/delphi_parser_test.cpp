@@ -36,10 +36,10 @@ const ErrorCase kErrorCases[] = {
      "expected."},
     {"FieldWithoutSemicolon", "unit U;\ninterface\ntype\n  T = class\n    F: Integer\n  end;\n",
      "2 5:2 ';' to end the field definition expected."},
-    {"ExportsToTheEnd", "unit U;\ninterface\nexports Foo", "2 0:0 ';' expected somewhere after 'exports' keyword."},
-    {"LabelToTheEnd", "unit U;\ninterface\nlabel 10", "2 0:0 ';' expected somewhere after 'label' keyword."},
+    {"ExportsToTheEnd", "unit U;\ninterface\nexports Foo", "2 2:11 ';' expected somewhere after 'exports' keyword."},
+    {"LabelToTheEnd", "unit U;\ninterface\nlabel 10", "2 2:8 ';' expected somewhere after 'label' keyword."},
     {"TypedConstantWithoutValue", "unit U;\ninterface\nconst\n  C: Integer",
-     "2 0:0 '=' expected somewhere after the typed constant's type declaration."},
+     "2 3:12 '=' expected somewhere after the typed constant's type declaration."},
     {"TypeWithoutSemicolon", "unit U;\ninterface\ntype\n  T = (a, b)\nend.",
      "2 4:0 ';' expected somewhere to end the declaration of type 'T'."},
     {"UnclosedBracket", "unit U;\ninterface\nconst\n  C = (1, 2",
@@ -78,13 +78,21 @@ public:
     std::vector<std::string> entries;
 };
 
-TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarning) {
+// The warning names where the parse stopped: the unit's file, or the
+// include file the error stands in.
+TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarningWithItsPlace) {
     ScratchDirectory scratch;
     RecordingLogger logger;
     LoggerScope scope(logger);
-    ParseFile(scratch.Write("U.pas", "unit;"));
+    const std::string unit = scratch.Write("U.pas", "unit;");
+    ParseFile(unit);
+    const std::string include = scratch.Write("Values.inc", "  A = 1;\n  B = ;\n");
+    ParseFile(scratch.Write("V.pas", "unit V;\ninterface\nconst\n{$I Values.inc}\nimplementation\nend.\n"));
     EXPECT_EQ(logger.entries,
-              std::vector<std::string>{"user warning: Parsing error: Parsing error: Identifier expected, ';' found."});
+              (std::vector<std::string>{
+                  "user warning: Parsing error: Parsing error: Identifier expected, ';' found. (at " + unit + ":1:5)",
+                  "user warning: Parsing error: Parsing error: Factor in Expression expected (at " + include +
+                      ":2:7)"}));
 }
 
 TEST(DelphiParser, ProgramsAndLibrariesAreSkippedWithAHint) {

@@ -138,7 +138,7 @@ TEST_F(DelphiProjectFileErrors, TheViewerShowsTheMessages) {
     EXPECT_EQ(host_.shown, Strings{"Errors encounted during parsing of the project file. Error messages will be "
                                    "displayed, but unfortunately the New Project Wizard dialog is modal, so you may "
                                    "want to close this dialog, fix the errors, and then retry the Wizard."});
-    EXPECT_EQ(out.str(), "2 0:0 $IF without matching $ENDIF\n");
+    EXPECT_EQ(out.str(), "2 1:0 $IF without matching $ENDIF\n");
 }
 
 TEST_F(DelphiProjectFileErrors, NothingIsShownUnlessAsked) {

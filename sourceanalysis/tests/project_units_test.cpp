@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cache_test_support.h"
+#include "foundation/logging/logger.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/components/silent_status_reporter.h"
@@ -37,6 +38,15 @@ std::string SampleUnit(const std::string& name) {
     const fs::path source = fs::path(data ? data : "data") / "../../../samples/SampleLib/Source" / (name + ".pas");
     return fs::absolute(source).lexically_normal().string();
 }
+
+// The user warnings and bugs logged.
+class RecordingLogger final : public TqsBaseLogger {
+public:
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug) entries.push_back(text);
+    }
+    std::vector<std::string> entries;
+};
 
 std::string BrokenUnit() {
     const char* data = std::getenv("VESSARO_TEST_DATA");
@@ -129,6 +139,30 @@ TEST_F(ProjectUnits, AUnitThatFailsIsLeftOut) {
     EXPECT_EQ(units.Structure->GetUnit(0)->FileName, SampleUnit("SmplBase"));
     EXPECT_EQ(units.Structure->FindUnitByFileName(BrokenUnit()), nullptr);
     EXPECT_GT(messages->ErrorCount(), 0);
+}
+
+// A copy that declares the unit of another file is left out of the
+// structure, which knows it, and the steps after pass it by.
+TEST_F(ProjectUnits, AFileWhoseUnitAnotherDeclaresIsLeftOutAndPassedBy) {
+    const std::string copy = WriteSource("Parserxx.pas", "unit Parser;\ninterface\ntype TOld = class end;\n"
+                                                         "implementation\nend.\n", 1700000000);
+    const std::string kept = WriteSource("Parser.pas", "unit Parser;\ninterface\ntype TNew = class end;\n"
+                                                       "implementation\nend.\n", 1700000000);
+    RecordingLogger logger;
+    const LoggerScope logging(logger);
+    const TqsProjectUnits units = Parse({copy, kept});
+    ASSERT_EQ(units.Counts.LeftOut.size(), 1u);
+    EXPECT_EQ(units.Counts.LeftOut[0].FileName, copy);
+    ASSERT_EQ(units.Structure->UnitCount(), 1);
+    EXPECT_EQ(units.Structure->GetUnit(0)->FileName, kept);
+    EXPECT_TRUE(units.Structure->IsLeftOutFile(copy));
+    EXPECT_FALSE(units.Structure->IsLeftOutFile(kept));
+    TStringList names;
+    names.Add(copy);
+    names.Add(kept);
+    IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
+    BuildRunTimeDatabase(false, {}, names, units.Structure.get(), nullptr, {}, everything.get(), false);
+    EXPECT_EQ(logger.entries, std::vector<std::string>{units.Counts.LeftOut[0].Warning});
 }
 
 // The unit-doc file of a unit from the structure files the redeclared event

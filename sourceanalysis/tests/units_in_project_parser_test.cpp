@@ -218,9 +218,95 @@ TEST_F(UnitsInProjectParser, AncestorsInUsedUnitsAreLinkedAndMissingOnesReported
     EXPECT_EQ(units.FindClass("TDerived")->Ancestor, units.FindClass("TBase"));
     EXPECT_EQ(units.FindInterface("IDerived")->Ancestor, units.FindInterface("IBase"));
     EXPECT_EQ(units.FindClass("TStray")->Ancestor, nullptr);
-    EXPECT_EQ(logger.warnings, (std::vector<std::string>{"Unable to find ancestor class: TMissing for class: TStray",
-                                                         "Unable to find ancestor interface: IMissing for "
-                                                         "interface: IStray"}));
+    EXPECT_EQ(logger.warnings,
+              (std::vector<std::string>{"Unable to find ancestor class: TMissing for class: TStray (" + derived + ":5:3)",
+                                        "Unable to find ancestor interface: IMissing for interface: IStray (" +
+                                            derived + ":7:3)"}));
+}
+
+// What a project of a real library says once at parse time: a unit two
+// files declare, control characters written with a caret, and ancestors
+// that no unit of the project declares, each named once with one place.
+TEST_F(UnitsInProjectParser, EachProblemOfALibraryIsSaidOnceWithItsPlace) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // in the project's order
+        std::vector<std::string> warnings;                       // "{}" stands for the case's directory
+        int parsed;
+        std::vector<std::string> leftOut;
+        std::vector<std::string> classes;  // in the registry
+    };
+    const std::vector<Case> cases = {
+        {"a unit two files declare, the copy listed first",
+         {{"HtmlParserxx.pas", "{ An older copy. }\nunit HtmlParser;\ninterface\ntype TOldParser = class end;\n"
+                               "implementation\nend.\n"},
+          {"HtmlParser.pas", UnitText("HtmlParser", "", "type TParser = class end;")},
+          {"User.pas", UnitText("User", "HtmlParser")}},
+         {"Unit HtmlParser is declared by two files: {}/HtmlParser.pas:1:6 and {}/HtmlParserxx.pas:2:6; "
+          "{}/HtmlParserxx.pas is left out."},
+         2,
+         {"HtmlParserxx.pas"},
+         {"TParser"}},
+        {"two files, neither named after the unit",
+         {{"One.pas", UnitText("Shared", "", "type TOne = class end;")},
+          {"Two.pas", UnitText("Shared", "", "type TTwo = class end;")}},
+         {"Unit Shared is declared by two files: {}/One.pas:1:6 and {}/Two.pas:1:6; {}/Two.pas is left out."},
+         1,
+         {"Two.pas"},
+         {"TOne"}},
+        {"control characters written with a caret",
+         {{"Keys.pas", UnitText("Keys", "",
+                                "const\n  CtrlC = ^C;\n  Escape = #27^[;\n  Lines = 'a'^M^J;\n  Keys = [^A..^Z];\n"
+                                "type\n  PT = ^T;\n  TKeys = class end;")}},
+         {},
+         1,
+         {},
+         {"TKeys"}},
+        {"a missing ancestor many classes share",
+         {{"Base.pas", UnitText("Base", "", "type\n  TFirst = class(TPersistent) end;\n  IFirst = interface(IStream) end;")},
+          {"More.pas", UnitText("More", "Base",
+                                "type\n  TSecond = class(TPersistent) end;\n  TThird = class(TComponent) end;\n"
+                                "  TFourth = class(TPersistent) end;\n  TFifth = class(TFirst) end;\n"
+                                "  ISecond = interface(IStream) end;")}},
+         {"Unable to find ancestor class: TPersistent for class: TFirst ({}/Base.pas:4:3) and 2 other classes",
+          "Unable to find ancestor class: TComponent for class: TThird ({}/More.pas:6:3)",
+          "Unable to find ancestor interface: IStream for interface: IFirst ({}/Base.pas:5:3) and 1 other interface"},
+         2,
+         {},
+         {"TFifth", "TFirst", "TFourth", "TSecond", "TThird"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string directory = SourceDir() + "/" + c.name;
+        std::vector<std::string> files;
+        for (const auto& [name, text] : c.files) files.push_back(Source(std::string(c.name) + "/" + name, text));
+        logger.warnings.clear();
+        const UnitsInProjectCounts counts = ParseAll(Project(files).get());
+        std::vector<std::string> expected;
+        for (std::string warning : c.warnings) {
+            for (size_t at = warning.find("{}"); at != std::string::npos; at = warning.find("{}"))
+                warning.replace(at, 2, directory);
+            expected.push_back(warning);
+        }
+        EXPECT_EQ(logger.warnings, expected);
+        EXPECT_EQ(messages->Count(), 0) << messages->GetMessage(0)->GetText();
+        ExpectCounts(counts, c.parsed, 0, 0);
+        std::vector<std::string> leftOut;
+        for (const LeftOutUnitFile& file : counts.LeftOut) {
+            leftOut.push_back(ExtractFileName(file.FileName));
+            EXPECT_EQ(file.Warning, expected.front());
+        }
+        EXPECT_EQ(leftOut, c.leftOut);
+        for (const std::string& name : c.classes) EXPECT_NE(registry->FindClass(name), nullptr) << name;
+        if (!c.leftOut.empty()) EXPECT_EQ(registry->FindClass("TOldParser"), nullptr);
+        if (!c.leftOut.empty()) EXPECT_EQ(registry->FindClass("TTwo"), nullptr);
+        // Said again by the next run, which takes the units from the cache.
+        logger.warnings.clear();
+        const UnitsInProjectCounts again = ParseAll(Project(files).get());
+        EXPECT_EQ(logger.warnings, expected);
+        EXPECT_EQ(again.FromCache, c.parsed);
+        EXPECT_EQ(again.LeftOut.size(), c.leftOut.size());
+    }
 }
 
 TEST_F(UnitsInProjectParser, TheRegistryFindsInheritedPropertiesUpTheAncestors) {
@@ -547,7 +633,7 @@ TEST_F(ParseOneUnitOfProjectTest, ReadsTheUnitAfterItsDependenciesWithoutBodiesO
 TEST_F(ParseOneUnitOfProjectTest, ErrorsAreShownInTheMessageViewer) {
     const std::string bad = Source("Bad.pas", "unit Bad;\ninterface\ntype TBad = class(\nimplementation\nend.\n");
     EXPECT_EQ(ParseOne(Project({bad}).get(), bad), nullptr);
-    EXPECT_EQ(shown.str(), "2 0:0 Factor in Expression expected\n");
+    EXPECT_EQ(shown.str(), "2 3:0 Factor in Expression expected\n");
 }
 
 TEST_F(ParseOneUnitOfProjectTest, AProjectMustBeGiven) {

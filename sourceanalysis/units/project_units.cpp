@@ -27,11 +27,12 @@ TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatab
         result.Counts = parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
     }
     result.Structure = IntfPtr<TQ4RUnitStructure>(new TQ4RUnitStructure);
+    for (const LeftOutUnitFile& file : result.Counts.LeftOut) result.Structure->AddLeftOutFile(file.FileName);
     TStringList files;
     project->CollectFiles(kCollectDelphiUnits, &files);
     const int version = project->GetDelphiVersion();
     for (int i = 0; i < files.Count(); ++i) {
-        if (result.Structure->FindUnitByFileName(files[i])) continue;
+        if (result.Structure->FindUnitByFileName(files[i]) || result.Structure->IsLeftOutFile(files[i])) continue;
         if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false, *settings))
             result.Structure->AddUnit(std::move(unit));
     }

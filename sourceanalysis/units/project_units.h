@@ -21,7 +21,8 @@ class IQ4RDelphiUnitsDatabase;
 struct TqsProjectUnits {
     UnitsInProjectCounts Counts;
     // The project's units that the cache holds after the parse, each once,
-    // linked. A unit that failed is not in it.
+    // linked. A unit that failed is not in it, nor is a file left out
+    // because another file declares its unit (which it names).
     IntfPtr<TQ4RUnitStructure> Structure;
     // The registry of the parse: the event types of every unit met, used
     // units outside the project included.

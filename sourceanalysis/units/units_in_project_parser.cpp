@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/directory_listing_cache.h"
@@ -11,12 +12,14 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/warning_count.h"
+#include "foundation/messages/message_places.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
+#include "sourceanalysis/units/declaration_places.h"
 #include "sourceanalysis/units/delphi_units_database.h"
 #include "sourceanalysis/units/units_in_project_settings.h"
 #include "sourceanalysis/units/units_info.h"
@@ -88,6 +91,7 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     QS_ASSERT(cache_ != nullptr, kUnit);
     statusReporter_ = std::move(statusReporter);
     counts_ = {};
+    declaredUnits_.clear();
     SetUp(std::move(messages));
     project_->CollectFiles(kCollectDelphiUnits, unitFiles_.get());
     registry_->RegisterProjectFiles(*unitFiles_);
@@ -114,6 +118,7 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     }
     statusReporter_->SetStatusText("");
     cache_->EndStoring();
+    registry_->ReportMissingAncestors();
     task.Succeeded();
     return counts_;
 }
@@ -149,7 +154,7 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         // so that this build reports them as the first did.
         if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadCleanUnit(info.FileName, version, *fullSettings_)) {
             ParseDependencies(info, cached->InterfaceUses());
-            if (info.State != kUnitDone) {
+            if (info.State != kUnitDone && KeepsDeclaredUnit(info, *cached)) {
                 AddOutline(info, std::move(cached));
                 ++counts_.FromCache;
             }
@@ -173,8 +178,10 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
                     if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing &&
                         ParseInputsStillHold(inputs, *fullSettings_))
                         cache_->StoreUnit(info.FileName, version, unit.get(), inputs);
-                    AddOutline(info, std::move(unit));
-                    ++counts_.Parsed;
+                    if (KeepsDeclaredUnit(info, *unit)) {
+                        AddOutline(info, std::move(unit));
+                        ++counts_.Parsed;
+                    }
                 } else {
                     ++counts_.Failed;
                 }
@@ -303,6 +310,26 @@ void TQ4R_UnitsInProjectParser::AddOutline(TL0UnitInfo& info, std::unique_ptr<TO
     registry_->AddParsedUnit(info);
 }
 
+bool TQ4R_UnitsInProjectParser::KeepsDeclaredUnit(TL0UnitInfo& info, const TOPascal_Unit& unit) {
+    const std::string key = UpperCase(unit.Name);
+    if (!SameText(ExtractFileNameOnly(info.FileName), unit.Name)) {
+        TL0UnitInfo* named = registry_->FindByUnitName(unit.Name);
+        if (named && named != &info && named->InProject && named->State == kUnitNotParsed)
+            ParseProjectUnit(named->FileName);
+    }
+    const auto kept = declaredUnits_.find(key);
+    if (kept == declaredUnits_.end()) {
+        declaredUnits_.emplace(key, info.FileName);
+        return true;
+    }
+    const std::string warning = "Unit " + unit.Name + " is declared by two files: " +
+                                UnitDeclarationPlace(kept->second) + " and " + UnitDeclarationPlace(info.FileName) +
+                                "; " + info.FileName + " is left out.";
+    Logger().LogUserWarning(warning);
+    counts_.LeftOut.push_back({info.FileName, warning});
+    return false;
+}
+
 std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std::string& fileName,
                                                                       IntfPtr<IQ4XStatusReporter> statusReporter) {
     if (!statusReporter) RaiseNilParameterError("TQ4R_UnitsInProjectParser.ParseOneUnit", "i_statusReporter");
@@ -321,7 +348,11 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std
     if (info.State == kUnitDone)
         Logger().LogUserWarning("Seems to be a recursive interface uses clause found from : " + fileName);
     std::unique_ptr<TOPascal_Unit> unit = ParseFile(info);
-    if (messages->ErrorCount() > 0) GetMessageViewer()->ShowMessages(messages);
+    registry_->ReportMissingAncestors();
+    if (messages->ErrorCount() > 0) {
+        FillLinesAndColumnsFromFiles(*messages);
+        GetMessageViewer()->ShowMessages(messages);
+    }
     return unit;
 }
 

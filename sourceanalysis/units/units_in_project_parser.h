@@ -10,8 +10,10 @@
 // unit met answers the parser's questions about other units and stays
 // usable afterwards as the event-type provider of the build.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base/object.h"
 #include "foundation/files/file_dates.h"
@@ -30,11 +32,21 @@ class TOPascal_Unit;
 class TStringList;
 struct UnitParseInputs;
 
+// A project file whose unit another project file declares too; the parse
+// goes on without it.
+struct LeftOutUnitFile {
+    std::string FileName;
+    // The user warning that said so, naming both files.
+    std::string Warning;
+};
+
 // What a parse of all units did with the project's own units.
 struct UnitsInProjectCounts {
     int Parsed = 0;     // parsed from their sources and stored in the cache
     int FromCache = 0;  // taken from the cache, nothing they were read from changed
     int Failed = 0;     // neither parsed nor found in the cache
+    // Counted in none of the above.
+    std::vector<LeftOutUnitFile> LeftOut;
 };
 
 // One parse of a project's units; it lives for one call. Freeing it
@@ -69,6 +81,10 @@ private:
     // inputs, when given, receives what the parse read besides the file.
     std::unique_ptr<TOPascal_Unit> ParseFile(const TL0UnitInfo& info, UnitParseInputs* inputs = nullptr);
     void AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit);
+    // False, with a warning naming both files, when another project file
+    // declares the same unit: the file named after the unit is kept (it is
+    // parsed first when it has not been yet), else the one met first.
+    bool KeepsDeclaredUnit(TL0UnitInfo& info, const TOPascal_Unit& unit);
 
     IntfPtr<IVessaroProject> project_;
     IQ4RDelphiUnitsDatabase* cache_;
@@ -78,6 +94,8 @@ private:
     IntfPtr<IqsDelphiParserSettings> usesClauseSettings_;
     IntfPtr<IQ4XStatusReporter> statusReporter_;
     UnitsInProjectCounts counts_;
+    // The project file kept for each unit name (upper case).
+    std::map<std::string, std::string> declaredUnits_;
 };
 
 // Parses every unit file of the project (in dependency order) into the

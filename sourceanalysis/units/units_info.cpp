@@ -8,6 +8,7 @@
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_interface.h"
+#include "sourceanalysis/units/declaration_places.h"
 
 namespace vessaro {
 
@@ -77,22 +78,46 @@ void TL0UnitsInfo::AddParsedUnit(TL0UnitInfo& info) {
     MergeInto(classes_, outline->Classes());
     // A root ancestor that no parsed unit declares is no loss worth a
     // warning: every class without a declared ancestor has one.
-    ForEach<TOPascal_Class>(outline->Classes(), [this](TOPascal_Class& type) {
+    ForEach<TOPascal_Class>(outline->Classes(), [this, &info](TOPascal_Class& type) {
         if (type.Ancestor || UpperCase(type.Name) == "TOBJECT") return;
         type.Ancestor = FindClass(type.AncestorName);
         if (!type.Ancestor && UpperCase(type.AncestorName) != "TOBJECT")
-            Logger().LogUserWarning("Unable to find ancestor class: " + type.AncestorName + " for class: " +
-                                    type.Name);
+            NoteMissing(missingClassAncestors_, type.AncestorName, type.Name, info.FileName);
     });
     MergeInto(interfaces_, outline->Interfaces());
-    ForEach<TOPascal_Interface>(outline->Interfaces(), [this](TOPascal_Interface& type) {
+    ForEach<TOPascal_Interface>(outline->Interfaces(), [this, &info](TOPascal_Interface& type) {
         if (type.Ancestor || UpperCase(type.Name) == "IUNKNOWN") return;
         type.Ancestor = FindInterface(type.AncestorName);
         if (!type.Ancestor && UpperCase(type.AncestorName) != "IUNKNOWN")
-            Logger().LogUserWarning("Unable to find ancestor interface: " + type.AncestorName +
-                                    " for interface: " + type.Name);
+            NoteMissing(missingInterfaceAncestors_, type.AncestorName, type.Name, info.FileName);
     });
     MergeInto(eventTypes_, outline->EventTypes());
+}
+
+void TL0UnitsInfo::NoteMissing(std::vector<MissingAncestor>& missing, const std::string& ancestor,
+                               const std::string& type, const std::string& fileName) {
+    for (MissingAncestor& known : missing)
+        if (SameText(known.name, ancestor)) {
+            ++known.types;
+            return;
+        }
+    missing.push_back({ancestor, type, fileName, 1});
+}
+
+void TL0UnitsInfo::ReportMissingAncestors() {
+    auto report = [](std::vector<MissingAncestor>& missing, const std::string& kind, const std::string& kinds) {
+        for (const MissingAncestor& ancestor : missing) {
+            std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind + ": " +
+                               ancestor.firstType + " (" + TypeDeclarationPlace(ancestor.firstFile, ancestor.firstType) +
+                               ")";
+            if (ancestor.types > 1)
+                text += " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
+            Logger().LogUserWarning(text);
+        }
+        missing.clear();
+    };
+    report(missingClassAncestors_, "class", "classes");
+    report(missingInterfaceAncestors_, "interface", "interfaces");
 }
 
 TOPascal_Class* TL0UnitsInfo::FindClass(std::string_view name) const { return FindIn<TOPascal_Class>(classes_, name); }

@@ -63,7 +63,13 @@ public:
 
     // Merges the record's outline into the class, interface and event-type
     // lists and links the new classes and interfaces to their ancestors.
+    // An ancestor no parsed unit declares is noted for ReportMissingAncestors.
     void AddParsedUnit(TL0UnitInfo& info);
+    // One user warning per ancestor noted since the last report, in the
+    // order they were met: "Unable to find ancestor class: TPersistent for
+    // class: TFirst (file:line:column)" and, when more classes name it,
+    // " and N other classes"; the same for interfaces.
+    void ReportMissingAncestors();
 
     TOPascal_Class* FindClass(std::string_view name) const;
     TOPascal_Interface* FindInterface(std::string_view name) const;
@@ -80,7 +86,19 @@ public:
     void ReleaseLists();
 
 private:
+    // An ancestor that is nowhere, with the first type that names it.
+    struct MissingAncestor {
+        std::string name;
+        std::string firstType;
+        std::string firstFile;
+        int types = 0;
+    };
+    static void NoteMissing(std::vector<MissingAncestor>& missing, const std::string& ancestor,
+                            const std::string& type, const std::string& fileName);
+
     std::vector<std::unique_ptr<TL0UnitInfo>> records_;
+    std::vector<MissingAncestor> missingClassAncestors_;
+    std::vector<MissingAncestor> missingInterfaceAncestors_;
     TStringList byUnitName_;
     TStringList byFileName_;
     TStringList classes_;

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "foundation/base/errors.h"
 #include "output/helpsource/name_only_objects.h"
 #include "output/helpsource/tests/helpsource_fixture.h"
 #include "output/templato/template_parts.h"
+#include "output/templato/templato_errors.h"
 
 namespace vessaro {
 namespace {
@@ -54,29 +56,50 @@ TEST_F(HelpSourceTest, NothingCollectedGivesAnEmptyFile) {
     EXPECT_EQ(scratch.Read("Overview.topics"), "");
 }
 
+// The error names the template and the template file; nothing is shown.
+std::string MissingTemplateText(const std::string& name, const std::string& file) {
+    return "Couldn't find the template named: \"" + name +
+           "\", which is needed in this process. Check the template file that this template is present: " + file +
+           ".";
+}
+
 TEST_F(HelpSourceTest, AMissingUnitTemplateWritesNothingAndFailsItsTask) {
     PrepareWith("<Template Name=SimpleLibraryOverview>overview</Template>");
     TOPascal_Unit* unit = AddUnit("Lost");
-    EXPECT_THROW(engine.BuildUnitFile(unit, scratch.File("Lost.topics")), EAbort);
+    try {
+        engine.BuildUnitFile(unit, scratch.File("Lost.topics"));
+        ADD_FAILURE() << "no error";
+    } catch (const ETemplateMissing& e) {
+        EXPECT_EQ(e.Message(), MissingTemplateText("UnitHelpSource", scratch.File("Test.tpl")));
+    }
     EXPECT_FALSE(std::filesystem::exists(scratch.File("Lost.topics")));
-    ASSERT_EQ(host.Shown().size(), 1u);
-    EXPECT_EQ(host.Shown()[0],
-              "Couldn't find the template named: \"UnitHelpSource\", which is needed in this process. Check the "
-              "template file that this template is present.");
+    EXPECT_TRUE(host.Shown().empty());
     ASSERT_EQ(logger.Root().SubEntries().size(), 1u);
     EXPECT_EQ(static_cast<const TqsLogEntry_Task&>(*logger.Root().SubEntries()[0]).Status(), TaskStatus::Failed);
 }
 
-TEST_F(HelpSourceTest, RequiredTemplatesStopSilentlyWhenMissing) {
+TEST_F(HelpSourceTest, RequiredTemplatesNameTheTemplateAndTheFileWhenMissing) {
     PrepareWith("<Template Name=Other>x</Template>");
     TOPascal_Unit* unit = AddUnit("Lost");
-    EXPECT_THROW(engine.RequireTemplate("UnitDependencyTopicsFileStart"), EAbort);
-    EXPECT_THROW(engine.BuildUnitDependencyTopic(unit), EAbort);
-    EXPECT_THROW(engine.BuildSimpleLibraryOverviewFile(nullptr, scratch.File("O.topics")), EAbort);
+    const std::string file = scratch.File("Test.tpl");
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } cases[] = {
+        {"UnitDependencyTopicsFileStart", [&] { engine.RequireTemplate("UnitDependencyTopicsFileStart"); }},
+        {"UnitDependencyTopic", [&] { engine.BuildUnitDependencyTopic(unit); }},
+        {"SimpleLibraryOverview", [&] { engine.BuildSimpleLibraryOverviewFile(nullptr, scratch.File("O.topics")); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.step();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const ETemplateMissing& e) {
+            EXPECT_EQ(e.Message(), MissingTemplateText(c.name, file));
+        }
+    }
     EXPECT_FALSE(std::filesystem::exists(scratch.File("O.topics")));
-    ASSERT_EQ(host.Shown().size(), 3u);
-    EXPECT_NE(host.Shown()[1].find("\"UnitDependencyTopic\""), std::string::npos);
-    EXPECT_NE(host.Shown()[2].find("\"SimpleLibraryOverview\""), std::string::npos);
+    EXPECT_TRUE(host.Shown().empty());
     // The name-only unit was not touched before the template was found.
     engine.RequireTemplate("Other");
     EXPECT_EQ(engine.UnitNameOnly().GetName(), "");

@@ -14,6 +14,7 @@
 #include "output/schemadoctopics/schema_doc_templato_items.h"
 #include "output/schemadoctopics/schema_doc_templato_object.h"
 #include "output/schemadoctopics/tests/schema_doc_topics_fixture.h"
+#include "output/templato/templato_errors.h"
 
 namespace vessaro {
 namespace {
@@ -121,12 +122,16 @@ TEST_F(SchemaDocTopicsTest, AMissingTemplateIsNamedAndNothingIsWritten) {
     ASSERT_TRUE(PrepareWith("<Template Name=Other>x</Template>"));
     TqsDBSchemaDoc_Schema* schema = SchemaFrom("S", kShop);
     const std::string file = scratch.File("out/S.topics");
-    EXPECT_THROW(engine.BuildFile(schema, file), EAbort);
+    try {
+        engine.BuildFile(schema, file);
+        ADD_FAILURE() << "no error";
+    } catch (const ETemplateMissing& e) {
+        EXPECT_EQ(e.Message(),
+                  "Couldn't find the template named: \"DBSchemaDoc\", which is needed in this process. Check the "
+                  "template file that this template is present: " + scratch.File("Test.tpl") + ".");
+    }
     EXPECT_FALSE(std::filesystem::exists(file));
-    ASSERT_EQ(host.Shown().size(), 1u);
-    EXPECT_EQ(host.Shown()[0],
-              "Couldn't find the template named: \"DBSchemaDoc\", which is needed in this process. Check the "
-              "template file that this template is present.");
+    EXPECT_TRUE(host.Shown().empty());
     ASSERT_EQ(logger.Root().SubEntries().size(), 1u);
     const auto& task = static_cast<const TqsLogEntry_Task&>(*logger.Root().SubEntries()[0]);
     EXPECT_EQ(task.Text(), "Building file: " + file);

@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "F: error 4:3 Undefined object \"Nobody\".\n",
                    "a\r\nbc"},
         ParserCase{"ALexerMessage", "<Template Name T>x</Template>", "F: error 1:16 '=' expected.\n", "<no template T>"},
+        // The text ends inside a command: the message stands at its end.
+        ParserCase{"ACommandOpenAtTheEndOfTheFile", "<Template Name=T>[%Demo.Name",
+                   "F: error 1:29 %] expected.\n"
+                   "F: error 2:1 Unexpected lexeme. Identifier, '.', '>>' or '%]' expected.\n",
+                   "<no template T>"},
         ParserCase{"ANamePastItsLine", "\r\n<Template Name='T\r\n'>x</Template>",
                    "F: error 2:17 String literal exceeding end of line.\n", "<no template T>"}),
     [](const auto& info) { return std::string(info.param.name); });

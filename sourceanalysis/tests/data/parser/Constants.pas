@@ -20,6 +20,12 @@ const
   Plain = 2 platform experimental;
   Table: array[0..1] of string = ('zero', 'one');
   Address: Pointer = @Answer;
+  {: Control characters written with a caret. }
+  CtrlC = ^C;
+  Escape = #27^[;
+  Lines = 'a'^M^J'b';
+  Controls = [^@..^_];
+  Keys: array[0..1] of Char = (^A, ^Z);
 
 implementation
 

@@ -1,0 +1,10 @@
+unit IncludeError;
+
+interface
+
+const
+  {$I IncludeError.inc}
+
+implementation
+
+end.

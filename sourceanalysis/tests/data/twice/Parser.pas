@@ -1,0 +1,11 @@
+unit Parser;
+
+interface
+
+type
+  TParser = class
+  end;
+
+implementation
+
+end.

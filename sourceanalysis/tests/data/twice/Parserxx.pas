@@ -1,0 +1,12 @@
+{ An older copy kept beside the unit. }
+unit Parser;
+
+interface
+
+type
+  TOldParser = class
+  end;
+
+implementation
+
+end.
