@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/markup_escaping.h"
 #include "foundation/files/file_io.h"
 #include "output/styling/html_text.h"
@@ -52,31 +53,6 @@ bool IsPageID(std::string_view id) {
 
 namespace {
 
-// The length of the valid UTF-8 sequence at i, or 0.
-std::size_t UTF8SequenceAt(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t minimum = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
 void AppendUTF8(std::string& out, char16_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -96,7 +72,7 @@ std::size_t EndOfValidUTF8(std::string_view text, std::size_t i) {
     while (i < text.size()) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
-        } else if (const std::size_t length = UTF8SequenceAt(text, i)) {
+        } else if (char32_t code = 0; const std::size_t length = UTF8SequenceAt(text, i, code)) {
             i += length;
         } else {
             break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/document_nodes.h"
 #include "foundation/documents/entities.h"
@@ -16,24 +17,6 @@ namespace {
 // The longest reference looked at: a name or number longer than this is no
 // reference the system writes.
 constexpr std::size_t kMaxReferenceLength = 64;
-
-void AppendUTF8(std::uint32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The code of "#65" or "#x41"; nothing for a number that names no character.
 std::optional<std::uint32_t> CharacterCode(std::string_view body) {
@@ -74,7 +57,7 @@ std::string ExpandReferences(std::string_view markup) {
         const std::string_view reference = markup.substr(amp, end - amp + 1);
         if (!body.empty() && body[0] == '#') {
             if (const std::optional<std::uint32_t> code = CharacterCode(body))
-                AppendUTF8(*code, result);
+                result += UTF8Of(*code);
             else
                 result += reference;
         } else {
