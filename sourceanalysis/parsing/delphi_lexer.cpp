@@ -185,15 +185,18 @@ void Tqs_DelphiLexer::NoteSignificant(const TqsDelphiToken* token) {
                     context.parenDepth = 0;
                     break;
                 case rwBegin:
-                case rwConst:
                 case rwImplementation:
                 case rwInitialization:
+                    context.typeSection = false;
+                    context.parenDepth = 0;
+                    break;
+                case rwConst:
                 case rwLabel:
                 case rwResourcestring:
                 case rwThreadvar:
                 case rwVar:
-                    context.typeSection = false;
-                    context.parenDepth = 0;
+                    // Inside parentheses "const" and "var" mark parameters.
+                    if (context.parenDepth == 0) context.typeSection = false;
                     break;
                 case rwCase:
                     context.caseBeforeOf = true;

@@ -132,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          "SpecialSingleChar[;]"},
         TokenCase{"const C=^T;", "ReservedWord7[const] WhiteSpace[ ] Identifier[C] SpecialSingleChar[=] "
                                  "ControlString[^T] SpecialSingleChar[;]"},
+        // Parameters marked const stay in the type section.
+        TokenCase{"type F=function(const A:T):T;P=^T;",
+                  "ReservedWord57[type] WhiteSpace[ ] Identifier[F] SpecialSingleChar[=] ReservedWord22[function] "
+                  "SpecialSingleChar[(] ReservedWord7[const] WhiteSpace[ ] Identifier[A] SpecialSingleChar[:] "
+                  "Identifier[T] SpecialSingleChar[)] SpecialSingleChar[:] Identifier[T] SpecialSingleChar[;] "
+                  "Identifier[P] SpecialSingleChar[=] SpecialSingleChar[^] Identifier[T] SpecialSingleChar[;]"},
         TokenCase{"var V:^T;", "ReservedWord61[var] WhiteSpace[ ] Identifier[V] SpecialSingleChar[:] "
                                "SpecialSingleChar[^] Identifier[T] SpecialSingleChar[;]"},
         TokenCase{"array of ^T", "ReservedWord1[array] WhiteSpace[ ] ReservedWord37[of] WhiteSpace[ ] "
