@@ -3,7 +3,8 @@
 // then one line per topic and book with its level, then the topic file's
 // own contents lines. Written in the bytes WinHelp reads (Windows-1252:
 // UTF-8 text converted, "?" for a character it lacks), titles with their
-// references expanded.
+// references expanded. A value holding a line break is refused, naming it
+// and the file.
 
 #include "output/contents/toc_writer.h"
 
@@ -21,6 +22,7 @@ protected:
 
 private:
     int level_ = 1;
+    std::string tocFileName_;
 };
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/logging/logger.h"
 #include "framework/properties/global_settings.h"
 #include "output/mapfiles/map_file_names.h"
@@ -19,6 +20,8 @@
 #include "project/build_process_args.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"
+#include "project/outputs/output.h"
+#include "project/vessaro_project.h"
 #include "project/task_for_output_interfaces.h"
 
 namespace vessaro {
@@ -234,6 +237,12 @@ void BuildMapFiles(const std::vector<std::string>& topicFileNames, IQ4RBuildProc
         mapsName = helpFile->GetMapsDirectoryPath();
     TQ4RMapFilesOptions options;
     options.MapsDirectory = MapsDirectoryOf(settings->GetOutputDirectory(), mapsName);
+    // A maps directory an old project named may lie anywhere: only one in
+    // the project's folder is written.
+    const std::string projectDirectory = ProjectOfOutput(*task->GetOutput()).GetProjectDirectory();
+    if (!PathLiesInside(options.MapsDirectory, projectDirectory))
+        throw Exception("The maps directory " + options.MapsDirectory + " of the output \"" +
+                        task->GetOutput()->GetName() + "\" lies outside the project's folder " + projectDirectory + ".");
     options.PascalFilePrefix = VessaroSettings().GetPascalMapFilePrefix();
     options.PascalEntryPrefix = VessaroSettings().GetPascalMapFileEntryPrefix();
     BuildMapFiles(topicFileNames, *toc, options, mapFileNames);

@@ -6,6 +6,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/line_values.h"
 #include "foundation/base/string_list.h"
 #include "foundation/base/utf8_ansi.h"
 #include "foundation/files/file_names.h"
@@ -50,6 +51,25 @@ void WriteMap(TL1Inifile& file, const std::vector<std::string>& mapFiles) {
     for (const std::string& name : mapFiles) AddLine(map, "#include " + name);
 }
 
+// A value of a line: a line break in it would add lines to the file.
+const std::string& Line(const std::string& value, const std::string& what, const std::string& file) {
+    return OneLineValue(value, "The " + what + " written to the help project file " + file);
+}
+
+// Every value of the update goes on a line of its own; refused before the
+// file is touched.
+void RefuseLineBreaks(const THelpProjectUpdate& update) {
+    const std::string& file = update.ProjectFile;
+    Line(file, "name of the file", file);
+    Line(update.Title, "project's \"Title\"", file);
+    Line(update.CustomDefaultTopic, "\"CustomDefaultTopic\"", file);
+    Line(update.OverviewTopicFile, "overview topic file", file);
+    Line(update.ImagesDirectory, "images directory", file);
+    Line(update.TemplateImagesDirectory, "template images directory", file);
+    for (const std::string& source : update.Sources) Line(source, "source file", file);
+    for (const std::string& map : update.MapFiles) Line(map, "map file", file);
+}
+
 bool EndsWithText(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && SameText(text.substr(text.size() - end.size()), end);
 }
@@ -67,6 +87,7 @@ std::string RelativePathFrom(const std::string& directory, const std::string& ta
 
 bool UpdateHPJFile(const THelpProjectUpdate& update) {
     const std::string& name = update.ProjectFile;
+    RefuseLineBreaks(update);
     if (!FileExists(name)) {
         ShowMissingProject("HPJ", name);
         return false;
@@ -102,6 +123,7 @@ bool UpdateHPJFile(const THelpProjectUpdate& update) {
 
 bool UpdateHHPFile(const THelpProjectUpdate& update) {
     const std::string& name = update.ProjectFile;
+    RefuseLineBreaks(update);
     if (!FileExists(name)) {
         Logger().LogHint("Creating minimal HHP file: " + name);
         std::string text = std::string("[OPTIONS]") + kCrLf + "Auto Index=Yes" + kCrLf + "Compatibility=1.1 or later" + kCrLf;
@@ -121,7 +143,8 @@ bool UpdateHHPFile(const THelpProjectUpdate& update) {
     std::vector<std::string> imageLines;
     std::string prefix = RelativePathFrom(projectDirectory, update.ImagesDirectory);
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    for (int i = 0; i < images.Count(); ++i) imageLines.push_back(prefix.empty() ? images[i] : prefix + "/" + images[i]);
+    for (int i = 0; i < images.Count(); ++i)
+        imageLines.push_back(Line(prefix.empty() ? images[i] : prefix + "/" + images[i], "picture", name));
     std::vector<std::string> sources;
     for (const std::string& source : update.Sources)
         sources.push_back(std::filesystem::path(source).is_absolute() ? RelativePathFrom(projectDirectory, source) : source);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/line_values.h"
 #include "foundation/base/strings.h"
 #include "foundation/base/string_list.h"
 #include "foundation/base/utf8_ansi.h"
@@ -125,7 +126,7 @@ void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* ar
     const std::string project = output->GetHelpProjectFileName();
     if (project.empty() || !FileExists(project))
         throw Exception("HHP File (HTML Help Project File) not specified, or doesn't exist at the given name.");
-    CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName());
+    CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName(), ProjectOf(args).GetProjectDirectory());
     CurrentTaskOf(args).SetPercentDone(100);
 }
 
@@ -175,7 +176,8 @@ void TQ4RMainBuildTasks::BuildALSFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
         TqsWriter writer;
         // Read as Windows-1252, as the help file's keywords are.
         for (int i = 0; i < index->GetKeywordCount(); ++i)
-            writer.WriteString(UTF8ToAnsi(index->GetKeyword(i)->GetText()) + "\r\n");
+            writer.WriteString(
+                UTF8ToAnsi(OneLineValue(index->GetKeyword(i)->GetText(), "The A-keyword written to " + file)) + "\r\n");
         if (index->GetKeywordCount() > 0) SaveStringToFile(writer.GetText(), file);
     }
     CurrentTaskOf(args).SetPercentDone(100);

@@ -11,6 +11,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
@@ -65,19 +66,25 @@ void MoveHelpFile(const std::string& compiled, const std::string& target) {
 
 }  // namespace
 
-void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile) {
+void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
+                     const std::string& folder) {
     TLogTask task("Invoking the HTML Help compiler on the file: " + project);
     const std::string fullProject = fs::absolute(project).lexically_normal().string();
     const std::string directory = ExtractFileDir(fullProject);
     std::string target = helpFile.empty() ? ChangeFileExt(fullProject, ".chm") : helpFile;
     if (fs::path(target).is_relative()) target = (fs::path(directory) / target).string();
+    // Only a file of the project is replaced.
+    for (const std::string& file : {fullProject, target})
+        if (!PathLiesInside(file, folder))
+            throw Exception("The HTML Help compile of " + fullProject + " would reach outside the project's folder " +
+                            folder + ": " + file);
     std::error_code ignored;
     NoteBuildFile(BuildFileUse::Written, target);
     fs::remove(target, ignored);
     RemoveStaleTemporaryFiles(directory);
 
     const RemovedDirectory inputDirectory{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile")};
-    const TCompilerInput input = WriteCompilerInput(fullProject, inputDirectory.name);
+    const TCompilerInput input = WriteCompilerInput(fullProject, inputDirectory.name, folder);
     const TCompilerRun run = RunCompilerProcess({program, ExtractFileName(input.Project)}, inputDirectory.name,
                                                 [] { ProcessMessagesAndCheckBreak(); });
     const std::vector<std::string> lines = LinesOf(run.Output);

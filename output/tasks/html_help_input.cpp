@@ -15,8 +15,10 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/strings.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/files/files.h"
 #include "foundation/files/ini_file.h"
 #include "foundation/host/break_check.h"
@@ -124,8 +126,14 @@ void LinkMissingEntries(const fs::path& source, const fs::path& target, const st
 
 }  // namespace
 
-TCompilerInput WriteCompilerInput(const std::string& project, const std::string& directory) {
+TCompilerInput WriteCompilerInput(const std::string& project, const std::string& directory, const std::string& folder) {
     const std::string projectDirectory = ExtractFileDir(fs::absolute(project).lexically_normal().string());
+    // What the compiler reads stays in the project's folder.
+    const auto refuseOutside = [&](const std::string& entry, const std::string& full) {
+        if (!PathLiesInside(full, folder))
+            throw Exception("The help project " + project + " names a file outside the project's folder " + folder +
+                            ": " + entry);
+    };
     const std::string name = ExtractFileNameOnly(project);
     const fs::path input = fs::absolute(directory).lexically_normal();
     std::error_code ignored;
@@ -166,6 +174,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
         for (const std::string& page : given) {
             if (!list(page)) continue;
             const std::string full = StaysInside(page) ? (fs::path(projectDirectory) / page).string() : page;
+            refuseOutside(page, full);
             if (!IsPage(page) || !FileExists(full)) continue;
             ProcessMessagesAndCheckBreak();
             pageNames.insert(LowerCase(ExtractFileNameOnly(page)));
@@ -196,6 +205,24 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
         for (const std::string& page : names) files->AddLine(page, page);
     }
 
+    // The compiler reads the files these options and aliases name too.
+    const auto refuseNamedOutside = [&](const std::string& value) {
+        if (!value.empty())
+            refuseOutside(value, fs::path(value).is_absolute() ? value : (fs::path(projectDirectory) / value).string());
+    };
+    for (const char* key : {"Index file", "Contents file", "Default topic"}) {
+        TStringList values;
+        options.GetValues(key, values);
+        for (int i = 0; i < values.Count(); ++i) refuseNamedOutside(TrimText(values[i]));
+    }
+    if (const TL1Section* aliases = file.GetSection("ALIAS"))
+        for (int i = 0; i < aliases->Lines().Count(); ++i) {
+            const std::string line = TrimText(aliases->Lines()[i]);
+            if (SameText(line.substr(0, 8), "#include"))
+                refuseNamedOutside(TrimText(line.substr(8)));
+            else if (const std::size_t equals = line.find('='); equals != std::string::npos)
+                refuseNamedOutside(TrimText(line.substr(equals + 1)));
+        }
     if (!options.HasKey("Index file") && !keywords.empty()) {
         std::stable_sort(keywords.begin(), keywords.end(),
                          [](const auto& a, const auto& b) { return AnsiUpperCase(a.first) < AnsiUpperCase(b.first); });
@@ -213,6 +240,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
             std::string header;
             if (!(words >> directive >> header) || directive != "#include") continue;
             const fs::path path = fs::path(header).is_absolute() ? fs::path(header) : fs::path(projectDirectory) / header;
+            refuseOutside(header, path.string());
             if (!FileExists(path.string())) continue;
             for (const TDefine& define : DefinesOf(ReadFileBytes(path.string()))) {
                 if (pageNames.count(LowerCase(define.Name)))

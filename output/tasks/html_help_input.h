@@ -31,7 +31,9 @@ struct TCompilerInput {
 //   each given an [ALIAS] (the user is warned once with the number left out).
 // Every other entry of the project's directory (but hidden ones) is linked
 // into the input directory under its own name, so the pages' pictures and
-// styles are found as before.
-TCompilerInput WriteCompilerInput(const std::string& project, const std::string& directory);
+// styles are found as before. A page, index, contents file or map header the
+// project names outside folder (the project's folder) raises an Exception
+// naming it, before the compiler runs.
+TCompilerInput WriteCompilerInput(const std::string& project, const std::string& directory, const std::string& folder);
 
 }  // namespace vessaro

@@ -7,6 +7,7 @@
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/files/file_io.h"
 #include "foundation/markup/document_loading.h"
+#include "project/file/one_line_values.h"
 #include "project/file/project_file_loader.h"
 #include "project/file/project_file_writer.h"
 #include "project/vessaro_project.h"
@@ -50,6 +51,13 @@ void TVessaroProject::Load() {
         throw Exception("The file " + fileName + " holds no project: its root element is <" + root->GetName() + ">.");
     Reset();
     if (root) TVessaroProjectLoader(*this).Load(*root);
+    try {
+        RefuseLineBreaksInNames(*this);
+    } catch (const Exception& e) {
+        // Nothing of the refused file stays loaded.
+        Reset();
+        throw Exception("The project " + fileName + " cannot be used: " + e.Message());
+    }
     SetModified(false);
 }
 

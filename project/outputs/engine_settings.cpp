@@ -5,6 +5,8 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/host/dialogs.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
@@ -126,7 +128,24 @@ std::string TqsQ4ROutputEngineSettings::GetRunTimeDatabaseFileName() {
 
 std::string TqsQ4ROutputEngineSettings::HelpProjectFile(const std::string& property, const std::string& extension) {
     const std::string stored = properties_->GetValueDef(property, "");
-    return stored.empty() ? GetOutputDirectory() + ProjectName() + extension : stored;
+    // Every file of the help compiler is named after this one: it stays in
+    // the project's folder (links followed), a stored name with its format's
+    // extension.
+    const std::string projectDirectory = ProjectOfOutput(*output_).GetProjectDirectory();
+    if (stored.empty()) {
+        const std::string file = GetOutputDirectory() + ProjectName() + extension;
+        if (!PathLiesInside(file, projectDirectory))
+            throw Exception("The help project file " + file + " of the output \"" + output_->GetName() +
+                            "\" lies outside the project's folder " + projectDirectory + ".");
+        return file;
+    }
+    const std::string file = ExpandFileNameRelativeTo(projectDirectory, stored);
+    const std::string named = "The help project file \"" + stored + "\" (property \"" + property + "\" of the output \"" +
+                              output_->GetName() + "\")";
+    if (!SameText(ExtractFileExt(file), extension)) throw Exception(named + " must end in \"" + extension + "\".");
+    if (!PathLiesInside(file, projectDirectory))
+        throw Exception(named + " lies outside the project's folder " + projectDirectory + ".");
+    return file;
 }
 
 bool TqsQ4ROutputEngineSettings::IsImageFormatSupported(const std::string& format) {

@@ -58,8 +58,10 @@ protected:
     void SetFlag(const std::string& name, bool value);
     // A value of a property that must exist; Changed when it changed.
     void SetExisting(const std::string& name, const std::string& value);
-    // The stored help project file, else the output directory + project
-    // name + extension.
+    // The stored help project file (a relative name counts from the
+    // project's folder), else the output directory + project name +
+    // extension. A stored name without the extension or outside the
+    // project's folder raises an Exception naming it and the property.
     std::string HelpProjectFile(const std::string& property, const std::string& extension);
     IntfPtr<IQ4XDirectoryName> MapsDirectory() { return mapsDirectory_; }
 

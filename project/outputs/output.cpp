@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"
@@ -131,33 +132,43 @@ std::string TQ4ROutput::GetTOCWriterPath() {
 
 std::string TQ4ROutput::Property(const std::string& name) { return Settings().GetProperties()->GetValueDef(name, ""); }
 
+std::string TQ4ROutput::TemplateFileName(const std::string& property, const std::string& directory,
+                                         const std::string& defaultName) {
+    const std::string name = Property(property);
+    const std::string file = TemplatesDirectory() + "/" + directory + "/" + TemplateFile(name.empty() ? defaultName : name);
+    if (name.empty()) return file;
+    // A project names templates of the program or of its own folder, never
+    // a file elsewhere.
+    const std::string normalised = ExpandFileNameRelativeTo("", file);
+    if (PathLiesInside(normalised, TemplatesDirectory()) ||
+        PathLiesInside(normalised, Project().GetProjectDirectory()))
+        return normalised;
+    throw Exception("The template \"" + name + "\" (property \"" + property + "\" of the output \"" + name_ +
+                    "\") lies outside the templates folder " + TemplatesDirectory() + " and the project's folder.");
+}
+
 std::string TQ4ROutput::GetElementStylesTemplateFileName() {
     const std::int32_t kind = GetEngineKind();
     if (kind != kEngineKindPlainHTML && kind != kEngineKindHTMLHelp) return {};
-    const std::string name = GetElementStyleOutputTemplate();
-    return TemplatesDirectory() + "/elementstyles/" + TemplateFile(name.empty() ? "DefaultHTMLStyles" : name);
+    return TemplateFileName("ElementStyleOutputTemplate", "elementstyles", "DefaultHTMLStyles");
 }
 
 std::string TQ4ROutput::GetPageDefTemplateFileName() {
     const std::int32_t kind = GetEngineKind();
     if (kind != kEngineKindPlainHTML && kind != kEngineKindHTMLHelp)
         throw Exception("Unsupported output format for PageDefTemplateFilename.");
-    const std::string name = GetPageStyleOutputTemplate();
     // Beside the format's Delphi templates and its images.
-    return TemplatesDirectory() + "/" + Format().GetDelphiTemplateDirectory() + "/" +
-           TemplateFile(name.empty() ? "Standard_HTMLPageDef" : name);
+    return TemplateFileName("PageStyleOutputTemplate", Format().GetDelphiTemplateDirectory(), "Standard_HTMLPageDef");
 }
 
 std::string TQ4ROutput::GetDelphiTemplateFileName() {
-    const std::string name = GetDelphiOutputTemplate();
-    return TemplatesDirectory() + "/" + Format().GetDelphiTemplateDirectory() + "/" +
-           TemplateFile(name.empty() ? Format().GetDelphiDefaultTemplate() : name);
+    return TemplateFileName("DelphiOutputTemplate", Format().GetDelphiTemplateDirectory(),
+                            Format().GetDelphiDefaultTemplate());
 }
 
 std::string TQ4ROutput::GetDBSchemaTemplateFileName() {
-    const std::string name = Property("DatabaseSchemaOutputTemplate");
-    return TemplatesDirectory() + "/" + Format().GetDBSchemaTemplateDirectory() + "/" +
-           TemplateFile(name.empty() ? Format().GetDBSchemaDefaultTemplate() : name);
+    return TemplateFileName("DatabaseSchemaOutputTemplate", Format().GetDBSchemaTemplateDirectory(),
+                            Format().GetDBSchemaDefaultTemplate());
 }
 
 std::string TQ4ROutput::GetDelphiOutputTemplate() { return Property("DelphiOutputTemplate"); }

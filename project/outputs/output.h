@@ -63,6 +63,12 @@ private:
     // for WinHelp outputs.
     std::string TopicFilePrefix();
     std::string Property(const std::string& name);
+    // The template file the property names (defaultName when it is empty) in
+    // the directory below the templates folder; ".tpl" is added to a name
+    // without a dot. A named file that lies neither inside the templates
+    // folder nor inside the project's folder raises an Exception naming it.
+    std::string TemplateFileName(const std::string& property, const std::string& directory,
+                                 const std::string& defaultName);
     void SetTemplateProperty(const std::string& name, const std::string& value);
 
     std::shared_ptr<TVessaroProject*> project_;

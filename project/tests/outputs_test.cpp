@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,48 @@ TEST_F(Outputs, EachFamilyAnswersItsOwnNames) {
     ASSERT_TRUE(maps);
     EXPECT_EQ(maps->GetMapsDirectoryPath(), "/");
     // A stored help project file names every file derived from it.
-    chm->SetHHPFilename("/x/Book.hhp");
-    EXPECT_EQ(chm->GetCHMFileName(), "/x/Book.chm");
-    EXPECT_EQ(chm->GetContentsFileName(), "/x/Book.hhc");
+    chm->SetHHPFilename("Help/Book.hhp");
+    EXPECT_EQ(chm->GetCHMFileName(), p + "Help/Book.chm");
+    EXPECT_EQ(chm->GetContentsFileName(), p + "Help/Book.hhc");
+}
+
+TEST_F(Outputs, AHelpProjectFileStaysInTheProjectsFolderWithItsExtension) {
+    const std::string p = ProjectDirectory();
+    const std::string outside = " lies outside the project's folder " + p + ".";
+    const IntfPtr<IQ4ROutput> chm = Add("Chm", "HTMLHelp");
+    const IntfPtr<IQ4ROutput> winHelp = Add("Out", "WinHelp");
+    const struct {
+        IQ4ROutput* output;
+        const char* property;
+        std::string stored;
+        std::string file;   // the help project file, or empty when refused
+        std::string error;  // what the refusal says after the name
+    } cases[] = {
+        {chm.get(), "HHPFilename", "Book.hhp", p + "Book.hhp", ""},
+        {chm.get(), "HHPFilename", "./Help/../Help/Book.HHP", p + "Help/Book.HHP", ""},
+        {chm.get(), "HHPFilename", p + "Help/Book.hhp", p + "Help/Book.hhp", ""},
+        {winHelp.get(), "HPJFilename", "Help\\Notes.hpj", p + "Help/Notes.hpj", ""},
+        {winHelp.get(), "HPJFilename", "../victim/notes.hpj", "", outside},
+        {winHelp.get(), "HPJFilename", "..\\victim\\notes.hpj", "", outside},
+        {chm.get(), "HHPFilename", scratch.Path() + "/victim/notes.hhp", "", outside},
+        {chm.get(), "HHPFilename", "/etc/x.hhp", "", outside},
+        {chm.get(), "HHPFilename", "Book.hpj", "", " must end in \".hhp\"."},
+        {winHelp.get(), "HPJFilename", "notes", "", " must end in \".hpj\"."},
+        {winHelp.get(), "HPJFilename", "SampleLib.Q4RProject", "", " must end in \".hpj\"."},
+    };
+    for (const auto& c : cases) {
+        c.output->GetEngineSettings()->GetProperties()->SetValueByName(c.property, c.stored, false);
+        const std::string named = "The help project file \"" + c.stored + "\" (property \"" + c.property +
+                                  "\" of the output \"" + c.output->GetName() + "\")";
+        if (!c.file.empty()) {
+            EXPECT_EQ(c.output->GetHelpProjectFileName(), c.file) << c.stored;
+            continue;
+        }
+        // Every file named after it is refused as well.
+        EXPECT_EQ(MessageOf([&] { c.output->GetHelpProjectFileName(); }), named + c.error) << c.stored;
+        EXPECT_EQ(MessageOf([&] { c.output->GetHelpFileName(); }), named + c.error) << c.stored;
+        EXPECT_EQ(MessageOf([&] { c.output->GetEngineSettings()->GetContentsFileName(); }), named + c.error);
+    }
 }
 
 TEST_F(Outputs, TopicFilesOfWinHelpOutputsAloneStartWithTheMarker) {
@@ -127,6 +167,11 @@ TEST_F(Outputs, TemplatesComeFromTheFormatUnlessAPropertyNamesOne) {
     EXPECT_EQ(html->GetEngineSettings()->GetTemplateImagesDirectory(), t + "/Delphi/HTML/images/");
     EXPECT_EQ(html->GetTOCWriterPath(), "BuildProcess/TOCWriters/PlainHTML/Standard");
     EXPECT_EQ(html->GetHyperlinkTranslatorPath(), "BuildProcess/Hyperlinktranslators/PlainHTML/Standard");
+    // A name may lead into the project's folder, but not elsewhere.
+    std::string up;
+    for (int i = 0; i < 40; ++i) up += "../";
+    html->SetDelphiOutputTemplate(up + ProjectDirectory().substr(1) + "Mine.tpl");
+    EXPECT_EQ(html->GetDelphiTemplateFileName(), ProjectDirectory() + "Mine.tpl");
     // WinHelp defines no element-style template.
     EXPECT_EQ(MessageOf([&] { winHelp->SetElementStyleOutputTemplate("x"); }),
               "No property named: ElementStyleOutputTemplate in the property collection.");
@@ -288,6 +333,30 @@ TEST_F(Outputs, TheStandByEngineKeepsPropertiesAndAnswersNoFiles) {
     EXPECT_FALSE(Supports<IQ4ROutputEngineSettings_HTMLOutput>(output->GetEngineSettings().get()));
     settings.GetProperties()->SetValueByName("PDFPageSize", "A4", true);
     EXPECT_EQ(settings.GetProperties()->GetValueDef("PDFPageSize", ""), "A4");
+}
+
+TEST_F(Outputs, ATemplateNameLeadingOutsideTheTemplatesAndTheProjectIsRefused) {
+    const IntfPtr<IQ4ROutput> html = Add("Web", "PlainHTML");
+    const std::string t = RemoveTrailingBackslash(VessaroSettings().GetTemplatesDir());
+    const struct {
+        const char* property;
+        std::string name;
+        std::function<std::string()> ask;
+    } cases[] = {
+        {"DelphiOutputTemplate", "../../../x/bomb.tpl", [&] { return html->GetDelphiTemplateFileName(); }},
+        {"DelphiOutputTemplate", "../../../x/bomb", [&] { return html->GetDelphiTemplateFileName(); }},
+        {"DatabaseSchemaOutputTemplate", "../../../../../../../../../../../../../../etc/passwd",
+         [&] { return html->GetDBSchemaTemplateFileName(); }},
+        {"ElementStyleOutputTemplate", "../../x.tpl", [&] { return html->GetElementStylesTemplateFileName(); }},
+        {"PageStyleOutputTemplate", "../../../../victim/page.tpl", [&] { return html->GetPageDefTemplateFileName(); }},
+    };
+    for (const auto& c : cases) {
+        html->GetEngineSettings()->GetProperties()->SetValueByName(c.property, c.name, false);
+        EXPECT_EQ(MessageOf([&] { c.ask(); }), "The template \"" + c.name + "\" (property \"" + c.property +
+                                                  "\" of the output \"Web\") lies outside the templates folder " + t +
+                                                  " and the project's folder.");
+        html->GetEngineSettings()->GetProperties()->SetValueByName(c.property, "", false);
+    }
 }
 
 }  // namespace

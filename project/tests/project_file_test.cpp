@@ -226,6 +226,49 @@ TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
     EXPECT_EQ(project->GetName(), "Lib");
 }
 
+TEST_F(ProjectFile, ALineBreakInANameOrTitleIsRefusedNamingIt) {
+    const std::string injected = "Sample&#13;&#10;[FILES]&#13;&#10;../../outside-secret.txt";
+    const std::string shown = "\"Sample\\r\\n[FILES]\\r\\n../../outside-secret.txt\".";
+    const struct {
+        std::string body;
+        std::string named;
+    } cases[] = {
+        {"<Properties><Property Name=\"Title\">" + injected + "</Property></Properties>",
+         "The property \"Title\" of the project"},
+        {"<Properties><Property Name=\"Title\">Two\nlines</Property></Properties>",
+         "The property \"Title\" of the project"},
+        {"<Outputs><Output Name=\"" + injected + "\" Engine=\"HTMLHelp\"/></Outputs>", "The name of an output"},
+        {"<Outputs><Output Name=\"CHM\" Engine=\"HTMLHelp\"><Properties><Property Name=\"CustomDefaultTopic\">" +
+             injected + "</Property></Properties></Output></Outputs>",
+         "The property \"CustomDefaultTopic\" of the output \"CHM\""},
+        {"<Outputs><Output Name=\"CHM\" Engine=\"HTMLHelp\"><Properties><Property Name=\"HHPFilename\">" + injected +
+             "</Property></Properties></Output></Outputs>",
+         "The property \"HHPFilename\" of the output \"CHM\""},
+        {"<Outputs><Output Name=\"WH\" Engine=\"WinHelp\"><Properties><Property Name=\"HPJFilename\">" + injected +
+             "</Property></Properties></Output></Outputs>",
+         "The property \"HPJFilename\" of the output \"WH\""},
+        {"<TopicFiles><TopicFile>" + injected + "</TopicFile></TopicFiles>", "A file of the project's TopicFiles"},
+        {"<WinHelpRTFFiles><File>" + injected + "</File></WinHelpRTFFiles>", "A file of the project's WinHelpRTFFiles"},
+    };
+    for (const auto& c : cases) {
+        WriteFileAtomically(FileName(), "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0 Name=\"Lib\">" + c.body +
+                                            "</VessaroProject_1_0>");
+        const IntfPtr<TVessaroProject> loaded = MakeProject();
+        const std::string message = MessageOf([&] { loaded->Load(); });
+        const std::string expected = c.body.find("Two\nlines") != std::string::npos
+                                         ? c.named + " holds a line break: \"Two\\nlines\"."
+                                         : c.named + " holds a line break: " + shown;
+        EXPECT_EQ(message, "The project " + FileName() + " cannot be used: " + expected);
+        // Nothing of the refused file stays loaded.
+        EXPECT_EQ(loaded->GetOutputs() ? loaded->GetOutputs()->GetCount() : 0, 0) << c.named;
+        loaded->SetOutputs(nullptr);
+    }
+    // A project name with a line break is refused too.
+    WriteFileAtomically(FileName(), "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0 Name=\"A&#10;B\"/>");
+    EXPECT_EQ(MessageOf([&] { MakeProject()->Load(); }),
+              "The project " + FileName() + " cannot be used: The project's name holds a line break: \"A\\nB\".");
+}
+
 class ProjectFileWithoutSchema : public OutputsFixture {
 protected:
     ProjectFileWithoutSchema() { withProjectSchema = false; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
@@ -141,6 +142,45 @@ TEST_F(HelpProjectFiles, DefaultTopicByItsType) {
         else
             EXPECT_NE(text.find(c.line + "\r\n"), std::string::npos) << text;
     }
+}
+
+TEST_F(HelpProjectFiles, AValueWithALineBreakIsRefusedAndTheFileStaysAsItWas) {
+    const std::string injected = "Sample\r\n[FILES]\r\n../../outside-secret.txt";
+    const struct {
+        const char* named;
+        void (*set)(THelpProjectUpdate&, const std::string&);
+    } cases[] = {
+        {"The project's \"Title\"", [](THelpProjectUpdate& u, const std::string& v) { u.Title = v; }},
+        {"The \"CustomDefaultTopic\"", [](THelpProjectUpdate& u, const std::string& v) { u.CustomDefaultTopic = v; }},
+        {"The source file", [](THelpProjectUpdate& u, const std::string& v) { u.Sources.push_back(v); }},
+        {"The map file", [](THelpProjectUpdate& u, const std::string& v) { u.MapFiles.push_back(v); }},
+    };
+    const std::string before = "[OPTIONS]\r\nTitle=Old\r\n";
+    for (const char* name : {"Lib.hpj", "Lib.hhp"}) {
+        for (const auto& c : cases) {
+            scratch.Write(name, before);
+            THelpProjectUpdate update = Update(name);
+            c.set(update, injected);
+            try {
+                if (std::string(name).ends_with(".hpj"))
+                    UpdateHPJFile(update);
+                else
+                    UpdateHHPFile(update);
+                ADD_FAILURE() << c.named << " was written to " << name;
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), std::string(c.named) + " written to the help project file " +
+                                           scratch.File(name) + " holds a line break: \"Sample\\r\\n[FILES]\\r\\n" +
+                                           "../../outside-secret.txt\".");
+            }
+            EXPECT_EQ(scratch.Read(name), before) << c.named;
+        }
+    }
+    // A picture whose file name holds a line break is refused too.
+    std::filesystem::create_directories(scratch.File("out/images"));
+    scratch.Write("out/images/a\n[FILES]\nsecret.png", "png");
+    scratch.Write("Lib.hhp", before);
+    EXPECT_THROW(UpdateHHPFile(Update("Lib.hhp")), Exception);
+    EXPECT_EQ(scratch.Read("Lib.hhp"), before);
 }
 
 }  // namespace

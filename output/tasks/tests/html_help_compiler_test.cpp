@@ -151,7 +151,7 @@ protected:
 TEST_F(HtmlHelpCompiler, CompilesSplitPagesIndexAndAliasedMap) {
     const std::string project = WriteProject("page.htm\r\n");
     const std::string before = scratch.Read("Lib.hhp");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"));
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path());
     ASSERT_GT(fs::file_size(scratch.File("Lib.chm")), 0u);
     const std::vector<std::string> names = HeldNames();
     for (const char* name : {"/page.htm", "/topic_one.htm", "/topic_two.htm", "/topic_three.htm", "/Lib.hhk"})
@@ -175,7 +175,7 @@ TEST_F(HtmlHelpCompiler, CompilesSplitPagesIndexAndAliasedMap) {
 
 TEST_F(HtmlHelpCompiler, APageOfAnEarlierCompileNeverReplacesATopic) {
     scratch.Write("topic_one.htm", "<html><body><p>Old words</p></body></html>");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"));
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
     const std::string one = Extract("topic_one.htm");
     EXPECT_NE(one.find("First"), std::string::npos) << one;
     EXPECT_EQ(one.find("Old words"), std::string::npos) << one;
@@ -194,7 +194,7 @@ TEST_F(HtmlHelpCompiler, LeftoversOfAKilledBuildAreRemoved) {
     fs::create_directory(scratch.File(".Lib.compile"));
     scratch.Write(".Lib.compile/topic_four.htm", "<html><body>Four</body></html>");
     scratch.Write(".Lib.compile/Lib.hhp", "[OPTIONS]\r\n[FILES]\r\ntopic_four.htm\r\n");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"));
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
     EXPECT_FALSE(fs::exists(scratch.File(stale)));
     EXPECT_TRUE(fs::exists(scratch.File(running)));
     EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile")));
@@ -205,7 +205,7 @@ TEST_F(HtmlHelpCompiler, LeftoversOfAKilledBuildAreRemoved) {
 TEST_F(HtmlHelpCompiler, ATopicFileTwoPagesSplitIntoIsCompiledOnce) {
     scratch.Write("other.htm", "<html><head><title>Other</title></head><body>\n" + SplitObject("topic_two.htm", "Again") +
                                    "<p>Again</p>\n</body></html>\n");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\nother.htm\r\n"), scratch.File("Lib.chm"));
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\nother.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
     const std::vector<std::string> names = HeldNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "/topic_two.htm"), 1);
     EXPECT_NE(Extract("topic_two.htm").find("Second"), std::string::npos);
@@ -218,7 +218,7 @@ TEST_F(HtmlHelpCompiler, ATopicFileTwoPagesSplitIntoIsCompiledOnce) {
 TEST_F(HtmlHelpCompiler, AMissingPageFailsAndLeavesNoHelpFile) {
     const std::string project = WriteProject("page.htm\r\nmissing.htm\r\n");
     try {
-        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"));
+        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path());
         FAIL() << "the compile succeeded";
     } catch (const Exception& e) {
         EXPECT_NE(e.Message().find("failed on " + fs::absolute(project).lexically_normal().string()), std::string::npos)
@@ -230,7 +230,7 @@ TEST_F(HtmlHelpCompiler, AMissingPageFailsAndLeavesNoHelpFile) {
 TEST_F(HtmlHelpCompiler, AMissingCompilerIsNamed) {
     const std::string project = WriteProject("page.htm\r\n");
     try {
-        CompileHTMLHelp(scratch.File("no-such-compiler"), project, scratch.File("Lib.chm"));
+        CompileHTMLHelp(scratch.File("no-such-compiler"), project, scratch.File("Lib.chm"), scratch.Path());
         FAIL() << "the compile succeeded";
     } catch (const Exception& e) {
         EXPECT_NE(e.Message().find("no-such-compiler"), std::string::npos) << e.Message();
@@ -239,3 +239,36 @@ TEST_F(HtmlHelpCompiler, AMissingCompilerIsNamed) {
 }
 
 }  // namespace
+
+TEST_F(HtmlHelpCompiler, NothingOutsideTheProjectsFolderIsReadOrReplaced) {
+    // The project's folder is "inner"; a secret and an older help file lie beside it.
+    fs::create_directory(scratch.File("inner"));
+    scratch.Write("inner/page.htm", kPage);
+    scratch.Write("secret.htm", "<html><body>secret</body></html>");
+    scratch.Write("victim.chm", "keep");
+    const struct {
+        std::string hhp, helpFile, named;
+    } cases[] = {
+        {"[FILES]\r\npage.htm\r\n../secret.htm\r\n", "inner/Lib.chm", scratch.File("secret.htm")},
+        {"[FILES]\r\n" + scratch.File("secret.htm") + "\r\n", "inner/Lib.chm", scratch.File("secret.htm")},
+        {"[OPTIONS]\r\nIndex file=../secret.htm\r\n[FILES]\r\npage.htm\r\n", "inner/Lib.chm", "../secret.htm"},
+        {"[OPTIONS]\r\nDefault topic=../secret.htm\r\n[FILES]\r\npage.htm\r\n", "inner/Lib.chm", "../secret.htm"},
+        {"[FILES]\r\npage.htm\r\n[ALIAS]\r\nx=../secret.htm\r\n", "inner/Lib.chm", "../secret.htm"},
+        {"[FILES]\r\npage.htm\r\n[ALIAS]\r\n#include ../secret.htm\r\n", "inner/Lib.chm", "../secret.htm"},
+        {"[FILES]\r\npage.htm\r\n[MAP]\r\n#include ../secret.htm\r\n", "inner/Lib.chm", "../secret.htm"},
+        {"[FILES]\r\npage.htm\r\n", "victim.chm", scratch.File("victim.chm")},
+    };
+    for (const auto& c : cases) {
+        const std::string project = scratch.Write("inner/Lib.hhp", c.hhp);
+        try {
+            CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File(c.helpFile), scratch.File("inner"));
+            ADD_FAILURE() << "compiled " << c.hhp;
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find("outside the project's folder " + scratch.File("inner") + ": " + c.named),
+                      std::string::npos)
+                << e.Message();
+        }
+        EXPECT_EQ(scratch.Read("victim.chm"), "keep");
+        EXPECT_FALSE(fs::exists(scratch.File("inner/Lib.chm"))) << c.hhp;
+    }
+}

@@ -1,0 +1,25 @@
+// Refusing line breaks in values that go on one line of a file.
+
+#include "foundation/base/line_values.h"
+
+#include "foundation/base/errors.h"
+
+namespace vessaro {
+
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+const std::string& OneLineValue(const std::string& value, std::string_view what) {
+    if (!HoldsLineBreak(value)) return value;
+    std::string shown;
+    for (const char c : value) {
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else
+            shown += c;
+    }
+    throw Exception(std::string(what) + " holds a line break: \"" + shown + "\".");
+}
+
+}  // namespace vessaro
