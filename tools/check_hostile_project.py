@@ -31,6 +31,7 @@ def victim_files(root):
         "notes.hhp": "[OPTIONS]\r\nTitle=Notes\r\n",
         "notes.chm": "ITSF not really",
         "secret.txt": "the secret\n",
+        "secret.htm": "<html><body>the secret</body></html>\n",
         "x/bomb.tpl": "<%% nothing %%>\n",
     }
     for name, text in files.items():
@@ -97,8 +98,8 @@ CASES = [
      replace(property_line("Title", "Sample Library"), property_line("Title", INJECTED)), None,
      'The property "Title" of the project holds a line break: "Sample\\r\\n[FILES]\\r\\n../victim/secret.txt".'),
     ("default-topic-line-break",
-     add_to_output("CHM", [property_line("DefaultTopicType", "custom"), property_line("CustomDefaultTopic", INJECTED)]),
-     None, 'The property "CustomDefaultTopic" of the output "CHM" holds a line break'),
+     replace(property_line("DefaultTopicType", "standard"),
+             property_line("DefaultTopicType", "custom") + property_line("CustomDefaultTopic", INJECTED)), None, 'The property "CustomDefaultTopic" of the output "CHM" holds a line break'),
     ("output-name-line-break", replace('<Output Name="CHM"', '<Output Name="CHM&#10;[FILES]"'), None,
      "The name of an output holds a line break"),
     ("hpj-beside-the-project", add_to_output("WinHelp", [property_line("HPJFilename", "../victim/notes.hpj")]), None,
@@ -112,6 +113,10 @@ CASES = [
     ("template-elsewhere", add_to_output("HTML", [property_line("DelphiOutputTemplate", UP + "{victim_rel}/x/bomb.tpl")]),
      None, 'The template "' + UP + '{victim_rel}/x/bomb.tpl" (property "DelphiOutputTemplate" of the output "HTML") '
      "lies outside the templates folder"),
+    ("default-topic-elsewhere",
+     replace(property_line("DefaultTopicType", "standard"),
+             property_line("DefaultTopicType", "custom") + property_line("CustomDefaultTopic", "../../victim/secret.htm")),
+     None, "names a file outside the project's folder {project}/: ../../victim/secret.htm"),
     ("shipped-hhp-index", None, ship("CHM/SampleLib.hhp", "[OPTIONS]\r\nIndex file=../../victim/secret.txt\r\n"),
      "names a file outside the project's folder {project}/: ../../victim/secret.txt"),
 ]
