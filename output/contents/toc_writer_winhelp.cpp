@@ -53,8 +53,8 @@ void TqsVessaro_TocWriter_WinHelp::WriteTOC(IQ4RTOC* toc, const std::string& top
 
 void TqsVessaro_TocWriter_WinHelp::WriteTopic(IQ4RTOC_Item& topic) {
     const std::string id = OneLine(topic.GetID(), "topic id", tocFileName_);
-    Writer().WriteIndentedLine(std::to_string(level_) + " " +
-                               OneLine(Expanded(topic.GetTitle()), "title of the topic " + id, tocFileName_) + "=" + id);
+    const std::string title = OneLine(Expanded(topic.GetTitle()), "title of the topic " + id, tocFileName_);
+    Writer().WriteIndentedLine(std::to_string(level_) + " " + title + "=" + id);
 }
 
 void TqsVessaro_TocWriter_WinHelp::WriteTopicLink(IQ4RTOC_Item& link) { WriteTopic(link); }

@@ -242,7 +242,8 @@ void BuildMapFiles(const std::vector<std::string>& topicFileNames, IQ4RBuildProc
     const std::string projectDirectory = ProjectOfOutput(*task->GetOutput()).GetProjectDirectory();
     if (!PathLiesInside(options.MapsDirectory, projectDirectory))
         throw Exception("The maps directory " + options.MapsDirectory + " of the output \"" +
-                        task->GetOutput()->GetName() + "\" lies outside the project's folder " + projectDirectory + ".");
+                        task->GetOutput()->GetName() + "\" lies outside the project's folder " + projectDirectory +
+                        ".");
     options.PascalFilePrefix = VessaroSettings().GetPascalMapFilePrefix();
     options.PascalEntryPrefix = VessaroSettings().GetPascalMapFileEntryPrefix();
     BuildMapFiles(topicFileNames, *toc, options, mapFileNames);

@@ -140,8 +140,8 @@ std::string TqsQ4ROutputEngineSettings::HelpProjectFile(const std::string& prope
         return file;
     }
     const std::string file = ExpandFileNameRelativeTo(projectDirectory, stored);
-    const std::string named = "The help project file \"" + stored + "\" (property \"" + property + "\" of the output \"" +
-                              output_->GetName() + "\")";
+    const std::string named = "The help project file \"" + stored + "\" (property \"" + property +
+                              "\" of the output \"" + output_->GetName() + "\")";
     if (!SameText(ExtractFileExt(file), extension)) throw Exception(named + " must end in \"" + extension + "\".");
     if (!PathLiesInside(file, projectDirectory))
         throw Exception(named + " lies outside the project's folder " + projectDirectory + ".");

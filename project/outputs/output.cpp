@@ -135,7 +135,8 @@ std::string TQ4ROutput::Property(const std::string& name) { return Settings().Ge
 std::string TQ4ROutput::TemplateFileName(const std::string& property, const std::string& directory,
                                          const std::string& defaultName) {
     const std::string name = Property(property);
-    const std::string file = TemplatesDirectory() + "/" + directory + "/" + TemplateFile(name.empty() ? defaultName : name);
+    const std::string file =
+        TemplatesDirectory() + "/" + directory + "/" + TemplateFile(name.empty() ? defaultName : name);
     if (name.empty()) return file;
     // A project names templates of the program or of its own folder, never
     // a file elsewhere.

@@ -175,7 +175,8 @@ TEST_F(HtmlHelpCompiler, CompilesSplitPagesIndexAndAliasedMap) {
 
 TEST_F(HtmlHelpCompiler, APageOfAnEarlierCompileNeverReplacesATopic) {
     scratch.Write("topic_one.htm", "<html><body><p>Old words</p></body></html>");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"),
+                    scratch.Path());
     const std::string one = Extract("topic_one.htm");
     EXPECT_NE(one.find("First"), std::string::npos) << one;
     EXPECT_EQ(one.find("Old words"), std::string::npos) << one;
@@ -194,7 +195,8 @@ TEST_F(HtmlHelpCompiler, LeftoversOfAKilledBuildAreRemoved) {
     fs::create_directory(scratch.File(".Lib.compile"));
     scratch.Write(".Lib.compile/topic_four.htm", "<html><body>Four</body></html>");
     scratch.Write(".Lib.compile/Lib.hhp", "[OPTIONS]\r\n[FILES]\r\ntopic_four.htm\r\n");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\n"), scratch.File("Lib.chm"),
+                    scratch.Path());
     EXPECT_FALSE(fs::exists(scratch.File(stale)));
     EXPECT_TRUE(fs::exists(scratch.File(running)));
     EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile")));
@@ -205,7 +207,8 @@ TEST_F(HtmlHelpCompiler, LeftoversOfAKilledBuildAreRemoved) {
 TEST_F(HtmlHelpCompiler, ATopicFileTwoPagesSplitIntoIsCompiledOnce) {
     scratch.Write("other.htm", "<html><head><title>Other</title></head><body>\n" + SplitObject("topic_two.htm", "Again") +
                                    "<p>Again</p>\n</body></html>\n");
-    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\nother.htm\r\n"), scratch.File("Lib.chm"), scratch.Path());
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, WriteProject("page.htm\r\nother.htm\r\n"), scratch.File("Lib.chm"),
+                    scratch.Path());
     const std::vector<std::string> names = HeldNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "/topic_two.htm"), 1);
     EXPECT_NE(Extract("topic_two.htm").find("Second"), std::string::npos);
