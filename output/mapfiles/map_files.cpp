@@ -89,6 +89,10 @@ public:
     }
 
     void Run(const std::vector<std::string>& topicFileNames, std::vector<std::string>& mapFileNames) {
+        // A maps directory an old project named may lie anywhere.
+        if (!options_.ProjectDirectory.empty() && !PathLiesInside(options_.MapsDirectory, options_.ProjectDirectory))
+            throw Exception("The maps directory " + options_.MapsDirectory + " lies outside the project's folder " +
+                            options_.ProjectDirectory + ".");
         lastNumber_ = 0;
         NoteBuildFile(BuildFileUse::Written, options_.MapsDirectory);
         std::filesystem::create_directories(options_.MapsDirectory);
@@ -237,13 +241,7 @@ void BuildMapFiles(const std::vector<std::string>& topicFileNames, IQ4RBuildProc
         mapsName = helpFile->GetMapsDirectoryPath();
     TQ4RMapFilesOptions options;
     options.MapsDirectory = MapsDirectoryOf(settings->GetOutputDirectory(), mapsName);
-    // A maps directory an old project named may lie anywhere: only one in
-    // the project's folder is written.
-    const std::string projectDirectory = ProjectOfOutput(*task->GetOutput()).GetProjectDirectory();
-    if (!PathLiesInside(options.MapsDirectory, projectDirectory))
-        throw Exception("The maps directory " + options.MapsDirectory + " of the output \"" +
-                        task->GetOutput()->GetName() + "\" lies outside the project's folder " + projectDirectory +
-                        ".");
+    options.ProjectDirectory = ProjectOfOutput(*task->GetOutput()).GetProjectDirectory();
     options.PascalFilePrefix = VessaroSettings().GetPascalMapFilePrefix();
     options.PascalEntryPrefix = VessaroSettings().GetPascalMapFileEntryPrefix();
     BuildMapFiles(topicFileNames, *toc, options, mapFileNames);

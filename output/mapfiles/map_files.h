@@ -25,6 +25,9 @@ struct TQ4RMapFilesOptions {
     std::string PascalEntryPrefix;
     // The time written into the files' heads.
     std::function<std::time_t()> Clock = [] { return std::time(nullptr); };
+    // When set, the folder the maps directory must lie in (the project's):
+    // one elsewhere is an error naming it, and nothing is written.
+    std::string ProjectDirectory;
 };
 
 // The maps directory of an output: its output directory + "Maps" when the

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 
+#include "foundation/base/errors.h"
 #include "foundation/documents/document_tree.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
@@ -165,6 +167,35 @@ TEST_F(MapFiles, EveryIdGetsOneNameThatCompiles) {
               (std::vector<std::string>{"a_b_4", "IDH_end"}));
     EXPECT_EQ(EntryNames(ReadFileBytes(options.MapsDirectory + "Again.pas"), false),
               (std::vector<std::string>{"a_b", "end_"}));
+}
+
+TEST_F(MapFiles, AMapsDirectoryOutsideTheProjectsFolderIsRefused) {
+    Add("Lib.topics", "<Topic ID=\"IDH_A\" Title=\"A\"/>");
+    options.ProjectDirectory = scratch.Path() + "/project/";
+    const struct {
+        std::string maps;
+        bool inside;
+    } cases[] = {
+        {scratch.Path() + "/project/Out/Maps/", true},
+        {scratch.Path() + "/project/../victim/", false},
+        {scratch.Path() + "/victim/", false},
+        {"/tmp/", false},
+    };
+    for (const auto& c : cases) {
+        options.MapsDirectory = c.maps;
+        if (c.inside) {
+            EXPECT_EQ(Build({"Lib.topics"}), std::vector<std::string>{c.maps + "Lib.h"});
+            continue;
+        }
+        try {
+            Build({"Lib.topics"});
+            ADD_FAILURE() << c.maps << " was written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "The maps directory " + c.maps + " lies outside the project's folder " +
+                                       options.ProjectDirectory + ".");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() + "/victim"));
 }
 
 TEST(MapFileNames, ClashesAndReservedWordsGetSuffixes) {
