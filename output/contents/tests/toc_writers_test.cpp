@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
@@ -46,6 +49,15 @@ public:
     }
     std::vector<std::string> texts;
 };
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(no exception)";
+}
 
 class TocWriters : public ::testing::Test {
 protected:
@@ -102,6 +114,33 @@ TEST_F(TocWriters, WinHelpContentsOfUTF8TopicsAreWindows1252) {
         "<Topic ID=\"T1\" Title=\"\xE4\xB8\xAD \xE9\"/></TopicBook>");
     TqsVessaro_TocWriter_WinHelp writer;
     EXPECT_EQ(Write(writer), ":Title Caf\xE9 \xE9\r\n1 \x80\r\n2 ? \xE9=T1\r\n");
+}
+
+TEST_F(TocWriters, WinHelpRefusesAValueWithALineBreak) {
+    const struct {
+        std::string body;
+        std::string named;
+    } cases[] = {
+        {"<Topic ID=\"T1\" Title=\"One\r\n:Include secret.cnt\"/>", "The title of the topic T1"},
+        {"<Default Title=\"Main\n:Include secret.cnt\"/><Topic ID=\"T1\" Title=\"One\"/>", "The title"},
+        {"<Default HelpFile=\"h.hlp\" Window=\"w\n:Include secret.cnt\"/>", "The window"},
+        {"<TopicBook Title=\"Book\n:Include secret.cnt\"><Topic ID=\"T1\" Title=\"One\"/></TopicBook>",
+         "The title of a book"},
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        const std::string name = "hostile" + std::to_string(++file) + ".topics";
+        Add(name, c.body);
+        TqsVessaro_TocWriter_WinHelp writer;
+        const std::string message = MessageOf([&] { Write(writer, name); });
+        EXPECT_EQ(message.rfind(c.named + " written to the contents file " + directory.File("toc") +
+                                    " holds a line break: \"",
+                                0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find(":Include secret.cnt\"."), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(directory.File("toc"))) << c.named << ": " << directory.Read("toc");
+    }
 }
 
 TEST_F(TocWriters, HTMLHelpItemsAndLocalNames) {
