@@ -11,6 +11,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
@@ -72,6 +73,9 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     std::string target = helpFile.empty() ? ChangeFileExt(fullProject, ".chm") : helpFile;
     if (fs::path(target).is_relative()) target = (fs::path(directory) / target).string();
     std::error_code ignored;
+    // Nothing is removed or written through a folder that links elsewhere.
+    CheckFolderInsideWriteBoundary(directory);
+    CheckFileInsideWriteBoundary(target);
     NoteBuildFile(BuildFileUse::Written, target);
     fs::remove(target, ignored);
     RemoveStaleTemporaryFiles(directory);

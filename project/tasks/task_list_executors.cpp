@@ -3,7 +3,10 @@
 
 #include "project/tasks/task_list_executors.h"
 
+#include <optional>
+
 #include "foundation/base/errors.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/log_task.h"
@@ -14,6 +17,7 @@
 #include "project/build_variables.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_status_bar.h"
+#include "project/vessaro_project.h"
 
 namespace vessaro {
 
@@ -99,6 +103,11 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Execute(IQ4RBuildProcess_TaskListE
 void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecutorArgs& args,
                                                   IBuildProgressView& view) {
     const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(&args));
+    // The tasks write only inside the project's folder, links followed: an
+    // output or cache folder that links elsewhere fails the task writing it.
+    std::optional<WriteBoundaryScope> boundary;
+    if (auto* project = dynamic_cast<TVessaroProject*>(args.GetProject().get()))
+        if (!project->GetProjectFileName()->GetName().empty()) boundary.emplace(project->GetProjectDirectory());
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args.GetVariables();
     QS_ASSERT(variables, kUnit);
     const IntfPtr<IQ4RBuildProcess_Variables_Internal> internal =
