@@ -8,8 +8,10 @@ pictures are still copied.
 
 Works in SCRATCH (removed first): a "victim" folder, and two copies of the
 sample beside it. "folders" has its HTML pages, CHM images and WinHelp cache
-folders linked into the victim folder; "pictures" has a picture linked to a
-victim file and a text file named Fake.png, and pages showing the pictures.
+folders linked into the victim folder: those outputs are not built.
+"pictures" has a picture linked to a victim file, a text file named
+Fake.png and pages showing the pictures, and the WinHelp RTF folder, made
+during the build, linked into the victim folder: the RTF task fails.
 The victim folder is compared before and after both builds.
 """
 
@@ -42,7 +44,7 @@ def snapshot(folder):
 
 
 def make_victim():
-    for folder in ("pages", "images", "cache"):
+    for folder in ("pages", "images", "cache", "rtf"):
         os.makedirs(os.path.join(VICTIM, folder))
     with open(os.path.join(VICTIM, "secret.txt"), "w") as f:
         f.write("outside secret\n")
@@ -84,6 +86,7 @@ def main():
 
     pictures = copy_sample("pictures")
     link(os.path.join(VICTIM, "secret.txt"), os.path.join(pictures, "images", "Secret.png"))
+    link(os.path.join(VICTIM, "rtf"), os.path.join(pictures, "LocalCache", "WinHelp", "rtf"))
     with open(os.path.join(pictures, "images", "Fake.png"), "w") as f:
         f.write("no picture, only its name\n")
     topics = os.path.join(pictures, "SampleLib.topics")
@@ -99,9 +102,9 @@ def main():
     code, output = build(folders)
     if code != 1:
         failures.append(f"folders: exit code {code}, not 1")
-    for linked in ("HTML/html", "CHM/images", "LocalCache/WinHelp"):
-        if f'"{os.path.join(folders, linked)}" leads outside {folders}' not in output:
-            failures.append(f"folders: no message naming the link {linked}")
+    for name, linked in (("HTML", "HTML/html"), ("CHM", "CHM/images"), ("WinHelp", "LocalCache/WinHelp")):
+        if f'error: The output {name} is not built: "{os.path.join(folders, linked)}" leads outside {folders}' not in output:
+            failures.append(f"folders: no error naming the link {linked}")
 
     code, output = build(pictures)
     if code != 1:
@@ -109,6 +112,9 @@ def main():
     secret = os.path.join(pictures, "images", "Secret.png")
     if f"The picture {secret} is a symbolic link leading outside the project folder" not in output:
         failures.append("pictures: no message naming the linked picture")
+    rtf = os.path.join(pictures, "LocalCache", "WinHelp", "rtf")
+    if f'"{rtf}" leads outside {pictures}' not in output or "RTF Files (WinHelp) status 5" not in output:
+        failures.append("pictures: the RTF task did not fail naming the linked folder")
     fake = os.path.join(pictures, "images", "Fake.png")
     if f"copying image failed: Cannot read PNG image {fake}: not a PNG file" not in output:
         failures.append("pictures: no message refusing the fake picture")

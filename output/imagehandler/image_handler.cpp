@@ -64,12 +64,17 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 // A picture or folder left out because it leads outside the project: an
-// error of the build, which goes on without it.
+// error of the build (once, though every output prepares the pictures),
+// which goes on without it.
 void ReportLeftOut(IQ4RBuildProcess_BuildProcessArgs& args, const std::string& text) {
-    if (const IntfPtr<IqsProcessingMessages> messages = args.GetMessages())
-        messages->Add(TqsProcessingMessage::CreateError(text, 0, 0));
-    else
+    const IntfPtr<IqsProcessingMessages> messages = args.GetMessages();
+    if (!messages) {
         Logger().LogUserWarning(text);
+        return;
+    }
+    for (int i = 0; i < messages->Count(); ++i)
+        if (messages->GetMessage(i)->GetText() == text) return;
+    messages->Add(TqsProcessingMessage::CreateError(text, 0, 0));
 }
 
 TVessaroProject& ProjectOf(IQ4RBuildProcess_BuildProcessArgs& args) {
