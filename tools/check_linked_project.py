@@ -93,7 +93,8 @@ def main():
     with open(topics, encoding="utf-8") as f:
         text = f.read()
     shown = "".join(f'<P><Img Src="{name}"/></P>' for name in PICTURES)
-    text = text.replace("</QSHelpSource>", f'<Topic ID="IDH_Pictures" Title="Pictures">{shown}</Topic>\n</QSHelpSource>')
+    topic = f'<Topic ID="IDH_Pictures" Title="Pictures">{shown}</Topic>\n'
+    text = text.replace("</QSHelpSource>", topic + "</QSHelpSource>")
     with open(topics, "w", encoding="utf-8") as f:
         f.write(text)
 
@@ -103,7 +104,8 @@ def main():
     if code != 1:
         failures.append(f"folders: exit code {code}, not 1")
     for name, linked in (("HTML", "HTML/html"), ("CHM", "CHM/images"), ("WinHelp", "LocalCache/WinHelp")):
-        if f'error: The output {name} is not built: "{os.path.join(folders, linked)}" leads outside {folders}' not in output:
+        refusal = f'error: The output {name} is not built: "{os.path.join(folders, linked)}" leads outside {folders}'
+        if refusal not in output:
             failures.append(f"folders: no error naming the link {linked}")
 
     code, output = build(pictures)

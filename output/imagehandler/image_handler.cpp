@@ -183,7 +183,8 @@ void TqsQ4RImageHandler::Prepare(IQ4RBuildProcess_ExecuteTaskArgs* args) {
             // A link within the project stands for its target; one leading
             // out is never opened.
             if (IsSymbolicLink(path) && !PathLiesInside(path, projectDirectory)) {
-                ReportLeftOut(*args, "The picture " + path + " is a symbolic link leading outside the project folder (to " +
+                ReportLeftOut(*args, "The picture " + path +
+                                         " is a symbolic link leading outside the project folder (to " +
                                          ResolvedPath(path) + "); it is left out.");
                 continue;
             }

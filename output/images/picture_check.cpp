@@ -16,7 +16,8 @@ namespace vessaro {
 namespace {
 
 unsigned Word(std::string_view bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    return byte(at) | byte(at + 1) << 8;
 }
 
 // A metafile has no reader here: its header is checked. A placeable one

@@ -301,7 +301,8 @@ TEST_F(TaskListExecutors, TasksWriteOnlyInsideTheProjectsFolder) {
         };
     };
     Run({"Page", "SubPage"}, {{"Page", writes("page.htm")}, {"SubPage", writes("sub/page.htm")}});
-    EXPECT_EQ(ran, (std::vector<std::string>{ProjectDirectory() + "Good/page.htm", ProjectDirectory() + "Good/sub/page.htm"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{ProjectDirectory() + "Good/page.htm",
+                                             ProjectDirectory() + "Good/sub/page.htm"}));
     EXPECT_TRUE(fs::is_regular_file(ProjectDirectory() + "Good/page.htm"));
     EXPECT_TRUE(fs::is_empty(victim));
     ASSERT_EQ(messages->Count(), 1);

@@ -285,9 +285,9 @@ TEST_F(ImageHandler, CopiesOnlyPicturesOfTheirFormat) {
     EXPECT_EQ(task->percent, 33);
     const std::vector<std::string> warnings = Warnings();
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0], "2 copying image failed: Cannot read GIF image " + ImagesDirectory() + "Fake.gif: not a GIF file at offset 0");
-    EXPECT_EQ(warnings[1].rfind("2 copying image failed: Cannot read GIF image " + ImagesDirectory() + "Half.gif", 0), 0u)
-        << warnings[1];
+    const std::string failed = "2 copying image failed: Cannot read GIF image " + ImagesDirectory();
+    EXPECT_EQ(warnings[0], failed + "Fake.gif: not a GIF file at offset 0");
+    EXPECT_EQ(warnings[1].rfind(failed + "Half.gif", 0), 0u) << warnings[1];
 }
 
 TEST_F(ImageHandler, LeavesOutPicturesThatLeadOutsideTheProject) {
