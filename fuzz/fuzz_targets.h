@@ -36,6 +36,7 @@ int JpegReader(const std::uint8_t* data, std::size_t size);
 int GifReader(const std::uint8_t* data, std::size_t size);
 int BmpReader(const std::uint8_t* data, std::size_t size);
 int DcrReader(const std::uint8_t* data, std::size_t size);
+int PictureCheck(const std::uint8_t* data, std::size_t size);
 int CategoryDoc(const std::uint8_t* data, std::size_t size);
 int ProjectFile(const std::uint8_t* data, std::size_t size);
 int TopicStructure(const std::uint8_t* data, std::size_t size);
@@ -78,6 +79,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"gif_reader", GifReader},
     {"bmp_reader", BmpReader},
     {"dcr_reader", DcrReader},
+    {"picture_check", PictureCheck},
     {"category_doc", CategoryDoc},
     {"project_file", ProjectFile},
     {"topic_structure", TopicStructure},

@@ -13,6 +13,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/write_boundary.h"
 
 namespace vessaro {
 
@@ -70,6 +71,8 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Write(std::string fileName, std::string data) {
+    // Judged here: the boundary belongs to the caller's thread.
+    CheckFileInsideWriteBoundary(fileName);
     NoteBuildFile(BuildFileUse::Written, NativePath(fileName));
     Queue& q = *queue_;
     std::unique_lock lock(q.mutex);

@@ -14,6 +14,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/write_boundary.h"
 
 namespace vessaro {
 
@@ -190,13 +191,16 @@ bool WriteNewFile(const std::string& target, std::string_view data) {
 void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
                  bool note = true) {
     const std::string target = NativePath(fileName);
+    CheckFileInsideWriteBoundary(target);
     if (note) NoteBuildFile(BuildFileUse::Written, target);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         std::optional<mode_t> finalMode = mode;
+        // A symbolic link in the file's place is replaced, never followed:
+        // neither read for the comparison nor written through.
         struct stat existing {};
-        const bool exists = ::stat(target.c_str(), &existing) == 0;
-        if (!finalMode && exists) finalMode = existing.st_mode & 07777;
+        const bool exists = ::lstat(target.c_str(), &existing) == 0;
+        if (!finalMode && exists && S_ISREG(existing.st_mode)) finalMode = existing.st_mode & 07777;
         // A file that already holds these bytes with this mode is left as it
         // is: a rebuild that changes nothing writes nothing to the disk.
         if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&

@@ -18,7 +18,9 @@ std::string ReadFileBytes(std::string_view fileName);
 // Writes data as the new contents of fileName. The file gets the given mode;
 // without one it keeps the mode of the file it replaces, and a new file gets
 // the default mode under the process's umask. Raises EFileError naming the
-// file when it cannot be written.
+// file when it cannot be written, or when it leads outside the thread's
+// write boundary (write_boundary.h). A symbolic link in the file's place is
+// replaced, not followed.
 void WriteFileAtomically(const std::string& fileName, std::string_view data,
                          std::optional<mode_t> mode = std::nullopt);
 

@@ -17,6 +17,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/host/wait_cursor.h"
 
@@ -125,7 +126,9 @@ std::string LoadStringFromFile(std::string_view fileName) {
 }
 
 void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::string_view reason) {
-    if (IsEmptyTrimmed(directory) || IsDirectory(directory)) return;
+    if (IsEmptyTrimmed(directory)) return;
+    CheckFolderInsideWriteBoundary(directory);
+    if (IsDirectory(directory)) return;
     // A relative name counts from the current directory; made absolute, its
     // parents end at the root like any other's.
     if (NativePath(directory).front() != '/') {
@@ -230,6 +233,7 @@ int ListFileNamesByMaskSorted(std::string_view directory, std::string_view mask,
 }
 
 bool CopyFileEx(std::string_view source, std::string_view target, bool failIfExists) {
+    CheckFileInsideWriteBoundary(target);
     CreateDirectoryForFile(target, false, "");
     try {
         CopyReplacing(NativePath(source), NativePath(target), failIfExists);

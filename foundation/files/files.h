@@ -18,7 +18,9 @@ void SaveStringToFile(std::string_view text, std::string_view fileName);
 std::string LoadStringFromFile(std::string_view fileName);
 
 // Creates the directory and its missing parents. With ask the user confirms
-// first; any answer but Yes stops silently (EAbort).
+// first; any answer but Yes stops silently (EAbort). A directory (made or
+// already there) that leads outside the thread's write boundary raises
+// EFileError (write_boundary.h), and so does such a copy's target.
 void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::string_view reason);
 void CreateDirectoryForFile(std::string_view fileName, bool ask, std::string_view reason);
 

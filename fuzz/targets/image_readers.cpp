@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "output/images/gif_image.h"
 #include "output/images/jpeg_image.h"
+#include "output/images/picture_check.h"
 #include "output/images/png_image.h"
 
 namespace vessaro::fuzz {
@@ -47,6 +48,17 @@ int GifReader(const std::uint8_t* data, std::size_t size) {
 int BmpReader(const std::uint8_t* data, std::size_t size) {
     PrepareProcess();
     Expect([&] { CheckDecodedBitmap(DecodeBMP(std::string(AsText(data, size)), "fuzz.bmp")); });
+    return 0;
+}
+
+// The first byte names the format a copied picture claims; the rest are
+// its bytes.
+int PictureCheck(const std::uint8_t* data, std::size_t size) {
+    PrepareProcess();
+    if (size == 0) return 0;
+    static const char* const formats[] = {"PNG", "JPEG", "GIF", "BMP", "WMF"};
+    const char* format = formats[data[0] % 5];
+    Expect([&] { CheckPictureOfFormat(AsText(data + 1, size - 1), format, "fuzz.picture"); });
     return 0;
 }
 

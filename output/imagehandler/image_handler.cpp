@@ -10,8 +10,11 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/file_io.h"
 #include "foundation/files/files.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/logging/logger.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/application/image_addins.h"
 #include "framework/components/addin_interfaces.h"
 #include "framework/components/application_interfaces.h"
@@ -22,6 +25,7 @@
 #include "output/images/dcr_reader.h"
 #include "output/images/image_parameters.h"
 #include "output/images/palette_button.h"
+#include "output/images/picture_check.h"
 #include "project/build_process_args.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
@@ -57,6 +61,20 @@ std::string Quoted(const std::string& what, const std::string& source, const std
 // A name that is one plain file name, so that the file stays in its folder.
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+// A picture or folder left out because it leads outside the project: an
+// error of the build (once, though every output prepares the pictures),
+// which goes on without it.
+void ReportLeftOut(IQ4RBuildProcess_BuildProcessArgs& args, const std::string& text) {
+    const IntfPtr<IqsProcessingMessages> messages = args.GetMessages();
+    if (!messages) {
+        Logger().LogUserWarning(text);
+        return;
+    }
+    for (int i = 0; i < messages->Count(); ++i)
+        if (messages->GetMessage(i)->GetText() == text) return;
+    messages->Add(TqsProcessingMessage::CreateError(text, 0, 0));
 }
 
 TVessaroProject& ProjectOf(IQ4RBuildProcess_BuildProcessArgs& args) {
@@ -149,15 +167,29 @@ void TqsQ4RImageHandler::Prepare(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     TVessaroProject& project = ProjectOf(*args);
 
     const std::string directory = project.GetImagesDirectory();
+    const std::string projectDirectory = project.GetProjectDirectory();
     std::error_code error;
     NoteBuildFile(BuildFileUse::Probed, directory);
-    if (std::filesystem::is_directory(directory, error)) {
+    const bool listed = std::filesystem::is_directory(directory, error);
+    if (listed && !PathLiesInside(directory, projectDirectory)) {
+        ReportLeftOut(*args, "The images folder " + directory + " leads outside the project folder (to " +
+                                 ResolvedPath(directory) + "); its pictures are left out.");
+    } else if (listed) {
         TStringList names;
         ListFileNamesByMaskSorted(directory, "*.*", false, true, true, &names);
         for (int i = 0; i < names.Count(); ++i) {
             const std::string& fileName = names[i];
-            NoteBuildFile(BuildFileUse::Read, (std::filesystem::path(directory) / fileName).string());
-            if (!std::filesystem::is_regular_file(std::filesystem::path(directory) / fileName, error)) continue;
+            const std::string path = (std::filesystem::path(directory) / fileName).string();
+            // A link within the project stands for its target; one leading
+            // out is never opened.
+            if (IsSymbolicLink(path) && !PathLiesInside(path, projectDirectory)) {
+                ReportLeftOut(*args, "The picture " + path +
+                                         " is a symbolic link leading outside the project folder (to " +
+                                         ResolvedPath(path) + "); it is left out.");
+                continue;
+            }
+            NoteBuildFile(BuildFileUse::Read, path);
+            if (!std::filesystem::is_regular_file(path, error)) continue;
             const std::size_t dot = fileName.rfind('.');
             if (dot == std::string::npos) continue;
             const std::string format = UpperCase(fileName.substr(dot + 1));
@@ -246,7 +278,7 @@ void TqsQ4RImageHandler::ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs* args) {
             for (const SourceFile& source : image.Sources)
                 if (source.Format == format) same = &source;
             if (same)
-                CopyImage(sourceDirectory + same->FileName, target, counts);
+                CopyImage(sourceDirectory + same->FileName, format, target, counts);
             else
                 ConvertOne(image, sourceDirectory, format, target, counts);
         }
@@ -259,12 +291,17 @@ void TqsQ4RImageHandler::ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs* args) {
         task->SetPercentDone(counts.Attempts == 0 ? 100 : counts.Successes * 100 / counts.Attempts);
 }
 
-void TqsQ4RImageHandler::CopyImage(const std::string& source, const std::string& target, Counts& counts) {
+void TqsQ4RImageHandler::CopyImage(const std::string& source, const std::string& format, const std::string& target,
+                                   Counts& counts) {
     Logger().LogHint(Quoted("Copying image file:", source, target));
     SetStatusText("Copying to: " + target);
     ++counts.Attempts;
     try {
-        CopyFileOverwrite(source, target);
+        // Read once: the bytes checked are the bytes written.
+        const std::string bytes = ReadFileBytes(source);
+        CheckPictureOfFormat(bytes, format, source);
+        CreateDirectoryForFile(target, false, "Hold image files");
+        WriteFileAtomically(target, bytes);
         ++counts.Successes;
     } catch (const Exception& e) {
         Logger().LogUserWarning("copying image failed: " + e.Message());

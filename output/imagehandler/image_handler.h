@@ -62,7 +62,8 @@ private:
     void LoadComponentImages(const std::vector<std::string>& files);
     void ReadComponentImageFile(const std::string& fileName);
     void FindCategories();
-    void CopyImage(const std::string& source, const std::string& target, Counts& counts);
+    // The picture's bytes, when they are a picture of the format, into target.
+    void CopyImage(const std::string& source, const std::string& format, const std::string& target, Counts& counts);
     void ConvertOne(const ImageInfo& image, const std::string& sourceDirectory, const std::string& format,
                     const std::string& target, Counts& counts);
     bool ConvertImage(const std::string& sourceFile, const std::string& readerFormat,

@@ -12,6 +12,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/path_containment.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
@@ -79,6 +80,9 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
             throw Exception("The HTML Help compile of " + fullProject + " would reach outside the project's folder " +
                             folder + ": " + file);
     std::error_code ignored;
+    // Nothing is removed or written through a folder that links elsewhere.
+    CheckFolderInsideWriteBoundary(directory);
+    CheckFileInsideWriteBoundary(target);
     NoteBuildFile(BuildFileUse::Written, target);
     fs::remove(target, ignored);
     RemoveStaleTemporaryFiles(directory);

@@ -21,6 +21,8 @@
 #include "foundation/files/path_containment.h"
 #include "foundation/files/files.h"
 #include "foundation/files/ini_file.h"
+#include "foundation/files/path_containment.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
 #include "output/tasks/help_page_objects.h"
@@ -105,12 +107,21 @@ private:
 
 // Links each entry of source that target lacks; a directory both hold is
 // gone through the same way. Hidden entries (the input directory itself,
-// files of other tools) and the names reserved stay out.
-void LinkMissingEntries(const fs::path& source, const fs::path& target, const std::set<std::string>& reserved) {
+// files of other tools) and the names reserved stay out, and so does a
+// symbolic link leading outside limit: the compiler never reads through it.
+void LinkMissingEntries(const fs::path& source, const fs::path& target, const std::set<std::string>& reserved,
+                        const std::string& limit) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(source, error)) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name[0] == '.' || reserved.count(name)) continue;
+        std::error_code kind;
+        if (entry.is_symlink(kind) && !PathLiesInside(entry.path().string(), limit)) {
+            Logger().LogUserWarning("The help compiler's input leaves out " + entry.path().string() +
+                                    ": a symbolic link leading outside " + limit + " (to " +
+                                    ResolvedPath(entry.path().string()) + ").");
+            continue;
+        }
         const fs::path linked = target / name;
         std::error_code status;
         const fs::file_status held = fs::symlink_status(linked, status);
@@ -119,7 +130,7 @@ void LinkMissingEntries(const fs::path& source, const fs::path& target, const st
             if (status) throw Exception("Unable to link " + entry.path().string() + " into the help compiler's input: " +
                                         status.message());
         } else if (fs::is_directory(held) && entry.is_directory(status)) {
-            LinkMissingEntries(entry.path(), linked, {});
+            LinkMissingEntries(entry.path(), linked, {}, limit);
         }
     }
 }
@@ -136,6 +147,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     };
     const std::string name = ExtractFileNameOnly(project);
     const fs::path input = fs::absolute(directory).lexically_normal();
+    CheckFolderInsideWriteBoundary(input.string());
     std::error_code ignored;
     fs::remove_all(input, ignored);
     fs::create_directories(input);
@@ -268,7 +280,9 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
                                     " help context ids of the map have no page and are left out of the compiled help file.");
     }
     file.SaveToFile();
-    LinkMissingEntries(projectDirectory, input, {helpFile});
+    // Within the folder the build keeps to, else the help project's own.
+    const std::string boundary = WriteBoundaryFolder();
+    LinkMissingEntries(projectDirectory, input, {helpFile}, boundary.empty() ? projectDirectory : boundary);
     return {copy, (input / helpFile).string()};
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
@@ -87,6 +88,8 @@ bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive
     std::string target = helpFile.empty() ? ChangeFileExt(project, ".hlp") : helpFile;
     if (std::filesystem::path(target).is_relative()) target = (std::filesystem::path(project).parent_path() / target).string();
     std::error_code ignored;
+    // Nothing is removed or written through a folder that links elsewhere.
+    CheckFileInsideWriteBoundary(target);
     NoteBuildFile(BuildFileUse::Written, target);
     std::filesystem::remove(target, ignored);
 

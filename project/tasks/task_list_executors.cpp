@@ -3,17 +3,24 @@
 
 #include "project/tasks/task_list_executors.h"
 
+#include <optional>
+#include <set>
+
 #include "foundation/base/errors.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/build_variables.h"
+#include "project/output_interfaces.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_status_bar.h"
+#include "project/vessaro_project.h"
 
 namespace vessaro {
 
@@ -29,6 +36,36 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
+
+// The outputs whose own folders lead outside the boundary (a symbolic
+// link), each an error of the build naming the folder. None of their tasks
+// runs, so nothing is read or written through such a folder.
+std::set<IQ4ROutput*> RefusedOutputs(IQ4RBuildProcess_TaskListExecutorArgs& args, WriteBoundaryScope& boundary) {
+    std::set<IQ4ROutput*> refused;
+    const IntfPtr<IQ4ROutputs_ReadOnly> outputs = args.GetOutputs();
+    const IntfPtr<IqsProcessingMessages> messages = args.GetMessages();
+    for (int i = 0; outputs && i < outputs->GetCount(); ++i) {
+        const IntfPtr<IQ4ROutput> output = outputs->GetItem(i);
+        const IntfPtr<IQ4ROutputEngineSettings> settings = output ? output->GetEngineSettings() : nullptr;
+        if (!settings) continue;
+        std::string verdict;
+        try {
+            for (const std::string& folder :
+                 {settings->GetOutputDirectory(), settings->GetImagesDirectory(), settings->GetOutputCacheDirectory()})
+                if (verdict.empty()) verdict = boundary.JudgeFolder(folder);
+        } catch (const Exception&) {
+            continue;  // a name that is no folder is refused where it is used
+        }
+        if (verdict.empty()) continue;
+        refused.insert(output.get());
+        const std::string text = "The output " + output->GetName() + " is not built: " + verdict;
+        if (messages)
+            messages->Add(TqsProcessingMessage::CreateError(text, 0, 0));
+        else
+            Logger().LogUserWarning(text);
+    }
+    return refused;
+}
 
 }  // namespace
 
@@ -99,6 +136,12 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Execute(IQ4RBuildProcess_TaskListE
 void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecutorArgs& args,
                                                   IBuildProgressView& view) {
     const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(&args));
+    // The tasks write only inside the project's folder, links followed: an
+    // output or cache folder that links elsewhere fails the task writing it.
+    std::optional<WriteBoundaryScope> boundary;
+    if (auto* project = dynamic_cast<TVessaroProject*>(args.GetProject().get()))
+        if (!project->GetProjectFileName()->GetName().empty()) boundary.emplace(project->GetProjectDirectory());
+    const std::set<IQ4ROutput*> refused = boundary ? RefusedOutputs(args, *boundary) : std::set<IQ4ROutput*>();
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args.GetVariables();
     QS_ASSERT(variables, kUnit);
     const IntfPtr<IQ4RBuildProcess_Variables_Internal> internal =
@@ -123,6 +166,12 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecu
             const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = tasks->GetItem(i);
             view.SelectRow(i);
             UIHost().ProcessMessages();
+            if (refused.count(task->GetOutput().get())) {
+                task->SetStatus(kTaskStatusFailed);
+                task->SetPercentDone(0);
+                view.SetRowIcon(i, IconForTask(*task));
+                continue;
+            }
             ExecuteTask(*task, *taskArgs, *internal, *reporter);
             if (task->GetStatus() == kTaskStatusAbortBuild) AbortSilently();
             view.SetRowIcon(i, IconForTask(*task));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
@@ -120,7 +122,7 @@ protected:
              const std::map<std::string, int>& requirements = {}) {
         std::string declarations;
         for (size_t i = 0; i < names.size(); ++i) {
-            declarations += "<Task Name=\"" + names[i] + "\" InvokeForEach=\"Build\">";
+            declarations += "<Task Name=\"" + names[i] + "\" InvokeForEach=\"" + invokeFor + "\">";
             const auto requirement = requirements.find(names[i]);
             if (requirement != requirements.end())
                 declarations += "<ExecutePosition><ExecuteAfter Task=\"" + names[i - 1] + "\" SuccessRequirement=\"" +
@@ -135,10 +137,11 @@ protected:
         std::vector<IntfPtr<IQ4XComponent>> tasks;
         for (const std::string& name : names) tasks.push_back(Registry().MustFindComponent(kBuildTasksCategory, name));
         const IntfPtr<TQ4ROutputs_ReadOnly> chosen(new TQ4ROutputs_ReadOnly);
+        for (const IntfPtr<IQ4ROutput>& output : runOutputs) chosen->Add(output);
         plan = std::make_unique<TBuildTaskPlan>(tasks, chosen.get());
         args = IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs>(new TQ4RBuildProcess_TaskListExecutorArgs(
-            IntfPtr<IVessaroProject>(new TFakeProject), chosen,
-            IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), plan->Linear(), kBuildDepthNormal));
+            runProject ? runProject : IntfPtr<IVessaroProject>(new TFakeProject), chosen, messages, plan->Linear(),
+            kBuildDepthNormal));
         args->SetStatusReporter(reporter);
         const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner(new TQ4RBuildProcess_TaskListExecutor_Inner(
             [this] { return std::make_unique<TRecordingView>(view); },
@@ -158,6 +161,11 @@ protected:
     }
     IQ4RBuildProcess_TaskForOutput& Task(int index) { return *plan->Linear()->GetItem(index); }
 
+    // Per-build tasks of a fake project unless a test sets these.
+    std::string invokeFor = "Build";
+    IntfPtr<IVessaroProject> runProject;
+    std::vector<IntfPtr<IQ4ROutput>> runOutputs;
+    IntfPtr<IqsProcessingMessages> messages{new TqsProcessingMessages};
     ViewRecord view;
     TWarningsLogger logger;
     std::unique_ptr<TBuildTaskPlan> plan;
@@ -272,6 +280,42 @@ TEST_F(TaskListExecutors, TasksReportThroughTheViewAndTheArgumentsGetTheirReport
     // Kept after the run, the view's reporter shows nothing more.
     seen->SetStatusText("Late");
     EXPECT_EQ(view.statusTexts.size(), 2u);
+}
+
+TEST_F(TaskListExecutors, TasksWriteOnlyInsideTheProjectsFolder) {
+    namespace fs = std::filesystem;
+    const std::string victim = scratch.File("victim");
+    fs::create_directories(victim);
+    fs::create_directories(ProjectDirectory() + "Good");
+    fs::create_symlink(victim, ProjectDirectory() + "Linked");
+    fs::create_symlink(victim, ProjectDirectory() + "Good/sub");
+    invokeFor = "Output";
+    runProject = IntfPtr<IVessaroProject>(project.get());
+    runOutputs = {Add("Good", "PlainHTML"), Add("Linked", "PlainHTML")};
+    std::vector<std::string> ran;
+    const auto writes = [&ran](const std::string& file) {
+        return [&ran, file](IQ4RBuildProcess_ExecuteTaskArgs& args) {
+            const std::string folder = args.GetCurrentTask()->GetOutput()->GetEngineSettings()->GetOutputDirectory();
+            ran.push_back(folder + file);
+            WriteFileAtomically(folder + file, "page");
+        };
+    };
+    Run({"Page", "SubPage"}, {{"Page", writes("page.htm")}, {"SubPage", writes("sub/page.htm")}});
+    EXPECT_EQ(ran, (std::vector<std::string>{ProjectDirectory() + "Good/page.htm",
+                                             ProjectDirectory() + "Good/sub/page.htm"}));
+    EXPECT_TRUE(fs::is_regular_file(ProjectDirectory() + "Good/page.htm"));
+    EXPECT_TRUE(fs::is_empty(victim));
+    ASSERT_EQ(messages->Count(), 1);
+    EXPECT_EQ(messages->GetMessage(0)->GetText().rfind("The output Linked is not built: \"" + ProjectDirectory() +
+                                                           "Linked\" leads outside " + scratch.File("P"),
+                                                       0),
+              0u)
+        << messages->GetMessage(0)->GetText();
+    ASSERT_EQ(logger.warnings.size(), 1u);
+    EXPECT_NE(logger.warnings[0].find("\"" + ProjectDirectory() + "Good/sub\" leads outside"), std::string::npos)
+        << logger.warnings[0];
+    for (int i = 0; i < plan->Linear()->GetCount(); ++i)
+        if (Task(i).GetOutput()->GetName() == "Linked") EXPECT_EQ(Task(i).GetStatus(), kTaskStatusFailed);
 }
 
 TEST_F(TaskListExecutors, AComponentWithoutTaskInstanceFailsItsTask) {

@@ -9,6 +9,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "framework/components/resource_package_directories.h"
 #include "platform/registry_store.h"
 #include "project/file/secret_box.h"
@@ -107,6 +108,9 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     const std::string projectFile = project.GetProjectFileName()->GetName();
     const std::string localCacheDirectory = project.GetLocalCacheDirectory();
     if (projectFile.empty() || localCacheDirectory.empty()) return nullptr;
+    // A cache folder that links out of the project keeps no record there
+    // (nor removes one): the build runs in full and refuses the folder.
+    if (!PathLiesInside(localCacheDirectory, project.GetProjectDirectory())) return nullptr;
     std::vector<std::string> outputNames;
     for (int i = 0; i < outputs.GetCount(); ++i) outputNames.push_back(outputs.GetItem(i)->GetName());
     std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};

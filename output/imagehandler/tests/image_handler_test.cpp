@@ -125,9 +125,10 @@ protected:
         output = Add("Out", engine);
         logger.entries.clear();
         const IntfPtr<TFakeTasksForOutput> tasks(new TFakeTasksForOutput);
+        messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
         const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> parent(new TQ4RBuildProcess_TaskListExecutorArgs(
             IntfPtr<IVessaroProject>(project.get()), IntfPtr<IQ4ROutputs_ReadOnly>(new TFakeOutputs({output})),
-            IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), tasks, kBuildDepthNormal));
+            messages, tasks, kBuildDepthNormal));
         const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> taskArgs(new TQ4RBuildProcess_ExecuteTaskArgs(parent.get()));
         task = IntfPtr<PercentTask>(new PercentTask(output));
         taskArgs->SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput>(task.get()));
@@ -154,6 +155,11 @@ protected:
             if (entry.rfind("2 ", 0) == 0 || entry.rfind("4 ", 0) == 0) found.push_back(entry);
         return found;
     }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> found;
+        for (int i = 0; messages && i < messages->Count(); ++i) found.push_back(messages->GetMessage(i)->GetText());
+        return found;
+    }
     static std::string Head(const std::string& file, std::size_t count) {
         return ReadFileBytes(file).substr(0, count);
     }
@@ -163,6 +169,7 @@ protected:
     IntfPtr<IQ4ROutput> output;
     IntfPtr<PercentTask> task;
     IntfPtr<IQ4RBuildProcess_ExecuteTaskArgs> args;
+    IntfPtr<IqsProcessingMessages> messages;
     RecordingLogger logger;
     LoggerScope logging{logger};
 
@@ -263,6 +270,59 @@ TEST_F(ImageHandler, CountsAConversionThatWroteNothingAsFailed) {
     EXPECT_EQ(warnings[0].rfind("2 converting image failed: ", 0), 0u) << warnings[0];
     EXPECT_EQ(warnings[1], "2 converting image failed: no source file in a format that can be read for image: " +
                                ImagesDirectory() + "Drawing.WMF");
+}
+
+TEST_F(ImageHandler, CopiesOnlyPicturesOfTheirFormat) {
+    Written("GIF", "Real.gif");
+    Picture("Fake.gif", "a text file renamed\n");
+    Picture("Half.gif", ReadFileBytes(ImagesDirectory() + "Real.gif").substr(0, 20));
+    const auto handler = Prepared("PlainHTML");
+    for (const char* name : {"Real", "Fake", "Half"}) handler->ResolveImageFileName(name);
+    handler->ProcessImages(args.get());
+    EXPECT_EQ(ReadFileBytes(OutputImages() + "Real.gif"), ReadFileBytes(ImagesDirectory() + "Real.gif"));
+    EXPECT_FALSE(std::filesystem::exists(OutputImages() + "Fake.gif"));
+    EXPECT_FALSE(std::filesystem::exists(OutputImages() + "Half.gif"));
+    EXPECT_EQ(task->percent, 33);
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    const std::string failed = "2 copying image failed: Cannot read GIF image " + ImagesDirectory();
+    EXPECT_EQ(warnings[0], failed + "Fake.gif: not a GIF file at offset 0");
+    EXPECT_EQ(warnings[1].rfind(failed + "Half.gif", 0), 0u) << warnings[1];
+}
+
+TEST_F(ImageHandler, LeavesOutPicturesThatLeadOutsideTheProject) {
+    namespace fs = std::filesystem;
+    fs::create_directories(scratch.File("victim"));
+    scratch.Write("victim/secret.txt", "outside secret");
+    Written("GIF", "Real.gif");
+    Written("GIF", "victim.gif");
+    fs::rename(ImagesDirectory() + "victim.gif", scratch.File("victim/pic.gif"));
+    fs::create_symlink(scratch.File("victim/secret.txt"), ImagesDirectory() + "Secret.gif");
+    fs::create_symlink(scratch.File("victim/pic.gif"), ImagesDirectory() + "Picture.gif");
+    fs::create_symlink("Real.gif", ImagesDirectory() + "Alias.gif");
+    const auto handler = Prepared("PlainHTML");
+    EXPECT_TRUE(handler->IsKnownImage("Alias"));
+    for (const char* name : {"Secret", "Picture"}) {
+        EXPECT_FALSE(handler->IsKnownImage(name)) << name;
+        EXPECT_EQ(handler->ResolveImageFileName(name), name);
+    }
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "The picture " + ImagesDirectory() + "Picture.gif is a symbolic link leading outside the "
+                            "project folder (to " + scratch.File("victim/pic.gif") + "); it is left out.",
+                            "The picture " + ImagesDirectory() + "Secret.gif is a symbolic link leading outside the "
+                            "project folder (to " + scratch.File("victim/secret.txt") + "); it is left out."}));
+    handler->ResolveImageFileName("Alias");
+    handler->ProcessImages(args.get());
+    EXPECT_EQ(ReadFileBytes(OutputImages() + "Alias.gif"), ReadFileBytes(ImagesDirectory() + "Real.gif"));
+
+    // An images folder that is itself a link to a folder elsewhere.
+    fs::remove_all(ImagesDirectory());
+    fs::create_symlink(scratch.File("victim"), ProjectDirectory() + "images");
+    const auto linked = Prepared("PlainHTML");
+    EXPECT_FALSE(linked->IsKnownImage("pic"));
+    EXPECT_EQ(Errors(), std::vector<std::string>{"The images folder " + ImagesDirectory() +
+                                                 " leads outside the project folder (to " + scratch.File("victim") +
+                                                 "); its pictures are left out."});
 }
 
 TEST_F(ImageHandler, WritesUsedComponentImagesUnderTheMarkedName) {
