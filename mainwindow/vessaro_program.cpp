@@ -2,6 +2,7 @@
 
 #include "mainwindow/vessaro_program.h"
 
+#include <optional>
 #include <ostream>
 
 #include "foundation/base/errors.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/program_startup.h"
 #include "mainwindow/registration.h"
 #include "objectmodel/object_models_access.h"
+#include "project/build_lock.h"
 
 namespace vessaro {
 
@@ -67,6 +69,15 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
     if (projectFile.empty()) {
         err << "vessaro: Missing or invalid project filename specified for batch mode.\n";
         return kExitCommandLine;
+    }
+
+    // A second build of the project while one runs would break its files.
+    std::optional<ProjectBuildLock> buildLock;
+    try {
+        buildLock.emplace(projectFile);
+    } catch (const Exception& e) {
+        err << "vessaro: " << e.Message() << '\n';
+        return kExitBuildFailed;
     }
 
     MainWindowController controller(false);

@@ -103,6 +103,7 @@ SqliteDatabase::SqliteDatabase(const std::string& fileName, SqliteOpenMode mode)
         RaiseCacheTableError(fileName_, reason);
     }
     sqlite3_extended_result_codes(handle_, 1);
+    sqlite3_busy_timeout(handle_, kSqliteBusyTimeoutMs);
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(handle_); }
@@ -119,6 +120,8 @@ void SqliteDatabase::Execute(std::string_view sql) {
     const std::string text(sql);
     if (sqlite3_exec(handle_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) RaiseLastError();
 }
+
+void SqliteDatabase::BeginWrite() { Execute("BEGIN IMMEDIATE"); }
 
 std::int32_t SqliteDatabase::UserVersion() {
     SqliteStatement statement = Prepare("PRAGMA user_version");
@@ -142,7 +145,11 @@ bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handl
 
 void SqliteDatabase::RaiseLastError() {
     const int code = sqlite3_errcode(handle_) & 0xFF;
-    RaiseCacheTableError(fileName_, sqlite3_errmsg(handle_), code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+    std::string reason = sqlite3_errmsg(handle_);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        reason += " (locked by another process; waited up to " + std::to_string(kSqliteBusyTimeoutMs / 1000) +
+                  " seconds)";
+    RaiseCacheTableError(fileName_, reason, code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
 }
 
 std::string QuoteSqlName(std::string_view name) {

@@ -4,6 +4,11 @@
 // as bound parameters; the only names that enter statement text go through
 // QuoteSqlName. Failures raise ECacheTableError naming the file and the
 // reason SQLite gives.
+//
+// Several processes share the cache files: a connection that finds a file
+// locked by another waits for it (up to kSqliteBusyTimeoutMs) instead of
+// failing, and a writer takes the write lock when its transaction begins
+// (BeginWrite), so two writers never wait for each other's read lock.
 
 #include <cstdint>
 #include <string>
@@ -76,6 +81,9 @@ private:
 
 enum class SqliteOpenMode : std::uint8_t { ReadOnly, ReadWrite, Create };
 
+// How long a connection waits for a lock another connection holds.
+inline constexpr int kSqliteBusyTimeoutMs = 60000;
+
 class SqliteDatabase : public TObject {
 public:
     // ReadOnly and ReadWrite need an existing file; Create makes it when
@@ -87,6 +95,9 @@ public:
     SqliteStatement Prepare(std::string_view sql);
     // Runs statement text that takes no values, such as table definitions.
     void Execute(std::string_view sql);
+    // Begins a transaction that writes: the write lock is taken now, waiting
+    // for another writer to finish.
+    void BeginWrite();
     std::int32_t UserVersion();
     void SetUserVersion(std::int32_t version);
     bool TableExists(std::string_view name);

@@ -19,6 +19,7 @@
 #include "framework/properties/property_system.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
+#include "project/build_lock.h"
 #include "project/build_task.h"
 #include "project/outputs/outputs.h"
 #include "project/tasks/build_services.h"
@@ -228,6 +229,9 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     WarningLogger logger;
     const LoggerScope logging(logger);
     try {
+        // A second build of the project while one runs would break its files.
+        std::optional<ProjectBuildLock> buildLock;
+        if (command == "run" && !options.projectFile.empty()) buildLock.emplace(options.projectFile);
         IntfPtr<TQ4ROutputs_ReadOnly> outputs;
         const IntfPtr<TVessaroProject> project =
             options.projectFile.empty() ? MakeProject(options, outputs) : LoadProject(options, outputs);
@@ -321,7 +325,8 @@ void AddBuildRunCommands(CommandTable& table) {
                      "messages as 'warning: PLACE: TEXT' and each error (a unit or topic file it could not read, a "
                      "doc comment's markup error) as 'error: PLACE: TEXT', PLACE being FILE:LINE:COLUMN with the "
                      "symbol in parentheses when known; exit code 1 when a task failed, the build "
-                     "had errors or the run stopped. A project file's build with nothing changed since its last clean "
+                     "had errors or the run stopped, or at once when another build of the project file runs "
+                     "(LocalCache/Build.lock). A project file's build with nothing changed since its last clean "
                      "build (LocalCache/BuildRecord.txt) is skipped: the message, then each task 'up to date'",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("run", args, out);

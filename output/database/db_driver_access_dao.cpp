@@ -11,6 +11,7 @@
 #include "output/database/column_types.h"
 #include "output/database/db_driver_ado.h"
 #include "output/database/odbc_catalog.h"
+#include "output/database/odbc_connection_checks.h"
 #include "output/database/odbc_connection_string.h"
 
 namespace vessaro {
@@ -73,6 +74,7 @@ std::string TqsQ4RDBDriver_AccessDAO::ReadSchemaText(IQ4XTypedProperties* proper
     if (fileName.empty()) throw Exception("The Access driver wasn't able to locate the database: " + given);
     if (fileName.find(';') != std::string::npos)
         throw Exception("The Access driver can't open a database whose file name holds \";\": " + fileName);
+    CheckODBCPropertyValue("Connect String", PropertyText(properties, "Connect String"));
 
     std::unique_ptr<TqsDatabaseCatalog> catalog;
     try {

@@ -7,7 +7,9 @@
 #include "foundation/logging/trace.h"
 #include "output/database/column_types.h"
 #include "output/database/odbc_catalog.h"
+#include "output/database/odbc_connection_checks.h"
 #include "output/database/odbc_connection_string.h"
+#include "output/database/odbc_drivers.h"
 
 namespace vessaro {
 
@@ -16,8 +18,11 @@ std::string CatalogDefaultValue(const TqsDBCatalogColumn& column) {
     return *column.defaultValue;
 }
 
-TqsQ4RDBDriver_ADO::TqsQ4RDBDriver_ADO(IL1InternalTracepane* tracepane, TqsDatabaseCatalogOpener opener)
-    : tracepane_(tracepane ? tracepane : &TracepaneClient()), opener_(opener ? std::move(opener) : TqsDatabaseCatalogOpener(OpenODBCCatalog)) {}
+TqsQ4RDBDriver_ADO::TqsQ4RDBDriver_ADO(IL1InternalTracepane* tracepane, TqsDatabaseCatalogOpener opener,
+                                       TInstalledDrivers installedDrivers)
+    : tracepane_(tracepane ? tracepane : &TracepaneClient()),
+      opener_(opener ? std::move(opener) : TqsDatabaseCatalogOpener(OpenODBCCatalog)),
+      installedDrivers_(installedDrivers ? std::move(installedDrivers) : TInstalledDrivers(InstalledODBCDrivers)) {}
 
 std::string TqsQ4RDBDriver_ADO::ConnectionString(IQ4XTypedProperties* properties) {
     TqsODBCConnectionString text;
@@ -27,6 +32,13 @@ std::string TqsQ4RDBDriver_ADO::ConnectionString(IQ4XTypedProperties* properties
     text.Add("PWD", TrimText(PropertyText(properties, "Password")));
     text.AppendRaw(TrimText(PropertyText(properties, "Extra Params")));
     return text.Text();
+}
+
+void TqsQ4RDBDriver_ADO::CheckProperties(IQ4XTypedProperties* properties, const TInstalledDrivers& installedDrivers) {
+    const std::string provider = TrimText(PropertyText(properties, "Provider"));
+    if (!provider.empty()) CheckODBCDriverName("Provider", provider, installedDrivers());
+    for (const char* property : {"Data Source", "User ID", "Password", "Extra Params"})
+        CheckODBCPropertyValue(property, PropertyText(properties, property));
 }
 
 std::vector<std::string> TqsQ4RDBDriver_ADO::SecretsOf(IQ4XTypedProperties* properties) {
@@ -48,6 +60,7 @@ TqsDBColumnProperties TqsQ4RDBDriver_ADO::ColumnProperties(const TqsDBCatalogCol
 }
 
 std::string TqsQ4RDBDriver_ADO::ReadSchemaText(IQ4XTypedProperties* properties) {
+    CheckProperties(properties, installedDrivers_);
     const std::string connectionString = ConnectionString(properties);
     tracepane_->WriteLine("ConnectionString: " + MaskODBCSecrets(connectionString));
     const std::unique_ptr<TqsDatabaseCatalog> catalog = opener_(connectionString, TqsCatalogNameArguments::Patterns);

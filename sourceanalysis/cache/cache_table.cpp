@@ -1,5 +1,7 @@
 #include "sourceanalysis/cache/cache_table.h"
 
+#include <utility>
+
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
@@ -12,6 +14,16 @@ namespace {
 
 constexpr const char* kUnit = "CacheTable";
 constexpr const char* kIdField = "ID";
+
+char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal as SQLite's NOCASE compares: ASCII letters in either case.
+bool SameTextNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -85,19 +97,37 @@ void CacheTable::OpenWith(SqliteOpenMode mode) {
 
 void CacheTable::BeginBatch() {
     CheckActive();
-    if (inBatch_) return;
-    database_->Execute("BEGIN");
     inBatch_ = true;
 }
 
 void CacheTable::EndBatch() {
     if (!inBatch_) return;
     inBatch_ = false;
-    // A failure SQLite answers by rolling back leaves nothing to commit.
-    if (!database_ || !database_->InTransaction()) return;
+    WritePending();
+}
+
+void CacheTable::WritePending() {
+    if (pending_.empty() || !database_) return;
+    // Taken out first: a failed write loses the batch (a cache holds
+    // nothing that cannot be parsed again) but never writes it twice.
+    const std::vector<PendingPost> posts = std::move(pending_);
+    pending_.clear();
+    const std::optional<size_t> current = std::exchange(currentPending_, std::nullopt);
+    savedCurrentPending_.reset();
+    const size_t idIndex = static_cast<size_t>(FieldIndex(kIdField));
+    database_->BeginWrite();
     try {
+        for (size_t i = 0; i < posts.size(); ++i) {
+            const std::int64_t id = WriteRecord(posts[i].inserting, posts[i].record);
+            if (current == i && posts[i].inserting) {
+                record_[idIndex] = TqsSqliteValue::Integer(id);
+                if (state_ != CacheTableState::Browse && idIndex < savedRecord_.size())
+                    savedRecord_[idIndex] = TqsSqliteValue::Integer(id);
+            }
+        }
         database_->Execute("COMMIT");
-    } catch (const ECacheTableError&) {
+    } catch (...) {
+        // A failure SQLite answers by rolling back leaves nothing to undo.
         if (database_->InTransaction()) database_->Execute("ROLLBACK");
         throw;
     }
@@ -116,6 +146,9 @@ void CacheTable::EndBatchQuietly() noexcept {
 
 void CacheTable::Close() {
     EndBatchQuietly();
+    pending_.clear();
+    currentPending_.reset();
+    savedCurrentPending_.reset();
     blobFields_.clear();
     database_.reset();
     fieldNames_.clear();
@@ -138,6 +171,26 @@ void CacheTable::LoadRecord(SqliteStatement& statement) {
     for (size_t i = 0; i < fieldNames_.size(); ++i) record_[i] = statement.Column(static_cast<int>(i));
 }
 
+bool CacheTable::PendingHides(std::int64_t id) const {
+    const size_t idIndex = static_cast<size_t>(FieldIndex(kIdField));
+    for (const PendingPost& post : pending_) {
+        const TqsSqliteValue& postedId = post.record[idIndex];
+        if (!post.inserting && postedId.kind == SqliteValueKind::Integer && postedId.integer == id) return true;
+    }
+    return false;
+}
+
+bool CacheTable::RecordMatches(const std::vector<TqsSqliteValue>& record, const std::string& unitName,
+                               const std::string& fileName, std::optional<int> delphiVersion) const {
+    const TqsSqliteValue& unit = record[static_cast<size_t>(FieldIndex("Unitname"))];
+    const TqsSqliteValue& file = record[static_cast<size_t>(FieldIndex("Filename"))];
+    if (unit.kind != SqliteValueKind::Text || !SameTextNoCase(unit.bytes, unitName)) return false;
+    if (file.kind != SqliteValueKind::Text || file.bytes != fileName) return false;
+    if (!delphiVersion) return true;
+    const TqsSqliteValue& version = record[static_cast<size_t>(FieldIndex("DelphiVersion"))];
+    return version.kind == SqliteValueKind::Integer && version.integer == *delphiVersion;
+}
+
 bool CacheTable::LocateUnit(const std::string& unitName, const std::string& fileName,
                                std::optional<int> delphiVersion) {
     CheckActive();
@@ -145,15 +198,44 @@ bool CacheTable::LocateUnit(const std::string& unitName, const std::string& file
     std::string query = "SELECT * FROM " + QuoteSqlName(StoredTableName()) +
                         " WHERE \"Unitname\" = ?1 COLLATE NOCASE AND \"Filename\" = ?2";
     if (delphiVersion) query += " AND \"DelphiVersion\" = ?3";
-    SqliteStatement statement = database_->Prepare(query + " ORDER BY \"ID\" LIMIT 1");
+    // A stored record that a post of the batch changes counts with its
+    // posted values below, so the first stored one may be passed over.
+    SqliteStatement statement = database_->Prepare(query + " ORDER BY \"ID\"" + (pending_.empty() ? " LIMIT 1" : ""));
     statement.BindText(1, unitName);
     statement.BindText(2, fileName);
     if (delphiVersion) statement.BindInteger(3, *delphiVersion);
-    hasRecord_ = statement.Step();
-    if (hasRecord_)
+    const size_t idIndex = static_cast<size_t>(FieldIndex(kIdField));
+    hasRecord_ = false;
+    currentPending_.reset();
+    std::int64_t storedId = 0;
+    while (statement.Step()) {
+        storedId = statement.Column(static_cast<int>(idIndex)).integer;
+        if (PendingHides(storedId)) continue;
         LoadRecord(statement);
-    else
+        hasRecord_ = true;
+        break;
+    }
+    // The batch's changed records keep their IDs; its new ones come after
+    // every stored one.
+    std::optional<size_t> found;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const PendingPost& post = pending_[i];
+        if (!RecordMatches(post.record, unitName, fileName, delphiVersion)) continue;
+        if (post.inserting) {
+            if (!found && !hasRecord_) found = i;
+            continue;
+        }
+        const std::int64_t id = post.record[idIndex].integer;
+        const bool lower = !found || pending_[*found].inserting || id < pending_[*found].record[idIndex].integer;
+        if (lower && (!hasRecord_ || id < storedId)) found = i;
+    }
+    if (found) {
+        record_ = pending_[*found].record;
+        currentPending_ = found;
+        hasRecord_ = true;
+    } else if (!hasRecord_) {
         record_.assign(fieldNames_.size(), {});
+    }
     return hasRecord_;
 }
 
@@ -162,6 +244,7 @@ void CacheTable::Append() {
     QS_ASSERT(state_ == CacheTableState::Browse, kUnit);
     savedRecord_ = record_;
     savedHasRecord_ = hasRecord_;
+    savedCurrentPending_ = std::exchange(currentPending_, std::nullopt);
     record_.assign(fieldNames_.size(), {});
     state_ = CacheTableState::Insert;
 }
@@ -171,12 +254,31 @@ void CacheTable::Edit() {
     QS_ASSERT(state_ == CacheTableState::Browse && hasRecord_, kUnit);
     savedRecord_ = record_;
     savedHasRecord_ = hasRecord_;
+    savedCurrentPending_ = currentPending_;
     state_ = CacheTableState::Edit;
 }
 
 void CacheTable::Post() {
     CheckActive();
     QS_ASSERT(state_ != CacheTableState::Browse, kUnit);
+    const bool inserting = state_ == CacheTableState::Insert;
+    if (inBatch_) {
+        // A record posted in this batch is changed where it waits.
+        if (currentPending_ && !inserting) {
+            pending_[*currentPending_].record = record_;
+        } else {
+            pending_.push_back({inserting, record_});
+            currentPending_ = pending_.size() - 1;
+        }
+    } else {
+        const std::int64_t id = WriteRecord(inserting, record_);
+        if (inserting) record_[static_cast<size_t>(FieldIndex(kIdField))] = TqsSqliteValue::Integer(id);
+    }
+    hasRecord_ = true;
+    state_ = CacheTableState::Browse;
+}
+
+std::int64_t CacheTable::WriteRecord(bool inserting, const std::vector<TqsSqliteValue>& record) {
     const int idIndex = FieldIndex(kIdField);
     std::string columns, values, assignments;
     int parameter = 0;
@@ -189,24 +291,22 @@ void CacheTable::Post() {
         assignments += (parameter > 1 ? ", " : "") + name + " = " + placeholder;
     }
     const std::string table = QuoteSqlName(StoredTableName());
-    const bool inserting = state_ == CacheTableState::Insert;
     SqliteStatement statement = database_->Prepare(
         inserting ? "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")"
                   : "UPDATE " + table + " SET " + assignments + " WHERE \"ID\" = ?" + std::to_string(parameter + 1));
     parameter = 0;
     for (size_t i = 0; i < fieldNames_.size(); ++i)
-        if (static_cast<int>(i) != idIndex) statement.Bind(++parameter, record_[i]);
-    if (!inserting) statement.Bind(parameter + 1, record_[static_cast<size_t>(idIndex)]);
+        if (static_cast<int>(i) != idIndex) statement.Bind(++parameter, record[i]);
+    if (!inserting) statement.Bind(parameter + 1, record[static_cast<size_t>(idIndex)]);
     statement.Run();
-    if (inserting) record_[static_cast<size_t>(idIndex)] = TqsSqliteValue::Integer(database_->LastInsertRowId());
-    hasRecord_ = true;
-    state_ = CacheTableState::Browse;
+    return inserting ? database_->LastInsertRowId() : record[static_cast<size_t>(idIndex)].integer;
 }
 
 void CacheTable::Cancel() {
     if (state_ == CacheTableState::Browse) return;
     record_ = savedRecord_;
     hasRecord_ = savedHasRecord_;
+    currentPending_ = savedCurrentPending_;
     state_ = CacheTableState::Browse;
 }
 
@@ -239,6 +339,7 @@ IqsBlobField* CacheTable::BlobField(const std::string& field) {
 
 std::vector<std::vector<TqsSqliteValue>> CacheTable::ReadAllRecords() {
     CheckActive();
+    WritePending();
     std::vector<std::vector<TqsSqliteValue>> records;
     SqliteStatement statement =
         database_->Prepare("SELECT * FROM " + QuoteSqlName(StoredTableName()) + " ORDER BY rowid");

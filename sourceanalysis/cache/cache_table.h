@@ -56,15 +56,20 @@ public:
     // Drops an unposted edit; ends a batch.
     void Close();
 
-    // Posts between BeginBatch and EndBatch reach the file in one
-    // transaction, so a run of records costs one write to the disk instead
-    // of one each. Other connections see them after EndBatch. An open table
-    // only; closing the table ends the batch too.
+    // Posts between BeginBatch and EndBatch are kept by the table and reach
+    // the file together in one short transaction when the batch ends: a run
+    // of records costs one write to the disk instead of one each, and the
+    // file is locked against other writers only while they are written,
+    // never while the caller works between posts. The table finds them at
+    // once; other connections after EndBatch. An open table only; closing
+    // the table ends the batch too.
     void BeginBatch();
     void EndBatch();
 
-    // Matches Unitname ignoring case, Filename exactly and, when given,
-    // DelphiVersion; the lowest ID wins.
+    // Matches Unitname ignoring case (ASCII letters, as SQLite's NOCASE),
+    // Filename exactly and, when given, DelphiVersion; the lowest ID wins,
+    // and a record posted in the batch but not yet written counts with its
+    // posted values (a new one after every written one).
     bool LocateUnit(const std::string& unitName, const std::string& fileName,
                     std::optional<int> delphiVersion) override;
     bool HasRecord() const { return hasRecord_; }
@@ -87,11 +92,19 @@ public:
     // The blob field of the current record; valid while the table lives.
     IqsBlobField* BlobField(const std::string& field);
 
-    // Every record in ID order, each as its values in field order.
+    // Every record in ID order, each as its values in field order; the
+    // posts of a batch are written first.
     std::vector<std::vector<TqsSqliteValue>> ReadAllRecords();
 
 private:
     class TBlobField;
+
+    // A post of the batch not yet written: a new record, or the changed
+    // record of its ID.
+    struct PendingPost {
+        bool inserting = false;
+        std::vector<TqsSqliteValue> record;
+    };
 
     void OpenWith(SqliteOpenMode mode);
     // Ends the batch, logging a failure (when closing, or after an error).
@@ -99,6 +112,13 @@ private:
     void CheckActive() const;
     int FieldIndex(const std::string& field) const;
     void LoadRecord(SqliteStatement& statement);
+    // Inserts or updates the record in the file; the ID it has there.
+    std::int64_t WriteRecord(bool inserting, const std::vector<TqsSqliteValue>& record);
+    // Writes the batch's posts in one transaction (none: nothing).
+    void WritePending();
+    bool PendingHides(std::int64_t id) const;
+    bool RecordMatches(const std::vector<TqsSqliteValue>& record, const std::string& unitName,
+                       const std::string& fileName, std::optional<int> delphiVersion) const;
 
     CacheDatabase* owner_;
     std::string directory_;
@@ -109,8 +129,12 @@ private:
     bool hasRecord_ = false;
     CacheTableState state_ = CacheTableState::Browse;
     bool inBatch_ = false;
+    std::vector<PendingPost> pending_;
+    // The post of the batch that holds the current record, if any.
+    std::optional<size_t> currentPending_;
     std::vector<TqsSqliteValue> savedRecord_;
     bool savedHasRecord_ = false;
+    std::optional<size_t> savedCurrentPending_;
     std::vector<std::unique_ptr<TBlobField>> blobFields_;
 };
 

@@ -1,6 +1,9 @@
 #include "sourceanalysis/cache/cache_table_definitions.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "foundation/base/ansi_text.h"
@@ -49,6 +52,63 @@ void DeleteTableFile(const std::string& fileName) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         NoteBuildFile(BuildFileUse::Cache, fileName + suffix);
         std::filesystem::remove(fileName + suffix, ignored);
+    }
+}
+
+void CreateTableIn(SqliteDatabase& database, const CacheTableDef& definition, TableVersion version) {
+    database.Execute(CreateTableText(definition));
+    database.Execute("CREATE INDEX \"IDX_Unitname\" ON " + QuoteSqlName(definition.tableName) + " (\"Unitname\")");
+    database.SetUserVersion(version.Encoded());
+}
+
+// Makes the file whole beside its place and links it in, so that no other
+// process ever opens it half made. False when another process placed one
+// first.
+bool PlaceNewTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
+    const std::string made = fileName + ".new-" + std::to_string(::getpid());
+    DeleteTableFile(made);
+    try {
+        SqliteDatabase database(made, SqliteOpenMode::Create);
+        database.BeginWrite();
+        CreateTableIn(database, definition, version);
+        database.Execute("COMMIT");
+    } catch (...) {
+        DeleteTableFile(made);
+        throw;
+    }
+    std::error_code error;
+    std::filesystem::create_hard_link(made, fileName, error);
+    const bool placed = !error;
+    if (error && error != std::errc::file_exists) {
+        // A file system without hard links: the new file is moved in.
+        std::filesystem::rename(made, fileName, error);
+        if (error) {
+            DeleteTableFile(made);
+            throw ECacheTableError("Cache table file " + fileName + ": cannot be created: " + error.message());
+        }
+        return true;
+    }
+    DeleteTableFile(made);
+    return placed;
+}
+
+// Empties the table of an existing database file under its write lock, so
+// that processes starting together make it once: one that finds the table
+// at the version (another made it meanwhile) leaves it as it is.
+void RemakeTableInPlace(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
+    SqliteDatabase database(fileName, SqliteOpenMode::Create);
+    database.BeginWrite();
+    try {
+        if (database.TableExists(definition.tableName) && database.UserVersion() == version.Encoded()) {
+            database.Execute("ROLLBACK");
+            return;
+        }
+        database.Execute("DROP TABLE IF EXISTS " + QuoteSqlName(definition.tableName));
+        CreateTableIn(database, definition, version);
+        database.Execute("COMMIT");
+    } catch (...) {
+        if (database.InTransaction()) database.Execute("ROLLBACK");
+        throw;
     }
 }
 
@@ -109,14 +169,16 @@ const CacheTableDef* FindCacheTableDef(std::string_view tableName) {
 }
 
 void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version) {
-    DeleteTableFile(fileName);
     NoteBuildFile(BuildFileUse::Cache, fileName);
-    SqliteDatabase database(fileName, SqliteOpenMode::Create);
-    database.Execute("BEGIN");
-    database.Execute(CreateTableText(definition));
-    database.Execute("CREATE INDEX \"IDX_Unitname\" ON " + QuoteSqlName(definition.tableName) + " (\"Unitname\")");
-    database.SetUserVersion(version.Encoded());
-    database.Execute("COMMIT");
+    if (!std::filesystem::exists(fileName) && PlaceNewTableFile(fileName, definition, version)) return;
+    try {
+        RemakeTableInPlace(fileName, definition, version);
+    } catch (const ECacheTableError& error) {
+        if (!error.Damaged()) throw;
+        // No database at all: only a new file mends it.
+        DeleteTableFile(fileName);
+        if (!PlaceNewTableFile(fileName, definition, version)) RemakeTableInPlace(fileName, definition, version);
+    }
 }
 
 }  // namespace vessaro

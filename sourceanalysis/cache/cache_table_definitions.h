@@ -46,8 +46,12 @@ const CacheTableDef& MergedDocTableDef();
 // Null for a table the program does not create itself.
 const CacheTableDef* FindCacheTableDef(std::string_view tableName);
 
-// Replaces the file by an empty table of the layout, with the primary key
-// ID, the index "IDX_Unitname" (ignoring case) and the user version.
+// Makes the file hold an empty table of the layout, with the primary key
+// ID, the index "IDX_Unitname" (ignoring case) and the user version. Safe
+// when several processes make it at once: a new file is made whole beside
+// its place and linked in, an existing one is emptied under its write lock,
+// and a table found at the version already (made by another process
+// meanwhile) is left as it is. A file that is no database is replaced.
 void CreateCacheTableFile(const std::string& fileName, const CacheTableDef& definition, TableVersion version);
 
 }  // namespace vessaro

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +69,77 @@ TEST(CacheTableBatch, AfterTheBatchEachPostIsWrittenAtOnce) {
     table->EndBatch();
     PostUnit(*table, "Utils");
     EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 1u);
+}
+
+// The table finds the records of its batch before they are written as the
+// query would find them written: a changed record by its new values, the
+// lowest ID first, a new record after every stored one.
+TEST(CacheTableBatch, LocateFindsTheBatchsPostsAsIfWritten) {
+    struct Step {
+        const char* name;
+        std::function<void(CacheTable&)> change;  // in the batch
+        const char* file;                         // located by
+        const char* found;                        // its ParseDate, or nullptr for none
+    };
+    const auto setDate = [](CacheTable& t, std::int64_t date) {
+        t.SetValue("ParseDate", TqsSqliteValue::Integer(date));
+        t.Post();
+    };
+    const Step steps[] = {
+        {"a stored record", [](CacheTable&) {}, "/lib/Utils.pas", "1"},
+        {"changed in the batch",
+         [&](CacheTable& t) {
+             ASSERT_TRUE(t.LocateUnit("Utils", "/lib/Utils.pas", 7));
+             t.Edit();
+             setDate(t, 2);
+         },
+         "/lib/Utils.pas", "2"},
+        {"a new record of the same unit comes after the stored one",
+         [&](CacheTable& t) {
+             PostUnit(t, "Utils");
+             t.Edit();
+             setDate(t, 3);
+         },
+         "/lib/Utils.pas", "2"},
+        {"moved to another file in the batch",
+         [&](CacheTable& t) {
+             ASSERT_TRUE(t.LocateUnit("Utils", "/lib/Utils.pas", 7));
+             t.Edit();
+             t.SetValue("Filename", TqsSqliteValue::Text("/old/Utils.pas"));
+             t.Post();
+         },
+         "/old/Utils.pas", "2"},
+        {"the new record is left at the old place", [](CacheTable&) {}, "/lib/Utils.pas", "3"},
+        {"a new record changed again",
+         [&](CacheTable& t) {
+             ASSERT_TRUE(t.LocateUnit("utils", "/lib/Utils.pas", 7));
+             t.Edit();
+             setDate(t, 4);
+         },
+         "/lib/Utils.pas", "4"},
+        {"no record of another file", [](CacheTable&) {}, "/lib/Other.pas", nullptr},
+    };
+    ScratchDirectory dir;
+    CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
+    std::unique_ptr<CacheTable> table = OpenTable(dir);
+    PostUnit(*table, "Utils");
+    table->Edit();
+    setDate(*table, 1);
+    table->BeginBatch();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*table);
+        const std::string unit = std::filesystem::path(step.file).stem().string();
+        const bool found = table->LocateUnit(unit, step.file, 7);
+        EXPECT_EQ(found ? table->AsString("ParseDate") : "none", step.found ? step.found : "none");
+    }
+    table->EndBatch();
+    // Written as found: the stored record moved, the new one changed once.
+    ASSERT_TRUE(table->LocateUnit("Utils", "/old/Utils.pas", 7));
+    EXPECT_EQ(table->AsInteger("ParseDate"), 2);
+    ASSERT_TRUE(table->LocateUnit("Utils", "/lib/Utils.pas", 7));
+    EXPECT_EQ(table->AsInteger("ParseDate"), 4);
+    EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 2u);
 }
 
 }  // namespace

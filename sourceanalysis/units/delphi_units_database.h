@@ -72,8 +72,8 @@ public:
     void BeginStoring() override;
     void EndStoring() override;
 
-    // Units stored in one transaction at most: the file stays locked for
-    // other writers while a batch is open.
+    // Units stored in one transaction at most: a batch waits in memory
+    // until it is written, and other builds see its units only then.
     static constexpr int kUnitsPerBatch = 32;
 
 private:

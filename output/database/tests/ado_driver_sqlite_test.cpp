@@ -83,7 +83,6 @@ TEST_F(ADODriverOverSQLite, ConnectionFailuresAnswerTheDriverManagersReasonWitho
         const char* reason;
     } cases[] = {
         {{{"Data Source", "NoSuchSource"}, {"Password", "pw-NoSuchSource"}}, "Data source name not found"},
-        {{{"Provider", "NoSuchDriver"}, {"Extra Params", "PWD=pw-extra"}}, "NoSuchDriver"},
         {{}, "Data source name not found"},
     };
     for (const auto& c : cases) {
@@ -93,6 +92,23 @@ TEST_F(ADODriverOverSQLite, ConnectionFailuresAnswerTheDriverManagersReasonWitho
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find("pw-"), std::string::npos) << error;
     }
+}
+
+// The driver library itself, named as "Provider" or in "Extra Params",
+// would be loaded by the driver manager and read the database: both are
+// refused, and the driver's name reads it.
+TEST_F(ADODriverOverSQLite, TheDriverLibraryByItsPathIsRefusedAndByItsNameRead) {
+    const std::string library = VESSARO_SQLITE_ODBC_DRIVER;
+    std::string text;
+    EXPECT_FALSE(Read({{"Provider", library}, {"Extra Params", "Database=" + database}}, text));
+    EXPECT_EQ(text, "The \"Provider\" property names a file; it takes only the name of an ODBC driver of "
+                    "odbcinst.ini: " + library);
+    EXPECT_FALSE(Read({{"Extra Params", "DRIVER=" + library + ";Database=" + database}}, text));
+    EXPECT_TRUE(text.starts_with("The \"Extra Params\" property sets DRIVER; ")) << text;
+    EXPECT_FALSE(Read({{"Provider", "NoSuchDriver"}, {"Extra Params", "Database=" + database}}, text));
+    EXPECT_EQ(text, "The \"Provider\" property names no ODBC driver of odbcinst.ini: NoSuchDriver");
+    EXPECT_TRUE(Read({{"Provider", "sqlite3"}, {"Extra Params", "Database=" + database}}, text)) << text;
+    EXPECT_EQ(ListSchemaText(text), kExpectedListing);
 }
 
 }  // namespace

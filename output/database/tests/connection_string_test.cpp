@@ -70,7 +70,8 @@ TEST(ODBCConnectionString, ADOPropertiesMakeTheStringAndTheTraceMasksThePassword
             trace.tracepane.get(),
             [](const std::string&, TqsCatalogNameArguments) -> std::unique_ptr<TqsDatabaseCatalog> {
                 throw Exception("no database here");
-            }));
+            },
+            [] { return std::vector<std::string>{"SQLite3"}; }));
         std::string error, text = "stale";
         EXPECT_FALSE(driver->ReadSchema(0, properties.get(), false, error, text));
         EXPECT_EQ(error, "no database here");
