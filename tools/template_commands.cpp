@@ -81,7 +81,7 @@ void AddTemplateCommands(CommandTable& table) {
                      LexTemplateFile});
     table.push_back({"template run", "<file> <template> [--limit N]",
                      "loads a template file against the demo objects (Demo, Item) and writes a template's output; "
-                     "the run may write at most N bytes and take at most N steps (default: 1024 MB and 1024 "
+                     "the run may write at most N bytes and take at most N steps (default: 256 MB and 256 "
                      "million steps)",
                      kAnyArgumentCount, RunTemplate});
 }

@@ -35,7 +35,7 @@ private:
 
 TL1ToolBasis& ToolBasis();
 
-inline constexpr std::int64_t kDefaultTemplateRunLimitMB = 1024;
+inline constexpr std::int64_t kDefaultTemplateRunLimitMB = 256;
 inline constexpr std::int64_t kMaxTemplateRunLimitMB = std::int64_t{1} << 30;
 
 // Every read goes to the property system; nothing is cached here.

@@ -26,7 +26,7 @@ class IqsSimpleMessageViewerRunner;
 // The defaults lie far above the topic file of any real library; they stop
 // a template whose calls multiply without end.
 struct TTemplateRunLimit {
-    static constexpr std::int64_t kDefaultMegabytes = 1024;
+    static constexpr std::int64_t kDefaultMegabytes = 256;
     std::int64_t outputBytes = kDefaultMegabytes << 20;
     std::int64_t steps = kDefaultMegabytes << 20;
     // Both limits from one figure: megabytes of output, millions of steps.
