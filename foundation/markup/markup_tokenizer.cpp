@@ -423,8 +423,9 @@ void TqsQ4RML_LowLevelProcessor::ScanCharacterReference(const char* ampersand) {
     }
     Advance();
     const std::string shown = "\"&#" + ShownText(text) + ";\" is no character reference: ";
-    const std::string why = code ? CodePointName(*code) + " is no character a document may hold."
-                                 : "a decimal number, or \"x\" and a hexadecimal one, must stand between \"&#\" and \";\".";
+    const std::string why =
+        code ? CodePointName(*code) + " is no character a document may hold."
+             : std::string("a decimal number, or \"x\" and a hexadecimal one, must stand between \"&#\" and \";\".");
     AddError(3, shown + why, OffsetOf(ampersand), static_cast<std::int32_t>(Cursor() - ampersand));
 }
 

@@ -33,8 +33,9 @@ std::string ByteCount(std::int64_t count) { return Str(count) + (count == 1 ? " 
 // storing more is refused, and the caller names what it was storing.
 [[noreturn]] void RefuseMediumList(std::size_t count, const PersistentClass& itemClass) {
     throw E_QSPersistentObjects("A list of " + Str(static_cast<std::int64_t>(count)) + " " +
-                                std::string(itemClass.ClassName()) + " items cannot be stored: its stored form holds at most " +
-                                Str(kMaxMediumListCount) + ".");
+                                std::string(itemClass.ClassName()) +
+                                " items cannot be stored: its stored form holds at most " + Str(kMaxMediumListCount) +
+                                ".");
 }
 
 [[noreturn]] void RaiseNegativeSize(const char* what, std::int64_t size) {

@@ -164,7 +164,8 @@ std::int64_t TqsVessaroSettings::GetTemplateRunLimitMB() {
     if (value.empty()) return kDefaultTemplateRunLimitMB;
     std::int64_t megabytes = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
-    if (error != std::errc() || end != value.data() + value.size() || megabytes < 1 || megabytes > kMaxTemplateRunLimitMB)
+    const bool whole = error == std::errc() && end == value.data() + value.size();
+    if (!whole || megabytes < 1 || megabytes > kMaxTemplateRunLimitMB)
         throw Exception("The setting TemplateRunLimitMB must be a whole number of megabytes from 1 to " +
                         std::to_string(kMaxTemplateRunLimitMB) + ", not \"" + value + "\".");
     return megabytes;
