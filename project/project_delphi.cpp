@@ -212,8 +212,20 @@ int TQ4RProject_Delphi::GetSourceFileCount() {
 
 bool TQ4RProject_Delphi::RemoveSourceFile(const std::string& fullName) {
     const IntfPtr<TQ4RSourceDirectory> directory = sourceDirectories_->FindBySourceDir(ExtractFilePath(fullName));
-    if (!directory) return false;
-    return directory->RemoveFile(ExtractFileName(fullName)) >= 0;
+    if (directory && directory->RemoveFile(ExtractFileName(fullName)) >= 0) return true;
+    // A file stored with a path of its own ("/elsewhere/A.pas", "../A.pas")
+    // lies in no directory of the list: it goes by the full name the project
+    // gives it.
+    for (int i = 0; i < sourceDirectories_->GetCount(); ++i) {
+        TQ4RSourceDirectory& owner = sourceDirectories_->Directory(i);
+        const IntfPtr<IQ4RSourceFiles> files = owner.GetFiles();
+        for (int j = 0; j < files->GetCount(); ++j) {
+            const IntfPtr<IQ4RSourceFile> file = files->GetItem(j);
+            if (SameText(file->GetFullName(kSourceFullName), fullName))
+                return owner.RemoveFile(file->GetFileName()) >= 0;
+        }
+    }
+    return false;
 }
 
 int TQ4RProject_Delphi::CollectFiles(std::uint8_t kind, TStringList* strings) {

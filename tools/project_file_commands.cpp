@@ -12,6 +12,7 @@
 #include "foundation/base/string_list.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/logging/logger.h"
 #include "framework/components/q4x_strings.h"
 #include "framework/properties/property_interfaces.h"
 #include "project/database/db_schema_docs.h"
@@ -195,6 +196,15 @@ void PrintProject(TVessaroProject& project, std::ostream& out) {
     }
 }
 
+// Shows the user warnings of loading a project file (a password that does
+// not open, a file left out) on standard error.
+class LoadWarnings final : public TqsBaseLogger {
+public:
+    void Log(const std::string& text, LogEntryKind kind) override {
+        if (kind == LogEntryKind::UserWarning) std::cerr << "warning: " << text << '\n';
+    }
+};
+
 int ProjectShow(const std::vector<std::string>& args, std::ostream& out) {
     std::string file;
     std::string saveAs;
@@ -214,6 +224,8 @@ int ProjectShow(const std::vector<std::string>& args, std::ostream& out) {
     }
     LoadedPackages loaded(PackageOptions{});
     if (loaded.Failed()) return 1;
+    LoadWarnings warnings;
+    const LoggerScope logging(warnings);
     try {
         const IntfPtr<TVessaroProject> project = LoadProjectFile(file);
         PrintProject(*project, out);

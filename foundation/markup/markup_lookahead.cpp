@@ -1,5 +1,6 @@
 #include "foundation/markup/markup_lookahead.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -15,6 +16,8 @@ struct TMarkupCharClasses {
     TCharSet nameChars = nameStart | TCharSet::Of("-.") | TCharSet::Range('0', '9') | TCharSet::Range(183, 183);
     TCharSet nameCharsBeforeColon = nameChars - TCharSet::Of(":");
     TCharSet unquotedValueChars = nameChars | TCharSet::Of(";");
+    TCharSet referenceNameStart = nameStart - TCharSet::Range(128, 255);
+    TCharSet referenceNameChars = nameChars - TCharSet::Range(128, 255);
     TCharSet digits = TCharSet::Range('0', '9');
     TCharSet hexDigits = digits | TCharSet::Range('A', 'F') | TCharSet::Range('a', 'f');
 };
@@ -71,17 +74,42 @@ std::size_t MarkupNameLength(const char* p, const char* end) {
 bool IsCompleteReference(const char* p, const char* end) {
     if (end - p < 2 || *p != '&') return false;
     const char* body = p + 1;
-    const char* after = nullptr;
     if (*body == '#') {
         ++body;
-        const bool hex = body < end && (*body == 'x' || *body == 'X');
-        if (hex) ++body;
-        after = Skip(body, end, hex ? Classes().hexDigits : Classes().digits);
-    } else {
-        if (!MarkupNameStart().Contains(*body)) return false;
-        after = Skip(body, end, MarkupNameChars());
+        const char* semicolon = static_cast<const char*>(std::memchr(body, ';', static_cast<std::size_t>(end - body)));
+        if (!semicolon) return false;
+        const std::optional<std::uint32_t> code =
+            CharacterReferenceNumber(std::string_view(body, static_cast<std::size_t>(semicolon - body)));
+        return code && IsDocumentCharacter(*code);
     }
-    return after > body && after < end && *after == ';';
+    if (!Classes().referenceNameStart.Contains(*body)) return false;
+    const char* after = Skip(body, end, Classes().referenceNameChars);
+    return after < end && *after == ';';
+}
+
+std::optional<std::uint32_t> CharacterReferenceNumber(std::string_view body) {
+    const bool hex = !body.empty() && (body[0] == 'x' || body[0] == 'X');
+    if (hex) body.remove_prefix(1);
+    if (body.empty()) return std::nullopt;
+    const TCharSet& digits = hex ? Classes().hexDigits : Classes().digits;
+    std::uint32_t code = 0;
+    for (const char c : body) {
+        if (!digits.Contains(c)) return std::nullopt;
+        const std::uint32_t digit = c <= '9' ? static_cast<std::uint32_t>(c - '0')
+                                             : static_cast<std::uint32_t>((c | 0x20) - 'a' + 10);
+        code = std::min<std::uint32_t>(code * (hex ? 16 : 10) + digit, 0x110000);
+    }
+    return code;
+}
+
+bool IsDocumentCharacter(std::uint32_t code) {
+    return code != 0 && (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
+}
+
+std::size_t ReferenceNameFault(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (!(i == 0 ? Classes().referenceNameStart : Classes().referenceNameChars).Contains(name[i])) return i;
+    return std::string_view::npos;
 }
 
 bool IsWellFormedStartTag(const char* p, const char* end) {

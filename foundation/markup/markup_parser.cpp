@@ -312,6 +312,11 @@ void TqsQ4RMLParser::StartTag(TqsStartTagDuringParsing& tag) {
             Report("Element: <" + tag.Name + "> not allowed in context: " + ContextPath(), tag.NameOffset,
                    tag.NamePair.length);
             if (leaf) return;
+        } else if (const IntfPtr<IXMLNameSpace> nameSpace = tag.InternedName->GetNamespace();
+                   nameSpace && nameSpace != GetXMLNamespaces().GetUnknownNamespace()) {
+            Report("Element: <" + tag.Name + "> of the namespace \"" + nameSpace->GetURI() +
+                       "\" not allowed in context: " + ContextPath(),
+                   tag.NameOffset, tag.NamePair.length);
         } else {
             Report("Unknown element: <" + tag.Name + ">", tag.NameOffset, tag.NamePair.length);
         }
@@ -405,7 +410,13 @@ int TqsQ4RMLParser::FindOpenElementAcceptingName(const std::string& name) const 
     const int count = stack_->GetCount();
     for (int i = count - 1; i >= 0; --i) {
         const TSGML_DTD_Element* type = stack_->GetElement(i)->GetDTDElement();
-        if (!type || type->AcceptsName(name)) return count - 1 - i;
+        if (!type) return count - 1 - i;
+        // An element without a type that bears the name of one of the
+        // schema's (a default namespace declared on it) is not that element:
+        // the content model's names do not take it, only a wildcard of any
+        // element does.
+        const bool schemaName = type->DTD && type->DTD->FindElementType(name);
+        if (schemaName ? type->NamespaceWildcard == kWildcardAny : type->AcceptsName(name)) return count - 1 - i;
         if (type->BlocksImplicitEnd) return -1;
     }
     return -1;

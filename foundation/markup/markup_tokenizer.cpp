@@ -1,6 +1,11 @@
 #include "foundation/markup/markup_tokenizer.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -19,6 +24,33 @@ const TCharSet& kNameStart = MarkupNameStart();
 const TCharSet& kNameChars = MarkupNameChars();
 const TCharSet& kNameCharsBeforeColon = MarkupNameCharsBeforeColon();
 const TCharSet& kUnquotedValueChars = MarkupUnquotedValueChars();
+
+// Text of the input for a message: at most 40 bytes, each byte that is no
+// printable ASCII as "\xHH".
+std::string ShownText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += static_cast<char>(byte);
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        }
+    }
+    if (text.size() > 40) shown += "...";
+    return shown;
+}
+
+// "U+0000", "U+D800", or "a number beyond U+10FFFF".
+std::string CodePointName(std::uint32_t code) {
+    if (code > 0x10FFFF) return "a number beyond U+10FFFF";
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
+}
 
 // How much of a stray "<" or "&" and the name after it a warning shows.
 constexpr std::ptrdiff_t kMaxShownStrayText = 40;
@@ -380,8 +412,21 @@ void TqsQ4RML_LowLevelProcessor::ScanCharacterReference(const char* ampersand) {
                  2);
         return;
     }
-    handler_->CharacterReference(Pair(body, Cursor()));
+    const std::string_view text(body, static_cast<std::size_t>(Cursor() - body));
+    // A reference that names no character the document may hold would not
+    // read back once written out: it is refused where it stands.
+    const std::optional<std::uint32_t> code = CharacterReferenceNumber(text);
+    if (code && IsDocumentCharacter(*code)) {
+        handler_->CharacterReference(Pair(body, Cursor()));
+        Advance();
+        return;
+    }
     Advance();
+    const std::string shown = "\"&#" + ShownText(text) + ";\" is no character reference: ";
+    const std::string why =
+        code ? CodePointName(*code) + " is no character a document may hold."
+             : std::string("a decimal number, or \"x\" and a hexadecimal one, must stand between \"&#\" and \";\".");
+    AddError(3, shown + why, OffsetOf(ampersand), static_cast<std::int32_t>(Cursor() - ampersand));
 }
 
 void TqsQ4RML_LowLevelProcessor::ScanEntityReference(const char* ampersand) {
@@ -396,8 +441,18 @@ void TqsQ4RML_LowLevelProcessor::ScanEntityReference(const char* ampersand) {
         AddError(4, "Unexpected end of input while looking for ';' to end an entity reference.", OffsetOf(ampersand),
                  length);
     } else if (CurrentChar() == ';') {
-        handler_->EntityReference(Pair(name, Cursor()));
+        const std::string_view text(name, static_cast<std::size_t>(Cursor() - name));
+        const std::size_t fault = ReferenceNameFault(text);
+        if (fault == std::string_view::npos) {
+            handler_->EntityReference(Pair(name, Cursor()));
+            Advance();
+            return;
+        }
         Advance();
+        AddError(4,
+                 "\"&" + ShownText(text) + ";\" is no reference: the byte " + ShownText(text.substr(fault, 1)) +
+                     " is no name character.",
+                 OffsetOf(ampersand), length + 1);
     } else {
         AddError(4, "Missing ';' to end the entity reference.", OffsetOf(ampersand), length);
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUnit = "L1PersistentObjects";
 constexpr std::size_t kShortStringMax = 255;
-constexpr std::size_t kMediumMax = 65535;
+constexpr std::size_t kMediumMax = static_cast<std::size_t>(kMaxMediumListCount);
 
 std::string Str(std::int64_t value) { return std::to_string(value); }
 
@@ -27,6 +27,15 @@ std::string ByteCount(std::int64_t count) { return Str(count) + (count == 1 ? " 
         "This typically happens if you try to open a wrong version \"database\"," + "\r\n" +
         "else it is probably a bug. Contact the vendor of this library or program." + "\r\n\r\n" +
         "If this is not a bug, but that the context really requires such a big size, contact Orvikdata AS.");
+}
+
+// A list whose stored form counts its items in 16 bits is never cut short:
+// storing more is refused, and the caller names what it was storing.
+[[noreturn]] void RefuseMediumList(std::size_t count, const PersistentClass& itemClass) {
+    throw E_QSPersistentObjects("A list of " + Str(static_cast<std::int64_t>(count)) + " " +
+                                std::string(itemClass.ClassName()) +
+                                " items cannot be stored: its stored form holds at most " + Str(kMaxMediumListCount) +
+                                ".");
 }
 
 [[noreturn]] void RaiseNegativeSize(const char* what, std::int64_t size) {
@@ -282,13 +291,9 @@ void TqsBaseWriter::HandleObjectList(TObjectList* list, const PersistentClass&) 
     for (std::int32_t i = 0; i < count; ++i) AsPersistent((*list)[i])->ReadWrite(*this);
 }
 
-void TqsBaseWriter::HandleMediumObjectList(TObjectList* list, const PersistentClass&) {
-    std::size_t count = list ? list->size() : 0;
-    if (count > kMediumMax) {
-        Logger().LogBug("List supposed to be <=65535 items. Length was: " + Str(count),
-                        "TqsBaseWriter.HandleMediumHomogeneousList");
-        count = kMediumMax;
-    }
+void TqsBaseWriter::HandleMediumObjectList(TObjectList* list, const PersistentClass& itemClass) {
+    const std::size_t count = list ? list->size() : 0;
+    if (count > kMediumMax) RefuseMediumList(count, itemClass);
     WriteLittleEndian(static_cast<std::uint16_t>(count));
     for (std::size_t i = 0; i < count; ++i) AsPersistent((*list)[i])->ReadWrite(*this);
 }
@@ -299,13 +304,9 @@ void TqsBaseWriter::HandleKeyedObjectList(TStringList* list, const PersistentCla
     for (std::int32_t i = 0; i < count; ++i) AsPersistent(list->Objects(i))->ReadWrite(*this);
 }
 
-void TqsBaseWriter::HandleMediumKeyedObjectList(TStringList* list, const PersistentClass&) {
-    int count = list ? list->Count() : 0;
-    if (count > static_cast<int>(kMediumMax)) {
-        Logger().LogBug("Stringlist supposed to be <=65535 items. Length was: " + Str(count),
-                        "TqsBaseWriter.HandleMediumHomogeneousStringList");
-        count = kMediumMax;
-    }
+void TqsBaseWriter::HandleMediumKeyedObjectList(TStringList* list, const PersistentClass& itemClass) {
+    const int count = list ? list->Count() : 0;
+    if (count > static_cast<int>(kMediumMax)) RefuseMediumList(static_cast<std::size_t>(count), itemClass);
     WriteLittleEndian(static_cast<std::uint16_t>(count));
     for (int i = 0; i < count; ++i) AsPersistent(list->Objects(i))->ReadWrite(*this);
 }

@@ -27,6 +27,8 @@ class TStringList;
 // Limits of the readers.
 inline constexpr std::int32_t kMaxStoredStringLength = 3999999;
 inline constexpr std::int32_t kMaxStoredListCount = 100000;
+// The most items a medium list's 16-bit count can say.
+inline constexpr std::int32_t kMaxMediumListCount = 65535;
 
 // The argument of a Handle operation is read into when reading and written
 // from when writing.
@@ -61,7 +63,9 @@ public:
     // Signed 32-bit count, then each object. Reading appends objects of the
     // item class, which the list then owns; a null list writes count 0.
     virtual void HandleObjectList(TObjectList* list, const PersistentClass& itemClass) = 0;
-    // Unsigned 16-bit count, then the objects; at most 65535 are written.
+    // Unsigned 16-bit count, then the objects. Writing more than 65535
+    // raises E_QSPersistentObjects naming the count, the item class and the
+    // limit: a list is never stored cut short.
     virtual void HandleMediumObjectList(TObjectList* list, const PersistentClass& itemClass) = 0;
     // As HandleObjectList over the strings' objects; the strings are not
     // stored, reading adds each object under its GetName.

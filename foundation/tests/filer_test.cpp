@@ -61,6 +61,15 @@ std::string ReadError(std::string_view bytes, const std::function<void(IqsFiler&
     return "(no error)";
 }
 
+std::string WriteError(const std::function<void(IqsFiler&)>& handle) {
+    try {
+        Write(handle);
+    } catch (const E_QSPersistentObjects& e) {
+        return e.Message();
+    }
+    return "(no error)";
+}
+
 const PersistentClass& Named = PersistentClassOf<TqsNamedPersistentObject>;
 
 TObject* NamedObject(std::string name) { return new TqsNamedPersistentObject(std::move(name)); }
@@ -386,7 +395,7 @@ TEST(Filer, AnOverlongStringListEntryIsStoredCutWithAWarningNamingIt) {
                                                        std::string(40, 'b') + "...\""});
 }
 
-TEST(Filer, AMediumListOfMoreThan65535ItemsStoresItsFirst65535WithABugEntry) {
+TEST(Filer, AMediumListOfMoreThan65535ItemsIsRefusedNeverCut) {
     RecordingLogger logger;
     LoggerScope scope(logger);
     TObjectList list;
@@ -402,17 +411,14 @@ TEST(Filer, AMediumListOfMoreThan65535ItemsStoresItsFirst65535WithABugEntry) {
     }();
     EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumObjectList(&list, Named); }), whole);
     EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumKeyedObjectList(&keyed, Named); }), whole);
-    EXPECT_TRUE(logger.entries.empty());
 
     list.push_back(NamedObject("b"));
     keyed.Add("", NamedObject("b"));
-    EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumObjectList(&list, Named); }), whole);
-    EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumKeyedObjectList(&keyed, Named); }), whole);
-    EXPECT_EQ(logger.entries,
-              (std::vector<std::string>{
-                  "4:List supposed to be <=65535 items. Length was: 65536  (TqsBaseWriter.HandleMediumHomogeneousList)",
-                  "4:Stringlist supposed to be <=65535 items. Length was: 65536  "
-                  "(TqsBaseWriter.HandleMediumHomogeneousStringList)"}));
+    const std::string refused =
+        "A list of 65536 TqsNamedPersistentObject items cannot be stored: its stored form holds at most 65535.";
+    EXPECT_EQ(WriteError([&](IqsFiler& f) { f.HandleMediumObjectList(&list, Named); }), refused);
+    EXPECT_EQ(WriteError([&](IqsFiler& f) { f.HandleMediumKeyedObjectList(&keyed, Named); }), refused);
+    EXPECT_TRUE(logger.entries.empty());
     FreeObjectsAndClearList(&list);
     FreeObjectsAndClearStrings(&keyed);
 }

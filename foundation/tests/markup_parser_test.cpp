@@ -167,6 +167,12 @@ const TParseCase kFragmentCases[] = {
     {"<Box><Note xmlns='urn:parser-other'><Sub/><Para xmlns=''>x</Para></Note><Para/></Box>",
      "Box(Note[xmlns=urn:parser-other](Sub Para[xmlns=]('x')) Para)",
      {}},
+    // An element a default namespace declaration takes out of the schema is
+    // not the schema's element of that name: only a wildcard takes it.
+    {"<Section><Para xmlns='urn:parser-other'>x</Para></Section>",
+     "Section(Para[xmlns=urn:parser-other]('x'))",
+     {"2@10+4 Element: <Para> of the namespace \"urn:parser-other\" not allowed in context: <Article><Section>"}},
+    {"<Box><Para xmlns='urn:parser-other'/></Box>", "Box(Para[xmlns=urn:parser-other])", {}},
     {"<Pre><b>x</b> & y</pre><Para>z</Para>", "Pre('<b>x</b> & y') Para('z')", {}},
     {"<Section><![CDATA[x]]></Section><Para><![CDATA[<y>]]></Para>",
      "Section Para(<![CDATA[<y>]]>)",

@@ -87,6 +87,11 @@ const TStrayTextCase kAuthorTextCases[] = {
      "Text(&amp; '#12a; ' &amp; ';')",
      {"1@0+5 \"&#12a\" starts no complete reference; the \"&\" is kept as text",
       "1@7+2 \"&;\" starts no complete reference; the \"&\" is kept as text"}},
+    // What the strict reader refuses as a reference is text here.
+    {"&#0; &#xD800;",
+     "Text(&amp; '#0; ' &amp; '#xD800;')",
+     {"1@0+3 \"&#0\" starts no complete reference; the \"&\" is kept as text",
+      "1@5+7 \"&#xD800\" starts no complete reference; the \"&\" is kept as text"}},
     {"TList<T>", "Text('TList' &lt; 'T>')", {"1@5+2 \"<T\" names no element of the markup; the \"<\" is kept as text"}},
     {"\"someone\" <nobody@@somewhere.com>",
      "Text('\"someone\" ' &lt; 'nobody@@somewhere.com>')",
@@ -168,6 +173,8 @@ TEST(MarkupLookahead, WholeConstructs) {
     } others[] = {
         {"&a;", true},  {"&#9;", true},  {"&#x1F;", true}, {"&a", false},      {"&#;", false},   {"&#x;", false},
         {"&#1a;", false}, {"&;", false}, {"</a >", true},  {"</a", false},     {"</ a>", false}, {"<!---->", true},
+        {"&#0;", false},  {"&#xD800;", false}, {"&#xFFFE;", false}, {"&#x10FFFF;", true}, {"&#1114112;", false},
+        {"&am\xFFp;", false}, {"&\xC9;", false},
         {"<!-->", false}, {"<![cdata[x]]>", true}, {"<![CDATA[x]>", false}, {"<?p ?>", true}, {"<?p >", false},
     };
     for (const auto& c : others) {

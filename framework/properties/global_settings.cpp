@@ -1,5 +1,7 @@
 #include "framework/properties/global_settings.h"
 
+#include <charconv>
+
 #include "foundation/base/errors.h"
 #include "foundation/base/int_conversion.h"
 #include "foundation/base/strings.h"
@@ -156,6 +158,19 @@ std::string TqsVessaroSettings::GetCompanyName() {
 
 void TqsVessaroSettings::SetCompanyName(const std::string& name) { SetGlobalProperty("CompanyName", name); }
 
+std::int64_t TqsVessaroSettings::GetTemplateRunLimitMB() {
+    if (!ThePropertySystem()) return kDefaultTemplateRunLimitMB;
+    const std::string value = GetGlobalProperty("TemplateRunLimitMB");
+    if (value.empty()) return kDefaultTemplateRunLimitMB;
+    std::int64_t megabytes = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
+    const bool whole = error == std::errc() && end == value.data() + value.size();
+    if (!whole || megabytes < 1 || megabytes > kMaxTemplateRunLimitMB)
+        throw Exception("The setting TemplateRunLimitMB must be a whole number of megabytes from 1 to " +
+                        std::to_string(kMaxTemplateRunLimitMB) + ", not \"" + value + "\".");
+    return megabytes;
+}
+
 int TqsVessaroSettings::GetHTMLViewerType() {
     const std::string value = GetGlobalProperty("HTMLViewerType");
     return value.empty() ? 0 : StrToInt(value);
@@ -281,6 +296,8 @@ std::vector<GlobalSettingInfo> MakeSettingInfos() {
         {"MSHTMLHelpCompilerFilename", "HTML Help compiler", "Filename", Empty},
         {"PascalMapFileEntryPrefix", "Pascal map file entry prefix", "String", Empty},
         {"PascalMapFilePrefix", "Pascal map file prefix", "String", Empty},
+        {"TemplateRunLimitMB", "Limit of one template run (megabytes written, millions of steps)", "String",
+         [](TqsVessaroSettings&) { return std::to_string(kDefaultTemplateRunLimitMB); }},
     };
     infos.insert(infos.end(), std::begin(rest), std::end(rest));
     return infos;

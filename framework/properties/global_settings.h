@@ -35,6 +35,9 @@ private:
 
 TL1ToolBasis& ToolBasis();
 
+inline constexpr std::int64_t kDefaultTemplateRunLimitMB = 256;
+inline constexpr std::int64_t kMaxTemplateRunLimitMB = std::int64_t{1} << 30;
+
 // Every read goes to the property system; nothing is cached here.
 class TqsVessaroSettings : public TObject {
 public:
@@ -70,6 +73,11 @@ public:
     std::string GetInstalledCompanyName() { return {}; }
     // 0 while empty; a text that is no number raises EConvertError.
     int GetHTMLViewerType();
+    // What one run of a template may write, in megabytes, and take, in
+    // millions of steps: kDefaultTemplateRunLimitMB while empty or without
+    // a property system; anything but a whole number from 1 to
+    // kMaxTemplateRunLimitMB raises Exception naming the setting.
+    std::int64_t GetTemplateRunLimitMB();
     std::string GetWinHelpCompilerFilename();
     void SetWinHelpCompilerFilename(const std::string& fileName);
     // Empty: there is no Delphi root directory to find it in.

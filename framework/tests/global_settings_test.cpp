@@ -132,6 +132,22 @@ TEST_F(GlobalSettings, NumbersAndFlagsReadFromTheirTexts) {
     EXPECT_THROW(Settings().GetDefaultDelphiVersion(), EConvertError);
 }
 
+TEST_F(GlobalSettings, TheTemplateRunLimitIsAWholeNumberOfMegabytes) {
+    EXPECT_EQ(Settings().GetTemplateRunLimitMB(), kDefaultTemplateRunLimitMB);
+    Settings().SetGlobalProperty("TemplateRunLimitMB", " 64 ");
+    EXPECT_EQ(Settings().GetTemplateRunLimitMB(), 64);
+    for (const char* refused : {"0", "-1", "1.5", "lots", "1073741825"}) {
+        Settings().SetGlobalProperty("TemplateRunLimitMB", refused);
+        try {
+            Settings().GetTemplateRunLimitMB();
+            ADD_FAILURE() << refused;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "The setting TemplateRunLimitMB must be a whole number of megabytes from 1 to "
+                                   "1073741824, not \"" + std::string(refused) + "\".");
+        }
+    }
+}
+
 TEST_F(GlobalSettings, TheHelpCompilerIsStoredTrimmed) {
     EXPECT_TRUE(Settings().IsHelpCompilerMissing());
     Settings().SetWinHelpCompilerFilename("  /opt/hc/hcrtf.exe \t");

@@ -8,6 +8,7 @@
 #include "foundation/files/files.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/trace.h"
+#include "framework/properties/global_settings.h"
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/categoryobjects/category_objects.h"
@@ -205,6 +206,7 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     class_->ResetFragments();
     interface_->ResetFragments();
     options_->BindOutput(binding.Project, binding.Output);
+    SetRunLimit(TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
     return LoadTemplateFile(binding.TemplateFile);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/writer.h"
+#include "framework/properties/global_settings.h"
 #include "output/htmlconvert/html_build_errors.h"
 #include "output/templato/template_parts.h"
 
@@ -42,6 +43,7 @@ void TqsTemplatoEngine_HTMLConvertHelper::PreparePageTemplates(const std::string
         throw EHTMLBuildError("Couldn't find the template file: " + fileName +
                               " which is needed during the HTML building process.");
     fileName_ = found;
+    SetRunLimit(TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
     if (!LoadTemplateFile(found)) return;
     for (const char* section : kRequiredSections) {
         if (FindTemplate(section)) continue;

@@ -10,6 +10,7 @@
 #include "foundation/files/writer.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
+#include "framework/properties/global_settings.h"
 #include "output/schemadoctopics/schema_doc_templato_items.h"
 #include "output/schemadoctopics/schema_doc_templato_object.h"
 #include "output/templato/template_parts.h"
@@ -66,6 +67,7 @@ bool TQ4R_DBSchemaDoc_TemplatoEngine::Prepare(const std::string& templateFile,
     combinedLinkTranslator_ = std::move(combinedLinkTranslator);
     symbolLinkTranslator_ = std::move(symbolLinkTranslator);
     ResetCurrentItems();
+    SetRunLimit(TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
     return LoadTemplateFile(templateFile);
 }
 

@@ -51,8 +51,9 @@ void TqsCompiledTemplate::Execute() {
             continue;
         }
         const TEntry& entry = (*position.entries)[position.next++];
+        engine_->CountStep();
         if (!entry.part) {
-            engine_->OutputText(entry.text);
+            engine_->Emit(entry.text);
         } else if (!entry.conditional) {
             entry.part->Execute();
         } else if (TqsCompiledTemplate* branch = entry.conditional->ChooseBranch()) {

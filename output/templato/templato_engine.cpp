@@ -101,7 +101,28 @@ void TqsTemplatoEngine::ClearTemplates() {
 void TqsTemplatoEngine::EnterTemplate(const std::string& name) {
     if (nesting_ >= kMaximumTemplateNesting)
         throw ETemplateNestingTooDeep("Template nesting too deep (over 256 levels) in template: " + name);
+    if (nesting_ <= 0) {
+        nesting_ = 0;
+        runTemplate_ = name;
+        runSteps_ = 0;
+        runOutput_ = 0;
+    }
     ++nesting_;
+}
+
+void TqsTemplatoEngine::Emit(const std::string& text) {
+    if (nesting_ > 0) {
+        runOutput_ += static_cast<std::int64_t>(text.size());
+        if (runOutput_ > runLimit_.outputBytes)
+            RunTooLarge("wrote more than " + std::to_string(runLimit_.outputBytes) + " bytes");
+    }
+    OutputText(text);
+}
+
+void TqsTemplatoEngine::RunTooLarge(const std::string& what) const {
+    throw ETemplateRunTooLarge("The template \"" + runTemplate_ + "\"" +
+                               (loadedFileName_.empty() ? std::string() : " of " + loadedFileName_) + " " + what +
+                               " in one run (the limit is set by TemplateRunLimitMB); it was stopped.");
 }
 
 }  // namespace vessaro

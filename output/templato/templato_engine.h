@@ -5,6 +5,7 @@
 // derive from it, register their objects in their constructor and send the
 // output to a writer of their own.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,18 @@ namespace vessaro {
 class TqsCompiledTemplate;
 class TqsTemplatoLanguage_Object;
 class IqsSimpleMessageViewerRunner;
+
+// What one run of a template may do: write so many bytes and take so many
+// steps (texts, parts and branches executed, in every template it runs).
+// The defaults lie far above the topic file of any real library; they stop
+// a template whose calls multiply without end.
+struct TTemplateRunLimit {
+    static constexpr std::int64_t kDefaultMegabytes = 256;
+    std::int64_t outputBytes = kDefaultMegabytes << 20;
+    std::int64_t steps = kDefaultMegabytes << 20;
+    // Both limits from one figure: megabytes of output, millions of steps.
+    static TTemplateRunLimit OfMegabytes(std::int64_t megabytes) { return {megabytes << 20, megabytes << 20}; }
+};
 
 // Compiled templates by name, ignoring case.
 using CompiledTemplateList = std::map<std::string, std::unique_ptr<TqsCompiledTemplate>, TTextLess>;
@@ -66,9 +79,22 @@ public:
     TDateTime LastParseTime() const { return lastParseTime_; }
 
     // Nesting of running templates: entering the 257th level raises
-    // ETemplateNestingTooDeep naming the template.
+    // ETemplateNestingTooDeep naming the template. Entering the first level
+    // starts a run.
     void EnterTemplate(const std::string& name);
     void LeaveTemplate() { --nesting_; }
+
+    // The limit of each run from now on.
+    void SetRunLimit(TTemplateRunLimit limit) { runLimit_ = limit; }
+    const TTemplateRunLimit& RunLimit() const { return runLimit_; }
+    // Hands text to OutputText, counted against the run's output limit.
+    void Emit(const std::string& text);
+    // Counts one step of the run. Past either limit, raises
+    // ETemplateRunTooLarge naming the template the run started with.
+    void CountStep() {
+        if (nesting_ > 0 && ++runSteps_ > runLimit_.steps)
+            RunTooLarge("took more than " + std::to_string(runLimit_.steps) + " steps");
+    }
 
 private:
     CompiledTemplateList compiledTemplates_;
@@ -80,6 +106,11 @@ private:
     std::map<std::string, TqsTemplatoLanguage_Object*, TTextLess> objects_;
     std::shared_ptr<IqsSimpleMessageViewerRunner> viewerRunner_;
     int nesting_ = 0;
+    [[noreturn]] void RunTooLarge(const std::string& what) const;
+    TTemplateRunLimit runLimit_;
+    std::string runTemplate_;
+    std::int64_t runSteps_ = 0;
+    std::int64_t runOutput_ = 0;
 };
 
 }  // namespace vessaro

@@ -70,7 +70,7 @@ TqsTemplatoLanguage_Enumerator* TqsTemplatoLanguage_Object::FindEnumerator(const
 
 void TqsTemplatoLanguage_Object::Output(const std::string& text) const {
     if (engine_)
-        engine_->OutputText(text);
+        engine_->Emit(text);
     else
         tracepane_->WriteLine("Templato Engine=nil in TqsTemplatoLanguage_Object.Output");
 }

@@ -29,7 +29,9 @@ void BuildFromElement(IQ4RTOC_ItemCollection& collection, const TSGML_element& e
         const auto* child = dynamic_cast<const TSGML_element*>(element.GetSubItem(i));
         if (!child) continue;
         const std::string kind = child->GetUpperCaseName();
-        if (IsTopicElement(kind)) {
+        // An element of another namespace that bears a topic's name (the
+        // parser has reported it where it is not allowed) is no topic.
+        if (IsTopicElement(kind) && child->GetDTDElement()) {
             const std::string id = child->GetAttributeValue("ID");
             const IntfPtr<TQ4RTOC_Topic> topic = file.CreateTopic(id);
             collection.AddItem(id, topic);

@@ -20,8 +20,9 @@ std::string TSealedSecrets::Read(const std::string& stored, const std::string& o
     if (!IsSealedSecret(stored)) return stored;
     const std::optional<std::string> clear = OpenSealedSecret(stored);
     if (!clear) {
-        Logger().LogUserWarning("The password of " + owner +
-                                " was sealed with another key and cannot be opened; it reads as empty.");
+        Logger().LogUserWarning("The password of " + owner + " cannot be opened with the key file " +
+                                ProjectSecretKeyFileName() +
+                                " (the file is missing or holds another key); it reads as empty.");
         return {};
     }
     sealed_[*clear] = stored;

@@ -77,9 +77,16 @@ TEST(BuildRecord, AnythingElseIsNoRecord) {
         "in\tfile\t1\t2\t\n",                // empty path
         "seen\tfile\t1\t2\t/p/a.pas\n",      // unknown line
         "depth\t2\n",                        // twice
+        // A tab or carriage return inside a field, which the writer refuses.
+        "in\tfile\t1\t2\t/p/a\tb.pas\n",
+        "in\tfile\t1\t2\t/p/a.pas\r\n",
+        "output\tHT\rML\n",
+        "input\t/opt/v\tsystem\n",
+        "error\ta.pas\tline 3\n",
     };
     for (const char* line : lines) EXPECT_FALSE(ParseBuildRecord(head + line)) << line;
-    EXPECT_TRUE(ParseBuildRecord(head + "in\tfile\t1\t2\t/p/a\tb.pas\n"));
+    EXPECT_TRUE(ParseBuildRecord(head + "in\tfile\t1\t2\t/p/a b.pas\n"));
+    EXPECT_FALSE(ParseBuildRecord("VessaroBuildRecord 1\nproject\t/p/L\r\ndepth\t1\n"));
 }
 
 TEST(BuildRecord, PathsAreKeptAbsoluteAndNormal) {

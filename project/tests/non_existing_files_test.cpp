@@ -84,6 +84,25 @@ TEST_F(NonExistingFiles, BatchRemovesEachMissingFileWithAWarning) {
     EXPECT_TRUE(FindNonExistingProjectFiles(*project).empty());
 }
 
+TEST_F(NonExistingFiles, AMissingFileIsRemovedHoweverItsNameIsSpelt) {
+    TQ4RSourceDirectory& directory = project->Delphi().SourceDirectories().Directory(0);
+    const char* spellings[] = {"/nonexistent/Evil.pas", "../Up/Evil.pas", "Sub//Evil.pas", "./Evil.pas"};
+    for (const char* spelling : spellings) {
+        directory.AddFile(spelling);
+        ScriptedView view(false, true);
+        SetNonExistingFilesView(&view);
+        for (const bool interactive : {false, true}) {
+            if (interactive) directory.AddFile(spelling);
+            WarningLogger logger;
+            LoggerScope scope(logger);
+            EXPECT_TRUE(CheckNonExistingProjectFiles(project.get(), interactive)) << spelling;
+            EXPECT_FALSE(directory.ContainsFile(spelling)) << spelling << ' ' << interactive;
+            EXPECT_TRUE(FindNonExistingProjectFiles(*project).empty()) << spelling << ' ' << interactive;
+            EXPECT_TRUE(directory.ContainsFile("Here.pas"));
+        }
+    }
+}
+
 TEST_F(NonExistingFiles, TheDialogListsTheFilesAndRemovesThem) {
     ScriptedView view(false, true);
     SetNonExistingFilesView(&view);

@@ -128,7 +128,7 @@ TEST_F(ProjectFile, ReadingEdgeCases) {
          }},
         {"references expanded in leaves and attributes",
          "<TopicFiles Master=\"Q&amp;A.topics\"><TopicFile>Q&amp;A.topics</TopicFile></TopicFiles>"
-         "<Delphi><Defines><Define>A&amp;B</Define><Define>&#65;&#xE9;&amp;#66;&#0;&bogus;</Define></Defines>"
+         "<Delphi><Defines><Define>A&amp;B</Define><Define>&#65;&#xE9;&amp;#66;&amp;#0;&bogus;</Define></Defines>"
          "<SourceDirectories>"
          "<SourceDirectory Name=\"x&lt;y\" SourceDir=\"S&amp;T\"><File>C&amp;D.pas</File></SourceDirectory>"
          "</SourceDirectories></Delphi>",

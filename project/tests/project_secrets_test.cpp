@@ -70,18 +70,22 @@ TEST_F(ProjectSecrets, AnOlderClearValueIsReadAndProtectedAtTheNextSave) {
     EXPECT_EQ(PasswordOf(*LoadText(saved)), "plain&old");
 }
 
-TEST_F(ProjectSecrets, AValueSealedUnderAnotherKeyReadsAsEmptyWithAWarning) {
+TEST_F(ProjectSecrets, AValueSealedUnderAnotherKeyOrWithoutTheKeyFileReadsAsEmptyWithAWarning) {
     AddEntryWithPassword("s3cret");
     const std::string saved = Saved();
-    std::filesystem::remove(ProjectSecretKeyFileName());
-    SealSecret("makes a new key");
-    RecordingLogger logger;
-    const LoggerScope scope(logger);
-    const IntfPtr<TVessaroProject> loaded = LoadText(saved);
-    EXPECT_EQ(PasswordOf(*loaded), "");
-    EXPECT_EQ(logger.warnings,
-              (std::vector<std::string>{"The password of the database-schema entry \"Sales\" was sealed with "
-                                        "another key and cannot be opened; it reads as empty."}));
+    for (const bool anotherKey : {false, true}) {
+        std::filesystem::remove(ProjectSecretKeyFileName());
+        if (anotherKey) SealSecret("makes a new key");
+        RecordingLogger logger;
+        const LoggerScope scope(logger);
+        const IntfPtr<TVessaroProject> loaded = LoadText(saved);
+        EXPECT_EQ(PasswordOf(*loaded), "") << anotherKey;
+        EXPECT_EQ(logger.warnings,
+                  (std::vector<std::string>{"The password of the database-schema entry \"Sales\" cannot be opened "
+                                            "with the key file " + ProjectSecretKeyFileName() +
+                                            " (the file is missing or holds another key); it reads as empty."}))
+            << anotherKey;
+    }
 }
 
 TEST_F(ProjectSecrets, DamagedSealedValuesDoNotOpen) {

@@ -15,18 +15,18 @@ constexpr std::string_view kFormatLine = "VessaroBuildRecord 1";
 
 bool Plain(const std::string& text) { return text.find_first_of("\t\r\n") == std::string::npos; }
 
-// The fields of a line split at tabs, at most count of them (the last takes
-// the rest); answers how many there are.
-size_t Fields(std::string_view line, size_t count, std::array<std::string_view, 5>& fields) {
+// The fields of a line split at every tab, up to five of them; answers how
+// many there are (six for a line with more).
+size_t Fields(std::string_view line, std::array<std::string_view, 5>& fields) {
     size_t found = 0;
-    while (found + 1 < count) {
+    while (found + 1 < fields.size()) {
         const size_t tab = line.find('\t');
         if (tab == std::string_view::npos) break;
         fields[found++] = line.substr(0, tab);
         line.remove_prefix(tab + 1);
     }
     fields[found++] = line;
-    return found;
+    return line.find('\t') == std::string_view::npos ? found : found + 1;
 }
 
 bool ReadNumber(std::string_view text, std::int64_t& number) {
@@ -78,8 +78,13 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             formatSeen = true;
             continue;
         }
+        // The writer puts no tab or carriage return inside a field, so a
+        // line holding one more is no record it wrote.
+        if (line.find('\r') != std::string_view::npos) return std::nullopt;
         std::array<std::string_view, 5> head;
-        if (Fields(line, 2, head) != 2) return std::nullopt;
+        const size_t count = Fields(line, head);
+        const bool isEntry = head[0] == "in" || head[0] == "out";
+        if (count != (isEntry ? 5 : 2)) return std::nullopt;
         if (head[0] == "project" && !projectSeen) {
             record.request.project = std::string(head[1]);
             projectSeen = true;
@@ -94,11 +99,11 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             record.request.inputs.emplace_back(head[1]);
         } else if (head[0] == "error") {
             record.errors.push_back(head[1]);
-        } else if (head[0] == "in" || head[0] == "out") {
-            std::array<std::string_view, 5> fields;
+        } else if (isEntry) {
+            const std::array<std::string_view, 5>& fields = head;
             BuildRecordView::Entry entry;
             entry.output = head[0] == "out";
-            if (Fields(line, 5, fields) != 5 || !ParseFileStampKind(fields[1], entry.stamp.kind) ||
+            if (!ParseFileStampKind(fields[1], entry.stamp.kind) ||
                 !ReadNumber(fields[2], entry.stamp.size) || !ReadNumber(fields[3], entry.stamp.modifiedNs) ||
                 fields[4].empty())
                 return std::nullopt;

@@ -579,6 +579,30 @@ TEST_F(UnitsInProjectParser, AUnitTheParserGivesUpOnFailsAndTheProjectGoesOn) {
     EXPECT_NE(registry->FindClass("TGood"), nullptr);
 }
 
+// Lists whose stored form counts in 16 bits: a unit beyond one fails whole
+// with an error naming it and the limit; one at the limit is kept whole.
+TEST_F(UnitsInProjectParser, AUnitTooLargeForItsStoredFormFailsNamingTheLimit) {
+    const auto constants = [](int count) {
+        std::string text = "const\n";
+        for (int i = 0; i < count; ++i) text += "  C" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+        return text;
+    };
+    const std::string big = Source("Big.pas", UnitText("Big", "", constants(70000)));
+    const std::string full = Source("Full.pas", UnitText("Full", "", constants(65535)));
+    ExpectCounts(ParseAll(Project({big, full}).get()), 1, 0, 1);
+    ASSERT_EQ(messages->Count(), 1);
+    EXPECT_EQ(messages->GetMessage(0)->GetText(),
+              "The unit Big declares 70000 constants; a unit can hold at most 65535 of each kind, so it is not "
+              "documented.");
+    EXPECT_EQ(messages->GetMessage(0)->GetKind(), kMessageError);
+    EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), big);
+    EXPECT_FALSE(Cached(big));
+    EXPECT_TRUE(Cached(full));
+    // The full unit reads back from the cache; the other fails again.
+    ExpectCounts(ParseAll(Project({big, full}).get()), 0, 1, 1);
+    EXPECT_EQ(messages->Count(), 1);
+}
+
 // An application whose services hold a message viewer that prints to a
 // stream.
 struct ViewerApplication : TInterfacedObject, IqsApplication {

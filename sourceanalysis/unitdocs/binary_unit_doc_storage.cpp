@@ -1,7 +1,7 @@
 // The stored form of binary unit docs, full and filtered by tag types.
 
-#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/unitdocs/binary_unit_doc.h"
@@ -9,7 +9,6 @@
 namespace vessaro {
 
 namespace {
-constexpr int kMediumListMax = 65535;
 
 // A 2-byte count, then each item's filtered record; reading makes items of
 // class T and adds them under their keys.
@@ -26,10 +25,13 @@ void ReadWriteFilteredList(IqsFiler& filer, TStringList& list, TJavaDocTagTypes 
         }
         return;
     }
-    const int written = std::min(list.Count(), kMediumListMax);
-    auto count = static_cast<std::uint16_t>(written);
+    if (list.Count() > kMaxMediumListCount)
+        throw E_QSPersistentObjects("A list of " + std::to_string(list.Count()) + " " + std::string(T::kClassName) +
+                                    " items cannot be stored: its stored form holds at most " +
+                                    std::to_string(kMaxMediumListCount) + ".");
+    auto count = static_cast<std::uint16_t>(list.Count());
     filer.HandleWord(count);
-    for (int i = 0; i < written; ++i) ItemAt<TqsUnitDocItem>(list, i)->ReadWriteFiltered(filer, types);
+    for (int i = 0; i < list.Count(); ++i) ItemAt<TqsUnitDocItem>(list, i)->ReadWriteFiltered(filer, types);
 }
 
 template <class T>

@@ -14,9 +14,11 @@
 #include "foundation/logging/warning_count.h"
 #include "foundation/messages/message_places.h"
 #include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/persistence/filer.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_stored_form_limits.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/declaration_places.h"
@@ -289,11 +291,17 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0Uni
         try {
             unit = parser->ParseUnit(info.FileName, settings);
             if (inputs) *inputs = parser->InputsRead();
+            // A unit the stored forms cannot hold whole fails, rather than
+            // being documented in part.
+            if (const std::string beyond = unit ? UnitListBeyondStoredForm(*unit) : std::string(); !beyond.empty())
+                throw Exception("The unit " + unit->Name + " declares " + beyond + "; a unit can hold at most " +
+                                std::to_string(kMaxMediumListCount) + " of each kind, so it is not documented.");
         } catch (const EAbort&) {
             throw;
         } catch (const Exception& error) {
             // An unreadable file, or a source the parser gives up on: that
             // unit fails and the project goes on.
+            unit.reset();
             AddUnparsableSource(settings->GetProcessingMessages().get(), info.FileName, error);
         }
     } catch (...) {

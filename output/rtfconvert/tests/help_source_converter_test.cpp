@@ -75,7 +75,7 @@ const ElementCase kElementCases[] = {
      "{\\f2 s := 'caf\xE9'; {\\cf0\\b\\fs16 \\{ \x80 \\u20013? \\}}}"},
     {"PascalCodeBlockWritesNothing", "<CodeBlock Lang=\"Pascal\"><![CDATA[x := 1;]]></CodeBlock>", ""},
     {"IgnoredElements", "<IfHTML>h</IfHTML><RawHTML>r</RawHTML><IfWinHelp>w</IfWinHelp>", " w"},
-    {"CharacterReferences", "&#233;&#x20AC;&#x4E00;&#xD800;", " \\'E9\\'80\\u19968??"},
+    {"CharacterReferences", "&#233;&#x20AC;&#x4E00;", " \\'E9\\'80\\u19968?"},
     {"PredefinedEntities", "a&lt;b&amp;c", " a<b&c"},
     {"Button", "<Button Caption=\"Go\" Macro=\"Exit()\"/>", "\\{button &Go, Exit()\\}"},
     {"RelatedWithAKeywordsBeforeK", "<Related A=\"a\" K=\"k\"/>",

@@ -178,6 +178,44 @@ TEST_F(TemplatoTest, AnEnumerationRestoresTheCurrentItemWhenAnErrorPasses) {
     EXPECT_EQ(Run("U"), "");  // no item is current any more
 }
 
+// Templates L0 ... Ln, each running the next one twice; Ln writes "ab".
+std::string Doubling(int depth) {
+    std::string file;
+    for (int i = 0; i < depth; ++i) {
+        const std::string next = "[%%L" + std::to_string(i + 1) + "%]";
+        file += "<Template Name=L" + std::to_string(i) + ">" + next + next + "</Template>\n";
+    }
+    return file + "<Template Name=L" + std::to_string(depth) + ">ab</Template>\n";
+}
+
+TEST_F(TemplatoTest, ARunStopsAtItsOutputOrStepLimitNamingTheTemplate) {
+    const std::string file = scratch.Write("Bomb.tpl", Doubling(16));  // 128 KB of output, 256 K steps
+    EXPECT_TRUE(engine.LoadTemplateFile(file));
+    const struct {
+        TTemplateRunLimit limit;
+        std::string what;
+    } cases[] = {
+        {{1000, 1 << 30}, "wrote more than 1000 bytes"},
+        {{1 << 30, 5000}, "took more than 5000 steps"},
+    };
+    for (const auto& c : cases) {
+        engine.SetRunLimit(c.limit);
+        try {
+            Run("L0");
+            FAIL() << c.what;
+        } catch (const ETemplateRunTooLarge& e) {
+            EXPECT_EQ(e.Message(), "The template \"L0\" of " + file + " " + c.what +
+                                       " in one run (the limit is set by TemplateRunLimitMB); it was stopped.");
+        }
+        EXPECT_LE(out.str().size(), 10000u);
+    }
+    // Each run starts its count again; a run within the limit is whole.
+    engine.SetRunLimit({1 << 17, 1 << 19});
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(Run("L0").size(), std::size_t{1} << 17);
+    engine.SetRunLimit({(1 << 17) - 1, 1 << 19});
+    EXPECT_THROW(Run("L0"), ETemplateRunTooLarge);
+}
+
 class CountingEngine : public TDemoTemplatoEngine {
 public:
     using TDemoTemplatoEngine::TDemoTemplatoEngine;
