@@ -37,8 +37,10 @@ IntfPtr<Iqs_CharacterSource> TqsDelphiParser::GetCharacterSource() { return lexe
 
 UnitParseInputs TqsDelphiParser::InputsRead() {
     QS_ASSERT(settings_ != nullptr, "L1DelphiParser");
-    UnitParseInputs inputs{ParseSettingsText(*settings_), lexer_->TestedSymbols(),
-                           lexer_->Inner()->IncludesLookedFor()};
+    UnitParseInputs inputs;
+    inputs.settings = ParseSettingsText(*settings_);
+    inputs.symbols = lexer_->TestedSymbols();
+    inputs.includes = lexer_->Inner()->IncludesLookedFor();
     inputs.asked = askedAcrossUnits_;
     return inputs;
 }

@@ -46,7 +46,11 @@ protected:
     // The settings a project's units are parsed with, and what a parse with
     // them that tested no symbol and read no include file gives.
     IqsDelphiParserSettings& Settings() { return *settings_; }
-    UnitParseInputs Inputs() { return {ParseSettingsText(*settings_), {}, {}}; }
+    UnitParseInputs Inputs() {
+        UnitParseInputs inputs;
+        inputs.settings = ParseSettingsText(*settings_);
+        return inputs;
+    }
 
     TQ4RDelphiUnitsDatabase& Database() {
         if (!database_) database_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
@@ -76,7 +80,10 @@ TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     EXPECT_EQ(Table().AsInteger("DelphiVersion"), 7);
     EXPECT_EQ(Table().AsInteger("SourceDateAtParse"), kSourceSeconds);
     EXPECT_TRUE(Table().IsNull("DocComments"));
-    EXPECT_EQ(Table().AsString("ParseInputs"), EncodeParseInputs(Inputs()));
+    // Stored with the stamp of the file as it was when stored.
+    UnitParseInputs stored = Inputs();
+    stored.source = SourceFileStamp(file);
+    EXPECT_EQ(Table().AsString("ParseInputs"), EncodeParseInputs(stored));
     bool found = false;
     const TDateTime parsed = Database().GetParseDate(file, 7, Settings(), found);
     EXPECT_TRUE(found);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace vessaro;
 
@@ -26,7 +27,11 @@ std::string Describe(const UnitParseInputs& inputs) {
 
 UnitParseInputs Inputs(std::string settings, std::vector<TestedSymbol> symbols, std::vector<IncludeLookup> includes,
                        int reported = 0, std::vector<AskedAcrossUnits> asked = {}) {
-    UnitParseInputs inputs{std::move(settings), std::move(symbols), std::move(includes), reported};
+    UnitParseInputs inputs;
+    inputs.settings = std::move(settings);
+    inputs.symbols = std::move(symbols);
+    inputs.includes = std::move(includes);
+    inputs.reported = reported;
     inputs.source = SourceStamp{1700000000123456789, 42};
     inputs.asked = std::move(asked);
     return inputs;
@@ -65,8 +70,7 @@ TEST(UnitParseInputs, AnythingButTheStoredFormIsNotRead) {
     // A record without the source stamp or the count of problems is one of
     // an older layout.
     const std::string source = "Source\t5\t1\n";
-    for (const std::string text :
-         {"", "Settings\ts", "Defined\tX\n", "Settings\ts\nReported\t0\n", "Source\t5\nSettings\ts\nReported\t0\n",
+    for (const std::string& text : std::vector<std::string>{"", "Settings\ts", "Defined\tX\n", "Settings\ts\nReported\t0\n", "Source\t5\nSettings\ts\nReported\t0\n",
           "Source\t\t\nSettings\ts\nReported\t0\n", "Source\t5\t-1\nSettings\ts\nReported\t0\n",
           "Source\tx\t1\nSettings\ts\nReported\t0\n", source + source + "Settings\ts\nReported\t0\n",
           source + "Settings\ts\nSettings\ts\nReported\t0\n", source + "Settings\ts\nOther\tX\nReported\t0\n",
