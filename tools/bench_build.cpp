@@ -6,9 +6,9 @@
 // of N units (650 by default) in one folder, with its include files in
 // another: the full build from a cold and from a warm cache, and the rebuild
 // after one unit, one doc comment and one topic file changed, each beside
-// fpdoc's full build of the same units. Each is run N times (3 by default),
-// in turns, and the best time of each is kept: a busy machine only ever
-// slows a run down. Prints the times and their ratios to fpdoc's. Not a
+// fpdoc's full build of the same units (run once: it takes minutes). Each
+// build is run N times (3 by default), in turns, and the best time of each
+// is kept: a busy machine only ever slows a run down. Prints the times and their ratios to fpdoc's. Not a
 // test: timings depend on the machine.
 
 #include <fcntl.h>
@@ -207,18 +207,17 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
         comment.Offer(Run(buildArgs, toolLog, env), 0);
         ReplaceInFile(topicFile, "take " + std::to_string(run) + ".", "take " + take + ".");
         topic.Offer(Run(buildArgs, toolLog, env), 0);
-        fs::remove_all(fpdocOut);
-        fs::create_directories(fpdocOut);
-        fpdoc.Offer(Run(fpdocArgs, fpdocLog, env), CountFiles(fpdocOut, ".html"));
-        if (fpdoc.process.exitCode < 0) break;  // not installed
     }
+    // fpdoc takes minutes over these units: it runs once.
+    fs::create_directories(fpdocOut);
+    fpdoc.Offer(Run(fpdocArgs, fpdocLog, env), CountFiles(fpdocOut, ".html"));
     for (const Best* best : {&cold, &warm, &unit, &comment, &topic})
         if (best->process.exitCode != 0 || best->differed) {
             std::printf("note: a build run exited with %d; the end of its log:\n%s", best->process.exitCode,
                         LastLines(toolLog, 25).c_str());
             break;
         }
-    std::printf("best of %d runs each (%u cores)\n", runs, std::thread::hardware_concurrency());
+    std::printf("best of %d runs each, fpdoc once (%u cores)\n", runs, std::thread::hardware_concurrency());
     const bool withFpdoc = fpdoc.process.exitCode >= 0;
     auto line = [&](const char* what, const Best& best, const char* aim) {
         std::printf("%-34s %8.3f s, exit %d", what, best.process.seconds, best.process.exitCode);
