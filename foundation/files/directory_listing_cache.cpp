@@ -12,15 +12,16 @@ namespace vessaro {
 
 namespace {
 
-// The caches alive, told of every write.
+// The caches alive, told of every write. Never destroyed: a cache held by
+// a static object may go after the statics of this file at exit.
 std::mutex& LiveCachesMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<DirectoryListingCache*>& LiveCaches() {
-    static std::vector<DirectoryListingCache*> caches;
-    return caches;
+    static auto* caches = new std::vector<DirectoryListingCache*>;
+    return *caches;
 }
 
 // The absolute, normal form of a path without a trailing '/'. Most paths a
