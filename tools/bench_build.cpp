@@ -1,4 +1,5 @@
-// bench-build [--keep] [--runs N] [--units N] [--generated-only] [SOURCE_ROOT]:
+// bench-build [--keep] [--runs N] [--units N] [--generated-only]
+// [--fpdoc-seconds S] [SOURCE_ROOT]:
 // builds the {$mode delphi} units below the root (the Free Pascal sources by
 // default) to plain HTML through a generated project with vessaro-tool
 // (beside this program), from a cold cache and again with nothing changed,
@@ -6,7 +7,8 @@
 // of N units (650 by default) in one folder, with its include files in
 // another: the full build from a cold and from a warm cache, and the rebuild
 // after one unit, one doc comment and one topic file changed, each beside
-// fpdoc's full build of the same units (run once: it takes minutes). Each
+// fpdoc's full build of the same units (run once: it takes minutes; or
+// taken as S seconds, as an earlier run measured it). Each
 // build is run N times (3 by default), in turns, and the best time of each
 // is kept: a busy machine only ever slows a run down. Prints the times and their ratios to fpdoc's. Not a
 // test: timings depend on the machine.
@@ -154,7 +156,7 @@ void RemoveOutputs(const fs::path& projectDir, const std::set<fs::path>& kept) {
 // build of the same units beside. Returns 1 when the project could not be
 // made.
 int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, const fs::path& scratch,
-                          const std::vector<std::string>& env, int runs, int unitCount) {
+                          const std::vector<std::string>& env, int runs, int unitCount, double fpdocSeconds) {
     const GeneratedLibrary library = GenerateLibrary(scratch / "genlib", unitCount);
     std::printf("\ngenerated library: %d units in one folder, %zu include files in another\n", unitCount,
                 static_cast<size_t>(std::distance(fs::directory_iterator(library.includes), fs::directory_iterator())));
@@ -208,9 +210,14 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
         ReplaceInFile(topicFile, "take " + std::to_string(run) + ".", "take " + take + ".");
         topic.Offer(Run(buildArgs, toolLog, env), 0);
     }
-    // fpdoc takes minutes over these units: it runs once.
-    fs::create_directories(fpdocOut);
-    fpdoc.Offer(Run(fpdocArgs, fpdocLog, env), CountFiles(fpdocOut, ".html"));
+    // fpdoc takes minutes over these units: it runs once, unless its time
+    // is given.
+    if (fpdocSeconds > 0) {
+        fpdoc.process = {0, fpdocSeconds};
+    } else {
+        fs::create_directories(fpdocOut);
+        fpdoc.Offer(Run(fpdocArgs, fpdocLog, env), CountFiles(fpdocOut, ".html"));
+    }
     for (const Best* best : {&cold, &warm, &unit, &comment, &topic})
         if (best->process.exitCode != 0 || best->differed) {
             std::printf("note: a build run exited with %d; the end of its log:\n%s", best->process.exitCode,
@@ -230,7 +237,9 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
     line("rebuild (one unit changed):", unit, "50x");
     line("rebuild (one doc comment changed):", comment, "50x");
     line("rebuild (one topic file changed):", topic, "50x");
-    if (withFpdoc)
+    if (fpdocSeconds > 0)
+        std::printf("%-34s %8.3f s, as given\n", "fpdoc:", fpdocSeconds);
+    else if (withFpdoc)
         std::printf("%-34s %8.3f s, exit %d, %ld HTML files\n", "fpdoc:", fpdoc.process.seconds,
                     fpdoc.process.exitCode, fpdoc.pages);
     else
@@ -357,6 +366,7 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
 int main(int argc, char** argv) {
     bool keep = false;
     bool generatedOnly = false;
+    double fpdocSeconds = 0;
     int runs = 3;
     int units = 650;
     std::string root = "/usr/share/fpcsrc/3.2.2";
@@ -366,6 +376,12 @@ int main(int argc, char** argv) {
             keep = true;
         } else if (arg == "--generated-only") {
             generatedOnly = true;
+        } else if (arg == "--fpdoc-seconds") {
+            fpdocSeconds = i + 1 < argc ? std::atof(argv[++i]) : 0;
+            if (fpdocSeconds <= 0) {
+                std::fprintf(stderr, "bench-build: --fpdoc-seconds needs a time in seconds\n");
+                return 2;
+            }
         } else if (arg == "--units") {
             units = i + 1 < argc ? std::atoi(argv[++i]) : 0;
             if (units < 1) {
@@ -408,7 +424,7 @@ int main(int argc, char** argv) {
         env.push_back(std::string(name) + "=" + dir.string());
     }
     int status = generatedOnly ? 0 : BenchCorpus(tool, toolDir, root, scratch, env, runs);
-    if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units);
+    if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units, fpdocSeconds);
     if (keep) std::printf("kept %s\n", scratch.string().c_str());
     else fs::remove_all(scratch);
     return status;
