@@ -197,9 +197,11 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
         fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
         fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
         RemoveOutputs(projectDir, kept);
-        cold.Offer(Run(buildArgs, toolLog, env), CountFiles(projectDir, ".htm"));
+        const Process coldRun = Run(buildArgs, toolLog, env);
+        cold.Offer(coldRun, CountFiles(projectDir, ".htm"));
         RemoveOutputs(projectDir, kept);
-        warm.Offer(Run(buildArgs, toolLog, env), CountFiles(projectDir, ".htm"));
+        const Process warmRun = Run(buildArgs, toolLog, env);
+        warm.Offer(warmRun, CountFiles(projectDir, ".htm"));
         const std::string take = std::to_string(run + 1);
         ReplaceInFile(library.units[changedUnit], "    function Doubled: Integer;\n",
                       "    function Doubled: Integer;\n    procedure Extra" + take + ";\n");
@@ -216,7 +218,8 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
         fpdoc.process = {0, fpdocSeconds};
     } else {
         fs::create_directories(fpdocOut);
-        fpdoc.Offer(Run(fpdocArgs, fpdocLog, env), CountFiles(fpdocOut, ".html"));
+        const Process fpdocRun = Run(fpdocArgs, fpdocLog, env);
+        fpdoc.Offer(fpdocRun, CountFiles(fpdocOut, ".html"));
     }
     for (const Best* best : {&cold, &warm, &unit, &comment, &topic})
         if (best->process.exitCode != 0 || best->differed) {
