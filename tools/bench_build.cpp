@@ -1,11 +1,17 @@
-// bench-build [--keep] [--runs N] [SOURCE_ROOT]: builds the {$mode delphi}
-// units below the root (the Free Pascal sources by default) to plain HTML
-// through a generated project with vessaro-tool (beside this program), from
-// a cold cache and again with nothing changed, then times fpdoc writing HTML
-// for the same units. Each is run N times (3 by default), in turns, and the
-// best time of each is kept: a busy machine only ever slows a run down.
-// Prints the three times and the two ratios. Not a test: timings depend on
-// the machine.
+// bench-build [--keep] [--runs N] [--units N] [--generated-only]
+// [--fpdoc-seconds S] [SOURCE_ROOT]:
+// builds the {$mode delphi} units below the root (the Free Pascal sources by
+// default) to plain HTML through a generated project with vessaro-tool
+// (beside this program), from a cold cache and again with nothing changed,
+// then times fpdoc writing HTML for the same units. Then a generated library
+// of N units (650 by default) in one folder, with its include files in
+// another: the full build from a cold and from a warm cache, and the rebuild
+// after one unit, one doc comment and one topic file changed, each beside
+// fpdoc's full build of the same units (run once: it takes minutes; or
+// taken as S seconds, as an earlier run measured it). Each
+// build is run N times (3 by default), in turns, and the best time of each
+// is kept: a busy machine only ever slows a run down. Prints the times and their ratios to fpdoc's. Not a
+// test: timings depend on the machine.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,14 +23,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/bench_corpus.h"
+#include "tools/bench_generated_library.h"
 #include "tools/bench_process.h"
 
 extern char** environ;
@@ -109,33 +118,145 @@ std::string LastLines(const std::string& fileName, int count) {
     return at == std::string::npos ? text : text.substr(at + 1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bool keep = false;
-    int runs = 3;
-    std::string root = "/usr/share/fpcsrc/3.2.2";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--keep") {
-            keep = true;
-        } else if (arg == "--runs") {
-            runs = i + 1 < argc ? std::atoi(argv[++i]) : 0;
-            if (runs < 1) {
-                std::fprintf(stderr, "bench-build: --runs needs a number of runs of at least 1\n");
-                return 2;
-            }
-        } else {
-            root = arg;
+// The best of each kind of run, with what that run wrote; runs that end
+// otherwise than the first of their kind are not compared.
+struct Best {
+    Process process;
+    long pages = 0;
+    bool differed = false;
+    void Offer(const Process& run, long written) {
+        if (process.seconds == 0 || (run.exitCode == process.exitCode && run.seconds < process.seconds)) {
+            process = run;
+            pages = written;
+        } else if (run.exitCode != process.exitCode) {
+            differed = true;
         }
     }
-    const fs::path toolDir = fs::canonical("/proc/self/exe").parent_path();
-    const std::string tool = (toolDir / "vessaro-tool").string();
-    if (!fs::exists(tool)) {
-        std::fprintf(stderr, "bench-build: %s not found; build the vessaro-tool target\n", tool.c_str());
+};
+
+void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file.string());
+    const size_t at = text.find(from);
+    if (at == std::string::npos) {
+        std::fprintf(stderr, "bench-build: %s does not hold %s\n", file.string().c_str(), from.c_str());
+        std::exit(1);
+    }
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Removes everything of the project's folder but the files named.
+void RemoveOutputs(const fs::path& projectDir, const std::set<fs::path>& kept) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(projectDir))
+        if (!kept.count(entry.path())) fs::remove_all(entry.path());
+}
+
+// The generated library: built in full from a cold and a warm cache, then
+// rebuilt after a unit, a doc comment and a topic file changed; fpdoc's full
+// build of the same units beside. Returns 1 when the project could not be
+// made.
+int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, const fs::path& scratch,
+                          const std::vector<std::string>& env, int runs, int unitCount, double fpdocSeconds) {
+    const GeneratedLibrary library = GenerateLibrary(scratch / "genlib", unitCount);
+    std::printf("\ngenerated library: %d units in one folder, %zu include files in another\n", unitCount,
+                static_cast<size_t>(std::distance(fs::directory_iterator(library.includes), fs::directory_iterator())));
+    const fs::path projectDir = scratch / "genproject";
+    fs::create_directories(projectDir);
+    const fs::path projectFile = projectDir / "GenLib.Q4RProject";
+    const fs::path topicFile = projectDir / "GenLib.topics";
+    const std::string toolLog = (scratch / "genlib-tool.log").string();
+    const std::vector<std::string> newArgs = {tool, "project", "new", "-o", projectFile.string(), "--sources",
+                                              library.sources.string(), "--format", "PlainHTML", "-D", "FPC"};
+    if (Run(newArgs, toolLog, env).exitCode != 0 || !fs::exists(topicFile)) {
+        std::fprintf(stderr, "bench-build: project new failed:\n%s", ReadFile(toolLog).c_str());
         return 1;
     }
+    // The include folder is searched as a source directory without units.
+    const std::string includes = "         <SourceDirectory Name=\"Includes\" SourceDir=\"" +
+                                 XmlEscaped(library.includes.lexically_relative(projectDir).generic_string()) +
+                                 "\" DocDir=\"UnitDocs/Includes\">\n         </SourceDirectory>\n      ";
+    ReplaceInFile(projectFile, "</SourceDirectories>", includes + "</SourceDirectories>");
+    // A topic of the author's own, changed by the topic-file rebuilds.
+    ReplaceInFile(topicFile, "<TopicBook ",
+                  "<Topic ID=\"GenNotes\" Title=\"Notes\"><P>Notes, take 0.</P></Topic>\r\n  <TopicBook ");
 
+    const std::vector<std::string> buildArgs = {tool, "build", "run", "--appdir", toolDir.string(),
+                                                projectFile.string()};
+    const fs::path fpdocOut = scratch / "genlib-fpdoc";
+    const std::string fpdocLog = (scratch / "genlib-fpdoc.log").string();
+    std::vector<std::string> fpdocArgs = {"fpdoc", "--package=genlib", "--format=html",
+                                          "--output=" + fpdocOut.string()};
+    for (const std::string& file : library.units)
+        fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + library.includes.string());
+
+    const std::set<fs::path> kept = {projectFile, topicFile};
+    const int changedUnit = unitCount / 2;
+    const int commentedUnit = unitCount / 3;
+    Best cold, warm, unit, comment, topic, fpdoc;
+    for (int run = 0; run < runs; ++run) {
+        fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
+        fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
+        RemoveOutputs(projectDir, kept);
+        const Process coldRun = Run(buildArgs, toolLog, env);
+        cold.Offer(coldRun, CountFiles(projectDir, ".htm"));
+        RemoveOutputs(projectDir, kept);
+        const Process warmRun = Run(buildArgs, toolLog, env);
+        warm.Offer(warmRun, CountFiles(projectDir, ".htm"));
+        const std::string take = std::to_string(run + 1);
+        ReplaceInFile(library.units[changedUnit], "    function Doubled: Integer;\n",
+                      "    function Doubled: Integer;\n    procedure Extra" + take + ";\n");
+        unit.Offer(Run(buildArgs, toolLog, env), 0);
+        std::ofstream(library.units[commentedUnit], std::ios::binary)
+            << GeneratedUnitText(commentedUnit, "two numbers, take " + take);
+        comment.Offer(Run(buildArgs, toolLog, env), 0);
+        ReplaceInFile(topicFile, "take " + std::to_string(run) + ".", "take " + take + ".");
+        topic.Offer(Run(buildArgs, toolLog, env), 0);
+    }
+    // fpdoc takes minutes over these units: it runs once, unless its time
+    // is given.
+    if (fpdocSeconds > 0) {
+        fpdoc.process = {0, fpdocSeconds};
+    } else {
+        fs::create_directories(fpdocOut);
+        const Process fpdocRun = Run(fpdocArgs, fpdocLog, env);
+        fpdoc.Offer(fpdocRun, CountFiles(fpdocOut, ".html"));
+    }
+    for (const Best* best : {&cold, &warm, &unit, &comment, &topic})
+        if (best->process.exitCode != 0 || best->differed) {
+            std::printf("note: a build run exited with %d; the end of its log:\n%s", best->process.exitCode,
+                        LastLines(toolLog, 25).c_str());
+            break;
+        }
+    std::printf("best of %d runs each, fpdoc once (%u cores)\n", runs, std::thread::hardware_concurrency());
+    const bool withFpdoc = fpdoc.process.exitCode >= 0;
+    auto line = [&](const char* what, const Best& best, const char* aim) {
+        std::printf("%-34s %8.3f s, exit %d", what, best.process.seconds, best.process.exitCode);
+        if (withFpdoc) std::printf(", %6.1fx faster than fpdoc (aim >= %s)", fpdoc.process.seconds / best.process.seconds, aim);
+        std::printf("\n");
+    };
+    line("full build (cold cache):", cold, "8x");
+    std::printf("  %ld HTML files\n", cold.pages);
+    line("full build (warm cache):", warm, "8x");
+    line("rebuild (one unit changed):", unit, "50x");
+    line("rebuild (one doc comment changed):", comment, "50x");
+    line("rebuild (one topic file changed):", topic, "50x");
+    if (fpdocSeconds > 0)
+        std::printf("%-34s %8.3f s, as given\n", "fpdoc:", fpdocSeconds);
+    else if (withFpdoc)
+        std::printf("%-34s %8.3f s, exit %d, %ld HTML files\n", "fpdoc:", fpdoc.process.seconds,
+                    fpdoc.process.exitCode, fpdoc.pages);
+    else
+        std::printf("fpdoc: not run (is it installed?)\n");
+    return 0;
+}
+
+}  // namespace
+
+// The Free Pascal units below the root built to plain HTML, cold and again
+// with nothing changed, beside fpdoc. Returns 1 when there is nothing to
+// build or the project could not be made.
+int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::string& root, const fs::path& scratch,
+                const std::vector<std::string>& env, int runs) {
     // The units, one of each name (the first in path order): the HTML
     // pages are named after the units.
     std::map<std::string, std::vector<std::string>> unitsByDirectory;
@@ -169,26 +290,8 @@ int main(int argc, char** argv) {
     for (const auto& [entry, count] : leftOut) std::printf(", %d in %s (%s)", count, entry->directory, entry->reason);
     std::printf("\n");
 
-    std::string scratchTemplate = (fs::temp_directory_path() / "bench-build-XXXXXX").string();
-    if (!mkdtemp(scratchTemplate.data())) {
-        std::perror("bench-build: mkdtemp");
-        return 1;
-    }
-    const fs::path scratch(scratchTemplate);
     const fs::path projectDir = scratch / "project";
     const std::string projectFile = (projectDir / "FpcDelphi.Q4RProject").string();
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=") &&
-            !text.starts_with("XDG_DATA_HOME="))
-            env.push_back(text);
-    }
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-        const fs::path dir = scratch / "xdg" / name;
-        fs::create_directories(dir);
-        env.push_back(std::string(name) + "=" + dir.string());
-    }
     const std::string toolLog = (scratch / "vessaro-tool.log").string();
 
     // The project: made by the tool over the first directory, then given
@@ -223,21 +326,6 @@ int main(int argc, char** argv) {
         fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
                             " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
 
-    // The best of each kind of run, with what that run wrote; runs that end
-    // otherwise than the first of their kind are not compared.
-    struct Best {
-        Process process;
-        long pages = 0;
-        bool differed = false;
-        void Offer(const Process& run, long written) {
-            if (process.seconds == 0 || (run.exitCode == process.exitCode && run.seconds < process.seconds)) {
-                process = run;
-                pages = written;
-            } else if (run.exitCode != process.exitCode) {
-                differed = true;
-            }
-        }
-    };
     Best bestFull, bestAgain, bestFpdoc;
     for (int run = 0; run < runs; ++run) {
         // Cold: no caches, no output, no build record.
@@ -275,7 +363,72 @@ int main(int argc, char** argv) {
         std::printf("fpdoc / full build: %8.1fx (aim >= 5x)\n", fpdoc.seconds / full.seconds);
         std::printf("fpdoc / rebuild: %11.1fx (aim >= 50x)\n", fpdoc.seconds / again.seconds);
     }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    bool keep = false;
+    bool generatedOnly = false;
+    double fpdocSeconds = 0;
+    int runs = 3;
+    int units = 650;
+    std::string root = "/usr/share/fpcsrc/3.2.2";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--keep") {
+            keep = true;
+        } else if (arg == "--generated-only") {
+            generatedOnly = true;
+        } else if (arg == "--fpdoc-seconds") {
+            fpdocSeconds = i + 1 < argc ? std::atof(argv[++i]) : 0;
+            if (fpdocSeconds <= 0) {
+                std::fprintf(stderr, "bench-build: --fpdoc-seconds needs a time in seconds\n");
+                return 2;
+            }
+        } else if (arg == "--units") {
+            units = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+            if (units < 1) {
+                std::fprintf(stderr, "bench-build: --units needs a number of units of at least 1\n");
+                return 2;
+            }
+        } else if (arg == "--runs") {
+            runs = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+            if (runs < 1) {
+                std::fprintf(stderr, "bench-build: --runs needs a number of runs of at least 1\n");
+                return 2;
+            }
+        } else {
+            root = arg;
+        }
+    }
+    const fs::path toolDir = fs::canonical("/proc/self/exe").parent_path();
+    const std::string tool = (toolDir / "vessaro-tool").string();
+    if (!fs::exists(tool)) {
+        std::fprintf(stderr, "bench-build: %s not found; build the vessaro-tool target\n", tool.c_str());
+        return 1;
+    }
+
+    std::string scratchTemplate = (fs::temp_directory_path() / "bench-build-XXXXXX").string();
+    if (!mkdtemp(scratchTemplate.data())) {
+        std::perror("bench-build: mkdtemp");
+        return 1;
+    }
+    const fs::path scratch(scratchTemplate);
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=") &&
+            !text.starts_with("XDG_DATA_HOME="))
+            env.push_back(text);
+    }
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const fs::path dir = scratch / "xdg" / name;
+        fs::create_directories(dir);
+        env.push_back(std::string(name) + "=" + dir.string());
+    }
+    int status = generatedOnly ? 0 : BenchCorpus(tool, toolDir, root, scratch, env, runs);
+    if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units, fpdocSeconds);
     if (keep) std::printf("kept %s\n", scratch.string().c_str());
     else fs::remove_all(scratch);
-    return 0;
+    return status;
 }

@@ -1,6 +1,9 @@
-// The log of the build running on this thread.
+// The log of the build running on this thread; what the program writes is
+// also told to the directory listings kept.
 
 #include "foundation/files/build_file_log.h"
+
+#include "foundation/files/directory_listing_cache.h"
 
 namespace vessaro {
 
@@ -13,7 +16,9 @@ BuildFileLogScope::BuildFileLogScope(BuildFileLog& log) : previous_(activeLog) {
 BuildFileLogScope::~BuildFileLogScope() { activeLog = previous_; }
 
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
-    if (activeLog && !path.empty()) activeLog->Note(use, path);
+    if (path.empty()) return;
+    if (use == BuildFileUse::Written) DirectoryListingCache::NoteWritten(path);
+    if (activeLog) activeLog->Note(use, path);
 }
 
 }  // namespace vessaro

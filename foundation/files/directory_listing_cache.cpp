@@ -2,11 +2,47 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "foundation/base/ansi_text.h"
 
 namespace vessaro {
 
 namespace {
+
+// The caches alive, told of every write. Never destroyed: a cache held by
+// a static object may go after the statics of this file at exit.
+std::mutex& LiveCachesMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::vector<DirectoryListingCache*>& LiveCaches() {
+    static auto* caches = new std::vector<DirectoryListingCache*>;
+    return *caches;
+}
+
+// The absolute, normal form of a path without a trailing '/'. Most paths a
+// build writes are absolute and normal already: those are taken as they are.
+std::string AbsolutePath(std::string_view path) {
+    const bool plain = !path.empty() && path.front() == '/' && path.find("//") == std::string_view::npos &&
+                       path.find("/./") == std::string_view::npos && path.find("/../") == std::string_view::npos &&
+                       !path.ends_with("/.") && !path.ends_with("/..");
+    std::string result;
+    if (plain) {
+        result = std::string(path);
+    } else {
+        std::error_code ec;
+        result = std::filesystem::absolute(std::filesystem::path(path.empty() ? "." : path), ec)
+                     .lexically_normal()
+                     .string();
+        if (ec) result = std::string(path);
+    }
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
 
 DirectoryEntryKind KindOf(unsigned char type) {
     switch (type) {
@@ -51,15 +87,47 @@ std::string DirectoryListing::FindIgnoringCase(std::string_view name) const {
     return it == byUpperCaseName_.end() ? std::string() : it->second;
 }
 
-DirectoryListingCache::DirectoryListingCache() = default;
-DirectoryListingCache::~DirectoryListingCache() = default;
+DirectoryListingCache::DirectoryListingCache() {
+    const std::lock_guard lock(LiveCachesMutex());
+    LiveCaches().push_back(this);
+}
+
+DirectoryListingCache::~DirectoryListingCache() {
+    const std::lock_guard lock(LiveCachesMutex());
+    std::vector<DirectoryListingCache*>& caches = LiveCaches();
+    caches.erase(std::remove(caches.begin(), caches.end(), this), caches.end());
+}
 
 const DirectoryListing* DirectoryListingCache::Listing(std::string_view directory) {
     if (directory.size() > 1 && directory.back() == '/') directory.remove_suffix(1);
     std::string key(directory);
+    const std::lock_guard lock(mutex_);
     auto it = listings_.find(key);
-    if (it == listings_.end()) it = listings_.emplace(key, ReadListing(key)).first;
-    return it->second.get();
+    if (it == listings_.end()) {
+        std::string absolute = AbsolutePath(key);
+        // Not read at all once written in: the disk answers.
+        if (written_.contains(absolute)) return nullptr;
+        it = listings_.emplace(key, Entry{ReadListing(key), std::move(absolute)}).first;
+    }
+    if (!written_.empty() && written_.contains(it->second.absolute)) return nullptr;
+    return it->second.listing.get();
+}
+
+void DirectoryListingCache::Forget(const std::string& absoluteDirectory) {
+    const std::lock_guard lock(mutex_);
+    written_.insert(absoluteDirectory);
+}
+
+void DirectoryListingCache::NoteWritten(std::string_view path) {
+    const std::lock_guard lock(LiveCachesMutex());
+    if (LiveCaches().empty() || path.empty()) return;
+    const std::string absolute = AbsolutePath(path);
+    const size_t slash = absolute.rfind('/');
+    const std::string parent = slash == 0 ? std::string("/") : absolute.substr(0, slash);
+    for (DirectoryListingCache* cache : LiveCaches()) {
+        cache->Forget(parent);
+        cache->Forget(absolute);
+    }
 }
 
 }  // namespace vessaro

@@ -1,15 +1,19 @@
 #pragma once
 // Directory listings kept for the case-insensitive look-ups of one task,
-// such as one parse of a project's units: each directory is read once, on
-// its first look-up. A file created or removed in a directory after that is
-// not seen through the same cache; a new cache sees it. Hand one cache to
-// the look-ups of one task only, never keep it across tasks.
+// such as one build: each directory is read once, on its first look-up. A
+// file another program creates or removes in a directory after that is not
+// seen through the same cache; a new cache sees it. A directory this program
+// writes in (a file written, made or removed there, as told to the build
+// file log) is looked at on the disk from then on, by every cache. Hand one
+// cache to the look-ups of one task only, never keep it across tasks.
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vessaro {
 
@@ -40,11 +44,28 @@ public:
     DirectoryListingCache& operator=(const DirectoryListingCache&) = delete;
 
     // The listing of directory ("" is the current directory; a trailing '/'
-    // is ignored), read on the first call; nullptr when it cannot be read.
+    // is ignored), read on the first call; nullptr when it cannot be read
+    // or when this program wrote in it since the cache was made (the caller
+    // then looks at the disk). A listing handed out stays valid for the
+    // cache's life.
     const DirectoryListing* Listing(std::string_view directory);
 
+    // Tells every cache that this program wrote, made or removed path: the
+    // directory it is in, and path itself, are no longer answered from a
+    // listing. Any thread may call it.
+    static void NoteWritten(std::string_view path);
+
 private:
-    std::unordered_map<std::string, std::unique_ptr<DirectoryListing>> listings_;
+    struct Entry {
+        std::unique_ptr<DirectoryListing> listing;
+        std::string absolute;  // the directory as NoteWritten names it
+    };
+    void Forget(const std::string& absoluteDirectory);
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> listings_;
+    // Absolute directories written in since the cache was made.
+    std::unordered_set<std::string> written_;
 };
 
 }  // namespace vessaro

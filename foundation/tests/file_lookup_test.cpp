@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "foundation/files/directory_listing_cache.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/files.h"
 #include "foundation/tests/scratch_directory.h"
 
 using namespace vessaro;
@@ -81,6 +84,34 @@ TEST(DirectoryListingCache, KeepsEachListingForItsLifetime) {
                           Case{"NEW.pas", &fresh, dir.File("New.pas")}, Case{"NEW.pas", nullptr, dir.File("New.pas")}})
         EXPECT_EQ(FindFileIgnoringCase(dir.File(k.query), k.cache), k.found) << k.query;
     EXPECT_EQ(listings.Listing(dir.File("missing")), nullptr);
+}
+
+TEST(DirectoryListingCache, SeesWhatThisProgramWritesOrMakes) {
+    // Listed first, then changed through the program's own file routines
+    // (a path with a dot in it too).
+    struct Case {
+        const char* name;
+        std::function<void(ScratchDirectory&)> change;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"AFileWritten", [](ScratchDirectory& d) { WriteGeneratedFile(d.File("Sub/./Page.htm"), "x"); },
+         "Sub/PAGE.htm"},
+        {"ADirectoryMade",
+         [](ScratchDirectory& d) { L1CreateDirectoryIfNotExists(d.File("Sub/Made"), false, ""); }, "Sub/MADE"},
+        {"AFileCopied", [](ScratchDirectory& d) { CopyFileOverwrite(d.File("Sub/Old.htm"), d.File("Sub/New.htm")); },
+         "Sub/NEW.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory dir;
+        std::filesystem::create_directory(dir.File("Sub"));
+        dir.Write("Sub/Old.htm", "");
+        DirectoryListingCache listings;
+        EXPECT_EQ(FindPathIgnoringCase(dir.File(c.query), &listings), "");
+        c.change(dir);
+        EXPECT_NE(FindPathIgnoringCase(dir.File(c.query), &listings), "");
+    }
 }
 
 }  // namespace

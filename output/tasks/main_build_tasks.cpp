@@ -5,6 +5,7 @@
 #include "output/tasks/main_build_tasks.h"
 
 #include "foundation/base/errors.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/q4x_strings.h"
 #include "output/helpsource/vessaro_templato_engine.h"
@@ -126,7 +127,7 @@ TQ4RMainBuildTasks::~TQ4RMainBuildTasks() = default;
 IqsDelphiParserSettings& TQ4RMainBuildTasks::ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     if (!parserSettings_) {
         const IntfPtr<TL0UnitsInfo> registry(dynamic_cast<TL0UnitsInfo*>(eventTypeProvider_.get()));
-        parserSettings_ = MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry).Full;
+        parserSettings_ = MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry, listings_).Full;
     }
     return *parserSettings_;
 }

@@ -11,6 +11,7 @@
 
 namespace vessaro {
 
+class DirectoryListingCache;
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RSourceFile;
 class IQ4XStandardComponentFactory;
@@ -74,6 +75,10 @@ private:
 
     IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
     IntfPtr<IqsDelphiParserSettings> parserSettings_;
+    // The directory listings of the build, from the unit parse on: the parse,
+    // the checks of the parsed-unit cache and the file-name resolver read
+    // each directory once (one the build writes in is read from the disk).
+    std::shared_ptr<DirectoryListingCache> listings_;
     // Files of the last unit parse whose unit another file declares too.
     std::vector<std::string> leftOutUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.

@@ -7,6 +7,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
@@ -58,10 +59,11 @@ void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args
     eventTypeProvider_ = nullptr;
     parserSettings_ = nullptr;
     leftOutUnitFiles_.clear();
+    listings_ = std::make_shared<DirectoryListingCache>();
     TVessaroProject& project = ProjectOf(args);
     IntfPtr<IqsEventTypeProvider> provider;
     const UnitsInProjectCounts counts =
-        ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider);
+        ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider, listings_);
     for (const LeftOutUnitFile& file : counts.LeftOut) leftOutUnitFiles_.push_back(file.FileName);
     eventTypeProvider_ = provider;
     CurrentTaskOf(args).SetPercentDone(100);

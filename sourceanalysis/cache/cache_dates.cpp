@@ -10,6 +10,14 @@
 
 namespace vessaro {
 
+std::optional<SourceStamp> SourceFileStamp(const std::string& fileName) {
+    NoteBuildFile(BuildFileUse::Read, fileName);
+    struct stat status {};
+    if (::stat(NativePath(fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return SourceStamp{static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                       static_cast<std::int64_t>(status.st_size)};
+}
+
 std::optional<std::int64_t> SourceFileSeconds(const std::string& fileName) {
     // What is cached of the file stands for reading it.
     NoteBuildFile(BuildFileUse::Read, fileName);

@@ -412,7 +412,9 @@ bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
     return false;
 }
 
-std::string Tqs_DelphiLexer::FindIncludeFile(const std::string& fileName) { return FindFileIgnoringCase(fileName); }
+std::string Tqs_DelphiLexer::FindIncludeFile(const std::string& fileName) {
+    return FindFileIgnoringCase(fileName, resolver_ ? resolver_->Listings() : nullptr);
+}
 
 IntfPtr<Iqs_CharacterSource> Tqs_DelphiLexer::ReadIncludeFile(const std::string& fileName) {
     return IntfPtr<Iqs_CharacterSource>(new Tqs_FilemappedCharacterSource(fileName));
@@ -433,7 +435,7 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
     }
     // The date is taken before the file is read: a change while it is read
     // shows as a later date.
-    includesLookedFor_.push_back({directory, written, path, path.empty() ? std::nullopt : SourceFileSeconds(path)});
+    includesLookedFor_.push_back({directory, written, path, path.empty() ? std::nullopt : SourceFileStamp(path)});
     if (path.empty()) {
         std::string shownDirectory = ExpandFileNameRelativeTo(directory, ".");
         if (shownDirectory.empty() || shownDirectory.back() != '/') shownDirectory += '/';
@@ -467,7 +469,7 @@ void Tqs_DelphiLexer::HandleInclude(const TDelphiToken_CompDirective* directive)
         included = ReadIncludeFile(path);
     } catch (const Exception&) {
         // Not read: no date, so that the unit is parsed again while it stays unreadable.
-        includesLookedFor_.back().seconds.reset();
+        includesLookedFor_.back().stamp.reset();
         AddError("Include file " + Quoted(path) + " cannot be read.", offset, length);
         return;
     }

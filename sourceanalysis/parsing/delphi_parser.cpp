@@ -37,7 +37,17 @@ IntfPtr<Iqs_CharacterSource> TqsDelphiParser::GetCharacterSource() { return lexe
 
 UnitParseInputs TqsDelphiParser::InputsRead() {
     QS_ASSERT(settings_ != nullptr, "L1DelphiParser");
-    return {ParseSettingsText(*settings_), lexer_->TestedSymbols(), lexer_->Inner()->IncludesLookedFor()};
+    UnitParseInputs inputs;
+    inputs.settings = ParseSettingsText(*settings_);
+    inputs.symbols = lexer_->TestedSymbols();
+    inputs.includes = lexer_->Inner()->IncludesLookedFor();
+    inputs.asked = askedAcrossUnits_;
+    return inputs;
+}
+
+void TqsDelphiParser::NoteAskedAcrossUnits(AskedAcrossUnits asked) {
+    std::string key = std::string(1, static_cast<char>(asked.kind)) + asked.typeName + '\n' + asked.propertyName;
+    if (askedKeys_.insert(std::move(key)).second) askedAcrossUnits_.push_back(std::move(asked));
 }
 
 void TqsDelphiParser::Detach() {
@@ -61,6 +71,8 @@ std::unique_ptr<TOPascal_Unit> TqsDelphiParser::ParseUnit(const std::string& fil
                                                           IntfPtr<IqsDelphiParserSettings> settings) {
     if (!settings) RaiseNilParameterError("TqsDelphiParser.ParseUnit", "i_settings");
     settings_ = std::move(settings);
+    askedAcrossUnits_.clear();
+    askedKeys_.clear();
     TLogTask task("Parsing unit: " + fileName);
     std::unique_ptr<TOPascal_Unit> result;
     try {

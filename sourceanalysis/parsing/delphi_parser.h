@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,9 @@ public:
                               TStringList& names) override;
     IntfPtr<Iqs_CharacterSource> GetCharacterSource() override;
     // What the last ParseUnit read besides the unit's own file: the
-    // settings it parsed with, the symbols it tested and the include files
-    // it looked for.
+    // settings it parsed with, the symbols it tested, the include files it
+    // looked for and what it asked of the units parsed before (the source
+    // stamp and the count of problems are the caller's to fill in).
     UnitParseInputs InputsRead();
 
     // Detaches the message sink and the lexer's.
@@ -127,6 +129,8 @@ protected:
 private:
     // Grammar of the unit, uses clauses and the implementation section.
     void RunUnitGrammar(const std::string& fileName);
+    // Keeps the question and its answer, once.
+    void NoteAskedAcrossUnits(AskedAcrossUnits asked);
     void FinishUnit(IqsMethodIsOverloadedInfoprovider* overloadInfo);
     void ReadUsesClause(bool forInterface);
     void ReadImplementationSection();
@@ -231,6 +235,9 @@ private:
     bool inEventsSection_ = false;
     bool packed_ = false;
     std::string lastWord_;
+    // The questions the last ParseUnit asked of other units, each once.
+    std::vector<AskedAcrossUnits> askedAcrossUnits_;
+    std::set<std::string> askedKeys_;
 };
 
 }  // namespace vessaro

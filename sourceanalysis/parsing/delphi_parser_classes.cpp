@@ -403,7 +403,11 @@ void TqsDelphiParser::ReadProperty(TOPascal_ClassOrInterface& type) {
         isEvent = unit_->HasEventType(property.PropertyType);
         if (!isEvent) {
             IntfPtr<IqsEventTypeOracle> oracle = settings_->GetEventTypeOracle();
-            isEvent = oracle && oracle->IsEventType(property.PropertyType);
+            if (oracle) {
+                isEvent = oracle->IsEventType(property.PropertyType);
+                NoteAskedAcrossUnits(
+                    {AskedAcrossUnits::Kind::EventType, property.PropertyType, {}, isEvent ? "1" : "0"});
+            }
         }
     }
     if (isEvent) {
@@ -448,7 +452,10 @@ TOPascal_Property* TqsDelphiParser::FindInheritedProperty(TOPascal_ClassOrInterf
     if (!searcher) return nullptr;
     std::string ownerName;
     std::string lastTypeName;
-    return searcher->FindProperty(isClass, name, typeName, isEvent, ownerName, lastTypeName);
+    TOPascal_Property* found = searcher->FindProperty(isClass, name, typeName, isEvent, ownerName, lastTypeName);
+    NoteAskedAcrossUnits({isClass ? AskedAcrossUnits::Kind::ClassProperty : AskedAcrossUnits::Kind::InterfaceProperty,
+                          typeName, name, InheritedPropertyAnswer(found, isEvent)});
+    return found;
 }
 
 }  // namespace vessaro

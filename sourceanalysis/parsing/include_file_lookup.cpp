@@ -17,10 +17,12 @@ std::string IncludeNameWithExtension(const std::string& written) {
 }
 
 std::string FindIncludeFile(const std::string& written, const std::string& directory, IqsFilenameResolver* resolver) {
-    std::string path = FindFileIgnoringCase(ExpandFileNameRelativeTo(directory, IncludeNameWithExtension(written)));
+    DirectoryListingCache* listings = resolver ? resolver->Listings() : nullptr;
+    std::string path =
+        FindFileIgnoringCase(ExpandFileNameRelativeTo(directory, IncludeNameWithExtension(written)), listings);
     if (path.empty() && resolver) {
         const std::string resolved = resolver->ResolveUnitFileName(written, directory);
-        if (!resolved.empty()) path = FindFileIgnoringCase(resolved);
+        if (!resolved.empty()) path = FindFileIgnoringCase(resolved, listings);
     }
     return path;
 }

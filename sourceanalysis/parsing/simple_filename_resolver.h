@@ -33,6 +33,7 @@ public:
     // 3. Else the file beside the context directory, when there is one.
     // 4. Else the first search directory that holds it; empty when none does.
     std::string ResolveUnitFileName(const std::string& name, const std::string& contextDirectory) override;
+    DirectoryListingCache* Listings() override { return listings_.get(); }
 
     // The search directories, each with a trailing separator.
     const TStringList& SearchDirectories() const { return directories_; }

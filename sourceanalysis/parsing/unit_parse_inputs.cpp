@@ -4,6 +4,7 @@
 
 #include "foundation/base/string_list.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/model/opascal_members.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
 #include "sourceanalysis/parsing/include_file_lookup.h"
 
@@ -27,6 +28,17 @@ std::string ParseSettingsText(IqsDelphiParserSettings& settings) {
            " DocComments=" + Flag(settings.GetDocCommentProcessor() != nullptr);
 }
 
+std::string InheritedPropertyAnswer(const TOPascal_Property* found, bool isEvent) {
+    if (!found) return "none";
+    std::string answer = isEvent ? "event" : "property";
+    for (const std::string* field :
+         {&found->IndexParameters, &found->PropertyType, &found->IndexSpecifier, &found->ReadSpecifier,
+          &found->WriteSpecifier, &found->StoredSpecifier, &found->DefaultValue, &found->ImplementsList})
+        answer += "\n" + *field;
+    answer += std::string("\n") + Flag(found->IsDefaultArrayProperty) + Flag(found->NoDefault);
+    return answer;
+}
+
 bool ParseInputsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings& settings) {
     if (inputs.settings != ParseSettingsText(settings)) return false;
     TStringList defines;
@@ -38,7 +50,30 @@ bool ParseInputsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings
     const IntfPtr<IqsFilenameResolver> resolver = settings.GetFilenameResolver();
     for (const IncludeLookup& include : inputs.includes) {
         if (FindIncludeFile(include.written, include.directory, resolver.get()) != include.path) return false;
-        if (!include.path.empty() && SourceFileSeconds(include.path) != include.seconds) return false;
+        if (!include.path.empty() && SourceFileStamp(include.path) != include.stamp) return false;
+    }
+    return true;
+}
+
+bool AnswersAcrossUnitsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings& settings) {
+    const IntfPtr<IqsPropertySearcher> searcher = settings.GetPropertySearcher();
+    const IntfPtr<IqsEventTypeOracle> oracle = settings.GetEventTypeOracle();
+    for (const AskedAcrossUnits& asked : inputs.asked) {
+        std::string answer;
+        if (asked.kind == AskedAcrossUnits::Kind::EventType) {
+            answer = Flag(oracle && oracle->IsEventType(asked.typeName));
+        } else {
+            bool isEvent = false;
+            std::string ownerName;
+            std::string lastTypeName;
+            const TOPascal_Property* found =
+                searcher ? searcher->FindProperty(asked.kind == AskedAcrossUnits::Kind::ClassProperty,
+                                                  asked.propertyName, asked.typeName, isEvent, ownerName,
+                                                  lastTypeName)
+                         : nullptr;
+            answer = InheritedPropertyAnswer(found, isEvent);
+        }
+        if (answer != asked.answer) return false;
     }
     return true;
 }

@@ -3,7 +3,8 @@
 // at a scratch directory, with the program's providers over tables of the
 // test's own.
 
-#include <sys/time.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -40,9 +41,10 @@ protected:
         SetFileSeconds(path.string(), seconds);
         return path.string();
     }
-    static void SetFileSeconds(const std::string& fileName, std::int64_t seconds) {
-        const timeval times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
-        ASSERT_EQ(::utimes(fileName.c_str(), times), 0) << fileName;
+    static void SetFileSeconds(const std::string& fileName, std::int64_t seconds, long nanoseconds = 0) {
+        const timespec times[2] = {{static_cast<time_t>(seconds), nanoseconds},
+                                   {static_cast<time_t>(seconds), nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, fileName.c_str(), times, 0), 0) << fileName;
     }
 
     ScratchDirectory home_;

@@ -46,7 +46,11 @@ protected:
     // The settings a project's units are parsed with, and what a parse with
     // them that tested no symbol and read no include file gives.
     IqsDelphiParserSettings& Settings() { return *settings_; }
-    UnitParseInputs Inputs() { return {ParseSettingsText(*settings_), {}, {}}; }
+    UnitParseInputs Inputs() {
+        UnitParseInputs inputs;
+        inputs.settings = ParseSettingsText(*settings_);
+        return inputs;
+    }
 
     TQ4RDelphiUnitsDatabase& Database() {
         if (!database_) database_ = IntfPtr<TQ4RDelphiUnitsDatabase>(new TQ4RDelphiUnitsDatabase(*providers_));
@@ -76,7 +80,10 @@ TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     EXPECT_EQ(Table().AsInteger("DelphiVersion"), 7);
     EXPECT_EQ(Table().AsInteger("SourceDateAtParse"), kSourceSeconds);
     EXPECT_TRUE(Table().IsNull("DocComments"));
-    EXPECT_EQ(Table().AsString("ParseInputs"), EncodeParseInputs(Inputs()));
+    // Stored with the stamp of the file as it was when stored.
+    UnitParseInputs stored = Inputs();
+    stored.source = SourceFileStamp(file);
+    EXPECT_EQ(Table().AsString("ParseInputs"), EncodeParseInputs(stored));
     bool found = false;
     const TDateTime parsed = Database().GetParseDate(file, 7, Settings(), found);
     EXPECT_TRUE(found);
@@ -106,7 +113,7 @@ TEST_F(DelphiUnitsDatabase, SameNamedUnitsOfTwoLibrariesAndTwoVersionsStayApart)
     EXPECT_EQ(Table().ReadAllRecords().size(), 3u);
 }
 
-TEST_F(DelphiUnitsDatabase, ASourceNewerThanItsRecordOrGoneIsNotTakenFromTheCache) {
+TEST_F(DelphiUnitsDatabase, ASourceWhoseStampChangedOrThatIsGoneIsNotTakenFromTheCache) {
     const struct {
         const char* name;
         std::function<void(const std::string&)> change;
@@ -114,8 +121,17 @@ TEST_F(DelphiUnitsDatabase, ASourceNewerThanItsRecordOrGoneIsNotTakenFromTheCach
     } cases[] = {
         {"Unchanged", [](const std::string&) {}, true},
         {"Touched", [](const std::string& f) { SetFileSeconds(f, kSourceSeconds); }, true},
-        {"Older", [](const std::string& f) { SetFileSeconds(f, kSourceSeconds - 60); }, true},
+        {"Older", [](const std::string& f) { SetFileSeconds(f, kSourceSeconds - 60); }, false},
         {"Newer", [](const std::string& f) { SetFileSeconds(f, kSourceSeconds + 1); }, false},
+        // A second edit within the second of the first.
+        {"LaterInTheSameSecond", [](const std::string& f) { SetFileSeconds(f, kSourceSeconds, 500000000); },
+         false},
+        {"OtherSizeAtTheSameTime",
+         [](const std::string& f) {
+             std::ofstream(f, std::ios::app) << " ";
+             SetFileSeconds(f, kSourceSeconds);
+         },
+         false},
         {"Deleted", [](const std::string& f) { std::filesystem::remove(f); }, false},
     };
     for (const auto& c : cases) {
@@ -165,6 +181,8 @@ TEST_F(DelphiUnitsDatabase, ARecordIsTakenOnlyWhileWhatItsParseReadStillHolds) {
          false},
         {"IncludeOlder", [](IqsDelphiParserSettings&, const Files& f) { SetFileSeconds(f.include, kSourceSeconds - 60); },
          false},
+        {"IncludeLaterInTheSameSecond",
+         [](IqsDelphiParserSettings&, const Files& f) { SetFileSeconds(f.include, kSourceSeconds, 1); }, false},
         {"IncludeGone", [](IqsDelphiParserSettings&, const Files& f) { std::filesystem::remove(f.include); }, false},
         {"MissingIncludeAppears",
          [](IqsDelphiParserSettings&, const Files& f) { std::ofstream(f.missing) << "{ now here }"; }, false},
@@ -189,9 +207,9 @@ TEST_F(DelphiUnitsDatabase, ARecordIsTakenOnlyWhileWhatItsParseReadStillHolds) {
         const std::string unitDirectory = home_.File("src/" + directory);
         UnitParseInputs inputs = Inputs();
         inputs.symbols = {{"WIN32", true}, {"Extra", false}};
-        inputs.includes = {{unitDirectory, "Shared.inc", files.include, kSourceSeconds},
+        inputs.includes = {{unitDirectory, "Shared.inc", files.include, SourceFileStamp(files.include)},
                            {unitDirectory, "Missing.inc", "", std::nullopt},
-                           {unitDirectory, "Lib.inc", onPath, kSourceSeconds}};
+                           {unitDirectory, "Lib.inc", onPath, SourceFileStamp(onPath)}};
         ASSERT_TRUE(ParseInputsStillHold(inputs, Settings()));
         Database().StoreUnit(files.unit, 7, UnitNamed(c.name).get(), inputs);
 

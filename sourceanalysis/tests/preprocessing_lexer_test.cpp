@@ -270,8 +270,13 @@ TEST(PreprocessingLexer, NotesEachIncludeLookedForWithTheFileFoundAndItsDate) {
     std::vector<std::string> lookups;
     for (const IncludeLookup& include : lexer->Inner()->IncludesLookedFor())
         lookups.push_back(include.directory + "|" + include.written + "|" + include.path + "|" +
-                          (include.seconds ? std::to_string(*include.seconds) : "none"));
-    const auto seconds = [](const std::string& file) { return std::to_string(SourceFileSeconds(file).value()); };
+                          (include.stamp ? std::to_string(include.stamp->nanoseconds) + "/" +
+                                               std::to_string(include.stamp->size)
+                                         : "none"));
+    const auto seconds = [](const std::string& file) {
+        const SourceStamp stamp = SourceFileStamp(file).value();
+        return std::to_string(stamp.nanoseconds) + "/" + std::to_string(stamp.size);
+    };
     EXPECT_EQ(lookups, (std::vector<std::string>{dir.Path() + "/|inc\\defs.inc|" + defs + "|" + seconds(defs),
                                                  dir.Path() + "/Inc/|Nested|" + nested + "|" + seconds(nested),
                                                  dir.Path() + "/|Gone.inc||none"}));

@@ -429,6 +429,80 @@ TEST_F(UnitsInProjectParser, AChangeOfWhatAUnitWasReadFromParsesExactlyTheUnitsT
     }
 }
 
+TEST_F(UnitsInProjectParser, AUnitIsParsedAgainWhenAUsedUnitAnswersItOtherwise) {
+    // Child redeclares an event of Base's class and declares an event of a
+    // type Base declares: what it is depends on Base.
+    const std::string baseText =
+        "type TPing = procedure(Sender: TObject) of object;\n  TDone = procedure of object;\n"
+        "  TBase = class\n  published\n    property OnPing: TPing read FOnPing write FOnPing;\n  end;";
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* parsed;
+        bool pingIsEvent, doneIsEvent;
+    } cases[] = {
+        {"AnInheritedEventBecomesAProperty", "property OnPing: TPing", "property OnPing: Integer",
+         "Base.pas;Child.pas;", false, true},
+        {"AnEventTypeBecomesAnotherType", "TDone = procedure of object", "TDone = Integer", "Base.pas;Child.pas;",
+         true, false},
+        {"SomethingElseOfTheUsedUnit", "TBase = class", "TOther = class end;\n  TBase = class", "Base.pas;", true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = std::string(c.name) + "/";
+        const std::string base = Source(dir + "Base.pas", UnitText("Base", "", baseText));
+        const std::string child =
+            Source(dir + "Child.pas", UnitText("Child", "Base",
+                                               "type TChild = class(TBase)\n  published\n    property OnPing;\n"
+                                               "    property OnDone: TDone read FOnDone;\n  end;"));
+        const IntfPtr<IVessaroProject> project = Project({child, base});
+        ExpectCounts(ParseAll(project.get()), 2, 0, 0);
+        ExpectCounts(ParseAll(project.get()), 0, 2, 0);
+
+        std::string changed = baseText;
+        changed.replace(changed.find(c.from), std::strlen(c.from), c.to);
+        WriteSource(dir + "Base.pas", UnitText("Base", "", changed), kSourceSeconds + 1);
+        const int reparsed = static_cast<int>(std::count(c.parsed, c.parsed + std::strlen(c.parsed), ';'));
+        ExpectCounts(ParseAll(project.get()), reparsed, 2 - reparsed, 0);
+        EXPECT_EQ(reporter->parsed, c.parsed);
+        const TOPascal_Class* type = registry->FindClass("TChild");
+        ASSERT_NE(type, nullptr);
+        for (const auto& [property, event] : {std::pair{"OnPing", c.pingIsEvent}, std::pair{"OnDone", c.doneIsEvent}}) {
+            bool isEvent = !event;
+            EXPECT_NE(type->FindPropertyOrEvent(property, true, isEvent), nullptr) << property;
+            EXPECT_EQ(isEvent, event) << property;
+        }
+        ExpectCounts(ParseAll(project.get()), 0, 2, 0);
+    }
+}
+
+TEST_F(UnitsInProjectParser, ASecondEditWithinTheSameSecondIsSeen) {
+    // The second edit keeps the size and the whole second of the first.
+    const struct {
+        const char* name;
+        bool include;
+    } cases[] = {{"TheSource", false}, {"AnIncludeFile", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = std::string(c.name) + "/";
+        const std::string unitText = "unit A;\ninterface\n{$I Types.inc}\n";
+        const std::string a = Source(dir + "A.pas", unitText + "type TFirst = class end;\nimplementation\nend.\n");
+        const std::string include = Source(dir + "Types.inc", "type TIncA = class end;\n");
+        const IntfPtr<IVessaroProject> project = Project({a});
+        ExpectCounts(ParseAll(project.get()), 1, 0, 0);
+        if (c.include)
+            WriteSource(dir + "Types.inc", "type TIncB = class end;\n", kSourceSeconds);
+        else
+            WriteSource(dir + "A.pas", unitText + "type TOther = class end;\nimplementation\nend.\n", kSourceSeconds);
+        SetFileSeconds(c.include ? include : a, kSourceSeconds, 400000000);
+        ExpectCounts(ParseAll(project.get()), 1, 0, 0);
+        EXPECT_NE(registry->FindClass(c.include ? "TIncB" : "TOther"), nullptr);
+        ExpectCounts(ParseAll(project.get()), 0, 1, 0);
+    }
+}
+
 TEST_F(UnitsInProjectParser, EachDelphiVersionKeepsRecordsOfItsOwn) {
     const std::string a = Source("A.pas", UnitText("A", ""));
     ExpectCounts(ParseAll(Project({a}).get()), 1, 0, 0);

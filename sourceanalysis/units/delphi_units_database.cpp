@@ -26,12 +26,15 @@ TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& provide
 }
 
 bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
-                                            IqsDelphiParserSettings& settings, bool onlyClean) {
-    if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion) ||
-        !CachedSourceIsCurrent(*dataset_.get(), fileName))
+                                            IqsDelphiParserSettings& settings, bool onlyClean,
+                                            UnitParseInputs* inputsRead) {
+    if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion)) return false;
+    std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
+    if (!inputs || inputs->source != SourceFileStamp(fileName) || (onlyClean && inputs->reported != 0) ||
+        !ParseInputsStillHold(*inputs, settings))
         return false;
-    const std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
-    return inputs && (!onlyClean || inputs->reported == 0) && ParseInputsStillHold(*inputs, settings);
+    if (inputsRead) *inputsRead = std::move(*inputs);
+    return true;
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
@@ -43,8 +46,9 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::stri
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std::string& fileName,
                                                                       int delphiVersion,
-                                                                      IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, true)) return nullptr;
+                                                                      IqsDelphiParserSettings& settings,
+                                                                      UnitParseInputs* inputsRead) {
+    if (!LocateCurrent(fileName, delphiVersion, settings, true, inputsRead)) return nullptr;
     return ReadUnit(false);
 }
 
@@ -73,7 +77,9 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
     try {
         SetUnitRecordSourceFields(table, fileName);
         table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
-        table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(inputs)));
+        UnitParseInputs stored = inputs;
+        if (!stored.source) stored.source = SourceFileStamp(fileName);
+        table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(stored)));
         L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
         // Writing does not change the implementation; the filer takes a
         // mutable object for both directions.

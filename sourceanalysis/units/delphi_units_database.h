@@ -1,10 +1,10 @@
 #pragma once
 // The cache of parsed Delphi units: one record per source file and Delphi
 // version in the table "DelphiUnit", holding the unit's model, its
-// implementation bodies and what its parse read besides the file. A record
-// stands for its file only while the file exists and is not newer than the
-// record, and while parsing the file with the caller's settings would read
-// the same (UnitParseInputs). A record also keeps how many warnings and
+// implementation bodies and what its parse read. A record stands for its
+// file only while the file has the stamp (time in nanoseconds and size) it
+// had when parsed, and while parsing the file with the caller's settings
+// would read the same (UnitParseInputs). A record also keeps how many warnings and
 // errors its parse reported: the project parse takes only a unit whose parse
 // reported none (LoadCleanUnit), so that a build over unchanged sources
 // reports what the first one did.
@@ -32,8 +32,9 @@ public:
     virtual std::unique_ptr<TOPascal_Unit> LoadUnit(const std::string& fileName, int delphiVersion,
                                                     bool withImplementation, IqsDelphiParserSettings& settings) = 0;
     // Adds or replaces the file's record for the version, with what the
-    // unit's parse read besides the file; the file must exist. A failure
-    // drops the record's changes and passes on.
+    // unit's parse read (the file's stamp taken now when the inputs have
+    // none); the file must exist. A failure drops the record's changes and
+    // passes on.
     virtual void StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
                            const UnitParseInputs& inputs) = 0;
     virtual std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName,
@@ -43,9 +44,12 @@ public:
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
     // As LoadUnit without implementation, but null also when the unit's
-    // parse reported warnings or errors: such a unit is parsed again.
+    // parse reported warnings or errors: such a unit is parsed again. With
+    // a unit, inputsRead (when given) receives what its parse read, so that
+    // the caller can ask again what it asked of other units.
     virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
-                                                         IqsDelphiParserSettings& settings) = 0;
+                                                         IqsDelphiParserSettings& settings,
+                                                         UnitParseInputs* inputsRead) = 0;
     // Stores between the two reach the disk in batches (a parse of many
     // units writes once every so many units, not once a unit); the last
     // batch when EndStoring is called.
@@ -68,7 +72,8 @@ public:
     TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                            bool& found) override;
     std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
-                                                 IqsDelphiParserSettings& settings) override;
+                                                 IqsDelphiParserSettings& settings,
+                                                 UnitParseInputs* inputsRead) override;
     void BeginStoring() override;
     void EndStoring() override;
 
@@ -78,10 +83,11 @@ public:
 
 private:
     // Locates the record of the file and version, and keeps it only while
-    // the file is not newer and what the parse read still holds (and, when
-    // onlyClean, its parse reported nothing).
+    // the file has the stamp it had when parsed and what the parse read
+    // besides still holds (and, when onlyClean, its parse reported nothing).
+    // inputsRead, when given, receives what the parse read.
     bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
-                       bool onlyClean = false);
+                       bool onlyClean = false, UnitParseInputs* inputsRead = nullptr);
     std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
 
     ProvidedDataset dataset_;

@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "sourceanalysis/units/delphi_units_database.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -18,12 +19,14 @@ TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatab
     if (!project) RaiseNilParameterError("ParseProjectUnits", "i_project");
     TqsProjectUnits result;
     IntfPtr<IqsDelphiParserSettings> settings;
+    // The parse and the loads look in the same directories: each is read once.
+    const auto listings = std::make_shared<DirectoryListingCache>();
     {
         // The parser lives for the parse only; its registry stays.
-        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &cache));
+        IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &cache, listings));
         result.EventTypes = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
         // The units are read back under the settings they were parsed with.
-        settings = MakeProjectParserSettings(*project, messages, parser->Registry()).Full;
+        settings = MakeProjectParserSettings(*project, messages, parser->Registry(), listings).Full;
         result.Counts = parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
     }
     result.Structure = IntfPtr<TQ4RUnitStructure>(new TQ4RUnitStructure);

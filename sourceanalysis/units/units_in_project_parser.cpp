@@ -66,9 +66,11 @@ void AddUnparsableSource(IqsProcessingMessages* messages, const std::string& fil
 
 }  // namespace
 
-TQ4R_UnitsInProjectParser::TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache)
+TQ4R_UnitsInProjectParser::TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache,
+                                                     std::shared_ptr<DirectoryListingCache> listings)
     : project_(project),
       cache_(cache),
+      listings_(std::move(listings)),
       registry_(new TL0UnitsInfo),
       unitFiles_(std::make_unique<TStringList>()) {
     if (!project) RaiseNilParameterError("TQ4R_UnitsInProjectParser.Create", "i_project");
@@ -79,9 +81,9 @@ TQ4R_UnitsInProjectParser::~TQ4R_UnitsInProjectParser() { registry_->ReleaseList
 IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return registry_; }
 
 void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
-    // The source directories are read once for the whole parse.
-    ProjectParserSettings settings = MakeProjectParserSettings(*project_, std::move(messages), registry_,
-                                                               std::make_shared<DirectoryListingCache>());
+    // The source directories are read once for the whole parse (or build).
+    ProjectParserSettings settings = MakeProjectParserSettings(
+        *project_, std::move(messages), registry_, listings_ ? listings_ : std::make_shared<DirectoryListingCache>());
     fullSettings_ = settings.Full;
     usesClauseSettings_ = settings.UsesClauses;
 }
@@ -151,49 +153,63 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
     try {
         // A unit whose source, include files, tested symbols and settings
         // have not changed since it was stored, and whose parse reported no
-        // problem, is taken as it is; its stored uses clause leads to its
-        // dependencies. A unit whose parse reported problems is read again,
-        // so that this build reports them as the first did.
-        if (std::unique_ptr<TOPascal_Unit> cached = cache_->LoadCleanUnit(info.FileName, version, *fullSettings_)) {
+        // problem, is taken as it is once its stored uses clause has led to
+        // its dependencies, if they still answer what its parse asked of
+        // them (an ancestor's property still an event, say). A unit whose
+        // parse reported problems is read again, so that this build reports
+        // them as the first did.
+        UnitParseInputs cachedInputs;
+        std::unique_ptr<TOPascal_Unit> cached =
+            cache_->LoadCleanUnit(info.FileName, version, *fullSettings_, &cachedInputs);
+        bool usesListed = true;
+        if (cached) {
             ParseDependencies(info, cached->InterfaceUses());
-            if (info.State != kUnitDone && KeepsDeclaredUnit(info, *cached)) {
-                AddOutline(info, std::move(cached));
-                ++counts_.FromCache;
+            if (info.State == kUnitDone) return finish();
+            if (AnswersAcrossUnitsStillHold(cachedInputs, *fullSettings_)) {
+                if (KeepsDeclaredUnit(info, *cached)) {
+                    AddOutline(info, std::move(cached));
+                    ++counts_.FromCache;
+                }
+                return finish();
             }
         } else {
-            const bool usesListed = ParseDependencies(info, nullptr);
-            if (info.State != kUnitDone) {
-                const std::optional<std::int64_t> dateBeforeParsing = SourceFileSeconds(info.FileName);
-                UnitParseInputs inputs;
-                const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
-                const int messagesBefore = messages ? messages->Count() : 0;
-                std::unique_ptr<TOPascal_Unit> unit;
-                {
-                    const WarningCount warnings;
-                    unit = ParseFile(info, &inputs);
-                    inputs.reported = warnings.Count() + ProblemsFrom(messages.get(), messagesBefore);
-                }
-                if (!usesListed) ++inputs.reported;
-                if (unit) {
-                    // A source or include file changed while it was read is
-                    // not stored as read, so the next run parses it again.
-                    if (dateBeforeParsing && SourceFileSeconds(info.FileName) == dateBeforeParsing &&
-                        ParseInputsStillHold(inputs, *fullSettings_))
-                        cache_->StoreUnit(info.FileName, version, unit.get(), inputs);
-                    if (KeepsDeclaredUnit(info, *unit)) {
-                        AddOutline(info, std::move(unit));
-                        ++counts_.Parsed;
-                    }
-                } else {
-                    ++counts_.Failed;
-                }
-            }
+            usesListed = ParseDependencies(info, nullptr);
+            if (info.State == kUnitDone) return finish();
         }
+        ParseAndStore(info, usesListed);
     } catch (...) {
         finish();
         throw;
     }
     finish();
+}
+
+void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed) {
+    const std::optional<SourceStamp> stampBeforeParsing = SourceFileStamp(info.FileName);
+    UnitParseInputs inputs;
+    const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
+    const int messagesBefore = messages ? messages->Count() : 0;
+    std::unique_ptr<TOPascal_Unit> unit;
+    {
+        const WarningCount warnings;
+        unit = ParseFile(info, &inputs);
+        inputs.reported = warnings.Count() + ProblemsFrom(messages.get(), messagesBefore);
+    }
+    if (!usesListed) ++inputs.reported;
+    inputs.source = stampBeforeParsing;
+    if (!unit) {
+        ++counts_.Failed;
+        return;
+    }
+    // A source or include file changed while it was read is not stored as
+    // read, so the next run parses it again.
+    if (stampBeforeParsing && SourceFileStamp(info.FileName) == stampBeforeParsing &&
+        ParseInputsStillHold(inputs, *fullSettings_))
+        cache_->StoreUnit(info.FileName, project_->GetDelphiVersion(), unit.get(), inputs);
+    if (KeepsDeclaredUnit(info, *unit)) {
+        AddOutline(info, std::move(unit));
+        ++counts_.Parsed;
+    }
 }
 
 bool TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStringList* usedNames) {
@@ -366,10 +382,12 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std
 
 UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
                                             IntfPtr<IQ4XStatusReporter> statusReporter,
-                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider) {
+                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider,
+                                            std::shared_ptr<DirectoryListingCache> listings) {
     eventTypeProvider = nullptr;
     if (!project) RaiseNilParameterError("ParseUnitsInProject", "i_project");
-    IntfPtr<TQ4R_UnitsInProjectParser> parser(new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase()));
+    IntfPtr<TQ4R_UnitsInProjectParser> parser(
+        new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase(), std::move(listings)));
     eventTypeProvider = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
     return parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
 }

@@ -24,6 +24,7 @@
 
 namespace vessaro {
 
+class DirectoryListingCache;
 class IQ4RDelphiUnitsDatabase;
 class IqsDelphiParserSettings;
 class TL0UnitInfo;
@@ -56,8 +57,11 @@ class TQ4R_UnitsInProjectParser : public TInterfacedObject {
 public:
     // The project must be given. The cache receives the project's parsed
     // units and hands back those for which nothing changed; parsing all
-    // units needs one, parsing one unit uses none.
-    TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache);
+    // units needs one, parsing one unit uses none. The directories are
+    // looked up through the listings given (those of the build), else
+    // through listings of each parse's own.
+    TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache,
+                              std::shared_ptr<DirectoryListingCache> listings = nullptr);
     ~TQ4R_UnitsInProjectParser() override;
 
     // See ParseUnitsInProject.
@@ -72,6 +76,10 @@ private:
     void SetUp(IntfPtr<IqsProcessingMessages> messages);
     void ParseProjectUnit(const std::string& fileName);
     void ParseProjectUnitNow(TL0UnitInfo& info);
+    // Parses the project unit from its source (its dependencies are done)
+    // and stores it, unless something it read changed while it was read.
+    // usesListed: its uses clause could be read beforehand.
+    void ParseAndStore(TL0UnitInfo& info, bool usesListed);
     // usedNames: the interface uses of a unit taken from the cache; null to
     // read them from its source. False when they could not be read (which
     // is logged).
@@ -88,6 +96,7 @@ private:
 
     IntfPtr<IVessaroProject> project_;
     IQ4RDelphiUnitsDatabase* cache_;
+    std::shared_ptr<DirectoryListingCache> listings_;
     IntfPtr<TL0UnitsInfo> registry_;
     std::unique_ptr<TStringList> unitFiles_;
     IntfPtr<IqsDelphiParserSettings> fullSettings_;
@@ -103,10 +112,13 @@ private:
 // progress to the status reporter (which must be given). eventTypeProvider is
 // cleared first and, before parsing starts, set to the registry of the
 // parse; it stays usable after the parse, also after a failed one. A user
-// break between two units raises EQSBreak.
+// break between two units raises EQSBreak. The directories are read through
+// the listings given (the build's, shared with its later look-ups), or
+// through listings of the parse's own when there are none.
 UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
                                             IntfPtr<IQ4XStatusReporter> statusReporter,
-                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider);
+                                            IntfPtr<IqsEventTypeProvider>& eventTypeProvider,
+                                            std::shared_ptr<DirectoryListingCache> listings = nullptr);
 
 // Parses one unit of the project after its interface dependencies, without
 // doc comments and without implementation, and returns it (the caller owns

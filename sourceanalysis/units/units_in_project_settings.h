@@ -28,8 +28,10 @@ struct ProjectParserSettings {
 // project's Delphi version and of the common search path.
 void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list);
 
-// Given listings, the resolver reads each directory once while they live:
-// pass a fresh cache for one parse of the project's units.
+// Given listings, the resolver (and the look-ups of include files through
+// it) reads each directory once while they live: pass one cache for the
+// parse of the project's units and the later loads from the parsed-unit
+// cache of the same build.
 ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
                                                    const IntfPtr<TL0UnitsInfo>& registry,
                                                    std::shared_ptr<DirectoryListingCache> listings = nullptr);

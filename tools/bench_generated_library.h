@@ -1,0 +1,104 @@
+#pragma once
+// The generated library of bench-build: many {$mode delphi} units in one
+// folder, their include files in another, each unit using up to two units
+// before it and deriving its classes from theirs, with events redeclared
+// and doc comments on every declaration.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vessaro::bench {
+
+struct GeneratedLibrary {
+    std::filesystem::path sources;   // the units
+    std::filesystem::path includes;  // their include files
+    std::vector<std::string> units;  // full names, in order
+};
+
+inline std::string GeneratedUnitName(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "GenUnit%03d", n);
+    return name;
+}
+
+// The unit's text; marker goes into the doc comment of its function, so a
+// change of the marker is a change of a doc comment only.
+inline std::string GeneratedUnitText(int n, const std::string& marker = "two numbers") {
+    const std::string unit = GeneratedUnitName(n);
+    const std::string id = std::to_string(n);
+    std::string uses;
+    std::string ancestor = "TObject";
+    if (n > 0) {
+        uses = GeneratedUnitName(n - 1);
+        ancestor = "TGen" + std::to_string(n - 1) + "Item";
+        if (n > 7) uses += ", " + GeneratedUnitName(n / 2);
+    }
+    std::string text = "{ Unit " + id + " of the generated library. }\nunit " + unit +
+                       ";\n\n{$mode delphi}\n{$I GenDefs.inc}\n{$I GenPart" + std::to_string(n % 40) +
+                       ".inc}\n\ninterface\n\n";
+    if (!uses.empty()) text += "uses\n  " + uses + ";\n\n";
+    text += "type\n"
+            "  { Said when a value of unit " + id + " changes. }\n"
+            "  TGen" + id + "Event = procedure(Sender: TObject; Value: Integer) of object;\n\n"
+            "  { A thing of unit " + id + ": holds a value and says when it changes. }\n"
+            "  TGen" + id + "Base = class(" + ancestor + ")\n"
+            "  private\n"
+            "    FValue: Integer;\n"
+            "    FOnChange: TGen" + id + "Event;\n"
+            "    procedure SetValue(AValue: Integer);\n"
+            "  protected\n"
+            "    { Tells of a change. }\n"
+            "    procedure Changed; virtual;\n"
+            "  public\n"
+            "    { Makes a thing with the value given. }\n"
+            "    constructor Create(AValue: Integer);\n"
+            "    { The value twice. }\n"
+            "    function Doubled: Integer;\n"
+            "  published\n"
+            "    { The value. }\n"
+            "    property Value: Integer read FValue write SetValue;\n"
+            "    { Said after the value changed. }\n"
+            "    property OnChange: TGen" + id + "Event read FOnChange write FOnChange;\n"
+            "  end;\n\n"
+            "  { The item of unit " + id + ". }\n"
+            "  TGen" + id + "Item = class(TGen" + id + "Base)\n"
+            "  protected\n"
+            "    procedure Changed; override;\n"
+            "  published\n"
+            "    property OnChange;\n"
+            "  end;\n\n"
+            "{ Adds " + marker + " for unit " + id + ". }\n"
+            "function Gen" + id + "Add(A, B: Integer): Integer;\n\n"
+            "implementation\n\n"
+            "constructor TGen" + id + "Base.Create(AValue: Integer);\nbegin\n  inherited Create;\n  FValue := AValue;\nend;\n\n"
+            "procedure TGen" + id + "Base.SetValue(AValue: Integer);\nbegin\n  if AValue <> FValue then\n  begin\n"
+            "    FValue := AValue;\n    Changed;\n  end;\nend;\n\n"
+            "procedure TGen" + id + "Base.Changed;\nbegin\n  if Assigned(FOnChange) then FOnChange(Self, FValue);\nend;\n\n"
+            "function TGen" + id + "Base.Doubled: Integer;\nbegin\n  Result := FValue * 2;\nend;\n\n"
+            "procedure TGen" + id + "Item.Changed;\nbegin\n  inherited Changed;\nend;\n\n"
+            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B;\nend;\n\nend.\n";
+    return text;
+}
+
+// Writes the library below root: root/src with the units, root/inc with a
+// shared include file and forty more, each included by every fortieth unit.
+inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int units) {
+    GeneratedLibrary library{root / "src", root / "inc", {}};
+    std::filesystem::create_directories(library.sources);
+    std::filesystem::create_directories(library.includes);
+    std::ofstream(library.includes / "GenDefs.inc", std::ios::binary) << "{$DEFINE GEN_LIBRARY}\n";
+    for (int part = 0; part < 40; ++part)
+        std::ofstream(library.includes / ("GenPart" + std::to_string(part) + ".inc"), std::ios::binary)
+            << "{$IFDEF GEN_LIBRARY}\n{$DEFINE GEN_PART" << part << "}\n{$ENDIF}\n";
+    for (int n = 0; n < units; ++n) {
+        const std::filesystem::path file = library.sources / (GeneratedUnitName(n) + ".pas");
+        std::ofstream(file, std::ios::binary) << GeneratedUnitText(n);
+        library.units.push_back(file.string());
+    }
+    return library;
+}
+
+}  // namespace vessaro::bench

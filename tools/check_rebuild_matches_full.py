@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Every rebuild after a change writes the pages a build from scratch of the
+same sources writes, byte for byte: after a member of a parent unit changes
+its kind (an event its descendant in another unit redeclares), a doc comment,
+an include file and a topic file, each edited twice within one second. Then,
+with a duplicate of a generated topic in the topic file, a full build over
+unchanged sources writes no page.
+
+    check_rebuild_matches_full.py VESSARO_TOOL APPDIR SAMPLE SCRATCH
+
+Works on a copy of the sample in SCRATCH (removed first) with its own user
+cache. The build from scratch runs in the same folder (so that the pages
+name the same paths) with the rebuilt state moved aside and a user cache of
+its own, then the rebuilt state comes back as it was.
+"""
+
+import filecmp
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+TOOL, APPDIR, SAMPLE, SCRATCH = sys.argv[1:5]
+PROJECT_DIR = os.path.join(SCRATCH, "project")
+ASIDE = os.path.join(SCRATCH, "aside")
+PROJECT = os.path.join(PROJECT_DIR, "SampleLib.Q4RProject")
+OUTPUT = os.path.join(PROJECT_DIR, "HTML")
+
+
+def sample_files():
+    """The sample's own files, relative to its folder."""
+    names = []
+    for folder, _, files in os.walk(SAMPLE):
+        names += [os.path.relpath(os.path.join(folder, name), SAMPLE) for name in files]
+    return names
+
+
+def build(cache):
+    env = dict(os.environ)
+    for variable, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", cache),
+                             ("XDG_DATA_HOME", "data")):
+        env[variable] = os.path.join(SCRATCH, folder)
+    done = subprocess.run([TOOL, "build", "run", "--appdir", APPDIR, PROJECT, "--output", "HTML"],
+                          capture_output=True, text=True, env=env, timeout=280)
+    if done.returncode != 0:
+        sys.exit(f"build run failed ({done.returncode}):\n{done.stdout}\n{done.stderr}")
+
+
+def differences(left, right):
+    """The files below either folder that the other lacks or holds otherwise."""
+    found = []
+    comparison = filecmp.dircmp(left, right)
+    found += [os.path.join(left, name) for name in comparison.left_only + comparison.right_only]
+    for name in comparison.common_files:
+        if not filecmp.cmp(os.path.join(left, name), os.path.join(right, name), shallow=False):
+            found.append(os.path.join(left, name))
+    for name in comparison.common_dirs:
+        found += differences(os.path.join(left, name), os.path.join(right, name))
+    return found
+
+
+def from_scratch_differences():
+    """Builds the sources as they stand from scratch and compares its output
+    with the rebuilt one; the rebuilt state is put back untouched."""
+    os.rename(PROJECT_DIR, ASIDE)
+    for name in sample_files():
+        os.makedirs(os.path.dirname(os.path.join(PROJECT_DIR, name)), exist_ok=True)
+        shutil.copy2(os.path.join(ASIDE, name), os.path.join(PROJECT_DIR, name))
+    shutil.rmtree(os.path.join(SCRATCH, "fresh-cache"), ignore_errors=True)
+    build("fresh-cache")
+    found = differences(os.path.join(ASIDE, "HTML"), OUTPUT)
+    shutil.rmtree(PROJECT_DIR)
+    os.rename(ASIDE, PROJECT_DIR)
+    return found
+
+
+def edit(relative, old, new, nanoseconds):
+    name = os.path.join(PROJECT_DIR, relative)
+    with open(name, encoding="utf-8", newline="") as f:
+        text = f.read()
+    if old not in text:
+        sys.exit(f"{name} does not hold {old!r}")
+    with open(name, "w", encoding="utf-8", newline="") as f:
+        f.write(text.replace(old, new))
+    os.utime(name, ns=(nanoseconds, nanoseconds))
+
+
+EVENT = "property OnSizeChanged: TSmplSizeChangedEvent read FOnSizeChanged write FOnSizeChanged;"
+PROPERTY = "property OnSizeChanged: Integer read FWidth write FWidth;"
+
+# (what changes, file, [each edit as (old, new)]): the edits of one file
+# are dated within one second.
+CASES = [
+    ("a parent unit's member kind", os.path.join("Source", "SmplBase.pas"), [(EVENT, PROPERTY), (PROPERTY, EVENT)]),
+    ("a doc comment", os.path.join("Source", "SmplShapes.pas"),
+     [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
+    ("an include file", os.path.join("Inc", "SampleLib.inc"),
+     [("SMPL_HAS_INLINE}", "SMPL_HAS_INLINX}"), ("SMPL_HAS_INLINX}", "SMPL_HAS_INLINE}")]),
+    ("a topic file", "SampleLib.topics",
+     [("add shapes, paint.", "add shapes, print."), ("add shapes, print.", "add shapes, plant.")]),
+]
+
+
+def pages_a_full_build_writes():
+    """The pages that a full build over unchanged sources (the project
+    file's time moved on) writes."""
+    pages = os.path.join(OUTPUT, "html")
+    before = {name: os.stat(os.path.join(pages, name)).st_mtime_ns for name in os.listdir(pages)
+              if name.endswith(".htm")}
+    later = os.stat(PROJECT).st_mtime_ns + 2_000_000_000
+    os.utime(PROJECT, ns=(later, later))
+    build("cache")
+    return [name for name in os.listdir(pages)
+            if name.endswith(".htm") and before.get(name) != os.stat(os.path.join(pages, name)).st_mtime_ns]
+
+
+def main():
+    shutil.rmtree(SCRATCH, ignore_errors=True)
+    shutil.copytree(SAMPLE, PROJECT_DIR)
+    build("cache")
+    failures = []
+    for name, relative, edits in CASES:
+        second = int(time.time()) * 1_000_000_000
+        for number, (old, new) in enumerate(edits):
+            edit(relative, old, new, second + (number + 1) * 300_000_000)
+            build("cache")
+            for page in from_scratch_differences():
+                failures.append(f"{name}, edit {number + 1}: {os.path.relpath(page, ASIDE)} differs")
+    second = int(time.time()) * 1_000_000_000
+    edit("SampleLib.topics", "<TopicBook ",
+         '<Topic ID="IDH_Class_TSmplRectangle" Title="Twice"><P>Left out.</P></Topic>\n  <TopicBook ', second)
+    build("cache")
+    for page in pages_a_full_build_writes():
+        failures.append(f"a full build over unchanged sources wrote {page}")
+    for failure in failures:
+        print(failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
