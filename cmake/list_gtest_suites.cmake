@@ -2,6 +2,7 @@
 # adds one test per suite, run as <binary> --gtest_filter=<Suite>.*:
 #   cmake -D TEST_EXECUTABLE=<binary> -D OUTPUT=<file> -D PREFIX=<name>
 #         -D WORKING_DIRECTORY=<dir> -D TEST_ENVIRONMENT=<var=value>
+#         [-D TEST_LABELS=<labels>]
 #         -P list_gtest_suites.cmake
 # Run after each link of the binary (see vessaro_add_test_suites).
 
@@ -18,6 +19,9 @@ endif()
 # Suite lines start in the first column ("Suite." or "Prefix/Suite.  # TypeParam = ..."),
 # test lines are indented.
 string(REGEX MATCHALL "(^|\n)[^ \n][^\n]*" suite_lines "${listing}")
+if(NOT TEST_LABELS)
+  set(TEST_LABELS ${PREFIX})
+endif()
 set(content "# Written by list_gtest_suites.cmake from ${TEST_EXECUTABLE}\n")
 set(count 0)
 foreach(line IN LISTS suite_lines)
@@ -33,7 +37,7 @@ foreach(line IN LISTS suite_lines)
   string(APPEND content
     "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-    " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==] LABELS [==[${PREFIX}]==])\n")
+    " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==] LABELS [==[${TEST_LABELS}]==])\n")
   math(EXPR count "${count} + 1")
 endforeach()
 if(count EQUAL 0)

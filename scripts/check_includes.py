@@ -5,9 +5,10 @@ usage: check_includes.py [ROOT] [--order FILE]
 
 ROOT is the repository (default: the parent of this script's folder); the
 order is read from FILE (default: ROOT/scripts/include_order.txt, which
-explains its form). Prints one line per include that runs up, or per cycle
-between new subfolders, naming the file and line; exits 1 when there is any,
-0 otherwise.
+explains its form). A header of a "qt" folder may be included only from a
+"qt" folder, a program, tools or a test. Prints one line per include that
+runs up or reaches into Qt, or per cycle between new subfolders, naming the
+file and line; exits 1 when there is any, 0 otherwise.
 """
 
 import argparse
@@ -18,6 +19,9 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = ('.cpp', '.h')
 TESTS = 'tests'
+QT = 'qt'
+# Folders besides "qt" ones and tests that may use a "qt" folder's headers.
+QT_USERS = ('program', 'tools')
 
 
 class Order:
@@ -108,10 +112,17 @@ def check(root, order):
             if their_rank > my_rank:
                 problems.append(f'{where} runs up: in {folder or "/"}, {mine} may not include '
                                 f'{theirs} (order: {order.describe(folder)})')
+            elif QT in target_parts and not may_use_qt(parts):
+                problems.append(f'{where} reaches into Qt: a header of a qt folder is included only '
+                                f'from a qt folder, a program, tools or a test')
             elif their_rank == my_rank and (my_star or their_star):
                 star_edges.setdefault((folder, mine, theirs), where)
     problems.extend(cycles(star_edges))
     return problems
+
+
+def may_use_qt(parts):
+    return any(part in (QT, TESTS) or part in QT_USERS for part in parts)
 
 
 def cycles(edges):

@@ -65,6 +65,36 @@ DialogResult HeadlessUserInterfaceHost::MessageBox(DialogKind kind, const std::s
     return result;
 }
 
+bool UserInterfaceHost::InputBox(const std::string&, const std::string&, std::string&) { return false; }
+bool UserInterfaceHost::OpenFileDialog(const FileDialogRequest&, std::string&) { return false; }
+bool UserInterfaceHost::SaveFileDialog(const FileDialogRequest&, std::string&) { return false; }
+bool UserInterfaceHost::FolderDialog(const std::string&, const std::string&, std::string&) { return false; }
+
+bool HeadlessUserInterfaceHost::Accept(const std::string& text, const std::string& value, bool needsValue) {
+    const bool accepted = answer_ == HeadlessAnswer::Affirmative && (!needsValue || !value.empty());
+    shown_.push_back(text);
+    const std::string line = text + (accepted ? " [answered \"" + value + "\"]" : " [answered Cancel]");
+    Logger().LogHint(line);
+    if (out_) *out_ << "Question: " << line << '\n';
+    return accepted;
+}
+
+bool HeadlessUserInterfaceHost::InputBox(const std::string&, const std::string& prompt, std::string& value) {
+    return Accept(prompt, value, false);
+}
+
+bool HeadlessUserInterfaceHost::OpenFileDialog(const FileDialogRequest& request, std::string& fileName) {
+    return Accept(request.title, fileName, true);
+}
+
+bool HeadlessUserInterfaceHost::SaveFileDialog(const FileDialogRequest& request, std::string& fileName) {
+    return Accept(request.title, fileName, true);
+}
+
+bool HeadlessUserInterfaceHost::FolderDialog(const std::string& caption, const std::string&, std::string& folder) {
+    return Accept(caption, folder, true);
+}
+
 HeadlessUserInterfaceHost& HeadlessHost() {
     static HeadlessUserInterfaceHost host;
     return host;

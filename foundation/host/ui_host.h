@@ -26,6 +26,16 @@ public:
     virtual void Restore() = 0;
 };
 
+// What a file dialog starts with: its title, its filter
+// ("title|patterns|title|patterns...", patterns separated by ";"), the
+// 1-based filter chosen, and the file name (or folder) first shown.
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;
+    int filterIndex = 1;
+    std::string fileName;
+};
+
 class UserInterfaceHost {
 public:
     virtual ~UserInterfaceHost() = default;
@@ -37,6 +47,14 @@ public:
     // Takes one pending event of that number for that window out of the queue;
     // true when one was removed.
     virtual bool RemovePendingMessage(std::uintptr_t window, unsigned message) = 0;
+
+    // The dialogs below answer true when the user accepted, with the
+    // answer in value, fileName or folder (which come in as the text first
+    // shown). A host without dialogs answers false: nothing was chosen.
+    virtual bool InputBox(const std::string& caption, const std::string& prompt, std::string& value);
+    virtual bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName);
+    virtual bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName);
+    virtual bool FolderDialog(const std::string& caption, const std::string& message, std::string& folder);
 };
 
 // How the headless host answers a question.
@@ -51,6 +69,13 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     void ProcessMessages() override {}
     bool RemovePendingMessage(std::uintptr_t, unsigned) override { return false; }
+    // Affirmative accepts the text first shown (a file or folder dialog only
+    // when there is one); the other answers cancel. The prompt is recorded
+    // as shown.
+    bool InputBox(const std::string& caption, const std::string& prompt, std::string& value) override;
+    bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) override;
+    bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName) override;
+    bool FolderDialog(const std::string& caption, const std::string& message, std::string& folder) override;
 
     void SetAnswer(HeadlessAnswer answer) { answer_ = answer; }
     HeadlessAnswer Answer() const { return answer_; }
@@ -63,6 +88,8 @@ public:
     const std::vector<std::string>& Shown() const { return shown_; }
 
 private:
+    bool Accept(const std::string& text, const std::string& value, bool needsValue);
+
     HeadlessAnswer answer_ = HeadlessAnswer::Affirmative;
     std::ostream* out_;
     bool busy_ = false;

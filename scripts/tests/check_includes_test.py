@@ -25,7 +25,8 @@ class CheckIncludes(unittest.TestCase):
                        'foundation/tests/scratch_directory.h', 'framework/components/services.h',
                        'sourceanalysis/parsing/delphi_parser.h', 'objectmodel/object_models.h',
                        'objectmodel/ocl/ocl_types.h', 'project/vessaro_project.h',
-                       'output/templato/templato_engine.h']:
+                       'output/templato/templato_engine.h', 'foundation/qt/qt_host.h',
+                       'framework/qt/text_control.h']:
             self.write(header, '#pragma once\n')
 
     def write(self, path, text):
@@ -70,6 +71,33 @@ class CheckIncludes(unittest.TestCase):
                 code, out = self.run_check()
                 self.assertEqual(code, 1)
                 self.assertIn(f'{path}:2: {include} runs up: {reason}', out)
+                os.remove(os.path.join(self.root, path))
+
+    def test_qt_headers_are_used_only_by_qt_folders_programs_tools_and_tests(self):
+        for path in ['framework/qt/text_control.cpp', 'project/qt/project_window.cpp',
+                     'foundation/qt/tests/qt_host_test.cpp', 'mainwindow/program/vessaro.cpp',
+                     'tools/screens.cpp', 'framework/tests/messages_test.cpp']:
+            self.write(path, '#include "foundation/qt/qt_host.h"\n')
+        self.write('framework/qt/message_grid_window.cpp', '#include "framework/qt/text_control.h"\n')
+        self.assertEqual(self.run_check(), (0, ''))
+        cases = [
+            ('foundation/host/ui_host.cpp', '#include "foundation/qt/qt_host.h"',
+             'runs up: in foundation, host may not include qt'),
+            ('foundation/foundation.cpp', '#include "foundation/qt/qt_host.h"',
+             'runs up: in foundation, . may not include qt'),
+            ('framework/messages/message_grid.cpp', '#include "foundation/qt/qt_host.h"',
+             'reaches into Qt'),
+            ('project/vessaro_project.cpp', '#include "framework/qt/text_control.h"',
+             'reaches into Qt'),
+            ('framework/qt/text_control.cpp', '#include "project/qt/project_window.h"',
+             'runs up: in /, framework may not include project'),
+        ]
+        for path, include, reason in cases:
+            with self.subTest(path=path, include=include):
+                self.write(path, include + '\n')
+                code, out = self.run_check()
+                self.assertEqual(code, 1)
+                self.assertIn(f'{path}:1: {include} {reason}', out)
                 os.remove(os.path.join(self.root, path))
 
     def test_new_subfolders_use_lower_layers_without_an_order_line(self):

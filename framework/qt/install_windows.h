@@ -1,0 +1,10 @@
+#pragma once
+// Installs the framework's windows into its install points: the retry
+// window's runner of the error viewer. Called by the programs and
+// vessaro-screens after InstallFoundationWindows.
+
+namespace vessaro {
+
+void InstallFrameworkWindows();
+
+}  // namespace vessaro

@@ -1,0 +1,161 @@
+// vessaro-screens: builds each window over a small fixture, lets it paint
+// and writes DIR/NAME.png, so whoever changes a window can look at it.
+//   vessaro-screens DIR [NAME...]   the windows named, or all
+//   vessaro-screens --list          names the windows
+//   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/qt/application.h"
+#include "foundation/qt/qt_host.h"
+#include "framework/messages/error_viewer.h"
+#include "framework/messages/message_highlighters.h"
+#include "framework/qt/install_windows.h"
+#include "framework/qt/message_grid_widget.h"
+#include "framework/qt/retry_window.h"
+#include "framework/qt/sample_messages.h"
+#include "framework/qt/text_control.h"
+
+using namespace vessaro;
+
+namespace {
+
+void LetPaint(QWidget& widget) {
+    widget.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool Save(QWidget& widget, const QString& file) {
+    LetPaint(widget);
+    return widget.grab().save(file, "PNG");
+}
+
+bool MessageGrid(const QString& file) {
+    IntfPtr<TqsExpressMessageGrid> grid(new TqsExpressMessageGrid);
+    grid->ShowMessages(SampleTopicMessages(IntfPtr<IqsSourceInfo>(new TqsSourceInfo("shape.xml", false, "", true))));
+    TMessageGridWidget widget(*grid);
+    widget.resize(640, 160);
+    return Save(widget, file);
+}
+
+// A controller that can save and retry, so the window shows both enabled.
+struct SampleController : TInterfacedObject, IqsSaveAndRetryController {
+    void SaveText(const std::string&) override {}
+    void Retry(IntfPtr<IqsSourceInfo>, const std::string&, IntfPtr<IInterface>&, int&,
+               IntfPtr<IqsProcessingMessages>&) override {}
+    bool CanSave() override { return true; }
+    bool CanRetry() override { return true; }
+    std::string GetFileName() override { return "shape.xml"; }
+    bool PromptSaveOnClose() override { return false; }
+};
+
+// The retry window as the error viewer shows it, over a file with errors:
+// the picture is taken inside its modal loop, then it is closed.
+bool RetryWindowPicture(const QString& file) {
+    QTemporaryDir dir;
+    const std::string topic = dir.filePath(QStringLiteral("shape.xml")).toStdString();
+    if (FILE* f = std::fopen(topic.c_str(), "wb")) {
+        const std::string text = SampleTopicText();
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    IntfPtr<TqsSyntaxMemoMessageViewer> viewer(new TqsSyntaxMemoMessageViewer(std::make_shared<TQtRetryWindowRunner>()));
+    viewer->SetController(IntfPtr<IqsSaveAndRetryController>(new SampleController));
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = dynamic_cast<TRetryDialog*>(QApplication::activeModalWidget())) {
+            saved = Save(*dialog, file);
+            dialog->done(0);
+        }
+    });
+    viewer->ShowMessages(SampleTopicMessages(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(topic, true, "", true))));
+    return saved;
+}
+
+struct Screen {
+    const char* name;
+    std::function<bool(const QString&)> write;
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"message_grid", MessageGrid},
+        {"retry_window", RetryWindowPicture},
+    };
+    return screens;
+}
+
+// Whether the picture has more than one colour.
+bool Painted(const QImage& image) {
+    if (image.isNull()) return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+int Check(const QString& dir) {
+    int failures = 0;
+    for (const Screen& screen : Screens()) {
+        const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");
+        if (!Painted(QImage(file))) {
+            std::fprintf(stderr, "%s: missing, unreadable or of one colour\n", file.toLocal8Bit().constData());
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--list") {
+        for (const Screen& screen : Screens()) std::printf("%s\n", screen.name);
+        return 0;
+    }
+    if (argc < 2 || (first == "--check" && argc != 3)) {
+        std::fprintf(stderr, "usage: vessaro-screens DIR [NAME...] | --list | --check DIR\n");
+        return 2;
+    }
+    if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]));
+
+    auto application = MakeApplication(argc, argv);
+    InstallFoundationWindows();
+    InstallFrameworkWindows();
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot make the directory %s\n", argv[1]);
+        return 1;
+    }
+    std::vector<std::string> wanted(argv + 2, argv + argc);
+    int failures = 0;
+    for (const std::string& name : wanted) {
+        bool known = false;
+        for (const Screen& screen : Screens()) known = known || name == screen.name;
+        if (!known) {
+            std::fprintf(stderr, "unknown window %s (--list names them)\n", name.c_str());
+            ++failures;
+        }
+    }
+    for (const Screen& screen : Screens()) {
+        if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), screen.name) == wanted.end()) continue;
+        const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");
+        if (!screen.write(file)) {
+            std::fprintf(stderr, "%s: not written\n", file.toLocal8Bit().constData());
+            ++failures;
+        }
+    }
+    ReleaseErrorViewer();
+    return failures ? 1 : 0;
+}
