@@ -8,10 +8,9 @@ namespace vessaro {
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-const std::string& OneLineValue(const std::string& value, std::string_view what) {
-    if (!HoldsLineBreak(value)) return value;
+std::string ShowLineBreaks(std::string_view text) {
     std::string shown;
-    for (const char c : value) {
+    for (const char c : text) {
         if (c == '\r')
             shown += "\\r";
         else if (c == '\n')
@@ -19,7 +18,12 @@ const std::string& OneLineValue(const std::string& value, std::string_view what)
         else
             shown += c;
     }
-    throw Exception(std::string(what) + " holds a line break: \"" + shown + "\".");
+    return shown;
+}
+
+const std::string& OneLineValue(const std::string& value, std::string_view what) {
+    if (!HoldsLineBreak(value)) return value;
+    throw Exception(std::string(what) + " holds a line break: \"" + ShowLineBreaks(value) + "\".");
 }
 
 }  // namespace vessaro

@@ -12,6 +12,9 @@ namespace vessaro {
 // True when text holds a CR or an LF.
 bool HoldsLineBreak(std::string_view text);
 
+// The text with each CR shown as "\r" and each LF as "\n".
+std::string ShowLineBreaks(std::string_view text);
+
 // The value itself; raises an Exception "<what> holds a line break: "..."."
 // when it holds one, the value shown with its CR and LF as "\r" and "\n".
 // what names the value and where it belongs ("The property \"Title\" of the

@@ -1,5 +1,6 @@
 #include "output/templato/templato_lexeme_listing.h"
 
+#include "foundation/base/line_values.h"
 #include "output/templato/templato_lexemes.h"
 
 namespace vessaro {
@@ -9,19 +10,6 @@ namespace {
 template <class T>
 bool Is(const TqsLexeme& lexeme) {
     return dynamic_cast<const T*>(&lexeme) != nullptr;
-}
-
-std::string ShowLineBreaks(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        if (c == '\r')
-            shown += "\\r";
-        else if (c == '\n')
-            shown += "\\n";
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 }  // namespace

@@ -11,32 +11,19 @@
 #include <string>
 
 #include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/tests/cache_table_test_support.h"
 #include "sourceanalysis/cache/cache_table.h"
 #include "sourceanalysis/cache/cache_table_definitions.h"
 
 using namespace vessaro;
 using vessaro::testing_support::ScratchDirectory;
+using vessaro::testing_support::OpenUnitTable;
+using vessaro::testing_support::PostUnit;
 
 namespace {
 
-std::unique_ptr<CacheTable> OpenTable(const ScratchDirectory& dir) {
-    auto table = std::make_unique<CacheTable>();
-    table->SetDirectory(dir.Path());
-    table->SetTableName("DelphiUnit.dat");
-    table->Open();
-    return table;
-}
-
-void PostUnit(CacheTable& table, const std::string& name) {
-    table.Append();
-    table.SetValue("Unitname", TqsSqliteValue::Text(name));
-    table.SetValue("Filename", TqsSqliteValue::Text("/lib/" + name + ".pas"));
-    table.SetValue("DelphiVersion", TqsSqliteValue::Integer(7));
-    table.Post();
-}
-
 size_t RecordsSeenByAnotherConnection(const ScratchDirectory& dir) {
-    return OpenTable(dir)->ReadAllRecords().size();
+    return OpenUnitTable(dir)->ReadAllRecords().size();
 }
 
 TEST(CacheTableBatch, PostsReachOtherConnectionsWhenTheBatchEnds) {
@@ -49,7 +36,7 @@ TEST(CacheTableBatch, PostsReachOtherConnectionsWhenTheBatchEnds) {
                           Case{"destroyed", [](std::unique_ptr<CacheTable>& t) { t.reset(); }}}) {
         ScratchDirectory dir;
         CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
-        std::unique_ptr<CacheTable> table = OpenTable(dir);
+        std::unique_ptr<CacheTable> table = OpenUnitTable(dir);
         table->BeginBatch();
         PostUnit(*table, "Utils");
         PostUnit(*table, "Forms");
@@ -63,7 +50,7 @@ TEST(CacheTableBatch, PostsReachOtherConnectionsWhenTheBatchEnds) {
 TEST(CacheTableBatch, AfterTheBatchEachPostIsWrittenAtOnce) {
     ScratchDirectory dir;
     CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    std::unique_ptr<CacheTable> table = OpenTable(dir);
+    std::unique_ptr<CacheTable> table = OpenUnitTable(dir);
     table->BeginBatch();
     table->EndBatch();
     table->EndBatch();
@@ -121,7 +108,7 @@ TEST(CacheTableBatch, LocateFindsTheBatchsPostsAsIfWritten) {
     };
     ScratchDirectory dir;
     CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    std::unique_ptr<CacheTable> table = OpenTable(dir);
+    std::unique_ptr<CacheTable> table = OpenUnitTable(dir);
     PostUnit(*table, "Utils");
     table->Edit();
     setDate(*table, 1);

@@ -9,37 +9,24 @@
 #include <string>
 
 #include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/tests/cache_table_test_support.h"
 #include "platform/sqlite_table.h"
 #include "sourceanalysis/cache/cache_table.h"
 #include "sourceanalysis/cache/cache_table_definitions.h"
 
 using namespace vessaro;
 using vessaro::testing_support::ScratchDirectory;
+using vessaro::testing_support::OpenUnitTable;
+using vessaro::testing_support::PostUnit;
 
 namespace {
-
-std::unique_ptr<CacheTable> OpenTable(const ScratchDirectory& dir) {
-    auto table = std::make_unique<CacheTable>();
-    table->SetDirectory(dir.Path());
-    table->SetTableName("DelphiUnit.dat");
-    table->Open();
-    return table;
-}
-
-void PostUnit(CacheTable& table, const std::string& name) {
-    table.Append();
-    table.SetValue("Unitname", TqsSqliteValue::Text(name));
-    table.SetValue("Filename", TqsSqliteValue::Text("/lib/" + name + ".pas"));
-    table.SetValue("DelphiVersion", TqsSqliteValue::Integer(7));
-    table.Post();
-}
 
 // Another process's write: it would wait for a lock the batch held, and
 // fail once the wait ran out.
 TEST(CacheTableSharing, ABatchLeavesTheFileFreeForOtherWritersBetweenItsPosts) {
     ScratchDirectory dir;
     CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    std::unique_ptr<CacheTable> parse = OpenTable(dir);
+    std::unique_ptr<CacheTable> parse = OpenUnitTable(dir);
     parse->BeginBatch();
     PostUnit(*parse, "Utils");
     ASSERT_TRUE(parse->LocateUnit("Utils", "/lib/Utils.pas", 7));
@@ -54,7 +41,7 @@ TEST(CacheTableSharing, ABatchLeavesTheFileFreeForOtherWritersBetweenItsPosts) {
     other.Execute("COMMIT");
 
     parse->EndBatch();
-    EXPECT_EQ(OpenTable(dir)->ReadAllRecords().size(), 2u);
+    EXPECT_EQ(OpenUnitTable(dir)->ReadAllRecords().size(), 2u);
     ASSERT_TRUE(parse->LocateUnit("utils", "/lib/Utils.pas", 7));
     EXPECT_EQ(parse->AsInteger("ParseDate"), 5);
 }
@@ -63,21 +50,21 @@ TEST(CacheTableSharing, MakingATableFileAgainKeepsOneAnotherMadeAtTheVersion) {
     ScratchDirectory dir;
     const std::string file = dir.File("DelphiUnit.dat");
     CreateCacheTableFile(file, DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    PostUnit(*OpenTable(dir), "Utils");
+    PostUnit(*OpenUnitTable(dir), "Utils");
     CreateCacheTableFile(file, DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    EXPECT_EQ(OpenTable(dir)->ReadAllRecords().size(), 1u);
+    EXPECT_EQ(OpenUnitTable(dir)->ReadAllRecords().size(), 1u);
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     CreateCacheTableFile(file, DelphiUnitTableDef(), {kDelphiUnitTableVersion.major, 0});
-    EXPECT_EQ(OpenTable(dir)->ReadAllRecords().size(), 0u);
-    EXPECT_EQ(OpenTable(dir)->UserVersion().Encoded(), (TableVersion{kDelphiUnitTableVersion.major, 0}.Encoded()));
+    EXPECT_EQ(OpenUnitTable(dir)->ReadAllRecords().size(), 0u);
+    EXPECT_EQ(OpenUnitTable(dir)->UserVersion().Encoded(), (TableVersion{kDelphiUnitTableVersion.major, 0}.Encoded()));
 }
 
 TEST(CacheTableSharing, AFileThatIsNoDatabaseIsMadeAnew) {
     ScratchDirectory dir;
     dir.Write("DelphiUnit.dat", std::string(4096, 'x'));
     CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
-    EXPECT_EQ(OpenTable(dir)->UserVersion().Encoded(), kDelphiUnitTableVersion.Encoded());
+    EXPECT_EQ(OpenUnitTable(dir)->UserVersion().Encoded(), kDelphiUnitTableVersion.Encoded());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
