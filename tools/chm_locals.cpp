@@ -111,7 +111,7 @@ int CheckLocalsAgainstHelpFile(const std::string& directory, const std::string& 
             const std::vector<std::string> names = AttributeValues(tag, {"name"});
             if (names.empty() || !SameText(names[0], "Local")) continue;
             const std::vector<std::string> values = AttributeValues(tag, {"value"});
-            if (values.empty()) continue;
+            if (values.empty() || IsExternal(values[0])) continue;
             ++locals;
             if (held.count(LowerCase(LinkedFile(values[0])))) continue;
             ++missing;
