@@ -2,7 +2,9 @@
 """Every rebuild after a change writes the pages a build from scratch of the
 same sources writes, byte for byte: after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a doc comment,
-an include file and a topic file, each edited twice within one second. Then,
+an include file, a unit-doc file and a topic file, each edited twice within
+one second (the unit-doc file, which the sample lacks, is added to the copy
+first). Then,
 with a duplicate of a generated topic in the topic file, a full build over
 unchanged sources writes no page.
 
@@ -26,11 +28,15 @@ PROJECT_DIR = os.path.join(SCRATCH, "project")
 ASIDE = os.path.join(SCRATCH, "aside")
 PROJECT = os.path.join(PROJECT_DIR, "SampleLib.Q4RProject")
 OUTPUT = os.path.join(PROJECT_DIR, "HTML")
+UNIT_DOC = os.path.join("UnitDocs", "SmplShapes.UnitDoc")
+UNIT_DOC_TEXT = ('<!DOCTYPE QSUnitDoc>\n<QSUnitDoc ExplicitSummary="true">\n'
+                 "<Summary>Shapes as the unit doc tells.</Summary>\n</QSUnitDoc>\n")
 
 
-def sample_files():
-    """The sample's own files, relative to its folder."""
-    names = []
+def project_files():
+    """The sample's own files and the added unit-doc file, relative to the
+    project's folder."""
+    names = [UNIT_DOC]
     for folder, _, files in os.walk(SAMPLE):
         names += [os.path.relpath(os.path.join(folder, name), SAMPLE) for name in files]
     return names
@@ -64,7 +70,7 @@ def from_scratch_differences():
     """Builds the sources as they stand from scratch and compares its output
     with the rebuilt one; the rebuilt state is put back untouched."""
     os.rename(PROJECT_DIR, ASIDE)
-    for name in sample_files():
+    for name in project_files():
         os.makedirs(os.path.dirname(os.path.join(PROJECT_DIR, name)), exist_ok=True)
         shutil.copy2(os.path.join(ASIDE, name), os.path.join(PROJECT_DIR, name))
     shutil.rmtree(os.path.join(SCRATCH, "fresh-cache"), ignore_errors=True)
@@ -97,6 +103,8 @@ CASES = [
      [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
     ("an include file", os.path.join("Inc", "SampleLib.inc"),
      [("SMPL_HAS_INLINE}", "SMPL_HAS_INLINX}"), ("SMPL_HAS_INLINX}", "SMPL_HAS_INLINE}")]),
+    ("a unit-doc file", UNIT_DOC,
+     [("as the unit doc tells", "as the unit doc shows"), ("as the unit doc shows", "as the unit doc hints")]),
     ("a topic file", "SampleLib.topics",
      [("add shapes, paint.", "add shapes, print."), ("add shapes, print.", "add shapes, plant.")]),
 ]
@@ -118,6 +126,9 @@ def pages_a_full_build_writes():
 def main():
     shutil.rmtree(SCRATCH, ignore_errors=True)
     shutil.copytree(SAMPLE, PROJECT_DIR)
+    os.makedirs(os.path.join(PROJECT_DIR, "UnitDocs"))
+    with open(os.path.join(PROJECT_DIR, UNIT_DOC), "w", encoding="utf-8", newline="") as f:
+        f.write(UNIT_DOC_TEXT)
     build("cache")
     failures = []
     for name, relative, edits in CASES:

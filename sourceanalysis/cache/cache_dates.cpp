@@ -4,9 +4,9 @@
 
 #include <ctime>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
-#include "sourceanalysis/cache/cache_table.h"
 
 namespace vessaro {
 
@@ -35,10 +35,5 @@ std::int64_t SourceFileSecondsOrRaise(const std::string& fileName) {
 std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 TDateTime CacheSecondsToDateTime(std::int64_t seconds) { return UnixTimeToDateTime(static_cast<std::time_t>(seconds)); }
-
-bool CachedSourceIsCurrent(const CacheTable& table, const std::string& fileName) {
-    const std::optional<std::int64_t> source = SourceFileSeconds(fileName);
-    return source && !table.IsNull("SourceDateAtParse") && *source <= table.AsInteger("SourceDateAtParse");
-}
 
 }  // namespace vessaro

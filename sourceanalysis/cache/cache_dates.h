@@ -1,5 +1,5 @@
 #pragma once
-// The dates of the parsed-unit cache: whole seconds since 1970-01-01 UTC, so
+// The dates of the unit caches: whole seconds since 1970-01-01 UTC, so
 // a record compares with its source file exactly, whatever the time zone;
 // and the stamp of a file (nanoseconds and size) that tells a second edit
 // within the same second.
@@ -11,8 +11,6 @@
 #include "foundation/files/file_dates.h"
 
 namespace vessaro {
-
-class CacheTable;
 
 // A regular file as a record compares it: its modification time in
 // nanoseconds since 1970 and its size.
@@ -32,9 +30,5 @@ std::optional<std::int64_t> SourceFileSeconds(const std::string& fileName);
 std::int64_t SourceFileSecondsOrRaise(const std::string& fileName);
 std::int64_t NowSeconds();
 TDateTime CacheSecondsToDateTime(std::int64_t seconds);
-
-// The current record of the table may stand for the file: the file exists
-// and is not newer than the record's SourceDateAtParse.
-bool CachedSourceIsCurrent(const CacheTable& table, const std::string& fileName);
 
 }  // namespace vessaro

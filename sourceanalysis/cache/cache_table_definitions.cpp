@@ -127,7 +127,9 @@ const CacheTableDef& BinaryUnitDocTableDef() {
                                               {"Filename", Type::Memo, 0, true},
                                               {"ParseDate", Type::DateTime, 0, false},
                                               {"SourceDateAtParse", Type::DateTime, 0, false},
-                                              {"Content", Type::Blob, 0, false}}};
+                                              {"Content", Type::Blob, 0, false},
+                                              {"SourceNanoseconds", Type::Integer, 0, false},
+                                              {"SourceSize", Type::Integer, 0, false}}};
     return definition;
 }
 

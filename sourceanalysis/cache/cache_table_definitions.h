@@ -23,6 +23,9 @@ inline constexpr TableVersion kCacheTablesVersion{2, 0};
 // The units table: 2.1 added ParseInputs, what each unit's parse read
 // besides its own file; a table of 2.0 is recreated.
 inline constexpr TableVersion kDelphiUnitTableVersion{2, 1};
+// The unit-docs table: 2.1 added SourceNanoseconds and SourceSize, the
+// stamp of the file a record was read from; a table of 2.0 is recreated.
+inline constexpr TableVersion kBinaryUnitDocTableVersion{2, 1};
 
 // Date-times are whole seconds since 1970-01-01 UTC.
 enum class CacheFieldType : std::uint8_t { AutoIncrement, String, Memo, SmallInt, Integer, DateTime, Blob };

@@ -3,7 +3,7 @@
 // "DelphiUnit" and "MergedDoc" in the global cache directory of the
 // settings, "MergedLibraries" in the external-libraries directory and one
 // table per external library in its subdirectory "libs". Each carries the
-// user version 2.0, but "DelphiUnit", which carries 2.1.
+// user version 2.0, but "DelphiUnit" and "BinaryUnitDoc", which carry 2.1.
 
 #include <string>
 
@@ -49,7 +49,7 @@ protected:
 class TqsBinaryUnitDocsTableProvider : public TqsGlobalCacheTableProviderBase {
 public:
     explicit TqsBinaryUnitDocsTableProvider(TdmCacheTables& tables, std::string name = "BinaryUnitDoc")
-        : TqsGlobalCacheTableProviderBase(std::move(name), tables) {}
+        : TqsGlobalCacheTableProviderBase(std::move(name), tables, kBinaryUnitDocTableVersion) {}
 
     std::string_view ClassName() const override { return "TqsBinaryUnitDocsTableProvider"; }
     CacheTable* InternalGetDataset() override { return &tables_.tblBinaryUnitDoc; }

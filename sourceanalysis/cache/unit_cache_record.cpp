@@ -6,11 +6,26 @@
 
 namespace vessaro {
 
+namespace {
+constexpr const char* kNanosecondsField = "SourceNanoseconds";
+constexpr const char* kSizeField = "SourceSize";
+}  // namespace
+
 void SetUnitRecordSourceFields(CacheTable& table, const std::string& fileName) {
     table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(SourceFileSecondsOrRaise(fileName)));
     table.SetValue("Filename", TqsSqliteValue::Text(fileName));
     table.SetValue("Unitname", TqsSqliteValue::Text(ExtractFileNameOnly(fileName)));
     table.SetValue("ParseDate", TqsSqliteValue::Integer(NowSeconds()));
+}
+
+void SetUnitRecordSourceStamp(CacheTable& table, const SourceStamp& stamp) {
+    table.SetValue(kNanosecondsField, TqsSqliteValue::Integer(stamp.nanoseconds));
+    table.SetValue(kSizeField, TqsSqliteValue::Integer(stamp.size));
+}
+
+bool UnitRecordHasSourceStamp(const CacheTable& table, const SourceStamp& stamp) {
+    if (table.IsNull(kNanosecondsField) || table.IsNull(kSizeField)) return false;
+    return SourceStamp{table.AsInteger(kNanosecondsField), table.AsInteger(kSizeField)} == stamp;
 }
 
 }  // namespace vessaro

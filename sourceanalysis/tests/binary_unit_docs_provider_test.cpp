@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,23 +52,53 @@ protected:
     IntfPtr<TQ4RBinaryUnitDocsProvider> provider_;
 };
 
-TEST_F(BinaryUnitDocsProvider, AFileIsReadAgainOnlyWhenNewerOrForced) {
-    const std::string file = WriteUnitDoc("Shapes.UnitDoc", "First.", kFileSeconds);
-    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
-    // Same date, new text: the cached form answers, so nothing was read.
-    WriteUnitDoc("Shapes.UnitDoc", "Second.", kFileSeconds);
-    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
-    EXPECT_EQ(SummaryOf(file, true), "ttSummary=Second.;");
-    WriteUnitDoc("Shapes.UnitDoc", "Third.", kFileSeconds + 1);
-    EXPECT_EQ(SummaryOf(file, false), "ttSummary=Third.;");
-    WriteUnitDoc("Shapes.UnitDoc", "Fourth.", kFileSeconds + 1);
-    EXPECT_EQ(SummaryOf(file, false), "ttSummary=Third.;");
+TEST_F(BinaryUnitDocsProvider, AFileIsReadAgainOnlyWhenItsStampChangedOrForced) {
+    // Each change leaves the file's text at "Later." (the size of "First.");
+    // the cached form answers "First." while the stamp holds.
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+        bool forced;
+        const char* summary;
+    } cases[] = {
+        {"Unchanged", [](const std::string&) {}, false, "First."},
+        {"SameTimeAndSize", [](const std::string& f) { SetFileSeconds(f, kFileSeconds); }, false, "First."},
+        {"Forced", [](const std::string& f) { SetFileSeconds(f, kFileSeconds); }, true, "Later."},
+        {"Newer", [](const std::string& f) { SetFileSeconds(f, kFileSeconds + 1); }, false, "Later."},
+        {"Older", [](const std::string& f) { SetFileSeconds(f, kFileSeconds - 60); }, false, "Later."},
+        // A second edit within the second of the first, of the same size.
+        {"LaterInTheSameSecond", [](const std::string& f) { SetFileSeconds(f, kFileSeconds, 500000000); }, false,
+         "Later."},
+        {"OtherSizeAtTheSameTime",
+         [](const std::string& f) {
+             std::ofstream(f, std::ios::app) << " ";
+             SetFileSeconds(f, kFileSeconds);
+         },
+         false, "Later."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = WriteUnitDoc(std::string(c.name) + ".UnitDoc", "First.", kFileSeconds);
+        EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
+        WriteUnitDoc(std::string(c.name) + ".UnitDoc", "Later.", kFileSeconds);
+        c.change(file);
+        EXPECT_EQ(SummaryOf(file, c.forced), "ttSummary=" + std::string(c.summary) + ";");
+        // What was read last is what the cache answers from now on.
+        EXPECT_EQ(SummaryOf(file, false), "ttSummary=" + std::string(c.summary) + ";");
+    }
+}
 
+TEST_F(BinaryUnitDocsProvider, ARecordHoldsItsFilesNamesDatesAndStamp) {
+    const std::string file = WriteUnitDoc("Shapes.UnitDoc", "First.", kFileSeconds);
+    SetFileSeconds(file, kFileSeconds, 250);
+    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
     CacheTable& table = tables_.tblBinaryUnitDoc;
     EXPECT_EQ(table.ReadAllRecords().size(), 1u);
     EXPECT_EQ(table.AsString("Unitname"), "Shapes");
     EXPECT_EQ(table.AsString("Filename"), file);
-    EXPECT_EQ(table.AsInteger("SourceDateAtParse"), kFileSeconds + 1);
+    EXPECT_EQ(table.AsInteger("SourceDateAtParse"), kFileSeconds);
+    EXPECT_EQ(table.AsInteger("SourceNanoseconds"), kFileSeconds * 1000000000 + 250);
+    EXPECT_EQ(table.AsInteger("SourceSize"), static_cast<std::int64_t>(std::filesystem::file_size(file)));
     EXPECT_FALSE(table.IsNull("ParseDate"));
 }
 

@@ -72,7 +72,7 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
         const char* provider;
         const CacheTableDef& definition;
         TableVersion version;
-    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 0}},
+    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 1}},
                  {"DelphiUnit", DelphiUnitTableDef(), {2, 1}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
                  {"ExternalUnit", DelphiUnitTableDef(), {2, 1}}};
@@ -93,15 +93,21 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
 
 TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
     const struct {
+        const CacheTableDef& definition;
         TableVersion stored;
         size_t recordsLeft;
-    } cases[] = {{{1, 0}, 0}, {{1, 9}, 0}, {{2, 0}, 0}, {{2, 1}, 1}, {{2, 3}, 1}, {{3, 0}, 1}};
+    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0},    {DelphiUnitTableDef(), {1, 9}, 0},
+                 {DelphiUnitTableDef(), {2, 0}, 0},    {DelphiUnitTableDef(), {2, 1}, 1},
+                 {DelphiUnitTableDef(), {2, 3}, 1},    {DelphiUnitTableDef(), {3, 0}, 1},
+                 {BinaryUnitDocTableDef(), {2, 0}, 0}, {BinaryUnitDocTableDef(), {2, 1}, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
+        const std::string& name = c.definition.tableName;
+        SCOPED_TRACE(name + " " + std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
+        std::filesystem::remove_all(CacheDir());
         TdmCacheTables tables;
         const IntfPtr<TqsDatasetProviderList> providers = CreateDatasetProviderList(tables);
-        MakeTableWithRecord(CacheDir() + "/DelphiUnit.dat", DelphiUnitTableDef(), c.stored);
-        const ProvidedDataset dataset = providers->GetDataset("DelphiUnit", "");
+        MakeTableWithRecord(CacheDir() + "/" + name + ".dat", c.definition, c.stored);
+        const ProvidedDataset dataset = providers->GetDataset(name, "");
         ASSERT_TRUE(dataset);
         EXPECT_EQ(dataset->ReadAllRecords().size(), c.recordsLeft);
         const TableVersion expected = c.recordsLeft ? c.stored : TableVersion{2, 1};
@@ -165,7 +171,7 @@ TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
         EXPECT_EQ(logger.entries, "begin " + std::string(c.upgrade) + units + ";begin Creating table: " + units +
                                       ";succeeded;end;succeeded;end;begin Creating table: " + CacheDir() +
                                       "/BinaryUnitDoc.dat;hint Upgrading table with databasename: " + CacheDir() +
-                                      " TableName: BinaryUnitDoc.dat to version (2, 0);succeeded;end;");
+                                      " TableName: BinaryUnitDoc.dat to version (2, 1);succeeded;end;");
     }
 }
 

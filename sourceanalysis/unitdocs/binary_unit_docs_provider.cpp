@@ -1,5 +1,7 @@
 #include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
 
+#include <optional>
+
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 #include "foundation/persistence/filer.h"
@@ -18,10 +20,13 @@ TQ4RBinaryUnitDocsProvider::TQ4RBinaryUnitDocsProvider(IqsDatasetProviderList& p
 
 std::unique_ptr<TqsBinaryUnitDoc> TQ4RBinaryUnitDocsProvider::GetBinaryUnitDoc(const std::string& fileName,
                                                                                bool forceParse) {
-    if (!SourceFileSeconds(fileName)) return nullptr;
+    // Taken before reading: an edit while the file is read leaves the record
+    // with the older stamp, so the next call reads the file again.
+    const std::optional<SourceStamp> stamp = SourceFileStamp(fileName);
+    if (!stamp) return nullptr;
     CacheTable& table = *dataset_.get();
     const bool found = L0Dataset_Q4RLocateUnit(&table, fileName);
-    if (found && !forceParse && CachedSourceIsCurrent(table, fileName)) {
+    if (found && !forceParse && UnitRecordHasSourceStamp(table, *stamp)) {
         auto cached = L1LoadObjectFromBlobField(table.BlobField("Content"), PersistentClassOf<TqsBinaryUnitDoc>);
         if (cached) return std::unique_ptr<TqsBinaryUnitDoc>(static_cast<TqsBinaryUnitDoc*>(cached.release()));
     }
@@ -32,6 +37,7 @@ std::unique_ptr<TqsBinaryUnitDoc> TQ4RBinaryUnitDocsProvider::GetBinaryUnitDoc(c
         table.Append();
     try {
         SetUnitRecordSourceFields(table, fileName);
+        SetUnitRecordSourceStamp(table, *stamp);
         L1SaveObjectToBlobField(unitDoc.get(), table.BlobField("Content"));
         table.Post();
     } catch (...) {

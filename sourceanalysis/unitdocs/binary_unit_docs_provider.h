@@ -1,7 +1,7 @@
 #pragma once
 // The cache of read unit-documentation files: one record per file in the
-// table "BinaryUnitDoc". A file is read again when it is newer than its
-// record or when asked to.
+// table "BinaryUnitDoc". A file is read again when its stamp (modification
+// time in nanoseconds and size) differs from its record's or when asked to.
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class TqsBinaryUnitDoc;
 class IQ4RBinaryUnitDocsProvider : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{094ADBC2-6FF3-11D2-94EF-0080ADC83DCD}");
-    // The file's unit doc, from the cache while the file has not changed,
+    // The file's unit doc, from the cache while the file's stamp has not changed,
     // else read and stored; null when the file does not exist. The caller
     // owns the result.
     virtual std::unique_ptr<TqsBinaryUnitDoc> GetBinaryUnitDoc(const std::string& fileName, bool forceParse) = 0;
