@@ -97,6 +97,7 @@ TLogViewerDialog::TLogViewerDialog(LogViewer& viewer, QWidget* parent) : QDialog
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 2);
+    split->setSizes({360, 540});
     layout->addWidget(split, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
