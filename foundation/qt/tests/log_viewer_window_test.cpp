@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,11 +15,13 @@
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/host/scripted_host.h"
 #include "foundation/logview/log_viewer.h"
 #include "foundation/logview/sample_log.h"
 #include "foundation/markup/log_document.h"
+#include "foundation/qt/log_images.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
@@ -39,6 +42,19 @@ std::vector<std::string> StdColumn(QTreeWidget* list, int column) {
     std::vector<std::string> texts;
     for (const QString& text : Column(list, column)) texts.push_back(text.toStdString());
     return texts;
+}
+
+// The picture of each page's tab, as indices of LogImage (-2 for one that is none of them).
+std::vector<int> TabImages(QTabWidget* pages) {
+    std::vector<int> images;
+    for (int page = 0; page < pages->count(); ++page) {
+        const QImage shown = pages->tabIcon(page).pixmap(16, 16).toImage();
+        int found = -2;
+        for (int index : {kLogImageFailedTask, kLogImageWarning, kLogImageHint, kLogImageBug})
+            if (shown == LogImage(index).pixmap(16, 16).toImage()) found = index;
+        images.push_back(found);
+    }
+    return images;
 }
 
 void ClickItem(QTreeWidget* list, QTreeWidgetItem* item) {
@@ -83,6 +99,7 @@ TEST_F(LogManagerWindow, AClickOnInternalErrorsListsTheBugsWithTheirTask) {
     EXPECT_THAT(StdColumn(bugs, 0), ElementsAre("Link target missing  (TopicWriter)"));
     EXPECT_THAT(StdColumn(bugs, 1), ElementsAre("Write topics"));
     EXPECT_THAT(StdColumn(dialog.PageGrid(LogPage::ProblematicTasks), 0), ElementsAre("Write topics", "Write contents"));
+    EXPECT_THAT(TabImages(dialog.Pages()), ElementsAre(0, 3, 3, 8));
     // The tree holds the root task, expanded one level.
     ASSERT_EQ(dialog.Tree()->topLevelItemCount(), 1);
     QTreeWidgetItem* root = dialog.Tree()->topLevelItem(0);
@@ -134,6 +151,7 @@ TEST_F(LogManagerWindow, AClickInTheTreeShowsTheHierarchyAndClearLogLeavesTheRoo
     EXPECT_EQ(dialog.HierarchyGrid()->topLevelItemCount(), 0);
     for (int page = 0; page < kLogPageCount; ++page)
         EXPECT_EQ(dialog.PageGrid(static_cast<LogPage>(page))->topLevelItemCount(), 0) << page;
+    EXPECT_THAT(TabImages(dialog.Pages()), ElementsAre(4, 4, 4, 4));
     EXPECT_FALSE(host.Busy());
     EXPECT_THAT(host.Problems(), IsEmpty());
 }
@@ -143,11 +161,13 @@ TEST_F(LogManagerWindow, OpenedWhileLoggingIsOffDetailedLoggingAndCloseMakeTheSt
     ASSERT_FALSE(IsLogging());
     QString shownLevel;
     int treeNodes = -1;
+    std::vector<int> tabImages;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = dynamic_cast<TLogViewerDialog*>(modal)) {
             shownLevel = dialog->LevelList()->currentText();
             treeNodes = dialog->Tree()->topLevelItemCount();
+            tabImages = TabImages(dialog->Pages());
             dialog->LevelList()->setFocus();
             QTest::keyClick(dialog->LevelList(), Qt::Key_Down);
             QTest::keyClick(dialog->LevelList(), Qt::Key_Down);
@@ -160,6 +180,7 @@ TEST_F(LogManagerWindow, OpenedWhileLoggingIsOffDetailedLoggingAndCloseMakeTheSt
     OpenLogManager();
     EXPECT_EQ(shownLevel, QStringLiteral("Logging Off"));
     EXPECT_EQ(treeNodes, 0);  // nothing to show without the standard logger
+    EXPECT_THAT(tabImages, ElementsAre(4, 4, 4, 4));
     EXPECT_EQ(&Logger(), &StandardLogger());
     EXPECT_EQ(Logger().GetLevel(), kLogLevelDetailed);
 }
