@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -15,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/logview/log_viewer.h"
+#include "foundation/logview/sample_log.h"
 #include "foundation/qt/application.h"
+#include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
 #include "framework/messages/error_viewer.h"
 #include "framework/messages/message_highlighters.h"
@@ -81,6 +85,20 @@ bool RetryWindowPicture(const QString& file) {
     return saved;
 }
 
+// The log manager over a log with failed tasks, warnings and a bug, on the
+// bugs' page with the bug chosen in the tree.
+bool LogViewerPicture(const QString& file) {
+    TqsStandardLogger logger;
+    FillSampleLog(logger);
+    logger.SetLevel(kLogLevelDetailed);
+    LogViewer viewer(logger);
+    TLogViewerDialog dialog(viewer);
+    LetPaint(dialog);
+    dialog.Pages()->setCurrentIndex(static_cast<int>(LogPage::Bugs));
+    viewer.GoToEntry(viewer.PageEntries(LogPage::Bugs).GetEntry(0));
+    return Save(dialog, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -90,6 +108,7 @@ const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"message_grid", MessageGrid},
         {"retry_window", RetryWindowPicture},
+        {"log_viewer", LogViewerPicture},
     };
     return screens;
 }

@@ -7,6 +7,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <memory>
+
+#include "foundation/logview/log_viewer.h"
+#include "foundation/qt/log_viewer_window.h"
 
 namespace vessaro {
 
@@ -128,6 +132,7 @@ bool QtUserInterfaceHost::FolderDialog(const std::string& caption, const std::st
 void InstallFoundationWindows() {
     static QtUserInterfaceHost host;
     SetUIHost(&host);
+    InstallLogViewerRunner(std::make_shared<TQtLogViewerRunner>());
 }
 
 }  // namespace vessaro

@@ -2,7 +2,7 @@
 // The user-interface host of a program with a display: Qt message boxes,
 // input box and file dialogs, the override cursor, the clipboard and the
 // event queue. InstallFoundationWindows puts it in place of the headless
-// host.
+// host (and the log manager's window in place of its headless runner).
 
 #include "foundation/host/ui_host.h"
 
@@ -29,8 +29,8 @@ private:
 // ("title (*.pas *.pp);;title (...)").
 std::string QtNameFilters(const std::string& filter);
 
-// Installs the Qt host; called by the programs and vessaro-screens after
-// MakeApplication.
+// Installs the Qt host and the log manager's window; called by the programs
+// and vessaro-screens after MakeApplication.
 void InstallFoundationWindows();
 
 }  // namespace vessaro

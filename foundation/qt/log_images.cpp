@@ -1,0 +1,105 @@
+// Drawing the log viewer's small pictures.
+
+#include "foundation/qt/log_images.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "foundation/logview/log_viewer.h"
+
+namespace vessaro {
+
+namespace {
+
+void Disc(QPainter& p, const QColor& fill) {
+    p.setPen(fill.darker(150));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+}
+
+void Cross(QPainter& p, const QColor& color, qreal from, qreal to) {
+    p.setPen(QPen(color, 2));
+    p.drawLine(QPointF(from, from), QPointF(to, to));
+    p.drawLine(QPointF(to, from), QPointF(from, to));
+}
+
+void Letter(QPainter& p, const QString& letter, const QColor& color) {
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRect(0, 1, 16, 15), Qt::AlignCenter, letter);
+}
+
+void Warning(QPainter& p) {
+    QPainterPath triangle;
+    triangle.moveTo(8, 1.5);
+    triangle.lineTo(15, 14.5);
+    triangle.lineTo(1, 14.5);
+    triangle.closeSubpath();
+    p.setPen(QColor(150, 110, 0));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawPath(triangle);
+    Letter(p, QStringLiteral("!"), Qt::black);
+}
+
+// A beetle: body, head and three legs a side.
+void Bug(QPainter& p) {
+    const QColor dark(110, 20, 20);
+    p.setPen(QPen(dark, 1.2));
+    for (qreal y : {6.0, 9.0, 12.0}) {
+        p.drawLine(QPointF(2, y - 1), QPointF(5, y));
+        p.drawLine(QPointF(14, y - 1), QPointF(11, y));
+    }
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QRectF(4.5, 5, 7, 9.5));
+    p.setBrush(dark);
+    p.drawEllipse(QRectF(6, 1.5, 4, 4));
+    p.drawLine(QPointF(8, 5.5), QPointF(8, 14));
+}
+
+}  // namespace
+
+QIcon LogImage(int index) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (index) {
+        case kLogImageFailedTask:
+            Disc(p, QColor(200, 40, 40));
+            Cross(p, Qt::white, 5, 11);
+            break;
+        case kLogImageSubFailedTask:
+            p.setPen(QPen(QColor(200, 40, 40), 2));
+            p.setBrush(QColor(255, 235, 235));
+            p.drawEllipse(QRectF(2, 2, 12, 12));
+            Cross(p, QColor(200, 40, 40), 6, 10);
+            break;
+        case kLogImageWarning: Warning(p); break;
+        case kLogImageHint:
+            Disc(p, QColor(70, 120, 210));
+            Letter(p, QStringLiteral("i"), Qt::white);
+            break;
+        case kLogImageOkTask:
+            Disc(p, QColor(60, 170, 60));
+            p.setPen(QPen(Qt::white, 2));
+            p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
+            break;
+        case kLogImageOpenTask:
+            p.setPen(QPen(QColor(120, 120, 120), 1.5));
+            p.setBrush(QColor(235, 235, 235));
+            p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+            p.drawLine(QPointF(8, 8), QPointF(8, 4.5));
+            p.drawLine(QPointF(8, 8), QPointF(10.5, 9.5));
+            break;
+        case kLogImageBug: Bug(p); break;
+        default: p.end(); return QIcon();
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace vessaro
