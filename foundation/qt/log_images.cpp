@@ -3,47 +3,14 @@
 #include "foundation/qt/log_images.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include "foundation/logview/log_viewer.h"
+#include "foundation/qt/small_pictures.h"
 
 namespace vessaro {
 
 namespace {
-
-void Disc(QPainter& p, const QColor& fill) {
-    p.setPen(fill.darker(150));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-}
-
-void Cross(QPainter& p, const QColor& color, qreal from, qreal to) {
-    p.setPen(QPen(color, 2));
-    p.drawLine(QPointF(from, from), QPointF(to, to));
-    p.drawLine(QPointF(to, from), QPointF(from, to));
-}
-
-void Letter(QPainter& p, const QString& letter, const QColor& color) {
-    QFont font = p.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(QRect(0, 1, 16, 15), Qt::AlignCenter, letter);
-}
-
-void Warning(QPainter& p) {
-    QPainterPath triangle;
-    triangle.moveTo(8, 1.5);
-    triangle.lineTo(15, 14.5);
-    triangle.lineTo(1, 14.5);
-    triangle.closeSubpath();
-    p.setPen(QColor(150, 110, 0));
-    p.setBrush(QColor(250, 200, 40));
-    p.drawPath(triangle);
-    Letter(p, QStringLiteral("!"), Qt::black);
-}
 
 // A beetle: body, head and three legs a side.
 void Bug(QPainter& p) {
@@ -63,28 +30,27 @@ void Bug(QPainter& p) {
 }  // namespace
 
 QIcon LogImage(int index) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = BlankSmallPicture();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
         case kLogImageFailedTask:
-            Disc(p, QColor(200, 40, 40));
-            Cross(p, Qt::white, 5, 11);
+            DrawDisc(p, QColor(200, 40, 40));
+            DrawCross(p, Qt::white, 5, 11);
             break;
         case kLogImageSubFailedTask:
             p.setPen(QPen(QColor(200, 40, 40), 2));
             p.setBrush(QColor(255, 235, 235));
             p.drawEllipse(QRectF(2, 2, 12, 12));
-            Cross(p, QColor(200, 40, 40), 6, 10);
+            DrawCross(p, QColor(200, 40, 40), 6, 10);
             break;
-        case kLogImageWarning: Warning(p); break;
+        case kLogImageWarning: DrawWarningTriangle(p); break;
         case kLogImageHint:
-            Disc(p, QColor(70, 120, 210));
-            Letter(p, QStringLiteral("i"), Qt::white);
+            DrawDisc(p, QColor(70, 120, 210));
+            DrawLetter(p, QStringLiteral("i"), Qt::white);
             break;
         case kLogImageOkTask:
-            Disc(p, QColor(60, 170, 60));
+            DrawDisc(p, QColor(60, 170, 60));
             p.setPen(QPen(Qt::white, 2));
             p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
             break;
