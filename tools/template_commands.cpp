@@ -60,7 +60,7 @@ int RunTemplate(const std::vector<std::string>& args, std::ostream& out) {
             std::cerr << "vessaro-tool: --limit takes a whole number above 0, not \"" << text << "\"\n";
             return 2;
         }
-        engine.SetRunLimit({limit, limit});
+        engine.SetRunLimit({limit, limit, "--limit"});
     }
     engine.LoadTemplateFile(file);
     TqsCompiledTemplate* compiled = engine.FindTemplate(name);

@@ -114,7 +114,7 @@ void TqsTemplatoEngine::Emit(const std::string& text) {
     if (nesting_ > 0) {
         runOutput_ += static_cast<std::int64_t>(text.size());
         if (runOutput_ > runLimit_.outputBytes)
-            RunTooLarge("wrote more than " + std::to_string(runLimit_.outputBytes) + " bytes");
+            RunTooLarge("wrote more than " + Counted(runLimit_.outputBytes, "byte"));
     }
     OutputText(text);
 }
@@ -122,7 +122,7 @@ void TqsTemplatoEngine::Emit(const std::string& text) {
 void TqsTemplatoEngine::RunTooLarge(const std::string& what) const {
     throw ETemplateRunTooLarge("The template \"" + runTemplate_ + "\"" +
                                (loadedFileName_.empty() ? std::string() : " of " + loadedFileName_) + " " + what +
-                               " in one run (the limit is set by TemplateRunLimitMB); it was stopped.");
+                               " in one run (the limit is set by " + runLimit_.setBy + "); it was stopped.");
 }
 
 }  // namespace vessaro

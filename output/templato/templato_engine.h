@@ -29,6 +29,8 @@ struct TTemplateRunLimit {
     static constexpr std::int64_t kDefaultMegabytes = 256;
     std::int64_t outputBytes = kDefaultMegabytes << 20;
     std::int64_t steps = kDefaultMegabytes << 20;
+    // What set the limit, for the message of a run that passes it.
+    std::string setBy = "TemplateRunLimitMB";
     // Both limits from one figure: megabytes of output, millions of steps.
     static TTemplateRunLimit OfMegabytes(std::int64_t megabytes) { return {megabytes << 20, megabytes << 20}; }
 };
@@ -93,7 +95,7 @@ public:
     // ETemplateRunTooLarge naming the template the run started with.
     void CountStep() {
         if (nesting_ > 0 && ++runSteps_ > runLimit_.steps)
-            RunTooLarge("took more than " + std::to_string(runLimit_.steps) + " steps");
+            RunTooLarge("took more than " + Counted(runLimit_.steps, "step"));
     }
 
 private:
@@ -107,6 +109,9 @@ private:
     std::shared_ptr<IqsSimpleMessageViewerRunner> viewerRunner_;
     int nesting_ = 0;
     [[noreturn]] void RunTooLarge(const std::string& what) const;
+    static std::string Counted(std::int64_t n, const char* noun) {
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+    }
     TTemplateRunLimit runLimit_;
     std::string runTemplate_;
     std::int64_t runSteps_ = 0;

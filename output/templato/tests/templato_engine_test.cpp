@@ -197,6 +197,7 @@ TEST_F(TemplatoTest, ARunStopsAtItsOutputOrStepLimitNamingTheTemplate) {
     } cases[] = {
         {{1000, 1 << 30}, "wrote more than 1000 bytes"},
         {{1 << 30, 5000}, "took more than 5000 steps"},
+        {{1 << 30, 1}, "took more than 1 step"},
     };
     for (const auto& c : cases) {
         engine.SetRunLimit(c.limit);
