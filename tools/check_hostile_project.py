@@ -18,6 +18,8 @@ import shutil
 import subprocess
 import sys
 
+from check_environment import private_environment
+
 VESSARO, SAMPLE, SCRATCH = sys.argv[1:4]
 INJECTED = "Sample&#13;&#10;[FILES]&#13;&#10;../victim/secret.txt"
 # From any templates folder up to the root, then down to the victim.
@@ -122,13 +124,6 @@ CASES = [
 ]
 
 
-def environment(root):
-    env = dict(os.environ)
-    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data")):
-        env[name] = os.path.join(root, folder)
-    return env
-
-
 def run_case(name, change_file, change_folder, expected):
     root = os.path.join(SCRATCH, name)
     project_dir = os.path.join(root, "project")
@@ -148,7 +143,7 @@ def run_case(name, change_file, change_folder, expected):
     for folder in ("config", "cache", "data"):
         os.makedirs(os.path.join(root, folder))
     before = snapshot(root)
-    done = subprocess.run([VESSARO, project, "-batch"], env=environment(root), capture_output=True, text=True,
+    done = subprocess.run([VESSARO, project, "-batch"], env=private_environment(root), capture_output=True, text=True,
                           timeout=280)
     failures = []
     if done.returncode != 1:

@@ -25,6 +25,8 @@ import subprocess
 import sys
 import time
 
+from check_environment import private_environment
+
 TOOL, APPDIR, SOURCE, SCRATCH, PROJECT, OUTPUT = sys.argv[1:7]
 KILLED = sys.argv[7] == "--killed" if len(sys.argv) > 7 else False
 PLAIN = sys.argv[8] if KILLED else None
@@ -38,10 +40,7 @@ def fail(text):
 
 
 def environment():
-    env = dict(os.environ)
-    env["XDG_CONFIG_HOME"] = os.path.join(SCRATCH, "config")
-    env["XDG_CACHE_HOME"] = os.path.join(SCRATCH, "cache")
-    return env
+    return private_environment(SCRATCH)
 
 
 def build(check=True):

@@ -20,6 +20,8 @@ import shutil
 import subprocess
 import sys
 
+from check_environment import private_environment
+
 TOOL, APPDIR, SAMPLE, SCRATCH = sys.argv[1:5]
 VICTIM = os.path.join(SCRATCH, "victim")
 PICTURES = ("Canvas", "Logo", "Secret", "Fake")
@@ -65,10 +67,7 @@ def link(target, name):
 
 
 def build(project):
-    env = dict(os.environ)
-    for variable, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                             ("XDG_DATA_HOME", "data")):
-        env[variable] = os.path.join(SCRATCH, folder)
+    env = private_environment(SCRATCH)
     done = subprocess.run([TOOL, "build", "run", "--appdir", APPDIR, os.path.join(project, "SampleLib.Q4RProject")],
                           capture_output=True, text=True, env=env, timeout=280)
     return done.returncode, done.stdout + done.stderr

@@ -22,6 +22,8 @@ import shutil
 import subprocess
 import sys
 
+from check_environment import private_environment
+
 TOOL, VESSARO, SOURCES, SCRATCH = sys.argv[1:5]
 PROJECT_DIR = os.path.join(SCRATCH, "MimeLib")
 PROJECT = os.path.join(PROJECT_DIR, "MimeLib.Q4RProject")
@@ -35,10 +37,7 @@ def fail(text):
 
 
 def environment():
-    env = dict(os.environ)
-    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "data")):
-        env[name] = os.path.join(SCRATCH, folder)
-    return env
+    return private_environment(SCRATCH)
 
 
 def run(command):
