@@ -123,6 +123,16 @@ void TqsPropertyInspector::RowTextChanged(int row) { ShowRowText(row); }
 
 void TqsPropertyInspector::Rebuild() {
     rebuildPending_ = false;
+    // The old editors go later than their rows: they must not speak of rows
+    // that are gone.
+    for (const RowEditors& old : editors_) {
+        for (QWidget* editor : {static_cast<QWidget*>(old.line), static_cast<QWidget*>(old.check),
+                                static_cast<QWidget*>(old.pick), static_cast<QWidget*>(old.button)}) {
+            if (!editor) continue;
+            editor->removeEventFilter(this);
+            disconnect(editor, nullptr, this, nullptr);
+        }
+    }
     const QSignalBlocker blocker(rows_);
     rows_->clear();
     editors_.clear();

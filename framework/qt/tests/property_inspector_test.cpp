@@ -19,6 +19,7 @@
 #include "foundation/host/help_displayer.h"
 #include "foundation/host/scripted_host.h"
 #include "framework/properties/property_system.h"
+#include "framework/properties/typed_properties.h"
 #include "framework/qt/directory_set_dialog.h"
 #include "framework/qt/property_inspector.h"
 #include "framework/qt/sample_properties.h"
@@ -119,6 +120,25 @@ TEST(PropertyInspectorWindow, SpaceTogglesACheckRow) {
     QTest::keyClick(check, Qt::Key_Space);
     EXPECT_EQ(window.Value(kCompress), "1");
     EXPECT_EQ(window.modified, 2);
+}
+
+TEST(PropertyInspectorWindow, ShowingAnotherSetWhileEditingLeavesNoStaleEditorBehind) {
+    ScriptedUserInterfaceHost host;
+    ScopedUIHost scope(host);
+    InspectorWindow window;
+    QLineEdit* line = window.widget.LineEdit(kOutput);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, QStringLiteral("/half"));
+    IntfPtr<IQ4XTypedProperties> one(new TqsTypedProperties);
+    one->Add(window.properties->GetItem(kWarnings));
+    window.widget.ShowProperties(one);
+    QApplication::processEvents();
+    QTest::mouseClick(window.widget.PickList(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.widget.Rows()->topLevelItemCount(), 1);
+    EXPECT_EQ(window.widget.Grid().FocusedRow(), 0);
+    EXPECT_EQ(window.Value(kOutput), "/tmp/help");
+    EXPECT_THAT(host.Problems(), IsEmpty());
 }
 
 TEST(PropertyInspectorWindow, TheFocusedRowsDocumentationIsShownBelow) {
