@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -23,10 +24,13 @@
 #include "foundation/qt/qt_host.h"
 #include "framework/messages/error_viewer.h"
 #include "framework/messages/message_highlighters.h"
+#include "framework/qt/directory_set_dialog.h"
 #include "framework/qt/install_windows.h"
 #include "framework/qt/message_grid_widget.h"
+#include "framework/qt/property_inspector.h"
 #include "framework/qt/retry_window.h"
 #include "framework/qt/sample_messages.h"
+#include "framework/qt/sample_properties.h"
 #include "framework/qt/text_control.h"
 
 using namespace vessaro;
@@ -99,6 +103,26 @@ bool LogViewerPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// The property inspector over a set of every row kind, the source folders'
+// row focused so its documentation shows.
+bool PropertyInspectorPicture(const QString& file) {
+    TqsPropertyInspector inspector;
+    inspector.ShowProperties(SampleInspectorProperties());
+    inspector.resize(520, 340);
+    LetPaint(inspector);
+    inspector.Grid().SetFocusedRow(3);
+    inspector.Rows()->setCurrentItem(inspector.Rows()->topLevelItem(3));
+    return Save(inspector, file);
+}
+
+// The directory-set dialog over two folders that exist and one that does not.
+bool DirectorySetPicture(const QString& file) {
+    DirectorySetEditor editor("Source directories", "/usr/share/doc;/usr/include;/no/such/folder");
+    editor.Select(1);
+    TDirectorySetDialog dialog(editor);
+    return Save(dialog, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -109,6 +133,8 @@ const std::vector<Screen>& Screens() {
         {"message_grid", MessageGrid},
         {"retry_window", RetryWindowPicture},
         {"log_viewer", LogViewerPicture},
+        {"property_inspector", PropertyInspectorPicture},
+        {"directory_set", DirectorySetPicture},
     };
     return screens;
 }

@@ -15,6 +15,8 @@ enum class InspectorRowKind { Text, TextCheck, TextButton, TextPick };
 
 struct InspectorRow {
     InspectorRowKind kind = InspectorRowKind::Text;
+    // The left column: the property's title.
+    std::string caption;
     std::string text;
     // Check rows: the texts of the ticked and unticked states.
     std::string checkedValue;

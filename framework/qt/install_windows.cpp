@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "framework/messages/error_viewer.h"
+#include "framework/qt/directory_set_dialog.h"
 #include "framework/qt/retry_window.h"
 
 namespace vessaro {
 
-void InstallFrameworkWindows() { InstallErrorViewer(std::make_shared<TQtRetryWindowRunner>()); }
+void InstallFrameworkWindows() {
+    InstallErrorViewer(std::make_shared<TQtRetryWindowRunner>());
+    InstallDirectorySetDialog(std::make_shared<TQtDirectorySetDialogRunner>());
+}
 
 }  // namespace vessaro

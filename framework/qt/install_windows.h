@@ -1,6 +1,6 @@
 #pragma once
 // Installs the framework's windows into its install points: the retry
-// window's runner of the error viewer. Called by the programs and
+// window's runner of the error viewer and the directory-set dialog. Called by the programs and
 // vessaro-screens after InstallFoundationWindows.
 
 namespace vessaro {
