@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -14,11 +15,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/base/errors.h"
 #include "foundation/logview/log_viewer.h"
 #include "foundation/logview/sample_log.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
@@ -32,6 +39,17 @@
 #include "framework/qt/sample_messages.h"
 #include "framework/qt/sample_properties.h"
 #include "framework/qt/text_control.h"
+#include "framework/resources/schema_services.h"
+#include "objectmodel/qt/install_windows.h"
+#include "objectmodel/qt/objects_viewer_window.h"
+#include "objectmodel/qt/sample_object_models.h"
+#include "output/qt/install_windows.h"
+#include "output/qt/simple_message_viewer_dialog.h"
+#include "output/qt/table_selector_dialog.h"
+#include "output/templato/templato_demo_objects.h"
+#include "sourceanalysis/qt/cache_tables_window.h"
+#include "sourceanalysis/qt/install_windows.h"
+#include "sourceanalysis/qt/sample_cache.h"
 
 using namespace vessaro;
 
@@ -123,6 +141,79 @@ bool DirectorySetPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// ---- The windows of the cache, the object model and the output ----
+
+// The parsing kit's retry window as a template load shows it: a template
+// whose command names a property the object lacks.
+bool ParsingRetryWindowPicture(const QString& file) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath(QStringLiteral("Page.tpl")).toStdString();
+    if (FILE* f = std::fopen(name.c_str(), "wb")) {
+        const std::string text = "<Template Name=\"Page\">\r\n<h1>[%Demo.Name%]</h1>\r\n[%Demo.Age%]\r\n</Template>\r\n";
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    std::ostringstream out;
+    TDemoTemplatoEngine engine(out);
+    engine.SetMessageViewerRunner(std::make_shared<TQtSimpleMessageViewerRunner>());
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = dynamic_cast<TSimpleMessageViewerDialog*>(QApplication::activeModalWidget())) {
+            saved = Save(*dialog, file);
+            dialog->done(0);
+        }
+    });
+    try {
+        engine.LoadTemplateFile(name);
+    } catch (const EAbort&) {
+        // The window closed with the message left: the load stops silently.
+    }
+    return saved;
+}
+
+// The table selection over a database of four tables and a documentation of
+// three, after "Currently Documented Tables".
+bool TableSelectionPicture(const QString& file) {
+    RegisterMarkupParser();
+    const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
+    const std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFile(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/schemas/QSDatabaseSchemaDoc.schema")).toStdString());
+    const IntfPtr<IqsQ4RMLDocument> driver = LoadDocumentFromString(
+        "<QSDatabaseSchemaDoc><DBTables><DBTable Name=\"Customers\"/><DBTable Name=\"Invoices\"/>"
+        "<DBTable Name=\"Orders\"/><DBTable Name=\"Products\"/></DBTables></QSDatabaseSchemaDoc>",
+        schema.get());
+    const IntfPtr<IqsQ4RMLDocument> documentation = LoadDocumentFromString(
+        "<QSDatabaseSchemaDoc><DBTables><DBTable Name=\"Customers\"/><DBTable Name=\"Orders\"/>"
+        "<DBTable Name=\"Suppliers\"/></DBTables></QSDatabaseSchemaDoc>",
+        schema.get());
+    TDBSchemaDocSyncSelectorModel model(*documentation, *driver);
+    TTableSelectorDialog dialog(model);
+    dialog.DocumentedButton()->click();
+    return Save(dialog, file);
+}
+
+// The objects viewer over a small model, every namespace open.
+bool ObjectsViewerPicture(const QString& file) {
+    TSampleObjectModels sample;
+    TQ4XObjectsViewerModel model;
+    model.Initialize(sample.Models());
+    TObjectsViewerWindow window(model);
+    window.FullExpandButton()->click();
+    return Save(window, file);
+}
+
+// The cache window over a cache of three parsed units, on their page.
+bool CacheTablesPicture(const QString& file) {
+    QTemporaryDir dir;
+    TSampleCacheTables cache(dir.filePath(QStringLiteral("cache")).toStdString());
+    TCacheTablesWindow window(cache.Providers());
+    window.Refresh();
+    window.Pages()->setCurrentIndex(TCacheTablesBrowser::kParsedDelphiUnits);
+    return Save(window, file);
+}
+
+// ---- end of the windows of the cache, the object model and the output ----
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -135,6 +226,10 @@ const std::vector<Screen>& Screens() {
         {"log_viewer", LogViewerPicture},
         {"property_inspector", PropertyInspectorPicture},
         {"directory_set", DirectorySetPicture},
+        {"parsing_retry_window", ParsingRetryWindowPicture},
+        {"table_selection", TableSelectionPicture},
+        {"objects_viewer", ObjectsViewerPicture},
+        {"cache_tables", CacheTablesPicture},
     };
     return screens;
 }
@@ -178,6 +273,9 @@ int main(int argc, char** argv) {
     auto application = MakeApplication(argc, argv);
     InstallFoundationWindows();
     InstallFrameworkWindows();
+    InstallOutputWindows();
+    InstallObjectModelWindows();
+    InstallSourceAnalysisWindows();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "cannot make the directory %s\n", argv[1]);

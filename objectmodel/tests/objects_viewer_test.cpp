@@ -6,6 +6,7 @@
 #include <string>
 
 #include "objectmodel/tests/model_fixture.h"
+#include "objectmodel/viewer/objects_viewer.h"
 #include "objectmodel/viewer/objects_viewer_model.h"
 
 namespace vessaro {
@@ -52,6 +53,25 @@ TEST_F(ObjectsViewer, TypesShowTheirOwnInstancesOnly) {
 TEST_F(ObjectsViewer, TheServiceIsRequired) {
     TQ4XObjectsViewerModel model;
     EXPECT_THROW(model.Initialize(nullptr), EAssertionFailed);
+}
+
+struct RecordingView : IObjectsViewerView {
+    std::string shown;
+    void ShowModal(TQ4XObjectsViewerModel& model) override { shown += Lines(model); }
+};
+
+TEST_F(ObjectsViewer, ShowingFillsTheModelOfTheRegistryForTheInstalledView) {
+    const IntfPtr<IQ4X_ObjectType> circle = Type("Draw::Circle");
+    models->CompleteModels();
+    circle->CreateInstance();
+    RecordingView view;
+    SetObjectsViewerView(&view);
+    ShowObjectsViewer(TheComponentRegistry().get());
+    SetObjectsViewerView(nullptr);
+    ShowObjectsViewer(TheComponentRegistry().get());  // no view: nothing shown
+    EXPECT_EQ(view.shown, "total 1\nDraw 1\n  Circle 1\nSystem 0\n  Object 0\n");
+    EXPECT_THROW(ShowObjectsViewer(nullptr), EAssertionFailed);
+    models->DeleteAllInstances();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void SimpleMessageViewerWindow::Fill() {
     listFilled_ = false;
     selectedRow_ = -1;
     for (const TqsParsingMessageWithLineInfo& message : messages_)
-        if (message.HasLine()) rows_.push_back({PadRight(message.text, kDescriptionWidth, ' '), message.line, message});
+        rows_.push_back({PadRight(message.text, kDescriptionWidth, ' '), message.HasLine() ? message.line : 0, message});
     listFilled_ = true;
 }
 
@@ -48,7 +48,12 @@ void SimpleMessageViewerWindow::Show() {
 void SimpleMessageViewerWindow::SelectRow(int index) {
     if (!listFilled_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
     selectedRow_ = index;
-    const TqsParsingMessage& message = rows_[static_cast<std::size_t>(index)].message;
+    const TqsParsingMessageWithLineInfo& message = rows_[static_cast<std::size_t>(index)].message;
+    if (!message.HasLine()) {
+        selectionStart_ = static_cast<int>(editorText_.size());
+        selectionLength_ = 0;
+        return;
+    }
     selectionStart_ = message.startOffset - 1;
     selectionLength_ = std::max(message.endOffset - message.startOffset + 1, 2);
 }

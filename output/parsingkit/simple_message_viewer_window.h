@@ -32,8 +32,10 @@ public:
     // One row of the message list.
     struct TRow {
         std::string description;  // trimmed, padded with blanks to 100 characters
-        int lineNr = 0;
+        int lineNr = 0;           // 0: the message has no line, the column stays empty
         TqsParsingMessageWithLineInfo message;
+        // The LineNr column's text.
+        std::string LineNrText() const { return lineNr > 0 ? std::to_string(lineNr) : std::string(); }
     };
 
     // Filled from the task's messages of those kinds.
@@ -44,7 +46,8 @@ public:
     bool IsEditorModified() const { return editorModified_; }
     // The user's edit of the whole text.
     void EditText(const std::string& text);
-    // The rows: the messages that have a line.
+    // The rows: every message, those without a line (a start outside the
+    // text) with an empty line number.
     const std::vector<TRow>& Rows() const { return rows_; }
     // Every message of the last parse, those without a line too.
     const std::vector<TqsParsingMessageWithLineInfo>& Messages() const { return messages_; }
@@ -61,7 +64,8 @@ public:
     // the focus.
     void Show();
     // Selects the message's text in the editor: from its start offset over
-    // end - start + 1 characters, at least 2.
+    // end - start + 1 characters, at least 2. A message without a line puts
+    // the caret at the end of the text.
     void SelectRow(int index);
     // F5 moves the focus to the other pane.
     void ListKeyDown(int key);

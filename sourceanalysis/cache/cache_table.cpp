@@ -351,4 +351,22 @@ std::vector<std::vector<TqsSqliteValue>> CacheTable::ReadAllRecords() {
     return records;
 }
 
+void CacheTable::EmptyTable() {
+    CheckActive();
+    Cancel();
+    pending_.clear();
+    currentPending_.reset();
+    savedCurrentPending_.reset();
+    database_->BeginWrite();
+    try {
+        database_->Execute("DELETE FROM " + QuoteSqlName(StoredTableName()));
+        database_->Execute("COMMIT");
+    } catch (...) {
+        if (database_->InTransaction()) database_->Execute("ROLLBACK");
+        throw;
+    }
+    hasRecord_ = false;
+    record_.assign(fieldNames_.size(), {});
+}
+
 }  // namespace vessaro

@@ -95,6 +95,9 @@ public:
     // Every record in ID order, each as its values in field order; the
     // posts of a batch are written first.
     std::vector<std::vector<TqsSqliteValue>> ReadAllRecords();
+    // Deletes every record, those posted in a batch too; an unposted edit
+    // is dropped and there is no current record after.
+    void EmptyTable();
 
 private:
     class TBlobField;

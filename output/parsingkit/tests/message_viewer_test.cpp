@@ -66,11 +66,11 @@ TEST_F(MessageViewer, ListsMessagesWithLinesPaddedToAHundredCharacters) {
         EXPECT_EQ(window.EditorText(), "ok\r\nbad\r\n");
         EXPECT_FALSE(window.IsEditorModified());
         EXPECT_TRUE(window.IsSaveEnabled());
-        ASSERT_EQ(window.Rows().size(), 2u);
+        ASSERT_EQ(window.Rows().size(), 3u);
         EXPECT_EQ(window.Rows()[0].description, "bad word" + std::string(92, ' '));
         EXPECT_EQ(window.Rows()[0].lineNr, 2);
         EXPECT_EQ(window.Rows()[1].description, std::string(120, 'x'));
-        EXPECT_EQ(window.Messages().size(), 3u);  // the one far away has no row
+        EXPECT_EQ(window.Rows()[2].LineNrText(), "");  // the one far away has no line
         EXPECT_EQ(window.SelectedRow(), 0);
         EXPECT_EQ(window.SelectionStart(), 4);
         EXPECT_EQ(window.SelectionLength(), 3);
@@ -85,6 +85,20 @@ TEST_F(MessageViewer, ListsMessagesWithLinesPaddedToAHundredCharacters) {
         EXPECT_EQ(window.Focus(), TWindow::TFocus::Editor);
     };
     EXPECT_EQ(task.ShowErrors("Syntax errors"), 3);
+    EXPECT_EQ(runner->runs, 1);
+}
+
+TEST_F(MessageViewer, AMessageWithoutALineIsListedAndPutsTheCaretAtTheEnd) {
+    task.ParseText("ok");
+    task.AddMessageAtChars(40, 40, "']' expected.");
+    runner->script = [&](TWindow& window) {
+        ASSERT_EQ(window.Rows().size(), 1u);
+        EXPECT_EQ(window.Rows()[0].LineNrText(), "");
+        EXPECT_EQ(window.SelectedRow(), 0);
+        EXPECT_EQ(window.SelectionStart(), 2);
+        EXPECT_EQ(window.SelectionLength(), 0);
+    };
+    EXPECT_EQ(task.ShowErrors("x"), 1);  // still counted
     EXPECT_EQ(runner->runs, 1);
 }
 
