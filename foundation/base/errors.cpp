@@ -116,7 +116,7 @@ void AbortSilently() { throw EAbort(kNotSupposedToSee); }
 void RaiseBreak() { throw EQSBreak(kNotSupposedToSee); }
 
 void RaiseAssertionFailed(const char* unit, int line, const std::string& message) {
-    throw EAssertionFailed((message.empty() ? std::string("Assertion failed") : message) + " (" + unit +
+    throw EAssertionFailed((message.empty() ? std::string("Assertion failure") : message) + " (" + unit +
                            ", line " + std::to_string(line) + ")");
 }
 

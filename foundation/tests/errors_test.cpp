@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Errors, AssertionNamesUnitAndLine) {
     const int line = __LINE__ + 1;
     const auto raise = [] { QS_ASSERT(1 + 1 == 3, "L1String"); };
-    EXPECT_EQ(MessageOf<EAssertionFailed>(raise), "Assertion failed (L1String, line " + std::to_string(line) + ")");
+    EXPECT_EQ(MessageOf<EAssertionFailed>(raise), "Assertion failure (L1String, line " + std::to_string(line) + ")");
 }
 
 TEST(Errors, PassingChecksReturnNormally) {

@@ -13,6 +13,7 @@
 #include "foundation/tests/scratch_directory.h"
 #include "framework/application/addins.h"
 #include "framework/application/doc_view_manager.h"
+#include "framework/application/view_base.h"
 #include "framework/tests/application_fixture.h"
 
 namespace vessaro {
@@ -32,12 +33,10 @@ const std::string kNotImplementedEnd =
 using TLog = std::vector<std::string>;
 
 // An editor that writes what is done to it into the test's log.
-class TEditor : public TqsQ4XObject, public virtual IqsDocumentEditor {
+class TEditor : public TqsViewBase, public virtual IqsDocumentEditor {
 public:
     TEditor(std::string name, TLog& log) : name_(std::move(name)), log_(log) {}
     void* GetControl() override { return nullptr; }
-    int GetID() override { return id_; }
-    void SetID(int id) override { id_ = id; }
     void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
     void ReleaseView() override {
         log_.push_back(name_ + " released " + document_->GetName());
@@ -56,18 +55,15 @@ public:
 private:
     std::string name_;
     TLog& log_;
-    int id_ = 0;
     IntfPtr<IqsDocument> document_;
 };
 
 // Keeps the embedded views in order; removing the active one activates the
 // last that remains, as a tabbed container does.
-class TContainer : public TqsQ4XObject, public virtual IqsViewContainer {
+class TContainer : public TqsViewBase, public virtual IqsViewContainer {
 public:
     TContainer() : views_(TheApplication()->CreateViews()) {}
     void* GetControl() override { return nullptr; }
-    int GetID() override { return id_; }
-    void SetID(int id) override { id_ = id; }
     void Embed(IqsView* view) override { embedded_.emplace_back(view); }
     void Remove(IqsView* view) override {
         std::erase_if(embedded_, [view](const IntfPtr<IqsView>& v) { return v.get() == view; });
@@ -83,7 +79,6 @@ public:
     }
 
 private:
-    int id_ = 0;
     IntfPtr<IqsViews> views_;
     std::vector<IntfPtr<IqsView>> embedded_;
     IqsView* active_ = nullptr;
@@ -238,6 +233,23 @@ TEST_F(Documents, OpenLoadsTheFileIntoANewMasterEditorAndActivatesIt) {
     EXPECT_EQ(app->FindViewByID(2), IntfPtr<IqsView>(editor));
     EXPECT_EQ(listener->notified, (std::vector<std::pair<int, std::string>>{{1, "Unit1"}}));
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(Documents, ViewsAreNumberedOnceAndFoundByTheirNumber) {
+    const IntfPtr<IqsViews> views = app->CreateViews();
+    const IntfPtr<TEditor> first(new TEditor("first", log));
+    const IntfPtr<TEditor> second(new TEditor("second", log));
+    const IntfPtr<TEditor> numbered(new TEditor("numbered", log));
+    numbered->SetID(1000);
+    EXPECT_EQ(first->GetID(), 0);
+    views->Add(IntfPtr<IqsView>(first.get()));
+    views->Add(IntfPtr<IqsView>(second.get()));
+    views->Add(IntfPtr<IqsView>(numbered.get()));
+    EXPECT_NE(first->GetID(), 0);
+    EXPECT_NE(second->GetID(), first->GetID());
+    EXPECT_EQ(numbered->GetID(), 1000);
+    EXPECT_EQ(views->FindByID(second->GetID())->GetImplementor(), static_cast<IInterface*>(second.get()));
+    EXPECT_EQ(views->FindByID(1000)->GetImplementor(), static_cast<IInterface*>(numbered.get()));
 }
 
 TEST_F(Documents, OpenedDocumentIsFoundByItsFileNameIgnoringCase) {

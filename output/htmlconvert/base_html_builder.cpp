@@ -53,8 +53,8 @@ bool ParentNamed(TSGML_element* element, const char* name) {
 
 }  // namespace
 
-TqsBaseHTMLBuilder::TqsBaseHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp)
-    : TqsSGMLProcessorWithXMLWriter(&TheHelpSourceDTD()),
+TqsBaseHTMLBuilder::TqsBaseHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp, TSGML_DTD* schema)
+    : TqsSGMLProcessorWithXMLWriter(schema ? schema : &TheHelpSourceDTD()),
       htmlHelp_(htmlHelp),
       elementStyleTemplateFile_(elementStyleTemplateFile),
       blockColorizer_(new Tqs_HTMLCodeColorizerAndHyperlinker(false)),

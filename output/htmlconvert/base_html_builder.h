@@ -27,7 +27,11 @@ class Tqs_HTMLCodeColorizerAndHyperlinker;
 class TqsBaseHTMLBuilder : public TqsSGMLProcessorWithXMLWriter, public IqsElementStylingBuilder {
 public:
     // The element-style template file is prepared before each document.
-    explicit TqsBaseHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp = false);
+    // Over the help-source schema unless another is given (not owned): a
+    // builder for another document type keeps the help-source handlers for
+    // the markup its documents embed and adds its own.
+    explicit TqsBaseHTMLBuilder(const std::string& elementStyleTemplateFile, bool htmlHelp = false,
+                                TSGML_DTD* schema = nullptr);
     ~TqsBaseHTMLBuilder() override;
 
     virtual std::string ClassName() const { return "TqsBaseHTMLBuilder"; }

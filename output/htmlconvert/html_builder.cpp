@@ -77,12 +77,13 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
     TqsBaseHTMLBuilder::RegisterElementProcessors();
     using B = TqsHTMLBuilder;
     RegisterElementProcessor("Topic", &B::EP_Topic);
-    RegisterElementProcessor("TopicEx", &B::EP_Topic);
+    RegisterElementProcessor("TopicEx", &B::EP_TopicEx);
+    RegisterElementProcessor("TopicBook", [this](TSGML_element* e) { ProcessTopicBook(e); });
     RegisterElementProcessor("ClassTopic", &B::EP_ClassTopic);
     RegisterElementProcessor("PropertyTopic", &B::EP_MemberTopic);
     RegisterElementProcessor("EventTopic", &B::EP_MemberTopic);
     RegisterElementProcessor("WT", &B::EP_WT);
-    for (const char* name : {"QSHelpSource", "WriteToFile", "BrowseSequence", "TopicBook"})
+    for (const char* name : {"QSHelpSource", "WriteToFile", "BrowseSequence"})
         RegisterElementProcessor(name, [this](TSGML_element* e) { ProcessSubItems(e); });
     for (const char* name : {"ColorDef", "TopicLink", "Contents", "Default"})
         RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
@@ -138,22 +139,34 @@ void TqsHTMLBuilder::BeforeProcessing() {
     PrepareElementStyling();
     BindColorizers(linkTranslator_);
     firstTopic_ = true;
+    StartOfOutput();
 }
 
 void TqsHTMLBuilder::ProcessRoot(TSGML_element* root) {
-    AssignAutoTopicIDs(SourceFileName(), *root);
+    // Topic files get the automatic ids their topic structure gave; a tree
+    // handed over without a file (an editor's document) is left as it is.
+    if (!SourceFileName().empty()) AssignAutoTopicIDs(SourceFileName(), *root);
     TqsBaseHTMLBuilder::ProcessRoot(root);
+    EndOfOutput();
 }
 
-void TqsHTMLBuilder::EP_Topic(TSGML_element* element) {
+void TqsHTMLBuilder::EP_Topic(TSGML_element* element) { ProcessTopic(element, element->GetAttributeValue("Title")); }
+
+void TqsHTMLBuilder::EP_TopicEx(TSGML_element* element) { ProcessTopicEx(element, element->FindSubElement("Title", 1)); }
+
+void TqsHTMLBuilder::ProcessTopic(TSGML_element* element, const std::string&) {
     ProcessMessagesAndCheckBreak();
     EnsureElementID(element);
-    const std::string id = element->GetAttributeValue("ID");
-    if (SameText(element->GetName(), "TopicEx"))
-        WriteTopicExPage(element, id);
-    else
-        WriteTopicPage(element, id);
+    WriteTopicPage(element, element->GetAttributeValue("ID"));
 }
+
+void TqsHTMLBuilder::ProcessTopicEx(TSGML_element* element, TSGML_element*) {
+    ProcessMessagesAndCheckBreak();
+    EnsureElementID(element);
+    WriteTopicExPage(element, element->GetAttributeValue("ID"));
+}
+
+void TqsHTMLBuilder::ProcessTopicBook(TSGML_element* element) { ProcessSubItems(element); }
 
 void TqsHTMLBuilder::EP_ClassTopic(TSGML_element* element) {
     WriteTopicPage(element, ClassTopicID(element->GetAttributeValue("Name")));

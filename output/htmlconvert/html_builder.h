@@ -45,14 +45,30 @@ public:
     const std::vector<std::string>& SavedFiles() const { return savedFiles_; }
 
     void RegisterElementProcessors() override;
+    // Prepares the styles and colorizers, then calls StartOfOutput.
     void BeforeProcessing() override;
+    // Processes the root, then calls EndOfOutput.
     void ProcessRoot(TSGML_element* root) override;
+
+    // Hooks around one document's output, for builders that frame it (the
+    // previews write their page head in StartOfOutput). Empty here: the
+    // outputs frame each topic page themselves.
+    virtual void StartOfOutput() {}
+    virtual void EndOfOutput() {}
+    // The topic elements: a Topic with its Title attribute, a TopicEx with
+    // its Title child (nil without one), a TopicBook. The outputs write a
+    // page per topic (giving it an ID when it has none) and process a
+    // book's children.
+    virtual void ProcessTopic(TSGML_element* element, const std::string& title);
+    virtual void ProcessTopicEx(TSGML_element* element, TSGML_element* title);
+    virtual void ProcessTopicBook(TSGML_element* element);
 
     virtual void WriteTopicPage(TSGML_element* element, const std::string& id);
     virtual void WriteTopicExPage(TSGML_element* element, const std::string& id);
 
 protected:
     void EP_Topic(TSGML_element* element);
+    void EP_TopicEx(TSGML_element* element);
     void EP_ClassTopic(TSGML_element* element);
     void EP_MemberTopic(TSGML_element* element);
     void EP_WT(TSGML_element* element);

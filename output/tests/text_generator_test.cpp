@@ -184,6 +184,21 @@ TEST(TextGenerator, GenerateToFileCreatesTheDirectoryAndEndsWithALineBreak) {
     EXPECT_EQ(scratch.Read("out/deeper/Shapes.pas"), "");
 }
 
+TEST(TextGenerator, EachGenerateToFileStartsAfreshButKeepsLookupsAndFillIns) {
+    ScratchDirectory scratch;
+    const std::string tpl = scratch.Write("unit.tpl", "unit [#Name]; [@Mark]\n");
+    RecordingGenerator generator;
+    generator.SetLookup("Name", "Shapes");
+    generator.RegisterFillIn("Mark", [](TL1TextGenerator& g, const std::string&) { g.AppendRaw("{m}"); });
+    generator.SetIndentLevel(1);
+    generator.Expand("left over");
+    generator.GenerateToFile(tpl, scratch.File("a.pas"));
+    generator.SetLookup("Name", "Lines");
+    generator.GenerateToFile(tpl, scratch.File("b.pas"));
+    EXPECT_EQ(scratch.Read("a.pas"), "unit Shapes; {m}\r\n");
+    EXPECT_EQ(scratch.Read("b.pas"), "unit Lines; {m}\r\n");
+}
+
 TEST(TemplatesSchema, TemplatesKeepTheirTextAndNeedAName) {
     RegisterMarkupParser();
     TSGML_DTD& schema = TheTemplatesDTD();
