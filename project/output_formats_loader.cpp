@@ -77,7 +77,7 @@ void TqsQ4XResourceLoader_OutputEngines::ProcessElement(TSGML_element* element) 
         if (!nodeSystem) return;
         const IntfPtr<IqsWriteableInfoNodeClass> nodeClass = nodeSystem->GetNodeClasses()->AddNew("outputengine." + name);
         if (!imageName.empty() && images) nodeClass->GetRuntimeInfo()->SetImage(images->FindImage(imageName));
-        nodeClass->SetHeader(component->GetCaption() + " Output Engine");
+        nodeClass->SetHeader(component->GetName() + " Output Engine");
         nodeClass->SetDynamic(true);
     });
 }

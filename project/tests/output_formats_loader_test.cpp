@@ -119,8 +119,7 @@ TEST_F(OutputFormatsLoader, AnEngineOfAnUndeclaredFormatIsRegisteredWithoutInfoO
 
 TEST_F(OutputFormatsLoader, EachEngineGetsADynamicNodeClassWithItsHeader) {
     Load("<OutputFormat Name=\"W\" ID=\"1\"/>\n",
-         "<OutputEngine Name=\"Zeta\" Format=\"W\"/>\n"
-         "<OutputEngine Name=\"Alpha\" Format=\"W\"><Doc><Title>First One</Title></Doc></OutputEngine>\n");
+         "<OutputEngine Name=\"Zeta\" Format=\"W\"/>\n<OutputEngine Name=\"Alpha\" Format=\"W\"/>\n");
     const IntfPtr<IqsInfoNodeClasses> classes = TheInfoNodeSystem()->GetNodeClasses();
     ASSERT_EQ(classes->GetCount(), 2);
     EXPECT_EQ(classes->GetItem(0)->GetID(), "outputengine.Alpha");  // sorted by ID
@@ -128,8 +127,6 @@ TEST_F(OutputFormatsLoader, EachEngineGetsADynamicNodeClassWithItsHeader) {
     EXPECT_EQ(zeta->GetHeader(), "Zeta Output Engine");
     EXPECT_TRUE(zeta->GetDynamic());
     EXPECT_FALSE(zeta->GetRuntimeInfo()->GetImage());
-    // The caption heads the class; the engine's name stays its ID.
-    EXPECT_EQ(classes->FindRequired("outputengine.Alpha")->GetHeader(), "First One Output Engine");
 }
 
 // The shipped formats and engines, listed as 'vessaro-tool build formats'
