@@ -7,6 +7,7 @@
 #include <new>
 
 #include "browser/browser_settings.h"
+#include "browser/list_box_routines.h"
 #include "browser/vessaro_browser.h"
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -88,7 +89,7 @@ bool TBrowserMainWindowModel::Connect(const std::string& fileName) {
         Call(Hooks.refreshSearch);
         Call(Hooks.setInspectorTable, nullptr);
 
-        const TFileStamp readStamp = FileStamp(fileName);
+        const TFileStamp readStamp = CurrentFileStamp(fileName);
         Call(Hooks.releaseTable);
         try {
             browser_.Connect(fileName);
@@ -169,6 +170,22 @@ bool TBrowserMainWindowModel::FilesDropped(const std::vector<std::string>& files
         return false;
     }
     return Connect(files.front());
+}
+
+namespace {
+
+bool TakesKeysAndClicks(const TBrowserMainWindowModel& model, const TBrowserList& list) {
+    return &list != &model.lstInterfacesInUnit && &list != &model.lstClasses && &list != &model.lstInterfaces;
+}
+
+}  // namespace
+
+bool TBrowserMainWindowModel::ListKeyDown(TBrowserList& list, int key) {
+    return TakesKeysAndClicks(*this, list) && L0InvokeListBoxDblClickOnEnterOrSpace(list, key);
+}
+
+int TBrowserMainWindowModel::ListRightMouseDown(TBrowserList& list, int x, int y) {
+    return TakesKeysAndClicks(*this, list) ? SelectListItemAtPoint(list, x, y) : -1;
 }
 
 bool TBrowserMainWindowModel::ApplicationActivate() {

@@ -79,6 +79,13 @@ public:
     // next activation; a deleted file is no change.
     bool ApplicationActivate();
 
+    // Enter or Space in a list is its double click, except in
+    // lstInterfacesInUnit, lstClasses and lstInterfaces; true when it ran.
+    bool ListKeyDown(TBrowserList& list, int key);
+    // A right click in those lists selects the item under the mouse before
+    // the popup menu opens; the item's index or -1.
+    int ListRightMouseDown(TBrowserList& list, int x, int y);
+
     // Every list, in the order Connect clears them.
     std::vector<TBrowserList*> Lists();
     TBrowserList* FindList(const std::string& name);

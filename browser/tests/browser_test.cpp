@@ -25,7 +25,9 @@ std::vector<std::string> Texts(const TStringList& list) {
 class NamingBuilding : public IBrowserDiagramBuilding {
 public:
     void BuildHierarchies(const TL1OPascalSymbolTable& table) override { classes = table.ClassCount(); }
-    std::unique_ptr<TqsTreeDiagram> GetClassDiagram(const std::string& name, bool) override { return Named("class " + name); }
+    std::unique_ptr<TqsTreeDiagram> GetClassDiagram(const std::string& name, bool) override {
+        return Named("class " + name);
+    }
     std::unique_ptr<TqsTreeDiagram> GetInterfaceDiagram(const std::string& name, bool) override {
         return Named("interface " + name);
     }

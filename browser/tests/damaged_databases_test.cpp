@@ -27,7 +27,8 @@ struct Damage {
 };
 
 const std::string kOld = "This program tried to attach to an old version of database (Vessaro Runtime Database).";
-const std::string kTooNew = "This program tried to attach to a \"too new\" version of database (Vessaro Runtime Database).";
+const std::string kTooNew =
+    "This program tried to attach to a \"too new\" version of database (Vessaro Runtime Database).";
 const std::string kNoStorage = "but this file was not a storage file, but exists as a \"normal\" file.";
 
 const std::string kName = "\x03Lib";
@@ -49,7 +50,8 @@ std::vector<Damage> Damages() {
          "_symboltable could not be found."},
         {"version 6", [](const std::string& file) { WriteRawDatabase(file, 6, kName + Int32(0)); }, kOld, true},
         {"version 8", [](const std::string& file) { WriteRawDatabase(file, 8, kName + Int32(0)); }, kTooNew, true},
-        {"a count beyond the limit", [](const std::string& file) { WriteRawDatabase(file, 7, kName + Int32(0x7FFFFFFF)); },
+        {"a count beyond the limit",
+         [](const std::string& file) { WriteRawDatabase(file, 7, kName + Int32(0x7FFFFFFF)); },
          "Due to safety precautions, the Persistent Objects System has an internal limit of 100000."},
         {"a count beyond the data", [](const std::string& file) { WriteRawDatabase(file, 7, kName + Int32(90000)); },
          "Should read 1 bytes, but 0 was read."},

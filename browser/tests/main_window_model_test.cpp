@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "browser/browser_settings.h"
+#include "browser/list_box_routines.h"
 #include "browser/main_window_model.h"
 #include "browser/tests/test_databases.h"
 #include "browser/vessaro_browser.h"
+#include "foundation/host/status_reporter.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/host/wait_cursor.h"
 #include "foundation/tests/scratch_directory.h"
@@ -27,6 +29,12 @@ std::string Joined(const TBrowserList& list) {
     for (int i = 0; i < list.Items().Count(); ++i) text += (i ? "|" : "") + list.Items()[i];
     return text;
 }
+
+class RecordingReporter : public TL1StatusReporter {
+public:
+    void SetStatusText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
 
 }  // namespace
 
@@ -72,7 +80,10 @@ protected:
 TEST_F(BrowserMainWindow, OpeningFillsEveryListFromTheTable) {
     const std::string file = scratch_.File("Small.Q4R");
     WriteSmallLibrary(file);
+    RecordingReporter reporter;
+    model_.StatusReporter = &reporter;
     ASSERT_TRUE(model_.Connect(file));
+    EXPECT_EQ(reporter.texts, (std::vector<std::string>{"Opening " + file, ""}));
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"lstUnits", "UnitA|UnitB"},
         {"lstClasses", "TBase|TDerived"},
@@ -247,4 +258,21 @@ TEST_F(BrowserMainWindow, ARebuildWithinTheSecondOfTheOpeningIsReloaded) {
     stamp(900000000);
     EXPECT_TRUE(model_.ApplicationActivate());
     EXPECT_FALSE(model_.ApplicationActivate());
+}
+
+TEST_F(BrowserMainWindow, EnterAndRightClicksReachEveryListButThreeOfThem) {
+    for (TBrowserList* list : model_.Lists()) {
+        int clicks = 0;
+        list->Items().Add("Only");
+        list->Width = 100;
+        list->Height = 100;
+        list->OnDoubleClick = [&](TBrowserList&) { ++clicks; };
+        const bool takes = list != &model_.lstInterfacesInUnit && list != &model_.lstClasses &&
+                           list != &model_.lstInterfaces;
+        EXPECT_EQ(model_.ListKeyDown(*list, kEnterKey), takes) << list->Name();
+        EXPECT_EQ(clicks, takes ? 1 : 0) << list->Name();
+        EXPECT_EQ(model_.ListRightMouseDown(*list, 5, 5), takes ? 0 : -1) << list->Name();
+        EXPECT_EQ(list->ItemIndex(), takes ? 0 : -1) << list->Name();
+        list->OnDoubleClick = nullptr;
+    }
 }

@@ -6,7 +6,7 @@
 
 namespace vessaro {
 
-TFileStamp FileStamp(const std::string& fileName) {
+TFileStamp CurrentFileStamp(const std::string& fileName) {
     NoteBuildFile(BuildFileUse::Read, fileName);
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) return {};

@@ -21,6 +21,6 @@ struct TFileStamp {
 };
 
 // The stamp of the file now; a missing file gives a stamp that does not exist.
-TFileStamp FileStamp(const std::string& fileName);
+TFileStamp CurrentFileStamp(const std::string& fileName);
 
 }  // namespace vessaro

@@ -12,7 +12,7 @@ void Tqs_SimpleDocument::SetModified(bool value) {
     ModifiedChanged();
 }
 
-void Tqs_SimpleDocument::SetFileName(const std::string& name) { SetFileNameAsRead(name, FileStamp(name)); }
+void Tqs_SimpleDocument::SetFileName(const std::string& name) { SetFileNameAsRead(name, CurrentFileStamp(name)); }
 
 void Tqs_SimpleDocument::SetFileNameAsRead(const std::string& name, const TFileStamp& readStamp) {
     fileName_ = name;
@@ -30,7 +30,7 @@ void Tqs_SimpleDocument::Clear() {
 
 bool Tqs_SimpleDocument::IsChangedOnDisk() const {
     if (fileName_.empty()) return false;
-    const TFileStamp now = FileStamp(fileName_);
+    const TFileStamp now = CurrentFileStamp(fileName_);
     return now.exists && now != readStamp_;
 }
 

@@ -68,7 +68,7 @@ TEST(SimpleDocument, TakingTheFileInAgainAnswersOneRebuildOnce) {
 TEST(SimpleDocument, AFileReplacedWhileItWasReadCountsAsChanged) {
     ScratchDirectory scratch;
     const std::string file = scratch.Write("Lib.Q4R", "first");
-    const TFileStamp beforeReading = FileStamp(file);
+    const TFileStamp beforeReading = CurrentFileStamp(file);
     scratch.Write("Lib.Q4R", "replaced meanwhile");
     Tqs_SimpleDocument document;
     document.SetFileNameAsRead(file, beforeReading);
