@@ -58,5 +58,6 @@ void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
+void AddBrowseCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -55,12 +55,12 @@ TqsCompiledTemplate* TqsTemplatoEngine::FindTemplate(const std::string& name) co
 bool TqsTemplatoEngine::LoadTemplateFile(const std::string& fileName) {
     const std::string onDisk = FindFileIgnoringCase(fileName);
     const std::string path = onDisk.empty() ? fileName : onDisk;
-    if (loaded_ && AnsiSameText(fileName, loadedFileName_) && TemplateFileStamp(path) == loadedStamp_) return false;
+    if (loaded_ && AnsiSameText(fileName, loadedFileName_) && CurrentFileStamp(path) == loadedStamp_) return false;
 
     ClearTemplates();
     TqsTemplatoParsingTask task;
     task.SetViewerRunner(viewerRunner_);
-    const TTemplateFileStamp stamp = TemplateFileStamp(path);
+    const TFileStamp stamp = CurrentFileStamp(path);
     lastParseTime_ = UnixTimeToDateTime(std::time(nullptr));
     task.SetEngines(this, this);
     try {

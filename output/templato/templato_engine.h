@@ -12,7 +12,7 @@
 
 #include "foundation/base/object.h"
 #include "foundation/files/file_dates.h"
-#include "output/templato/template_file_stamp.h"
+#include "foundation/files/file_stamp.h"
 #include "output/templato/templato_text_order.h"
 
 namespace vessaro {
@@ -102,7 +102,7 @@ private:
     CompiledTemplateList compiledTemplates_;
     bool loaded_ = false;
     TDateTime lastParseTime_ = 0;
-    TTemplateFileStamp loadedStamp_;
+    TFileStamp loadedStamp_;
     std::string loadedFileName_;
     TqsTemplatoLanguage_Object* defaultObject_ = nullptr;
     std::map<std::string, TqsTemplatoLanguage_Object*, TTextLess> objects_;

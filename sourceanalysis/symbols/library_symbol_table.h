@@ -61,6 +61,17 @@ public:
     const TStringList& AllProperties() const { return allProperties_; }
     const TStringList& AllMethods() const { return allMethods_; }
     const TStringList& AllEvents() const { return allEvents_; }
+    // The sorted lists with their entries as objects (routines, other types,
+    // variables, constants and resource strings carry none), as the browser
+    // lists them.
+    const TStringList& Units() const { return *units_; }
+    const TStringList& Classes() const { return classes_; }
+    const TStringList& Interfaces() const { return interfaces_; }
+    const TStringList& Routines() const { return routines_; }
+    const TStringList& OtherTypes() const { return otherTypes_; }
+    const TStringList& Variables() const { return variables_; }
+    const TStringList& Constants() const { return constants_; }
+    const TStringList& ResourceStrings() const { return resourceStrings_; }
 
     // Look-ups ignore case and bisect the sorted lists; absent names give
     // null, false or the empty text.

@@ -210,7 +210,7 @@ TEST(LibrarySymbolTable, UniqueNamesStandOnceInTheMergedLists) {
         bool isClass;
         bool unique;
     };
-    for (const Case& c : {Case{"TDup", true, false}, Case{"TOnce", true, true}, Case{"tonce", true, true},
+    for (const Case& c : {Case{"TDup", true, false}, Case{"tdup", true, false}, Case{"TOnce", true, true}, Case{"tonce", true, true},
                           Case{"TA", true, true}, Case{"TNone", true, false}, Case{"Beep", false, false},
                           Case{"Halt", false, true}, Case{"Show", false, false}})
         EXPECT_EQ(c.isClass ? table->IsUniqueClassName(c.name) : table->IsUniqueRoutineName(c.name), c.unique)
@@ -266,6 +266,29 @@ TEST(LibrarySymbolTable, MembersOfAVisibilityAreFoundHereOrInherited) {
     EXPECT_FALSE(stops->FindClass("TChild")->InheritsPropertiesInVisibilities({V::Published}));
     EXPECT_FALSE(stops->FindInterface("IChild")->InheritsPropertiesInVisibilities({V::Published}));
     EXPECT_TRUE(stops->FindClass("TRoot")->InheritsPropertiesInVisibilities({V::Published}));
+}
+
+TEST(LibrarySymbolTable, ATableReadBackFindsRoutinesAndAncestorsByItsSortedUnits) {
+    // Units filled UnitB first; the stored table lists them sorted, so the
+    // routine of both belongs first to UnitA. TOrphan's ancestor is not in
+    // the table: the inherited test ends at TOrphan.
+    auto filled = std::make_unique<TL1OPascalSymbolTable>();
+    filled->AddUnit("UnitB")->AddRoutine("Reset");
+    TL1OPascalSymbolTable_Unit* unitA = filled->AddUnit("UnitA");
+    unitA->AddRoutine("Reset");
+    TL1OPascalSymbolTable_Class* orphan = unitA->AddClass("TOrphan");
+    orphan->AncestorName = "TMissing";
+    orphan->AddProperty("Hidden", 0x00);
+    auto table = Reloaded<TL1OPascalSymbolTable>(Stored(*filled));
+    EXPECT_EQ(table->FindUnitOfRoutine("reset"), "UnitA");
+    TStringList target;
+    EXPECT_EQ(table->AddRoutineWithUnits("Reset", target), 2);
+    EXPECT_EQ(target.Text(), "Reset (UnitA)\r\nReset (UnitB)\r\n");
+    const TL1OPascalSymbolTable_Class* read = table->FindClass("TOrphan");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetAncestor(), nullptr);
+    EXPECT_FALSE(read->InheritsPropertiesInVisibilities({V::Public}));
+    EXPECT_TRUE(read->InheritsPropertiesInVisibilities({V::Private}));
 }
 
 TEST(LibrarySymbolTable, AnAncestorCycleEndsTheInheritanceWalkWithAWarning) {

@@ -1,4 +1,4 @@
-#include "output/templato/template_file_stamp.h"
+#include "foundation/files/file_stamp.h"
 
 #include <sys/stat.h>
 
@@ -6,11 +6,11 @@
 
 namespace vessaro {
 
-TTemplateFileStamp TemplateFileStamp(const std::string& fileName) {
+TFileStamp CurrentFileStamp(const std::string& fileName) {
     NoteBuildFile(BuildFileUse::Read, fileName);
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) return {};
-    TTemplateFileStamp stamp;
+    TFileStamp stamp;
     stamp.exists = true;
     stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
     stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);

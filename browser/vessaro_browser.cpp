@@ -1,0 +1,92 @@
+// The browser object: the open run-time database and its diagrams.
+
+#include "browser/vessaro_browser.h"
+
+#include <filesystem>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database.h"
+
+namespace vessaro {
+
+TqsVessaroBrowser::TqsVessaroBrowser() = default;
+
+TqsVessaroBrowser::~TqsVessaroBrowser() {
+    diagramBuilding_.reset();
+    database_.reset();
+}
+
+void TqsVessaroBrowser::SetDiagramBuilding(std::unique_ptr<IBrowserDiagramBuilding> building) {
+    diagramBuilding_ = std::move(building);
+}
+
+void TqsVessaroBrowser::Connect(const std::string& fileName) {
+    database_.reset();
+    // The storage layer would take a folder for a missing file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(fileName, ignored))
+        throw EFileError(fileName + " is a folder, not a run-time database file.");
+    database_ = std::make_unique<TL1Vessaro_RunTimeDatabase>();
+    try {
+        database_->Attach(fileName, false, true);
+        database_->LoadSymbolTable();
+        database_->Detach();
+    } catch (...) {
+        // What is left is the new database's empty table, ready to be asked,
+        // or no table when its stream could not be read.
+        if (TL1OPascalSymbolTable* left = database_->SymbolTable()) left->EnsureMergedLists();
+        throw;
+    }
+    if (diagramBuilding_) diagramBuilding_->BuildHierarchies(*database_->SymbolTable());
+}
+
+TL1OPascalSymbolTable* TqsVessaroBrowser::GetSymbolTable() const {
+    return database_ ? database_->SymbolTable() : nullptr;
+}
+
+TBrowserDiagram TqsVessaroBrowser::GetTreeDiagram(const std::string& className, bool horizontal) {
+    TBrowserDiagram result;
+    if (database_) {
+        database_->EnsureAttached(false, true);
+        try {
+            result.diagram = database_->LoadTreeDiagram(className, horizontal);
+        } catch (...) {
+            database_->Detach();
+            throw;
+        }
+        database_->Detach();
+    }
+    if (!result.diagram && diagramBuilding_) {
+        result.built = diagramBuilding_->GetClassDiagram(className, horizontal);
+        result.diagram = result.built.get();
+    }
+    return result;
+}
+
+TBrowserDiagram TqsVessaroBrowser::GetInterfaceTreeDiagram(const std::string& interfaceName, bool horizontal) {
+    TBrowserDiagram result;
+    if (diagramBuilding_) {
+        result.built = diagramBuilding_->GetInterfaceDiagram(interfaceName, horizontal);
+        result.diagram = result.built.get();
+    }
+    return result;
+}
+
+void TqsVessaroBrowser::AddRoutineNamesWithUnits(TStringList& target) const {
+    const TL1OPascalSymbolTable* table = GetSymbolTable();
+    if (!table) return;
+    const TStringList& routines = table->Routines();
+    for (int i = 0; i < routines.Count();) {
+        int next = i + 1;
+        while (next < routines.Count() && routines.Compare(routines[next], routines[i]) == 0) ++next;
+        if (next - i == 1)
+            target.Add(routines[i]);
+        else
+            table->AddRoutineWithUnits(routines[i], target);
+        i = next;
+    }
+}
+
+}  // namespace vessaro
