@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "framework/messages/error_viewer.h"
+#include "framework/qt/install_viewers.h"
 #include "framework/qt/retry_window.h"
 
 namespace vessaro {
 
-void InstallFrameworkWindows() { InstallErrorViewer(std::make_shared<TQtRetryWindowRunner>()); }
+void InstallFrameworkWindows() {
+    InstallErrorViewer(std::make_shared<TQtRetryWindowRunner>());
+    InstallFrameworkViewers();
+}
 
 }  // namespace vessaro
