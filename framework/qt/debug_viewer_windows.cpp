@@ -160,6 +160,7 @@ void TActionBrowserWindow::Fill(IqsQ4XApplication& application) {
         item->setCheckState(colHasHandler, row.hasHandler ? Qt::Checked : Qt::Unchecked);
         item->setText(colHasHandler, row.hasHandler ? QStringLiteral("True") : QStringLiteral("False"));
     }
+    grid_->header()->resizeSections(QHeaderView::ResizeToContents);
     grid_->setUpdatesEnabled(true);
 }
 
