@@ -142,6 +142,7 @@ bool ActionBrowserPicture(const QString& file) {
     SampleWorkbench bench;
     RunDebugAction(bench, "actionviewer");
     TActionBrowserWindow* window = OpenActionBrowser();
+    if (window) window->resize(980, 220);
     const bool saved = window && Save(*window, file);
     if (window) window->close();
     return saved;
@@ -159,6 +160,14 @@ bool ImageListViewerPicture(const QString& file) {
     return saved;
 }
 
+// Opened through its command, on "Menu/Toolbar Images" with its own picture.
+bool ImageListBrowserPicture(const QString& file) {
+    SampleWorkbench bench;
+    bench.ImageListBrowser().ShowAction().Execute();
+    TImageListBrowserWindow* window = OpenImageListBrowser();
+    return window && Save(*window, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -173,6 +182,7 @@ const std::vector<Screen>& Screens() {
         {"components_viewer", ComponentsViewerPicture},
         {"action_browser", ActionBrowserPicture},
         {"image_list_viewer", ImageListViewerPicture},
+        {"image_list_browser", ImageListBrowserPicture},
     };
     return screens;
 }

@@ -7,6 +7,7 @@
 #include "foundation/base/errors.h"
 #include "framework/application/action_browser.h"
 #include "framework/application/components_viewer.h"
+#include "framework/application/image_list_browser.h"
 #include "framework/application/image_list_viewer.h"
 #include "framework/application/simple_actions.h"
 #include "framework/components/component_registry.h"
@@ -23,6 +24,7 @@ public:
     void ShowComponentsViewer(IQ4XApplication& registry) override { ComponentsTree(registry); }
     void ShowActionBrowser(IqsQ4XApplication& application) override { ActionBrowserRows(application); }
     void ShowImageListViewer(IqsQ4XImageLists& system) override { ImageListTree(system); }
+    void ShowImageListBrowser(IqsQ4XApplication& application) override { ImageListBrowserLines(application); }
 };
 
 std::shared_ptr<DebugViewerWindows>& Windows() {

@@ -2,8 +2,9 @@
 // The framework's debug viewers, reached as simple actions of
 // "SimpleActions/Debug": "showcomponentsviewer" (the component registry),
 // "actionviewer" (the application object's actions) and "ImageListViewer"
-// (the image-list system). The windows that show them are installed here;
-// without windows an action only gathers what its window would show.
+// (the image-list system), and the window of the image-list browser add-in.
+// The windows that show them are installed here; without windows an action
+// only gathers what its window would show.
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     // One window each, filled again when shown again.
     virtual void ShowActionBrowser(IqsQ4XApplication& application) = 0;
     virtual void ShowImageListViewer(IqsQ4XImageLists& system) = 0;
+    // The image-list browser add-in's window (one, refreshed when shown again).
+    virtual void ShowImageListBrowser(IqsQ4XApplication& application) = 0;
 };
 
 // nullptr puts back the windowless one.

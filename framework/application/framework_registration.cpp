@@ -3,6 +3,7 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "framework/application/debug_viewers.h"
 #include "framework/application/image_addins.h"
+#include "framework/application/image_list_browser.h"
 #include "framework/application/resource_loader_registration.h"
 #include "framework/application/view_container.h"
 #include "framework/properties/property_types.h"
@@ -23,6 +24,7 @@ void RegisterFrameworkComponents(IQ4XStandardComponentFactory& factory) {
     // Compiled-in add-ins wait in the auto-registration queue for the application object.
     QueueStandardImageAddIns();
     QueueViewContainerAddIn();
+    QueueImageListBrowserAddIn();
 }
 
 }  // namespace vessaro

@@ -2,7 +2,12 @@
 
 #include "framework/qt/debug_viewer_windows.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
@@ -17,6 +22,7 @@
 #include "foundation/qt/small_pictures.h"
 #include "framework/application/action_browser.h"
 #include "framework/application/components_viewer.h"
+#include "framework/application/image_list_browser.h"
 #include "framework/qt/image_list_pixmaps.h"
 
 namespace vessaro {
@@ -66,6 +72,11 @@ QPointer<TActionBrowserWindow>& ActionBrowser() {
 
 QPointer<TImageListViewerWindow>& ImageListViewer() {
     static QPointer<TImageListViewerWindow> window;
+    return window;
+}
+
+QPointer<TImageListBrowserWindow>& ImageListBrowser() {
+    static QPointer<TImageListBrowserWindow> window;
     return window;
 }
 
@@ -229,6 +240,81 @@ void TImageListViewerWindow::ShowNode(QTreeWidgetItem* item) {
     }
 }
 
+TImageListBrowserWindow::TImageListBrowserWindow(IqsQ4XApplication& application, QWidget* parent)
+    : QWidget(parent),
+      application_(&application),
+      refresh_(new QPushButton(QStringLiteral("Refresh"), this)),
+      lists_(new QListWidget(this)),
+      categoryId_(new QLineEdit(this)),
+      description_(new QPlainTextEdit(this)),
+      images_(new QListWidget(this)) {
+    setWindowTitle(QStringLiteral("Q4X ImageListBrowser"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(520, 380);
+    refresh_->setObjectName(QStringLiteral("btnRefresh"));
+    lists_->setObjectName(QStringLiteral("lstImageLists"));
+    categoryId_->setObjectName(QStringLiteral("txtCategoryID"));
+    categoryId_->setReadOnly(true);
+    description_->setObjectName(QStringLiteral("memDescription"));
+    description_->setReadOnly(true);
+    images_->setObjectName(QStringLiteral("ListView1"));
+    images_->setViewMode(QListView::IconMode);
+    images_->setResizeMode(QListView::Adjust);
+    images_->setGridSize(QSize(48, 44));
+    auto* details = new QFormLayout;
+    details->addRow(QStringLiteral("Category ID"), categoryId_);
+    details->addRow(QStringLiteral("Description"), description_);
+    auto* left = new QVBoxLayout;
+    left->addWidget(refresh_);
+    left->addWidget(lists_);
+    auto* upperLayout = new QHBoxLayout;
+    upperLayout->addLayout(left);
+    upperLayout->addLayout(details, 1);
+    auto* upper = new QWidget(this);
+    upper->setLayout(upperLayout);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(upper);
+    splitter->addWidget(images_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    connect(refresh_, &QPushButton::clicked, this, [this] { Guarded([&] { Refresh(); }); });
+    connect(lists_, &QListWidget::itemClicked, this, [this] { Guarded([&] { ShowSelected(); }); });
+}
+
+void TImageListBrowserWindow::Refresh() {
+    const QSignalBlocker blocker(lists_);
+    lists_->clear();
+    for (const ImageListBrowserLine& line : ImageListBrowserLines(*application_)) {
+        auto* item = new QListWidgetItem(Text(line.name), lists_);
+        item->setData(Qt::UserRole, line.number);
+    }
+    if (lists_->count() == 0) return;
+    lists_->setCurrentRow(0);
+    ShowSelected();
+}
+
+void TImageListBrowserWindow::ShowSelected() {
+    QListWidgetItem* line = lists_->currentItem();
+    if (!line) return;
+    ImageListBrowserPage page;
+    if (!ImageListBrowserPageOf(*application_, line->data(Qt::UserRole).toInt(), page)) return;
+    categoryId_->setText(Text(page.categoryId));
+    description_->setPlainText(Text(page.description));
+    images_->clear();
+    for (int index = 0; index < page.images->Count(); ++index) {
+        auto* item = new QListWidgetItem(QString::number(index), images_);
+        const QPixmap picture = PixmapOf(*page.images, index);
+        if (!picture.isNull()) item->setIcon(QIcon(picture));
+    }
+}
+
+void TQtDebugViewerWindows::ShowImageListBrowser(IqsQ4XApplication& application) {
+    if (!ImageListBrowser()) ImageListBrowser() = new TImageListBrowserWindow(application);
+    ShowRestored(ImageListBrowser());
+    ImageListBrowser()->Refresh();
+}
+
 void TQtDebugViewerWindows::ShowComponentsViewer(IQ4XApplication& registry) {
     TComponentsViewerDialog dialog(registry);
     dialog.Fill();
@@ -249,5 +335,6 @@ void TQtDebugViewerWindows::ShowImageListViewer(IqsQ4XImageLists& system) {
 
 TActionBrowserWindow* OpenActionBrowser() { return ActionBrowser(); }
 TImageListViewerWindow* OpenImageListViewer() { return ImageListViewer(); }
+TImageListBrowserWindow* OpenImageListBrowser() { return ImageListBrowser(); }
 
 }  // namespace vessaro

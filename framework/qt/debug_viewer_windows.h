@@ -2,7 +2,7 @@
 // The framework's debug viewers: the components viewer (the registry as a
 // tree, with "Active" switches), the action browser (every action of the
 // action system) and the image-list viewer (the named image lists, their
-// categories and images). Their logic is in framework/application; these
+// categories and images); and the image-list browser add-in's window. Their logic is in framework/application; these
 // windows draw it.
 
 #include <QDialog>
@@ -11,7 +11,10 @@
 #include "framework/application/debug_viewers.h"
 #include "framework/application/image_list_viewer.h"
 
+class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -59,6 +62,29 @@ private:
     std::vector<ImageListViewerNode> nodes_;
 };
 
+// The image-list browser: the application's numbered image lists, the
+// chosen one's number, description and images.
+class TImageListBrowserWindow final : public QWidget {
+public:
+    explicit TImageListBrowserWindow(IqsQ4XApplication& application, QWidget* parent = nullptr);
+    QPushButton* RefreshButton() const { return refresh_; }
+    QListWidget* Lists() const { return lists_; }
+    QLineEdit* CategoryId() const { return categoryId_; }
+    QPlainTextEdit* Description() const { return description_; }
+    QListWidget* Images() const { return images_; }
+    void Refresh();
+
+private:
+    void ShowSelected();
+
+    IntfPtr<IqsQ4XApplication> application_;
+    QPushButton* refresh_;
+    QListWidget* lists_;
+    QLineEdit* categoryId_;
+    QPlainTextEdit* description_;
+    QListWidget* images_;
+};
+
 // The windows the debug simple actions show: the components viewer modally,
 // the other two as one window each, filled again when shown again.
 class TQtDebugViewerWindows final : public DebugViewerWindows {
@@ -66,10 +92,12 @@ public:
     void ShowComponentsViewer(IQ4XApplication& registry) override;
     void ShowActionBrowser(IqsQ4XApplication& application) override;
     void ShowImageListViewer(IqsQ4XImageLists& system) override;
+    void ShowImageListBrowser(IqsQ4XApplication& application) override;
 };
 
 // The action browser and image-list viewer windows now open; nil when closed.
 TActionBrowserWindow* OpenActionBrowser();
 TImageListViewerWindow* OpenImageListViewer();
+TImageListBrowserWindow* OpenImageListBrowser();
 
 }  // namespace vessaro

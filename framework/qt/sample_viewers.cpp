@@ -14,6 +14,7 @@
 #include "framework/application/addins.h"
 #include "framework/application/debug_viewers.h"
 #include "framework/application/simple_actions.h"
+#include "framework/qt/debug_viewer_windows.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/install_viewers.h"
 
@@ -140,6 +141,9 @@ SampleWorkbench::SampleWorkbench() : factory_(new TQ4XStandardComponentFactory) 
     app_->RegisterInternalAddIn(kDocumentEditorAddInsCategory,
                                 IntfPtr<IInterface>(static_cast<IqsComponent*>(new TTextViewerAddIn)))
         ->SetInstalled(true);
+    browser_ = new TqsImageListBrowserAddIn;
+    app_->RegisterInternalAddIn(kMiscAddInsCategory, IntfPtr<IInterface>(static_cast<IqsComponent*>(browser_.get())))
+        ->SetInstalled(true);
     FillImages(*app_->GetImageListSystem(), smallImages_, largeImages_);
     FillActions(*app_->GetActionSystem(), *app_->GetImageListSystem()->Find("Small"));
 
@@ -156,12 +160,15 @@ SampleWorkbench::SampleWorkbench() : factory_(new TQ4XStandardComponentFactory) 
 }
 
 SampleWorkbench::~SampleWorkbench() {
+    // The windows that hold the application go with it.
+    delete OpenImageListBrowser();
     app_->GetDocuments()->CloseAll(soDontSave);
     window_.Forget();
     app_->Shutdown();
     ClearTheQ4XApp();
     TheComponentRegistry()->ReleasePackages();
     TheComponentRegistry().reset();
+    browser_.reset();
     app_.reset();
     InstallDebugViewerWindows(nullptr);
     InstallViewContainerForms(nullptr);

@@ -4,12 +4,14 @@
 // headless main window, with pictures for three kinds of document, an editor
 // whose window is a plain text view, three actions, a "Small" image list with
 // named images in categories (one of them empty), and a component registry
-// holding the debug viewers' simple actions and two services.
+// holding the debug viewers' simple actions and two services; the image-list
+// browser add-in is installed.
 
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
+#include "framework/application/image_list_browser.h"
 #include "framework/application/main_window_host.h"
 #include "framework/application/vessaro_application.h"
 #include "framework/application/view_container.h"
@@ -33,6 +35,8 @@ public:
     TqsMultiDocContainer* Container();
     // The debug simple action's component, as the main window finds it.
     IntfPtr<IQ4XComponent> DebugAction(const std::string& name);
+    // The image-list browser add-in, installed.
+    TqsImageListBrowserAddIn& ImageListBrowser() { return *browser_; }
 
     TqsVessaroApplication& App() { return *app_; }
     IQ4XApplication& Registry() { return *TheComponentRegistry(); }
@@ -44,6 +48,7 @@ private:
     ImageListControl largeImages_{32, 32};
     IntfPtr<TQ4XStandardComponentFactory> factory_;
     IntfPtr<TqsVessaroApplication> app_;
+    IntfPtr<TqsImageListBrowserAddIn> browser_;
 };
 
 }  // namespace vessaro

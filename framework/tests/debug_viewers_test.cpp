@@ -11,6 +11,7 @@
 #include "framework/actions/actions_handlers.h"
 #include "framework/application/action_browser.h"
 #include "framework/application/components_viewer.h"
+#include "framework/application/image_list_browser.h"
 #include "framework/application/image_list_viewer.h"
 #include "framework/application/simple_actions.h"
 #include "framework/components/component_registry.h"
@@ -211,6 +212,7 @@ public:
     void ShowComponentsViewer(IQ4XApplication&) override { shown.push_back("components"); }
     void ShowActionBrowser(IqsQ4XApplication&) override { shown.push_back("actions"); }
     void ShowImageListViewer(IqsQ4XImageLists&) override { shown.push_back("image lists"); }
+    void ShowImageListBrowser(IqsQ4XApplication&) override { shown.push_back("browser"); }
     std::vector<std::string> shown;
 };
 
@@ -252,6 +254,72 @@ TEST_F(DebugViewerActions, TheViewersNeedTheirSenderAndTheApplication) {
     IntfPtr<IqsSimpleAction> action = Supports<IqsSimpleAction>(component->GetActiveInstance().get());
     ASSERT_TRUE(action);
     EXPECT_THROW(action->Execute(nullptr), EAssertionFailed);
+}
+
+class ImageListBrowser : public DebugViewerActions {};
+
+TEST_F(ImageListBrowser, TheAddInsPictureLandsInTheMenuImagesWhereItsCommandPoints) {
+    for (int i = 0; i < 5; ++i) window.CommandImages()->Add(TqsBitmap{});
+    IntfPtr<TqsImageListBrowserAddIn> browser(new TqsImageListBrowserAddIn);
+    app->RegisterInternalAddIn(kMiscAddInsCategory, IntfPtr<IInterface>(static_cast<IqsComponent*>(browser.get())))
+        ->SetInstalled(true);
+    const int offset = app->GetImageListManager()->GetImageOffset(browser->GetGUID(), 0);
+    EXPECT_EQ(offset, 5);
+    EXPECT_EQ(browser->ShowAction().GetImageIndex(), offset);
+    EXPECT_EQ(window.CommandImages()->Image(offset).Pixels, browser->Images().Image(0).Pixels);
+    EXPECT_EQ(browser->ShowAction().GetCaption(), "ImageList Browser...");
+}
+
+TEST_F(ImageListBrowser, TheLinesAreTheApplicationsListsAndAPageShowsTheChosenOne) {
+    const std::vector<ImageListBrowserLine> lines = ImageListBrowserLines(*app);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].name, "Menu/Toolbar Images");
+    EXPECT_EQ(lines[0].number, 1);
+    EXPECT_EQ(lines[1].name, "Document Identificator Images");
+    ImageListBrowserPage page;
+    ASSERT_TRUE(ImageListBrowserPageOf(*app, 1, page));
+    EXPECT_EQ(page.categoryId, "1");
+    EXPECT_EQ(page.description, "The ImageList used for the menu items and standard toolbars");
+    EXPECT_EQ(page.images, window.CommandImages());
+}
+
+// A list as another implementation may hand it over, without images.
+class TBareList : public TqsQ4XObject, public virtual IqsImageList {
+public:
+    int GetID() override { return 7; }
+    std::string GetName() override { return "Bare"; }
+    std::string GetDescription() override { return ""; }
+    ImageListControl* GetImageList() override { return nullptr; }
+};
+
+TEST_F(ImageListBrowser, AMissingListOrOneWithoutImagesIsShownAsAMessage) {
+    app->GetImageLists()->Add(IntfPtr<IqsImageList>(new TBareList));
+    ScriptedUserInterfaceHost host;
+    ScopedUIHost scoped(host);
+    host.ExpectMessage("Unable to retrive imagelist with category: 9");
+    host.ExpectMessage("IqsImageList lacked a TImageList!");
+    ImageListBrowserPage page;
+    EXPECT_FALSE(ImageListBrowserPageOf(*app, 9, page));
+    EXPECT_FALSE(ImageListBrowserPageOf(*app, 7, page));
+    EXPECT_TRUE(host.Problems().empty()) << testing::PrintToString(host.Problems());
+}
+
+TEST_F(ImageListBrowser, TheCommandShowsTheBrowserOrSaysTheApplicationIsMissing) {
+    auto windows = std::make_shared<TRecordingWindows>();
+    InstallDebugViewerWindows(windows);
+    TShowImageListBrowserAction action;
+    action.Execute();
+    EXPECT_EQ(windows->shown, std::vector<std::string>{"browser"});
+
+    IntfPtr<IqsQ4XApplication> kept = TheQ4XApp();
+    TheQ4XApp().reset();
+    ScriptedUserInterfaceHost host;
+    ScopedUIHost scoped(host);
+    host.ExpectMessage("Internal bug in AddIn, TheQ4XApp not set");
+    action.Execute();
+    TheQ4XApp() = kept;
+    EXPECT_TRUE(host.Problems().empty()) << testing::PrintToString(host.Problems());
+    EXPECT_EQ(windows->shown.size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // viewer opened from its simple action.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -179,6 +180,28 @@ TEST_F(DebugViewers, TheImageListViewerShowsTheListsAndACategorysImages) {
     EXPECT_EQ(Captions(window->Images()), (QStringList{"Open", "Save"}));
     window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(DebugViewers, TheImageListBrowserOpensFromItsCommandAndShowsTheMenuImages) {
+    bench.ImageListBrowser().ShowAction().Execute();
+    TImageListBrowserWindow* window = OpenImageListBrowser();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Captions(window->Lists()), (QStringList{"Menu/Toolbar Images", "Document Identificator Images"}));
+    EXPECT_EQ(window->CategoryId()->text(), "1");
+    EXPECT_EQ(window->Description()->toPlainText(), "The ImageList used for the menu items and standard toolbars");
+    // The browser's own picture is the one its command points at.
+    const int own = bench.ImageListBrowser().ShowAction().GetImageIndex();
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(window->Images()->count(), own + 1);
+
+    QListWidget* lists = window->Lists();
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, lists->visualItemRect(lists->item(1)).center());
+    EXPECT_EQ(window->CategoryId()->text(), "2");
+    EXPECT_EQ(Captions(window->Images()), (QStringList{"0", "1", "2"}));
+
+    bench.ImageListBrowser().ShowAction().Execute();
+    EXPECT_EQ(OpenImageListBrowser(), window);
+    EXPECT_EQ(window->CategoryId()->text(), "1");
 }
 
 }  // namespace
