@@ -29,13 +29,16 @@
 #include "foundation/qt/application.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
+#include "framework/application/simple_actions.h"
 #include "framework/messages/error_viewer.h"
 #include "framework/messages/message_highlighters.h"
 #include "framework/qt/directory_set_dialog.h"
+#include "framework/qt/debug_viewer_windows.h"
 #include "framework/qt/install_windows.h"
 #include "framework/qt/message_grid_widget.h"
 #include "framework/qt/property_inspector.h"
 #include "framework/qt/retry_window.h"
+#include "framework/qt/sample_viewers.h"
 #include "framework/qt/sample_messages.h"
 #include "framework/qt/sample_properties.h"
 #include "framework/qt/text_control.h"
@@ -50,6 +53,7 @@
 #include "sourceanalysis/qt/cache_tables_window.h"
 #include "sourceanalysis/qt/install_windows.h"
 #include "sourceanalysis/qt/sample_cache.h"
+#include "framework/qt/view_container_window.h"
 
 using namespace vessaro;
 
@@ -214,6 +218,71 @@ bool CacheTablesPicture(const QString& file) {
 
 // ---- end of the windows of the cache, the object model and the output ----
 
+// The view container and the debug viewers over the sample workbench.
+
+// Three documents open, the middle one chosen.
+bool ViewContainerPicture(const QString& file) {
+    SampleWorkbench bench;
+    for (const char* name : {"Shapes.pas", "Fonts.xml", "Notes.txt"})
+        bench.Open(name, std::string("// ") + name + "\nunit text of the sample document\n");
+    auto* window = static_cast<TViewContainerWindow*>(bench.Container()->GetControl());
+    window->resize(520, 220);
+    LetPaint(*window);
+    bench.Container()->TabClicked(1);
+    return Save(*window, file);
+}
+
+// Runs a debug viewer's simple action as the main window does.
+void RunDebugAction(SampleWorkbench& bench, const char* name) {
+    IntfPtr<IQ4XComponent> component = bench.DebugAction(name);
+    if (auto action = Supports<IqsSimpleAction>(component->GetActiveInstance().get())) action->Execute(component.get());
+}
+
+// Modal: the picture is taken inside its loop, with the tree open.
+bool ComponentsViewerPicture(const QString& file) {
+    SampleWorkbench bench;
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = dynamic_cast<TComponentsViewerDialog*>(QApplication::activeModalWidget())) {
+            dialog->Tree()->expandAll();
+            saved = Save(*dialog, file);
+            dialog->reject();
+        }
+    });
+    RunDebugAction(bench, "showcomponentsviewer");
+    return saved;
+}
+
+bool ActionBrowserPicture(const QString& file) {
+    SampleWorkbench bench;
+    RunDebugAction(bench, "actionviewer");
+    TActionBrowserWindow* window = OpenActionBrowser();
+    if (window) window->resize(980, 220);
+    const bool saved = window && Save(*window, file);
+    if (window) window->close();
+    return saved;
+}
+
+// The "Small" list with its images.
+bool ImageListViewerPicture(const QString& file) {
+    SampleWorkbench bench;
+    RunDebugAction(bench, "ImageListViewer");
+    TImageListViewerWindow* window = OpenImageListViewer();
+    if (!window) return false;
+    window->Tree()->setCurrentItem(window->Tree()->topLevelItem(1));
+    const bool saved = Save(*window, file);
+    window->close();
+    return saved;
+}
+
+// Opened through its command, on "Menu/Toolbar Images" with its own picture.
+bool ImageListBrowserPicture(const QString& file) {
+    SampleWorkbench bench;
+    bench.ImageListBrowser().ShowAction().Execute();
+    TImageListBrowserWindow* window = OpenImageListBrowser();
+    return window && Save(*window, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -230,6 +299,11 @@ const std::vector<Screen>& Screens() {
         {"table_selection", TableSelectionPicture},
         {"objects_viewer", ObjectsViewerPicture},
         {"cache_tables", CacheTablesPicture},
+        {"view_container", ViewContainerPicture},
+        {"components_viewer", ComponentsViewerPicture},
+        {"action_browser", ActionBrowserPicture},
+        {"image_list_viewer", ImageListViewerPicture},
+        {"image_list_browser", ImageListBrowserPicture},
     };
     return screens;
 }
