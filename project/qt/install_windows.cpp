@@ -1,0 +1,21 @@
+// The project's window install routine.
+
+#include "project/qt/install_windows.h"
+
+#include "framework/components/component_interfaces.h"
+#include "framework/components/component_registry.h"
+#include "project/qt/progress_window.h"
+#include "project/tasks/build_services.h"
+#include "project/tasks/task_list_executors.h"
+
+namespace vessaro {
+
+void InstallProjectWindows() {
+    // Without a registry (or its build services) there is no build to show.
+    const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry();
+    if (registry && registry->FindComponent(kTaskListExecutorsInnerCategory, kStandardServiceName))
+        if (auto* inner = dynamic_cast<TQ4RBuildProcess_TaskListExecutor_Inner*>(StandardTaskListExecutorInner().get()))
+            inner->SetViewMaker(MakeBuildProgressView);
+}
+
+}  // namespace vessaro
