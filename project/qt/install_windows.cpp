@@ -4,6 +4,8 @@
 
 #include "framework/components/component_interfaces.h"
 #include "framework/components/component_registry.h"
+#include "project/checks/non_existing_files.h"
+#include "project/qt/missing_files_dialog.h"
 #include "project/qt/progress_window.h"
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_list_executors.h"
@@ -11,6 +13,8 @@
 namespace vessaro {
 
 void InstallProjectWindows() {
+    static TQtNonExistingFilesView missingFiles;
+    SetNonExistingFilesView(&missingFiles);
     // Without a registry (or its build services) there is no build to show.
     const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry();
     if (registry && registry->FindComponent(kTaskListExecutorsInnerCategory, kStandardServiceName))
