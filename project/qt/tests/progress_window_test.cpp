@@ -29,6 +29,7 @@
 #include "project/qt/task_images.h"
 #include "project/qt/tests/qt_project_fixture.h"
 #include "project/tasks/build_services.h"
+#include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/tests/build_fakes.h"
@@ -283,6 +284,13 @@ TEST_F(ProgressWindow, TheCloseBoxWhileTheListRunsIsTheAbortButton) {
                               }}});
     EXPECT_EQ(stoppedBy, "break");
     EXPECT_EQ(result, TBuildProgressWindow::kAbortResult);
+}
+
+TEST_F(ProgressWindow, ABatchBuildGetsTheConsoleViewAndAnInteractiveOneTheWindow) {
+    Registry().SetInteractive(false);
+    EXPECT_TRUE(dynamic_cast<TConsoleBuildProgressView*>(MakeBuildProgressView().get()));
+    Registry().SetInteractive(true);
+    EXPECT_TRUE(dynamic_cast<TBuildProgressWindow*>(MakeBuildProgressView().get()));
 }
 
 }  // namespace
