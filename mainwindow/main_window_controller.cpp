@@ -58,6 +58,7 @@ void MainWindowController::NewUntitledProject() {
     project_->SetName("Untitled");
     project_->SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(*project_)));
     project_->SetModified(false);
+    CurrentProject() = project_;
 }
 
 bool MainWindowController::OpenProject(const std::string& fileName) {
@@ -93,11 +94,13 @@ bool MainWindowController::OpenProject(const std::string& fileName) {
     }
     QS_ASSERT(!project_, kUnit);
     project_ = project;
+    CurrentProject() = project_;
     return true;
 }
 
 void MainWindowController::CloseProject() {
     if (!project_) return;
+    if (CurrentProject() == project_) CurrentProject() = nullptr;
     project_->SetOutputs(nullptr);
     project_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "project/output_formats_loader.h"
 #include "project/outputs/output_engines.h"
 #include "project/tasks/build_services.h"
+#include "project/tasks/build_task_viewer_action.h"
 
 namespace vessaro {
 
@@ -29,6 +30,7 @@ void RegisterProjectComponents(IQ4XStandardComponentFactory& factory) {
     RegisterLoader<TqsQ4XResourceLoader_OutputEngines>(factory, "outputengines", "Handles loading of .OutputEngines");
     RegisterOutputEngines(factory);
     RegisterBuildServices(factory);
+    RegisterBuildTaskViewerAction(factory);
 }
 
 }  // namespace vessaro

@@ -42,6 +42,11 @@ TSaveProjectAction& SaveProjectAction() {
     return action;
 }
 
+IntfPtr<TVessaroProject>& CurrentProject() {
+    static IntfPtr<TVessaroProject> project;
+    return project;
+}
+
 namespace {
 // The text after the first "delphi", lower case; all of it without one.
 std::string VersionText(const std::string& text) {

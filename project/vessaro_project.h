@@ -34,6 +34,11 @@ inline constexpr int kCollectGeneratedHTMLFiles = 7;
 using TSaveProjectAction = std::function<void(TVessaroProject&)>;
 TSaveProjectAction& SaveProjectAction();
 
+// The main window's current project, for tools that work on it (the
+// build-task viewer); the main window sets it when it opens, makes and
+// closes projects. Empty without a main window or a project.
+IntfPtr<TVessaroProject>& CurrentProject();
+
 // "Delphi<n>", "delphi<n>", "<n>", "2005win32" (9) and "2005dotnet" (10) after
 // an optional "Delphi", ignoring case and surrounding blanks; 0 for anything
 // else, including a number that does not fit a byte.

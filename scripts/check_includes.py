@@ -6,7 +6,9 @@ usage: check_includes.py [ROOT] [--order FILE]
 ROOT is the repository (default: the parent of this script's folder); the
 order is read from FILE (default: ROOT/scripts/include_order.txt, which
 explains its form). A header of a "qt" folder may be included only from a
-"qt" folder, a program, tools or a test. Prints one line per include that
+"qt" folder, a program, tools or a test. A test may include the headers of
+any test of its own subsystem (the fixtures of project/tests serve
+project/qt/tests). Prints one line per include that
 runs up or reaches into Qt, or per cycle between new subfolders, naming the
 file and line; exits 1 when there is any, 0 otherwise.
 """
@@ -103,6 +105,8 @@ def check(root, order):
                 common += 1
             if common == len(parts) and common == len(target_parts):
                 continue  # the same folder
+            if TESTS in parts and TESTS in target_parts and parts[0] == target_parts[0]:
+                continue  # a test takes a fixture of another test of its subsystem
             folder = '/'.join(parts[:common])
             mine = parts[common] if common < len(parts) else '.'
             theirs = target_parts[common] if common < len(target_parts) else '.'

@@ -23,6 +23,7 @@
 #include "project/build_task.h"
 #include "project/outputs/outputs.h"
 #include "project/tasks/build_services.h"
+#include "project/tasks/dependency_tree.h"
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
@@ -46,6 +47,7 @@ struct RunOptions {
     std::vector<std::string> outputNames;
     std::uint8_t depth = kBuildDepthNormal;
     bool noop = false;
+    bool tree = false;
 };
 
 bool ReadDepth(const std::string& text, std::uint8_t& depth) {
@@ -67,6 +69,8 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
         if (ReadPackageOption(args, i, options.packages)) continue;
         if (args[i] == "--noop" && command == "run") {
             options.noop = true;
+        } else if (args[i] == "--tree" && command == "plan") {
+            options.tree = true;
         } else if (args[i] == "--depth" && i + 1 < args.size()) {
             understood = ReadDepth(args[++i], options.depth);
         } else if (args[i] == "--output" && i + 1 < args.size()) {
@@ -85,7 +89,7 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
     if (options.projectFile.empty() && options.outputs.size() != options.outputNames.size()) understood = false;
     if (!understood || (options.projectFile.empty() && options.outputs.empty())) {
         std::cerr << "vessaro-tool: usage: vessaro-tool build " << command << " [--appdir DIR] [--package DIR]... "
-                  << (command == "run" ? "[--noop] " : "") << "[--depth deep|normal|shallow] "
+                  << (command == "run" ? "[--noop] " : "[--tree] ") << "[--depth deep|normal|shallow] "
                   << "(--output NAME=ENGINE... | PROJECT [--output NAME]...)\n";
         return false;
     }
@@ -243,6 +247,10 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         TBuildTaskPlan plan(GetAllBuildTasks(), outputs.get());
         if (command == "plan") {
             PrintPlan(plan, out);
+            if (options.tree) {
+                out << "tree\n";
+                PrintDependencyTree(BuildDependencyTree(*plan.Expanded()), out, 1);
+            }
             return 0;
         }
         const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
@@ -307,12 +315,12 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
 }  // namespace
 
 void AddBuildRunCommands(CommandTable& table) {
-    table.push_back({"build plan", "[--appdir DIR] [--package DIR]... (--output NAME=ENGINE... | PROJECT [--output NAME]...)",
+    table.push_back({"build plan", "[--appdir DIR] [--package DIR]... [--tree] (--output NAME=ENGINE... | PROJECT [--output NAME]...)",
                      "loads the packages as 'build tasks' does, makes a project with the outputs named (engine "
                      "WinHelp, PlainHTML or HTMLHelp, any letter case) or loads the project file and takes the "
                      "outputs named (all when none is; outputs of an engine not installed are left out), expands the declared tasks for them and prints each expanded "
                      "task with the tasks it runs after (and their requirements) and before, then the order they "
-                     "run in; an error (an undeclared task, a cycle) gives exit code 1",
+                     "run in; with --tree then the dependency tree of the build-task viewer; an error (an undeclared task, a cycle) gives exit code 1",
                      kAnyArgumentCount, [](const std::vector<std::string>& args, std::ostream& out) {
                          return PlanOrRun("plan", args, out);
                      }});

@@ -5,6 +5,7 @@
 //   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -29,7 +30,7 @@
 #include "foundation/qt/application.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
-#include "framework/application/simple_actions.h"
+#include "framework/actions/simple_action.h"
 #include "framework/messages/error_viewer.h"
 #include "framework/messages/message_highlighters.h"
 #include "framework/qt/directory_set_dialog.h"
@@ -54,6 +55,18 @@
 #include "sourceanalysis/qt/install_windows.h"
 #include "sourceanalysis/qt/sample_cache.h"
 #include "framework/qt/view_container_window.h"
+#include "project/qt/build_task_viewer_window.h"
+#include "project/qt/install_windows.h"
+#include "project/qt/missing_files_dialog.h"
+#include "project/qt/progress_window.h"
+#include "project/qt/sample_tasks.h"
+#include "project/project_delphi.h"
+#include "project/vessaro_project.h"
+#include "framework/components/component_registry.h"
+#include "framework/components/resource_package_directories.h"
+#include "framework/resources/resource_package_startup.h"
+#include "mainwindow/registration.h"
+#include "project/outputs/outputs.h"
 
 using namespace vessaro;
 
@@ -283,6 +296,81 @@ bool ImageListBrowserPicture(const QString& file) {
     return window && Save(*window, file);
 }
 
+// ---- The project's windows ----
+
+// The progress window in the middle of a build: two tasks done (one only
+// partly: the yellow face), the third running with its bar and status.
+bool ProgressWindowRunning(const QString& file) {
+    TBuildProgressWindow window;
+    const IntfPtr<IQ4RBuildProcess_TasksForOutput> tasks = SampleTaskList();
+    window.ShowTasks(*tasks);
+    window.SetRowIcon(0, TTaskRowIcon::Success);
+    window.SetRowIcon(1, TTaskRowIcon::Pending);
+    window.SelectRow(2);
+    window.SetProgressMax(12);
+    window.SetProgressPosition(7);
+    window.SetStatusText("SmplShapes.pas");
+    const bool saved = Save(window, file);
+    window.done(0);
+    return saved;
+}
+
+// The progress window waiting after a run whose tasks partly failed (red
+// faces); the picture is taken in its wait, then Close is clicked.
+bool ProgressWindowEnded(const QString& file) {
+    TBuildProgressWindow window;
+    const IntfPtr<IQ4RBuildProcess_TasksForOutput> tasks = SampleTaskList();
+    window.ShowTasks(*tasks);
+    const TTaskRowIcon icons[] = {TTaskRowIcon::Success, TTaskRowIcon::Success, TTaskRowIcon::Failure,
+                                  TTaskRowIcon::Pending, TTaskRowIcon::Failure, TTaskRowIcon::Failure};
+    for (int i = 0; i < 6; ++i) window.SetRowIcon(i, icons[i]);
+    window.SelectRow(-1);
+    bool saved = false;
+    window.WhenWaiting([&] {
+        saved = Save(window, file);
+        window.Button()->click();
+    });
+    window.RunEnded(true);
+    return saved;
+}
+
+// The missing-files dialog over a project whose two units are gone.
+bool MissingFilesPicture(const QString& file) {
+    const IntfPtr<TVessaroProject> project(new TVessaroProject);
+    TNonExistingFilesDialogModel model(*project, {"/home/lib/Source/SmplCanvas.pas", "/home/lib/Source/SmplGroups.pas"});
+    TNonExistingFilesDialog dialog(model);
+    return Save(dialog, file);
+}
+
+// The build-task viewer over the program's own build tasks for a project
+// with one plain HTML output, after "Execute!" (without running the
+// tasks), on its dependency tree.
+bool BuildTaskViewerPicture(const QString& file) {
+    RegisterAllComponents();
+    SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+    TheComponentRegistry() = CreateQ4XApplication();
+    LoadComponentPackages();
+    LoadSchemasDirectoryPackage();
+    bool saved = false;
+    {
+        const IntfPtr<TVessaroProject> project(new TVessaroProject);
+        const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
+        project->SetOutputs(outputs);
+        outputs->AddNewForEngine("HTML", "PlainHTML");
+        TBuildTaskViewerModel model(*project);
+        model.invokeTaskExecutor = false;
+        model.Execute();
+        model.SetActivePage(TBuildTaskViewerModel::Page::DependencyTree);
+        TBuildTaskViewerDialog dialog(model);
+        dialog.resize(720, 560);
+        saved = Save(dialog, file);
+        project->SetOutputs(nullptr);
+    }
+    TheComponentRegistry() = nullptr;
+    SetResourceProgramDirectory("");
+    return saved;
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -304,6 +392,10 @@ const std::vector<Screen>& Screens() {
         {"action_browser", ActionBrowserPicture},
         {"image_list_viewer", ImageListViewerPicture},
         {"image_list_browser", ImageListBrowserPicture},
+        {"progress_window_running", ProgressWindowRunning},
+        {"progress_window_ended", ProgressWindowEnded},
+        {"missing_files_dialog", MissingFilesPicture},
+        {"build_task_viewer", BuildTaskViewerPicture},
     };
     return screens;
 }
@@ -350,6 +442,7 @@ int main(int argc, char** argv) {
     InstallOutputWindows();
     InstallObjectModelWindows();
     InstallSourceAnalysisWindows();
+    InstallProjectWindows();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "cannot make the directory %s\n", argv[1]);

@@ -9,7 +9,7 @@
 #include "framework/application/components_viewer.h"
 #include "framework/application/image_list_browser.h"
 #include "framework/application/image_list_viewer.h"
-#include "framework/application/simple_actions.h"
+#include "framework/actions/simple_action.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/q4x_objects.h"
 
@@ -45,19 +45,19 @@ void InstallDebugViewerWindows(std::shared_ptr<DebugViewerWindows> windows) {
 DebugViewerWindows& TheDebugViewerWindows() { return *Windows(); }
 
 void RegisterDebugViewers(IQ4XStandardComponentFactory& factory) {
-    factory.RegisterInstance(kDebugSimpleActions, "showcomponentsviewer", Action([](IQ4XComponent* sender) {
+    factory.RegisterInstance(kDebugSimpleActionsCategory, "showcomponentsviewer", Action([](IQ4XComponent* sender) {
                                  QS_ASSERT(sender, kUnit);
                                  IntfPtr<IQ4XApplication> registry = TheComponentRegistry();
                                  QS_ASSERT(registry, kUnit);
                                  TheDebugViewerWindows().ShowComponentsViewer(*registry);
                              }));
-    factory.RegisterInstance(kDebugSimpleActions, "actionviewer", Action([](IQ4XComponent* sender) {
+    factory.RegisterInstance(kDebugSimpleActionsCategory, "actionviewer", Action([](IQ4XComponent* sender) {
                                  QS_ASSERT(sender, kUnit);
                                  IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
                                  QS_ASSERT(application, kUnit);
                                  TheDebugViewerWindows().ShowActionBrowser(*application);
                              }));
-    factory.RegisterInstance(kDebugSimpleActions, "ImageListViewer", Action([](IQ4XComponent*) {
+    factory.RegisterInstance(kDebugSimpleActionsCategory, "ImageListViewer", Action([](IQ4XComponent*) {
                                  IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
                                  QS_ASSERT(application, kUnit);
                                  IntfPtr<IqsQ4XImageLists> system = application->GetImageListSystem();

@@ -13,7 +13,7 @@
 #include "framework/actions/actions_handlers.h"
 #include "framework/application/addins.h"
 #include "framework/application/debug_viewers.h"
-#include "framework/application/simple_actions.h"
+#include "framework/actions/simple_action.h"
 #include "framework/qt/debug_viewer_windows.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/install_viewers.h"
@@ -189,7 +189,7 @@ TqsMultiDocContainer* SampleWorkbench::Container() {
 
 IntfPtr<IQ4XComponent> SampleWorkbench::DebugAction(const std::string& name) {
     IntfPtr<IQ4XComponentPackage> builtIn = dynamic_cast<TQ4XApplication&>(Registry()).GetBuiltInPackage();
-    return Registry().FindOrAddComponent(kDebugSimpleActions, name, builtIn.get());
+    return Registry().FindOrAddComponent(kDebugSimpleActionsCategory, name, builtIn.get());
 }
 
 }  // namespace vessaro

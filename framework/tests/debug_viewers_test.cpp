@@ -13,7 +13,7 @@
 #include "framework/application/components_viewer.h"
 #include "framework/application/image_list_browser.h"
 #include "framework/application/image_list_viewer.h"
-#include "framework/application/simple_actions.h"
+#include "framework/actions/simple_action.h"
 #include "framework/components/component_registry.h"
 #include "framework/application/addins.h"
 #include "framework/tests/application_fixture.h"
@@ -235,7 +235,7 @@ TEST_F(DebugViewerActions, EachSimpleActionShowsItsWindow) {
         dynamic_cast<TQ4XApplication&>(*TheComponentRegistry()).GetBuiltInPackage();
     for (const char* name : {"showcomponentsviewer", "actionviewer", "ImageListViewer"}) {
         IntfPtr<IQ4XComponent> component =
-            TheComponentRegistry()->FindOrAddComponent(kDebugSimpleActions, name, builtIn.get());
+            TheComponentRegistry()->FindOrAddComponent(kDebugSimpleActionsCategory, name, builtIn.get());
         IntfPtr<IqsSimpleAction> action = Supports<IqsSimpleAction>(component->GetActiveInstance().get());
         ASSERT_TRUE(action) << name;
         action->Execute(component.get());
@@ -250,7 +250,7 @@ TEST_F(DebugViewerActions, TheViewersNeedTheirSenderAndTheApplication) {
     IntfPtr<IQ4XComponentPackage> builtIn =
         dynamic_cast<TQ4XApplication&>(*TheComponentRegistry()).GetBuiltInPackage();
     IntfPtr<IQ4XComponent> component =
-        TheComponentRegistry()->FindOrAddComponent(kDebugSimpleActions, "actionviewer", builtIn.get());
+        TheComponentRegistry()->FindOrAddComponent(kDebugSimpleActionsCategory, "actionviewer", builtIn.get());
     IntfPtr<IqsSimpleAction> action = Supports<IqsSimpleAction>(component->GetActiveInstance().get());
     ASSERT_TRUE(action);
     EXPECT_THROW(action->Execute(nullptr), EAssertionFailed);

@@ -26,6 +26,7 @@
 #include "project/tests/project_test_data.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
+#include "project/vessaro_project.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;
@@ -217,6 +218,20 @@ TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
     const std::string message = MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); });
     EXPECT_NE(message.find("'Unknown element: <Nonsense>'"), std::string::npos) << message;
     EXPECT_FALSE(window.HasProject());
+    EXPECT_FALSE(CurrentProject());
+}
+
+TEST_F(MainWindow, TheCurrentProjectFollowsTheProjectsOpenedMadeAndClosed) {
+    const std::string file = Prepare({});
+    MainWindowController window(true);
+    EXPECT_FALSE(CurrentProject());
+    window.OpenProject(file);
+    EXPECT_EQ(CurrentProject().get(), window.Project());
+    window.NewUntitledProject();
+    ASSERT_TRUE(window.HasProject());
+    EXPECT_EQ(CurrentProject().get(), window.Project());
+    window.CloseProject();
+    EXPECT_FALSE(CurrentProject());
 }
 
 TEST_F(MainWindow, AnOlderProjectIsConvertedWhenTheUserAgrees) {

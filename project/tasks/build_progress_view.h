@@ -36,10 +36,11 @@ public:
     virtual int GetProgressMax() = 0;
     virtual void SetStatusText(const std::string& text) = 0;
     virtual std::string GetStatusText() = 0;
-    // The run is over. completed is false after a break or an abort; then
-    // the view must not wait for the user, as the caller passes the stop on.
-    // After a completed run an interactive window may stay open until the
-    // user closes it.
+    // The run is over; completed is false after a break or an abort, which
+    // the caller passes on once this returns. A view of a batch build never
+    // waits. An interactive window closes at once after the user's own
+    // Abort; otherwise, a completed run or a task's abort alike, it may stay
+    // open until the user closes it, so the outcome stays visible.
     virtual void RunEnded(bool completed) = 0;
 };
 

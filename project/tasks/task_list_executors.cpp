@@ -172,9 +172,16 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecu
                 view.SetRowIcon(i, IconForTask(*task));
                 continue;
             }
-            ExecuteTask(*task, *taskArgs, *internal, *reporter);
-            if (task->GetStatus() == kTaskStatusAbortBuild) AbortSilently();
+            // A task that aborts the build shows its red face before the
+            // run stops.
+            try {
+                ExecuteTask(*task, *taskArgs, *internal, *reporter);
+            } catch (...) {
+                if (task->GetStatus() == kTaskStatusAbortBuild) view.SetRowIcon(i, IconForTask(*task));
+                throw;
+            }
             view.SetRowIcon(i, IconForTask(*task));
+            if (task->GetStatus() == kTaskStatusAbortBuild) AbortSilently();
         }
     }
     TLogTask log("Releasing Build Variables");

@@ -258,6 +258,11 @@ TEST_F(TaskListExecutors, StatusFourABreakAndAnAbortStopTheRunAndArePassedOn) {
         EXPECT_EQ(stoppedBy, c.stoppedBy) << c.name;
         EXPECT_EQ(Task(0).GetStatus(), kTaskStatusDone) << c.name;
         EXPECT_EQ(Task(1).GetStatus(), c.status) << c.name;
+        // A task's abort shows its red face; a break leaves the row as it was.
+        if (c.status == kTaskStatusAbortBuild)
+            EXPECT_EQ(view.icons[1], TTaskRowIcon::Failure) << c.name;
+        else
+            EXPECT_FALSE(view.icons.count(1)) << c.name;
         EXPECT_EQ(Task(2).GetStatus(), kTaskStatusReset) << c.name;
         EXPECT_FALSE(view.icons.count(2)) << c.name;
         EXPECT_EQ(view.runsEnded, 1) << c.name;

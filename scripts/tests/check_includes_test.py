@@ -73,6 +73,15 @@ class CheckIncludes(unittest.TestCase):
                 self.assertIn(f'{path}:2: {include} runs up: {reason}', out)
                 os.remove(os.path.join(self.root, path))
 
+    def test_a_test_takes_fixtures_of_its_own_subsystems_tests_only(self):
+        self.write('project/tests/outputs_fixture.h', '#pragma once\n')
+        self.write('project/qt/tests/window_test.cpp', '#include "project/tests/outputs_fixture.h"\n')
+        self.assertEqual(self.run_check(), (0, ''))
+        self.write('objectmodel/qt/tests/viewer_test.cpp', '#include "project/tests/outputs_fixture.h"\n')
+        code, out = self.run_check()
+        self.assertEqual(code, 1)
+        self.assertIn('objectmodel/qt/tests/viewer_test.cpp:1: #include "project/tests/outputs_fixture.h" runs up', out)
+
     def test_qt_headers_are_used_only_by_qt_folders_programs_tools_and_tests(self):
         for path in ['framework/qt/text_control.cpp', 'project/qt/project_window.cpp',
                      'foundation/qt/tests/qt_host_test.cpp', 'mainwindow/program/vessaro.cpp',

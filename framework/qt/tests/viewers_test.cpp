@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 
 #include "foundation/host/scripted_host.h"
-#include "framework/application/simple_actions.h"
+#include "framework/actions/simple_action.h"
 #include "framework/qt/debug_viewer_windows.h"
 #include "framework/qt/sample_viewers.h"
 #include "framework/qt/view_container_window.h"
