@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "foundation/base/guid.h"
 #include "foundation/base/object.h"
 
 namespace vessaro {
