@@ -57,6 +57,11 @@ void SqliteStatement::Run() {
     }
 }
 
+void SqliteStatement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
 int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
 
 std::string SqliteStatement::ColumnName(int column) const {

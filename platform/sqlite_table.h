@@ -69,6 +69,9 @@ public:
     bool Step();
     // Runs a statement that gives no rows.
     void Run();
+    // Makes the statement ready to run again with new values: the last run
+    // ends (with the read it may hold) and the values are cleared.
+    void Reset();
 
     int ColumnCount() const;
     std::string ColumnName(int column) const;

@@ -19,6 +19,7 @@ namespace vessaro {
 
 class TSGML_DTD;
 class TSGML_DTD_Element;
+class TSGML_DTD_ElementAttribute;
 class TStringList;
 
 // Bits of the flags of whitespace normalisation.
@@ -159,6 +160,15 @@ public:
     void SaveToFile(const std::string& fileName);
 
 private:
+    // The schema's definition of the attribute name, if the element has a
+    // type that defines it; the checked one logs a bug when the type does
+    // not.
+    const TSGML_DTD_ElementAttribute* AttributeDefinition(const std::string& name) const;
+    const TSGML_DTD_ElementAttribute* CheckedAttributeDefinition(const std::string& name) const;
+    // The given attribute: the one of the definition, else the one named.
+    TSGML_Attribute* FindSpecifiedAttribute(const std::string& name,
+                                            const TSGML_DTD_ElementAttribute* definition) const;
+
     TSGML_element* FindSubElementIn(const std::function<bool(const TSGML_element&)>& matches, int depth) const;
     TSGML_element* InsertBeforeFirst(std::unique_ptr<TSGML_element> element,
                                      const std::function<bool(const TSGML_element&)>& goesBefore);

@@ -22,29 +22,45 @@ TSGML_Attribute* TSGML_element::GetAttribute(int index) const {
     return (*attributes_)[static_cast<std::size_t>(index)].get();
 }
 
-TSGML_Attribute* TSGML_element::FindSpecifiedAttributeByUpperCaseName(const std::string& name) const {
+const TSGML_DTD_ElementAttribute* TSGML_element::AttributeDefinition(const std::string& name) const {
     const TSGML_DTD_Element* type = GetDTDElement();
-    if (type && !type->FindAttributeDefByUpperName(AnsiUpperCase(name)))
+    return type ? type->FindAttributeDefByUpperName(AnsiUpperCase(name)) : nullptr;
+}
+
+const TSGML_DTD_ElementAttribute* TSGML_element::CheckedAttributeDefinition(const std::string& name) const {
+    const TSGML_DTD_ElementAttribute* definition = AttributeDefinition(name);
+    if (!definition && GetDTDElement())
         Logger().LogBug("TSGML_Element.FindSpecifiedAttributeByUpperCaseName",
                         "Trying to find attribute: " + name + " inside element: " + GetName() +
                             ", but this element doesn't have such an attribute");
-    return FindSpecifiedAttributeQuiet(name);
+    return definition;
 }
 
-TSGML_Attribute* TSGML_element::FindSpecifiedAttributeQuiet(const std::string& name) const {
+TSGML_Attribute* TSGML_element::FindSpecifiedAttribute(const std::string& name,
+                                                       const TSGML_DTD_ElementAttribute* definition) const {
     if (!attributes_) return nullptr;
-    if (const TSGML_DTD_Element* type = GetDTDElement())
-        if (const TSGML_DTD_ElementAttribute* definition = type->FindAttributeDefByUpperName(AnsiUpperCase(name)))
-            for (const auto& attribute : *attributes_)
-                if (attribute->GetAttributeDef() == definition) return attribute.get();
+    if (definition)
+        for (const auto& attribute : *attributes_)
+            if (attribute->GetAttributeDef() == definition) return attribute.get();
     for (const auto& attribute : *attributes_)
         if (AnsiSameText(attribute->GetName(), name)) return attribute.get();
     return nullptr;
 }
 
+TSGML_Attribute* TSGML_element::FindSpecifiedAttributeByUpperCaseName(const std::string& name) const {
+    return FindSpecifiedAttribute(name, CheckedAttributeDefinition(name));
+}
+
+TSGML_Attribute* TSGML_element::FindSpecifiedAttributeQuiet(const std::string& name) const {
+    if (!attributes_) return nullptr;
+    return FindSpecifiedAttribute(name, AttributeDefinition(name));
+}
+
 std::string TSGML_element::GetAttributeValue(const std::string& name) const {
-    if (const TSGML_Attribute* attribute = FindSpecifiedAttributeByUpperCaseName(name)) return attribute->GetValue();
-    return GetDefaultAttributeValue(name);
+    // The name is looked up in the schema once, for the value and the default.
+    const TSGML_DTD_ElementAttribute* definition = CheckedAttributeDefinition(name);
+    if (const TSGML_Attribute* attribute = FindSpecifiedAttribute(name, definition)) return attribute->GetValue();
+    return definition ? definition->DefaultValue : std::string();
 }
 
 std::string TSGML_element::GetAttributeValueNoDefault(const std::string& name) const {
@@ -64,19 +80,22 @@ std::string TSGML_element::GetExpandedAttributeValue(const std::string& name) co
 }
 
 bool TSGML_element::GetAttributeValueAndSpecified(const std::string& name, std::string& value) const {
-    if (attributes_)
-        if (const TSGML_Attribute* attribute = FindSpecifiedAttributeByUpperCaseName(name)) {
+    const TSGML_DTD_ElementAttribute* definition = nullptr;
+    if (attributes_) {
+        definition = CheckedAttributeDefinition(name);
+        if (const TSGML_Attribute* attribute = FindSpecifiedAttribute(name, definition)) {
             value = attribute->GetValue();
             return true;
         }
-    value = GetDefaultAttributeValue(name);
+    } else {
+        definition = AttributeDefinition(name);
+    }
+    value = definition ? definition->DefaultValue : std::string();
     return false;
 }
 
 std::string TSGML_element::GetDefaultAttributeValue(const std::string& name) const {
-    const TSGML_DTD_Element* type = GetDTDElement();
-    const TSGML_DTD_ElementAttribute* definition =
-        type ? type->FindAttributeDefByUpperName(AnsiUpperCase(name)) : nullptr;
+    const TSGML_DTD_ElementAttribute* definition = AttributeDefinition(name);
     return definition ? definition->DefaultValue : std::string();
 }
 

@@ -47,6 +47,29 @@ TEST(SqliteTable, ValuesTravelAsBoundParametersOnly) {
     EXPECT_TRUE(database.TableExists(awkwardName));
 }
 
+TEST(SqliteTable, AResetStatementRunsAgainWithNewValuesOnly) {
+    testing_support::ScratchDirectory scratch;
+    SqliteDatabase database(scratch.File("t.dat"), SqliteOpenMode::Create);
+    database.Execute("CREATE TABLE T (Name TEXT, Size INTEGER)");
+    SqliteStatement insert = database.Prepare("INSERT INTO T (Name, Size) VALUES (?1, ?2)");
+    insert.BindText(1, "a");
+    insert.BindInteger(2, 1);
+    insert.Run();
+    insert.Reset();
+    insert.BindText(1, "b");  // the size of the last run is not kept
+    insert.Run();
+
+    SqliteStatement select = database.Prepare("SELECT Size FROM T WHERE Name = ?1");
+    select.BindText(1, "a");
+    ASSERT_TRUE(select.Step());  // left before its end
+    EXPECT_EQ(select.Column(0).integer, 1);
+    select.Reset();
+    select.BindText(1, "b");
+    ASSERT_TRUE(select.Step());
+    EXPECT_TRUE(select.Column(0).IsNull());
+    EXPECT_FALSE(select.Step());
+}
+
 TEST(SqliteTable, TheUserVersionIsKeptInTheFile) {
     testing_support::ScratchDirectory scratch;
     {

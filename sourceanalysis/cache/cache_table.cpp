@@ -25,6 +25,13 @@ bool SameTextNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Ends the statement's run when its use ends, so that no read stays open
+// between uses.
+struct ResetWhenDone {
+    SqliteStatement& statement;
+    ~ResetWhenDone() { statement.Reset(); }
+};
+
 }  // namespace
 
 class CacheTable::TBlobField : public IqsBlobField {
@@ -150,6 +157,7 @@ void CacheTable::Close() {
     currentPending_.reset();
     savedCurrentPending_.reset();
     blobFields_.clear();
+    statements_.clear();
     database_.reset();
     fieldNames_.clear();
     record_.clear();
@@ -165,6 +173,13 @@ int CacheTable::FieldIndex(const std::string& field) const {
     for (size_t i = 0; i < fieldNames_.size(); ++i)
         if (fieldNames_[i] == field) return static_cast<int>(i);
     throw ECacheTableError("Cache table " + tableName_ + " has no field " + field);
+}
+
+SqliteStatement& CacheTable::Statement(const std::string& sql) {
+    std::unique_ptr<SqliteStatement>& statement = statements_[sql];
+    if (!statement) statement = std::make_unique<SqliteStatement>(database_->Prepare(sql));
+    statement->Reset();
+    return *statement;
 }
 
 void CacheTable::LoadRecord(SqliteStatement& statement) {
@@ -200,7 +215,8 @@ bool CacheTable::LocateUnit(const std::string& unitName, const std::string& file
     if (delphiVersion) query += " AND \"DelphiVersion\" = ?3";
     // A stored record that a post of the batch changes counts with its
     // posted values below, so the first stored one may be passed over.
-    SqliteStatement statement = database_->Prepare(query + " ORDER BY \"ID\"" + (pending_.empty() ? " LIMIT 1" : ""));
+    SqliteStatement& statement = Statement(query + " ORDER BY \"ID\"" + (pending_.empty() ? " LIMIT 1" : ""));
+    const ResetWhenDone reset{statement};
     statement.BindText(1, unitName);
     statement.BindText(2, fileName);
     if (delphiVersion) statement.BindInteger(3, *delphiVersion);
@@ -291,13 +307,14 @@ std::int64_t CacheTable::WriteRecord(bool inserting, const std::vector<TqsSqlite
         assignments += (parameter > 1 ? ", " : "") + name + " = " + placeholder;
     }
     const std::string table = QuoteSqlName(StoredTableName());
-    SqliteStatement statement = database_->Prepare(
+    SqliteStatement& statement = Statement(
         inserting ? "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")"
                   : "UPDATE " + table + " SET " + assignments + " WHERE \"ID\" = ?" + std::to_string(parameter + 1));
     parameter = 0;
     for (size_t i = 0; i < fieldNames_.size(); ++i)
         if (static_cast<int>(i) != idIndex) statement.Bind(++parameter, record[i]);
     if (!inserting) statement.Bind(parameter + 1, record[static_cast<size_t>(idIndex)]);
+    const ResetWhenDone reset{statement};
     statement.Run();
     return inserting ? database_->LastInsertRowId() : record[static_cast<size_t>(idIndex)].integer;
 }

@@ -5,6 +5,7 @@
 // when it has none); its name is the table name with ".dat".
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,9 @@ private:
     void CheckActive() const;
     int FieldIndex(const std::string& field) const;
     void LoadRecord(SqliteStatement& statement);
+    // The statement of the text, prepared once while the table is open and
+    // ready to take its values.
+    SqliteStatement& Statement(const std::string& sql);
     // Inserts or updates the record in the file; the ID it has there.
     std::int64_t WriteRecord(bool inserting, const std::vector<TqsSqliteValue>& record);
     // Writes the batch's posts in one transaction (none: nothing).
@@ -139,6 +143,8 @@ private:
     bool savedHasRecord_ = false;
     std::optional<size_t> savedCurrentPending_;
     std::vector<std::unique_ptr<TBlobField>> blobFields_;
+    // Finalized before the database closes (declared after it).
+    std::map<std::string, std::unique_ptr<SqliteStatement>> statements_;
 };
 
 }  // namespace vessaro
