@@ -5,6 +5,7 @@
 #include "framework/components/component_factory.h"
 #include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/objectmodel_registration.h"
+#include "objectmodel/viewer/objects_viewer.h"
 #include "output/images/image_format_addins.h"
 #include "output/output_registration.h"
 #include "output/database/db_driver_registration.h"
@@ -25,8 +26,9 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents(factory);
     RegisterSourceAnalysisComponents(factory);
     RegisterObjectModelComponents(factory);
-    // The object model's developer mini-tools sit above the model they serve.
+    // The object model's developer mini-tools and its objects viewer sit above the model they serve.
     RegisterModelMiniTools(factory);
+    RegisterObjectsViewerAction(factory);
     RegisterProjectComponents(factory);
     // Output: the PNG, JPEG and GIF image add-ins, after the framework's BMP pair.
     QueueImageFormatAddIns();

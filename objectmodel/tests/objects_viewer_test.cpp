@@ -74,5 +74,24 @@ TEST_F(ObjectsViewer, ShowingFillsTheModelOfTheRegistryForTheInstalledView) {
     models->DeleteAllInstances();
 }
 
+TEST_F(ObjectsViewer, TheSimpleActionShowsTheViewerOverTheRegistry) {
+    RegisterObjectsViewerAction(*factory);
+    CreateQ4XApplication(*factory);
+    models = Q4X_GetObjectModels();
+    Type("Draw::Circle")->CreateInstance();
+    models->CompleteModels();
+    const IntfPtr<IQ4XComponent> component =
+        TheComponentRegistry()->MustFindComponent("SimpleActions/Debug", "showobjectsviewer");
+    const IntfPtr<IqsSimpleAction> action = Supports<IqsSimpleAction>(component->GetActiveInstance().get());
+    ASSERT_TRUE(action);
+    RecordingView view;
+    SetObjectsViewerView(&view);
+    action->Execute(component.get());
+    EXPECT_THROW(action->Execute(nullptr), EAssertionFailed);
+    SetObjectsViewerView(nullptr);
+    EXPECT_EQ(view.shown, "total 1\nDraw 1\n  Circle 1\nSystem 0\n  Object 0\n");
+    models->DeleteAllInstances();
+}
+
 }  // namespace
 }  // namespace vessaro

@@ -1,6 +1,7 @@
 #include "objectmodel/viewer/objects_viewer.h"
 
 #include "foundation/base/errors.h"
+#include "framework/components/component_factory.h"
 #include "framework/components/component_registry.h"
 #include "objectmodel/object_models_access.h"
 
@@ -27,6 +28,18 @@ void ShowObjectsViewer(IQ4XApplication* registry) {
     TQ4XObjectsViewerModel model;
     model.Initialize(models.get());
     if (IObjectsViewerView* view = InstalledView()) view->ShowModal(model);
+}
+
+void TL0SimpleAction_ExecuteObjectsviewer::Execute(IQ4XComponent* component) {
+    QS_ASSERT(component, "Q4X_ObjectsViewer");
+    ShowObjectsViewer(TheComponentRegistry().get());
+}
+
+void RegisterObjectsViewerAction(IQ4XStandardComponentFactory& factory) {
+    factory.RegisterInstanceWithInfo(
+        kDebugSimpleActionsCategory, "showobjectsviewer",
+        IntfPtr<IInterface>(static_cast<IqsSimpleAction*>(new TL0SimpleAction_ExecuteObjectsviewer)),
+        "Shows how many objects the object models hold", "", nullptr);
 }
 
 }  // namespace vessaro

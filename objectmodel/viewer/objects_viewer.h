@@ -3,11 +3,13 @@
 // registry and hands it to the view a program with windows installs.
 // Without a view nothing is shown (batch runs and tests never block).
 
+#include "framework/actions/simple_action.h"
 #include "objectmodel/viewer/objects_viewer_model.h"
 
 namespace vessaro {
 
 class IQ4XApplication;
+class IQ4XStandardComponentFactory;
 
 // Shows the window modally over a filled model.
 class IObjectsViewerView {
@@ -23,5 +25,15 @@ IObjectsViewerView* GetObjectsViewerView();
 // The registry must be given (assertion): it becomes the run's registry, its
 // object-models service fills the model, and the installed view shows it.
 void ShowObjectsViewer(IQ4XApplication* registry);
+
+// The simple action "showobjectsviewer" of "SimpleActions/Debug": its
+// component must be given (assertion); shows the viewer over the program's
+// component registry.
+class TL0SimpleAction_ExecuteObjectsviewer final : public TInterfacedObject, public virtual IqsSimpleAction {
+public:
+    void Execute(IQ4XComponent* component) override;
+};
+
+void RegisterObjectsViewerAction(IQ4XStandardComponentFactory& factory);
 
 }  // namespace vessaro
