@@ -9,6 +9,7 @@
 #include "framework/components/list_base.h"
 #include "framework/components/project_services.h"
 #include "project/output_interfaces.h"
+#include "project/stub_task_for_output.h"
 #include "project/task_for_output_interfaces.h"
 
 namespace vessaro::testing_support {
@@ -60,29 +61,12 @@ public:
 };
 
 // Only the component, the output and the invoke kind mean anything here.
-class TFakeTaskForOutput final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+class TFakeTaskForOutput final : public TStubTaskForOutput {
 public:
     TFakeTaskForOutput(IntfPtr<IQ4ROutput> output, std::uint8_t invokeKind)
         : output_(std::move(output)), invokeKind_(invokeKind) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
-    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return {}; }
     IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
     std::uint8_t GetInvokeKind() override { return invokeKind_; }
-    std::int32_t GetCounter() override { return 0; }
-    void SetCounter(std::int32_t) override {}
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
-    std::int32_t GetPercentDone() override { return 0; }
-    void SetPercentDone(std::int32_t) override {}
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
 
 private:
     IntfPtr<IQ4ROutput> output_;

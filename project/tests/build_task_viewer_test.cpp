@@ -12,6 +12,7 @@
 #include "foundation/base/errors.h"
 #include "framework/actions/simple_action.h"
 #include "framework/components/component_interfaces.h"
+#include "project/stub_task_for_output.h"
 #include "project/tasks/build_task_viewer.h"
 #include "project/tasks/build_task_viewer_action.h"
 #include "project/tasks/dependency_tree.h"
@@ -25,32 +26,15 @@ using namespace vessaro::testing_support;
 namespace {
 
 // A task known by its name, with its dependents and its counter.
-class TNamedTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+class TNamedTask final : public TStubTaskForOutput {
 public:
-    explicit TNamedTask(std::string name) : name_(std::move(name)) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
+    using TStubTaskForOutput::TStubTaskForOutput;
     IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return dependents_; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return name_; }
-    IntfPtr<IQ4ROutput> GetOutput() override { return nullptr; }
-    std::uint8_t GetInvokeKind() override { return 0; }
     std::int32_t GetCounter() override { return counter_; }
     void SetCounter(std::int32_t counter) override { counter_ = counter; }
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
-    std::int32_t GetPercentDone() override { return 0; }
-    void SetPercentDone(std::int32_t) override {}
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
     void Cut() { dependents_ = nullptr; }
 
 private:
-    std::string name_;
     IntfPtr<IQ4RBuildProcess_TasksForOutput> dependents_{new TFakeTasksForOutput};
     std::int32_t counter_ = 0;
 };

@@ -28,6 +28,7 @@
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/tests/build_fakes.h"
+#include "project/tests/fake_build_tasks.h"
 #include "project/tests/outputs_fixture.h"
 
 using namespace vessaro;
@@ -74,38 +75,6 @@ private:
     std::string text_;
 };
 
-using TaskBody = std::function<void(IQ4RBuildProcess_ExecuteTaskArgs&)>;
-
-class TFakeTask final : public TQ4RBuildProcess_BaseTask {
-public:
-    explicit TFakeTask(TaskBody body) : body_(std::move(body)) {}
-    void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override { body_(*args); }
-
-private:
-    TaskBody body_;
-};
-
-class TWarningsLogger final : public TqsBaseLogger {
-public:
-    void Log(const std::string& text, LogEntryKind kind) override {
-        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
-    }
-    std::vector<std::string> warnings;
-};
-
-// Counts max units, then steps done of them.
-TaskBody Progress(int max, int done) {
-    return [max, done](IQ4RBuildProcess_ExecuteTaskArgs& args) {
-        IQ4RBuildProcess_TaskForOutput& task = *args.GetCurrentTask();
-        for (int i = 0; i < max; ++i) task.IncProgressMax();
-        for (int i = 0; i < done; ++i) task.StepProgress();
-    };
-}
-
-TaskBody SetsStatus(std::uint8_t status) {
-    return [status](IQ4RBuildProcess_ExecuteTaskArgs& args) { args.GetCurrentTask()->SetStatus(status); };
-}
-
 class TaskListExecutors : public OutputsFixture {
 protected:
     void SetUp() override {
@@ -120,15 +89,7 @@ protected:
     // before it when requirements are given; then runs them with the bodies.
     void Run(const std::vector<std::string>& names, const std::map<std::string, TaskBody>& bodies,
              const std::map<std::string, int>& requirements = {}) {
-        std::string declarations;
-        for (size_t i = 0; i < names.size(); ++i) {
-            declarations += "<Task Name=\"" + names[i] + "\" InvokeForEach=\"" + invokeFor + "\">";
-            const auto requirement = requirements.find(names[i]);
-            if (requirement != requirements.end())
-                declarations += "<ExecutePosition><ExecuteAfter Task=\"" + names[i - 1] + "\" SuccessRequirement=\"" +
-                                std::to_string(requirement->second) + "\"/></ExecutePosition>";
-            declarations += "</Task>\n";
-        }
+        const std::string declarations = TaskDeclarations(names, requirements, invokeFor);
         const std::string package = "Run" + std::to_string(++runs_);
         LoadPackage(MakePackage(package, {{package + ".BuildTasks", TasksFile(declarations)},
                                           {package + ".BuildVariables",
@@ -145,19 +106,9 @@ protected:
         args->SetStatusReporter(reporter);
         const IntfPtr<IQ4RBuildProcess_TaskListExecutor_Inner> inner(new TQ4RBuildProcess_TaskListExecutor_Inner(
             [this] { return std::make_unique<TRecordingView>(view); },
-            [bodies](IQ4XComponent& component) {
-                const auto body = bodies.find(component.GetName());
-                return IntfPtr<IQ4RBuildProcess_Task>(
-                    new TFakeTask(body == bodies.end() ? [](IQ4RBuildProcess_ExecuteTaskArgs&) {} : body->second));
-            }));
+            FakeTasks(bodies)));
         const LoggerScope logging(logger);
-        try {
-            StandardTaskListExecutorOuter()->Execute(args.get(), inner.get());
-        } catch (const EQSBreak&) {
-            stoppedBy = "break";
-        } catch (const EAbort& e) {
-            stoppedBy = e.Message() == "Aborting build process" ? e.Message() : "silent abort";
-        }
+        stoppedBy = RunTaskList(args.get(), inner.get());
     }
     IQ4RBuildProcess_TaskForOutput& Task(int index) { return *plan->Linear()->GetItem(index); }
 
@@ -253,7 +204,6 @@ TEST_F(TaskListExecutors, StatusFourABreakAndAnAbortStopTheRunAndArePassedOn) {
     };
     for (const Case& c : cases) {
         view = ViewRecord();
-        stoppedBy = "(not stopped)";
         Run({std::string("First") + c.name, c.name, std::string("Last") + c.name}, {{c.name, c.body}});
         EXPECT_EQ(stoppedBy, c.stoppedBy) << c.name;
         EXPECT_EQ(Task(0).GetStatus(), kTaskStatusDone) << c.name;

@@ -33,40 +33,13 @@
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/tests/build_fakes.h"
+#include "project/tests/fake_build_tasks.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
 namespace {
 
 using namespace testing_support;
-
-using TaskBody = std::function<void(IQ4RBuildProcess_ExecuteTaskArgs&)>;
-
-class TFakeTask final : public TQ4RBuildProcess_BaseTask {
-public:
-    explicit TFakeTask(TaskBody body) : body_(std::move(body)) {}
-    void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override { body_(*args); }
-
-private:
-    TaskBody body_;
-};
-
-class TWarningsLogger final : public TqsBaseLogger {
-public:
-    void Log(const std::string& text, LogEntryKind kind) override {
-        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
-    }
-    std::vector<std::string> warnings;
-};
-
-// Counts max units, then steps done of them.
-TaskBody Progress(int max, int done) {
-    return [max, done](IQ4RBuildProcess_ExecuteTaskArgs& args) {
-        IQ4RBuildProcess_TaskForOutput& task = *args.GetCurrentTask();
-        for (int i = 0; i < max; ++i) task.IncProgressMax();
-        for (int i = 0; i < done; ++i) task.StepProgress();
-    };
-}
 
 // The face a row shows, told from its picture; "none" for another one.
 std::string Face(QTreeWidgetItem* item) {
@@ -101,15 +74,7 @@ protected:
     // the wait the faces are recorded and "Close" is clicked.
     void Run(const std::vector<std::string>& names, const std::map<std::string, TaskBody>& bodies,
              const std::map<std::string, int>& requirements = {}) {
-        std::string declarations;
-        for (size_t i = 0; i < names.size(); ++i) {
-            declarations += "<Task Name=\"" + names[i] + "\" InvokeForEach=\"Build\">";
-            const auto requirement = requirements.find(names[i]);
-            if (requirement != requirements.end())
-                declarations += "<ExecutePosition><ExecuteAfter Task=\"" + names[i - 1] + "\" SuccessRequirement=\"" +
-                                std::to_string(requirement->second) + "\"/></ExecutePosition>";
-            declarations += "</Task>\n";
-        }
+        const std::string declarations = TaskDeclarations(names, requirements);
         const std::string package = "Run" + std::to_string(++runs_);
         LoadPackage(MakePackage(package, {{package + ".BuildTasks", TasksFile(declarations)},
                                           {package + ".BuildVariables",
@@ -137,20 +102,9 @@ protected:
                 });
                 return made;
             },
-            [bodies](IQ4XComponent& component) {
-                const auto body = bodies.find(component.GetName());
-                return IntfPtr<IQ4RBuildProcess_Task>(
-                    new TFakeTask(body == bodies.end() ? [](IQ4RBuildProcess_ExecuteTaskArgs&) {} : body->second));
-            }));
+            FakeTasks(bodies)));
         const LoggerScope logging(logger);
-        stoppedBy = "(not stopped)";
-        try {
-            StandardTaskListExecutorOuter()->Execute(args.get(), inner.get());
-        } catch (const EQSBreak&) {
-            stoppedBy = "break";
-        } catch (const EAbort& e) {
-            stoppedBy = e.Message() == "Aborting build process" ? e.Message() : "silent abort";
-        }
+        stoppedBy = RunTaskList(args.get(), inner.get());
         window = nullptr;
     }
     IQ4RBuildProcess_TaskForOutput& Task(int index) { return *plan->Linear()->GetItem(index); }
