@@ -10,6 +10,7 @@
 #include "foundation/base/object.h"
 #include "framework/application/main_window_host.h"
 #include "project/build_process_args.h"
+#include "project/stub_task_for_output.h"
 #include "project/task_for_output_interfaces.h"
 #include "tools/image_application.h"
 
@@ -25,33 +26,17 @@ namespace vessaro::tool {
 // One step of a build for one output, as a task of its own (the image
 // steps, the contents link generation): nothing but the output, the name and
 // the percent done mean anything here.
-class SingleStepTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+class SingleStepTask final : public TStubTaskForOutput {
 public:
     SingleStepTask(IntfPtr<IQ4ROutput> output, std::string name, std::uint8_t invokeKind)
-        : output_(std::move(output)), name_(std::move(name)), invokeKind_(invokeKind) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
-    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return name_; }
+        : TStubTaskForOutput(std::move(name)), output_(std::move(output)), invokeKind_(invokeKind) {}
     IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
     std::uint8_t GetInvokeKind() override { return invokeKind_; }
-    std::int32_t GetCounter() override { return 0; }
-    void SetCounter(std::int32_t) override {}
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
     std::int32_t GetPercentDone() override { return percent_; }
     void SetPercentDone(std::int32_t percent) override { percent_ = percent; }
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
 
 private:
     IntfPtr<IQ4ROutput> output_;
-    std::string name_;
     std::uint8_t invokeKind_;
     std::int32_t percent_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "output/images/tests/image_test_support.h"
 #include "project/build_process_args.h"
 #include "project/project_delphi.h"
+#include "project/stub_task_for_output.h"
 #include "project/tests/build_fakes.h"
 #include "project/tests/outputs_fixture.h"
 #include "project/tests/project_test_data.h"
@@ -55,28 +56,12 @@ public:
 };
 
 // A task for one output that keeps its percent done.
-class PercentTask final : public TInterfacedObject, public virtual IQ4RBuildProcess_TaskForOutput {
+class PercentTask final : public TStubTaskForOutput {
 public:
     explicit PercentTask(IntfPtr<IQ4ROutput> output) : output_(std::move(output)) {}
-    IntfPtr<IQ4RBuildProcess_ExecuteAfterTasksForOutput> GetPrerequisites() override { return nullptr; }
-    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetDependents() override { return nullptr; }
-    IntfPtr<IQ4XComponent> GetTask() override { return nullptr; }
-    std::string GetDisplayName() override { return {}; }
     IntfPtr<IQ4ROutput> GetOutput() override { return output_; }
-    std::uint8_t GetInvokeKind() override { return 0; }
-    std::int32_t GetCounter() override { return 0; }
-    void SetCounter(std::int32_t) override {}
-    std::uint8_t GetStatus() override { return 0; }
-    void SetStatus(std::uint8_t) override {}
     std::int32_t GetPercentDone() override { return percent; }
     void SetPercentDone(std::int32_t value) override { percent = value; }
-    bool CanExecute() override { return true; }
-    std::int32_t GetProgressPosition() override { return 0; }
-    std::int32_t GetProgressMax() override { return 0; }
-    void SetProgressPosition(std::int32_t) override {}
-    void SetProgressMax(std::int32_t) override {}
-    void IncProgressMax() override {}
-    void StepProgress() override {}
     std::int32_t percent = -1;
 
 private:
