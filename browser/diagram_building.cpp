@@ -3,6 +3,7 @@
 
 #include "browser/diagram_building.h"
 
+#include "browser/diagrams/tree_layout.h"
 #include "foundation/base/strings.h"
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -31,9 +32,14 @@ void FillForest(TL1TreeStructureBuilder& forest, int count, Entry entryAt, const
 
 TL1Q4RBrowser_DiagramBuilding::TL1Q4RBrowser_DiagramBuilding()
     : classForest_(std::make_unique<TL1TreeDiagramStructureBuilder>()),
-      interfaceForest_(std::make_unique<TL1TreeDiagramStructureBuilder>()) {}
+      interfaceForest_(std::make_unique<TL1TreeDiagramStructureBuilder>()),
+      metrics_(std::make_unique<TFixedDiagramTextMetrics>()) {}
 
 TL1Q4RBrowser_DiagramBuilding::~TL1Q4RBrowser_DiagramBuilding() = default;
+
+void TL1Q4RBrowser_DiagramBuilding::SetTextMetrics(std::unique_ptr<IDiagramTextMetrics> metrics) {
+    if (metrics) metrics_ = std::move(metrics);
+}
 
 void TL1Q4RBrowser_DiagramBuilding::BuildHierarchies(const TL1OPascalSymbolTable& table) {
     // The merged lists are sorted when they are built.
@@ -65,6 +71,7 @@ std::unique_ptr<TqsTreeDiagram> TL1Q4RBrowser_DiagramBuilding::GetDiagram(TL1Tre
     auto diagram = std::make_unique<TqsTreeDiagram>();
     forest.BuildSubTreeFor(*diagram->Root(), name);
     if (diagram->Root()->ChildCount() == 0) return diagram;
+    LayoutTreeDiagram(*diagram->Root(), horizontal, *metrics_);
     diagram->Horizontal = horizontal;
     return diagram;
 }

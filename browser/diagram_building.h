@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/diagrams/text_metrics.h"
 #include "browser/diagrams/tree_structure_builder.h"
 #include "browser/vessaro_browser.h"
 
@@ -19,7 +20,12 @@ public:
     // Replaces both forests. Of a run of names equal ignoring case (in
     // sorted order) only the first enters; the others are traced.
     void BuildHierarchies(const TL1OPascalSymbolTable& table) override;
-    // A new diagram of the name, in the direction asked; null when the
+    // Measures names for the layout; the fixed metrics until then.
+    void SetTextMetrics(std::unique_ptr<IDiagramTextMetrics> metrics);
+
+    // A new diagram of the name, laid out in the direction asked (a name
+    // without ancestor and descendant comes back unlaid, every rectangle
+    // 0); null when the
     // forest does not hold the name. A diagram deeper than the stored
     // trees may be raises, naming the class.
     std::unique_ptr<TqsTreeDiagram> GetClassDiagram(const std::string& name, bool horizontal) override;
@@ -34,6 +40,7 @@ private:
 
     std::unique_ptr<TL1TreeDiagramStructureBuilder> classForest_;
     std::unique_ptr<TL1TreeDiagramStructureBuilder> interfaceForest_;
+    std::unique_ptr<IDiagramTextMetrics> metrics_;
 };
 
 }  // namespace vessaro

@@ -145,3 +145,26 @@ TEST(DiagramBuilding, AFailedOpeningForgetsTheHierarchiesBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiagramBuilding, BuiltDiagramsAreLaidOutInTheirDirection) {
+    TL1OPascalSymbolTable table;
+    TL1OPascalSymbolTable_Unit* unit = table.AddUnit("UnitA");
+    unit->AddClass("A")->AncestorName = "R";
+    unit->AddClass("B")->AncestorName = "R";
+    table.BuildMergedLists();
+    TL1Q4RBrowser_DiagramBuilding building;
+    building.BuildHierarchies(table);
+    auto vertical = building.GetClassDiagram("R", false);
+    EXPECT_FALSE(vertical->Horizontal);
+    const TRect bounds = vertical->GetBounds();
+    EXPECT_EQ(std::vector<int>({bounds.Left, bounds.Top, bounds.Right, bounds.Bottom}),
+              std::vector<int>({6, 6, 118, 96}));
+    auto horizontal = building.GetClassDiagram("A", true);
+    EXPECT_TRUE(horizontal->Horizontal);
+    EXPECT_EQ(Shape(*horizontal->Root()), "R(A)");
+    EXPECT_EQ(horizontal->Root()->GetChild(0)->Left, 95);
+}
+
+}  // namespace
