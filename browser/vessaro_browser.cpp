@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "browser/diagram_building.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -11,7 +12,7 @@
 
 namespace vessaro {
 
-TqsVessaroBrowser::TqsVessaroBrowser() = default;
+TqsVessaroBrowser::TqsVessaroBrowser() : diagramBuilding_(std::make_unique<TL1Q4RBrowser_DiagramBuilding>()) {}
 
 TqsVessaroBrowser::~TqsVessaroBrowser() {
     diagramBuilding_.reset();
@@ -36,7 +37,13 @@ void TqsVessaroBrowser::Connect(const std::string& fileName) {
     } catch (...) {
         // What is left is the new database's empty table, ready to be asked,
         // or no table when its stream could not be read.
-        if (TL1OPascalSymbolTable* left = database_->SymbolTable()) left->EnsureMergedLists();
+        TL1OPascalSymbolTable* left = database_->SymbolTable();
+        if (left) left->EnsureMergedLists();
+        // The hierarchies of the file before are gone too.
+        if (diagramBuilding_) {
+            const TL1OPascalSymbolTable empty;
+            diagramBuilding_->BuildHierarchies(left ? *left : empty);
+        }
         throw;
     }
     if (diagramBuilding_) diagramBuilding_->BuildHierarchies(*database_->SymbolTable());

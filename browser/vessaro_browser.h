@@ -39,7 +39,9 @@ public:
     TqsVessaroBrowser(const TqsVessaroBrowser&) = delete;
     TqsVessaroBrowser& operator=(const TqsVessaroBrowser&) = delete;
 
-    // Without one, no diagram is built and Connect builds no hierarchies.
+    // Replaces the holder of the hierarchies (the browser makes its own,
+    // TL1Q4RBrowser_DiagramBuilding). Without one, no diagram is built and
+    // Connect builds no hierarchies.
     void SetDiagramBuilding(std::unique_ptr<IBrowserDiagramBuilding> building);
 
     // Frees the open database, then opens the file read-only (with its

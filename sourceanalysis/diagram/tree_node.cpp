@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
@@ -33,7 +34,18 @@ public:
 }  // namespace
 
 TqsTreeNode::~TqsTreeNode() {
-    for (int i = 0; i < children_.Count(); ++i) delete children_.Objects(i);
+    // Each node loses its children before it is deleted, so freeing a deep
+    // tree takes no stack.
+    std::vector<TqsTreeNode*> pending;
+    for (int i = 0; i < children_.Count(); ++i) pending.push_back(GetChild(i));
+    children_.Clear();
+    while (!pending.empty()) {
+        TqsTreeNode* node = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < node->children_.Count(); ++i) pending.push_back(node->GetChild(i));
+        node->children_.Clear();
+        delete node;
+    }
 }
 
 TqsTreeNode* TqsTreeNode::GetChild(int index) const { return static_cast<TqsTreeNode*>(children_.Objects(index)); }

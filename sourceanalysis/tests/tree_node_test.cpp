@@ -148,3 +148,16 @@ TEST(TreeNode, DeepAssignIntoOwnDescendantCopiesTheSubtreeAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TqsTreeNode, FreeingAVeryDeepTreeTakesNoStack) {
+    auto root = std::make_unique<TqsTreeNode>("T0");
+    TqsTreeNode* last = root.get();
+    for (int i = 1; i < 200000; ++i) last = Add(*last, "T" + std::to_string(i));
+    Add(*root, "Side");
+    EXPECT_EQ(last->GetName(), "T199999");
+    root.reset();
+}
+
+}  // namespace

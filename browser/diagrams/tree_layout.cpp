@@ -1,0 +1,264 @@
+// The tree layout: leaf intervals place every node without overlap, then a
+// post-order pass pushes each subtree towards its left neighbour, level by
+// level, and centres the parents again. Computed in layout axes (x along a
+// level, y from level to level) with 64-bit arithmetic.
+
+#include "browser/diagrams/tree_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/diagrams/rounding.h"
+
+namespace vessaro {
+
+namespace {
+
+struct TDecoratedNode {
+    TqsTreeDiagramNode* node = nullptr;
+    int parent = -1;
+    std::vector<int> children;
+    int level = 0;
+    std::int64_t firstLeaf = 0;
+    std::int64_t leafEnd = 0;
+    std::int64_t x = 10;
+    std::int64_t y = 10;
+    std::int64_t width = 10;
+    std::int64_t height = 5;
+};
+
+struct TLevel {
+    std::vector<int> nodes;
+    std::int64_t maxWidth = 0;
+    std::int64_t maxHeight = 0;
+};
+
+std::int64_t Half(std::int64_t value) { return RoundHalfEven(static_cast<double>(value) * 0.5); }
+
+std::int32_t Clamped(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+class TTreeLayouter {
+public:
+    TTreeLayouter(bool horizontal, const IDiagramTextMetrics& metrics) : horizontal_(horizontal), metrics_(metrics) {
+        siblingGap_ = horizontal ? 7 : 6;
+    }
+
+    void Layout(TqsTreeDiagramNode& root) {
+        Decorate(root);
+        AssignLevels();
+        MeasureNodes();
+        PlaceInitially();
+        Compact();
+        Normalize();
+        WriteBack();
+    }
+
+private:
+    static constexpr std::int64_t kLevelGap = 40;
+    static constexpr std::int64_t kSubtreeGap = 15;
+    static constexpr std::int64_t kTextPaddingX = 10;
+    static constexpr std::int64_t kTextPaddingY = 7;
+    static constexpr std::int64_t kMinNodeHeight = 1;
+    static constexpr std::int64_t kMaxNodeHeight = 100;
+    static constexpr std::int64_t kMinNodeWidth = 48;
+    static constexpr std::int64_t kMaxNodeWidth = 8000;
+
+    std::int64_t LeftEdge(const TDecoratedNode& d) const { return d.x - Half(d.width); }
+    std::int64_t RightEdge(const TDecoratedNode& d) const { return d.x + Half(d.width); }
+    std::int64_t TopEdge(const TDecoratedNode& d) const { return d.y - Half(d.height); }
+    std::int64_t BottomEdge(const TDecoratedNode& d) const { return d.y + Half(d.height); }
+    static bool Contains(const TDecoratedNode& outer, const TDecoratedNode& inner) {
+        return inner.firstLeaf >= outer.firstLeaf && inner.leafEnd <= outer.leafEnd;
+    }
+
+    // The nodes in pre-order, children in child order.
+    void Decorate(TqsTreeDiagramNode& root) {
+        std::vector<std::pair<TqsTreeDiagramNode*, int>> pending{{&root, -1}};
+        while (!pending.empty()) {
+            auto [node, parent] = pending.back();
+            pending.pop_back();
+            const int index = static_cast<int>(nodes_.size());
+            TDecoratedNode decorated;
+            decorated.node = node;
+            decorated.parent = parent;
+            nodes_.push_back(std::move(decorated));
+            if (parent >= 0) {
+                nodes_[parent].children.push_back(index);
+                nodes_[index].level = nodes_[parent].level + 1;
+            }
+            for (int i = node->ChildCount() - 1; i >= 0; --i) pending.emplace_back(node->GetChild(i), index);
+        }
+    }
+
+    // Levels, and the half-open range of leaf numbers below every node.
+    void AssignLevels() {
+        std::int64_t counter = 0;
+        for (auto& d : nodes_) {
+            if (static_cast<int>(levels_.size()) <= d.level) levels_.resize(d.level + 1);
+            levels_[d.level].nodes.push_back(static_cast<int>(&d - nodes_.data()));
+            d.firstLeaf = counter;
+            if (d.children.empty()) ++counter;
+        }
+        // A subtree's leaves end where the next node outside it starts.
+        for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
+            TDecoratedNode& d = nodes_[i];
+            d.leafEnd = d.children.empty() ? d.firstLeaf + 1 : nodes_[d.children.back()].leafEnd;
+        }
+    }
+
+    void Recalc() {
+        maxWidth_ = maxHeight_ = 0;
+        for (TLevel& level : levels_) {
+            level.maxWidth = level.maxHeight = 0;
+            for (int i : level.nodes) {
+                level.maxWidth = std::max(level.maxWidth, nodes_[i].width);
+                level.maxHeight = std::max(level.maxHeight, nodes_[i].height);
+            }
+            maxWidth_ = std::max(maxWidth_, level.maxWidth);
+            maxHeight_ = std::max(maxHeight_, level.maxHeight);
+        }
+    }
+
+    // Boxes sized to the names; in a vertical diagram all boxes get one
+    // height, in a horizontal one every column one width.
+    void MeasureNodes() {
+        for (TDecoratedNode& d : nodes_) {
+            const std::string& name = d.node->GetName();
+            const std::int64_t height =
+                std::clamp(metrics_.TextHeight(name) + kTextPaddingY, kMinNodeHeight, kMaxNodeHeight);
+            const std::int64_t width =
+                std::clamp(metrics_.TextWidth(name) + kTextPaddingX, kMinNodeWidth, kMaxNodeWidth);
+            d.height = horizontal_ ? width : height;
+            d.width = horizontal_ ? height : width;
+        }
+        Recalc();
+        for (TDecoratedNode& d : nodes_) {
+            if (horizontal_) {
+                d.height = levels_[d.level].maxHeight;
+                d.width = maxWidth_;
+            } else {
+                d.height = maxHeight_;
+            }
+        }
+    }
+
+    void PlaceInitially() {
+        Recalc();
+        const std::int64_t leafSpacing = maxWidth_ + kSubtreeGap;
+        for (TDecoratedNode& d : nodes_) {
+            d.x = Half((d.firstLeaf + d.leafEnd) * leafSpacing);
+            if (d.parent < 0) {
+                d.y = Half(d.height);
+            } else {
+                const TDecoratedNode& p = nodes_[d.parent];
+                d.y = TopEdge(p) + levels_[p.level].maxHeight + kLevelGap + Half(d.height);
+            }
+        }
+    }
+
+    // Post-order, children in order before their parent.
+    void Compact() {
+        std::vector<std::pair<int, size_t>> pending{{0, 0}};
+        while (!pending.empty()) {
+            auto& [index, next] = pending.back();
+            if (next < nodes_[index].children.size()) {
+                const int child = nodes_[index].children[next++];
+                pending.emplace_back(child, 0);
+                continue;
+            }
+            const int done = index;
+            pending.pop_back();
+            TDecoratedNode& d = nodes_[done];
+            for (size_t c = 1; c < d.children.size(); ++c) PushLeft(d.children[c]);
+            if (d.children.size() >= 2)
+                d.x = Half(nodes_[d.children.front()].x + nodes_[d.children.back()].x);
+            else if (d.children.size() == 1)
+                d.x = nodes_[d.children.front()].x;
+        }
+    }
+
+    // Moves the subtree towards its left neighbours on every level below
+    // until the closest pair keeps its gap.
+    void PushLeft(int index) {
+        const TDecoratedNode& node = nodes_[index];
+        const std::int64_t nodeLeft = LeftEdge(node);
+        std::int64_t shift = nodeLeft;
+        bool stop = false;
+        for (size_t level = node.level; level < levels_.size() && !stop; ++level) {
+            const std::vector<int>& row = levels_[level].nodes;
+            for (size_t j = 0; j + 1 < row.size(); ++j) {
+                const TDecoratedNode& a = nodes_[row[j]];
+                const TDecoratedNode& b = nodes_[row[j + 1]];
+                if (RightEdge(a) > nodeLeft) {
+                    stop = true;
+                } else if (Contains(node, b) && !Contains(node, a)) {
+                    const std::int64_t gap = a.parent == b.parent ? siblingGap_ : kSubtreeGap;
+                    shift = std::min(shift, LeftEdge(b) - RightEdge(a) - gap);
+                    break;
+                }
+            }
+        }
+        MoveSubtree(index, -shift);
+    }
+
+    // The subtree's nodes follow the node in pre-order up to its leaf end.
+    void MoveSubtree(int index, std::int64_t dx) {
+        const TDecoratedNode& top = nodes_[index];
+        for (size_t i = index; i < nodes_.size(); ++i) {
+            if (i != static_cast<size_t>(index) && !(Contains(top, nodes_[i]) && nodes_[i].level > top.level)) break;
+            nodes_[i].x += dx;
+        }
+    }
+
+    void Normalize() {
+        std::int64_t m = 0;
+        if (levels_.size() >= 2) {
+            m = std::numeric_limits<std::int64_t>::max();
+            for (const TLevel& level : levels_) m = std::min(m, LeftEdge(nodes_[level.nodes.front()]));
+        }
+        for (TDecoratedNode& d : nodes_) {
+            d.x = d.x - m + siblingGap_;
+            d.y += siblingGap_;
+        }
+    }
+
+    void WriteBack() {
+        for (const TDecoratedNode& d : nodes_) {
+            TqsTreeDiagramNode& n = *d.node;
+            if (horizontal_) {
+                n.Left = Clamped(TopEdge(d));
+                n.Right = Clamped(BottomEdge(d));
+                n.Top = Clamped(LeftEdge(d));
+                n.Bottom = Clamped(RightEdge(d));
+            } else {
+                n.Left = Clamped(LeftEdge(d));
+                n.Right = Clamped(RightEdge(d));
+                n.Top = Clamped(TopEdge(d));
+                n.Bottom = Clamped(BottomEdge(d));
+            }
+        }
+    }
+
+    const bool horizontal_;
+    const IDiagramTextMetrics& metrics_;
+    std::int64_t siblingGap_ = 6;
+    std::vector<TDecoratedNode> nodes_;
+    std::vector<TLevel> levels_;
+    std::int64_t maxWidth_ = 0;
+    std::int64_t maxHeight_ = 0;
+};
+
+}  // namespace
+
+void LayoutTreeDiagram(TqsTreeDiagramNode& root, bool horizontal, const IDiagramTextMetrics& metrics) {
+    TTreeLayouter(horizontal, metrics).Layout(root);
+}
+
+}  // namespace vessaro
