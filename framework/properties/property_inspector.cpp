@@ -11,7 +11,7 @@ namespace vessaro {
 
 namespace {
 
-const char* const kUnit = "QS_Q4XPropertyEditor_ExpressInspector";
+const char* const kUnit = "QS_Q4XPropertyInspector";
 
 // Clears a flag when the scope ends, however it ends.
 struct FlagScope {
