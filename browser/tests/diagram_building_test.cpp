@@ -6,36 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "browser/diagrams/tests/dev_warnings_logger.h"
 #include "browser/tests/test_databases.h"
 #include "browser/vessaro_browser.h"
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
-#include "sourceanalysis/symbols/library_symbol_table.h"
 #include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/tests/tree_shape.h"
 
 using namespace vessaro;
+using namespace vessaro::testing_support;
 using namespace vessaro::browser_tests;
 using testing_support::ScratchDirectory;
 
 namespace {
-
-class RecordingLogger : public TqsBaseLogger {
-public:
-    RecordingLogger() { SetLevel(kLogLevelDetailed); }
-    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
-        if (kind == LogEntryKind::DevWarning) warnings.push_back(text);
-    }
-    std::vector<std::string> warnings;
-};
-
-// "Name(child child(...))" in child order.
-std::string Shape(const TqsTreeNode& node) {
-    std::string text = node.GetName();
-    if (node.ChildCount() == 0) return text;
-    text += "(";
-    for (int i = 0; i < node.ChildCount(); ++i) text += (i ? " " : "") + Shape(*node.GetChild(i));
-    return text + ")";
-}
 
 TEST(DiagramBuilding, ARepeatedNameIsSkippedWithItsTrace) {
     TL1OPascalSymbolTable table;
@@ -44,7 +29,7 @@ TEST(DiagramBuilding, ARepeatedNameIsSkippedWithItsTrace) {
     table.GetUnit(0)->AddInterface("IFoo");
     table.GetUnit(1)->AddInterface("ifoo");
     table.BuildMergedLists();
-    RecordingLogger logger;
+    DevWarningsLogger logger;
     LoggerScope scope(logger);
     TL1Q4RBrowser_DiagramBuilding building;
     building.BuildHierarchies(table);

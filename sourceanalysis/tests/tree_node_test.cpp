@@ -6,19 +6,12 @@
 
 #include "foundation/base/errors.h"
 #include "sourceanalysis/diagram/tree_diagram_node.h"
+#include "sourceanalysis/tests/tree_shape.h"
 
 using namespace vessaro;
+using namespace vessaro::testing_support;
 
 namespace {
-
-// "Name(child child(...))" in child order.
-std::string Shape(const TqsTreeNode& node) {
-    std::string text = node.GetName();
-    if (node.ChildCount() == 0) return text;
-    text += "(";
-    for (int i = 0; i < node.ChildCount(); ++i) text += (i ? " " : "") + Shape(*node.GetChild(i));
-    return text + ")";
-}
 
 std::string Names(const TStringList& list) {
     std::string text;

@@ -10,28 +10,13 @@
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/diagram/tree_diagram_node.h"
+#include "browser/diagrams/tests/dev_warnings_logger.h"
+#include "sourceanalysis/tests/tree_shape.h"
 
 using namespace vessaro;
+using namespace vessaro::testing_support;
 
 namespace {
-
-class RecordingLogger : public TqsBaseLogger {
-public:
-    RecordingLogger() { SetLevel(kLogLevelDetailed); }
-    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
-        if (kind == LogEntryKind::DevWarning) warnings.push_back(text);
-    }
-    std::vector<std::string> warnings;
-};
-
-// "Name(child child(...))" in child order.
-std::string Shape(const TqsTreeNode& node) {
-    std::string text = node.GetName();
-    if (node.ChildCount() == 0) return text;
-    text += "(";
-    for (int i = 0; i < node.ChildCount(); ++i) text += (i ? " " : "") + Shape(*node.GetChild(i));
-    return text + ")";
-}
 
 // Every tree of the forest, in root order.
 std::string Forest(const TL1TreeStructureBuilder& builder) {
@@ -71,7 +56,7 @@ TEST(TL1TreeStructureBuilder, PairsInAnyOrderMakeTrees) {
         {"a second ancestor for a child", {{"A", "C"}, {"B", "C"}}, "A(C)", "C", 1},
     };
     for (const ForestCase& c : cases) {
-        RecordingLogger logger;
+        DevWarningsLogger logger;
         LoggerScope scope(logger);
         TL1TreeStructureBuilder builder;
         for (const auto& [parent, child] : c.pairs) builder.AddPair(parent, child);
@@ -82,7 +67,7 @@ TEST(TL1TreeStructureBuilder, PairsInAnyOrderMakeTrees) {
 }
 
 TEST(TL1TreeStructureBuilder, ASkippedPairNamesBothClasses) {
-    RecordingLogger logger;
+    DevWarningsLogger logger;
     LoggerScope scope(logger);
     TL1TreeStructureBuilder builder;
     builder.AddPair("B", "A");
