@@ -45,4 +45,14 @@ void DrawWarningTriangle(QPainter& p) {
     DrawLetter(p, QStringLiteral("!"), Qt::black);
 }
 
+void DrawFloppyDisk(QPainter& p) {
+    p.setPen(QColor(30, 50, 110));
+    p.setBrush(QColor(70, 100, 180));
+    p.drawRect(1, 1, 13, 13);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 7, 5);
+    p.setBrush(QColor(190, 190, 200));
+    p.drawRect(4, 9, 7, 5);
+}
+
 }  // namespace vessaro

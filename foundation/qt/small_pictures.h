@@ -19,5 +19,7 @@ void DrawLetter(QPainter& p, const QString& letter, const QColor& color);
 void DrawCross(QPainter& p, const QColor& color, qreal from, qreal to);
 // The yellow triangle with "!".
 void DrawWarningTriangle(QPainter& p);
+// A floppy disk (Save): the body, its label and the shutter.
+void DrawFloppyDisk(QPainter& p);
 
 }  // namespace vessaro

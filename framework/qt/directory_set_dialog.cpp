@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/small_pictures.h"
 
@@ -22,11 +23,6 @@ namespace vessaro {
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 void DrawFolder(QPainter& p) {
     p.setPen(QColor(150, 110, 20));
@@ -180,7 +176,7 @@ void TDirectorySetDialog::UpdateActions() {
 void TDirectorySetDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     {
-        BusyCursor busy;
+        const WaitCursorScope busy;
         Guarded([this] { editor_.CheckDirectories(); });
     }
     Fill();
@@ -200,13 +196,9 @@ void TDirectorySetDialog::dropEvent(QDropEvent* event) {
 
 void TQtDirectorySetDialogRunner::RunModal(DirectorySetEditor& editor) {
     // The caller's wait cursor is not for the user's editing.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) QApplication::restoreOverrideCursor();
-    {
-        TDirectorySetDialog dialog(editor, QApplication::activeWindow());
-        dialog.exec();
-    }
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursorLifted lifted;
+    TDirectorySetDialog dialog(editor, QApplication::activeWindow());
+    dialog.exec();
 }
 
 }  // namespace vessaro

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "foundation/base/errors.h"
+#include "foundation/qt/cursor_scopes.h"
+#include "foundation/qt/small_pictures.h"
 #include "foundation/qt/guard.h"
 #include "framework/qt/message_grid_widget.h"
 #include "framework/qt/message_images.h"
@@ -19,21 +21,10 @@ namespace vessaro {
 
 namespace {
 
-// The wait cursor for a parse, whatever the counted cursor is doing.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QIcon SaveImage() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = BlankSmallPicture();
     QPainter p(&pixmap);
-    p.setPen(QColor(40, 60, 120));
-    p.setBrush(QColor(80, 110, 190));
-    p.drawRect(1, 1, 13, 13);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 7, 5);
+    DrawFloppyDisk(p);
     p.end();
     return QIcon(pixmap);
 }
@@ -103,7 +94,7 @@ void TRetryDialog::Retry() {
     Guarded([this] {
         if (!window_.IsRetryEnabled()) return;
         {
-            BusyCursor busy;
+            const WaitCursorScope busy;
             window_.Retry();
         }
         if (window_.IsClosed()) {
@@ -133,13 +124,9 @@ void TQtRetryWindowRunner::RunModal(RetryWindow& window) {
     auto* grid = dynamic_cast<TqsExpressMessageGrid*>(RetryWindowGrid().get());
     if (!grid) throw Exception("The retry window has no message grid");
     // The viewer's wait cursor is for getting here, not for the user's editing.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) QApplication::restoreOverrideCursor();
-    {
-        TRetryDialog dialog(window, *grid, QApplication::activeWindow());
-        dialog.exec();
-    }
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursorLifted lifted;
+    TRetryDialog dialog(window, *grid, QApplication::activeWindow());
+    dialog.exec();
 }
 
 }  // namespace vessaro

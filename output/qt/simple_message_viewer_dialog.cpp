@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/small_pictures.h"
 #include "framework/qt/text_control.h"
@@ -25,26 +26,13 @@ namespace {
 
 using TWindow = SimpleMessageViewerWindow;
 
-// A floppy disk: the body, its label and the shutter.
 QIcon SavePicture() {
     QPixmap pixmap = BlankSmallPicture();
     QPainter p(&pixmap);
-    p.setPen(QColor(30, 50, 110));
-    p.setBrush(QColor(70, 100, 180));
-    p.drawRect(1, 1, 13, 13);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 7, 5);
-    p.setBrush(QColor(190, 190, 200));
-    p.drawRect(4, 9, 7, 5);
+    DrawFloppyDisk(p);
     p.end();
     return QIcon(pixmap);
 }
-
-// The wait cursor for a parse, whatever the counted cursor is doing.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -167,7 +155,7 @@ bool TSimpleMessageViewerDialog::eventFilter(QObject* watched, QEvent* event) {
 void TSimpleMessageViewerDialog::Retry() {
     Guarded([this] {
         {
-            BusyCursor busy;
+            const WaitCursorScope busy;
             window_.Retry();
         }
         if (window_.IsClosed()) {
@@ -190,13 +178,9 @@ void TSimpleMessageViewerDialog::closeEvent(QCloseEvent* event) {
 
 void TQtSimpleMessageViewerRunner::RunModal(TWindow& window) {
     // The load's wait cursor is for getting here, not for the user's editing.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) QApplication::restoreOverrideCursor();
-    {
-        TSimpleMessageViewerDialog dialog(window, QApplication::activeWindow());
-        dialog.exec();
-    }
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursorLifted lifted;
+    TSimpleMessageViewerDialog dialog(window, QApplication::activeWindow());
+    dialog.exec();
 }
 
 }  // namespace vessaro
