@@ -12,7 +12,7 @@
 #include "framework/components/resource_package_directories.h"
 #include "framework/properties/property_interfaces.h"
 #include "framework/resources/resource_package_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "output/database/db_driver.h"
 #include "output/database/db_driver_lookup.h"
 #include "tools/tool_commands.h"

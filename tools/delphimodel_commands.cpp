@@ -11,7 +11,7 @@
 #include "foundation/host/ui_host.h"
 #include "framework/components/component_registry.h"
 #include "framework/resources/resource_package_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "objectmodel/delphimodel/delphi_model_dump.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "framework/components/component_registry.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {

@@ -10,7 +10,7 @@
 #include "foundation/base/ansi_text.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/component_registry.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translator_registration.h"
 #include "sourceanalysis/model/symbol_name.h"

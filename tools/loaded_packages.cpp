@@ -9,7 +9,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_directories.h"
 #include "framework/resources/resource_package_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 
 namespace vessaro::tool {
 

@@ -16,7 +16,7 @@
 #include "framework/components/resource_package_files.h"
 #include "framework/components/resource_package_kinds.h"
 #include "framework/resources/resource_package_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "objectmodel/object_model_interfaces.h"
 #include "objectmodel/object_models_access.h"
 #include "tools/tool_commands.h"

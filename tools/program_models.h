@@ -4,7 +4,7 @@
 
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_directories.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "mainwindow/startup_packages.h"
 
 namespace vessaro::tool {

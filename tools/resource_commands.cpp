@@ -11,7 +11,7 @@
 #include "framework/components/resource_package_directories.h"
 #include "framework/components/resource_package_kinds.h"
 #include "mainwindow/program_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {

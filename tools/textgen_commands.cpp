@@ -13,7 +13,7 @@
 #include "foundation/markup/any_element_schema.h"
 #include "foundation/markup/document_loading.h"
 #include "framework/components/component_registry.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "output/markers/text_generator.h"
 #include "tools/document_type_name.h"
 #include "tools/tool_commands.h"

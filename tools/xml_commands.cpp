@@ -34,7 +34,7 @@
 #include "foundation/messages/message_viewers.h"
 #include "framework/components/component_registry.h"
 #include "framework/resources/schema_services.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "tools/document_type_name.h"
 #include "tools/tool_commands.h"
 

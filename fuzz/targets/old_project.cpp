@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "project/convert/old_project_converter.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"

@@ -84,7 +84,7 @@ class CheckIncludes(unittest.TestCase):
 
     def test_qt_headers_are_used_only_by_qt_folders_programs_tools_and_tests(self):
         for path in ['framework/qt/text_control.cpp', 'project/qt/project_window.cpp',
-                     'foundation/qt/tests/qt_host_test.cpp', 'mainwindow/program/vessaro.cpp',
+                     'foundation/qt/tests/qt_host_test.cpp', 'app/vessaro/program/vessaro.cpp',
                      'tools/screens.cpp', 'framework/tests/messages_test.cpp']:
             self.write(path, '#include "foundation/qt/qt_host.h"\n')
         self.write('framework/qt/message_grid_window.cpp', '#include "framework/qt/text_control.h"\n')

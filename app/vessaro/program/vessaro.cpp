@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/vessaro_program.h"
+#include "app/vessaro/vessaro_program.h"
 
 int main(int argc, char** argv) {
     // Nothing waits for a user: the programs the build starts read an empty

@@ -1,6 +1,6 @@
 // The program block of `vessaro`.
 
-#include "mainwindow/vessaro_program.h"
+#include "app/vessaro/vessaro_program.h"
 
 #include <optional>
 #include <ostream>
@@ -16,7 +16,7 @@
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/program_startup.h"
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 #include "objectmodel/object_models_access.h"
 #include "project/build_lock.h"
 

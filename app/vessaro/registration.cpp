@@ -1,8 +1,9 @@
-#include "mainwindow/registration.h"
+#include "app/vessaro/registration.h"
 
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/framework_registration.h"
 #include "framework/components/component_factory.h"
+#include "mainwindow/mainwindow_registration.h"
 #include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/objectmodel_registration.h"
 #include "objectmodel/viewer/objects_viewer.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     QueueImageFormatAddIns();
     RegisterOutputComponents(factory);
     RegisterDatabaseDrivers(factory);
+    RegisterMainWindowComponents(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
     InstallInfoNodeSystem();
