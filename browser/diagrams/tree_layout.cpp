@@ -211,7 +211,8 @@ private:
     // descent after this level; the pair of the subtree's first node and
     // the node before it, reached without such an edge, limits the shift.
     // Rows hold their nodes in pre-order, so the subtree's nodes on a level
-    // start where its pre-order index would go.
+    // start where its pre-order index would go. Below the subtree's last
+    // level nothing limits the shift any more, so the descent ends there.
     void PushLeft(int index) {
         const TDecoratedNode& node = nodes_[index];
         const std::int64_t nodeLeft = LeftEdge(node);
@@ -220,8 +221,8 @@ private:
         for (size_t level = node.level; level < levels_.size() && !stop; ++level) {
             const std::vector<int>& row = levels_[level].nodes;
             const size_t first = std::lower_bound(row.begin(), row.end(), index) - row.begin();
-            const bool holdsSubtree = first < row.size() && row[first] < node.subtreeEnd;
-            if (holdsSubtree && first >= 1 && RightEdge(nodes_[row[first - 1]]) <= nodeLeft) {
+            if (first == row.size() || row[first] >= node.subtreeEnd) break;
+            if (first >= 1 && RightEdge(nodes_[row[first - 1]]) <= nodeLeft) {
                 const TDecoratedNode& a = nodes_[row[first - 1]];
                 const TDecoratedNode& b = nodes_[row[first]];
                 stop = rightEdges_[level].MaxOfFirst(first - 1) > nodeLeft;
