@@ -1,6 +1,7 @@
 #pragma once
 // The corpus of the parser benchmarks: the Object Pascal files below some
-// directories and their line counts.
+// directories and their line counts, and the Free Pascal units the project
+// benchmarks read by default.
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,26 @@ inline std::vector<std::string> PascalSourceFiles(const std::vector<std::string>
 inline long CountLines(const std::string& fileName) {
     const std::string text = ReadFile(fileName);
     return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + (text.empty() ? 0 : 1);
+}
+
+// The Free Pascal sources, and the defines their units are read with.
+inline const char* const kFreePascalSources = "/usr/share/fpcsrc/3.2.2";
+inline std::vector<std::string> FreePascalDefines() {
+    return {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"};
+}
+
+// The units of the corpus by full, normal name, sorted; with delphiModeOnly
+// those that switch to Delphi mode.
+inline std::vector<std::string> UnitFiles(const std::vector<std::string>& roots, bool delphiModeOnly) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const std::string& found : PascalSourceFiles(roots)) {
+        const std::string name = fs::absolute(found).lexically_normal().string();
+        if (!delphiModeOnly || LowerCase(ReadFile(name)).find("{$mode delphi}") != std::string::npos)
+            files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace vessaro::bench

@@ -32,19 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The units of the corpus by full name; with delphiModeOnly those that
-// switch to Delphi mode.
-std::vector<std::string> UnitFiles(const std::vector<std::string>& roots, bool delphiModeOnly) {
-    std::vector<std::string> files;
-    for (const std::string& found : PascalSourceFiles(roots)) {
-        const std::string name = fs::absolute(found).lexically_normal().string();
-        if (!delphiModeOnly || LowerCase(ReadFile(name)).find("{$mode delphi}") != std::string::npos)
-            files.push_back(name);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 struct Run {
     double seconds = 0;
     UnitsInProjectCounts counts;
@@ -72,7 +59,7 @@ void Print(const char* name, const Run& run) {
 int main(int argc, char** argv) {
     std::vector<std::string> roots(argv + 1, argv + argc);
     const bool delphiModeOnly = roots.empty();
-    if (roots.empty()) roots.push_back("/usr/share/fpcsrc/3.2.2");
+    if (roots.empty()) roots.push_back(kFreePascalSources);
     const std::vector<std::string> files = UnitFiles(roots, delphiModeOnly);
     if (files.empty()) {
         std::fprintf(stderr, "bench-project-cache: no units found\n");
@@ -93,7 +80,7 @@ int main(int argc, char** argv) {
         providers->Register(IntfPtr<IqsDatasetProvider>(new TDirectoryDelphiUnitsTableProvider(tables, scratch)));
         auto cache = MakeInterface<TQ4RDelphiUnitsDatabase>(*providers);
         IntfPtr<IVessaroProject> project(new TqsFileListProject(
-            files, {}, {"FPC", "UNIX", "LINUX", "CPU64", "CPUX86_64", "ENDIAN_LITTLE"}, 7));
+            files, {}, FreePascalDefines(), 7));
         const Run first = ParseProject(project.get(), cache.get());
         const Run second = ParseProject(project.get(), cache.get());
         std::printf("%zu files, %ld lines\n", files.size(), lines);

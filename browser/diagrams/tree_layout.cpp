@@ -1,7 +1,9 @@
 // The tree layout: leaf intervals place every node without overlap, then a
 // post-order pass pushes each subtree towards its left neighbour, level by
 // level, and centres the parents again. Computed in layout axes (x along a
-// level, y from level to level) with 64-bit arithmetic.
+// level, y from level to level) with 64-bit arithmetic. Every level keeps
+// the right edges of its row in a prefix-maximum tree, so a push finds its
+// neighbours and the overlaps before them without walking the row.
 
 #include "browser/diagrams/tree_layout.h"
 
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "browser/diagrams/prefix_maximum.h"
 #include "browser/diagrams/rounding.h"
 
 namespace vessaro {
@@ -23,6 +26,9 @@ struct TDecoratedNode {
     int parent = -1;
     std::vector<int> children;
     int level = 0;
+    // Its place in its level's row, and the end of its subtree in pre-order.
+    int place = 0;
+    int subtreeEnd = 0;
     std::int64_t firstLeaf = 0;
     std::int64_t leafEnd = 0;
     std::int64_t x = 10;
@@ -55,6 +61,7 @@ public:
         AssignLevels();
         MeasureNodes();
         PlaceInitially();
+        IndexRightEdges();
         Compact();
         Normalize();
         WriteBack();
@@ -74,9 +81,6 @@ private:
     std::int64_t RightEdge(const TDecoratedNode& d) const { return d.x + Half(d.width); }
     std::int64_t TopEdge(const TDecoratedNode& d) const { return d.y - Half(d.height); }
     std::int64_t BottomEdge(const TDecoratedNode& d) const { return d.y + Half(d.height); }
-    static bool Contains(const TDecoratedNode& outer, const TDecoratedNode& inner) {
-        return inner.firstLeaf >= outer.firstLeaf && inner.leafEnd <= outer.leafEnd;
-    }
 
     // The nodes in pre-order, children in child order.
     void Decorate(TqsTreeDiagramNode& root) {
@@ -102,6 +106,7 @@ private:
         std::int64_t counter = 0;
         for (auto& d : nodes_) {
             if (static_cast<int>(levels_.size()) <= d.level) levels_.resize(d.level + 1);
+            d.place = static_cast<int>(levels_[d.level].nodes.size());
             levels_[d.level].nodes.push_back(static_cast<int>(&d - nodes_.data()));
             d.firstLeaf = counter;
             if (d.children.empty()) ++counter;
@@ -110,6 +115,7 @@ private:
         for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
             TDecoratedNode& d = nodes_[i];
             d.leafEnd = d.children.empty() ? d.firstLeaf + 1 : nodes_[d.children.back()].leafEnd;
+            d.subtreeEnd = d.children.empty() ? i + 1 : nodes_[d.children.back()].subtreeEnd;
         }
     }
 
@@ -163,6 +169,21 @@ private:
         }
     }
 
+    void IndexRightEdges() {
+        rightEdges_.clear();
+        for (const TLevel& level : levels_) {
+            std::vector<std::int64_t> edges;
+            edges.reserve(level.nodes.size());
+            for (int i : level.nodes) edges.push_back(RightEdge(nodes_[i]));
+            rightEdges_.emplace_back(edges);
+        }
+    }
+
+    void SetX(TDecoratedNode& d, std::int64_t x) {
+        d.x = x;
+        rightEdges_[d.level].Set(d.place, RightEdge(d));
+    }
+
     // Post-order, children in order before their parent.
     void Compact() {
         std::vector<std::pair<int, size_t>> pending{{0, 0}};
@@ -178,14 +199,20 @@ private:
             TDecoratedNode& d = nodes_[done];
             for (size_t c = 1; c < d.children.size(); ++c) PushLeft(d.children[c]);
             if (d.children.size() >= 2)
-                d.x = Half(nodes_[d.children.front()].x + nodes_[d.children.back()].x);
+                SetX(d, Half(nodes_[d.children.front()].x + nodes_[d.children.back()].x));
             else if (d.children.size() == 1)
-                d.x = nodes_[d.children.front()].x;
+                SetX(d, nodes_[d.children.front()].x);
         }
     }
 
     // Moves the subtree towards its left neighbours on every level below
-    // until the closest pair keeps its gap.
+    // until the closest pair keeps its gap. On each level, walking the row
+    // from the left, a right edge beyond the node's left edge stops the
+    // descent after this level; the pair of the subtree's first node and
+    // the node before it, reached without such an edge, limits the shift.
+    // Rows hold their nodes in pre-order, so the subtree's nodes on a level
+    // start where its pre-order index would go. Below the subtree's last
+    // level nothing limits the shift any more, so the descent ends there.
     void PushLeft(int index) {
         const TDecoratedNode& node = nodes_[index];
         const std::int64_t nodeLeft = LeftEdge(node);
@@ -193,28 +220,24 @@ private:
         bool stop = false;
         for (size_t level = node.level; level < levels_.size() && !stop; ++level) {
             const std::vector<int>& row = levels_[level].nodes;
-            for (size_t j = 0; j + 1 < row.size(); ++j) {
-                const TDecoratedNode& a = nodes_[row[j]];
-                const TDecoratedNode& b = nodes_[row[j + 1]];
-                if (RightEdge(a) > nodeLeft) {
-                    stop = true;
-                } else if (Contains(node, b) && !Contains(node, a)) {
-                    const std::int64_t gap = a.parent == b.parent ? siblingGap_ : kSubtreeGap;
-                    shift = std::min(shift, LeftEdge(b) - RightEdge(a) - gap);
-                    break;
-                }
+            const size_t first = std::lower_bound(row.begin(), row.end(), index) - row.begin();
+            if (first == row.size() || row[first] >= node.subtreeEnd) break;
+            if (first >= 1 && RightEdge(nodes_[row[first - 1]]) <= nodeLeft) {
+                const TDecoratedNode& a = nodes_[row[first - 1]];
+                const TDecoratedNode& b = nodes_[row[first]];
+                stop = rightEdges_[level].MaxOfFirst(first - 1) > nodeLeft;
+                const std::int64_t gap = a.parent == b.parent ? siblingGap_ : kSubtreeGap;
+                shift = std::min(shift, LeftEdge(b) - RightEdge(a) - gap);
+            } else {
+                stop = row.size() >= 2 && rightEdges_[level].MaxOfFirst(row.size() - 1) > nodeLeft;
             }
         }
-        MoveSubtree(index, -shift);
+        if (shift != 0) MoveSubtree(index, -shift);
     }
 
-    // The subtree's nodes follow the node in pre-order up to its leaf end.
+    // The subtree's nodes follow the node in pre-order.
     void MoveSubtree(int index, std::int64_t dx) {
-        const TDecoratedNode& top = nodes_[index];
-        for (size_t i = index; i < nodes_.size(); ++i) {
-            if (i != static_cast<size_t>(index) && !(Contains(top, nodes_[i]) && nodes_[i].level > top.level)) break;
-            nodes_[i].x += dx;
-        }
+        for (int i = index; i < nodes_[index].subtreeEnd; ++i) SetX(nodes_[i], nodes_[i].x + dx);
     }
 
     void Normalize() {
@@ -251,6 +274,7 @@ private:
     std::int64_t siblingGap_ = 6;
     std::vector<TDecoratedNode> nodes_;
     std::vector<TLevel> levels_;
+    std::vector<TPrefixMaximum> rightEdges_;
     std::int64_t maxWidth_ = 0;
     std::int64_t maxHeight_ = 0;
 };

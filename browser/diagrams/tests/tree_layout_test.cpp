@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/diagrams/rounding.h"
@@ -95,6 +100,39 @@ TEST(TreeLayout, SubtreesArePushedTogetherAndParentsCentred) {
     EXPECT_EQ(a1->Left, 6);
     EXPECT_EQ(root.Top, 6);
     EXPECT_EQ(a->Top - root.Bottom, 40);
+}
+
+// Every name wider than a box may be.
+class TWideTextMetrics : public IDiagramTextMetrics {
+public:
+    std::int64_t TextWidth(std::string_view) const override { return 1000000; }
+    std::int64_t TextHeight(std::string_view) const override { return 13; }
+};
+
+TEST(TreeLayout, AVeryWideRowIsClampedInsteadOfWrapping) {
+    // 300000 boxes of the widest size, 8000, and 6 apart reach past the
+    // largest 32-bit coordinate: those beyond it stay there, none wraps.
+    constexpr int kChildren = 300000;
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    TqsTreeDiagramNode root("R");
+    std::vector<TqsTreeDiagramNode*> children;
+    char name[16];
+    for (int i = 0; i < kChildren; ++i) {
+        std::snprintf(name, sizeof name, "C%06d", i);
+        children.push_back(Add(root, name));
+    }
+    LayoutTreeDiagram(root, false, TWideTextMetrics());
+    for (int i = 0; i < kChildren; ++i) {
+        const std::int64_t left = 6 + std::int64_t{i} * 8006;
+        const Rect expected{static_cast<int>(std::min(left, kLargest)), 66,
+                            static_cast<int>(std::min(left + 8000, kLargest)), 86};
+        ASSERT_EQ(RectOf(*children[i]), expected) << i;
+    }
+    // The root stands centred over the first and the last child as they
+    // are before clamping.
+    const std::int64_t lastLeft = 6 + std::int64_t{kChildren - 1} * 8006;
+    EXPECT_EQ(RectOf(root), (Rect{static_cast<int>((6 + lastLeft + 8000) / 2 - 4000), 6,
+                                  static_cast<int>((6 + lastLeft + 8000) / 2 + 4000), 26}));
 }
 
 TEST(TreeLayout, ADeepChainIsLaidOutInOneColumn) {
