@@ -1,4 +1,4 @@
-// The main window's project and build logic.
+// The main window's project, file, combo, settings and build logic.
 
 #include "mainwindow/main_window_controller.h"
 
@@ -10,26 +10,40 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/strings.h"
+#include "foundation/documents/schema.h"
+#include "foundation/documents/schema_lookup.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/host/dialogs.h"
 #include "foundation/host/ui_host.h"
+#include "foundation/host/wait_cursor.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/message_places.h"
 #include "foundation/messages/message_viewers.h"
 #include "foundation/messages/processing_messages.h"
+#include "framework/application/document_interfaces.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/q4x_objects.h"
+#include "framework/components/status_reporter.h"
+#include "framework/images/image_list_interfaces.h"
 #include "framework/messages/message_viewer_lookup.h"
+#include "mainwindow/base/q4r_globals.h"
+#include "platform/registry.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/checks/non_existing_files.h"
 #include "project/convert/old_project_converter.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/outputs.h"
+#include "project/project_delphi.h"
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/uptodate/up_to_date_build.h"
 #include "project/vessaro_project.h"
+#include "sourceanalysis/unitdocs/unit_doc_file_refresh.h"
 
 namespace vessaro {
 
@@ -48,12 +62,34 @@ std::string FallbackFailureText(IQ4RBuildProcess_TaskForOutput& task) {
 
 }  // namespace
 
-MainWindowController::MainWindowController(bool interactive) : interactive_(interactive) {}
+MainWindowController::MainWindowController(bool interactive) : interactive_(interactive) {
+    if (!interactive_) return;
+    SetMainWindowServices(this);
+    SaveProjectAction() = [this](TVessaroProject& project) { SaveProjectFile(project); };
+    LoadRecentProjects();
+}
 
-MainWindowController::~MainWindowController() { CloseProject(); }
+MainWindowController::~MainWindowController() {
+    DropProject();
+    if (!interactive_) return;
+    if (GetMainWindowServices() == this) SetMainWindowServices(nullptr);
+    SaveProjectAction() = nullptr;
+}
+
+bool MainWindowController::IsProjectModified() const { return project_ && project_->GetModified(); }
+
+std::string MainWindowController::Caption() const {
+    const std::string fileName = project_ ? project_->GetProjectFileName()->GetName() : std::string();
+    if (fileName.empty()) return kMainWindowCaption;
+    return std::string(kMainWindowCaption) + "  -  " + ExtractFileName(fileName);
+}
+
+void MainWindowController::SetStatusReporter(IntfPtr<IQ4XStatusReporter> reporter) {
+    statusReporter_ = std::move(reporter);
+}
 
 void MainWindowController::NewUntitledProject() {
-    CloseProject();
+    DropProject();
     project_ = IntfPtr<TVessaroProject>(new TVessaroProject);
     project_->SetName("Untitled");
     project_->SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(*project_)));
@@ -61,28 +97,62 @@ void MainWindowController::NewUntitledProject() {
     CurrentProject() = project_;
 }
 
+bool MainWindowController::LoadFile(const std::string& fileName) {
+    const WaitCursorScope wait;
+    Logger().BeginTask("LoadFile: " + fileName);
+    struct EndTask {
+        ~EndTask() { Logger().EndTask(); }
+    } endTask;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) throw Exception("File doesn't exist: " + fileName);
+    const std::string extension = UpperCase(ExtractFileExt(fileName));
+    if (extension == ".LIBHPJ" || extension == ".USERHPJ" || extension == ".Q4RPROJECT") return OpenProject(fileName);
+    const IntfPtr<IqsQ4XApplication> application = TheApplication();
+    QS_ASSERT(application, kUnit);
+    return static_cast<bool>(application->OpenOrActivateDocument(fileName));
+}
+
+void MainWindowController::LoadFiles(const std::vector<std::string>& fileNames) {
+    for (const std::string& fileName : fileNames) LoadFile(fileName);
+}
+
+void MainWindowController::ConvertAndOpen(const std::string& fileName, const std::string& extension) {
+    if (UIHost().MessageBox(DialogKind::Confirmation,
+                            "This project file has an older format. Do you want to convert it to the new one?\r\n"
+                            "(a backup of the old will be taken)",
+                            DialogButtons::YesNoCancel) != DialogResult::Yes)
+        AbortSilently();
+    const std::string converted = ChangeFileExt(fileName, ".Q4RProject");
+    const std::string backup = ChangeFileExt(fileName, ".~" + extension.substr(1));
+    std::error_code error;
+    if (std::filesystem::exists(converted, error) &&
+        UIHost().MessageBox(DialogKind::Confirmation,
+                            "The project file " + converted +
+                                " already exists. Do you want to replace it with the converted project?",
+                            DialogButtons::YesNoCancel) != DialogResult::Yes)
+        AbortSilently();
+    ConvertOldProject(fileName, converted);
+    std::filesystem::rename(fileName, backup, error);
+    if (error) throw Exception("Unable to rename " + fileName + " to " + backup + ": " + error.message());
+    UIHost().MessageBox(DialogKind::Information,
+                        "The old project has been renamed to: \r\n" + backup + "\r\n\r\nThe new project is: \r\n" +
+                            converted,
+                        DialogButtons::Ok);
+    OpenProject(converted);
+    RemoveRecentProject(fileName);
+}
+
 bool MainWindowController::OpenProject(const std::string& fileName) {
     const std::string extension = UpperCase(ExtractFileExt(fileName));
     if (extension == ".LIBHPJ" || extension == ".USERHPJ") {
-        if (UIHost().MessageBox(DialogKind::Confirmation,
-                                "This project file has an older format. Do you want to convert it to the new one?\r\n"
-                                "(a backup of the old will be taken)",
-                                DialogButtons::YesNoCancel) != DialogResult::Yes)
-            AbortSilently();
-        const std::string converted = ChangeFileExt(fileName, ".Q4RProject");
-        const std::string backup = ChangeFileExt(fileName, ".~" + extension.substr(1));
-        ConvertOldProject(fileName, converted);
-        std::error_code error;
-        std::filesystem::rename(fileName, backup, error);
-        if (error) throw Exception("Unable to rename " + fileName + " to " + backup + ": " + error.message());
-        UIHost().MessageBox(DialogKind::Information,
-                            "The old project has been renamed to: \r\n" + backup + "\r\n\r\nThe new project is: \r\n" +
-                                converted,
-                            DialogButtons::Ok);
-        return OpenProject(converted);
+        ConvertAndOpen(fileName, extension);
+        return true;
     }
     if (extension != ".Q4RPROJECT") return false;
-    CloseProject();
+    {
+        const WaitCursorScope wait;
+        CloseProject();
+    }
     const IntfPtr<TVessaroProject> project(new TVessaroProject);
     project->GetProjectFileName()->SetName(fileName);
     try {
@@ -95,17 +165,255 @@ bool MainWindowController::OpenProject(const std::string& fileName) {
     QS_ASSERT(!project_, kUnit);
     project_ = project;
     CurrentProject() = project_;
+    AddRecentProject(fileName);
+    comboSelection_ = -1;
+    RefreshOutputCombo();
+    comboSelection_ = -1;
+    SelectDefaultOutput();
     return true;
 }
 
-void MainWindowController::CloseProject() {
+bool MainWindowController::CloseProject() {
+    if (!project_) return true;
+    AskSaveProject();
+    DropProject();
+    return true;
+}
+
+void MainWindowController::DropProject() {
+    comboItems_.clear();
+    comboSelection_ = -1;
     if (!project_) return;
     if (CurrentProject() == project_) CurrentProject() = nullptr;
     project_->SetOutputs(nullptr);
     project_ = nullptr;
 }
 
+void MainWindowController::AskSaveProject() {
+    if (saveCurrentEditor) saveCurrentEditor();
+    if (!IsProjectModified()) return;
+    switch (UIHost().MessageBox(DialogKind::Confirmation, "Save changes to project?", DialogButtons::YesNoCancel)) {
+        case DialogResult::Yes:
+            SaveProject();
+            break;
+        case DialogResult::No:
+            break;
+        default:
+            AbortSilently();
+    }
+}
+
+void MainWindowController::SaveProjectFile(TVessaroProject& project) {
+    if (project.GetProjectFileName()->GetName().empty()) {
+        std::string fileName;
+        if (!Q4RGlobals().AskProjectFileName(fileName)) AbortSilently();
+        if (fileName.empty()) throw Exception("You must provide a filename to save the current project.");
+        project.GetProjectFileName()->SetName(fileName);
+    }
+    if (saveCurrentEditor) saveCurrentEditor();
+    project.Save();
+    project.SetModified(false);
+}
+
+void MainWindowController::SaveProject() {
+    if (project_) SaveProjectFile(*project_);
+}
+
+void MainWindowController::SaveProjectAs() {
+    if (!project_) return;
+    std::string fileName = project_->GetProjectFileName()->GetName();
+    if (!Q4RGlobals().AskProjectFileName(fileName)) AbortSilently();
+    if (fileName.empty()) throw Exception("You must provide a filename to save the current project.");
+    project_->GetProjectFileName()->SetName(fileName);
+    SaveProjectFile(*project_);
+    AddRecentProject(fileName);
+}
+
+void MainWindowController::SelectOutputComboItem(int index) {
+    if (index < -1 || index >= static_cast<int>(comboItems_.size()))
+        throw Exception("The output combo has no entry " + std::to_string(index) + ".");
+    comboSelection_ = index;
+}
+
+void MainWindowController::RefreshOutputCombo() {
+    // What was selected stays selected: the same output, or "All".
+    std::optional<OutputComboItem> selected;
+    if (comboSelection_ >= 0) selected = comboItems_[static_cast<std::size_t>(comboSelection_)];
+    comboItems_.clear();
+    comboSelection_ = -1;
+    if (!project_) return;
+    IntfPtr<IqsQ4XImageList> images;
+    if (const IntfPtr<IqsQ4XApplication> application = TheApplication())
+        if (const IntfPtr<IqsQ4XImageLists> system = application->GetImageListSystem())
+            images = system->FindBySize(16, 16);
+    const IntfPtr<IQ4ROutputs> outputs = project_->GetOutputs();
+    for (int i = 0; outputs && i < outputs->GetCount(); ++i) {
+        const IntfPtr<IQ4ROutput> output = outputs->GetItem(i);
+        OutputComboItem item;
+        item.text = output->GetName();
+        item.outputID = output->GetID();
+        if (images) item.imageIndex = images->GetImageIndex(output->GetEngineName());
+        comboItems_.push_back(item);
+    }
+    OutputComboItem all;
+    all.text = "All";
+    all.all = true;
+    comboItems_.push_back(all);
+    if (!selected) return;
+    for (std::size_t i = 0; i < comboItems_.size(); ++i)
+        if (comboItems_[i].all == selected->all && comboItems_[i].outputID == selected->outputID)
+            comboSelection_ = static_cast<int>(i);
+}
+
+void MainWindowController::SelectDefaultOutput() {
+    QS_ASSERT(project_, kUnit);
+    const std::int32_t id = project_->GetDefaultOutputID();
+    if (id == 0 || !project_->GetDefaultOutput()) return;
+    for (std::size_t i = 0; i < comboItems_.size(); ++i)
+        if (!comboItems_[i].all && comboItems_[i].outputID == id) comboSelection_ = static_cast<int>(i);
+}
+
+void MainWindowController::LoadRecentProjects() {
+    recent_.clear();
+    const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(kRecentProjectsKey, false);
+    if (!registry) return;
+    for (int i = 1; i <= kMaxRecentProjects; ++i) {
+        const std::string fileName = registry->ReadStringDef(std::to_string(i), "");
+        if (!fileName.empty()) recent_.push_back(fileName);
+    }
+}
+
+void MainWindowController::SaveRecentProjects() {
+    if (!interactive_) return;
+    const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(kRecentProjectsKey, true);
+    if (!registry) return;
+    for (int i = 1; i <= kMaxRecentProjects; ++i) {
+        const auto index = static_cast<std::size_t>(i - 1);
+        if (index < recent_.size())
+            registry->WriteString(std::to_string(i), recent_[index]);
+        else
+            registry->DeleteValue(std::to_string(i));
+    }
+}
+
+void MainWindowController::AddRecentProject(const std::string& fileName) {
+    if (!interactive_) return;
+    RemoveRecentProject(fileName);
+    recent_.insert(recent_.begin(), fileName);
+    if (recent_.size() > static_cast<std::size_t>(kMaxRecentProjects)) recent_.resize(kMaxRecentProjects);
+    SaveRecentProjects();
+}
+
+void MainWindowController::RemoveRecentProject(const std::string& fileName) {
+    if (!interactive_) return;
+    std::erase_if(recent_, [&](const std::string& entry) { return SameText(entry, fileName); });
+    SaveRecentProjects();
+}
+
+void MainWindowController::MoveOldRecentProjectLists() {
+    for (const char* old : {"\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\UserHelpProjects",
+                            "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\LibraryHelpProjects"}) {
+        try {
+            if (RegistryKeyExists(old)) MoveRegistryKey(old, kRecentProjectsKey, true);
+        } catch (const Exception&) {
+            // An old list that cannot be moved is left where it is.
+        }
+    }
+    LoadRecentProjects();
+}
+
+void MainWindowController::ConvertOldRegistrySettings() {
+    constexpr const char* kOld = "\\Software\\Orvikdata\\Vessaro";
+    constexpr const char* kOldBrowser = "\\Software\\Orvikdata\\VessaroBrowser";
+    constexpr const char* kNewBrowser = "\\Software\\Orvikdata\\VessaroBrowser\\1.0";
+    if (!RegistryKeyExists(std::string(kOld) + "\\MRU Items")) return;
+    if (!AskYesNoOrAbort(
+            "This version of Vessaro has a slightly different registry \"tree\" than previous versions. Do you want "
+            "Vessaro to convert your old settings to the new structure?\r\n\r\nPlease note that this code has *not* "
+            "been tested on neither W2K nor Win98.\r\n\r\n(If you don't let Vessaro automatically copy these "
+            "settings it, you will loose your previous 'Recently Used Files' list and other minor settings.)"))
+        return;
+    for (const char* key : {"Editor", "Defaults", "MRU Items"})
+        MoveRegistryKey(std::string(kOld) + "\\" + key, std::string(kMainWindowRegistryRoot) + "\\" + key, true);
+    for (const char* name : {"Company", "HelpCompiler"})
+        MoveRegistryStringValue(kOld, name, kMainWindowRegistryRoot, name, true);
+    MoveRegistryBoolValue(kOld, "HandleDBCSInComments", kMainWindowRegistryRoot, "HandleDBCSInComments", true);
+    for (const char* key : {"MRU Items", "Settings", "MainForm"})
+        MoveRegistryKey(std::string(kOldBrowser) + "\\" + key, std::string(kNewBrowser) + "\\" + key, true);
+    LoadRecentProjects();
+}
+
+void MainWindowController::SyncUnitDoc(TQ4RSourceDirectory& fileGroup, IQ4RSourceFile& sourceFile) {
+    QS_ASSERT(project_, kUnit);
+    const WaitCursorScope wait;
+    if (TrimText(fileGroup.GetDocDir()->GetName()).empty())
+        throw Exception(
+            "First you must set the Documentation Directory for this filegroup, else Q4R is not able to find out "
+            "where to store/find this Unit Documentation File");
+    const std::string docFile = sourceFile.GetFullName(kUnitDocFullName);
+    const std::string unitFile = sourceFile.GetFullName(kSourceFullName);
+    if (const IntfPtr<IqsQ4XApplication> application = TheApplication()) {
+        if (const IntfPtr<IqsDocumentView> view = application->FindDocumentView(docFile, nullptr)) {
+            application->SetActiveDocumentView(view);
+            throw Exception(
+                "Couldn't resync because UnitDoc file already open in the editor. Please close the UnitDoc file and "
+                "try again.");
+        }
+    }
+    RefreshUnitDocFile(project_.get(), unitFile, docFile, statusReporter_);
+}
+
+void MainWindowController::OpenUnitDoc(TQ4RSourceDirectory& fileGroup, IQ4RSourceFile& sourceFile, bool syncFirst) {
+    const WaitCursorScope wait;
+    if (syncFirst) SyncUnitDoc(fileGroup, sourceFile);
+    const std::string docFile = sourceFile.GetFullName(kUnitDocFullName);
+    std::error_code error;
+    if (!std::filesystem::exists(docFile, error)) {
+        if (!AskYesNoOrAbort("Unitdoc file: " + docFile + " currently doesn't exist. Do you want to create it?"))
+            return;
+        SyncUnitDoc(fileGroup, sourceFile);
+    }
+    const IntfPtr<IqsQ4XApplication> application = TheApplication();
+    QS_ASSERT(application, kUnit);
+    application->OpenOrActivateDocument(docFile);
+}
+
+bool MainWindowController::OpenDBSchemaDoc(const std::string& fileName) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(fileName, error)) return LoadFile(fileName);
+    if (UIHost().MessageBox(DialogKind::Confirmation,
+                            "Create empty database schema documentation file named: " + fileName + "?",
+                            DialogButtons::YesNo) != DialogResult::Yes)
+        return false;
+    TSGML_DTD* schema = FindDTDByName("QSDatabaseSchemaDoc");
+    if (!schema) {
+        ShowInformation("Unable to load DTD/Schema named: QSDatabaseSchemaDoc");
+        return false;
+    }
+    schema->CreateEmptyDocumentFile(fileName, false);
+    return LoadFile(fileName);
+}
+
+void MainWindowController::OfferToSaveDocuments() {
+    const IntfPtr<IqsQ4XApplication> application = TheApplication();
+    if (!application) return;
+    const IntfPtr<IqsDocuments> documents = application->GetDocuments();
+    if (!documents || !documents->AnyModified()) return;
+    switch (UIHost().MessageBox(DialogKind::Confirmation,
+                                "Save changes to open documents (may be necessary for proper resulting help file)?",
+                                DialogButtons::YesNoCancel)) {
+        case DialogResult::Yes:
+            documents->SaveAll(true);
+            break;
+        case DialogResult::No:
+            break;
+        default:
+            AbortSilently();
+    }
+}
+
 void MainWindowController::Build(std::uint8_t depth, IQ4ROutput* output, bool allOutputs) {
+    if (interactive_) OfferToSaveDocuments();
     if (!project_) return;
     const IntfPtr<IQ4ROutputs_ReadOnly> outputs = allOutputs ? MakeListOfAllOutputs(*project_)
                                                   : output   ? MakeListOfOneOutput(output)
@@ -137,16 +445,27 @@ IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfAllOutputs(TVessar
 IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfOutputsToBuild() {
     QS_ASSERT(project_, kUnit);
     const IntfPtr<IQ4ROutputs> outputs = project_->GetOutputs();
-    if (!outputs || outputs->GetCount() == 0)
+    const int outputCount = outputs ? outputs->GetCount() : 0;
+    // A combo with no more entries than outputs was not filled since outputs came.
+    if (outputCount >= static_cast<int>(comboItems_.size())) RefreshOutputCombo();
+    if (comboSelection_ < 0) SelectDefaultOutput();
+    if (comboSelection_ < 0 && comboItems_.size() >= 2) comboSelection_ = 0;
+    if (comboItems_.empty())
         throw Exception(
             "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
-    IntfPtr<IQ4ROutput> chosen = project_->GetDefaultOutput();
-    if (!chosen) chosen = outputs->GetItem(0);
+    if (comboSelection_ < 0) throw Exception("Please select an output to build (from the combobox at the toolbar) first.");
+    const OutputComboItem& item = comboItems_[static_cast<std::size_t>(comboSelection_)];
+    if (item.all) return MakeListOfAllOutputs(*project_);
+    const IntfPtr<IQ4ROutput> chosen = outputs ? outputs->FindByID(item.outputID) : nullptr;
+    if (!chosen)
+        RaiseInternalError("Unable to find output with internalID=" + std::to_string(item.outputID),
+                           "MakeListOfOutputsToBuild");
     return MakeListOfOneOutput(chosen.get());
 }
 
 void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs) {
     const bool wasModified = project.GetModified();
+    if (interactive_ && saveCurrentEditor) saveCurrentEditor();
     if (project.GetProjectFileName()->GetName().empty())
         throw Exception("Please save the project before building output.");
     const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
@@ -190,6 +509,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
                 break;
         }
     }
+    lastBuild_.errors = messages->ErrorCount();
     if (interactive_) {
         // Warnings and hints of an error-free build are not shown.
         if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) {

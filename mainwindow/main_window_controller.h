@@ -1,10 +1,13 @@
 #pragma once
-// The main window's logic without a window: the open project (opened and
-// closed), the build entry that every build goes through (the outputs to
-// build, the missing-files check, the tasks expanded, ordered and run by the
-// registry's build services), and the batch build of the command-line
-// project with its errors written to the batch log. The GUI's window draws
-// this controller; the batch program drives it alone.
+// The main window's logic without a window: the open project (loaded,
+// converted, saved and closed, with its questions), the files the user opens
+// or drops, the output combo, the recent projects, the caption, unit and
+// schema documentation files, the old registry settings, the build entry
+// that every build goes through (the outputs to build, the missing-files
+// check, the tasks expanded, ordered and run by the registry's build
+// services), and the batch build of the command-line project with its errors
+// written to the batch log. The Qt window draws this controller and calls it;
+// the batch program drives it alone.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "mainwindow/base/main_window_services.h"
 #include "project/batch/batch_builder.h"
 
 namespace vessaro {
@@ -20,7 +24,32 @@ class IQ4ROutput;
 class IQ4ROutputs_ReadOnly;
 class IQ4RBuildProcess_TasksForOutput;
 class IqsProcessingMessages;
+class IQ4XStatusReporter;
 class TVessaroProject;
+
+// Where the main window keeps its settings, below the current user's root.
+inline constexpr const char* kMainWindowRegistryRoot = "\\Software\\Orvikdata\\Vessaro\\1.0";
+inline constexpr const char* kMainFormPlacementKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\MainForm";
+inline constexpr const char* kMainToolbarsKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\Toolbars";
+// The recent projects: string values "1" to "10", newest first.
+inline constexpr const char* kRecentProjectsKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\Projects";
+inline constexpr int kMaxRecentProjects = 10;
+
+// The window's caption without a project file.
+inline constexpr const char* kMainWindowCaption = "Vessaro 1.0";
+// The open dialog's filter; its first entry (project files) is chosen.
+inline constexpr const char* kOpenProjectFilter =
+    "Vessaro Project|*.Q4RProject|Old Library Help Project|*.LibHPJ|Old (End User) Help Project|*.UserHPJ";
+
+// One entry of the toolbar's output combo: an output of the project, or the
+// last entry "All" (outputID 0).
+struct OutputComboItem {
+    std::string text;
+    // In the application's 16 x 16 image list; -1 for none.
+    int imageIndex = -1;
+    std::int32_t outputID = 0;
+    bool all = false;
+};
 
 // How the tasks of the last build that ran to its end came out, by the
 // icons of their rows.
@@ -29,13 +58,19 @@ struct BuildSummary {
     int succeeded = 0;
     int partial = 0;
     int failed = 0;
+    // Error messages (kinds 2 and 3) of the build; with any, the message
+    // viewer showed them all (interactive), else it was cleared.
+    int errors = 0;
 };
 
-class MainWindowController final : public IBatchBuildWindow {
+class MainWindowController final : public IBatchBuildWindow, public MainWindowServices {
 public:
     // interactive: a user answers the dialogs; else the batch defaults hold.
+    // An interactive controller installs itself as the main-window services
+    // and the project save action, reads the recent projects, and removes
+    // both when it goes.
     explicit MainWindowController(bool interactive);
-    // Closes the project without asking anything.
+    // Drops the project without asking anything.
     ~MainWindowController() override;
     MainWindowController(const MainWindowController&) = delete;
     MainWindowController& operator=(const MainWindowController&) = delete;
@@ -44,20 +79,91 @@ public:
     bool HasProject() const { return static_cast<bool>(project_); }
     // Nil while no project is open.
     TVessaroProject* Project() const { return project_.get(); }
+    // A project is open and modified.
+    bool IsProjectModified() const;
+    // "Vessaro 1.0", followed by "  -  " and the project file's name without
+    // directory while the open project has a file name.
+    std::string Caption() const;
 
-    // A new untitled project, as at start-up.
+    // Runs before the project is saved, closed or built: the explorer's
+    // pending editor input goes into the project. Set by the window.
+    std::function<void()> saveCurrentEditor;
+    // Where unit-doc refreshes report; may stay nil.
+    void SetStatusReporter(IntfPtr<IQ4XStatusReporter> reporter);
+
+    // A new untitled project, as at start-up; the one before is dropped
+    // without a question.
     void NewUntitledProject();
-    // Closes the open project, then loads the file as the new one. Raises
-    // what the load raises; no project is open then. An older project file
-    // (".LIBHPJ", ".USERHPJ") is converted first when the user agrees (else
-    // the silent abort): the new file beside it, the old one kept with the
-    // extension ".~" + its extension in capitals. False for any other file.
+    // Opens any file (the File menu, drops, the recent list): project files
+    // (".Q4RProject", ".LibHPJ", ".UserHPJ", any case) through OpenProject,
+    // every other file in the editor the document-editor add-ins choose.
+    // Raises "File doesn't exist: <name>" for a missing file. True when a
+    // project or document was opened.
+    bool LoadFile(const std::string& fileName);
+    // Each file in order, as when they are dropped on the window.
+    void LoadFiles(const std::vector<std::string>& fileNames);
+    // Closes the open project (asking to save it), then loads the file as
+    // the new one, adds it to the recent projects and refills the output
+    // combo with the default output selected. Raises what the load raises;
+    // no project is open then. An older project file (".LIBHPJ",
+    // ".USERHPJ") is converted first when the user agrees (else the silent
+    // abort); an existing new file is replaced only when the user agrees to
+    // that too: the new file beside it, the old one kept with the extension
+    // ".~" + its extension in capitals and taken off the recent projects.
+    // False for any other file.
     bool OpenProject(const std::string& fileName) override;
-    // Drops the open project (its outputs released); nothing is saved.
-    void CloseProject();
+    // When a project is open: the save question (AskSaveProject), then the
+    // project is dropped and the output combo emptied. Cancel stops silently
+    // (EAbort) with the project still open. Returns true.
+    bool CloseProject();
+    // Saves the open project; one without a file name asks for one first
+    // (cancelling stops silently and leaves it without a name). Nothing
+    // without a project.
+    void SaveProject();
+    // Asks for a new file name (starting at the present one), then saves the
+    // project under it; cancelling stops silently and changes nothing.
+    void SaveProjectAs();
+    // For an open, modified project only: "Save changes to project?" with
+    // Yes (save), No (go on) and Cancel (silent stop).
+    void AskSaveProject();
+
+    // The toolbar's output combo: the outputs of the project in order, then
+    // "All". Empty until the first refill and without a project.
+    const std::vector<OutputComboItem>& OutputComboItems() const { return comboItems_; }
+    // The selected entry; -1 for none.
+    int OutputComboSelection() const { return comboSelection_; }
+    // -1 clears the selection; an index out of range is refused.
+    void SelectOutputComboItem(int index);
+    // Refills the combo from the project (the window does so on every
+    // drop-down). The selected output stays selected while it is still in
+    // the project; without a project the combo is emptied.
+    void RefreshOutputCombo();
+    // Selects the project's default output when it has one in the combo.
+    void SelectDefaultOutput();
+
+    // The recent projects, newest first, at most kMaxRecentProjects.
+    const std::vector<std::string>& RecentProjects() const { return recent_; }
+    // Reads them from kRecentProjectsKey.
+    void LoadRecentProjects();
+    // Moves the recent lists of older versions into kRecentProjectsKey;
+    // failures are ignored.
+    void MoveOldRecentProjectLists();
+    // The first run's offer to move the settings of older versions into this
+    // version's keys (only when they exist); No skips, Cancel stops
+    // silently. The recent projects are read again.
+    void ConvertOldRegistrySettings();
+
+    // Refreshes the unit-doc file of the source file from its source. The
+    // file group needs a documentation directory; a unit-doc file open in
+    // an editor is not touched: its editor is activated and the refresh
+    // refused.
+    void SyncUnitDoc(TQ4RSourceDirectory& fileGroup, IQ4RSourceFile& sourceFile);
+    void OpenUnitDoc(TQ4RSourceDirectory& fileGroup, IQ4RSourceFile& sourceFile, bool syncFirst) override;
+    bool OpenDBSchemaDoc(const std::string& fileName) override;
 
     // The one entry of every build: the output given, or all outputs, or
-    // the selected one (the default output, else the first).
+    // the output chosen in the combo ("All": every output). Modified
+    // documents are offered to be saved first. Nothing without a project.
     void Build(std::uint8_t depth, IQ4ROutput* output, bool allOutputs) override;
     // The build pipeline for those outputs of the project.
     void RunBuild(std::uint8_t depth, TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs);
@@ -66,6 +172,8 @@ public:
     // Every output of the project in order; an output whose engine is not
     // installed is left out with a user warning.
     IntfPtr<IQ4ROutputs_ReadOnly> MakeListOfAllOutputs(TVessaroProject& project);
+    // The combo's choice: its selection, else the default output, else the
+    // first entry when there are two or more; "All" gives every output.
     IntfPtr<IQ4ROutputs_ReadOnly> MakeListOfOutputsToBuild();
 
     // Batch mode: each error message (kinds 2 and 3) of the build goes to
@@ -87,9 +195,22 @@ public:
     const BuildSummary& LastBuild() const { return lastBuild_; }
 
 private:
+    // Drops the project without a question.
+    void DropProject();
+    void SaveProjectFile(TVessaroProject& project);
+    void ConvertAndOpen(const std::string& fileName, const std::string& extension);
+    void AddRecentProject(const std::string& fileName);
+    void RemoveRecentProject(const std::string& fileName);
+    void SaveRecentProjects();
+    void OfferToSaveDocuments();
+
     bool interactive_;
     IntfPtr<TVessaroProject> project_;
     BuildSummary lastBuild_;
+    IntfPtr<IQ4XStatusReporter> statusReporter_;
+    std::vector<OutputComboItem> comboItems_;
+    int comboSelection_ = -1;
+    std::vector<std::string> recent_;
 };
 
 }  // namespace vessaro
