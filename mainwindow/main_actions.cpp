@@ -12,6 +12,7 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/q4x_objects.h"
+#include "mainwindow/main_window_controller.h"
 
 namespace vessaro {
 
@@ -184,7 +185,7 @@ void TdmMainActions::UpdateAll() {
 
 void TdmMainActions::OpenFileThroughDialog() {
     FileDialogRequest request;
-    request.filter = kProjectOpenFilter;
+    request.filter = kOpenProjectFilter;
     request.filterIndex = 1;
     std::string fileName;
     if (!UIHost().OpenFileDialog(request, fileName) || fileName.empty()) return;

@@ -65,10 +65,6 @@ private:
     bool visible_ = true;
 };
 
-// The filter of the open dialog: projects first, then the older formats.
-inline constexpr const char* kProjectOpenFilter =
-    "Vessaro Project|*.Q4RProject|Old Library Help Project|*.LibHPJ|Old (End User) Help Project|*.UserHPJ";
-
 class TdmMainActions {
 public:
     TdmMainActions();

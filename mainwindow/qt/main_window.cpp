@@ -22,6 +22,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/dialogs.h"
 #include "foundation/host/status_reporter.h"
+#include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "foundation/logview/log_viewer.h"
