@@ -6,6 +6,7 @@
 
 #include "foundation/base/errors.h"
 #include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/components/services.h"
 
@@ -32,7 +33,8 @@ void TMessageGrid_AppSpecific::DoMessagesEmptied() {
 }
 
 void RegisterMainMessageGrid(IntfPtr<TMessageGrid_AppSpecific> grid) {
-    const IntfPtr<IqsQ4XApplication>& application = TheQ4XApp();
+    // The viewer is looked up through the application's plain interface.
+    const IntfPtr<IqsApplication>& application = TheApp();
     QS_ASSERT(application && grid, "F_Main");
     application->GetServices()->Register(kMessageViewerServiceID, IntfPtr<IInterface>(grid.get()));
 }

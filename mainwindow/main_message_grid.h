@@ -40,7 +40,8 @@ private:
     MessagePanel* panel_ = nullptr;
 };
 
-// Registers the grid as the application's message viewer ("MessageViewer").
+// Registers the grid as the message viewer ("MessageViewer") of the
+// application TheApp holds.
 void RegisterMainMessageGrid(IntfPtr<TMessageGrid_AppSpecific> grid);
 
 }  // namespace vessaro

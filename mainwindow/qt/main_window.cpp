@@ -56,14 +56,12 @@ public:
     int Top() const override { return Normal().y(); }
     int Width() const override { return Normal().width(); }
     int Height() const override { return Normal().height(); }
-    void SetLeft(int value) override { window_.move(value, window_.y()); }
-    void SetTop(int value) override { window_.move(window_.x(), value); }
-    void SetWidth(int value) override { window_.resize(value, window_.height()); }
-    void SetHeight(int value) override { window_.resize(window_.width(), value); }
-    void SetBounds(int left, int top, int width, int height) override {
-        window_.move(left, top);
-        window_.resize(width, height);
-    }
+    // Client-area geometry, as normalGeometry gives it back.
+    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
+    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
     bool Maximized() const override { return window_.isMaximized(); }
     void SetMaximized(bool value) override {
         if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);

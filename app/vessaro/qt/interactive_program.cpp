@@ -16,6 +16,7 @@
 #include "foundation/logging/trace.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/qt_host.h"
+#include "framework/components/auto_registration.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
@@ -113,6 +114,9 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     TMainWindow window(actions, QCoreApplication::applicationDirPath().toStdString());
 
     ProgramStartup startup(window, TheComponentFactory());
+    // The services (the message viewer among them) are looked up through
+    // the application's plain interface.
+    TheApp() = IntfPtr<IqsApplication>(&startup.Application());
     const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
     RegisterMainMessageGrid(grid);
     window.SetMessageGrid(grid);
@@ -151,6 +155,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
         exitCode = QApplication::exec();
     }
     window.SetController(nullptr);
+    TheApp() = nullptr;
     reporter->ForgetWindow();
     controller.SetStatusReporter(nullptr);
     return exitCode;
