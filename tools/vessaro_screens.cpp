@@ -67,6 +67,15 @@
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
 #include "project/outputs/outputs.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/auto_registration.h"
+#include "mainwindow/main_actions.h"
+#include "mainwindow/main_message_grid.h"
+#include "mainwindow/main_window_controller.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/qt/main_window.h"
+#include <QMenu>
+#include <filesystem>
 
 using namespace vessaro;
 
@@ -371,6 +380,66 @@ bool BuildTaskViewerPicture(const QString& file) {
     return saved;
 }
 
+// ---- The main window ----
+
+// The main window over a copy of the sample project, as the program starts
+// it, with a build's errors in the message panel.
+bool MainWindowPicture(const QString& file) {
+    RegisterAllComponents();
+    SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+    QTemporaryDir dir;
+    const std::string sample = dir.filePath(QStringLiteral("SampleLib")).toStdString();
+    std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    bool saved = false;
+    {
+        TdmMainActions actions;
+        TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+        ProgramStartup startup(window, TheComponentFactory());
+        TheApp() = IntfPtr<IqsApplication>(&startup.Application());
+        const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
+        RegisterMainMessageGrid(grid);
+        window.SetMessageGrid(grid);
+        startup.LoadResourcePackages();
+        startup.Registry().SetInteractive(true);
+        {
+            MainWindowController controller(true);
+            window.SetController(&controller);
+            window.InitGUISystem();
+            window.resize(900, 640);
+            LetPaint(window);
+            controller.OpenProject(sample + "/SampleLib.Q4RProject");
+            window.RefreshFromController();
+            window.UpdateActions();
+            const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+            messages->Add(TqsProcessingMessage::Create("SampleLib.topics(12): Element: <B> is not closed (</B> expected)",
+                                                       0, 0, kMessageError));
+            messages->Add(TqsProcessingMessage::Create("SmplShapes.pas(40): the unit doc of TSmplShape.Draw is missing",
+                                                       0, 0, kMessageError));
+            messages->Add(TqsProcessingMessage::Create("SmplCanvas.pas(7): \"@abstract\" is no known tag", 0, 0,
+                                                       kMessageWarning));
+            grid->ShowMessages(messages);
+            window.SetPanelHeight(120);
+            saved = Save(window, file);
+            window.SetController(nullptr);
+        }
+        TheApp() = nullptr;
+    }
+    SetResourceProgramDirectory("");
+    return saved;
+}
+
+// The File menu opened, with its side bar.
+bool FileMenuPicture(const QString& file) {
+    TdmMainActions actions;
+    TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+    LetPaint(window);
+    window.UpdateActions();
+    window.FileMenu()->popup(window.mapToGlobal(QPoint(0, 20)));
+    const bool saved = Save(*window.FileMenu(), file);
+    window.FileMenu()->hide();
+    return saved;
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -396,6 +465,8 @@ const std::vector<Screen>& Screens() {
         {"progress_window_ended", ProgressWindowEnded},
         {"missing_files_dialog", MissingFilesPicture},
         {"build_task_viewer", BuildTaskViewerPicture},
+        {"main_window", MainWindowPicture},
+        {"main_window_file_menu", FileMenuPicture},
     };
     return screens;
 }

@@ -15,6 +15,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/trace.h"
 #include "foundation/qt/application.h"
+#include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/qt_host.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/component_factory.h"
@@ -137,7 +138,10 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     try {
         FirstPaint(window, controller);
         const std::string projectFile = GetProjectFileFromCommandLine(args);
-        if (!projectFile.empty()) controller.OpenProject(projectFile);
+        if (!projectFile.empty()) {
+            const WaitCursorScope wait;
+            controller.OpenProject(projectFile);
+        }
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
     }
