@@ -112,6 +112,18 @@ bool MainWindowController::LoadFile(const std::string& fileName) {
     return static_cast<bool>(application->OpenOrActivateDocument(fileName));
 }
 
+bool MainWindowController::OpenCommandLineProject(const std::vector<std::string>& args) {
+    try {
+        const std::string fileName = GetProjectFileFromCommandLine(args);
+        return !fileName.empty() && OpenProject(fileName);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
+        return false;
+    }
+}
+
 void MainWindowController::LoadFiles(const std::vector<std::string>& fileNames) {
     for (const std::string& fileName : fileNames) LoadFile(fileName);
 }

@@ -100,6 +100,11 @@ public:
     // Raises "File doesn't exist: <name>" for a missing file. True when a
     // project or document was opened.
     bool LoadFile(const std::string& fileName);
+    // The interactive start's project: the one the command line names
+    // (GetProjectFileFromCommandLine) is opened. Whatever fails is shown in
+    // an error box with its message and the window goes on (a silent stop
+    // shows nothing). True when a project was opened.
+    bool OpenCommandLineProject(const std::vector<std::string>& args);
     // Each file in order, as when they are dropped on the window.
     void LoadFiles(const std::vector<std::string>& fileNames);
     // Closes the open project (asking to save it), then loads the file as

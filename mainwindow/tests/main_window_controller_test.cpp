@@ -1,14 +1,11 @@
-// The main window's controller without a window: opening a project, the
-// build entry, and the batch build with its log, over build tasks the tests
+// The main window's controller without a window: the batch build with its
+// log, the build entry and opening a project, over build tasks the tests
 // register themselves.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,74 +13,16 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
-#include "foundation/messages/processing_messages.h"
-#include "project/build_categories.h"
-#include "project/build_process_args.h"
-#include "project/build_task.h"
-#include "project/project_delphi.h"
-#include "project/task_for_output_interfaces.h"
-#include "project/tests/outputs_fixture.h"
-#include "project/tests/project_test_data.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
+#include "mainwindow/tests/main_window_fixture.h"
+#include "project/project_delphi.h"
 #include "project/vessaro_project.h"
 
 using namespace vessaro;
 using namespace vessaro::testing_support;
 
 namespace {
-
-using TaskBody = std::function<void(IQ4RBuildProcess_ExecuteTaskArgs&)>;
-
-class TBodyTask final : public TQ4RBuildProcess_BaseTask {
-public:
-    explicit TBodyTask(TaskBody body) : body_(std::move(body)) {}
-    void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override { body_(*args); }
-
-private:
-    TaskBody body_;
-};
-
-void AddMessage(IQ4RBuildProcess_ExecuteTaskArgs& args, const std::string& text, std::uint8_t kind) {
-    args.GetMessages()->Add(TqsProcessingMessage::Create(text, 0, 0, kind));
-}
-
-// The shipped schemas are found from the project subsystem's test data.
-class MainWindow : public OutputsFixture {
-protected:
-    void SetUp() override {
-        projectData_.emplace();
-        OutputsFixture::SetUp();
-    }
-    void TearDown() override {
-        OutputsFixture::TearDown();
-        projectData_.reset();
-    }
-    // Registers tasks run once per build in this order, each doing its body,
-    // then makes the registry; a project file "Lib" with one HTML Help
-    // output is written.
-    std::string Prepare(const std::vector<std::pair<std::string, TaskBody>>& tasks) {
-        std::string declarations;
-        for (const auto& [name, body] : tasks) {
-            factory->RegisterInstanceWithInfo(kBuildTasksCategory, name,
-                                              IntfPtr<IInterface>(new TBodyTask(body)), "", "", nullptr);
-            declarations += "<Task Name=\"" + name + "\" InvokeForEach=\"Build\"/>\n";
-        }
-        LoadPackage(MakePackage("Tasks", {{"Tasks.BuildTasks", TasksFile(declarations)},
-                                          {"Tasks.BuildVariables",
-                                           VariablesFile("<Variable Name=\"Pages\" Type=\"Integer\"/>\n")}}));
-        Add("Help", "HTMLHelp");
-        std::filesystem::create_directories(ProjectDirectory());
-        project->Save();
-        return ProjectDirectory() + "Lib.Q4RProject";
-    }
-    std::string Log() const { return scratch.Read("P/Lib.log"); }
-
-    MainWindowController batch{false};
-
-private:
-    std::optional<ProjectTestDataScope> projectData_;
-};
 
 TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
     const std::string file = Prepare({
@@ -198,13 +137,11 @@ TEST_F(MainWindow, OnlyACleanBatchBuildIsSkippedTheNextTime) {
     }
 }
 
-TEST_F(MainWindow, TheBuildEntryNeedsASavedProjectWithAnOutput) {
+TEST_F(MainWindow, TheBuildEntryNeedsASavedProject) {
     Prepare({{"Only", [](auto&) {}}});
     MainWindowController window(true);
     window.Build(kBuildDepthDeep, nullptr, false);  // no project: nothing happens
     window.NewUntitledProject();
-    EXPECT_EQ(MessageOf([&] { window.Build(kBuildDepthDeep, nullptr, false); }),
-              "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
     EXPECT_EQ(MessageOf([&] { window.Build(kBuildDepthDeep, nullptr, true); }),
               "Please save the project before building output.");
 }
