@@ -7,6 +7,11 @@
 
 namespace vessaro {
 
+// Internal linkage: the core's host-driven WaitCursorScope
+// (foundation/host/wait_cursor.h) has the same name, and a program links
+// both; shared inline definitions would be merged into one.
+namespace {
+
 // Shows the wait cursor while the scope runs.
 class WaitCursorScope {
 public:
@@ -32,4 +37,5 @@ private:
     bool busy_;
 };
 
+}  // namespace
 }  // namespace vessaro

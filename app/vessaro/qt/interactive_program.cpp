@@ -33,7 +33,6 @@
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/qt/install_windows.h"
 #include "output/qt/install_windows.h"
-#include "project/batch/batch_builder.h"
 #include "project/qt/install_windows.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
 #include "sourceanalysis/qt/install_windows.h"
@@ -137,13 +136,13 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     LetPaint();
     try {
         FirstPaint(window, controller);
-        const std::string projectFile = GetProjectFileFromCommandLine(args);
-        if (!projectFile.empty()) {
-            const WaitCursorScope wait;
-            controller.OpenProject(projectFile);
-        }
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
+    }
+    {
+        // A failure is shown in its box and the window stays up.
+        const WaitCursorScope wait;
+        controller.OpenCommandLineProject(args);
     }
     window.RefreshFromController();
     window.UpdateActions();
