@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
@@ -87,6 +88,28 @@ private:
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Reports opening files through the program's status reporter (the status
+// bar's text and progress bar) while the scope runs.
+class TOpeningReport {
+public:
+    explicit TOpeningReport(const std::string& what) : saved_(ProgressBarStatusReporter().GetStatusText()) {
+        TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+        reporter.SetTaskText("Opening " + what + "...");
+        reporter.BeginProgress(2);
+        reporter.SetProgress(1);
+    }
+    ~TOpeningReport() {
+        TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+        reporter.EndProgress();
+        reporter.SetStatusText(saved_);
+    }
+    TOpeningReport(const TOpeningReport&) = delete;
+    TOpeningReport& operator=(const TOpeningReport&) = delete;
+
+private:
+    std::string saved_;
+};
 
 }  // namespace
 
@@ -443,6 +466,7 @@ bool TMainWindow::LoadFile(const std::string& fileName) {
     bool loaded = false;
     Run([&] {
         const WaitCursorScope wait;
+        const TOpeningReport report(QFileInfo(Text(fileName)).fileName().toStdString());
         loaded = controller_->LoadFile(fileName);
     });
     return loaded;
@@ -516,6 +540,7 @@ void TMainWindow::DropFiles(const QStringList& files) {
     for (const QString& file : files) names.push_back(file.toStdString());
     Run([&] {
         const WaitCursorScope wait;
+        const TOpeningReport report(std::to_string(names.size()) + " dropped files");
         controller_->LoadFiles(names);
     });
 }

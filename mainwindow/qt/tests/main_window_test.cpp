@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,8 @@ TEST_F(MainWindowTest, TheMessagePanelOpensToAtLeast80PixelsAndClosesWhenEmptied
 // An editor that notes the documents it loads.
 class TNotingEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
 public:
-    explicit TNotingEditor(std::vector<std::string>& loaded) : loaded_(loaded) {}
+    TNotingEditor(std::vector<std::string>& loaded, std::function<void()> onLoad)
+        : loaded_(loaded), onLoad_(std::move(onLoad)) {}
     void* GetControl() override { return nullptr; }
     void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
     void ReleaseView() override { document_.reset(); }
@@ -158,11 +160,13 @@ public:
     void LoadDocument(IqsDocument* document) override {
         document_ = document;
         loaded_.push_back(document->GetName());
+        if (onLoad_) onLoad_();
     }
     void SaveDocument(IqsDocument*, const std::string&, bool) override {}
 
 private:
     std::vector<std::string>& loaded_;
+    std::function<void()> onLoad_;
     IntfPtr<IqsDocument> document_;
 };
 
@@ -197,8 +201,12 @@ public:
         : TTestAddIn("{55555555-0000-0000-0000-0000000000F1}", "Noting"), loaded_(loaded) {}
     int GetEditScore(IqsDocument*) override { return 1; }
     bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TNotingEditor(loaded_)); }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override {
+        return IntfPtr<IqsDocumentEditor>(new TNotingEditor(loaded_, onLoad));
+    }
     int GetImageIndex(IqsDocument*) override { return 0; }
+
+    std::function<void()> onLoad;
 
 private:
     std::vector<std::string>& loaded_;
@@ -208,12 +216,22 @@ TEST_F(MainWindowTest, DroppedFilesOpenInTheOrderOfTheDrop) {
     std::vector<std::string> loaded;
     app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
         ->SetInstalled(true);
-    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TNotingEditorAddIn(loaded)))
-        ->SetInstalled(true);
+    const IntfPtr<TNotingEditorAddIn> editor(new TNotingEditorAddIn(loaded));
+    // While the files open, the status bar says so with its progress bar.
+    std::vector<std::string> statusSeen;
+    editor->onLoad = [&] {
+        statusSeen.push_back(window->MainStatusBar()->GetPanelText(0) +
+                             (window->MainStatusBar()->ProgressBar()->isVisibleTo(window.get()) ? " (bar)" : ""));
+    };
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(editor.get()))->SetInstalled(true);
+    window->BindStatusReporter();
     QStringList files;
     for (const char* name : {"c.txt", "a.txt", "b.txt"}) files << QString::fromStdString(scratch.Write(name, "text"));
     window->DropFiles(files);
     EXPECT_EQ(loaded, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(statusSeen, std::vector<std::string>(3, "Opening 3 dropped files... (bar)"));
+    EXPECT_EQ(window->MainStatusBar()->GetPanelText(0), "ready");
+    EXPECT_FALSE(window->MainStatusBar()->ProgressBar()->isVisibleTo(window.get()));
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
     app->GetDocuments()->CloseAll(soDontSave);
 }
