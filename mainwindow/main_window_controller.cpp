@@ -143,6 +143,8 @@ void MainWindowController::ConvertAndOpen(const std::string& fileName, const std
                                 " already exists. Do you want to replace it with the converted project?",
                             DialogButtons::YesNoCancel) != DialogResult::Yes)
         AbortSilently();
+    // The open project's save question comes before anything is written.
+    CloseProject();
     ConvertOldProject(fileName, converted);
     std::filesystem::rename(fileName, backup, error);
     if (error) throw Exception("Unable to rename " + fileName + " to " + backup + ": " + error.message());

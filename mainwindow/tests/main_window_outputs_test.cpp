@@ -105,6 +105,29 @@ TEST_F(OutputCombo, AProjectWithoutOutputsOffersOnlyAllAndBuildsNothingUnchosen)
               "Please select an output to build (from the combobox at the toolbar) first.");
 }
 
+TEST_F(OutputCombo, ModifiedDocumentsAreOfferedToBeSavedBeforeABuild) {
+    window->OpenProject(PrepareTwoOutputs(false));
+    window->LoadFile(scratch.Write("notes.txt", "text"));
+    const struct {
+        DialogResult answer;
+        bool saved;
+        bool built;
+    } cases[] = {{DialogResult::Cancel, false, false}, {DialogResult::No, false, true}, {DialogResult::Yes, true, true}};
+    for (const auto& c : cases) {
+        app->GetDocuments()->GetItem(0)->SetModified(true);
+        editorLog.clear();
+        built.clear();
+        host.ExpectMessage("Save changes to open documents (may be necessary for proper resulting help file)?",
+                           c.answer);
+        if (c.built)
+            window->Build(kBuildDepthDeep, nullptr, true);
+        else
+            EXPECT_THROW(window->Build(kBuildDepthDeep, nullptr, true), EAbort);
+        EXPECT_EQ(editorLog.size(), c.saved ? 1u : 0u) << static_cast<int>(c.answer);
+        EXPECT_EQ(built.size(), c.built ? 2u : 0u) << static_cast<int>(c.answer);
+    }
+}
+
 TEST_F(OutputCombo, AnErrorFreeBuildClearsTheMessagesAndOneWithErrorsShowsThemAll) {
     const struct {
         std::vector<std::uint8_t> kinds;

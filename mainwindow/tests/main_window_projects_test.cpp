@@ -11,6 +11,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "mainwindow/base/main_window_services.h"
 #include "mainwindow/base/q4r_globals.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/tests/main_window_fixture.h"
@@ -102,6 +103,19 @@ TEST_F(Projects, SavingAsksForAFileNameWhenThereIsNone) {
         if (c.untitled && !c.accepted) EXPECT_EQ(window->Project()->GetProjectFileName()->GetName(), "") << context;
         window->Project()->SetModified(false);
     }
+}
+
+TEST_F(Projects, TheWindowSavesProjectsForTheOtherPartsAndOpensTheirDocuments) {
+    EXPECT_EQ(GetMainWindowServices(), &*window);
+    window->NewUntitledProject();
+    host.ExpectDialog("Save Vessaro Project", true, ProjectDirectory() + "Made.Q4RProject");
+    std::filesystem::create_directories(ProjectDirectory());
+    // Parts that need the project's directory have it saved first.
+    EXPECT_EQ(window->Project()->GetProjectDirectory(), ProjectDirectory());
+    EXPECT_TRUE(std::filesystem::exists(ProjectDirectory() + "Made.Q4RProject"));
+    window.reset();
+    EXPECT_EQ(GetMainWindowServices(), nullptr);
+    EXPECT_FALSE(SaveProjectAction());
 }
 
 TEST_F(Projects, OnlyAnOpenModifiedProjectIsOfferedToBeSaved) {
