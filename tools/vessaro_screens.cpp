@@ -68,6 +68,15 @@
 #include "app/vessaro/registration.h"
 #include "editors/qt/qt_syntax_memo.h"
 #include "project/outputs/outputs.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/auto_registration.h"
+#include "mainwindow/main_actions.h"
+#include "mainwindow/main_message_grid.h"
+#include "mainwindow/main_window_controller.h"
+#include "framework/application/vessaro_application.h"
+#include "mainwindow/qt/main_window.h"
+#include <QMenu>
+#include <filesystem>
 
 using namespace vessaro;
 
@@ -346,12 +355,23 @@ bool MissingFilesPicture(const QString& file) {
 // The build-task viewer over the program's own build tasks for a project
 // with one plain HTML output, after "Execute!" (without running the
 // tasks), on its dependency tree.
+// The program's registry over the packages laid beside the tool, made once:
+// a schema is prepared only once per process, so the pictures that need the
+// packages share it.
+void UseProgramRegistry() {
+    static const bool made = [] {
+        RegisterAllComponents();
+        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+        TheComponentRegistry() = CreateQ4XApplication();
+        LoadComponentPackages();
+        LoadSchemasDirectoryPackage();
+        return true;
+    }();
+    (void)made;
+}
+
 bool BuildTaskViewerPicture(const QString& file) {
-    RegisterAllComponents();
-    SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
-    TheComponentRegistry() = CreateQ4XApplication();
-    LoadComponentPackages();
-    LoadSchemasDirectoryPackage();
+    UseProgramRegistry();
     bool saved = false;
     {
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
@@ -367,8 +387,64 @@ bool BuildTaskViewerPicture(const QString& file) {
         saved = Save(dialog, file);
         project->SetOutputs(nullptr);
     }
-    TheComponentRegistry() = nullptr;
-    SetResourceProgramDirectory("");
+    return saved;
+}
+
+// ---- The main window ----
+
+// The main window over a copy of the sample project, as the program starts
+// it, with a build's errors in the message panel.
+bool MainWindowPicture(const QString& file) {
+    UseProgramRegistry();
+    QTemporaryDir dir;
+    const std::string sample = dir.filePath(QStringLiteral("SampleLib")).toStdString();
+    std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    TdmMainActions actions;
+    TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+    const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
+    application->RegisterStandardCategories();
+    SetTheQ4XApp(application.get());
+    TheApp() = IntfPtr<IqsApplication>(application.get());
+    const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
+    RegisterMainMessageGrid(grid);
+    window.SetMessageGrid(grid);
+    bool saved = false;
+    {
+        MainWindowController controller(true);
+        window.SetController(&controller);
+        window.InitGUISystem();
+        window.resize(900, 640);
+        LetPaint(window);
+        controller.OpenProject(sample + "/SampleLib.Q4RProject");
+        window.RefreshFromController();
+        window.UpdateActions();
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        messages->Add(TqsProcessingMessage::Create("SampleLib.topics(12): Element: <B> is not closed (</B> expected)", 0,
+                                                   0, kMessageError));
+        messages->Add(TqsProcessingMessage::Create("SmplShapes.pas(40): the unit doc of TSmplShape.Draw is missing", 0,
+                                                   0, kMessageError));
+        messages->Add(TqsProcessingMessage::Create("SmplCanvas.pas(7): \"@abstract\" is no known tag", 0, 0,
+                                                   kMessageWarning));
+        grid->ShowMessages(messages);
+        window.SetPanelHeight(120);
+        saved = Save(window, file);
+        window.SetController(nullptr);
+    }
+    TheApp() = nullptr;
+    if (application->GetAddInContainers()) application->Shutdown();
+    ClearTheQ4XApp();
+    return saved;
+}
+
+// The File menu opened, with its side bar.
+bool FileMenuPicture(const QString& file) {
+    TdmMainActions actions;
+    TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+    LetPaint(window);
+    window.UpdateActions();
+    window.FileMenu()->popup(window.mapToGlobal(QPoint(0, 20)));
+    const bool saved = Save(*window.FileMenu(), file);
+    window.FileMenu()->hide();
     return saved;
 }
 
@@ -414,6 +490,8 @@ const std::vector<Screen>& Screens() {
         {"missing_files_dialog", MissingFilesPicture},
         {"build_task_viewer", BuildTaskViewerPicture},
         {"syntax_memo", SyntaxMemoPicture},
+        {"main_window", MainWindowPicture},
+        {"main_window_file_menu", FileMenuPicture},
     };
     return screens;
 }
@@ -485,5 +563,7 @@ int main(int argc, char** argv) {
         }
     }
     ReleaseErrorViewer();
+    TheComponentRegistry() = nullptr;
+    SetResourceProgramDirectory("");
     return failures ? 1 : 0;
 }
