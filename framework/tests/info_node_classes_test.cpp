@@ -1,4 +1,5 @@
 #include "framework/actions/info_node_classes.h"
+#include "framework/actions/info_node_system.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ std::vector<std::string> IDs(IqsInfoNodeClasses& classes) {
 TEST(InfoNodeClasses, TheSystemsListIsSortedIgnoringCaseAndChildListsKeepInsertionOrder) {
     const IntfPtr<IqsInfoNodeSystem> system(new TqsInfoNodeSystem);
     const IntfPtr<IqsInfoNodeClasses> all = system->GetNodeClasses();
+    TheInfoNodeSystem() = nullptr;
     for (const char* id : {"project", "Output", "b", "output"}) all->AddNew(id);
     EXPECT_EQ(IDs(*all), (std::vector<std::string>{"b", "Output", "output", "project"}));
 
@@ -42,10 +44,9 @@ TEST(InfoNodeClasses, FindIgnoresCaseAndFindRequiredNamesAMissingID) {
 }
 
 TEST(InfoNodeClasses, TheHeaderFallsBackToTheText) {
-    TqsWriteableInfoNodeClassExBase* raw = new TqsWriteableInfoNodeClassExBase("x");
-    const IntfPtr<IqsWriteableInfoNodeClass> nodeClass(raw);
+    const IntfPtr<IqsWriteableInfoNodeClass> nodeClass(new TqsWriteableInfoNodeClassExBase(nullptr, "x"));
     EXPECT_FALSE(nodeClass->GetDynamic());
-    EXPECT_EQ(raw->GetCardinality(), 0);
+    EXPECT_EQ(nodeClass->GetCardinality(), 0);
     nodeClass->SetText("Text");
     EXPECT_EQ(nodeClass->GetHeader(), "Text");
     nodeClass->SetHeader("Header");
