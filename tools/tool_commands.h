@@ -59,5 +59,6 @@ void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
+void AddExplorerCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -136,6 +136,9 @@ void TqsNodeSetReader::ReadActionBars(TSGML_element* element, IqsInfoNodeClassRu
 
 void TqsNodeSetLoader::LoadResource(IQ4XResourcePackageFile* file) {
     QS_ASSERT(file, kUnit);
+    // The headless tools load packages without an application object, and so
+    // without the images and actions a node set names: no trees then.
+    if (!TheQ4XApp()) return;
     const IntfPtr<IqsInfoNodeSystem> system = TheInfoNodeSystem();
     QS_ASSERT(system, kUnit);
     IntfPtr<TqsNodeSetReader> reader(new TqsNodeSetReader);

@@ -48,7 +48,8 @@ class TqsNodeSetLoader final : public TInterfacedObject,
                                public virtual IQ4XResourceLoaderInfo {
 public:
     static constexpr std::int32_t kPriority = 112;
-    // Reads the file into the program's info-node system (asserted).
+    // Reads the file into the program's info-node system (asserted); nothing
+    // without an application object.
     void LoadResource(IQ4XResourcePackageFile* file) override;
     std::int32_t GetPriority() override { return kPriority; }
 };
