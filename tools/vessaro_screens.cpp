@@ -67,6 +67,13 @@
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
 #include "project/outputs/outputs.h"
+#include "framework/actions/info_node_schemas.h"
+#include "framework/components/component_factory.h"
+#include "mainwindow/explorer/generic_tree_node_base.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/qt/generic_tree_widget.h"
+#include "mainwindow/qt/group_bar_tree.h"
+#include <QToolBox>
 
 using namespace vessaro;
 
@@ -371,6 +378,78 @@ bool BuildTaskViewerPicture(const QString& file) {
     return saved;
 }
 
+// The explorer's trees over the sample project, from the packages beside the
+// program loaded as the program loads them: the project tree in a tree
+// widget (everything expanded, a unit selected), or the global
+// configuration's groups (and the mini tools') in the group bar. The
+// packages load once for both pictures and stay for the process: a schema
+// is prepared only once per process.
+struct ExplorerSample {
+    HeadlessMainWindow window;
+    std::unique_ptr<ProgramStartup> startup;
+    IntfPtr<TVessaroProject> project;
+
+    ExplorerSample() {
+        RegisterAllComponents();
+        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+        startup = std::make_unique<ProgramStartup>(window, TheComponentFactory());
+        startup->LoadResourcePackages();
+        startup->Registry().SetInteractive(false);
+        project = IntfPtr<TVessaroProject>(new TVessaroProject);
+        project->GetProjectFileName()->SetName(VESSARO_SAMPLE_PROJECT);
+        project->Load();
+    }
+};
+
+ExplorerSample& TheExplorerSample() {
+    static ExplorerSample* sample = new ExplorerSample;
+    return *sample;
+}
+
+bool ExplorerPicture(const QString& file, bool groupBar) {
+    ExplorerSample& sample = TheExplorerSample();
+    const IntfPtr<IqsInfoNodeTreeSchemas> schemas = TheInfoNodeSystem()->GetTreeSchemas();
+    const IntfPtr<IInterface> project(sample.project.get());
+    bool saved = false;
+    if (groupBar) {
+        const IntfPtr<IqsInfoNodeTreeSchemas> groups(new TqsInfoNodeTreeSchemas);
+        groups->Add(schemas->Find("GlobalConfig"));
+        for (int i = 0; MiniToolTreeSchemas() && i < MiniToolTreeSchemas()->GetCount(); ++i)
+            groups->Add(MiniToolTreeSchemas()->GetItem(i));
+        QToolBox bar;
+        const IntfPtr<IqsGenericTrees> trees(new TqsGenericTrees);
+        FillGroupBarWithMiniTools(groups.get(), trees.get(), &bar, {}, sample.window.CommandImages());
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->GetRootNode()->GetInfoNode()->SetContext(project);
+            TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(trees->GetItem(i).get());
+        }
+        bar.resize(260, 320);
+        saved = Save(bar, file);
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->Clear();
+            trees->GetItem(i)->Detach();
+        }
+    } else {
+        QTreeWidget widget;
+        widget.setHeaderHidden(true);
+        const IntfPtr<TqsGenericTree_TreeWidget> tree(new TqsGenericTree_TreeWidget(sample.window.CommandImages()));
+        tree->Attach(&widget, schemas->Find("ProjectContents"));
+        tree->GetRootNode()->GetInfoNode()->SetContext(project);
+        TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(tree.get());
+        widget.expandAll();
+        if (const IntfPtr<IqsWriteableInfoNodeClass> unit = TheInfoNodeSystem()->GetNodeClasses()->Find("DelphiSourceFile"))
+            tree->SelectNode(tree->GetRootNode()->FindByNodeClass(unit.get()).get());
+        widget.resize(300, 480);
+        saved = Save(widget, file);
+        tree->Clear();
+        tree->Detach();
+    }
+    return saved;
+}
+
+bool ExplorerProjectTreePicture(const QString& file) { return ExplorerPicture(file, false); }
+bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file, true); }
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -396,6 +475,8 @@ const std::vector<Screen>& Screens() {
         {"progress_window_ended", ProgressWindowEnded},
         {"missing_files_dialog", MissingFilesPicture},
         {"build_task_viewer", BuildTaskViewerPicture},
+        {"explorer_project_tree", ExplorerProjectTreePicture},
+        {"explorer_group_bar", ExplorerGroupBarPicture},
     };
     return screens;
 }
