@@ -349,15 +349,45 @@ bool MissingFilesPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// The packages beside the program loaded as the program loads them (the
+// application object over a headless main window) and the sample project,
+// for the pictures that need them. They load once and stay for the process:
+// a schema is prepared only once per process; they go when the program ends.
+struct ProgramPackages {
+    HeadlessMainWindow window;
+    std::unique_ptr<ProgramStartup> startup;
+    IntfPtr<TVessaroProject> project;
+
+    ProgramPackages() {
+        RegisterAllComponents();
+        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+        startup = std::make_unique<ProgramStartup>(window, TheComponentFactory());
+        startup->LoadResourcePackages();
+        startup->Registry().SetInteractive(false);
+        project = IntfPtr<TVessaroProject>(new TVessaroProject);
+        project->GetProjectFileName()->SetName(VESSARO_SAMPLE_PROJECT);
+        project->Load();
+    }
+    ~ProgramPackages() {
+        // The project's outputs and their settings hold each other.
+        project->SetOutputs(nullptr);
+        project = nullptr;
+        window.Forget();
+        startup.reset();
+        SetResourceProgramDirectory("");
+    }
+};
+
+ProgramPackages& TheProgramPackages() {
+    static const std::unique_ptr<ProgramPackages> sample = std::make_unique<ProgramPackages>();
+    return *sample;
+}
+
 // The build-task viewer over the program's own build tasks for a project
 // with one plain HTML output, after "Execute!" (without running the
 // tasks), on its dependency tree.
 bool BuildTaskViewerPicture(const QString& file) {
-    RegisterAllComponents();
-    SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
-    TheComponentRegistry() = CreateQ4XApplication();
-    LoadComponentPackages();
-    LoadSchemasDirectoryPackage();
+    TheProgramPackages();
     bool saved = false;
     {
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
@@ -373,41 +403,15 @@ bool BuildTaskViewerPicture(const QString& file) {
         saved = Save(dialog, file);
         project->SetOutputs(nullptr);
     }
-    TheComponentRegistry() = nullptr;
-    SetResourceProgramDirectory("");
     return saved;
 }
 
-// The explorer's trees over the sample project, from the packages beside the
-// program loaded as the program loads them: the project tree in a tree
-// widget (everything expanded, a unit selected), or the global
-// configuration's groups (and the mini tools') in the group bar. The
-// packages load once for both pictures and stay for the process: a schema
-// is prepared only once per process.
-struct ExplorerSample {
-    HeadlessMainWindow window;
-    std::unique_ptr<ProgramStartup> startup;
-    IntfPtr<TVessaroProject> project;
-
-    ExplorerSample() {
-        RegisterAllComponents();
-        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
-        startup = std::make_unique<ProgramStartup>(window, TheComponentFactory());
-        startup->LoadResourcePackages();
-        startup->Registry().SetInteractive(false);
-        project = IntfPtr<TVessaroProject>(new TVessaroProject);
-        project->GetProjectFileName()->SetName(VESSARO_SAMPLE_PROJECT);
-        project->Load();
-    }
-};
-
-ExplorerSample& TheExplorerSample() {
-    static ExplorerSample* sample = new ExplorerSample;
-    return *sample;
-}
-
+// The explorer's trees over the sample project (the packages of
+// ProgramPackages): the project tree in a tree widget (everything expanded,
+// a unit selected), or the global configuration's groups (and the mini
+// tools') in the group bar.
 bool ExplorerPicture(const QString& file, bool groupBar) {
-    ExplorerSample& sample = TheExplorerSample();
+    ProgramPackages& sample = TheProgramPackages();
     const IntfPtr<IqsInfoNodeTreeSchemas> schemas = TheInfoNodeSystem()->GetTreeSchemas();
     const IntfPtr<IInterface> project(sample.project.get());
     bool saved = false;
