@@ -60,5 +60,6 @@ void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
 void AddMemoCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
+void AddExplorerCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -77,6 +77,13 @@
 #include "mainwindow/qt/main_window.h"
 #include <QMenu>
 #include <filesystem>
+#include "framework/actions/info_node_schemas.h"
+#include "framework/components/component_factory.h"
+#include "mainwindow/explorer/generic_tree_node_base.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/qt/generic_tree_widget.h"
+#include "mainwindow/qt/group_bar_tree.h"
+#include <QToolBox>
 
 using namespace vessaro;
 
@@ -352,26 +359,45 @@ bool MissingFilesPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// The packages beside the program loaded as the program loads them (the
+// application object over a headless main window) and the sample project,
+// for the pictures that need them. They load once and stay for the process:
+// a schema is prepared only once per process; they go when the program ends.
+struct ProgramPackages {
+    HeadlessMainWindow window;
+    std::unique_ptr<ProgramStartup> startup;
+    IntfPtr<TVessaroProject> project;
+
+    ProgramPackages() {
+        RegisterAllComponents();
+        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+        startup = std::make_unique<ProgramStartup>(window, TheComponentFactory());
+        startup->LoadResourcePackages();
+        startup->Registry().SetInteractive(false);
+        project = IntfPtr<TVessaroProject>(new TVessaroProject);
+        project->GetProjectFileName()->SetName(VESSARO_SOURCE_DIR "/samples/SampleLib/SampleLib.Q4RProject");
+        project->Load();
+    }
+    ~ProgramPackages() {
+        // The project's outputs and their settings hold each other.
+        project->SetOutputs(nullptr);
+        project = nullptr;
+        window.Forget();
+        startup.reset();
+        SetResourceProgramDirectory("");
+    }
+};
+
+ProgramPackages& TheProgramPackages() {
+    static const std::unique_ptr<ProgramPackages> sample = std::make_unique<ProgramPackages>();
+    return *sample;
+}
+
 // The build-task viewer over the program's own build tasks for a project
 // with one plain HTML output, after "Execute!" (without running the
 // tasks), on its dependency tree.
-// The program's registry over the packages laid beside the tool, made once:
-// a schema is prepared only once per process, so the pictures that need the
-// packages share it.
-void UseProgramRegistry() {
-    static const bool made = [] {
-        RegisterAllComponents();
-        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
-        TheComponentRegistry() = CreateQ4XApplication();
-        LoadComponentPackages();
-        LoadSchemasDirectoryPackage();
-        return true;
-    }();
-    (void)made;
-}
-
 bool BuildTaskViewerPicture(const QString& file) {
-    UseProgramRegistry();
+    TheProgramPackages();
     bool saved = false;
     {
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
@@ -395,7 +421,13 @@ bool BuildTaskViewerPicture(const QString& file) {
 // The main window over a copy of the sample project, as the program starts
 // it, with a build's errors in the message panel.
 bool MainWindowPicture(const QString& file) {
-    UseProgramRegistry();
+    TheProgramPackages();
+    // The window makes an application object of its own; the packages' one
+    // comes back afterwards, for the pictures after this one and the end.
+    const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
+    const IntfPtr<IqsQ4XApplication> theApplication = TheApplication();
+    TqsQ4XApplication* const applicationObject = TheApplicationObject();
+    const IntfPtr<IqsApplication> theApp = TheApp();
     QTemporaryDir dir;
     const std::string sample = dir.filePath(QStringLiteral("SampleLib")).toStdString();
     std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
@@ -433,6 +465,10 @@ bool MainWindowPicture(const QString& file) {
     TheApp() = nullptr;
     if (application->GetAddInContainers()) application->Shutdown();
     ClearTheQ4XApp();
+    TheQ4XApp() = q4xApp;
+    TheApplication() = theApplication;
+    TheApplicationObject() = applicationObject;
+    TheApp() = theApp;
     return saved;
 }
 
@@ -453,7 +489,7 @@ bool FileMenuPicture(const QString& file) {
 bool SyntaxMemoPicture(const QString& file) {
     TQtSyntaxMemo widget;
     TqsSyntaxMemo& memo = widget.Memo();
-    memo.LoadFromFile(VESSARO_SCREENS_SAMPLE_LIB "/Source/SmplShapes.pas");
+    memo.LoadFromFile(VESSARO_SOURCE_DIR "/samples/SampleLib/Source/SmplShapes.pas");
     const std::string text = memo.GetText();
     const size_t start = text.find("  TSmplEllipse = class");
     const size_t end = text.find("end;", start);
@@ -463,6 +499,53 @@ bool SyntaxMemoPicture(const QString& file) {
     widget.resize(640, 480);
     return Save(widget, file);
 }
+// The explorer's trees over the sample project (the packages of
+// ProgramPackages): the project tree in a tree widget (everything expanded,
+// a unit selected), or the global configuration's groups (and the mini
+// tools') in the group bar.
+bool ExplorerPicture(const QString& file, bool groupBar) {
+    ProgramPackages& sample = TheProgramPackages();
+    const IntfPtr<IqsInfoNodeTreeSchemas> schemas = TheInfoNodeSystem()->GetTreeSchemas();
+    const IntfPtr<IInterface> project(sample.project.get());
+    bool saved = false;
+    if (groupBar) {
+        const IntfPtr<IqsInfoNodeTreeSchemas> groups(new TqsInfoNodeTreeSchemas);
+        groups->Add(schemas->Find("GlobalConfig"));
+        for (int i = 0; MiniToolTreeSchemas() && i < MiniToolTreeSchemas()->GetCount(); ++i)
+            groups->Add(MiniToolTreeSchemas()->GetItem(i));
+        QToolBox bar;
+        const IntfPtr<IqsGenericTrees> trees(new TqsGenericTrees);
+        FillGroupBarWithMiniTools(groups.get(), trees.get(), &bar, {}, sample.window.CommandImages());
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->GetRootNode()->GetInfoNode()->SetContext(project);
+            TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(trees->GetItem(i).get());
+        }
+        bar.resize(260, 320);
+        saved = Save(bar, file);
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->Clear();
+            trees->GetItem(i)->Detach();
+        }
+    } else {
+        QTreeWidget widget;
+        widget.setHeaderHidden(true);
+        const IntfPtr<TqsGenericTree_TreeWidget> tree(new TqsGenericTree_TreeWidget(sample.window.CommandImages()));
+        tree->Attach(&widget, schemas->Find("ProjectContents"));
+        tree->GetRootNode()->GetInfoNode()->SetContext(project);
+        TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(tree.get());
+        widget.expandAll();
+        if (const IntfPtr<IqsWriteableInfoNodeClass> unit = TheInfoNodeSystem()->GetNodeClasses()->Find("DelphiSourceFile"))
+            tree->SelectNode(tree->GetRootNode()->FindByNodeClass(unit.get()).get());
+        widget.resize(300, 480);
+        saved = Save(widget, file);
+        tree->Clear();
+        tree->Detach();
+    }
+    return saved;
+}
+
+bool ExplorerProjectTreePicture(const QString& file) { return ExplorerPicture(file, false); }
+bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file, true); }
 
 struct Screen {
     const char* name;
@@ -492,6 +575,8 @@ const std::vector<Screen>& Screens() {
         {"syntax_memo", SyntaxMemoPicture},
         {"main_window", MainWindowPicture},
         {"main_window_file_menu", FileMenuPicture},
+        {"explorer_project_tree", ExplorerProjectTreePicture},
+        {"explorer_group_bar", ExplorerGroupBarPicture},
     };
     return screens;
 }
