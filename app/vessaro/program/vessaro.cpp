@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/vessaro/vessaro_program.h"
+#include "foundation/base/huge_page_heap.h"
 
 int main(int argc, char** argv) {
+    vessaro::RestartWithHugePageHeap(argv);
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
     const int empty = ::open("/dev/null", O_RDONLY);
