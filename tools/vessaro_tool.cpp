@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "tools/tool_commands.h"
 
 using vessaro::tool::Command;
@@ -31,6 +32,7 @@ size_t MatchName(const std::string& name, const std::vector<std::string>& args) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    vessaro::RestartWithHugePageHeap(argv);
     CommandTable table;
     vessaro::tool::AddFoundationCommands(table);
     vessaro::tool::AddFrameworkCommands(table);

@@ -189,7 +189,7 @@ std::string TqsBaseHTMLBuilder::TranslateHREF(const std::string& value) const {
     const std::size_t hash = value.find('#');
     std::string head = value.substr(0, hash);
     const std::string rest = hash == std::string::npos ? std::string() : value.substr(hash);
-    if (toc_ && toc_->HasTopic(head)) head = SpelledTopicID(head) + ".htm";
+    if (const IntfPtr<IQ4RTOC_Topic> topic = toc_ ? toc_->FindTopic(head) : nullptr) head = topic->GetID() + ".htm";
     return HTMLAttributeText(head + rest);
 }
 
@@ -385,10 +385,9 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
     // The page as the topic structure spells its id.
     const std::size_t hash = link.find('#');
     std::string head = link.substr(0, hash);
-    if (head.size() > 4 && SameText(head.substr(head.size() - 4), ".htm") && toc_ &&
-        toc_->HasTopic(head.substr(0, head.size() - 4)))
-        link = SpelledTopicID(head.substr(0, head.size() - 4)) + ".htm" +
-               (hash == std::string::npos ? std::string() : link.substr(hash));
+    if (head.size() > 4 && SameText(head.substr(head.size() - 4), ".htm") && toc_)
+        if (const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(head.substr(0, head.size() - 4)))
+            link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
     Write("<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>");
 }
 

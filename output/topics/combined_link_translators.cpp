@@ -37,8 +37,10 @@ TVessaro_StandardCombinedLinkTranslator::TVessaro_StandardCombinedLinkTranslator
 
 std::string TVessaro_StandardCombinedLinkTranslator::SymbolToHyperLink(TqsSymbolName& symbol) {
     if (!symbolTable_->ContainsSymbol(symbol)) return {};
-    if (!includedTopics_->HasTopic(symbolLinkTranslator_->SymbolToTopicID(symbol))) return {};
-    return TVessaro_SimpleCombinedLinkTranslator::SymbolToHyperLink(symbol);
+    // The id is made once: every link of every page comes here.
+    const std::string topicID = symbolLinkTranslator_->SymbolToTopicID(symbol);
+    if (!includedTopics_->HasTopic(topicID)) return {};
+    return hyperLinkTranslator_->TranslateToHyperLink(topicID, {}, false);
 }
 
 }  // namespace vessaro

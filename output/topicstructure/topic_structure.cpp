@@ -93,6 +93,8 @@ IntfPtr<IQ4RTOC_Topic> TQ4RTOC::FindTopic(std::string_view topicID) {
     return found == topics_.end() ? nullptr : found->second;
 }
 
+bool TQ4RTOC::HasTopic(std::string_view topicID) { return topics_.count(UpperCase(topicID)) != 0; }
+
 IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::FindTopicFileByFullName(std::string_view fileName) {
     for (const auto& [name, file] : topicFiles_)
         if (AnsiSameText(name, fileName)) return file;

@@ -41,7 +41,8 @@ public:
     IntfPtr<IQ4RTOC_Index> GetIndex(int index) override;
     IntfPtr<IQ4RTOC_Index> FindIndex(const std::string& name) override;
     IntfPtr<IQ4RTOC_Index> FindOrCreateIndex(const std::string& name) override;
-    bool HasTopic(std::string_view topicID) override { return FindTopic(topicID) != nullptr; }
+    // Without taking a reference: the links of every page ask it.
+    bool HasTopic(std::string_view topicID) override;
     void GenerateLinks(IQ4RTocLinkGeneratorArgs* args) override;
     IntfPtr<IQ4RTOC_Topic> FindTopic(std::string_view topicID) override;
     IntfPtr<IQ4RTOC_TopicFile> FindTopicFileByFullName(std::string_view fileName) override;

@@ -12,9 +12,11 @@
 
 #include "app/vessaro/qt/interactive_program.h"
 #include "app/vessaro/vessaro_program.h"
+#include "foundation/base/huge_page_heap.h"
 #include "project/batch/batch_builder.h"
 
 int main(int argc, char** argv) {
+    vessaro::RestartWithHugePageHeap(argv);
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
     const int empty = ::open("/dev/null", O_RDONLY);
