@@ -24,9 +24,6 @@ namespace vessaro {
 
 namespace {
 
-constexpr const char* kNoInteractiveProgram =
-    "the interactive program is not available yet; build a project with: vessaro PROJECT.Q4RProject -batch";
-
 // The work of the main window's first paint that has no window: the first
 // run's default settings.
 void FirstRunWork() {
@@ -43,8 +40,10 @@ void FirstRunWork() {
 }  // namespace
 
 int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, bool progressTerminal) {
+    // The window's start-up is RunInteractiveVessaro (app/vessaro/qt); this
+    // block only builds.
     if (!HasBatchSwitch(args)) {
-        err << "vessaro: " << kNoInteractiveProgram << '\n';
+        err << "vessaro: no -batch switch; build a project with: vessaro PROJECT.Q4RProject -batch\n";
         return kExitCommandLine;
     }
     RegisterAllComponents();
