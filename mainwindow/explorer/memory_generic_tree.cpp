@@ -135,15 +135,7 @@ void MemoryTreeControl::DeleteItems(std::vector<std::unique_ptr<MemoryTreeItem>>
     if (onDeletion) onDeletion();
 }
 
-MemoryTreeControl& TqsGenericTree_Memory::Control() {
-    QS_ASSERT(control_, kUnit);
-    return *control_;
-}
-
-IntfPtr<IqsGenericTreeNode> TqsGenericTree_Memory::GetRootNode() {
-    QS_ASSERT(control_, kUnit);
-    return root_;
-}
+TqsGenericTree_Memory::TqsGenericTree_Memory() : GenericTreeOn(kUnit) {}
 
 IntfPtr<IqsGenericTreeNode> TqsGenericTree_Memory::GetSelectedNode() {
     return control_ && control_->selected ? control_->selected->node : nullptr;
@@ -154,42 +146,14 @@ void TqsGenericTree_Memory::SelectNode(IqsGenericTreeNode* node) {
     if (void* item = node->GetControlNode()) control_->selected = static_cast<MemoryTreeItem*>(item);
 }
 
-void TqsGenericTree_Memory::Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) {
-    QS_ASSERT(control && schema, kUnit);
-    control_ = static_cast<MemoryTreeControl*>(control);
-    root_.reset();
-    schema_ = std::move(schema);
-    const IntfPtr<IqsWriteableInfoNodeClass> rootClass = schema_->GetRootClass();
-    QS_ASSERT(rootClass, kUnit);
-    const IntfPtr<IqsWriteableInfoNode> rootNode(new TqsInfoNode(rootClass));
-    root_ = IntfPtr<IqsGenericTreeNode>(new TMemoryRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
-    rootNode->SetTreeNode(root_);
+IntfPtr<IqsGenericTreeNode> TqsGenericTree_Memory::MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) {
+    return IntfPtr<IqsGenericTreeNode>(new TMemoryRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
 }
 
-void TqsGenericTree_Memory::Clear() {
-    MemoryTreeControl& control = Control();
-    struct Restore {
-        bool& flag;
-        bool old;
-        ~Restore() { flag = old; }
-    } restore{clearing_, clearing_};
-    clearing_ = true;
-    control.DeleteItems(control.items);
-}
+void TqsGenericTree_Memory::ClearControl(MemoryTreeControl& control) { control.DeleteItems(control.items); }
 
-void TqsGenericTree_Memory::Detach() {
-    if (!control_) return;
-    schema_.reset();
-    control_ = nullptr;
-    if (root_) {
-        const IntfPtr<IqsGenericTreeNode> root = root_;
-        root_.reset();
-        root->DeepRelease();
-    }
-}
+void TqsGenericTree_Memory::BeginUpdate() { ++Attached().updateCount; }
 
-void TqsGenericTree_Memory::BeginUpdate() { ++Control().updateCount; }
-
-void TqsGenericTree_Memory::EndUpdate() { --Control().updateCount; }
+void TqsGenericTree_Memory::EndUpdate() { --Attached().updateCount; }
 
 }  // namespace vessaro

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/actions/generic_trees.h"
+#include "mainwindow/explorer/generic_tree_base.h"
 
 namespace vessaro {
 
@@ -40,29 +41,18 @@ struct MemoryTreeControl {
     void DeleteItems(std::vector<std::unique_ptr<MemoryTreeItem>>& list);
 };
 
-class TqsGenericTree_Memory final : public TInterfacedObject, public virtual IqsGenericTree {
+// The control is a MemoryTreeControl that outlives the attachment.
+class TqsGenericTree_Memory final : public GenericTreeOn<MemoryTreeControl> {
 public:
-    IntfPtr<IqsGenericTreeNode> GetRootNode() override;
-    void* GetControl() override { return control_; }
+    TqsGenericTree_Memory();
     IntfPtr<IqsGenericTreeNode> GetSelectedNode() override;
     void SelectNode(IqsGenericTreeNode* node) override;
-    IntfPtr<IqsInfoNodeTreeSchema> GetSchema() override { return schema_; }
-    // The control is a MemoryTreeControl that outlives the attachment.
-    void Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) override;
-    void Clear() override;
-    void Detach() override;
-    void DeepRelease() override { Detach(); }
     void BeginUpdate() override;
     void EndUpdate() override;
-    bool IsClearing() override { return clearing_; }
 
 private:
-    MemoryTreeControl& Control();
-
-    MemoryTreeControl* control_ = nullptr;
-    IntfPtr<IqsGenericTreeNode> root_;
-    IntfPtr<IqsInfoNodeTreeSchema> schema_;
-    bool clearing_ = false;
+    IntfPtr<IqsGenericTreeNode> MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) override;
+    void ClearControl(MemoryTreeControl& control) override;
 };
 
 }  // namespace vessaro

@@ -115,10 +115,8 @@ GenericTreeWidgetItem::~GenericTreeWidgetItem() {
     }
 }
 
-QTreeWidget& TqsGenericTree_TreeWidget::Widget() {
-    QS_ASSERT(control_, kUnit);
-    return *control_;
-}
+TqsGenericTree_TreeWidget::TqsGenericTree_TreeWidget(const ImageListControl* images)
+    : GenericTreeOn(kUnit), images_(images) {}
 
 void TqsGenericTree_TreeWidget::SetItemImages(QTreeWidgetItem& item, IqsWriteableInfoNodeClass& nodeClass) {
     if (!images_) return;
@@ -129,11 +127,6 @@ void TqsGenericTree_TreeWidget::SetItemImages(QTreeWidgetItem& item, IqsWriteabl
     const QPixmap selected = PixmapOf(*images_, info->GetDisplayImageIndex());
     if (!selected.isNull()) icon.addPixmap(selected, QIcon::Selected);
     item.setIcon(0, icon);
-}
-
-IntfPtr<IqsGenericTreeNode> TqsGenericTree_TreeWidget::GetRootNode() {
-    QS_ASSERT(control_, kUnit);
-    return root_;
 }
 
 IntfPtr<IqsGenericTreeNode> TqsGenericTree_TreeWidget::GetSelectedNode() {
@@ -148,37 +141,8 @@ void TqsGenericTree_TreeWidget::SelectNode(IqsGenericTreeNode* node) {
     if (void* item = node->GetControlNode()) control_->setCurrentItem(static_cast<QTreeWidgetItem*>(item));
 }
 
-void TqsGenericTree_TreeWidget::Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) {
-    QS_ASSERT(control && schema, kUnit);
-    control_ = static_cast<QTreeWidget*>(control);
-    root_.reset();
-    schema_ = std::move(schema);
-    const IntfPtr<IqsWriteableInfoNodeClass> rootClass = schema_->GetRootClass();
-    QS_ASSERT(rootClass, kUnit);
-    const IntfPtr<IqsWriteableInfoNode> rootNode(new TqsInfoNode(rootClass));
-    root_ = IntfPtr<IqsGenericTreeNode>(new TWidgetRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
-    rootNode->SetTreeNode(root_);
-}
-
-void TqsGenericTree_TreeWidget::Clear() {
-    QTreeWidget& widget = Widget();
-    struct Restore {
-        bool& flag;
-        bool old;
-        ~Restore() { flag = old; }
-    } restore{clearing_, clearing_};
-    clearing_ = true;
-    widget.clear();
-}
-
-void TqsGenericTree_TreeWidget::Detach() {
-    if (!control_) return;
-    schema_.reset();
-    control_ = nullptr;
-    if (const IntfPtr<IqsGenericTreeNode> root = root_) {
-        root_.reset();
-        root->DeepRelease();
-    }
+IntfPtr<IqsGenericTreeNode> TqsGenericTree_TreeWidget::MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) {
+    return IntfPtr<IqsGenericTreeNode>(new TWidgetRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
 }
 
 void TqsGenericTree_TreeWidget::BeginUpdate() {

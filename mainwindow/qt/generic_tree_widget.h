@@ -9,6 +9,7 @@
 
 #include "framework/actions/generic_trees.h"
 #include "framework/images/image_list_control.h"
+#include "mainwindow/explorer/generic_tree_base.h"
 
 namespace vessaro {
 
@@ -20,34 +21,25 @@ public:
     IntfPtr<IqsGenericTreeNode> node;
 };
 
-class TqsGenericTree_TreeWidget final : public TInterfacedObject, public virtual IqsGenericTree {
+// The control is a QTreeWidget.
+class TqsGenericTree_TreeWidget final : public GenericTreeOn<QTreeWidget> {
 public:
     // The images of the items' image indexes; may be nil (no images).
-    explicit TqsGenericTree_TreeWidget(const ImageListControl* images = nullptr) : images_(images) {}
+    explicit TqsGenericTree_TreeWidget(const ImageListControl* images = nullptr);
 
-    IntfPtr<IqsGenericTreeNode> GetRootNode() override;
-    void* GetControl() override { return control_; }
     IntfPtr<IqsGenericTreeNode> GetSelectedNode() override;
     void SelectNode(IqsGenericTreeNode* node) override;
-    IntfPtr<IqsInfoNodeTreeSchema> GetSchema() override { return schema_; }
-    // The control is a QTreeWidget.
-    void Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) override;
-    void Clear() override;
-    void Detach() override;
-    void DeepRelease() override { Detach(); }
     void BeginUpdate() override;
     void EndUpdate() override;
-    bool IsClearing() override { return clearing_; }
 
-    QTreeWidget& Widget();
+    QTreeWidget& Widget() { return Attached(); }
     // Gives the item the images of the class's runtime info.
     void SetItemImages(QTreeWidgetItem& item, IqsWriteableInfoNodeClass& nodeClass);
 
 private:
-    QTreeWidget* control_ = nullptr;
-    IntfPtr<IqsGenericTreeNode> root_;
-    IntfPtr<IqsInfoNodeTreeSchema> schema_;
-    bool clearing_ = false;
+    IntfPtr<IqsGenericTreeNode> MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) override;
+    void ClearControl(QTreeWidget& widget) override { widget.clear(); }
+
     int updates_ = 0;
     const ImageListControl* images_;
 };

@@ -119,68 +119,32 @@ GroupBarListItem::~GroupBarListItem() {
     }
 }
 
-QListWidget& TqsGenericTree_GroupBar::List() {
-    QS_ASSERT(list_, kUnit);
-    return *list_;
-}
+TqsGenericTree_GroupBar::TqsGenericTree_GroupBar(const ImageListControl* images)
+    : GenericTreeOn(kUnit), images_(images) {}
 
 QString TqsGenericTree_GroupBar::Caption() {
     QToolBox* box = ToolBoxOf(&List());
-    return box ? box->itemText(box->indexOf(list_)) : QString();
+    return box ? box->itemText(box->indexOf(control_)) : QString();
 }
 
 void TqsGenericTree_GroupBar::SetCaption(const QString& caption) {
-    if (QToolBox* box = ToolBoxOf(&List())) box->setItemText(box->indexOf(list_), caption);
-}
-
-IntfPtr<IqsGenericTreeNode> TqsGenericTree_GroupBar::GetRootNode() {
-    QS_ASSERT(list_, kUnit);
-    return root_;
+    if (QToolBox* box = ToolBoxOf(&List())) box->setItemText(box->indexOf(control_), caption);
 }
 
 IntfPtr<IqsGenericTreeNode> TqsGenericTree_GroupBar::GetSelectedNode() {
-    if (!list_) return nullptr;
-    auto* item = dynamic_cast<GroupBarListItem*>(list_->currentItem());
+    if (!control_) return nullptr;
+    auto* item = dynamic_cast<GroupBarListItem*>(control_->currentItem());
     if (!item || !item->isSelected()) return nullptr;
     return item->node;
 }
 
 void TqsGenericTree_GroupBar::SelectNode(IqsGenericTreeNode* node) {
-    if (!node || !list_) return;
-    if (void* item = node->GetControlNode()) list_->setCurrentItem(static_cast<QListWidgetItem*>(item));
+    if (!node || !control_) return;
+    if (void* item = node->GetControlNode()) control_->setCurrentItem(static_cast<QListWidgetItem*>(item));
 }
 
-void TqsGenericTree_GroupBar::Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) {
-    QS_ASSERT(control && schema, kUnit);
-    list_ = static_cast<QListWidget*>(control);
-    root_.reset();
-    schema_ = std::move(schema);
-    const IntfPtr<IqsWriteableInfoNodeClass> rootClass = schema_->GetRootClass();
-    QS_ASSERT(rootClass, kUnit);
-    const IntfPtr<IqsWriteableInfoNode> rootNode(new TqsInfoNode(rootClass));
-    root_ = IntfPtr<IqsGenericTreeNode>(new TGroupRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
-    rootNode->SetTreeNode(root_);
-}
-
-void TqsGenericTree_GroupBar::Clear() {
-    QListWidget& list = List();
-    struct Restore {
-        bool& flag;
-        bool old;
-        ~Restore() { flag = old; }
-    } restore{clearing_, clearing_};
-    clearing_ = true;
-    list.clear();
-}
-
-void TqsGenericTree_GroupBar::Detach() {
-    if (!list_) return;
-    schema_.reset();
-    list_ = nullptr;
-    if (const IntfPtr<IqsGenericTreeNode> root = root_) {
-        root_.reset();
-        root->DeepRelease();
-    }
+IntfPtr<IqsGenericTreeNode> TqsGenericTree_GroupBar::MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) {
+    return IntfPtr<IqsGenericTreeNode>(new TGroupRoot(rootNode, IntfPtr<IqsGenericTree>(this)));
 }
 
 void TqsGenericTree_GroupBar::BeginUpdate() { List().setUpdatesEnabled(false); }

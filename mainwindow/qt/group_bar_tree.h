@@ -10,6 +10,7 @@
 
 #include "framework/actions/generic_trees.h"
 #include "framework/images/image_list_control.h"
+#include "mainwindow/explorer/generic_tree_base.h"
 
 namespace vessaro {
 
@@ -20,35 +21,26 @@ public:
     IntfPtr<IqsGenericTreeNode> node;
 };
 
-class TqsGenericTree_GroupBar final : public TInterfacedObject, public virtual IqsGenericTree {
+// The control is the group's list, a page of a QToolBox.
+class TqsGenericTree_GroupBar final : public GenericTreeOn<QListWidget> {
 public:
-    explicit TqsGenericTree_GroupBar(const ImageListControl* images = nullptr) : images_(images) {}
+    explicit TqsGenericTree_GroupBar(const ImageListControl* images = nullptr);
 
-    IntfPtr<IqsGenericTreeNode> GetRootNode() override;
-    void* GetControl() override { return list_; }
     IntfPtr<IqsGenericTreeNode> GetSelectedNode() override;
     void SelectNode(IqsGenericTreeNode* node) override;
-    IntfPtr<IqsInfoNodeTreeSchema> GetSchema() override { return schema_; }
-    // The control is the group's list, a page of a QToolBox.
-    void Attach(void* control, IntfPtr<IqsInfoNodeTreeSchema> schema) override;
-    void Clear() override;
-    void Detach() override;
-    void DeepRelease() override { Detach(); }
     void BeginUpdate() override;
     void EndUpdate() override;
-    bool IsClearing() override { return clearing_; }
 
-    QListWidget& List();
+    QListWidget& List() { return Attached(); }
     // The group's caption in its tool box.
     QString Caption();
     void SetCaption(const QString& caption);
     const ImageListControl* Images() const { return images_; }
 
 private:
-    QListWidget* list_ = nullptr;
-    IntfPtr<IqsGenericTreeNode> root_;
-    IntfPtr<IqsInfoNodeTreeSchema> schema_;
-    bool clearing_ = false;
+    IntfPtr<IqsGenericTreeNode> MakeRoot(const IntfPtr<IqsWriteableInfoNode>& rootNode) override;
+    void ClearControl(QListWidget& list) override { list.clear(); }
+
     const ImageListControl* images_;
 };
 
