@@ -70,7 +70,11 @@ TFirstRunDialog::TFirstRunDialog(FirstRunSettings& settings, QWidget* parent)
     connect(helpCompiler_, &QLineEdit::textChanged, this, [this](const QString& text) {
         warning_->setVisible(FirstRunSettings::CompilerMissing(text.toStdString()));
     });
-    resize(460, sizeHint().height());
+    // The welcome text wraps: the height follows from the width.
+    constexpr int kWidth = 460;
+    const QMargins margins = layout->contentsMargins();
+    welcome->setMinimumHeight(welcome->heightForWidth(kWidth - margins.left() - margins.right()));
+    resize(kWidth, sizeHint().height());
 }
 
 void TFirstRunDialog::Browse() {
