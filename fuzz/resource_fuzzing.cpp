@@ -13,7 +13,9 @@
 #include "framework/resources/builtin_schema_registration.h"
 #include "framework/resources/schema_services.h"
 #include "fuzz/fuzz_support.h"
+#include "mainwindow/explorer/explorer_registration.h"
 #include "mainwindow/program_startup.h"
+#include "framework/actions/info_node_trees.h"
 
 namespace vessaro::fuzz {
 
@@ -35,7 +37,7 @@ const std::map<std::string, TSGML_DTD*>& ShippedSchemas() {
     static const std::map<std::string, TSGML_DTD*>* const schemas = [] {
         auto* read = new std::map<std::string, TSGML_DTD*>;
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        for (const char* name : {"Q4XComponents", "QSImageLists", "QSActions", "Q4XActions", "Q4XMiniTools"}) {
+        for (const char* name : {"Q4XComponents", "QSImageLists", "QSActions", "Q4XActions", "Q4XMiniTools", "QSNodeSet"}) {
             std::unique_ptr<TSGML_DTD> schema =
                 loader->LoadSchemaFile(std::string(VESSARO_SYSTEM_PACKAGE_DIR) + "/" + name + ".schema");
             if (!schema) Finding(std::string("the shipped schema ") + name + " does not load");
@@ -66,6 +68,10 @@ void LoadResourcePackage(const std::string& path) {
         factory->RegisterInstanceWithInfo(kSchemasCategory, name, IntfPtr<IInterface>(new TSharedSchema(schema)), "",
                                           "", nullptr);
     RegisterResourceLoaders(*factory);
+    // Node sets read into a fresh info-node system.
+    RegisterExplorerComponents(*factory);
+    TheInfoNodeSystem() = nullptr;
+    InstallExplorerInfoNodeSystem();
     HeadlessMainWindow window;
     ProgramStartup startup(window, *factory);
     struct ForgetWindow {

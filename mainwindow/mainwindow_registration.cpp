@@ -2,12 +2,16 @@
 
 #include "mainwindow/mainwindow_registration.h"
 
+#include "mainwindow/explorer/explorer_registration.h"
+#include "mainwindow/nodeeditors/info_node_handler_registration.h"
+
 namespace vessaro {
 
 void RegisterMainWindowComponents(IQ4XStandardComponentFactory& factory) {
-    // The main actions and the explorer's node handlers register here as
-    // their windows land; nothing of the main window is a component yet.
-    (void)factory;
+    // The explorer: the node-set loader, and the project tree's handlers
+    // attached after every node set.
+    RegisterExplorerComponents(factory);
+    InstallInfoNodeHandlers();
 }
 
 }  // namespace vessaro

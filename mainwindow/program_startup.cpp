@@ -5,7 +5,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/images/image_list_interfaces.h"
 #include "framework/resources/resource_package_startup.h"
-#include "mainwindow/info_node_tree_schemas.h"
+#include "framework/actions/info_node_schemas.h"
 
 namespace vessaro {
 

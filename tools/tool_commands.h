@@ -58,6 +58,8 @@ void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
+void AddMemoCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
+void AddExplorerCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

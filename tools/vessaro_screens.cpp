@@ -66,7 +66,24 @@
 #include "framework/components/resource_package_directories.h"
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
+#include "editors/qt/qt_syntax_memo.h"
 #include "project/outputs/outputs.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/components/auto_registration.h"
+#include "mainwindow/main_actions.h"
+#include "mainwindow/main_message_grid.h"
+#include "mainwindow/main_window_controller.h"
+#include "framework/application/vessaro_application.h"
+#include "mainwindow/qt/main_window.h"
+#include <QMenu>
+#include <filesystem>
+#include "framework/actions/info_node_schemas.h"
+#include "framework/components/component_factory.h"
+#include "mainwindow/explorer/generic_tree_node_base.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/qt/generic_tree_widget.h"
+#include "mainwindow/qt/group_bar_tree.h"
+#include <QToolBox>
 // The first-run dialog, the About box and the Reopen menu.
 #include <QLineEdit>
 #include <QMenu>
@@ -351,15 +368,45 @@ bool MissingFilesPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// The packages beside the program loaded as the program loads them (the
+// application object over a headless main window) and the sample project,
+// for the pictures that need them. They load once and stay for the process:
+// a schema is prepared only once per process; they go when the program ends.
+struct ProgramPackages {
+    HeadlessMainWindow window;
+    std::unique_ptr<ProgramStartup> startup;
+    IntfPtr<TVessaroProject> project;
+
+    ProgramPackages() {
+        RegisterAllComponents();
+        SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
+        startup = std::make_unique<ProgramStartup>(window, TheComponentFactory());
+        startup->LoadResourcePackages();
+        startup->Registry().SetInteractive(false);
+        project = IntfPtr<TVessaroProject>(new TVessaroProject);
+        project->GetProjectFileName()->SetName(VESSARO_SOURCE_DIR "/samples/SampleLib/SampleLib.Q4RProject");
+        project->Load();
+    }
+    ~ProgramPackages() {
+        // The project's outputs and their settings hold each other.
+        project->SetOutputs(nullptr);
+        project = nullptr;
+        window.Forget();
+        startup.reset();
+        SetResourceProgramDirectory("");
+    }
+};
+
+ProgramPackages& TheProgramPackages() {
+    static const std::unique_ptr<ProgramPackages> sample = std::make_unique<ProgramPackages>();
+    return *sample;
+}
+
 // The build-task viewer over the program's own build tasks for a project
 // with one plain HTML output, after "Execute!" (without running the
 // tasks), on its dependency tree.
 bool BuildTaskViewerPicture(const QString& file) {
-    RegisterAllComponents();
-    SetResourceProgramDirectory(QCoreApplication::applicationDirPath().toStdString());
-    TheComponentRegistry() = CreateQ4XApplication();
-    LoadComponentPackages();
-    LoadSchemasDirectoryPackage();
+    TheProgramPackages();
     bool saved = false;
     {
         const IntfPtr<TVessaroProject> project(new TVessaroProject);
@@ -375,10 +422,139 @@ bool BuildTaskViewerPicture(const QString& file) {
         saved = Save(dialog, file);
         project->SetOutputs(nullptr);
     }
-    TheComponentRegistry() = nullptr;
-    SetResourceProgramDirectory("");
     return saved;
 }
+
+// ---- The main window ----
+
+// The main window over a copy of the sample project, as the program starts
+// it, with a build's errors in the message panel.
+bool MainWindowPicture(const QString& file) {
+    TheProgramPackages();
+    // The window makes an application object of its own; the packages' one
+    // comes back afterwards, for the pictures after this one and the end.
+    const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
+    const IntfPtr<IqsQ4XApplication> theApplication = TheApplication();
+    TqsQ4XApplication* const applicationObject = TheApplicationObject();
+    const IntfPtr<IqsApplication> theApp = TheApp();
+    QTemporaryDir dir;
+    const std::string sample = dir.filePath(QStringLiteral("SampleLib")).toStdString();
+    std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    TdmMainActions actions;
+    TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+    const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
+    application->RegisterStandardCategories();
+    SetTheQ4XApp(application.get());
+    TheApp() = IntfPtr<IqsApplication>(application.get());
+    const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
+    RegisterMainMessageGrid(grid);
+    window.SetMessageGrid(grid);
+    bool saved = false;
+    {
+        MainWindowController controller(true);
+        window.SetController(&controller);
+        window.InitGUISystem();
+        window.resize(900, 640);
+        LetPaint(window);
+        controller.OpenProject(sample + "/SampleLib.Q4RProject");
+        window.RefreshFromController();
+        window.UpdateActions();
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        messages->Add(TqsProcessingMessage::Create("SampleLib.topics(12): Element: <B> is not closed (</B> expected)", 0,
+                                                   0, kMessageError));
+        messages->Add(TqsProcessingMessage::Create("SmplShapes.pas(40): the unit doc of TSmplShape.Draw is missing", 0,
+                                                   0, kMessageError));
+        messages->Add(TqsProcessingMessage::Create("SmplCanvas.pas(7): \"@abstract\" is no known tag", 0, 0,
+                                                   kMessageWarning));
+        grid->ShowMessages(messages);
+        window.SetPanelHeight(120);
+        saved = Save(window, file);
+        window.SetController(nullptr);
+    }
+    TheApp() = nullptr;
+    if (application->GetAddInContainers()) application->Shutdown();
+    ClearTheQ4XApp();
+    TheQ4XApp() = q4xApp;
+    TheApplication() = theApplication;
+    TheApplicationObject() = applicationObject;
+    TheApp() = theApp;
+    return saved;
+}
+
+// The File menu opened, with its side bar.
+bool FileMenuPicture(const QString& file) {
+    TdmMainActions actions;
+    TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+    LetPaint(window);
+    window.UpdateActions();
+    window.FileMenu()->popup(window.mapToGlobal(QPoint(0, 20)));
+    const bool saved = Save(*window.FileMenu(), file);
+    window.FileMenu()->hide();
+    return saved;
+}
+
+// The editors' memo over a Pascal unit of the sample library (CR LF line
+// ends, uncoloured so far), a class declaration selected.
+bool SyntaxMemoPicture(const QString& file) {
+    TQtSyntaxMemo widget;
+    TqsSyntaxMemo& memo = widget.Memo();
+    memo.LoadFromFile(VESSARO_SOURCE_DIR "/samples/SampleLib/Source/SmplShapes.pas");
+    const std::string text = memo.GetText();
+    const size_t start = text.find("  TSmplEllipse = class");
+    const size_t end = text.find("end;", start);
+    if (start == std::string::npos || end == std::string::npos) return false;
+    memo.SetHideSelection(false);  // shown without the focus too
+    memo.SetSelection(static_cast<int>(start), static_cast<int>(end + 4 - start));
+    widget.resize(640, 480);
+    return Save(widget, file);
+}
+// The explorer's trees over the sample project (the packages of
+// ProgramPackages): the project tree in a tree widget (everything expanded,
+// a unit selected), or the global configuration's groups (and the mini
+// tools') in the group bar.
+bool ExplorerPicture(const QString& file, bool groupBar) {
+    ProgramPackages& sample = TheProgramPackages();
+    const IntfPtr<IqsInfoNodeTreeSchemas> schemas = TheInfoNodeSystem()->GetTreeSchemas();
+    const IntfPtr<IInterface> project(sample.project.get());
+    bool saved = false;
+    if (groupBar) {
+        const IntfPtr<IqsInfoNodeTreeSchemas> groups(new TqsInfoNodeTreeSchemas);
+        groups->Add(schemas->Find("GlobalConfig"));
+        for (int i = 0; MiniToolTreeSchemas() && i < MiniToolTreeSchemas()->GetCount(); ++i)
+            groups->Add(MiniToolTreeSchemas()->GetItem(i));
+        QToolBox bar;
+        const IntfPtr<IqsGenericTrees> trees(new TqsGenericTrees);
+        FillGroupBarWithMiniTools(groups.get(), trees.get(), &bar, {}, sample.window.CommandImages());
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->GetRootNode()->GetInfoNode()->SetContext(project);
+            TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(trees->GetItem(i).get());
+        }
+        bar.resize(260, 320);
+        saved = Save(bar, file);
+        for (int i = 0; i < trees->GetCount(); ++i) {
+            trees->GetItem(i)->Clear();
+            trees->GetItem(i)->Detach();
+        }
+    } else {
+        QTreeWidget widget;
+        widget.setHeaderHidden(true);
+        const IntfPtr<TqsGenericTree_TreeWidget> tree(new TqsGenericTree_TreeWidget(sample.window.CommandImages()));
+        tree->Attach(&widget, schemas->Find("ProjectContents"));
+        tree->GetRootNode()->GetInfoNode()->SetContext(project);
+        TheInfoNodeSystem()->GetTreeBuilder()->BuildTree(tree.get());
+        widget.expandAll();
+        if (const IntfPtr<IqsWriteableInfoNodeClass> unit = TheInfoNodeSystem()->GetNodeClasses()->Find("DelphiSourceFile"))
+            tree->SelectNode(tree->GetRootNode()->FindByNodeClass(unit.get()).get());
+        widget.resize(300, 480);
+        saved = Save(widget, file);
+        tree->Clear();
+        tree->Detach();
+    }
+    return saved;
+}
+
+bool ExplorerProjectTreePicture(const QString& file) { return ExplorerPicture(file, false); }
+bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file, true); }
 
 // The first-run dialog with a compiler typed that is not there, so the
 // warning shows; nothing is stored.
@@ -445,6 +621,11 @@ const std::vector<Screen>& Screens() {
         {"progress_window_ended", ProgressWindowEnded},
         {"missing_files_dialog", MissingFilesPicture},
         {"build_task_viewer", BuildTaskViewerPicture},
+        {"syntax_memo", SyntaxMemoPicture},
+        {"main_window", MainWindowPicture},
+        {"main_window_file_menu", FileMenuPicture},
+        {"explorer_project_tree", ExplorerProjectTreePicture},
+        {"explorer_group_bar", ExplorerGroupBarPicture},
         {"first_run_dialog", FirstRunDialogPicture},
         {"about_box", AboutBoxPicture},
         {"reopen_menu", ReopenMenuPicture},
@@ -519,5 +700,7 @@ int main(int argc, char** argv) {
         }
     }
     ReleaseErrorViewer();
+    TheComponentRegistry() = nullptr;
+    SetResourceProgramDirectory("");
     return failures ? 1 : 0;
 }

@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     vessaro::tool::AddProjectConversionCommands(table);
     vessaro::tool::AddTopicsRTFCommands(table);
     vessaro::tool::AddSchemaDocSyncCommands(table);
+    vessaro::tool::AddMemoCommands(table);
     vessaro::tool::AddBrowseCommands(table);
+    vessaro::tool::AddExplorerCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -1,8 +1,9 @@
 #include "app/vessaro/registration.h"
 
-#include "framework/actions/info_node_trees.h"
 #include "framework/application/framework_registration.h"
+#include "editors/editors_registration.h"
 #include "framework/components/component_factory.h"
+#include "mainwindow/explorer/explorer_registration.h"
 #include "mainwindow/mainwindow_registration.h"
 #include "objectmodel/apigen/model_mini_tools.h"
 #include "objectmodel/objectmodel_registration.h"
@@ -36,9 +37,10 @@ void RegisterAllComponents() {
     RegisterOutputComponents(factory);
     RegisterDatabaseDrivers(factory);
     RegisterMainWindowComponents(factory);
+    RegisterEditorsComponents(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
-    InstallInfoNodeSystem();
+    InstallExplorerInfoNodeSystem();
 }
 
 }  // namespace vessaro

@@ -7,13 +7,15 @@
 
 namespace vessaro {
 
-// Shows the wait cursor while the scope runs.
-class WaitCursorScope {
+// Shows Qt's wait cursor while the scope runs, whatever the host. (The
+// core's WaitCursorScope, foundation/host/wait_cursor.h, goes through the
+// host and nests.)
+class OverrideWaitCursor {
 public:
-    WaitCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QApplication::restoreOverrideCursor(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+    OverrideWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~OverrideWaitCursor() { QApplication::restoreOverrideCursor(); }
+    OverrideWaitCursor(const OverrideWaitCursor&) = delete;
+    OverrideWaitCursor& operator=(const OverrideWaitCursor&) = delete;
 };
 
 // Takes a wait cursor that is up away while the scope runs, and puts it back.

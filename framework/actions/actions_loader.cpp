@@ -12,7 +12,9 @@ const char* const kUnit = "QS_Q4XResourceLoader_Actions";
 }  // namespace
 
 void TqsQ4XResourceLoader_Actions::HandleActionElement(TSGML_element* element) {
-    QS_ASSERT(TheQ4XApp(), kUnit);
+    // The headless tools load packages without an application object: there
+    // is no action system to fill then.
+    if (!TheQ4XApp()) return;
     const IntfPtr<IqsActionSystem> system = TheQ4XApp()->GetActionSystem();
     if (!system)
         RaiseInternalError("TheQ4XApp must support Actions!", "TqsQ4XResourceLoader_Actions.HandleActionElement");

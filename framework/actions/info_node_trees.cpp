@@ -1,6 +1,9 @@
+// The program's info-node system, its after-load hook and the mini tools'
+// tree definitions.
+
 #include "framework/actions/info_node_trees.h"
 
-#include "framework/actions/info_node_classes.h"
+#include "framework/actions/info_node_system.h"
 
 namespace vessaro {
 
@@ -9,8 +12,13 @@ IntfPtr<IqsInfoNodeSystem>& TheInfoNodeSystem() {
     return system;
 }
 
-void InstallInfoNodeSystem() {
-    if (!TheInfoNodeSystem()) TheInfoNodeSystem() = IntfPtr<IqsInfoNodeSystem>(new TqsInfoNodeSystem);
+void InstallInfoNodeSystem(IntfPtr<IqsInfoNodeTreeBuilder> builder, IntfPtr<IqsNodeSetReader> reader) {
+    if (!TheInfoNodeSystem()) new TqsInfoNodeSystem(std::move(builder), std::move(reader));
+}
+
+AfterNodeSetLoadProc& AfterNodeSetLoadHook() {
+    static AfterNodeSetLoadProc hook = nullptr;
+    return hook;
 }
 
 IntfPtr<IqsInfoNodeTreeSchemas>& MiniToolTreeSchemas() {

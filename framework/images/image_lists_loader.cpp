@@ -29,6 +29,9 @@ struct ResetOnExit {
 
 void TqsQ4XResourceLoader_ImageLists::LoadResource(IQ4XResourcePackageFile* file) {
     QS_ASSERT(file, kUnit);
+    // The headless tools load packages without an application object: there
+    // are no image lists to fill then.
+    if (!TheQ4XApp()) return;
     TSGML_DTD* schema = GetDTDByName(kDocumentType);
     const IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromString(file->ReadAsString(), schema);
     TSGML_element* container = document->GetContainer();

@@ -176,7 +176,7 @@ void TDirectorySetDialog::UpdateActions() {
 void TDirectorySetDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     {
-        const WaitCursorScope busy;
+        const OverrideWaitCursor busy;
         Guarded([this] { editor_.CheckDirectories(); });
     }
     Fill();

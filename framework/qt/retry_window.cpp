@@ -94,7 +94,7 @@ void TRetryDialog::Retry() {
     Guarded([this] {
         if (!window_.IsRetryEnabled()) return;
         {
-            const WaitCursorScope busy;
+            const OverrideWaitCursor busy;
             window_.Retry();
         }
         if (window_.IsClosed()) {

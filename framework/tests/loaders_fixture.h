@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "framework/actions/info_node_schemas.h"
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/main_window_host.h"
 #include "framework/application/vessaro_application.h"
@@ -41,92 +42,6 @@ inline TSGML_DTD* ShippedSchema(const std::string& name) {
     return schema.get();
 }
 
-// Tree definitions as the main window keeps them, reduced to what the
-// loaders fill in.
-class TTestNodeClasses;
-
-class TTestRuntimeInfo : public TInterfacedObject, public virtual IqsInfoNodeClassRuntimeInfo {
-public:
-    IntfPtr<IqsActionbar> GetToolbar() override { return toolbar_; }
-    void SetToolbar(IntfPtr<IqsActionbar> toolbar) override { toolbar_ = std::move(toolbar); }
-    IntfPtr<IqsQ4XImageListImage> GetImage() override { return nullptr; }
-    void SetImage(IntfPtr<IqsQ4XImageListImage>) override {}
-
-private:
-    IntfPtr<IqsActionbar> toolbar_;
-};
-
-class TTestNodeClass : public TInterfacedObject, public virtual IqsWriteableInfoNodeClass {
-public:
-    explicit TTestNodeClass(std::string id);
-    std::string GetID() override { return id; }
-    IntfPtr<IqsInfoNodeClasses> GetChildClasses() override;
-    IntfPtr<IqsInfoNodeClassRuntimeInfo> GetRuntimeInfo() override { return runtimeInfo_; }
-    std::string GetText() override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    std::string GetHeader() override { return text; }
-    void SetHeader(const std::string&) override {}
-    bool GetDynamic() override { return dynamic; }
-    void SetDynamic(bool value) override { dynamic = value; }
-    void SetCardinality(int value) override { cardinality = value; }
-    IntfPtr<IInterface> GetAssociatedObject() override { return associated_; }
-    void SetAssociatedObject(IntfPtr<IInterface> object) override { associated_ = std::move(object); }
-
-    std::string id;
-    std::string text;
-    bool dynamic = false;
-    int cardinality = 0;
-
-private:
-    IntfPtr<IqsInfoNodeClasses> children_;
-    IntfPtr<IqsInfoNodeClassRuntimeInfo> runtimeInfo_{new TTestRuntimeInfo};
-    IntfPtr<IInterface> associated_;
-};
-
-class TTestNodeClasses : public TInterfacedObject, public virtual IqsInfoNodeClasses {
-public:
-    IntfPtr<IqsWriteableInfoNodeClass> AddNew(const std::string& id) override {
-        items_.emplace_back(new TTestNodeClass(id));
-        return items_.back();
-    }
-    int GetCount() override { return static_cast<int>(items_.size()); }
-    IntfPtr<IqsWriteableInfoNodeClass> GetItem(int index) override { return items_.at(static_cast<size_t>(index)); }
-    IntfPtr<IqsWriteableInfoNodeClass> Find(const std::string&) override { return nullptr; }
-    IntfPtr<IqsWriteableInfoNodeClass> FindRequired(const std::string&) override { return nullptr; }
-
-private:
-    std::vector<IntfPtr<IqsWriteableInfoNodeClass>> items_;
-};
-
-inline TTestNodeClass::TTestNodeClass(std::string id) : id(std::move(id)), children_(new TTestNodeClasses) {}
-inline IntfPtr<IqsInfoNodeClasses> TTestNodeClass::GetChildClasses() { return children_; }
-
-class TTestTreeSchema : public TInterfacedObject, public virtual IqsInfoNodeTreeSchema {
-public:
-    explicit TTestTreeSchema(std::string name) : name_(std::move(name)) {}
-    IntfPtr<IqsWriteableInfoNodeClass> GetRootClass() override { return root_; }
-    std::string GetName() override { return name_; }
-    void SetCaption(const std::string& value) override { caption = value; }
-    std::string caption;
-
-private:
-    std::string name_;
-    IntfPtr<IqsWriteableInfoNodeClass> root_{new TTestNodeClass("")};
-};
-
-class TTestTreeSchemas : public TInterfacedObject, public virtual IqsInfoNodeTreeSchemas {
-public:
-    IntfPtr<IqsInfoNodeTreeSchema> AddNew(const std::string& name) override {
-        items_.emplace_back(new TTestTreeSchema(name));
-        return items_.back();
-    }
-    int GetCount() override { return static_cast<int>(items_.size()); }
-    IntfPtr<IqsInfoNodeTreeSchema> GetItem(int index) override { return items_.at(static_cast<size_t>(index)); }
-
-private:
-    std::vector<IntfPtr<IqsInfoNodeTreeSchema>> items_;
-};
-
 class LoadersFixture : public ResourcePackageFixture {
 protected:
     void SetUp() override {
@@ -139,7 +54,7 @@ protected:
         }
         app = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
         SetTheQ4XApp(app.get());
-        MiniToolTreeSchemas() = IntfPtr<IqsInfoNodeTreeSchemas>(new TTestTreeSchemas);
+        MiniToolTreeSchemas() = IntfPtr<IqsInfoNodeTreeSchemas>(new TqsInfoNodeTreeSchemas);
     }
     void TearDown() override {
         MiniToolTreeSchemas() = nullptr;

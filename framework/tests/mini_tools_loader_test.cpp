@@ -17,8 +17,8 @@ namespace {
 
 using MiniToolsLoader = LoadersFixture;
 
-TTestNodeClass& NodeClass(IqsInfoNodeTreeSchema& tree, int index) {
-    return dynamic_cast<TTestNodeClass&>(*tree.GetRootClass()->GetChildClasses()->GetItem(index));
+IqsWriteableInfoNodeClass& NodeClass(IqsInfoNodeTreeSchema& tree, int index) {
+    return *tree.GetRootClass()->GetChildClasses()->GetItem(index);
 }
 
 std::vector<std::string> ChildIDs(IqsInfoNodeTreeSchema& tree) {
@@ -35,7 +35,7 @@ TEST_F(MiniToolsLoader, MiniToolsBecomeComponentsAndNodeClassesOfTheMiniToolsTre
     ASSERT_EQ(MiniToolTreeSchemas()->GetCount(), 1);
     const IntfPtr<IqsInfoNodeTreeSchema> tree = MiniToolTreeSchemas()->GetItem(0);
     EXPECT_EQ(tree->GetName(), "_TreeSchema_MiniTools");
-    EXPECT_EQ(dynamic_cast<TTestTreeSchema&>(*tree).caption, "MiniTools");
+    EXPECT_EQ(tree->GetCaption(), "MiniTools");
     EXPECT_EQ(ChildIDs(*tree), (std::vector<std::string>{"_MiniTool_Finder", "_MiniTool_Notes"}));
 
     const std::pair<const char*, const char*> tools[] = {{"Finder", "Find in files"}, {"Notes", "Notes"}};
@@ -44,10 +44,10 @@ TEST_F(MiniToolsLoader, MiniToolsBecomeComponentsAndNodeClassesOfTheMiniToolsTre
         const IntfPtr<IQ4XComponent> component = Registry().FindComponent("MiniTools", tools[i].first);
         ASSERT_TRUE(component);
         EXPECT_EQ(component->GetSource(), package);
-        TTestNodeClass& nodeClass = NodeClass(*tree, i);
-        EXPECT_EQ(nodeClass.text, tools[i].second);
-        EXPECT_TRUE(nodeClass.dynamic);
-        EXPECT_EQ(nodeClass.cardinality, 1);
+        IqsWriteableInfoNodeClass& nodeClass = NodeClass(*tree, i);
+        EXPECT_EQ(nodeClass.GetText(), tools[i].second);
+        EXPECT_TRUE(nodeClass.GetDynamic());
+        EXPECT_EQ(nodeClass.GetCardinality(), 1);
         EXPECT_EQ(nodeClass.GetAssociatedObject().get(), static_cast<IInterface*>(component.get()));
         const IntfPtr<MiniToolInfo> info = Supports<MiniToolInfo>(component->GetInfo().get());
         ASSERT_TRUE(info);
@@ -91,8 +91,8 @@ TEST_F(MiniToolsLoader, LaterMiniToolsAlsoFromOtherPackagesJoinTheFirstTree) {
     ASSERT_EQ(MiniToolTreeSchemas()->GetCount(), 1);
     EXPECT_EQ(ChildIDs(*explorer),
               (std::vector<std::string>{"_MiniTool_Finder", "_MiniTool_Notes", "_MiniTool_Clock"}));
-    EXPECT_EQ(dynamic_cast<TTestTreeSchema&>(*explorer).caption, "");
-    EXPECT_EQ(NodeClass(*explorer, 2).text, "World clock");
+    EXPECT_EQ(explorer->GetCaption(), "Explorer");
+    EXPECT_EQ(NodeClass(*explorer, 2).GetText(), "World clock");
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ bool TSimpleMessageViewerDialog::eventFilter(QObject* watched, QEvent* event) {
 void TSimpleMessageViewerDialog::Retry() {
     Guarded([this] {
         {
-            const WaitCursorScope busy;
+            const OverrideWaitCursor busy;
             window_.Retry();
         }
         if (window_.IsClosed()) {

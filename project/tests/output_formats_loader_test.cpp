@@ -10,6 +10,7 @@
 
 #include "foundation/files/file_io.h"
 #include "framework/actions/info_node_classes.h"
+#include "framework/actions/info_node_system.h"
 #include "framework/components/component_interfaces.h"
 #include "project/output_format_info.h"
 #include "project/output_formats_listing.h"

@@ -1,5 +1,6 @@
-// `vessaro`: the main program. Today it builds a project without a user:
-// vessaro PROJECT.Q4RProject -batch.
+// `vessaro`: the main program. With "-batch" it builds the project named
+// on the command line without a window (and without a display); otherwise
+// it opens the main window.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/vessaro/qt/interactive_program.h"
 #include "app/vessaro/vessaro_program.h"
+#include "project/batch/batch_builder.h"
 
 int main(int argc, char** argv) {
     // Nothing waits for a user: the programs the build starts read an empty
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
+        if (!vessaro::HasBatchSwitch(args)) return vessaro::RunInteractiveVessaro(argc, argv, args);
         return vessaro::RunVessaroProgram(args, std::cerr, ::isatty(STDERR_FILENO) == 1);
     } catch (const std::exception& e) {
         std::cerr << "vessaro: " << e.what() << '\n';

@@ -1,8 +1,6 @@
 #pragma once
-// The main window's tree definitions of the project explorer, as far as the
-// resource loaders fill them in: tree definitions with a root node class
-// (the framework's node classes). The program installs its list of
-// mini-tool tree definitions (MiniToolTreeSchemas) from these at start-up.
+// Tree definitions (schemas) of the info-node system: a named tree with a
+// caption and a root class, and the list of them, kept in insertion order.
 
 #include <string>
 #include <vector>
@@ -13,12 +11,13 @@ namespace vessaro {
 
 class TqsInfoNodeTreeSchema : public TInterfacedObject, public virtual IqsInfoNodeTreeSchema {
 public:
-    explicit TqsInfoNodeTreeSchema(std::string name);
+    // The root class has no ID and no texts; the system (not counted) owns it.
+    TqsInfoNodeTreeSchema(std::string name, IqsInfoNodeSystem* system);
 
     IntfPtr<IqsWriteableInfoNodeClass> GetRootClass() override { return root_; }
     std::string GetName() override { return name_; }
+    std::string GetCaption() override { return caption_.empty() ? name_ : caption_; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
-    const std::string& Caption() const { return caption_; }
 
 private:
     std::string name_;
@@ -28,10 +27,14 @@ private:
 
 class TqsInfoNodeTreeSchemas : public TInterfacedObject, public virtual IqsInfoNodeTreeSchemas {
 public:
+    void Add(IntfPtr<IqsInfoNodeTreeSchema> schema) override;
+    // Owned by the program's system.
     IntfPtr<IqsInfoNodeTreeSchema> AddNew(const std::string& name) override;
     int GetCount() override { return static_cast<int>(items_.size()); }
     // Raises EListError for an index out of range.
     IntfPtr<IqsInfoNodeTreeSchema> GetItem(int index) override;
+    IntfPtr<IqsInfoNodeTreeSchema> Find(const std::string& name) override;
+    IntfPtr<IqsInfoNodeTreeSchema> FindOrAdd(const std::string& name) override;
 
 private:
     std::vector<IntfPtr<IqsInfoNodeTreeSchema>> items_;

@@ -1,0 +1,167 @@
+// `vessaro` with a user.
+
+#include "app/vessaro/qt/interactive_program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/vessaro/registration.h"
+#include "foundation/base/errors.h"
+#include "foundation/host/help_displayer.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/trace.h"
+#include "foundation/qt/application.h"
+#include "foundation/qt/cursor_scopes.h"
+#include "foundation/qt/qt_host.h"
+#include "framework/components/auto_registration.h"
+#include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_system.h"
+#include "framework/qt/install_windows.h"
+#include "mainwindow/base/q4r_globals.h"
+#include "mainwindow/main_actions.h"
+#include "mainwindow/main_message_grid.h"
+#include "mainwindow/main_status_reporter.h"
+#include "mainwindow/main_window_controller.h"
+#include "mainwindow/program_startup.h"
+#include "mainwindow/qt/main_window.h"
+#include "objectmodel/object_models_access.h"
+#include "objectmodel/qt/install_windows.h"
+#include "output/qt/install_windows.h"
+#include "project/qt/install_windows.h"
+#include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/qt/install_windows.h"
+
+namespace vessaro {
+
+namespace {
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// The first paint's work: the help file and the status bar bound, and on
+// the first run the old settings offered for conversion and the defaults
+// filled.
+void FirstPaint(TMainWindow& window, MainWindowController& controller) {
+    if (!window.TakeFirstPaint()) return;
+    TracepaneClient().WriteLine("Starting application");
+    const std::string helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("vessaro.hlp").toStdString();
+    SimpleHelpDisplayer().SetHelpFile(static_cast<std::uintptr_t>(window.winId()), helpFile);
+    window.BindStatusReporter();
+    DefineGlobalSettings(*ThePropertySystem());
+    TqsVessaroSettings& settings = VessaroSettings();
+    if (settings.IsHelpCompilerMissing()) {
+        TracepaneClient().WriteLine("Starting Vessaro for the first time");
+        try {
+            controller.ConvertOldRegistrySettings();
+        } catch (...) {
+            // The old settings stay where they are.
+        }
+        settings.InitDefaults();
+    }
+    // Add-ins are compiled in: nothing to load from a directory.
+    window.SetStatusText("Loading AddIns");
+    window.SetStatusText("Ready");
+    TracepaneClient().WriteLine("End of application initialization");
+}
+
+void LetPaint() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>& arguments) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 2;
+    }
+    std::vector<std::string> args = arguments;
+    std::optional<std::string> screenshot;
+    if (!args.empty() && args.front() == "--screenshot") {
+        if (args.size() < 2 || args.size() > 3) {
+            std::fprintf(stderr, "vessaro: usage: vessaro --screenshot FILE [PROJECT]\n");
+            return 2;
+        }
+        screenshot = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+
+    auto application = MakeApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vessaro"));
+    InstallFoundationWindows();
+    // A picture is taken without anybody to answer a window.
+    if (screenshot) SetUIHost(nullptr);
+    InstallFrameworkWindows();
+    InstallOutputWindows();
+    InstallObjectModelWindows();
+    InstallSourceAnalysisWindows();
+    RegisterAllComponents();
+
+    // The data modules in the program's order, then the main window.
+    Q4RGlobals();
+    CacheTables();
+    TdmMainActions actions;
+    TMainWindow window(actions, QCoreApplication::applicationDirPath().toStdString());
+
+    ProgramStartup startup(window, TheComponentFactory());
+    // The services (the message viewer among them) are looked up through
+    // the application's plain interface.
+    TheApp() = IntfPtr<IqsApplication>(&startup.Application());
+    const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
+    RegisterMainMessageGrid(grid);
+    window.SetMessageGrid(grid);
+    InstallProjectWindows();
+    startup.LoadResourcePackages();
+    startup.Registry().SetInteractive(true);
+    // Every ObjectModel file has been read: the types can be closed now.
+    CompleteObjectModels();
+
+    MainWindowController controller(true);
+    const IntfPtr<TqsQ4RMainStatusBar> reporter(new TqsQ4RMainStatusBar(&window));
+    controller.SetStatusReporter(reporter);
+    window.SetController(&controller);
+    window.InitGUISystem();
+    window.show();
+
+    LetPaint();
+    try {
+        FirstPaint(window, controller);
+    } catch (const Exception& e) {
+        UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
+    }
+    {
+        // A failure is shown in its box and the window stays up.
+        const OverrideWaitCursor wait;
+        controller.OpenCommandLineProject(args);
+    }
+    window.RefreshFromController();
+    window.UpdateActions();
+
+    int exitCode = 0;
+    if (screenshot) {
+        LetPaint();
+        if (!window.grab().save(QString::fromStdString(*screenshot), "PNG")) {
+            std::fprintf(stderr, "vessaro: cannot write the picture %s\n", screenshot->c_str());
+            exitCode = 1;
+        }
+    } else {
+        exitCode = QApplication::exec();
+    }
+    window.SetController(nullptr);
+    TheApp() = nullptr;
+    reporter->ForgetWindow();
+    controller.SetStatusReporter(nullptr);
+    return exitCode;
+}
+
+}  // namespace vessaro

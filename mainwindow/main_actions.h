@@ -1,0 +1,106 @@
+#pragma once
+// The main window's commands: the class-library actions its menus and
+// toolbars show (caption, hint, picture, shortcut, enabled and visible
+// state), what each runs, the update that keeps each enabled state right
+// when the message loop goes idle, and the closing step of Exit and of the
+// window's close box. The window they work on is reached through
+// MainActionsWindow; without one the project-bound updates leave their
+// actions as they are.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/actions/actions_class_library.h"
+
+namespace vessaro {
+
+// What the actions need of the main window.
+class MainActionsWindow {
+public:
+    virtual ~MainActionsWindow() = default;
+    virtual bool HasProject() = 0;
+    virtual bool IsProjectModified() = 0;
+    virtual void ClearProjectModified() = 0;
+    // Saves the open project (the save dialog for an untitled one).
+    virtual void SaveProject() = 0;
+    // Opens any file: a project, an older project to convert, a document.
+    virtual bool LoadFile(const std::string& fileName) = 0;
+    // Builds with that depth (0 deep, 1 normal, 2 shallow) the outputs the
+    // toolbar's combo names.
+    virtual void Build(std::uint8_t depth) = 0;
+    virtual bool ShowPropertiesPage() = 0;
+    virtual void ShowInfoPage() = 0;
+    virtual void ShowOpenDocumentsPage() = 0;
+    // The next click asks the clicked control for its help.
+    virtual void EnterContextHelp() = 0;
+    // Ends the message loop; the window is not asked again.
+    virtual void Terminate() = 0;
+};
+
+// One action of the table.
+class TMainAction final : public TAction {
+public:
+    TMainAction(std::string name, std::string shortcut) : name_(std::move(name)), shortcut_(std::move(shortcut)) {}
+
+    bool Execute() override;
+    bool Update() override;
+
+    const std::string& Name() const { return name_; }
+    // "Ctrl+S", "F9", "Ctrl+Shift+P"; empty without one.
+    const std::string& Shortcut() const { return shortcut_; }
+    bool GetVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+    std::function<void()> onExecute;
+    // Sets the enabled state (and the caption where it changes); empty
+    // when the action keeps its state.
+    std::function<void(TMainAction&)> onUpdate;
+
+private:
+    std::string name_;
+    std::string shortcut_;
+    bool visible_ = true;
+};
+
+class TdmMainActions {
+public:
+    TdmMainActions();
+    TdmMainActions(const TdmMainActions&) = delete;
+    TdmMainActions& operator=(const TdmMainActions&) = delete;
+
+    // The window the actions work on; nullptr when there is none.
+    void SetWindow(MainActionsWindow* window) { window_ = window; }
+    MainActionsWindow* Window() const { return window_; }
+
+    // In table order.
+    const std::vector<std::unique_ptr<TMainAction>>& Actions() const { return actions_; }
+    // By name without regard to case ("acDeepBuild"); nullptr when unknown.
+    TMainAction* Find(const std::string& name) const;
+    // Like Find, but an unknown name is a programming error.
+    TMainAction& Get(const std::string& name) const;
+
+    // Every update of the table: what the idle loop runs.
+    void UpdateAll();
+
+    // Before the window closes: the project-save question when the project
+    // is modified (Cancel stops silently), then every open document closed.
+    void CloseStep();
+
+private:
+    TMainAction& Add(const std::string& name, const std::string& caption, const std::string& hint, int image,
+                     const std::string& shortcut = {});
+    void Define();
+    // The update of the actions that need an open project.
+    std::function<void(TMainAction&)> NeedsProject();
+    // The open dialog on project files, then LoadFile.
+    void OpenFileThroughDialog();
+    void Exit();
+
+    MainActionsWindow* window_ = nullptr;
+    std::vector<std::unique_ptr<TMainAction>> actions_;
+};
+
+}  // namespace vessaro

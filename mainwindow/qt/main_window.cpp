@@ -1,0 +1,571 @@
+// The program's main window.
+
+#include "mainwindow/qt/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include "foundation/base/errors.h"
+#include "foundation/host/dialogs.h"
+#include "foundation/host/status_reporter.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/trace.h"
+#include "foundation/logview/log_viewer.h"
+#include "foundation/qt/cursor_scopes.h"
+#include "foundation/qt/guard.h"
+#include "framework/actions/action_bars_builder.h"
+#include "framework/application/document_interfaces.h"
+#include "framework/qt/image_list_pixmaps.h"
+#include "framework/qt/message_grid_widget.h"
+#include "mainwindow/main_window_controller.h"
+#include "mainwindow/qt/command_images.h"
+#include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/output_combo.h"
+#include "mainwindow/qt/side_bar_menu.h"
+#include "platform/form_placement.h"
+#include "platform/registry.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro {
+
+namespace {
+
+const char* const kUnit = "F_Main";
+
+// The window as the placement routines see it.
+class TPlaceableMainWindow final : public PlaceableForm {
+public:
+    explicit TPlaceableMainWindow(QMainWindow& window) : window_(window) {}
+    int Left() const override { return Normal().x(); }
+    int Top() const override { return Normal().y(); }
+    int Width() const override { return Normal().width(); }
+    int Height() const override { return Normal().height(); }
+    // Client-area geometry, as normalGeometry gives it back.
+    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
+    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
+    bool Maximized() const override { return window_.isMaximized(); }
+    void SetMaximized(bool value) override {
+        if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+    }
+    int ScreenWidth() const override { return Screen().width(); }
+    int ScreenHeight() const override { return Screen().height(); }
+    TRect WorkArea() const override {
+        const QRect area = Screen();
+        return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    }
+
+private:
+    QRect Normal() const {
+        const QRect normal = window_.normalGeometry();
+        return normal.isValid() ? normal : window_.geometry();
+    }
+    QRect Screen() const {
+        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+
+    QMainWindow& window_;
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Reports opening files through the program's status reporter (the status
+// bar's text and progress bar) while the scope runs.
+class TOpeningReport {
+public:
+    explicit TOpeningReport(const std::string& what) : saved_(ProgressBarStatusReporter().GetStatusText()) {
+        TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+        reporter.SetTaskText("Opening " + what + "...");
+        reporter.BeginProgress(2);
+        reporter.SetProgress(1);
+    }
+    ~TOpeningReport() {
+        TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+        reporter.EndProgress();
+        reporter.SetStatusText(saved_);
+    }
+    TOpeningReport(const TOpeningReport&) = delete;
+    TOpeningReport& operator=(const TOpeningReport&) = delete;
+
+private:
+    std::string saved_;
+};
+
+}  // namespace
+
+TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, QWidget* parent)
+    : QMainWindow(parent), actions_(actions), programDirectory_(std::move(programDirectory)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kMainWindowCaption));
+    setAcceptDrops(true);
+    resize(900, 640);
+
+    explorer_ = new TExplorerFrame;
+    explorer_->runAction = [this](const std::string& name) {
+        TMainAction* action = actions_.Find(name);
+        if (!action) throw Exception("The page names no command: " + name);
+        Run([action] { action->Execute(); });
+    };
+    messagesPanel_ = new QWidget;
+    messagesPanel_->setObjectName(QStringLiteral("pnlMessages"));
+    auto* messagesLayout = new QVBoxLayout(messagesPanel_);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->addWidget(explorer_);
+    splitter_->addWidget(messagesPanel_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setCollapsible(0, false);
+    setCentralWidget(splitter_);
+    SetPanelHeight(0);
+
+    statusBar_ = new TMainStatusBar;
+    setStatusBar(statusBar_);
+
+    MakeActions();
+    MakeMenus();
+    MakeToolbars();
+    RestoreLayout();
+
+    // The actions' states follow the program's state whenever the loop
+    // has nothing else to do.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateActions(); });
+    actions_.SetWindow(this);
+    TracepaneClient().WriteLine("</MainForm.Create");
+}
+
+TMainWindow::~TMainWindow() {
+    TracepaneClient().WriteLine("TfrmMain.FormDestroy");
+    if (actions_.Window() == this) actions_.SetWindow(nullptr);
+    TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+    reporter.SetProgressBar(nullptr);
+    reporter.SetStatusBar(nullptr);
+    if (grid_) grid_->SetPanel(nullptr);
+    SaveLayout();
+}
+
+template <class Command>
+void TMainWindow::Run(Command&& command) {
+    Guarded(std::forward<Command>(command));
+    Guarded([this] { RefreshFromController(); });
+    UpdateActions();
+}
+
+// ---- Actions, menus and toolbars ----
+
+void TMainWindow::MakeActions() {
+    for (const auto& action : actions_.Actions()) {
+        auto* q = new QAction(this);
+        q->setObjectName(Text(action->Name()));
+        q->setText(Text(action->GetCaption()));
+        q->setIcon(CommandIcon(action->GetImageIndex()));
+        q->setStatusTip(Text(action->GetHint()));
+        q->setToolTip(action->GetHint().empty() ? QString(Text(action->GetCaption())).remove(QLatin1Char('&'))
+                                                : Text(action->GetHint()));
+        if (!action->Shortcut().empty()) q->setShortcut(QKeySequence(Text(action->Shortcut())));
+        q->setEnabled(action->GetEnabled());
+        q->setVisible(action->GetVisible());
+        TMainAction* model = action.get();
+        connect(q, &QAction::triggered, this, [this, model] { Run([model] { model->Execute(); }); });
+        qactions_[model] = q;
+    }
+}
+
+QAction* TMainWindow::ActionOf(const std::string& name) const {
+    const TMainAction* action = actions_.Find(name);
+    const auto found = action ? qactions_.find(action) : qactions_.end();
+    return found == qactions_.end() ? nullptr : found->second;
+}
+
+void TMainWindow::MakeMenus() {
+    fileMenu_ = new TSideBarMenu(QStringLiteral("&File"), this);
+    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    menuBar()->addMenu(fileMenu_);
+    newMenu_ = fileMenu_->addMenu(QIcon(NewPagePicture()), QStringLiteral("New"));
+    newMenu_->setObjectName(QStringLiteral("NewMenu"));
+    newMenu_->menuAction()->setStatusTip(QStringLiteral("Create a new file"));
+    const std::pair<const char*, const char*> wizards[] = {
+        {"Library Help Project...", "Making help files for libraries/code"},
+        {"Application Help Project...", "Making help files for end users (application help)"}};
+    for (const auto& [caption, hint] : wizards) {
+        QAction* item = newMenu_->addAction(QString::fromLatin1(caption));
+        item->setStatusTip(QString::fromLatin1(hint));
+        const std::string feature = std::string("TfrmMain.") + caption;
+        connect(item, &QAction::triggered, this, [this, feature] {
+            Run([this, feature] {
+                if (controller_) controller_->AskSaveProject();
+                ShowNotImplemented(feature);
+            });
+        });
+    }
+    fileMenu_->addAction(ActionOf("acProjectOpen"));
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Reopen"));
+    recentMenu_->setObjectName(QStringLiteral("MRULibHelpProjects"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(ActionOf("acSave"));
+    fileMenu_->addAction(ActionOf("acSaveProject"));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(ActionOf("acSaveAll"));
+    fileMenu_->addAction(ActionOf("acCloseDocument"));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(ActionOf("acClose"));
+
+    QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
+    project->setObjectName(QStringLiteral("ProjectMenu"));
+    for (const char* name : {"acDeepBuild", "acNormalBuild", "acShallowBuild"}) project->addAction(ActionOf(name));
+    project->addSeparator();
+    project->addAction(ActionOf("acView_Properties"));
+
+    QMenu* views = menuBar()->addMenu(QStringLiteral("&Views"));
+    views->setObjectName(QStringLiteral("ViewsMenu"));
+    for (const char* name : {"acView_Info", "acView_Properties", "acView_OpenDocuments"}) views->addAction(ActionOf(name));
+    views->addSeparator();
+    logging_ = views->addAction(QStringLiteral("Logging..."));
+    logging_->setCheckable(true);
+    connect(logging_, &QAction::triggered, this, [this] {
+        Run([] { SetLogger(&ShowLogManager(Logger())); });
+        logging_->setChecked(IsLogging());
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    help->setToolTip(QStringLiteral("Help topics"));
+    connect(help, &QMenu::aboutToShow, this, [this] { logging_->setChecked(IsLogging()); });
+    QAction* topics = help->addAction(QStringLiteral("Help Topics"));
+    topics->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(topics, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.HelpTopics"); }); });
+    QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
+    connect(upgrades, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("CheckForUpgrades"); }); });
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    connect(about, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.About"); }); });
+}
+
+void TMainWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    if (!controller_) return;
+    for (const std::string& file : controller_->RecentProjects()) {
+        QAction* item = recentMenu_->addAction(Text(file));
+        connect(item, &QAction::triggered, this, [this, file] { LoadFile(file); });
+    }
+    recentMenu_->setEnabled(true);
+}
+
+void TMainWindow::MakeToolbars() {
+    const QFontMetrics metrics(font());
+    const auto measure = [metrics](const std::string& text) { return metrics.horizontalAdvance(Text(text)); };
+    const auto model = [&] {
+        toolbarModels_.push_back(std::make_unique<TqsToolbar97>(measure));
+        return toolbarModels_.back().get();
+    };
+    const auto addButton = [](TqsToolbar97& bar, TMainAction* action, const std::string& caption) {
+        ToolbarButton97& button = bar.AddButton();
+        button.SetVisible(true);
+        button.SetAction(action, nullptr);
+        button.SetCaption(caption);
+        button.SetWidth(Toolbar97ButtonWidth(bar.TextWidth(caption)));
+    };
+
+    TqsToolbar97* main = model();
+    addButton(*main, nullptr, "New");
+    addButton(*main, &actions_.Get("acFileOpen"), "Open");
+    addButton(*main, &actions_.Get("acSave"), "Save");
+    TqsToolbar97* build = model();
+    addButton(*build, &actions_.Get("acDeepBuild"), "Build");
+    TqsToolbar97* exit = model();
+    addButton(*exit, &actions_.Get("acClose"), "Exit");
+    TqsToolbar97* help = model();
+    addButton(*help, &actions_.Get("acContextHelp"), "Help");
+    help->SetVisible(false);
+
+    addToolBarBreak();
+    DrawToolbar(QStringLiteral("Main Toolbar"), QStringLiteral("MainToolbar"), *main, true);
+    QToolBar* buildBar = DrawToolbar(QStringLiteral("Build"), QStringLiteral("BuildToolbar"), *build, true);
+    combo_ = new TOutputCombo(buildBar);
+    // The form's own entries until the first refill, with no selection.
+    const std::pair<const char*, int> initial[] = {{"WinHelp", 8}, {"Plain HTML", 2}, {"MS HTML Help", 2}};
+    for (const auto& [text, image] : initial) combo_->addItem(CommandIcon(image), QString::fromLatin1(text));
+    combo_->setCurrentIndex(-1);
+    combo_->beforeDropDown = [this] {
+        if (!controller_) return;
+        controller_->RefreshOutputCombo();
+        RedrawOutputCombo();
+    };
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (comboFilling_ || !controller_) return;
+        Guarded([&] { controller_->SelectOutputComboItem(index); });
+    });
+    buildBar->addWidget(combo_);
+    DrawToolbar(QStringLiteral("Exit"), QStringLiteral("ExitToolbar"), *exit, false);
+    DrawToolbar(QStringLiteral("Context Help"), QStringLiteral("ContextHelpToolbar"), *help, false);
+}
+
+QToolBar* TMainWindow::DrawToolbar(const QString& title, const QString& objectName, TqsToolbar97& model,
+                                   bool textBeside) {
+    auto* bar = new QToolBar(title, this);
+    bar->setObjectName(objectName);
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(textBeside ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    for (int i = 0; i < model.ControlCount(); ++i) {
+        Toolbar97Control& control = model.Control(i);
+        if (dynamic_cast<ToolbarSep97*>(&control)) {
+            bar->addSeparator();
+            continue;
+        }
+        auto& button = static_cast<ToolbarButton97&>(control);
+        auto* tool = new QToolButton(bar);
+        tool->setToolButtonStyle(bar->toolButtonStyle());
+        if (auto* action = dynamic_cast<TMainAction*>(button.GetAction())) {
+            tool->setDefaultAction(qactions_.at(action));
+        } else {
+            tool->setMenu(newMenu_);
+            tool->setPopupMode(QToolButton::InstantPopup);
+            tool->setIcon(QIcon(NewPagePicture()));
+            tool->setToolTip(QStringLiteral("Create a new file"));
+        }
+        tool->setText(Text(button.GetCaption()));
+        if (textBeside) tool->setMinimumWidth(button.GetWidth());
+        bar->addWidget(tool)->setVisible(button.GetVisible());
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->setVisible(model.GetVisible());
+    return bar;
+}
+
+QToolBar* TMainWindow::Toolbar(const QString& objectName) const { return findChild<QToolBar*>(objectName); }
+
+void TMainWindow::UpdateActions() {
+    actions_.UpdateAll();
+    for (const auto& [model, q] : qactions_) {
+        if (q->isEnabled() != model->GetEnabled()) q->setEnabled(model->GetEnabled());
+        if (q->isVisible() != model->GetVisible()) q->setVisible(model->GetVisible());
+        const QString caption = Text(model->GetCaption());
+        if (q->text() != caption) q->setText(caption);
+    }
+}
+
+// ---- The controller's state drawn ----
+
+void TMainWindow::SetController(MainWindowController* controller) {
+    controller_ = controller;
+    if (controller_) controller_->saveCurrentEditor = [] {};
+}
+
+void TMainWindow::SetMessageGrid(IntfPtr<TMessageGrid_AppSpecific> grid) {
+    grid_ = std::move(grid);
+    if (grid_) grid_->SetPanel(this);
+}
+
+void TMainWindow::InitGUISystem() {
+    try {
+        explorer_->LoadInfoHTML(programDirectory_ + "/html/welcome.html");
+        explorer_->ShowInfoPage();
+        if (controller_) {
+            controller_->NewUntitledProject();
+            controller_->MoveOldRecentProjectLists();
+        }
+        RefreshFromController();
+    } catch (const std::exception& e) {
+        UIHost().MessageBox(DialogKind::Error, std::string("Problem during MainFormCreate (InitGUISystem): ") + e.what(),
+                            DialogButtons::Ok);
+    }
+}
+
+bool TMainWindow::TakeFirstPaint() {
+    if (firstPaintDone_) return false;
+    firstPaintDone_ = true;
+    return true;
+}
+
+void TMainWindow::BindStatusReporter() {
+    TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+    reporter.SetProgressBar(statusBar_);
+    reporter.SetStatusBar(statusBar_);
+}
+
+void TMainWindow::RefreshFromController() {
+    if (!controller_) return;
+    setWindowTitle(Text(controller_->Caption()));
+    if (controller_->HasProject() || !controller_->OutputComboItems().empty()) RedrawOutputCombo();
+}
+
+void TMainWindow::RedrawOutputCombo() {
+    if (!controller_) return;
+    comboFilling_ = true;
+    combo_->clear();
+    for (const OutputComboItem& item : controller_->OutputComboItems()) {
+        const QPixmap picture = item.imageIndex >= 0 ? PixmapOf(commandImages_, item.imageIndex) : QPixmap();
+        combo_->addItem(picture.isNull() ? QIcon() : QIcon(picture), Text(item.text));
+    }
+    combo_->setCurrentIndex(controller_->OutputComboSelection());
+    comboFilling_ = false;
+}
+
+// ---- IqsMainWindow ----
+
+std::string TMainWindow::GetCaption() { return windowTitle().toStdString(); }
+
+void TMainWindow::SetCaption(const std::string& caption) { setWindowTitle(Text(caption)); }
+
+std::string TMainWindow::GetStatusText() { return statusBar_->GetPanelText(0); }
+
+void TMainWindow::SetStatusText(const std::string& text) { statusBar_->SetPanelText(0, text); }
+
+void TMainWindow::DockViewContainer(IqsViewContainer* container) {
+    QS_ASSERT(container, kUnit);
+    explorer_->DockWindow(static_cast<QWidget*>(container->GetControl()));
+    activeContainer_ = IntfPtr<IqsViewContainer>(container);
+}
+
+void TMainWindow::ShowOpenDocuments(IqsViewContainer* container) {
+    if (container) activeContainer_ = IntfPtr<IqsViewContainer>(container);
+    explorer_->ShowOpenDocumentsPage();
+}
+
+// ---- MainActionsWindow ----
+
+bool TMainWindow::HasProject() { return controller_ && controller_->HasProject(); }
+
+bool TMainWindow::IsProjectModified() { return controller_ && controller_->IsProjectModified(); }
+
+void TMainWindow::ClearProjectModified() {
+    if (controller_ && controller_->Project()) controller_->Project()->SetModified(false);
+}
+
+void TMainWindow::SaveProject() {
+    QS_ASSERT(controller_, kUnit);
+    controller_->SaveProject();
+    RefreshFromController();
+}
+
+bool TMainWindow::LoadFile(const std::string& fileName) {
+    QS_ASSERT(controller_, kUnit);
+    bool loaded = false;
+    Run([&] {
+        const OverrideWaitCursor wait;
+        const TOpeningReport report(QFileInfo(Text(fileName)).fileName().toStdString());
+        loaded = controller_->LoadFile(fileName);
+    });
+    return loaded;
+}
+
+void TMainWindow::Build(std::uint8_t depth) {
+    QS_ASSERT(controller_, kUnit);
+    controller_->Build(depth, nullptr, false);
+    RedrawOutputCombo();
+}
+
+// No Properties page until the explorer has its trees.
+bool TMainWindow::ShowPropertiesPage() { return explorer_ != nullptr; }
+
+void TMainWindow::ShowInfoPage() { explorer_->ShowInfoPage(); }
+
+void TMainWindow::ShowOpenDocumentsPage() { explorer_->ShowOpenDocumentsPage(); }
+
+void TMainWindow::EnterContextHelp() { QWhatsThis::enterWhatsThisMode(); }
+
+void TMainWindow::Terminate() { QCoreApplication::quit(); }
+
+// ---- The message panel ----
+
+int TMainWindow::PanelHeight() { return splitter_->sizes().value(1); }
+
+void TMainWindow::SetPanelHeight(int height) {
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    splitter_->setSizes({std::max(total - height, 1), height});
+}
+
+void TMainWindow::GridChanged() {
+    if (!grid_) return;
+    MessageGridForm* form = grid_->FindForm();
+    if (!gridWidget_ && form && form->Parent() == &gridParent_) {
+        gridWidget_ = new TMessageGridWidget(*grid_, messagesPanel_);
+        messagesPanel_->layout()->addWidget(gridWidget_);
+    }
+    if (gridWidget_) gridWidget_->Redraw();
+}
+
+// ---- Closing, drops, layout ----
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        actions_.CloseStep();
+        event->accept();
+    } catch (...) {
+        ShowCurrentException();
+        event->ignore();
+    }
+    Guarded([this] { RefreshFromController(); });
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainWindow::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    event->acceptProposedAction();
+    DropFiles(files);
+}
+
+void TMainWindow::DropFiles(const QStringList& files) {
+    QS_ASSERT(controller_, kUnit);
+    std::vector<std::string> names;
+    for (const QString& file : files) names.push_back(file.toStdString());
+    Run([&] {
+        const OverrideWaitCursor wait;
+        const TOpeningReport report(std::to_string(names.size()) + " dropped files");
+        controller_->LoadFiles(names);
+    });
+}
+
+void TMainWindow::RestoreLayout() {
+    TPlaceableMainWindow placeable(*this);
+    RestoreFormPlacement(placeable, kMainFormPlacementKey);
+    try {
+        TL1Registry registry;
+        if (registry.OpenKeyReadOnly(kMainToolbarsKey) && registry.ValueExists("State"))
+            restoreState(QByteArray::fromBase64(QByteArray::fromStdString(registry.ReadString("State"))));
+    } catch (const std::exception&) {
+        // A damaged state leaves the toolbars where they are made.
+    }
+}
+
+void TMainWindow::SaveLayout() {
+    try {
+        TL1Registry registry;
+        if (registry.OpenKey(kMainToolbarsKey, true)) registry.WriteString("State", saveState().toBase64().toStdString());
+    } catch (const std::exception&) {
+        // The layout is not worth an error at the program's end.
+    }
+    TPlaceableMainWindow placeable(*this);
+    SaveFormPlacement(placeable, kMainFormPlacementKey);
+}
+
+}  // namespace vessaro

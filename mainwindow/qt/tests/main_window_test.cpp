@@ -1,0 +1,283 @@
+// The main window driven through its widgets: File > Open with the scripted
+// file dialog, the caption and the output combo, a build from the toolbar
+// with the progress window and the message panel, dropped files, the
+// closing question, the idle update, and placement across a restart.
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
+#include "framework/actions/action_bars_builder.h"
+#include "framework/application/addins.h"
+#include "framework/application/doc_view_manager.h"
+#include "framework/application/document_interfaces.h"
+#include "framework/application/view_base.h"
+#include "framework/components/addin_interfaces.h"
+#include "framework/tests/application_fixture.h"
+#include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/output_combo.h"
+#include "mainwindow/qt/side_bar_menu.h"
+#include "mainwindow/qt/tests/main_window_fixture.h"
+#include "project/qt/progress_window.h"
+#include "project/tasks/build_services.h"
+#include "project/tasks/task_list_executors.h"
+#include "project/output_interfaces.h"
+#include "project/task_for_output_interfaces.h"
+#include "project/vessaro_project.h"
+#include "gtest/gtest.h"
+
+namespace vessaro {
+namespace {
+
+using namespace testing_support;
+
+std::vector<std::string> ComboTexts(const QComboBox& combo) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo.count(); ++i) texts.push_back(combo.itemText(i).toStdString());
+    return texts;
+}
+
+void AddError(IQ4RBuildProcess_ExecuteTaskArgs& args, const std::string& text) {
+    args.GetMessages()->Add(TqsProcessingMessage::Create(text, 0, 0, kMessageError));
+}
+
+class MainWindowTest : public MainWindowFixture {};
+
+TEST_F(MainWindowTest, FileOpenOpensTheSampleProjectWithItsCaptionAndOutputs) {
+    const std::string sample = scratch.File("SampleLib");
+    std::filesystem::copy(SourceRoot() + "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    host.ExpectDialog("", true, sample + "/SampleLib.Q4RProject");
+    ASSERT_TRUE(window->FileMenu()->actions().contains(window->ActionOf("acProjectOpen")));
+    window->ActionOf("acProjectOpen")->trigger();
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    EXPECT_EQ(window->windowTitle().toStdString(), "Vessaro 1.0  -  SampleLib.Q4RProject");
+    const std::vector<std::string> texts = ComboTexts(*window->OutputCombo());
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.back(), "All");
+    ASSERT_GE(controller->OutputComboSelection(), 0);
+    EXPECT_EQ(window->OutputCombo()->currentIndex(), controller->OutputComboSelection());
+}
+
+TEST_F(MainWindowTest, TheToolbarsAreMeasuredWithTheWindowsFont) {
+    const TqsToolbar97& main = window->ToolbarModel(0);
+    ASSERT_EQ(main.ControlCount(), 3);
+    const auto& open = static_cast<const ToolbarButton97&>(main.Control(1));
+    EXPECT_EQ(open.GetCaption(), "Open");
+    EXPECT_GT(main.TextWidth("Open"), 0);
+    EXPECT_EQ(open.GetWidth(), Toolbar97ButtonWidth(main.TextWidth("Open")));
+    EXPECT_FALSE(window->Toolbar(QStringLiteral("ContextHelpToolbar"))->isVisible());
+    EXPECT_EQ(TSideBarMenu::BandColour(0), QColor(Qt::black));
+    EXPECT_EQ(TSideBarMenu::BandColour(255), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, OneIdleUpdateWithoutAProjectDisablesTheProjectCommands) {
+    const std::string file = PrepareProject({}, {"Help"});
+    controller->LoadFile(file);
+    window->UpdateActions();
+    EXPECT_TRUE(window->ActionOf("acDeepBuild")->isEnabled());
+    controller->CloseProject();
+    window->UpdateActions();
+    for (const char* name : {"acDeepBuild", "acNormalBuild", "acShallowBuild", "acView_Properties", "acOpenQ4RBrowser",
+                             "acOpenInHTMLBrowser", "acOpenWinHelp"})
+        EXPECT_FALSE(window->ActionOf(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->ActionOf("acProjectOpen")->isEnabled());
+}
+
+// Choosing an output and clicking Build runs its tasks in the progress
+// window; the build's error opens the message panel to 80 pixels.
+TEST_F(MainWindowTest, BuildRunsTheChosenOutputInTheProgressWindowAndShowsItsErrors) {
+    std::vector<std::string> built;
+    const std::string file = PrepareProject(
+        {{"Write", [&](IQ4RBuildProcess_ExecuteTaskArgs& args) {
+              const IntfPtr<IQ4ROutputs_ReadOnly> outputs = args.GetOutputs();
+              for (int i = 0; i < outputs->GetCount(); ++i) built.push_back(outputs->GetItem(i)->GetName());
+              AddError(args, "Topic file broken");
+          }}},
+        {"Help", "Manual"});
+    bool progressShown = false;
+    auto* inner = dynamic_cast<TQ4RBuildProcess_TaskListExecutor_Inner*>(StandardTaskListExecutorInner().get());
+    ASSERT_TRUE(inner);
+    inner->SetViewMaker([&] {
+        auto made = std::make_unique<TBuildProgressWindow>();
+        TBuildProgressWindow* progress = made.get();
+        progress->WhenWaiting([&progressShown, progress] {
+            progressShown = progress->isVisible();
+            QTest::mouseClick(progress->Button(), Qt::LeftButton);
+        });
+        return made;
+    });
+    ASSERT_TRUE(controller->LoadFile(file));
+    window->RefreshFromController();
+    window->UpdateActions();
+    EXPECT_EQ(ComboTexts(*window->OutputCombo()), (std::vector<std::string>{"Help", "Manual", "All"}));
+    EXPECT_EQ(window->PanelHeight(), 0);
+    window->OutputCombo()->setCurrentIndex(1);
+    QToolButton* build = ButtonOf("BuildToolbar", "acDeepBuild");
+    ASSERT_TRUE(build);
+    QTest::mouseClick(build, Qt::LeftButton);
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(built, std::vector<std::string>{"Manual"});
+    EXPECT_EQ(controller->LastBuild().errors, 1);
+    EXPECT_EQ(window->PanelHeight(), kMessagePanelMinimumHeight);
+    ASSERT_TRUE(window->GridWidget());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, TheMessagePanelOpensToAtLeast80PixelsAndClosesWhenEmptied) {
+    IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+    messages->Add(TqsProcessingMessage::Create("broken", 0, 0, kMessageError));
+    grid->ShowMessages(messages);
+    EXPECT_EQ(window->PanelHeight(), kMessagePanelMinimumHeight);
+    window->SetPanelHeight(150);
+    grid->ShowMessages(messages);
+    EXPECT_EQ(window->PanelHeight(), 150);
+    grid->Clear();
+    EXPECT_EQ(window->PanelHeight(), 0);
+}
+
+// An editor that notes the documents it loads.
+class TNotingEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
+public:
+    TNotingEditor(std::vector<std::string>& loaded, std::function<void()> onLoad)
+        : loaded_(loaded), onLoad_(std::move(onLoad)) {}
+    void* GetControl() override { return nullptr; }
+    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
+    void ReleaseView() override { document_.reset(); }
+    IntfPtr<IqsDocument> GetDocument() override { return document_; }
+    int GetImageIndex() override { return 0; }
+    void LoadDocument(IqsDocument* document) override {
+        document_ = document;
+        loaded_.push_back(document->GetName());
+        if (onLoad_) onLoad_();
+    }
+    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
+
+private:
+    std::vector<std::string>& loaded_;
+    std::function<void()> onLoad_;
+    IntfPtr<IqsDocument> document_;
+};
+
+// Keeps the views it embeds; no window.
+class TPlainContainer final : public TqsViewBase, public virtual IqsViewContainer {
+public:
+    TPlainContainer() : views_(TheApplication()->CreateViews()) {}
+    void* GetControl() override { return nullptr; }
+    void Embed(IqsView* view) override { active_ = view; }
+    void Remove(IqsView* view) override {
+        if (active_ == view) active_ = nullptr;
+    }
+    IntfPtr<IqsDocumentView> GetActiveView() override { return Supports<IqsDocumentView>(active_); }
+    void Activate(IqsView* view) override { active_ = view; }
+    void Show() override {}
+    IntfPtr<IqsViews> GetViews() override { return views_; }
+
+private:
+    IntfPtr<IqsViews> views_;
+    IqsView* active_ = nullptr;
+};
+
+class TPlainContainerAddIn final : public TTestAddIn, public virtual IqsViewContainerAddIn {
+public:
+    TPlainContainerAddIn() : TTestAddIn("{55555555-0000-0000-0000-0000000000F2}", "Plain") {}
+    IntfPtr<IqsViewContainer> CreateViewContainer() override { return IntfPtr<IqsViewContainer>(new TPlainContainer); }
+};
+
+class TNotingEditorAddIn final : public TTestAddIn, public virtual IqsDocumentEditorAddIn {
+public:
+    explicit TNotingEditorAddIn(std::vector<std::string>& loaded)
+        : TTestAddIn("{55555555-0000-0000-0000-0000000000F1}", "Noting"), loaded_(loaded) {}
+    int GetEditScore(IqsDocument*) override { return 1; }
+    bool WantsMasterView(IqsDocument*) override { return true; }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override {
+        return IntfPtr<IqsDocumentEditor>(new TNotingEditor(loaded_, onLoad));
+    }
+    int GetImageIndex(IqsDocument*) override { return 0; }
+
+    std::function<void()> onLoad;
+
+private:
+    std::vector<std::string>& loaded_;
+};
+
+TEST_F(MainWindowTest, DroppedFilesOpenInTheOrderOfTheDrop) {
+    std::vector<std::string> loaded;
+    app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
+        ->SetInstalled(true);
+    const IntfPtr<TNotingEditorAddIn> editor(new TNotingEditorAddIn(loaded));
+    // While the files open, the status bar says so with its progress bar.
+    std::vector<std::string> statusSeen;
+    editor->onLoad = [&] {
+        statusSeen.push_back(window->MainStatusBar()->GetPanelText(0) +
+                             (window->MainStatusBar()->ProgressBar()->isVisibleTo(window.get()) ? " (bar)" : ""));
+    };
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(editor.get()))->SetInstalled(true);
+    window->BindStatusReporter();
+    QStringList files;
+    for (const char* name : {"c.txt", "a.txt", "b.txt"}) files << QString::fromStdString(scratch.Write(name, "text"));
+    window->DropFiles(files);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(statusSeen, std::vector<std::string>(3, "Opening 3 dropped files... (bar)"));
+    EXPECT_EQ(window->MainStatusBar()->GetPanelText(0), "ready");
+    EXPECT_FALSE(window->MainStatusBar()->ProgressBar()->isVisibleTo(window.get()));
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    app->GetDocuments()->CloseAll(soDontSave);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
+    const std::string file = PrepareProject({}, {"Help"});
+    ASSERT_TRUE(controller->LoadFile(file));
+    controller->Project()->SetModified(true);
+    host.ExpectMessage("Save changes to project?", DialogResult::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    host.ExpectMessage("Save changes to project?", DialogResult::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, TheInfoPagesActionLinksRunTheirCommand) {
+    EXPECT_EQ(window->Explorer()->currentWidget(), window->Explorer()->InfoPage());
+    emit window->Explorer()->InfoPage()->anchorClicked(QUrl(QStringLiteral("action:/acView_OpenDocuments")));
+    EXPECT_EQ(window->Explorer()->currentWidget(), window->Explorer()->OpenDocumentsPage());
+}
+
+TEST_F(MainWindowTest, PlacementAndToolbarsSurviveARestart) {
+    window->setGeometry(120, 90, 700, 500);
+    window->Toolbar(QStringLiteral("ExitToolbar"))->hide();
+    LetEventsRun();
+    const QRect placed = window->geometry();
+    DropWindow();
+    MakeWindow();
+    EXPECT_EQ(window->geometry().size(), placed.size());
+    EXPECT_EQ(window->geometry().topLeft(), placed.topLeft());
+    EXPECT_FALSE(window->Toolbar(QStringLiteral("ExitToolbar"))->isVisible());
+    EXPECT_TRUE(window->Toolbar(QStringLiteral("BuildToolbar"))->isVisible());
+}
+
+TEST_F(MainWindowTest, TheStatusBarCarriesTheReportersTextAndProgress) {
+    window->BindStatusReporter();
+    TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
+    reporter.SetTaskText("Loading project");
+    reporter.BeginProgress(5);
+    reporter.SetProgress(2);
+    EXPECT_EQ(window->MainStatusBar()->GetPanelText(0), "Loading project");
+    EXPECT_TRUE(window->MainStatusBar()->ProgressBar()->isVisible());
+    reporter.EndProgress();
+    EXPECT_FALSE(window->MainStatusBar()->ProgressBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace vessaro
