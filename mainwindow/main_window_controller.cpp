@@ -63,6 +63,7 @@ std::string FallbackFailureText(IQ4RBuildProcess_TaskForOutput& task) {
 }  // namespace
 
 MainWindowController::MainWindowController(bool interactive) : interactive_(interactive) {
+    recent_.SetAutoSave(interactive_);
     if (!interactive_) return;
     SetMainWindowServices(this);
     SaveProjectAction() = [this](TVessaroProject& project) { SaveProjectFile(project); };
@@ -287,53 +288,19 @@ void MainWindowController::SelectDefaultOutput() {
         if (!comboItems_[i].all && comboItems_[i].outputID == id) comboSelection_ = static_cast<int>(i);
 }
 
-void MainWindowController::LoadRecentProjects() {
-    recent_.clear();
-    const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(kRecentProjectsKey, false);
-    if (!registry) return;
-    for (int i = 1; i <= kMaxRecentProjects; ++i) {
-        const std::string fileName = registry->ReadStringDef(std::to_string(i), "");
-        if (!fileName.empty()) recent_.push_back(fileName);
-    }
-}
-
-void MainWindowController::SaveRecentProjects() {
-    if (!interactive_) return;
-    const std::unique_ptr<TL1Registry> registry = OpenRegistryKey(kRecentProjectsKey, true);
-    if (!registry) return;
-    for (int i = 1; i <= kMaxRecentProjects; ++i) {
-        const auto index = static_cast<std::size_t>(i - 1);
-        if (index < recent_.size())
-            registry->WriteString(std::to_string(i), recent_[index]);
-        else
-            registry->DeleteValue(std::to_string(i));
-    }
-}
+void MainWindowController::LoadRecentProjects() { recent_.Load(); }
 
 void MainWindowController::AddRecentProject(const std::string& fileName) {
-    if (!interactive_) return;
-    RemoveRecentProject(fileName);
-    recent_.insert(recent_.begin(), fileName);
-    if (recent_.size() > static_cast<std::size_t>(kMaxRecentProjects)) recent_.resize(kMaxRecentProjects);
-    SaveRecentProjects();
+    if (interactive_) recent_.Add(fileName);
 }
 
 void MainWindowController::RemoveRecentProject(const std::string& fileName) {
-    if (!interactive_) return;
-    std::erase_if(recent_, [&](const std::string& entry) { return SameText(entry, fileName); });
-    SaveRecentProjects();
+    if (interactive_) recent_.Remove(fileName);
 }
 
 void MainWindowController::MoveOldRecentProjectLists() {
-    for (const char* old : {"\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\UserHelpProjects",
-                            "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\LibraryHelpProjects"}) {
-        try {
-            if (RegistryKeyExists(old)) MoveRegistryKey(old, kRecentProjectsKey, true);
-        } catch (const Exception&) {
-            // An old list that cannot be moved is left where it is.
-        }
-    }
-    LoadRecentProjects();
+    recent_.MoveOldKeys({"\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\UserHelpProjects",
+                         "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\LibraryHelpProjects"});
 }
 
 void MainWindowController::ConvertOldRegistrySettings() {

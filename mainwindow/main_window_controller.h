@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "framework/application/recent_files.h"
 #include "mainwindow/base/main_window_services.h"
 #include "project/batch/batch_builder.h"
 
@@ -31,8 +32,10 @@ class TVessaroProject;
 inline constexpr const char* kMainWindowRegistryRoot = "\\Software\\Orvikdata\\Vessaro\\1.0";
 inline constexpr const char* kMainFormPlacementKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\MainForm";
 inline constexpr const char* kMainToolbarsKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\Toolbars";
-// The recent projects: string values "1" to "10", newest first.
-inline constexpr const char* kRecentProjectsKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items\\Projects";
+// The recent projects: a recent-file list under the key, in the group
+// (string values "1" to "10" of the subkey "Projects"), newest first.
+inline constexpr const char* kRecentProjectsKey = "\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items";
+inline constexpr const char* kRecentProjectsGroup = "Projects";
 inline constexpr int kMaxRecentProjects = 10;
 
 // The window's caption without a project file.
@@ -147,10 +150,13 @@ public:
     void SelectDefaultOutput();
 
     // The recent projects, newest first, at most kMaxRecentProjects.
-    const std::vector<std::string>& RecentProjects() const { return recent_; }
-    // Reads them from kRecentProjectsKey.
+    const std::vector<std::string>& RecentProjects() const { return recent_.Files(); }
+    // The list itself, for the Reopen menu; it stores itself only in an
+    // interactive controller.
+    TqsRecentFileList& RecentProjectList() { return recent_; }
+    // Reads them from the registry.
     void LoadRecentProjects();
-    // Moves the recent lists of older versions into kRecentProjectsKey;
+    // Moves the recent lists of older versions into the list's key;
     // failures are ignored.
     void MoveOldRecentProjectLists();
     // The first run's offer to move the settings of older versions into this
@@ -206,7 +212,6 @@ private:
     void ConvertAndOpen(const std::string& fileName, const std::string& extension);
     void AddRecentProject(const std::string& fileName);
     void RemoveRecentProject(const std::string& fileName);
-    void SaveRecentProjects();
     void OfferToSaveDocuments();
 
     bool interactive_;
@@ -215,7 +220,7 @@ private:
     IntfPtr<IQ4XStatusReporter> statusReporter_;
     std::vector<OutputComboItem> comboItems_;
     int comboSelection_ = -1;
-    std::vector<std::string> recent_;
+    TqsRecentFileList recent_{kRecentProjectsKey, kRecentProjectsGroup, kMaxRecentProjects};
 };
 
 }  // namespace vessaro

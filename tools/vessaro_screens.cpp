@@ -84,6 +84,15 @@
 #include "mainwindow/qt/generic_tree_widget.h"
 #include "mainwindow/qt/group_bar_tree.h"
 #include <QToolBox>
+// The first-run dialog, the About box and the Reopen menu.
+#include <QLineEdit>
+#include <QMenu>
+#include "framework/application/recent_files.h"
+#include "framework/properties/global_settings.h"
+#include "framework/qt/recent_files_menu.h"
+#include "mainwindow/first_run_settings.h"
+#include "mainwindow/qt/about_window.h"
+#include "mainwindow/qt/first_run_dialog.h"
 
 using namespace vessaro;
 
@@ -547,6 +556,46 @@ bool ExplorerPicture(const QString& file, bool groupBar) {
 bool ExplorerProjectTreePicture(const QString& file) { return ExplorerPicture(file, false); }
 bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file, true); }
 
+// The first-run dialog with a compiler typed that is not there, so the
+// warning shows; nothing is stored.
+bool FirstRunDialogPicture(const QString& file) {
+    FirstRunSettings settings(VessaroSettings());
+    settings.company = "Harbour Docs";
+    TFirstRunDialog dialog(settings);
+    dialog.Company()->setText(QStringLiteral("Harbour Docs"));
+    dialog.HelpCompiler()->setText(QStringLiteral("/opt/help/tools/hcrtf.exe"));
+    return Save(dialog, file);
+}
+
+// The About box, taken inside its modal loop, then closed.
+bool AboutBoxPicture(const QString& file) {
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (TAboutWindow* box = AboutBoxInstance()) {
+            saved = Save(*box, file);
+            box->OkButton()->click();
+        }
+    });
+    ShowAboutBox();
+    return saved;
+}
+
+// The Reopen menu over four recent projects, by file name (display mode 1);
+// nothing is read from or stored in the registry.
+bool ReopenMenuPicture(const QString& file) {
+    TqsRecentFileList list("\\Software\\Orvikdata\\Vessaro\\1.0\\MRU Items", "Projects", 10);
+    list.SetAutoSave(false);
+    for (const char* project : {"/home/ann/help/Grids/Grids.Q4RProject", "/home/ann/help/Charts/Charts.Q4RProject",
+                                "/srv/docs/SampleLib/SampleLib.Q4RProject", "/home/ann/help/Shapes/Shapes.Q4RProject"})
+        list.Add(project);
+    list.SetMode(TqsRecentFileList::FileName);
+    QMenu menu(QStringLiteral("Reopen"));
+    TRecentFilesMenu reopen(list);
+    reopen.SetMenu(&menu);
+    menu.adjustSize();
+    return Save(menu, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -577,6 +626,9 @@ const std::vector<Screen>& Screens() {
         {"main_window_file_menu", FileMenuPicture},
         {"explorer_project_tree", ExplorerProjectTreePicture},
         {"explorer_group_bar", ExplorerGroupBarPicture},
+        {"first_run_dialog", FirstRunDialogPicture},
+        {"about_box", AboutBoxPicture},
+        {"reopen_menu", ReopenMenuPicture},
     };
     return screens;
 }

@@ -33,7 +33,9 @@
 #include "framework/application/document_interfaces.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/message_grid_widget.h"
+#include "framework/qt/recent_files_menu.h"
 #include "mainwindow/main_window_controller.h"
+#include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/command_images.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
@@ -158,6 +160,7 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
 
 TMainWindow::~TMainWindow() {
     TracepaneClient().WriteLine("TfrmMain.FormDestroy");
+    recentList_.reset();
     if (actions_.Window() == this) actions_.SetWindow(nullptr);
     TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
     reporter.SetProgressBar(nullptr);
@@ -223,7 +226,6 @@ void TMainWindow::MakeMenus() {
     fileMenu_->addAction(ActionOf("acProjectOpen"));
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Reopen"));
     recentMenu_->setObjectName(QStringLiteral("MRULibHelpProjects"));
-    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acSave"));
     fileMenu_->addAction(ActionOf("acSaveProject"));
@@ -261,17 +263,7 @@ void TMainWindow::MakeMenus() {
     connect(upgrades, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("CheckForUpgrades"); }); });
     help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("&About"));
-    connect(about, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.About"); }); });
-}
-
-void TMainWindow::FillRecentMenu() {
-    recentMenu_->clear();
-    if (!controller_) return;
-    for (const std::string& file : controller_->RecentProjects()) {
-        QAction* item = recentMenu_->addAction(Text(file));
-        connect(item, &QAction::triggered, this, [this, file] { LoadFile(file); });
-    }
-    recentMenu_->setEnabled(true);
+    connect(about, &QAction::triggered, this, [this] { Run([] { ShowAboutBox(); }); });
 }
 
 void TMainWindow::MakeToolbars() {
@@ -370,8 +362,14 @@ void TMainWindow::UpdateActions() {
 // ---- The controller's state drawn ----
 
 void TMainWindow::SetController(MainWindowController* controller) {
+    recentList_.reset();
     controller_ = controller;
-    if (controller_) controller_->saveCurrentEditor = [] {};
+    if (!controller_) return;
+    controller_->saveCurrentEditor = [] {};
+    // Choosing a recent project opens it, which puts it on top of the list.
+    recentList_ = std::make_unique<TRecentFilesMenu>(controller_->RecentProjectList());
+    recentList_->SetOnChoose([this](const std::string& file) { Run([this, file] { LoadFile(file); }); });
+    recentList_->SetMenu(recentMenu_);
 }
 
 void TMainWindow::SetMessageGrid(IntfPtr<TMessageGrid_AppSpecific> grid) {

@@ -29,6 +29,7 @@ class TExplorerFrame;
 class TMainStatusBar;
 class TMessageGridWidget;
 class TOutputCombo;
+class TRecentFilesMenu;
 
 class TMainWindow final : public QMainWindow,
                           public IqsMainWindow,
@@ -103,6 +104,7 @@ public:
     // What tests and the screenshots reach.
     QAction* ActionOf(const std::string& name) const;
     QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* RecentMenu() const { return recentMenu_; }
     QToolBar* Toolbar(const QString& objectName) const;
     const TqsToolbar97& ToolbarModel(int index) const { return *toolbarModels_.at(index); }
     TOutputCombo* OutputCombo() const { return combo_; }
@@ -131,7 +133,6 @@ private:
     // Runs a command of the window through the guard, then refreshes.
     template <class Command>
     void Run(Command&& command);
-    void FillRecentMenu();
     void RestoreLayout();
     void SaveLayout();
 
@@ -144,6 +145,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* newMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    // The controller's recent projects in recentMenu_, while there is a controller.
+    std::unique_ptr<TRecentFilesMenu> recentList_;
     QAction* logging_ = nullptr;
     TOutputCombo* combo_ = nullptr;
     TExplorerFrame* explorer_ = nullptr;

@@ -47,7 +47,8 @@ TEST_F(Projects, AnOldLibraryProjectIsConvertedAndAnExistingProjectReplacedOnlyW
         std::filesystem::copy_file(old, name + ".LibHPJ");
         if (c.existing) scratch.Write("P/" + ExtractFileName(name) + ".Q4RProject", "mine");
         // The old file was opened before, so it is on the recent list.
-        OpenRegistryKey(kRecentProjectsKey, true)->WriteString("1", name + ".LibHPJ");
+        OpenRegistryKey(std::string(kRecentProjectsKey) + "\\" + kRecentProjectsGroup, true)
+            ->WriteString("1", name + ".LibHPJ");
         window->LoadRecentProjects();
         host.ExpectMessage(kConvertQuestion, DialogResult::Yes);
         if (c.existing)

@@ -29,6 +29,7 @@
 #include "mainwindow/main_status_reporter.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/program_startup.h"
+#include "mainwindow/qt/first_run_dialog.h"
 #include "mainwindow/qt/main_window.h"
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/qt/install_windows.h"
@@ -48,8 +49,9 @@ bool Set(const char* variable) {
 
 // The first paint's work: the help file and the status bar bound, and on
 // the first run the old settings offered for conversion and the defaults
-// filled.
-void FirstPaint(TMainWindow& window, MainWindowController& controller) {
+// filled, then the first-run settings asked for (unless nobody is there to
+// answer, as for a picture).
+void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askSettings) {
     if (!window.TakeFirstPaint()) return;
     TracepaneClient().WriteLine("Starting application");
     const std::string helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("vessaro.hlp").toStdString();
@@ -65,6 +67,7 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller) {
             // The old settings stay where they are.
         }
         settings.InitDefaults();
+        if (askSettings) ShowFirstRunDialog(&window);
     }
     // Add-ins are compiled in: nothing to load from a directory.
     window.SetStatusText("Loading AddIns");
@@ -135,7 +138,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
 
     LetPaint();
     try {
-        FirstPaint(window, controller);
+        FirstPaint(window, controller, !screenshot);
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
     }
