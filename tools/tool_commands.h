@@ -58,6 +58,7 @@ void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
+void AddMemoCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -66,6 +66,7 @@
 #include "framework/components/resource_package_directories.h"
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
+#include "editors/qt/qt_syntax_memo.h"
 #include "project/outputs/outputs.h"
 
 using namespace vessaro;
@@ -371,6 +372,22 @@ bool BuildTaskViewerPicture(const QString& file) {
     return saved;
 }
 
+// The editors' memo over a Pascal unit of the sample library (CR LF line
+// ends, uncoloured so far), a class declaration selected.
+bool SyntaxMemoPicture(const QString& file) {
+    TQtSyntaxMemo widget;
+    TqsSyntaxMemo& memo = widget.Memo();
+    memo.LoadFromFile(VESSARO_SCREENS_SAMPLE_LIB "/Source/SmplShapes.pas");
+    const std::string text = memo.GetText();
+    const size_t start = text.find("  TSmplEllipse = class");
+    const size_t end = text.find("end;", start);
+    if (start == std::string::npos || end == std::string::npos) return false;
+    memo.SetHideSelection(false);  // shown without the focus too
+    memo.SetSelection(static_cast<int>(start), static_cast<int>(end + 4 - start));
+    widget.resize(640, 480);
+    return Save(widget, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -396,6 +413,7 @@ const std::vector<Screen>& Screens() {
         {"progress_window_ended", ProgressWindowEnded},
         {"missing_files_dialog", MissingFilesPicture},
         {"build_task_viewer", BuildTaskViewerPicture},
+        {"syntax_memo", SyntaxMemoPicture},
     };
     return screens;
 }

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddProjectConversionCommands(table);
     vessaro::tool::AddTopicsRTFCommands(table);
     vessaro::tool::AddSchemaDocSyncCommands(table);
+    vessaro::tool::AddMemoCommands(table);
     vessaro::tool::AddBrowseCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,6 +2,7 @@
 
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/framework_registration.h"
+#include "editors/editors_registration.h"
 #include "framework/components/component_factory.h"
 #include "mainwindow/mainwindow_registration.h"
 #include "objectmodel/apigen/model_mini_tools.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     RegisterOutputComponents(factory);
     RegisterDatabaseDrivers(factory);
     RegisterMainWindowComponents(factory);
+    RegisterEditorsComponents(factory);
     // The node classes that resources declare (output engines among them)
     // need the info-node system before the first package loads.
     InstallInfoNodeSystem();

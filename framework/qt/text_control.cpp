@@ -59,13 +59,19 @@ void TTextControl::PutBytes(const std::string& bytes) {
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.data());
 }
 
-void TTextControl::LoadFromFile(const std::string& fileName) {
-    const std::string bytes = ReadFileBytes(fileName);
+void TTextControl::LoadFromFile(const std::string& fileName) { LoadBytes(ReadFileBytes(fileName)); }
+
+void TTextControl::LoadBytes(const std::string& bytes) {
     PutBytes(bytes);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0L);
     modifiedAnyway_ = false;
+}
+
+void TTextControl::ReplaceBytes(int start, int length, const std::string& bytes) {
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(start + length));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.data());
 }
 
 void TTextControl::SaveToFile(const std::string& fileName) { WriteFileAtomically(fileName, GetText()); }

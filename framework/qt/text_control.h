@@ -21,6 +21,11 @@ public:
     // The file's bytes as the text, unmodified; raises EFileError naming
     // the file when it cannot be read.
     void LoadFromFile(const std::string& fileName) override;
+    // Fresh bytes as the text, as loading a file gives them: no undo
+    // history, unmodified, the caret at the start.
+    void LoadBytes(const std::string& bytes);
+    // Replaces a byte range as one edit of the undo history.
+    void ReplaceBytes(int start, int length, const std::string& bytes);
     // Writes the text's bytes as the file's new contents.
     void SaveToFile(const std::string& fileName);
     std::string GetText() override;

@@ -1,0 +1,201 @@
+// The memo's text, lines, undo groups, update mode, look and commands.
+
+#include "editors/memo/syntax_memo.h"
+
+#include <algorithm>
+
+#include "editors/memo/headless_text_store.h"
+#include "editors/memo/text_lines.h"
+#include "foundation/files/file_io.h"
+
+namespace vessaro {
+
+namespace {
+
+// The memo's key table: the keys that become commands instead of text.
+struct KeyCommand {
+    const char* key;
+    int command;
+};
+constexpr KeyCommand kKeyTable[] = {
+    {"Ctrl+F", kMemoCommandFind},
+    {"Ctrl+R", kMemoCommandReplace},
+    {"Ctrl+H", kMemoCommandReplace},
+    {"F3", kMemoCommandFindNext},
+};
+
+}  // namespace
+
+TqsSyntaxMemo::TqsSyntaxMemo() : ownStore_(std::make_unique<HeadlessTextStore>()), store_(ownStore_.get()) {
+    store_->SetChangeListener([this] { TextChanged(); });
+    store_->ShowLook(look_);
+}
+
+TqsSyntaxMemo::TqsSyntaxMemo(MemoTextStore& store) : store_(&store) {
+    store_->SetChangeListener([this] { TextChanged(); });
+    store_->ShowLook(look_);
+}
+
+TqsSyntaxMemo::~TqsSyntaxMemo() { store_->SetChangeListener(nullptr); }
+
+void TqsSyntaxMemo::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadFileBytes(fileName)); }
+
+void TqsSyntaxMemo::LoadFromBytes(const std::string& bytes) {
+    store_->Load(bytes);
+    modifiedAnyway_ = false;
+}
+
+void TqsSyntaxMemo::SaveToFile(const std::string& fileName) {
+    WriteFileAtomically(fileName, store_->Text());
+    SetModified(false);
+}
+
+void TqsSyntaxMemo::SetText(const std::string& text) {
+    store_->Replace(0, store_->Length(), text);
+    modifiedAnyway_ = true;
+}
+
+bool TqsSyntaxMemo::GetModified() { return modifiedAnyway_ || store_->Modified(); }
+
+void TqsSyntaxMemo::SetModified(bool modified) {
+    modifiedAnyway_ = modified;
+    if (!modified) store_->SetSavePoint();
+}
+
+int TqsSyntaxMemo::PositionOfLineAndColumn(int line, int column) {
+    if (line < 1) line = 1;
+    if (line > LineCount()) return TextLength();
+    return LineStart(line - 1) + column - 1;
+}
+
+std::string TqsSyntaxMemo::SelText() const {
+    return store_->Text().substr(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()));
+}
+
+void TqsSyntaxMemo::SetSelText(const std::string& text) { ReplaceRange(SelStart(), SelLength(), text); }
+
+void TqsSyntaxMemo::ReplaceRange(int start, int length, const std::string& text) {
+    store_->Replace(start, length, text);
+    store_->SetSelection(start + static_cast<int>(text.size()), 0);
+}
+
+const std::vector<int>& TqsSyntaxMemo::Starts() const {
+    if (!linesValid_) {
+        lineStarts_ = LineStarts(store_->Text());
+        linesValid_ = true;
+    }
+    return lineStarts_;
+}
+
+int TqsSyntaxMemo::LineCount() const { return static_cast<int>(Starts().size()); }
+
+int TqsSyntaxMemo::LineStart(int line) const {
+    const std::vector<int>& starts = Starts();
+    if (line < 0) return 0;
+    return line < static_cast<int>(starts.size()) ? starts[static_cast<size_t>(line)] : TextLength();
+}
+
+std::string TqsSyntaxMemo::LineText(int line) const {
+    if (line < 0 || line >= LineCount()) return {};
+    const std::string text = store_->Text();
+    const int start = LineStart(line);
+    int end = static_cast<int>(text.size());
+    if (line + 1 < LineCount()) {
+        end = LineStart(line + 1);
+        end -= LineEndLengthAt(text, end - 2) == 2 ? 2 : 1;
+    }
+    return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+
+int TqsSyntaxMemo::LineOfPosition(int position) const {
+    const std::vector<int>& starts = Starts();
+    const auto after = std::upper_bound(starts.begin(), starts.end(), position);
+    return std::max(0, static_cast<int>(after - starts.begin()) - 1);
+}
+
+std::string TqsSyntaxMemo::LineBreak() const { return std::string(TextLineBreak(store_->Text())); }
+
+void TqsSyntaxMemo::BeginUndoGroup(int code) {
+    undoCodes_.push_back(code);
+    store_->BeginUndoGroup();
+}
+
+void TqsSyntaxMemo::EndUndoGroup() {
+    if (undoCodes_.empty()) return;
+    undoCodes_.pop_back();
+    store_->EndUndoGroup();
+}
+
+void TqsSyntaxMemo::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    if (changedWhileUpdating_) {
+        changedWhileUpdating_ = false;
+        if (onChange_) onChange_();
+    }
+}
+
+void TqsSyntaxMemo::TextChanged() {
+    linesValid_ = false;
+    tokensValid_ = false;
+    if (updateDepth_ > 0)
+        changedWhileUpdating_ = true;
+    else if (onChange_)
+        onChange_();
+}
+
+void TqsSyntaxMemo::SetHideSelection(bool hide) {
+    look_.hideSelection = hide;
+    store_->ShowLook(look_);
+}
+
+void TqsSyntaxMemo::SetWordWrap(bool wrap) {
+    look_.wordWrap = wrap;
+    store_->ShowLook(look_);
+}
+
+void TqsSyntaxMemo::SetFont(const MemoFont& font) {
+    look_.hasFont = true;
+    look_.font = font;
+    store_->ShowLook(look_);
+}
+
+void TqsSyntaxMemo::RemoveFont() {
+    look_.hasFont = false;
+    store_->ShowLook(look_);
+}
+
+void TqsSyntaxMemo::SetParser(IntfPtr<IqsSyntaxMemoParser> parser) {
+    parser_ = std::move(parser);
+    tokensValid_ = false;
+}
+
+int TqsSyntaxMemo::TokenCodeAt(int position) {
+    if (!parser_) return 0;
+    if (!tokensValid_) {
+        tokenCodes_ = parser_->TokenCodes(store_->Text());
+        tokensValid_ = true;
+    }
+    if (position < 0 || position >= static_cast<int>(tokenCodes_.size())) return 0;
+    return tokenCodes_[static_cast<size_t>(position)];
+}
+
+int TqsSyntaxMemo::CommandOfKey(const std::string& key) {
+    for (const KeyCommand& entry : kKeyTable)
+        if (key == entry.key) return entry.command;
+    return 0;
+}
+
+void TqsSyntaxMemo::HandleCommand(int command) {
+    if (!controller_) return;
+    const IntfPtr<IqsSyntaxMemoController> controller = controller_;  // kept while it works
+    controller->HandleCommand(*this, command);
+}
+
+bool TqsSyntaxMemo::KeyPressed(const std::string& key) {
+    const int command = CommandOfKey(key);
+    if (command == 0) return false;
+    HandleCommand(command);
+    return true;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,34 @@
+// The Qt memo's keys and focus.
+
+#include "editors/qt/qt_syntax_memo.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include "foundation/qt/guard.h"
+
+namespace vessaro {
+
+TQtSyntaxMemo::TQtSyntaxMemo(QWidget* parent) : TTextControl(parent), store_(*this), memo_(store_) {}
+
+void TQtSyntaxMemo::keyPressEvent(QKeyEvent* event) {
+    const std::string key = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText).toStdString();
+    if (TqsSyntaxMemo::CommandOfKey(key) != 0) {
+        event->accept();
+        Guarded([&] { memo_.KeyPressed(key); });
+        return;
+    }
+    TTextControl::keyPressEvent(event);
+}
+
+void TQtSyntaxMemo::focusInEvent(QFocusEvent* event) {
+    store_.FocusChanged(true);
+    TTextControl::focusInEvent(event);
+}
+
+void TQtSyntaxMemo::focusOutEvent(QFocusEvent* event) {
+    store_.FocusChanged(false);
+    TTextControl::focusOutEvent(event);
+}
+
+}  // namespace vessaro
