@@ -13,17 +13,13 @@
 
 namespace vessaro {
 
-namespace {
-
-std::string ShortDate(std::time_t moment) {
+std::string ShortDateText(std::time_t moment) {
     std::tm local{};
     localtime_r(&moment, &local);
     char text[64];
     size_t length = std::strftime(text, sizeof text, "%x", &local);
     return std::string(text, length);
 }
-
-}  // namespace
 
 TqsSyntaxMemoScriptProvider::TqsSyntaxMemoScriptProvider(ScriptProviderHooks hooks) : hooks_(std::move(hooks)) {
     if (!hooks_.installedParser) hooks_.installedParser = [](const std::string&) { return IntfPtr<TqsScriptParser>(); };
@@ -74,7 +70,7 @@ std::string TqsSyntaxMemoScriptProvider::BuildScript(const TSGML_DTD& schema) {
         sections_ = LoadScriptSections(file);
     }
     TLogTask task("Building script for: " + schema.Name);
-    std::string text = GenerateSchemaScript(schema, sections_, ShortDate(hooks_.clock()));
+    std::string text = GenerateSchemaScript(schema, sections_, ShortDateText(hooks_.clock()));
     if (!text.empty()) task.Succeeded();
     return text;
 }

@@ -57,6 +57,9 @@ private:
     ScriptSections sections_;
 };
 
+// The date of the moment in the user's short format ("%x").
+std::string ShortDateText(std::time_t moment);
+
 // The program's provider, made on first use with the default hooks.
 TqsSyntaxMemoScriptProvider& ScriptProvider();
 
