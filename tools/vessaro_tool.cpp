@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddTopicsRTFCommands(table);
     vessaro::tool::AddSchemaDocSyncCommands(table);
     vessaro::tool::AddMemoCommands(table);
+    vessaro::tool::AddScriptCommands(table);
     vessaro::tool::AddBrowseCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,6 +3,7 @@
 
 #include "editors/schemas/script_provider.h"
 
+#include "editors/schemas/script_addins.h"
 #include "editors/schemas/script_compiler.h"
 #include "editors/schemas/script_sections.h"
 #include "foundation/documents/schema.h"
@@ -22,7 +23,7 @@ std::string ShortDateText(std::time_t moment) {
 }
 
 TqsSyntaxMemoScriptProvider::TqsSyntaxMemoScriptProvider(ScriptProviderHooks hooks) : hooks_(std::move(hooks)) {
-    if (!hooks_.installedParser) hooks_.installedParser = [](const std::string&) { return IntfPtr<TqsScriptParser>(); };
+    if (!hooks_.installedParser) hooks_.installedParser = [](const std::string& name) { return InstalledScriptParser(name); };
     if (!hooks_.findSchema) hooks_.findSchema = [](const std::string& name) { return FindDTDByName(name); };
     if (!hooks_.programDirectory) hooks_.programDirectory = [] { return ProgramDirectory(); };
     if (!hooks_.clock) hooks_.clock = [] { return std::time(nullptr); };

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "editors/schemas/script_generator.h"
 #include "editors/schemas/script_parser.h"
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/guid.h"
