@@ -22,11 +22,20 @@ public:
     const ColourScript& Script() const { return script_; }
     // The looks the options dialog changes; they last for the run.
     ColourScript& Script() { return script_; }
+    // The font the options dialog chose; empty and 0: the memo's own.
+    const std::string& FontFamily() const { return fontFamily_; }
+    int FontSize() const { return fontSize_; }
+    void SetFont(const std::string& family, int size) {
+        fontFamily_ = family;
+        fontSize_ = size;
+    }
 
 private:
     std::string name_;
     ColourScript script_;
     std::unique_ptr<ScriptColouring> colouring_;
+    std::string fontFamily_;
+    int fontSize_ = 0;
 };
 
 // Compiles the script text; raises EScriptError.
