@@ -14,7 +14,6 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-#include "editors/schemas/script_addins.h"
 
 namespace vessaro {
 
@@ -93,7 +92,5 @@ bool ShowParserOptions(TqsScriptParser& parser) {
     TParserOptionsDialog dialog(parser);
     return dialog.exec() == QDialog::Accepted;
 }
-
-void InstallEditorsWindows() { SetParserOptionsDialog(ShowParserOptions); }
 
 }  // namespace vessaro

@@ -46,7 +46,5 @@ private:
 // Shows the dialog modally for the parser; installed as the editors'
 // options dialog by InstallEditorsWindows.
 bool ShowParserOptions(TqsScriptParser& parser);
-// The editors' windows for the core: the colouring options dialog.
-void InstallEditorsWindows();
 
 }  // namespace vessaro
