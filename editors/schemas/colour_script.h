@@ -6,17 +6,18 @@
 
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 
 // A compile error with its 1-based line and column in the script.
-class EScriptError : public std::runtime_error {
+class EScriptError : public Exception {
 public:
     EScriptError(int line, int column, const std::string& text)
-        : std::runtime_error(std::to_string(line) + ":" + std::to_string(column) + " " + text),
+        : Exception(std::to_string(line) + ":" + std::to_string(column) + " " + text),
           line_(line), column_(column), text_(text) {}
     int Line() const { return line_; }
     int Column() const { return column_; }

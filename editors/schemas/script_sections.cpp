@@ -3,8 +3,8 @@
 #include "editors/schemas/script_sections.h"
 
 #include <memory>
-#include <stdexcept>
 
+#include "foundation/base/errors.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/document_tree.h"
 #include "foundation/documents/schema.h"
@@ -51,7 +51,7 @@ ScriptSections LoadScriptSections(const std::string& fileName) {
         }
         std::string text = found->GetTextContent();
         if (text.empty())
-            throw std::runtime_error("[Building syntax coloring script] Missing section in section file: " + fileName);
+            throw Exception("[Building syntax coloring script] Missing section in section file: " + fileName);
         sections.texts[static_cast<size_t>(i)] = text;
     }
     task.Succeeded();
