@@ -58,11 +58,6 @@ IntfPtr<TqsScriptParser> TqsSyntaxMemoScriptProvider::BuildParserFromSchema(cons
     }
 }
 
-std::string TqsSyntaxMemoScriptProvider::GenerateScript(const std::string& name) {
-    TSGML_DTD* schema = hooks_.findSchema(name);
-    return schema ? BuildScript(*schema) : std::string();
-}
-
 std::string TqsSyntaxMemoScriptProvider::BuildScript(const TSGML_DTD& schema) {
     const std::string file = hooks_.programDirectory() + "Sections.txt";
     if (!sectionsLoaded_ || !SameText(file, sectionsFile_)) {

@@ -42,8 +42,6 @@ public:
     // script that does not compile logs a user warning naming it with the
     // compiler's line, column and text.
     IntfPtr<TqsScriptParser> GetParser(const std::string& name);
-    // The generated script's text, empty without a schema of that name.
-    std::string GenerateScript(const std::string& name);
     bool WasTried(const std::string& name) const { return tried_.count(UpperCase(name)) > 0; }
 
 private:
