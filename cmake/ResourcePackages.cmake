@@ -3,7 +3,8 @@
 # the calling folder, beside the target's binary:
 # each directory resources/<folder>/<name>.q4x is zipped into
 # <binary dir>/<folder>/<name>.q4x, and every other file under resources/<folder>
-# (in subdirectories too) is copied there as it is.
+# (in subdirectories too) is copied there as it is. A plain file directly in
+# resources/ (other than README.md) is copied beside the binary itself.
 function(vessaro_lay_resource_packages target)
   set(source_root ${PROJECT_SOURCE_DIR}/resources)
   set(outputs)
@@ -49,6 +50,17 @@ function(vessaro_lay_resource_packages target)
       endif()
       list(APPEND outputs ${output})
     endforeach()
+  endforeach()
+  file(GLOB top_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${source_root}/*)
+  foreach(top_file ${top_files})
+    get_filename_component(top_name ${top_file} NAME)
+    if(top_name STREQUAL "README.md")
+      continue()
+    endif()
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${top_name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${top_file} ${CMAKE_CURRENT_BINARY_DIR}/${top_name}
+      DEPENDS ${top_file})
+    list(APPEND outputs ${CMAKE_CURRENT_BINARY_DIR}/${top_name})
   endforeach()
   add_custom_target(${target}-resource-packages ALL DEPENDS ${outputs})
   add_dependencies(${target} ${target}-resource-packages)

@@ -31,6 +31,7 @@ int UnitDoc(const std::uint8_t* data, std::size_t size);
 int KeywordFile(const std::uint8_t* data, std::size_t size);
 int OCLLexer(const std::uint8_t* data, std::size_t size);
 int OCLParser(const std::uint8_t* data, std::size_t size);
+int ColouringScript(const std::uint8_t* data, std::size_t size);
 int PngReader(const std::uint8_t* data, std::size_t size);
 int JpegReader(const std::uint8_t* data, std::size_t size);
 int GifReader(const std::uint8_t* data, std::size_t size);
@@ -74,6 +75,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"keyword_file", KeywordFile},
     {"ocl_lexer", OCLLexer},
     {"ocl_parser", OCLParser},
+    {"colour_script", ColouringScript},
     {"png_reader", PngReader},
     {"jpeg_reader", JpegReader},
     {"gif_reader", GifReader},

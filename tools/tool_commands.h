@@ -59,6 +59,7 @@ void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
 void AddMemoCommands(CommandTable& table);
+void AddScriptCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
 void AddExplorerCommands(CommandTable& table);
 

@@ -67,6 +67,13 @@
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
 #include "editors/qt/qt_syntax_memo.h"
+#include "editors/qt/install_windows.h"
+#include "editors/qt/parser_options_dialog.h"
+#include <QtWidgets/QListWidget>
+#include "editors/schemas/language_scripts.h"
+#include "editors/schemas/script_provider.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
 #include "project/outputs/outputs.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/auto_registration.h"
@@ -596,6 +603,50 @@ bool ReopenMenuPicture(const QString& file) {
     return Save(menu, file);
 }
 
+// The memo over a unit of the sample library, coloured by the Pascal script.
+bool ScriptPascalPicture(const QString& file) {
+    TQtSyntaxMemo widget;
+    widget.Memo().LoadFromFile(VESSARO_SOURCE_DIR "/samples/SampleLib/Source/SmplShapes.pas");
+    widget.SetColouring(LanguageScriptParser("Pascal"));
+    widget.resize(640, 480);
+    return Save(widget, file);
+}
+
+// A topic file coloured by the script generated from the help-source schema.
+bool ScriptTopicPicture(const QString& file) {
+    RegisterMarkupParser();
+    ScriptProviderHooks hooks;
+    hooks.findSchema = [](const std::string& name) -> TSGML_DTD* {
+        return name == "QSHelpSource" ? &TheHelpSourceDTD() : nullptr;
+    };
+    TqsSyntaxMemoScriptProvider provider(hooks);
+    IntfPtr<TqsScriptParser> parser = provider.GetParser("QSHelpSource");
+    if (!parser) return false;
+    TQtSyntaxMemo widget;
+    widget.Memo().LoadFromBytes(
+        "<!-- A topic of the sample library -->\r\n"
+        "<Topic ID=\"SmplShapes.TSmplEllipse\">\r\n"
+        "  <Title>TSmplEllipse</Title>\r\n"
+        "  <Summary>An ellipse inside its bounds &amp; its <b>pen</b>.</Summary>\r\n"
+        "  <Description>\r\n"
+        "    <P>Draws with <Link Target=\"TSmplShape.Pen\">Pen</Link>; see <Unknown Kind=\"x\"/>.</P>\r\n"
+        "  </Description>\r\n"
+        "</Topic>\r\n");
+    widget.SetColouring(parser);
+    widget.resize(640, 240);
+    return Save(widget, file);
+}
+
+// The colouring options dialog over the Pascal script, its comment class chosen.
+bool ParserOptionsPicture(const QString& file) {
+    IntfPtr<TqsScriptParser> parser = LanguageScriptParser("Pascal");
+    TParserOptionsDialog dialog(*parser);
+    QList<QListWidgetItem*> found = dialog.Classes()->findItems("Comment", Qt::MatchExactly);
+    if (!found.isEmpty()) dialog.Classes()->setCurrentItem(found.first());
+    dialog.resize(420, 300);
+    return Save(dialog, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -629,6 +680,9 @@ const std::vector<Screen>& Screens() {
         {"first_run_dialog", FirstRunDialogPicture},
         {"about_box", AboutBoxPicture},
         {"reopen_menu", ReopenMenuPicture},
+        {"script_pascal", ScriptPascalPicture},
+        {"script_topic", ScriptTopicPicture},
+        {"parser_options", ParserOptionsPicture},
     };
     return screens;
 }
@@ -676,6 +730,7 @@ int main(int argc, char** argv) {
     InstallObjectModelWindows();
     InstallSourceAnalysisWindows();
     InstallProjectWindows();
+    InstallEditorsWindows();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "cannot make the directory %s\n", argv[1]);

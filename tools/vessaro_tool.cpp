@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddTopicsRTFCommands(table);
     vessaro::tool::AddSchemaDocSyncCommands(table);
     vessaro::tool::AddMemoCommands(table);
+    vessaro::tool::AddScriptCommands(table);
     vessaro::tool::AddBrowseCommands(table);
     vessaro::tool::AddExplorerCommands(table);
 

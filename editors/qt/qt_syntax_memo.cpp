@@ -2,6 +2,9 @@
 
 #include "editors/qt/qt_syntax_memo.h"
 
+#include "editors/qt/script_lexer.h"
+#include "editors/schemas/script_addins.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -10,6 +13,26 @@
 namespace vessaro {
 
 TQtSyntaxMemo::TQtSyntaxMemo(QWidget* parent) : TTextControl(parent), store_(*this), memo_(store_) {}
+
+TQtSyntaxMemo::~TQtSyntaxMemo() { setLexer(nullptr); }
+
+void TQtSyntaxMemo::SetColouring(IntfPtr<TqsScriptParser> parser) {
+    setLexer(nullptr);
+    lexer_.reset();
+    parser_ = parser;
+    memo_.SetParser(IntfPtr<IqsSyntaxMemoParser>(parser));
+    if (!parser) return;
+    lexer_ = std::make_unique<TScriptLexer>(memo_, parser);
+    setLexer(lexer_.get());
+    recolor();
+}
+
+bool TQtSyntaxMemo::EditParserOptions() {
+    if (!parser_ || !ShowParserOptionsDialog(*parser_)) return false;
+    lexer_->ApplyLooks();
+    recolor();
+    return true;
+}
 
 void TQtSyntaxMemo::keyPressEvent(QKeyEvent* event) {
     const std::string key = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText).toStdString();

@@ -5,7 +5,10 @@
 // undo groups, update mode, its look and the key table, whose keys go to
 // the memo's controller instead of into the text.
 
+#include <memory>
+
 #include "editors/memo/syntax_memo.h"
+#include "editors/schemas/script_parser.h"
 #include "editors/qt/scintilla_text_store.h"
 #include "framework/qt/text_control.h"
 
@@ -14,8 +17,17 @@ namespace vessaro {
 class TQtSyntaxMemo : public TTextControl {
 public:
     explicit TQtSyntaxMemo(QWidget* parent = nullptr);
+    ~TQtSyntaxMemo() override;
 
     TqsSyntaxMemo& Memo() { return memo_; }
+
+    // Colours the memo with the script: the memo's parser slot and the
+    // display's lexer; nil takes the colouring away (plain text).
+    void SetColouring(IntfPtr<TqsScriptParser> parser);
+    class TScriptLexer* Lexer() { return lexer_.get(); }
+    // The parser's options dialog; on confirming, the memo repaints with
+    // the new looks. True when confirmed.
+    bool EditParserOptions();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,6 +37,8 @@ protected:
 private:
     ScintillaTextStore store_;
     TqsSyntaxMemo memo_;
+    IntfPtr<TqsScriptParser> parser_;
+    std::unique_ptr<class TScriptLexer> lexer_;
 };
 
 }  // namespace vessaro

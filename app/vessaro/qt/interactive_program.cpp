@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/vessaro/registration.h"
+#include "editors/qt/install_windows.h"
 #include "foundation/base/errors.h"
 #include "foundation/host/help_displayer.h"
 #include "foundation/host/ui_host.h"
@@ -108,6 +109,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     InstallOutputWindows();
     InstallObjectModelWindows();
     InstallSourceAnalysisWindows();
+    InstallEditorsWindows();
     RegisterAllComponents();
 
     // The data modules in the program's order, then the main window.

@@ -1,0 +1,10 @@
+#pragma once
+// Installs the editors' windows in the core: the colouring options dialog
+// (EditParserOptions of the script add-ins and the provider). Called at
+// start-up and by vessaro-screens after InstallFrameworkWindows.
+
+namespace vessaro {
+
+void InstallEditorsWindows();
+
+}  // namespace vessaro
