@@ -64,4 +64,13 @@ inline std::vector<std::string> UnitFiles(const std::vector<std::string>& roots,
     return files;
 }
 
+// The units of the folders named on a benchmark's command line, or without
+// any the Delphi-mode units of the Free Pascal sources.
+inline std::vector<std::string> UnitFilesOfCommandLine(int argc, char** argv) {
+    std::vector<std::string> roots(argv + 1, argv + argc);
+    const bool delphiModeOnly = roots.empty();
+    if (roots.empty()) roots.push_back(kFreePascalSources);
+    return UnitFiles(roots, delphiModeOnly);
+}
+
 }  // namespace vessaro::bench

@@ -126,10 +126,7 @@ void Bench(const std::string& fileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> roots(argv + 1, argv + argc);
-    const bool delphiModeOnly = roots.empty();
-    if (roots.empty()) roots.push_back(kFreePascalSources);
-    const std::vector<std::string> files = UnitFiles(roots, delphiModeOnly);
+    const std::vector<std::string> files = UnitFilesOfCommandLine(argc, argv);
     if (files.empty()) {
         std::fprintf(stderr, "bench-diagram: no units found\n");
         return 1;
