@@ -9,6 +9,15 @@
 
 namespace vessaro {
 
+// The font the program measures and draws the names in: "Arial" at 8
+// points. Tests and the tool measure with the fixed metrics instead.
+inline TCanvasFont DiagramFont() {
+    TCanvasFont font;
+    font.Name = "Arial";
+    font.Height = FontHeightForPoints(8);
+    return font;
+}
+
 // Writes the rectangle of every node below and including the root. Work
 // that depends on the depth takes no stack beyond the tree's own depth
 // limit; coordinates too large for the rectangle are clamped.
