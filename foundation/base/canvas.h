@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/base/geometry.h"
 
@@ -70,6 +71,16 @@ struct TCanvasFont {
 // an inch, negative as the font's Height takes it.
 constexpr int FontHeightForPoints(int points, int dpi = 96) { return -((points * dpi + 36) / 72); }
 
+// ---- The diagram kit's pictures ----
+// A picture of Width x Height colours, row by row.
+struct TCanvasBitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TCanvasColor> Pixels;
+    TCanvasColor At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    bool operator==(const TCanvasBitmap&) const = default;
+};
+
 // The size of a text in the current font, in the canvas's units.
 class ITextMetrics {
 public:
@@ -105,6 +116,19 @@ public:
     // The text with its top-left corner at `point`, in the font's colour;
     // unless the brush is clear its cell is first filled with the brush.
     virtual void TextOut(TPoint point, std::string_view text) = 0;
+
+    // ---- Shapes of the diagram kit ----
+    // A rectangle whose corners are quarters of an ellipse of the given size.
+    virtual void RoundRect(const TRect& rect, int ellipseWidth, int ellipseHeight) = 0;
+    // The ellipse inside the rectangle, outlined and filled.
+    virtual void Ellipse(const TRect& rect) = 0;
+    // The closed polygon through the points, outlined and filled.
+    virtual void Polygon(const std::vector<TPoint>& points) = 0;
+    // The text at `point`, clipped to `rect`; unless the brush is clear the
+    // rectangle is first filled with it.
+    virtual void TextRect(const TRect& rect, TPoint point, std::string_view text) = 0;
+    // The bitmap stretched over the rectangle.
+    virtual void StretchDraw(const TRect& rect, const TCanvasBitmap& bitmap) = 0;
 };
 
 }  // namespace vessaro

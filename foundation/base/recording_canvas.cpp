@@ -47,4 +47,26 @@ void TRecordingCanvas::TextOut(TPoint point, std::string_view text) {
     Record("TextOut " + PointText(point) + " \"" + std::string(text) + "\"");
 }
 
+// ---- Shapes of the diagram kit ----
+
+void TRecordingCanvas::RoundRect(const TRect& rect, int ellipseWidth, int ellipseHeight) {
+    Record("RoundRect " + RectText(rect) + " " + std::to_string(ellipseWidth) + "," + std::to_string(ellipseHeight));
+}
+
+void TRecordingCanvas::Ellipse(const TRect& rect) { Record("Ellipse " + RectText(rect)); }
+
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& points) {
+    std::string text = "Polygon";
+    for (const TPoint& point : points) text += " " + PointText(point);
+    Record(std::move(text));
+}
+
+void TRecordingCanvas::TextRect(const TRect& rect, TPoint point, std::string_view text) {
+    Record("TextRect " + RectText(rect) + " " + PointText(point) + " \"" + std::string(text) + "\"");
+}
+
+void TRecordingCanvas::StretchDraw(const TRect& rect, const TCanvasBitmap& bitmap) {
+    Record("StretchDraw " + RectText(rect) + " " + std::to_string(bitmap.Width) + "x" + std::to_string(bitmap.Height));
+}
+
 }  // namespace vessaro

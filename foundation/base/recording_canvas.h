@@ -52,6 +52,13 @@ public:
     void FillRect(const TRect& rect) override;
     void TextOut(TPoint point, std::string_view text) override;
 
+    // ---- Shapes of the diagram kit ----
+    void RoundRect(const TRect& rect, int ellipseWidth, int ellipseHeight) override;
+    void Ellipse(const TRect& rect) override;
+    void Polygon(const std::vector<TPoint>& points) override;
+    void TextRect(const TRect& rect, TPoint point, std::string_view text) override;
+    void StretchDraw(const TRect& rect, const TCanvasBitmap& bitmap) override;
+
 protected:
     void Record(std::string text);
     static std::string PointText(TPoint point);

@@ -2,7 +2,9 @@
 
 #include "foundation/qt/qt_canvas.h"
 
+#include <QImage>
 #include <QPaintDevice>
+#include <QPolygon>
 #include <QPaintEngine>
 #include <QString>
 
@@ -165,6 +167,48 @@ void TQtCanvas::TextOut(TPoint point, std::string_view text) {
     painter_.setPen(QtCanvasColor(font_.Color));
     painter_.drawText(point.X, point.Y + metrics_.ascent(), qtText);
     painter_.restore();
+}
+
+// ---- Shapes of the diagram kit ----
+
+void TQtCanvas::RoundRect(const TRect& rect, int ellipseWidth, int ellipseHeight) {
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+    BeginStroke();
+    painter_.drawRoundedRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left - 1, rect.Bottom - rect.Top - 1),
+                             ellipseWidth / 2.0, ellipseHeight / 2.0);
+    EndStroke();
+}
+
+void TQtCanvas::Ellipse(const TRect& rect) {
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+    BeginStroke();
+    painter_.drawEllipse(QRect(rect.Left, rect.Top, rect.Right - rect.Left - 1, rect.Bottom - rect.Top - 1));
+    EndStroke();
+}
+
+void TQtCanvas::Polygon(const std::vector<TPoint>& points) {
+    QPolygon polygon;
+    for (const TPoint& point : points) polygon << QPoint(point.X, point.Y);
+    BeginStroke();
+    painter_.drawPolygon(polygon);
+    EndStroke();
+}
+
+void TQtCanvas::TextRect(const TRect& rect, TPoint point, std::string_view text) {
+    painter_.save();
+    painter_.setClipRect(QtRect(rect), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (brush_.Style != TCanvasBrushStyle::Clear) painter_.fillRect(QtRect(rect), FillBrush());
+    painter_.setPen(QtCanvasColor(font_.Color));
+    painter_.drawText(point.X, point.Y + metrics_.ascent(), CanvasText(text));
+    painter_.restore();
+}
+
+void TQtCanvas::StretchDraw(const TRect& rect, const TCanvasBitmap& bitmap) {
+    if (bitmap.Width <= 0 || bitmap.Height <= 0) return;
+    QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.Height; ++y)
+        for (int x = 0; x < bitmap.Width; ++x) image.setPixel(x, y, QtCanvasColor(bitmap.At(x, y)).rgb());
+    painter_.drawImage(QtRect(rect), image);
 }
 
 }  // namespace vessaro

@@ -87,6 +87,34 @@ TEST_F(QtCanvasTest, TextIsWrittenBelowAndRightOfItsPoint) {
     EXPECT_GT(dark, 0);
 }
 
+TEST_F(QtCanvasTest, KitShapesFillTheirInsideAndStretchedBitmapsTheirRectangle) {
+    Paint([](TQtCanvas& canvas) {
+        canvas.SetBrush({CanvasRgb(0, 255, 0), TCanvasBrushStyle::Solid});
+        canvas.Ellipse({0, 0, 20, 20});
+        canvas.Polygon({{20, 0}, {39, 0}, {39, 19}});
+        canvas.RoundRect({0, 20, 20, 30}, 4, 4);
+        TCanvasBitmap bitmap{2, 1, {CanvasRgb(255, 0, 0), CanvasRgb(0, 0, 255)}};
+        canvas.StretchDraw({22, 22, 30, 26}, bitmap);
+    });
+    EXPECT_EQ(At(10, 10), 0x00FF00u);  // inside the ellipse
+    EXPECT_EQ(At(1, 1), 0xFFFFFFu);    // outside it, in the corner
+    EXPECT_EQ(At(36, 6), 0x00FF00u);   // inside the triangle
+    EXPECT_EQ(At(22, 15), 0xFFFFFFu);  // below its diagonal
+    EXPECT_EQ(At(10, 25), 0x00FF00u);
+    EXPECT_EQ(At(23, 23), 0xFF0000u);  // the bitmap's left half red
+    EXPECT_EQ(At(28, 24), 0x0000FFu);  // its right half blue
+}
+
+TEST_F(QtCanvasTest, ClippedTextStaysInItsRectangle) {
+    Paint([](TQtCanvas& canvas) {
+        canvas.SetBrush({CanvasRgb(255, 255, 0), TCanvasBrushStyle::Solid});
+        canvas.TextRect({2, 2, 12, 20}, {2, 2}, "WWWWWWWW");
+    });
+    EXPECT_EQ(At(11, 19), 0xFFFF00u);  // the brush fills the rectangle
+    for (int y = 0; y < 30; ++y)
+        for (int x = 12; x < 40; ++x) ASSERT_EQ(At(x, y), 0xFFFFFFu) << x << "," << y;
+}
+
 TEST(QtTextMetrics, ArialAtEightPointsGivesASaneSizeForAName) {
     // Arial or Liberation Sans at 11 pixels: about 5 to 6 pixels a letter.
     const TQtTextMetrics metrics;
