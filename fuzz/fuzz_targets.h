@@ -23,6 +23,7 @@ int PascalParser(const std::uint8_t* data, std::size_t size);
 int CompoundFile(const std::uint8_t* data, std::size_t size);
 int StoredForms(const std::uint8_t* data, std::size_t size);
 int RuntimeDatabase(const std::uint8_t* data, std::size_t size);
+int StyleLibrary(const std::uint8_t* data, std::size_t size);
 int ResourceZip(const std::uint8_t* data, std::size_t size);
 int ResourceFiles(const std::uint8_t* data, std::size_t size);
 int IniFile(const std::uint8_t* data, std::size_t size);
@@ -67,6 +68,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"compound_file", CompoundFile},
     {"stored_forms", StoredForms},
     {"runtime_database", RuntimeDatabase},
+    {"style_library", StyleLibrary},
     {"resource_zip", ResourceZip},
     {"resource_files", ResourceFiles},
     {"ini_file", IniFile},

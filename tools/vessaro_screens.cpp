@@ -28,6 +28,13 @@
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/qt/application.h"
+// The diagram kit's sheet.
+#include <QPainter>
+#include "browser/diagramkit/objects/adjacent.h"
+#include "browser/diagramkit/objects/handle.h"
+#include "browser/diagramkit/styles/vertex_style.h"
+#include "browser/diagramkit/values/colors.h"
+#include "foundation/qt/qt_canvas.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
 #include "framework/actions/simple_action.h"
@@ -647,6 +654,88 @@ bool ParserOptionsPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// ---- The diagram kit's sheet ----
+// Every style-item kind and a few handles and an adjacent text, painted
+// through the QPainter canvas at 100 % (top) and 200 % (below).
+TCanvasBitmap KitSheetBitmap() {
+    TCanvasBitmap bitmap;
+    bitmap.Width = 8;
+    bitmap.Height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            bitmap.Pixels.push_back((x / 2 + y / 2) % 2 ? CanvasRgb(0, 90, 170) : CanvasRgb(250, 200, 40));
+    return bitmap;
+}
+
+void PaintKitSheet(ICanvas& canvas, double factor, TPoint offset) {
+    const TDCPaintContext context{canvas, pmScreen, factor, duAutomatic, offset, CanvasRgb(0, 0, 200)};
+    const std::int32_t brushes[][2] = {{0xE0FFE0, 0}, {0xFFE0C0, 0}, {0xC0E0FF, 2}, {0, 1}, {0xFFC0FF, 6},
+                                       {0x80FFFF, 4}, {DCSystemColor(kDCInfoBackground), 0}};
+    int left = 10;
+    for (std::uint8_t shape : {dsRectangle, dsRoundRect, dsEllipse, dsLine, dsDiamond, dsPolygon}) {
+        TDCDrawItem item;
+        item.Shape = shape;
+        item.Pen = {shape == dsLine ? 0x0000C0 : 0x404040, shape == dsLine ? 2 : 1, shape == dsEllipse ? 2 : 0};
+        item.Brush = {brushes[shape][0], brushes[shape][1]};
+        item.Points = {{{50, anStart, true}, {0, anStart, false}},
+                       {{0, anEnd, false}, {0, anEnd, false}},
+                       {{0, anStart, false}, {0, anEnd, false}}};
+        item.Draw({left, 10, left + 60, 50}, context, nullptr);
+        left += 70;
+    }
+    TDCDataItem text;
+    text.Text = "Shapes;TSmplShape;Width";
+    text.LineMode = 1;
+    text.Separator = ";";
+    text.HAlign = haCenter;
+    text.Brush = {0xF0F0F0, 0};
+    text.Font.Bold = true;
+    text.Draw({10, 60, 110, 110}, context, nullptr);
+    TDCListDataItem list;
+    list.Caption = "Members";
+    list.CaptionAlign = 2;
+    list.CaptionBrush = {0xC08040, 0};
+    list.Entries = {"Create=0", "Destroy=0", "Paint=1", "Width=-1", "Height=-1", "Owner=-1"};
+    list.ImageWidth = 8;
+    list.ImageHeight = 8;
+    list.Images = {KitSheetBitmap(), KitSheetBitmap()};
+    list.ImageGap = 12;
+    list.ShowMore = true;
+    list.Draw({120, 60, 220, 150}, context, nullptr);
+    TDCBitmapItem bitmap;
+    bitmap.Bitmap = KitSheetBitmap();
+    bitmap.Right = {60, anStart, false};
+    bitmap.Bottom = {40, anStart, false};
+    bitmap.Draw({230, 60, 300, 110}, context, nullptr);
+    bitmap.KeepAspect = false;
+    bitmap.Draw({300, 60, 370, 110}, context, nullptr);
+    for (TPoint at : {TPoint{390, 70}, TPoint{420, 100}, TPoint{450, 70}}) {
+        TDCHandle handle(at, nullptr, hrBend);
+        handle.Paint(context);
+    }
+    TDCAdjacent adjacent(nullptr, {420, 135});
+    adjacent.Text = "uses";
+    adjacent.Selected = true;
+    adjacent.MoveBy({}, {0, -12});  // the text above its anchor
+    adjacent.Paint(context);
+}
+
+bool DiagramKitSheetPicture(const QString& file) {
+    QImage image(940, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        PaintKitSheet(canvas, 1.0, {0, 0});
+        PaintKitSheet(canvas, 2.0, {0, -85});
+        canvas.SetPen({CanvasRgb(160, 160, 160), 1, TCanvasPenStyle::Dash, TCanvasPenMode::Copy});
+        canvas.MoveTo({0, 170});
+        canvas.LineTo({940, 170});
+    }
+    return image.save(file, "PNG");
+}
+// ---- end of the diagram kit's sheet ----
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -683,6 +772,7 @@ const std::vector<Screen>& Screens() {
         {"script_pascal", ScriptPascalPicture},
         {"script_topic", ScriptTopicPicture},
         {"parser_options", ParserOptionsPicture},
+        {"diagram_kit", DiagramKitSheetPicture},
     };
     return screens;
 }
