@@ -4,6 +4,7 @@
 #include "browser/diagram_building.h"
 
 #include "browser/diagrams/tree_layout.h"
+#include "foundation/base/fixed_text_metrics.h"
 #include "foundation/base/strings.h"
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -33,11 +34,11 @@ void FillForest(TL1TreeStructureBuilder& forest, int count, Entry entryAt, const
 TL1Q4RBrowser_DiagramBuilding::TL1Q4RBrowser_DiagramBuilding()
     : classForest_(std::make_unique<TL1TreeDiagramStructureBuilder>()),
       interfaceForest_(std::make_unique<TL1TreeDiagramStructureBuilder>()),
-      metrics_(std::make_unique<TFixedDiagramTextMetrics>()) {}
+      metrics_(std::make_unique<TFixedTextMetrics>()) {}
 
 TL1Q4RBrowser_DiagramBuilding::~TL1Q4RBrowser_DiagramBuilding() = default;
 
-void TL1Q4RBrowser_DiagramBuilding::SetTextMetrics(std::unique_ptr<IDiagramTextMetrics> metrics) {
+void TL1Q4RBrowser_DiagramBuilding::SetTextMetrics(std::unique_ptr<ITextMetrics> metrics) {
     if (metrics) metrics_ = std::move(metrics);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/diagrams/text_metrics.h"
+#include "foundation/base/canvas.h"
 #include "browser/diagrams/tree_structure_builder.h"
 #include "browser/vessaro_browser.h"
 
@@ -21,7 +21,7 @@ public:
     // sorted order) only the first enters; the others are traced.
     void BuildHierarchies(const TL1OPascalSymbolTable& table) override;
     // Measures names for the layout; the fixed metrics until then.
-    void SetTextMetrics(std::unique_ptr<IDiagramTextMetrics> metrics);
+    void SetTextMetrics(std::unique_ptr<ITextMetrics> metrics);
 
     // A new diagram of the name, laid out in the direction asked (a name
     // without ancestor and descendant comes back unlaid, every rectangle
@@ -40,7 +40,7 @@ private:
 
     std::unique_ptr<TL1TreeDiagramStructureBuilder> classForest_;
     std::unique_ptr<TL1TreeDiagramStructureBuilder> interfaceForest_;
-    std::unique_ptr<IDiagramTextMetrics> metrics_;
+    std::unique_ptr<ITextMetrics> metrics_;
 };
 
 }  // namespace vessaro

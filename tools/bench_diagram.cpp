@@ -18,6 +18,7 @@
 #include "browser/diagrams/tree_layout.h"
 #include "browser/vessaro_browser.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/fixed_text_metrics.h"
 #include "foundation/base/string_list.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/components/silent_status_reporter.h"
@@ -113,7 +114,7 @@ void Bench(const std::string& fileName) {
         TqsTreeDiagram diagram;
         building.ClassForest().BuildSubTreeFor(*diagram.Root(), name);
         diagram.Horizontal = horizontal;
-        const TFixedDiagramTextMetrics metrics;
+        const TFixedTextMetrics metrics;
         const double layout = BestSeconds([&] { LayoutTreeDiagram(*diagram.Root(), horizontal, metrics); });
         const double whole = BestSeconds([&] { building.GetClassDiagram(name, horizontal); });
         const TRect bounds = diagram.GetBounds();

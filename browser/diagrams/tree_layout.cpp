@@ -52,7 +52,7 @@ std::int32_t Clamped(std::int64_t value) {
 
 class TTreeLayouter {
 public:
-    TTreeLayouter(bool horizontal, const IDiagramTextMetrics& metrics) : horizontal_(horizontal), metrics_(metrics) {
+    TTreeLayouter(bool horizontal, const ITextMetrics& metrics) : horizontal_(horizontal), metrics_(metrics) {
         siblingGap_ = horizontal ? 7 : 6;
     }
 
@@ -270,7 +270,7 @@ private:
     }
 
     const bool horizontal_;
-    const IDiagramTextMetrics& metrics_;
+    const ITextMetrics& metrics_;
     std::int64_t siblingGap_ = 6;
     std::vector<TDecoratedNode> nodes_;
     std::vector<TLevel> levels_;
@@ -281,7 +281,7 @@ private:
 
 }  // namespace
 
-void LayoutTreeDiagram(TqsTreeDiagramNode& root, bool horizontal, const IDiagramTextMetrics& metrics) {
+void LayoutTreeDiagram(TqsTreeDiagramNode& root, bool horizontal, const ITextMetrics& metrics) {
     TTreeLayouter(horizontal, metrics).Layout(root);
 }
 

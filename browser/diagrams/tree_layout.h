@@ -4,7 +4,7 @@
 // parents stand centred over their children, and subtrees are pushed
 // together as far as their gaps allow.
 
-#include "browser/diagrams/text_metrics.h"
+#include "foundation/base/canvas.h"
 #include "sourceanalysis/diagram/tree_diagram_node.h"
 
 namespace vessaro {
@@ -12,6 +12,6 @@ namespace vessaro {
 // Writes the rectangle of every node below and including the root. Work
 // that depends on the depth takes no stack beyond the tree's own depth
 // limit; coordinates too large for the rectangle are clamped.
-void LayoutTreeDiagram(TqsTreeDiagramNode& root, bool horizontal, const IDiagramTextMetrics& metrics);
+void LayoutTreeDiagram(TqsTreeDiagramNode& root, bool horizontal, const ITextMetrics& metrics);
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "browser/diagrams/rounding.h"
+#include "foundation/base/fixed_text_metrics.h"
 #include "sourceanalysis/diagram/tree_diagram.h"
 
 using namespace vessaro;
@@ -43,7 +44,7 @@ struct TwoLeavesCase {
 };
 
 TEST(TreeLayout, ARootWithTwoLeaves) {
-    const TFixedDiagramTextMetrics metrics;
+    const TFixedTextMetrics metrics;
     for (const TwoLeavesCase& c : {
              TwoLeavesCase{false, {33, 6, 81, 26}, {6, 66, 54, 86}, {60, 66, 108, 86}, {6, 6, 118, 96}},
              TwoLeavesCase{true, {7, 21, 55, 41}, {95, 7, 143, 27}, {95, 34, 143, 54}, {7, 7, 153, 64}},
@@ -62,7 +63,7 @@ TEST(TreeLayout, ARootWithTwoLeaves) {
 }
 
 TEST(TreeLayout, BoxesShareTheirHeightAndColumnsTheirWidth) {
-    const TFixedDiagramTextMetrics metrics;
+    const TFixedTextMetrics metrics;
     TqsTreeDiagramNode root("R");
     TqsTreeDiagramNode* wide = Add(root, std::string(2000, 'W'));
     TqsTreeDiagramNode* small = Add(root, "TSmallName");
@@ -85,7 +86,7 @@ TEST(TreeLayout, BoxesShareTheirHeightAndColumnsTheirWidth) {
 TEST(TreeLayout, SubtreesArePushedTogetherAndParentsCentred) {
     // R -> {A -> {A1, A2}, B -> {B1}}: B's subtree moves left until B1 keeps
     // the subtree gap of 15 from A2, and B stays above B1.
-    const TFixedDiagramTextMetrics metrics;
+    const TFixedTextMetrics metrics;
     TqsTreeDiagramNode root("R");
     TqsTreeDiagramNode* a = Add(root, "A");
     TqsTreeDiagramNode* b = Add(root, "B");
@@ -103,10 +104,10 @@ TEST(TreeLayout, SubtreesArePushedTogetherAndParentsCentred) {
 }
 
 // Every name wider than a box may be.
-class TWideTextMetrics : public IDiagramTextMetrics {
+class TWideTextMetrics : public ITextMetrics {
 public:
-    std::int64_t TextWidth(std::string_view) const override { return 1000000; }
-    std::int64_t TextHeight(std::string_view) const override { return 13; }
+    int TextWidth(std::string_view) const override { return 1000000; }
+    int TextHeight(std::string_view) const override { return 13; }
 };
 
 TEST(TreeLayout, AVeryWideRowIsClampedInsteadOfWrapping) {
@@ -136,7 +137,7 @@ TEST(TreeLayout, AVeryWideRowIsClampedInsteadOfWrapping) {
 }
 
 TEST(TreeLayout, ADeepChainIsLaidOutInOneColumn) {
-    const TFixedDiagramTextMetrics metrics;
+    const TFixedTextMetrics metrics;
     TqsTreeDiagramNode root("T0");
     TqsTreeDiagramNode* last = &root;
     for (int i = 1; i < kMaxStoredTreeDepth; ++i) last = Add(*last, "T" + std::to_string(i));
