@@ -32,6 +32,7 @@
 
 #include "browser/browser_settings.h"
 #include "browser/diagram_building.h"
+#include "browser/list_box_routines.h"
 #include "browser/qt/browser_pictures.h"
 #include "browser/qt/diagram_widget.h"
 #include "browser/qt/list_widget.h"
@@ -432,6 +433,16 @@ bool TBrowserMainWindow::ShowPage(const QString& caption) {
             return true;
         }
     return false;
+}
+
+bool TBrowserMainWindow::ShowClassWithoutTopic(const std::string& name) {
+    bool shown = false;
+    Run([&] {
+        if (!SelectListItemByText(model_.lstAllClasses, name)) return;
+        SelectListItemByText(model_.lstClasses, name);
+        shown = navigation_.SelectClassByName(name, false, true, false, false);
+    });
+    return shown;
 }
 
 TBrowserListWidget* TBrowserMainWindow::ListWidget(const std::string& name) const {

@@ -61,6 +61,9 @@ public:
     void DropFiles(const QStringList& files);
     // The page with the caption becomes the current one; false when none.
     bool ShowPage(const QString& caption);
+    // What a double click on the class in "Classes" shows, without the
+    // jump to its topic; false when the database has no such class.
+    bool ShowClassWithoutTopic(const std::string& name);
     // Saves placement and toolbar under the browser's keys.
     void SaveLayout();
 

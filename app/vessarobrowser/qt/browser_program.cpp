@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "browser/browser_settings.h"
-#include "browser/list_box_routines.h"
 #include "browser/qt/main_window.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/application.h"
@@ -28,13 +27,6 @@ bool HasAnyDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("Q
 
 void LetPaint() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-// Shows the class as a double click in "Classes" does, without the jump.
-bool ShowClassForPicture(TBrowserMainWindow& window, const std::string& name) {
-    if (!SelectListItemByText(window.Model().lstAllClasses, name)) return false;
-    SelectListItemByText(window.Model().lstClasses, name);
-    return window.Navigation().SelectClassByName(name, false, true, false, false);
 }
 
 }  // namespace
@@ -101,7 +93,7 @@ int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& ar
 
     if (screenshot.file.empty()) return QApplication::exec();
 
-    if (!screenshot.className.empty() && !ShowClassForPicture(window, screenshot.className))
+    if (!screenshot.className.empty() && !window.ShowClassWithoutTopic(screenshot.className))
         std::fprintf(stderr, "VessaroBrowser: no class %s in the database\n", screenshot.className.c_str());
     if (!screenshot.page.empty() && !window.ShowPage(QString::fromStdString(screenshot.page)))
         std::fprintf(stderr, "VessaroBrowser: no page %s\n", screenshot.page.c_str());
