@@ -62,13 +62,8 @@ void TBrowserListWidget::ApplyColumns() {
 
 void TBrowserListWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        // The item under the mouse is selected before its popup menu opens.
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (onRightClick) onRightClick(*this, event->position().toPoint().x(), event->position().toPoint().y());
-        if (index.isValid()) {
-            list_.SetItemIndex(index.row());
-            Refresh();
-        }
+        if (onRightClick) onRightClick(*this, index.isValid() ? index.row() : -1);
         event->accept();
         return;
     }

@@ -27,7 +27,8 @@ public:
     std::function<void(TBrowserListWidget&)> onClick;
     std::function<void(TBrowserListWidget&)> onDoubleClick;
     std::function<void(TBrowserListWidget&, int key)> onKey;
-    std::function<void(TBrowserListWidget&, int x, int y)> onRightClick;
+    // A right click: the row under the mouse, -1 when none.
+    std::function<void(TBrowserListWidget&, int row)> onRightClick;
     std::function<void(TBrowserListWidget&)> onResize;
 
 protected:

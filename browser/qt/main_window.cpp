@@ -141,6 +141,19 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     recentMenu_->SetOnChoose([this](const std::string& file) { Run([this, file] { Connect(file); }); });
     recentMenu_->SetMenu(findChild<QMenu*>(QStringLiteral("MRUFileList1")));
 
+    // The See-tag command waits for the automation client: its item shows,
+    // disabled.
+    for (TBrowserList* list : {&model_.lstUnits, &model_.lstClassesInUnit, &model_.lstRoutinesInUnit,
+                               &model_.lstPropertiesInClass, &model_.lstMethodsInClass, &model_.lstEventsInClass,
+                               &model_.lstAllClasses, &model_.lstAllRoutines, &model_.lstAllProperties,
+                               &model_.lstAllMethods, &model_.lstAllEvents}) {
+        TBrowserListWidget* widget = ListWidget(list->Name());
+        auto* seeTag = new QAction(QStringLiteral("Insert <See> tag in editor"), widget);
+        seeTag->setObjectName(QStringLiteral("mniInsertSeeTag"));
+        seeTag->setEnabled(false);
+        widget->addAction(seeTag);
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     WireModel();
     RestoreLayout();
     SetWinHelpTarget(&helpTarget_);
@@ -246,6 +259,17 @@ TBrowserListWidget* TBrowserMainWindow::MakeList(TBrowserList& list, const char*
     widget->onDoubleClick = [this](TBrowserListWidget& sender) { Run([&sender] { sender.List().DoubleClick(); }); };
     widget->onKey = [this](TBrowserListWidget& sender, int key) {
         Run([this, &sender, key] { model_.ListKeyDown(sender.List(), key); });
+    };
+    // A right click selects the item under the mouse before the popup menu
+    // opens, except in the lists the model leaves out.
+    widget->onRightClick = [this](TBrowserListWidget& sender, int row) {
+        Run([this, &sender, row] {
+            TBrowserList& list = sender.List();
+            if (row < 0 || &list == &model_.lstInterfacesInUnit || &list == &model_.lstClasses ||
+                &list == &model_.lstInterfaces)
+                return;
+            list.SetItemIndex(row);
+        });
     };
     widget->onResize = [this](TBrowserListWidget& sender) {
         Guarded([this, &sender] {

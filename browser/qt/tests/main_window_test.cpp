@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QAction>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -144,6 +147,18 @@ TEST_F(BrowserWindow, ADoubleClickOnAClassShowsItsUnitMembersAndDiagram) {
     EXPECT_EQ(picture.pixelColor(group->Left + 2, group->Top + 2), QColor(0, 0, 0x80));
     EXPECT_EQ(picture.pixelColor(group->Left - 5, group->CentreY()), QColor(0xFF, 0, 0));
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white));
+
+    // The zoom combo zooms the view: at "200 %" it is twice the drawing.
+    ASSERT_TRUE(window_->ShowPage(QStringLiteral("Inheritance diagrams")));
+    auto* zoom = window_->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->setFocus();
+    QTest::keyClick(zoom, Qt::Key_Down);
+    QTest::keyClick(zoom, Qt::Key_Down);
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("200 %"));
+    EXPECT_EQ(view.Zoom(), 200);
+    EXPECT_EQ(view.width(), 2 * view.Diagram()->Bounds().Right);
+    EXPECT_EQ(view.Picture().pixelColor(2 * group->Left + 4, 2 * group->Top + 4), QColor(0, 0, 0x80));
 }
 
 TEST_F(BrowserWindow, ADoubleClickOnAMemberOpensItsPageOnce) {
@@ -228,4 +243,42 @@ TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndLeavesTheWindowUsable) {
     EXPECT_EQ(window_->RecentFiles().Files().front(), notes);
     ASSERT_TRUE(window_->Connect(Database()));
     EXPECT_GT(List("lstUnits").count(), 0);
+}
+
+TEST_F(BrowserWindow, TheOpenButtonOpensTheDatabaseTheDialogGives) {
+    // A build writes ".q4r": the dialog's filter shows it in any case.
+    const QString filter = QString::fromUtf8(kBrowserOpenFilter).section(QLatin1Char('|'), 1);
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(filter));
+    for (const char* name : {"SampleLib.q4r", "SampleLib.Q4R", "SampleLib.Q4r"})
+        EXPECT_TRUE(pattern.match(QString::fromLatin1(name)).hasMatch()) << name;
+    EXPECT_FALSE(pattern.match(QStringLiteral("SampleLib.hlp")).hasMatch());
+
+    host_.ExpectDialog("Open", true, Database());
+    auto* open = window_->findChild<QAction*>(QStringLiteral("cmdConnect"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    EXPECT_EQ(window_->Model().Document().FileName(), Database());
+    EXPECT_EQ(window_->RecentFiles().Files().front(), Database());
+}
+
+TEST_F(BrowserWindow, ARightClickSelectsTheItemUnderTheMouseExceptOnTheDiagramPage) {
+    ASSERT_TRUE(window_->Connect(Database()));
+    const auto rightClick = [this](const std::string& list, const QString& text) {
+        TBrowserListWidget& widget = List(list);
+        QListWidgetItem* item = widget.findItems(text, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        QTest::mousePress(widget.viewport(), Qt::RightButton, {}, widget.visualItemRect(item).center());
+    };
+    ASSERT_TRUE(window_->ShowPage(QStringLiteral("Classes")));
+    rightClick("lstAllClasses", QStringLiteral("TSmplShape"));
+    EXPECT_EQ(GetSelectedListItemText(window_->Model().lstAllClasses), "TSmplShape");
+    EXPECT_EQ(List("lstAllClasses").currentItem()->text(), QStringLiteral("TSmplShape"));
+    ASSERT_TRUE(window_->ShowPage(QStringLiteral("Inheritance diagrams")));
+    rightClick("lstClasses", QStringLiteral("TSmplShape"));
+    EXPECT_EQ(window_->Model().lstClasses.ItemIndex(), -1);
+    // The See-tag item is there, disabled.
+    const QList<QAction*> actions = List("lstAllClasses").actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.front()->text(), QStringLiteral("Insert <See> tag in editor"));
+    EXPECT_FALSE(actions.front()->isEnabled());
 }
