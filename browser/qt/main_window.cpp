@@ -160,6 +160,9 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
 }
 
 TBrowserMainWindow::~TBrowserMainWindow() {
+    // The lists and the view go first: they refer to the model and the help
+    // displayer, which are gone before QMainWindow deletes its children.
+    delete takeCentralWidget();
     SetWinHelpTarget(nullptr);
     model_.StatusReporter = nullptr;
     recentMenu_.reset();
