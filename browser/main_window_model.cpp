@@ -79,6 +79,7 @@ void TBrowserMainWindowModel::Start() {
 
 bool TBrowserMainWindowModel::Connect(const std::string& fileName) {
     TL1OPascalSymbolTable* table = nullptr;
+    fileBeingOpened_ = fileName;
     {
         WaitCursorScope wait;
         OpeningStatus status(StatusReporter, fileName);

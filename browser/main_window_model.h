@@ -91,6 +91,8 @@ public:
     TBrowserList* FindList(const std::string& name);
 
     const Tqs_SimpleDocument& Document() const { return document_; }
+    // The file the running (or last) Connect opens.
+    const std::string& FileBeingOpened() const { return fileBeingOpened_; }
     const std::string& HelpFile() const { return helpFile_; }
     const std::string& LibraryName() const { return libraryName_; }
     bool ShowStatisticsEnabled() const { return showStatisticsEnabled_; }
@@ -130,6 +132,7 @@ private:
     TqsVessaroBrowser& browser_;
     TVessaroBrowserSettings& settings_;
     Tqs_SimpleDocument document_;
+    std::string fileBeingOpened_;
     std::string helpFile_;
     std::string libraryName_;
     bool showStatisticsEnabled_ = false;

@@ -4,15 +4,21 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "browser/browser_settings.h"
+#include "browser/help_displayer.h"
+#include "browser/help_pages.h"
 #include "browser/main_window_model.h"
 #include "browser/vessaro_browser.h"
+#include "foundation/files/file_names.h"
+#include "foundation/host/ui_host.h"
 #include "platform/registry_store.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
@@ -104,6 +110,84 @@ int PrintDiagram(const std::vector<std::string>& args, std::ostream& out) {
     return 0;
 }
 
+// Prints each WinHelp call and, for a jump, the page the browser would
+// open beside the database (or why there is none).
+class PrintingWinHelp final : public IqsWinHelpTarget {
+public:
+    PrintingWinHelp(std::ostream& out, std::string database) : out_(out), database_(std::move(database)) {}
+    bool WinHelp(std::uintptr_t, const std::string& helpFile, std::uint16_t command, std::uintptr_t data,
+                 const std::string& macro) override {
+        out_ << "WinHelp " << helpFile << ' ';
+        if (command != kHelpCommand) {
+            out_ << (command == kHelpForceFile ? std::string("HELP_FORCEFILE") : std::to_string(command)) << ' '
+                 << data << '\n';
+            return true;
+        }
+        out_ << "HELP_COMMAND " << macro << '\n';
+        const std::string id = TopicOfJumpMacro(macro);
+        page = FindHelpPage(database_, id);
+        out_ << (page.empty() ? "no page: " + NoHelpPageText(id, database_) : "page: " + page) << '\n';
+        return !page.empty();
+    }
+    std::string page;
+
+private:
+    std::ostream& out_;
+    std::string database_;
+};
+
+// Opens the file as the browser does and runs the jump a double click on
+// the symbol makes: KIND is unit, class, interface, type, var, const,
+// resourcestring, routine (OWNER: its unit), property, method or event
+// (OWNER: the class or interface).
+int PrintJump(const std::vector<std::string>& args, std::ostream& out) {
+    static const char* const kUsage =
+        "browse jump needs a file, a kind and a name: <file.Q4R> KIND NAME [OWNER]; KIND is unit, class, "
+        "interface, type, var, const, resourcestring, routine, property, method or event\n";
+    if (args.size() < 3 || args.size() > 4) {
+        out << kUsage;
+        return 1;
+    }
+    const std::string& file = args[0];
+    const std::string kind = args[1];
+    const std::string& name = args[2];
+    const std::string owner = args.size() > 3 ? args[3] : std::string();
+    TqsVessaroBrowser browser;
+    try {
+        browser.Connect(file);
+    } catch (const std::exception& e) {
+        out << kOpeningFailedText << e.what() << '\n';
+        return 1;
+    }
+    TL1HelpDisplayer help;
+    help.SetHelpFile(0, ChangeFileExt(file, ".HLP"));
+    help.SetSymbolTable(browser.GetSymbolTable());
+    PrintingWinHelp target(out, file);
+    SetWinHelpTarget(&target);
+    HeadlessHost().SetOutput(&out);
+    const bool ownerIsClass = browser.GetSymbolTable() && browser.GetSymbolTable()->FindClass(owner) != nullptr;
+    bool known = true;
+    if (kind == "unit") help.ShowUnit(name);
+    else if (kind == "class") help.ShowClass(name);
+    else if (kind == "interface") help.ShowInterface(name);
+    else if (kind == "type") help.ShowType(name);
+    else if (kind == "var") help.ShowVariable(name);
+    else if (kind == "const") help.ShowConstant(name);
+    else if (kind == "resourcestring") help.ShowResourceString(name);
+    else if (kind == "routine") help.ShowRoutine(owner, name);
+    else if (kind == "property") help.ShowProperty(ownerIsClass, owner, name);
+    else if (kind == "method") help.ShowMethod(ownerIsClass, owner, name);
+    else if (kind == "event") help.ShowEvent(ownerIsClass, owner, name);
+    else known = false;
+    SetWinHelpTarget(nullptr);
+    HeadlessHost().SetOutput(&std::cerr);
+    if (!known) {
+        out << "unknown kind: " << kind << '\n' << kUsage;
+        return 1;
+    }
+    return target.page.empty() ? 1 : 0;
+}
+
 }  // namespace
 
 void AddBrowseCommands(CommandTable& table) {
@@ -113,6 +197,10 @@ void AddBrowseCommands(CommandTable& table) {
     table.push_back({"browse diagram", "<file.Q4R> NAME [--horizontal] [--interface]",
                      "print the laid-out inheritance diagram of a class or interface (fixed metrics)",
                      kAnyArgumentCount, PrintDiagram});
+    table.push_back({"browse jump", "<file.Q4R> KIND NAME [OWNER]",
+                     "print the WinHelp calls of the browser's jump to a symbol's topic and the page beside the "
+                     "database it would open",
+                     kAnyArgumentCount, PrintJump});
 }
 
 }  // namespace vessaro::tool

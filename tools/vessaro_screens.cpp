@@ -108,6 +108,14 @@
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/first_run_dialog.h"
 
+// The browser's window.
+#include <cstdlib>
+#include <optional>
+#include "browser/browser_settings.h"
+#include "browser/qt/main_window.h"
+#include "browser/tests/sample_database.h"
+#include "platform/registry_store.h"
+
 using namespace vessaro;
 
 namespace {
@@ -741,6 +749,54 @@ struct Screen {
     std::function<bool(const QString&)> write;
 };
 
+// ---- The browser's main window over the sample library ----
+
+// Sets an environment variable for the life of the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The browser on the sample library's database with TSmplGroup chosen, on
+// the page given; its registry (placement, recent files) is a scratch one.
+bool BrowserWindowPicture(const QString& file, const QString& page) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const std::string dir = scratch.path().toStdString();
+    const ScopedEnvironment config("XDG_CONFIG_HOME", dir + "/config");
+    const std::string database = dir + "/SampleLib.q4r";
+    browser_tests::WriteSampleLibraryDatabase(VESSARO_SOURCE_DIR "/samples/SampleLib", dir + "/cache", database);
+    TVessaroBrowserSettings settings(RegistryStore());
+    TBrowserMainWindow window(settings);
+    window.Start();
+    window.show();
+    LetPaint(window);
+    if (!window.Connect(database) || !window.ShowClassWithoutTopic("TSmplGroup") || !window.ShowPage(page))
+        return false;
+    LetPaint(window);
+    return Save(window, file);
+}
+
+bool BrowserUnitsPicture(const QString& file) { return BrowserWindowPicture(file, QStringLiteral("Units")); }
+bool BrowserDiagramPicture(const QString& file) {
+    return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"));
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"message_grid", MessageGrid},
@@ -773,6 +829,8 @@ const std::vector<Screen>& Screens() {
         {"script_topic", ScriptTopicPicture},
         {"parser_options", ParserOptionsPicture},
         {"diagram_kit", DiagramKitSheetPicture},
+        {"browser_units", BrowserUnitsPicture},
+        {"browser_diagram", BrowserDiagramPicture},
     };
     return screens;
 }

@@ -1,0 +1,19 @@
+// `VessaroBrowser`: the run-time database browser. It opens the database
+// named first on the command line in its main window.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/vessarobrowser/qt/browser_program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        return vessaro::RunVessaroBrowser(argc, argv, args);
+    } catch (const std::exception& e) {
+        std::cerr << "VessaroBrowser: " << e.what() << '\n';
+        return 1;
+    }
+}

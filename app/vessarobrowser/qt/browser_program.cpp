@@ -1,0 +1,109 @@
+// `VessaroBrowser` with a user.
+
+#include "app/vessarobrowser/qt/browser_program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "browser/browser_settings.h"
+#include "browser/qt/main_window.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/qt/application.h"
+#include "foundation/qt/qt_host.h"
+#include "framework/qt/install_windows.h"
+#include "platform/registry_store.h"
+
+namespace vessaro {
+
+namespace {
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+bool HasAnyDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+void LetPaint() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+bool TakeBrowserScreenshotRequest(std::vector<std::string>& args, TBrowserScreenshotRequest& request,
+                                  std::string& error) {
+    if (args.empty() || args.front() != "--screenshot") return true;
+    if (args.size() < 2) {
+        error = kBrowserScreenshotUsage;
+        return false;
+    }
+    request.file = args[1];
+    std::vector<std::string> rest;
+    for (size_t i = 2; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--page" || arg == "--class") {
+            if (i + 1 >= args.size()) {
+                error = "VessaroBrowser: " + arg + " needs a value";
+                return false;
+            }
+            (arg == "--page" ? request.page : request.className) = args[++i];
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() > 1) {
+        error = kBrowserScreenshotUsage;
+        return false;
+    }
+    args = rest;
+    return true;
+}
+
+int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& arguments) {
+    std::vector<std::string> args = arguments;
+    TBrowserScreenshotRequest screenshot;
+    std::string error;
+    if (!TakeBrowserScreenshotRequest(args, screenshot, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!HasAnyDisplay()) {
+        std::fprintf(stderr, "%s\n", kBrowserNoDisplayMessage);
+        return 2;
+    }
+
+    // The application first: it sets the numbers' locale back to "C".
+    auto application = MakeApplication(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kBrowserApplicationTitle));
+    InstallFoundationWindows();
+    // A picture is taken without anybody to answer a window.
+    if (!screenshot.file.empty()) SetUIHost(nullptr);
+    InstallFrameworkWindows();
+
+    TVessaroBrowserSettings settings(RegistryStore());
+    TBrowserMainWindow window(settings);
+    window.Start();
+    window.show();
+    LetPaint();
+
+    // Only the first argument counts: the main program passes the database.
+    bool opened = true;
+    if (!args.empty()) opened = window.Connect(args.front());
+
+    if (screenshot.file.empty()) return QApplication::exec();
+
+    if (!screenshot.className.empty() && !window.ShowClassWithoutTopic(screenshot.className))
+        std::fprintf(stderr, "VessaroBrowser: no class %s in the database\n", screenshot.className.c_str());
+    if (!screenshot.page.empty() && !window.ShowPage(QString::fromStdString(screenshot.page)))
+        std::fprintf(stderr, "VessaroBrowser: no page %s\n", screenshot.page.c_str());
+    window.RefreshFromModel();
+    LetPaint();
+    if (!window.grab().save(QString::fromStdString(screenshot.file), "PNG")) {
+        std::fprintf(stderr, "VessaroBrowser: cannot write the picture %s\n", screenshot.file.c_str());
+        return 1;
+    }
+    return opened ? 0 : 1;
+}
+
+}  // namespace vessaro

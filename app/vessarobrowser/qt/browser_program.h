@@ -1,0 +1,35 @@
+#pragma once
+// `VessaroBrowser` with a user: the Qt application, the browser's start-up
+// in its order (the main window, the file named first on the command line,
+// the message loop). With "--screenshot FILE [--page CAPTION] [--class
+// NAME] [DB.Q4R]" the window is painted over the headless host, written to
+// FILE, and the program ends: 1 when the database did not open.
+
+#include <string>
+#include <vector>
+
+namespace vessaro {
+
+inline constexpr const char* kBrowserNoDisplayMessage =
+    "VessaroBrowser: no display to open the main window on; list a database with: vessaro-tool browse lists FILE.Q4R";
+inline constexpr const char* kBrowserScreenshotUsage =
+    "VessaroBrowser: usage: VessaroBrowser --screenshot FILE [--page CAPTION] [--class NAME] [DB.Q4R]";
+
+// What a screenshot is asked for; file empty when none is.
+struct TBrowserScreenshotRequest {
+    std::string file;
+    std::string page;
+    std::string className;
+};
+
+// Takes the screenshot's switches out of args (the arguments without the
+// program's name). False, with the reason in error, when they are not
+// complete.
+bool TakeBrowserScreenshotRequest(std::vector<std::string>& args, TBrowserScreenshotRequest& request,
+                                  std::string& error);
+
+// Runs the program; argc and argv go to Qt, args are the arguments without
+// the program name. Returns the exit code.
+int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& args);
+
+}  // namespace vessaro

@@ -1,0 +1,50 @@
+#pragma once
+// Help jumps without a WinHelp viewer: every HTML output names a topic's
+// page after its context string ("IDH_Class_TFoo" + ".htm"), so a jump
+// opens that page from beside the database, html/<id>.htm (plain HTML
+// output) before <id>.htm, names matched ignoring case, with the desktop's
+// document opener. Ids come from a file that may be hostile: one holding a
+// path separator, a NUL or ".." opens nothing, and only files that lie in the
+// database's folder or its html folder are opened.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/host/help_displayer.h"
+
+namespace vessaro {
+
+// The context of a JumpID macro (JumpID(">main","<id>") or
+// JumpID("","<id>")); empty when the macro is none.
+std::string TopicOfJumpMacro(const std::string& macro);
+// An id that names a file of the folder it is looked for in.
+bool IsSafeTopicId(const std::string& id);
+// The page of the topic beside the database (its folder's html folder
+// first); empty when there is none or the id is not safe.
+std::string FindHelpPage(const std::string& databaseFile, const std::string& id);
+// "There is no help page for <id> beside <database file name>. Build a
+// plain HTML output of the project to jump to its topics."
+std::string NoHelpPageText(const std::string& id, const std::string& databaseFile);
+
+// The browser's WinHelp target: opening the file does nothing, a JumpID
+// macro opens the topic's page or shows the no-page box.
+class TBrowserHelpPageTarget final : public IqsWinHelpTarget {
+public:
+    // The database the help file belongs to (the help file is the database
+    // with ".HLP"); empty: the help file's name stands for it.
+    void SetDatabaseFile(const std::string& databaseFile) { databaseFile_ = databaseFile; }
+
+    // How a page is opened; the desktop's document opener
+    // (ExecuteShellCommand) unless set.
+    void SetPageOpener(std::function<void(const std::string& page)> opener) { opener_ = std::move(opener); }
+
+    bool WinHelp(std::uintptr_t ownerWindow, const std::string& helpFile, std::uint16_t command, std::uintptr_t data,
+                 const std::string& macro) override;
+
+private:
+    std::string databaseFile_;
+    std::function<void(const std::string&)> opener_;
+};
+
+}  // namespace vessaro

@@ -1,0 +1,558 @@
+// The browser's main window.
+
+#include "browser/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "browser/browser_settings.h"
+#include "browser/diagram_building.h"
+#include "browser/list_box_routines.h"
+#include "browser/qt/browser_pictures.h"
+#include "browser/qt/diagram_widget.h"
+#include "browser/qt/list_widget.h"
+#include "browser/qt/status_reporter.h"
+#include "foundation/host/ui_host.h"
+#include "foundation/qt/guard.h"
+#include "foundation/qt/qt_canvas.h"
+#include "framework/qt/recent_files_menu.h"
+#include "platform/form_placement.h"
+#include "platform/registry.h"
+#include "sourceanalysis/diagram/tree_diagram.h"
+
+namespace vessaro {
+
+namespace {
+
+// The window as the placement routines see it.
+class TPlaceableBrowserWindow final : public PlaceableForm {
+public:
+    explicit TPlaceableBrowserWindow(QMainWindow& window) : window_(window) {}
+    int Left() const override { return Normal().x(); }
+    int Top() const override { return Normal().y(); }
+    int Width() const override { return Normal().width(); }
+    int Height() const override { return Normal().height(); }
+    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
+    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
+    bool Maximized() const override { return window_.isMaximized(); }
+    void SetMaximized(bool value) override {
+        if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+    }
+    int ScreenWidth() const override { return Screen().width(); }
+    int ScreenHeight() const override { return Screen().height(); }
+    TRect WorkArea() const override {
+        const QRect area = Screen();
+        return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    }
+
+private:
+    QRect Normal() const {
+        const QRect normal = window_.normalGeometry();
+        return normal.isValid() ? normal : window_.geometry();
+    }
+    QRect Screen() const {
+        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+
+    QMainWindow& window_;
+};
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+QWidget* Padded(QWidget* inner) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(inner);
+    return page;
+}
+
+}  // namespace
+
+TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(settings),
+      model_(browser_, settings),
+      navigation_(model_, browser_, help_),
+      recent_(kBrowserRegistryKey, kBrowserRecentGroup, kBrowserRecentFiles) {
+    setObjectName(QStringLiteral("frmMain"));
+    // Boxes are laid out for the names as the view's font measures them.
+    auto building = std::make_unique<TL1Q4RBrowser_DiagramBuilding>();
+    building->SetTextMetrics(std::make_unique<TQtTextMetrics>());
+    browser_.SetDiagramBuilding(std::move(building));
+    setWindowTitle(Text(kBrowserCaption));
+    resize(714, 398);
+    setAcceptDrops(false);
+
+    auto* progress = new QProgressBar;
+    progress->setMaximumWidth(160);
+    progress->setVisible(false);
+    statusBar()->addPermanentWidget(progress);
+    status_ = std::make_unique<TBrowserStatusReporter>(statusBar(), progress);
+    model_.StatusReporter = status_.get();
+
+    MakeMenus();
+    MakeToolbar();
+    pages_ = new QTabWidget;
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->addTab(MakeUnitsPage(), QStringLiteral("Units"));
+    pages_->addTab(MakeDiagramPage(), QStringLiteral("Inheritance diagrams"));
+    const std::pair<TBrowserList*, const char*> tablePages[] = {
+        {&model_.lstAllRoutines, "Routines"},     {&model_.lstAllInterfaces, "Interfaces"},
+        {&model_.lstAllTypes, "Types"},           {&model_.lstAllClasses, "Classes"},
+        {&model_.lstAllProperties, "Properties"}, {&model_.lstAllMethods, "Methods"},
+        {&model_.lstAllEvents, "Events"},         {&model_.lstAllVariables, "Var"},
+        {&model_.lstAllConstants, "Const"},       {&model_.lstAllResourceStrings, "ResourceStrings"},
+    };
+    for (const auto& [list, caption] : tablePages) pages_->addTab(MakeListPage(*list), Text(caption));
+    setCentralWidget(pages_);
+
+    recent_.Load();
+    recentMenu_ = std::make_unique<TRecentFilesMenu>(recent_);
+    recentMenu_->SetOnChoose([this](const std::string& file) { Run([this, file] { Connect(file); }); });
+    recentMenu_->SetMenu(findChild<QMenu*>(QStringLiteral("MRUFileList1")));
+
+    // The See-tag command waits for the automation client: its item shows,
+    // disabled.
+    for (TBrowserList* list : {&model_.lstUnits, &model_.lstClassesInUnit, &model_.lstRoutinesInUnit,
+                               &model_.lstPropertiesInClass, &model_.lstMethodsInClass, &model_.lstEventsInClass,
+                               &model_.lstAllClasses, &model_.lstAllRoutines, &model_.lstAllProperties,
+                               &model_.lstAllMethods, &model_.lstAllEvents}) {
+        TBrowserListWidget* widget = ListWidget(list->Name());
+        auto* seeTag = new QAction(QStringLiteral("Insert <See> tag in editor"), widget);
+        seeTag->setObjectName(QStringLiteral("mniInsertSeeTag"));
+        seeTag->setEnabled(false);
+        widget->addAction(seeTag);
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    WireModel();
+    RestoreLayout();
+    SetWinHelpTarget(&helpTarget_);
+}
+
+TBrowserMainWindow::~TBrowserMainWindow() {
+    // The lists and the view go first: they refer to the model and the help
+    // displayer, which are gone before QMainWindow deletes its children.
+    delete takeCentralWidget();
+    SetWinHelpTarget(nullptr);
+    model_.StatusReporter = nullptr;
+    recentMenu_.reset();
+}
+
+template <class Command>
+void TBrowserMainWindow::Run(Command&& command) {
+    Guarded(std::forward<Command>(command));
+    Guarded([this] { RefreshFromModel(); });
+}
+
+void TBrowserMainWindow::MakeMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* open = file->addAction(QStringLiteral("Open..."));
+    open->setObjectName(QStringLiteral("mniOpen"));
+    connect(open, &QAction::triggered, this, [this] { Run([this] { OpenWithDialog(); }); });
+    file->addSeparator();
+    showStatistics_ = file->addAction(QStringLiteral("Show Statistics..."));
+    showStatistics_->setObjectName(QStringLiteral("mniShowStatistics"));
+    showStatistics_->setEnabled(false);
+    file->addSeparator();
+    QMenu* reopen = file->addMenu(QStringLiteral("Reopen"));
+    reopen->setObjectName(QStringLiteral("MRUFileList1"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("mniExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QAction* find = tools->addAction(QStringLiteral("Find Symbol..."));
+    find->setObjectName(QStringLiteral("mniFind"));
+    find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    find->setEnabled(false);
+    QAction* inspector = tools->addAction(QStringLiteral("Class Inspector..."));
+    inspector->setObjectName(QStringLiteral("mniShowClassInspector"));
+    inspector->setEnabled(false);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* about = help->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("mniAbout"));
+    about->setEnabled(false);
+}
+
+void TBrowserMainWindow::MakeToolbar() {
+    toolbar_ = new QToolBar(QStringLiteral("Main Toolbar"), this);
+    toolbar_->setObjectName(QStringLiteral("MainToolbar"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolbar_->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    const auto button = [this](const char* caption, const char* name, const char* hint, bool enabled) {
+        QAction* action = toolbar_->addAction(BrowserCommandIcon(Text(caption)), Text(caption));
+        action->setObjectName(Text(name));
+        if (hint) action->setToolTip(Text(hint));
+        action->setEnabled(enabled);
+        return action;
+    };
+    QAction* open = button("Open", "cmdConnect", nullptr, true);
+    connect(open, &QAction::triggered, this, [this] { Run([this] { OpenWithDialog(); }); });
+    button("Find Symbol", "cmdFind", "Search for a symbol", false);
+    button("Inspect", "cmdInspect", nullptr, false);
+    button("Statistics", "cmdStatistics", "Display some statistics for the loaded library/project", false);
+    button("Diagram", "cmdDiagram", "Some operations on the current inheritance diagram", false);
+    toolbar_->addSeparator();
+    toolbar_->addWidget(new QLabel(QStringLiteral(" Column Width  ")));
+    columnWidth_ = new QLineEdit;
+    columnWidth_->setObjectName(QStringLiteral("txtNumClassesColumns"));
+    columnWidth_->setToolTip(QStringLiteral("Columnwidth"));
+    columnWidth_->setFixedWidth(48);
+    toolbar_->addWidget(columnWidth_);
+    // The up-down control: only its arrows show.
+    columnUpDown_ = new QSpinBox;
+    columnUpDown_->setObjectName(QStringLiteral("udNumClassesColumns"));
+    columnUpDown_->setRange(kMinColumnWidthPosition, kMaxColumnWidthPosition);
+    columnUpDown_->setSingleStep(10);
+    columnUpDown_->setFixedWidth(22);
+    columnUpDown_->setEnabled(false);
+    toolbar_->addWidget(columnUpDown_);
+    connect(columnWidth_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Run([this, text] { ColumnWidthEdited(text); }); });
+    connect(columnUpDown_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!started_ || value == model_.ColumnWidthPosition()) return;
+        Run([this, value] {
+            columnWidth_->setText(QString::number(value));
+            ColumnWidthEdited(columnWidth_->text());
+        });
+    });
+    toolbar_->addSeparator();
+    QAction* exit = button("Exit", "cmdExit", "Exit application", true);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+TBrowserListWidget* TBrowserMainWindow::MakeList(TBrowserList& list, const char* hint) {
+    auto* widget = new TBrowserListWidget(list);
+    if (hint) widget->setToolTip(Text(hint));
+    widget->onClick = [this](TBrowserListWidget& sender) {
+        Run([this, &sender] { navigation_.ListClicked(sender.List()); });
+    };
+    widget->onDoubleClick = [this](TBrowserListWidget& sender) { Run([&sender] { sender.List().DoubleClick(); }); };
+    widget->onKey = [this](TBrowserListWidget& sender, int key) {
+        Run([this, &sender, key] { model_.ListKeyDown(sender.List(), key); });
+    };
+    // A right click selects the item under the mouse before the popup menu
+    // opens, except in the lists the model leaves out.
+    widget->onRightClick = [this](TBrowserListWidget& sender, int row) {
+        Run([this, &sender, row] {
+            TBrowserList& list = sender.List();
+            if (row < 0 || &list == &model_.lstInterfacesInUnit || &list == &model_.lstClasses ||
+                &list == &model_.lstInterfaces)
+                return;
+            list.SetItemIndex(row);
+        });
+    };
+    widget->onResize = [this](TBrowserListWidget& sender) {
+        Guarded([this, &sender] {
+            sender.ApplyColumns();
+            if (started_) model_.Resized();
+            sender.ApplyColumns();
+        });
+    };
+    lists_.push_back(widget);
+    return widget;
+}
+
+QWidget* TBrowserMainWindow::MakeListPage(TBrowserList& list) { return Padded(MakeList(list)); }
+
+QWidget* TBrowserMainWindow::MakeUnitsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* label = new QLabel(QStringLiteral("Units"));
+    label->setObjectName(QStringLiteral("lblUnits"));
+    layout->addWidget(label);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("UnitsSplitter"));
+    splitter->addWidget(MakeList(model_.lstUnits, "Double click on a unit name"));
+
+    const auto memberTabs = [this](TBrowserList& properties, TBrowserList& methods, TBrowserList& events) {
+        auto* tabs = new QTabWidget;
+        tabs->addTab(MakeList(properties), BrowserTabGlyph(0), QStringLiteral("Properties"));
+        tabs->addTab(MakeList(methods), BrowserTabGlyph(0), QStringLiteral("Methods"));
+        tabs->addTab(MakeList(events), BrowserTabGlyph(0), QStringLiteral("Events"));
+        return tabs;
+    };
+    const auto pane = [](QWidget* top, QWidget* bottom, const char* name) {
+        auto* split = new QSplitter(Qt::Vertical);
+        split->setObjectName(Text(name));
+        split->addWidget(top);
+        split->addWidget(bottom);
+        split->setSizes({120, 200});
+        return split;
+    };
+    unitTabs_ = new QTabWidget;
+    unitTabs_->setObjectName(QStringLiteral("UnitTabs"));
+    classMemberTabs_ = memberTabs(model_.lstPropertiesInClass, model_.lstMethodsInClass, model_.lstEventsInClass);
+    interfaceMemberTabs_ =
+        memberTabs(model_.lstPropertiesInInterface, model_.lstMethodsInInterface, model_.lstEventsInInterface);
+    unitTabs_->addTab(pane(MakeList(model_.lstClassesInUnit, "Double click on a class name"), classMemberTabs_,
+                           "ClassSplitter"),
+                      BrowserTabGlyph(0), QStringLiteral("Classes"));
+    unitTabs_->addTab(pane(MakeList(model_.lstInterfacesInUnit, "Double click on an interface name"),
+                           interfaceMemberTabs_, "InterfaceSplitter"),
+                      BrowserTabGlyph(0), QStringLiteral("Interfaces"));
+    unitTabs_->addTab(Padded(MakeList(model_.lstRoutinesInUnit, "Double click on a routine name")),
+                      BrowserTabGlyph(0), QStringLiteral("Routines"));
+    splitter->addWidget(unitTabs_);
+    splitter->setSizes({175, 539});
+    layout->addWidget(splitter, 1);
+    return page;
+}
+
+QWidget* TBrowserMainWindow::MakeDiagramPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout;
+    zoom_ = new QComboBox;
+    zoom_->setObjectName(QStringLiteral("cboZoom"));
+    for (const char* item : {"25 %", "50 %", "75 %", "100 %", "150 %", "200 %"}) zoom_->addItem(Text(item));
+    zoom_->setCurrentText(QStringLiteral("100 %"));
+    connect(zoom_, &QComboBox::activated, this, [this](int) {
+        Run([this] { navigation_.ZoomChosen(zoom_->currentText().toStdString()); });
+    });
+    top->addWidget(zoom_);
+    const auto radios = [&](const char* name, std::initializer_list<const char*> captions, QButtonGroup*& group) {
+        auto* box = new QGroupBox;
+        box->setObjectName(Text(name));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(4, 0, 4, 0);
+        group = new QButtonGroup(box);
+        int id = 0;
+        for (const char* caption : captions) {
+            auto* radio = new QRadioButton(Text(caption));
+            radio->setChecked(id == 0);
+            group->addButton(radio, id++);
+            row->addWidget(radio);
+        }
+        top->addWidget(box);
+    };
+    radios("rgrpTreeDirection", {"Horizontal", "Vertical"}, direction_);
+    radios("rgpDiagramActor", {"Browse Mode", "\"Edit\" Mode"}, actor_);
+    connect(direction_, &QButtonGroup::idClicked, this,
+            [this](int id) { Run([this, id] { navigation_.TreeDirectionChosen(id == 0); }); });
+    connect(actor_, &QButtonGroup::idClicked, this,
+            [this](int id) { Run([this, id] { navigation_.DiagramActorChosen(id); }); });
+    top->addStretch(1);
+    layout->addLayout(top);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("DiagramSplitter"));
+    diagramTabs_ = new QTabWidget;
+    diagramTabs_->setObjectName(QStringLiteral("DiagramTabs"));
+    diagramTabs_->addTab(MakeList(model_.lstClasses, "Click or doubleclick on a class name"), BrowserTabGlyph(0),
+                         QStringLiteral("Classes"));
+    diagramTabs_->addTab(MakeList(model_.lstInterfaces, "Click or doubleclick on an interface name"),
+                         BrowserTabGlyph(1), QStringLiteral("Interfaces"));
+    connect(diagramTabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { Guarded([this, index] { navigation_.DiagramTabChosen(index == 1); }); });
+    splitter->addWidget(diagramTabs_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setToolTip(QStringLiteral("Left click or right click on a node"));
+    scroll->setBackgroundRole(QPalette::Base);
+    QPalette white = scroll->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    scroll->setPalette(white);
+    diagramView_ = new TBrowserDiagramWidget;
+    diagramView_->setObjectName(QStringLiteral("PaintBox1"));
+    diagramView_->SetHelpDisplayer(&help_);
+    diagramView_->onNodeClick = [this](const std::string& name, bool rightButton) {
+        Run([this, name, rightButton] { navigation_.VisualDiagramNodeClick(name, rightButton); });
+    };
+    scroll->setWidget(diagramView_);
+    splitter->addWidget(scroll);
+    splitter->setSizes({158, 556});
+    layout->addWidget(splitter, 1);
+    return page;
+}
+
+void TBrowserMainWindow::WireModel() {
+    model_.Hooks.addRecentFile = [this](const std::string& file) { recent_.Add(file); };
+    model_.Hooks.resetDiagramView = [this] { diagramView_->ShowDiagram(nullptr, nullptr); };
+    navigation_.onDatabaseOpened = [this](const std::string& file) { helpTarget_.SetDatabaseFile(file); };
+    // Until the diagram box comes, the painted view stands in its place.
+    navigation_.Hooks.showInDiagramBox = [this](TqsTreeDiagram& diagram, const std::string& name, bool) {
+        diagramView_->ShowDiagram(&diagram, FindDiagramNode(diagram.Root(), name));
+    };
+    navigation_.Hooks.showInPaintedView = [this](TqsTreeDiagram* diagram, TqsTreeDiagramNode* selected) {
+        diagramView_->ShowDiagram(diagram, selected);
+    };
+    navigation_.Hooks.setZoom = [this](int percent) { diagramView_->SetZoom(percent); };
+    navigation_.Hooks.showUnitsPage = [this] { ShowPage(QStringLiteral("Units")); };
+    navigation_.Hooks.showDiagramPage = [this] { ShowPage(QStringLiteral("Inheritance diagrams")); };
+}
+
+void TBrowserMainWindow::Start() {
+    model_.Start();
+    started_ = true;
+    columnUpDown_->setEnabled(true);
+    setAcceptDrops(true);
+    RefreshFromModel();
+}
+
+bool TBrowserMainWindow::Connect(const std::string& fileName) {
+    bool opened = false;
+    Guarded([&] { opened = model_.Connect(fileName); });
+    Guarded([this] { RefreshFromModel(); });
+    return opened;
+}
+
+void TBrowserMainWindow::OpenWithDialog() {
+    FileDialogRequest request;
+    request.title = "Open";
+    // A build writes ".q4r": the filter matches any case.
+    request.filter = kBrowserOpenFilter;
+    std::string fileName;
+    if (UIHost().OpenFileDialog(request, fileName)) Connect(fileName);
+}
+
+void TBrowserMainWindow::ColumnWidthEdited(const QString& text) {
+    if (!started_) return;
+    model_.ColumnWidthTextChanged(text.toStdString());
+}
+
+void TBrowserMainWindow::DropFiles(const QStringList& files) {
+    std::vector<std::string> names;
+    for (const QString& file : files) names.push_back(file.toStdString());
+    Run([this, &names] { model_.FilesDropped(names); });
+}
+
+bool TBrowserMainWindow::ShowPage(const QString& caption) {
+    for (int i = 0; i < pages_->count(); ++i)
+        if (pages_->tabText(i) == caption) {
+            pages_->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
+bool TBrowserMainWindow::ShowClassWithoutTopic(const std::string& name) {
+    bool shown = false;
+    Run([&] {
+        if (!SelectListItemByText(model_.lstAllClasses, name)) return;
+        SelectListItemByText(model_.lstClasses, name);
+        shown = navigation_.SelectClassByName(name, false, true, false, false);
+    });
+    return shown;
+}
+
+TBrowserListWidget* TBrowserMainWindow::ListWidget(const std::string& name) const {
+    for (TBrowserListWidget* widget : lists_)
+        if (widget->List().Name() == name) return widget;
+    return nullptr;
+}
+
+void TBrowserMainWindow::ApplyGlyphs() {
+    const auto set = [this](QTabWidget* tabs, int index, TBrowserTab tab) {
+        tabs->setTabIcon(index, BrowserTabGlyph(navigation_.TabGlyph(tab)));
+    };
+    set(unitTabs_, 0, TBrowserTab::Classes);
+    set(unitTabs_, 1, TBrowserTab::Interfaces);
+    set(unitTabs_, 2, TBrowserTab::Routines);
+    set(classMemberTabs_, 0, TBrowserTab::ClassProperties);
+    set(classMemberTabs_, 1, TBrowserTab::ClassMethods);
+    set(classMemberTabs_, 2, TBrowserTab::ClassEvents);
+    set(interfaceMemberTabs_, 0, TBrowserTab::InterfaceProperties);
+    set(interfaceMemberTabs_, 1, TBrowserTab::InterfaceMethods);
+    set(interfaceMemberTabs_, 2, TBrowserTab::InterfaceEvents);
+}
+
+void TBrowserMainWindow::RefreshFromModel() {
+    for (TBrowserListWidget* widget : lists_) widget->Refresh();
+    ApplyGlyphs();
+    showStatistics_->setEnabled(false);
+    if (!columnWidth_->hasFocus() || columnWidth_->text().isEmpty())
+        columnWidth_->setText(QString::fromStdString(model_.ColumnWidthText()));
+    const QSignalBlocker block(columnUpDown_);
+    columnUpDown_->setValue(model_.ColumnWidthPosition());
+}
+
+void TBrowserMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && started_)
+        Run([this] { model_.ApplicationActivate(); });
+}
+
+void TBrowserMainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (started_) Run([this] { model_.Resized(); });
+}
+
+void TBrowserMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TBrowserMainWindow::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    event->acceptProposedAction();
+    DropFiles(files);
+}
+
+void TBrowserMainWindow::closeEvent(QCloseEvent* event) {
+    SaveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+void TBrowserMainWindow::RestoreLayout() {
+    TPlaceableBrowserWindow placeable(*this);
+    RestoreFormPlacement(placeable, kBrowserPlacementKey);
+    try {
+        TL1Registry registry;
+        if (registry.OpenKeyReadOnly(kBrowserToolbarsKey) && registry.ValueExists("State"))
+            restoreState(QByteArray::fromBase64(QByteArray::fromStdString(registry.ReadString("State"))));
+    } catch (const std::exception&) {
+        // A damaged state leaves the toolbar where it is made.
+    }
+}
+
+void TBrowserMainWindow::SaveLayout() {
+    try {
+        TL1Registry registry;
+        if (registry.OpenKey(kBrowserToolbarsKey, true))
+            registry.WriteString("State", saveState().toBase64().toStdString());
+    } catch (const std::exception&) {
+        // The layout is not worth an error at the program's end.
+    }
+    TPlaceableBrowserWindow placeable(*this);
+    SaveFormPlacement(placeable, kBrowserPlacementKey);
+}
+
+}  // namespace vessaro

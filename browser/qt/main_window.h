@@ -1,0 +1,130 @@
+#pragma once
+// The browser's main window: the pages of lists over the main window's
+// model, the diagram page with the painted view, the menus, the dockable
+// toolbar with the column width, the recent-file menu, dropped files, the
+// open dialog and the reload when the window becomes active. What the
+// lists do is the navigation controller's; the window draws the model
+// again after every handler.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/help_displayer.h"
+#include "browser/help_pages.h"
+#include "browser/main_window_model.h"
+#include "browser/navigation.h"
+#include "browser/vessaro_browser.h"
+#include "framework/application/recent_files.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+
+namespace vessaro {
+
+class TBrowserDiagramWidget;
+class TBrowserListWidget;
+class TBrowserStatusReporter;
+class TRecentFilesMenu;
+class TVessaroBrowserSettings;
+
+inline constexpr const char* kBrowserCaption = "Vessaro Browser";
+inline constexpr const char* kBrowserApplicationTitle = "Vessaro Runtime Browser";
+inline constexpr const char* kBrowserPlacementKey = "\\Software\\Orvikdata\\VessaroBrowser\\1.0\\MainForm";
+inline constexpr const char* kBrowserToolbarsKey = "\\Software\\Orvikdata\\VessaroBrowser\\1.0\\Toolbars";
+inline constexpr const char* kBrowserRecentGroup = "MRU Items";
+inline constexpr int kBrowserRecentFiles = 9;
+// The open dialog's filter: a build writes ".q4r", so any case matches.
+inline constexpr const char* kBrowserOpenFilter = "Vessaro runtime|*.[Qq]4[Rr]";
+
+class TBrowserMainWindow final : public QMainWindow {
+public:
+    // The settings are not owned and must outlive the window. The window
+    // restores its placement and toolbar and installs its help target.
+    explicit TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidget* parent = nullptr);
+    ~TBrowserMainWindow() override;
+
+    // The end of start-up: the column width is applied, the up-down
+    // control and dropping files are enabled.
+    void Start();
+    // Opens the database into the window; true when it opened.
+    bool Connect(const std::string& fileName);
+    void DropFiles(const QStringList& files);
+    // The page with the caption becomes the current one; false when none.
+    bool ShowPage(const QString& caption);
+    // What a double click on the class in "Classes" shows, without the
+    // jump to its topic; false when the database has no such class.
+    bool ShowClassWithoutTopic(const std::string& name);
+    // Saves placement and toolbar under the browser's keys.
+    void SaveLayout();
+
+    TBrowserMainWindowModel& Model() { return model_; }
+    TBrowserNavigation& Navigation() { return navigation_; }
+    TL1HelpDisplayer& HelpDisplayer() { return help_; }
+    TBrowserHelpPageTarget& HelpTarget() { return helpTarget_; }
+    TqsRecentFileList& RecentFiles() { return recent_; }
+    TBrowserListWidget* ListWidget(const std::string& name) const;
+    TBrowserDiagramWidget* DiagramView() const { return diagramView_; }
+    // Draws the model and the controller's state again.
+    void RefreshFromModel();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    template <class Command>
+    void Run(Command&& command);
+    void MakeMenus();
+    void MakeToolbar();
+    QWidget* MakeUnitsPage();
+    QWidget* MakeDiagramPage();
+    QWidget* MakeListPage(TBrowserList& list);
+    TBrowserListWidget* MakeList(TBrowserList& list, const char* hint = nullptr);
+    void WireModel();
+    void OpenWithDialog();
+    void ColumnWidthEdited(const QString& text);
+    void RestoreLayout();
+    void ApplyGlyphs();
+
+    TVessaroBrowserSettings& settings_;
+    TqsVessaroBrowser browser_;
+    TBrowserMainWindowModel model_;
+    TL1HelpDisplayer help_;
+    TBrowserHelpPageTarget helpTarget_;
+    TBrowserNavigation navigation_;
+    TqsRecentFileList recent_;
+    std::unique_ptr<TRecentFilesMenu> recentMenu_;
+    std::unique_ptr<TBrowserStatusReporter> status_;
+
+    std::vector<TBrowserListWidget*> lists_;
+    QTabWidget* pages_ = nullptr;
+    QTabWidget* unitTabs_ = nullptr;
+    QTabWidget* classMemberTabs_ = nullptr;
+    QTabWidget* interfaceMemberTabs_ = nullptr;
+    QTabWidget* diagramTabs_ = nullptr;
+    QComboBox* zoom_ = nullptr;
+    QButtonGroup* direction_ = nullptr;
+    QButtonGroup* actor_ = nullptr;
+    TBrowserDiagramWidget* diagramView_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QLineEdit* columnWidth_ = nullptr;
+    QSpinBox* columnUpDown_ = nullptr;
+    QAction* showStatistics_ = nullptr;
+    bool started_ = false;
+    bool layoutSaved_ = false;
+};
+
+}  // namespace vessaro
