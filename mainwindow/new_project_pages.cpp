@@ -11,6 +11,11 @@
 
 namespace vessaro {
 
+std::function<void()>& GoOnAfterNewProject() {
+    static std::function<void()> goOn;
+    return goOn;
+}
+
 TNewHelpProjectPages::TNewHelpProjectPages(TqsVessaroTemplateManager& templates) : templates_(templates) {}
 
 bool TNewHelpProjectPages::Page1Complete() const {

@@ -17,6 +17,12 @@ class TqsVessaroTemplateManager;
 // Opens the written project and goes on; given the project file.
 using TAfterWizardFinish = std::function<void(const std::string& projectFile)>;
 
+// What runs once the main window opened a project a wizard wrote: the
+// explorer selects the project node "Outputs" and the action "NewOutput"
+// runs, so the user adds the first output. Set by whoever owns the explorer
+// and the action system; empty, nothing more happens.
+std::function<void()>& GoOnAfterNewProject();
+
 class TNewHelpProjectPages {
 public:
     explicit TNewHelpProjectPages(TqsVessaroTemplateManager& templates);
