@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow_registration.h"
 
 #include "mainwindow/explorer/explorer_registration.h"
+#include "mainwindow/help_project_output_wizard.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
 
 namespace vessaro {
@@ -12,6 +13,8 @@ void RegisterMainWindowComponents(IQ4XStandardComponentFactory& factory) {
     // attached after every node set.
     RegisterExplorerComponents(factory);
     InstallInfoNodeHandlers();
+    // The wizards of new WinHelp and HTML Help outputs.
+    RegisterNewOutputWizards(factory);
 }
 
 }  // namespace vessaro

@@ -63,5 +63,6 @@ void AddScriptCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
 void AddExplorerCommands(CommandTable& table);
 void AddDiagramCommands(CommandTable& table);
+void AddWizardCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -107,6 +107,14 @@
 #include "mainwindow/first_run_settings.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/first_run_dialog.h"
+// The wizards.
+#include <QListWidget>
+#include <QTreeWidget>
+#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/qt/new_project_wizards.h"
+#include "mainwindow/qt/path_edit.h"
+#include "mainwindow/qt/wizard_dialogs.h"
+#include "project/output_interfaces.h"
 
 // The browser's window.
 #include <cstdlib>
@@ -744,6 +752,77 @@ bool DiagramKitSheetPicture(const QString& file) {
 }
 // ---- end of the diagram kit's sheet ----
 
+// ---- The wizards: each page over the templates beside the program, the
+// resolver, the chooser and the new-output form. Nothing is written.
+
+// The application help wizard on its page (1 to 3), filled in.
+bool AppHelpWizardPicture(const QString& file, int page) {
+    TNewHelpProjectWizard wizard(TemplateManager(), nullptr);
+    wizard.show();
+    wizard.Company()->setText(QStringLiteral("Harbour Docs"));
+    wizard.Product()->setText(QStringLiteral("Tide Tables"));
+    wizard.ExeName()->setText(QStringLiteral("Tides"));
+    for (int i = 1; i < page; ++i) wizard.next();
+    if (page == 2 && wizard.TemplateList()->count() > 1) wizard.TemplateList()->setCurrentRow(1);
+    if (page == 3) wizard.OutputPath()->SetText(QStringLiteral("/home/ann/help/Tides"));
+    return Save(wizard, file);
+}
+
+// The library wizard on its page (1 to 3), over the sample library.
+bool LibraryWizardPicture(const QString& file, int page) {
+    TNewLibraryProjectWizard wizard(TemplateManager(), nullptr);
+    wizard.show();
+    wizard.Company()->setText(QStringLiteral("Harbour Docs"));
+    wizard.LibraryTitle()->setText(QStringLiteral("Sample library"));
+    wizard.Stem()->setText(QStringLiteral("SampleLib"));
+    wizard.ProjectDirectory()->SetText(QStringLiteral(VESSARO_SOURCE_DIR "/samples/SampleLib"));
+    if (page > 1) wizard.next();
+    if (page == 2) {
+        wizard.LibraryDirectory()->SetText(QStringLiteral(VESSARO_SOURCE_DIR "/samples/SampleLib/Source"));
+        wizard.DocDirectory()->SetText(QStringLiteral(VESSARO_SOURCE_DIR "/samples/SampleLib/DeveloperDoc"));
+    }
+    if (page > 2) {
+        wizard.LibraryDirectory()->SetText(QStringLiteral(VESSARO_SOURCE_DIR "/samples/SampleLib/Source"));
+        wizard.next();
+        if (wizard.TemplateList()->count() > 1) wizard.TemplateList()->setCurrentRow(1);
+    }
+    return Save(wizard, file);
+}
+
+// Units of a .dpr without location, searched in the sample library's sources.
+bool ResolverPicture(const QString& file) {
+    TStringList names;
+    for (const char* name : {"SysUtils", "SmplShapes", "SmplCanvas", "Graphics", "Forms"}) names.Add(name);
+    TStringList files;
+    TResolveUnitNames resolver(VESSARO_SOURCE_DIR "/samples/SampleLib", names, files);
+    resolver.FillRows();
+    resolver.SearchPaths = VESSARO_SOURCE_DIR "/samples/SampleLib;" VESSARO_SOURCE_DIR "/samples/SampleLib/Source";
+    resolver.FindPaths();
+    TResolveUnitNamesDialog dialog(resolver);
+    return Save(dialog, file);
+}
+
+// The engines the program's packages declare, the first chosen.
+bool OutputEngineChooserPicture(const QString& file) {
+    const std::vector<OutputEngineRow> rows =
+        OutputEngineRows(TheProgramPackages().startup->Registry(), ApplicationSmallImages());
+    TSelectOutputEngineDialog dialog(rows);
+    return Save(dialog, file);
+}
+
+// The WinHelp output wizard's form over the sample project's WinHelp output.
+bool OutputWizardPicture(const QString& file) {
+    TVessaroProject& project = *TheProgramPackages().project;
+    IntfPtr<IQ4ROutput> output = project.GetOutputs()->GetItem(0);
+    for (int i = 0; i < project.GetOutputs()->GetCount(); ++i)
+        if (project.GetOutputs()->GetItem(i)->GetEngineName() == "WinHelp") output = project.GetOutputs()->GetItem(i);
+    const IntfPtr<TQ4RNewOutputWizard_SelectedOutput_WinHelp> wizard(
+        new TQ4RNewOutputWizard_SelectedOutput_WinHelp(kHPJTemplates));
+    NewOutputWizardForm form = wizard->MakeForm(project, *output);
+    TNewOutputWizardDialog dialog(form);
+    return Save(dialog, file);
+}
+
 struct Screen {
     const char* name;
     std::function<bool(const QString&)> write;
@@ -831,6 +910,16 @@ const std::vector<Screen>& Screens() {
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
+        // The wizards.
+        {"wizard_app_help_1", [](const QString& f) { return AppHelpWizardPicture(f, 1); }},
+        {"wizard_app_help_2", [](const QString& f) { return AppHelpWizardPicture(f, 2); }},
+        {"wizard_app_help_3", [](const QString& f) { return AppHelpWizardPicture(f, 3); }},
+        {"wizard_library_1", [](const QString& f) { return LibraryWizardPicture(f, 1); }},
+        {"wizard_library_2", [](const QString& f) { return LibraryWizardPicture(f, 2); }},
+        {"wizard_library_3", [](const QString& f) { return LibraryWizardPicture(f, 3); }},
+        {"wizard_resolve_unit_names", ResolverPicture},
+        {"output_engine_chooser", OutputEngineChooserPicture},
+        {"output_wizard", OutputWizardPicture},
     };
     return screens;
 }

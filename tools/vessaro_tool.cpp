@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddBrowseCommands(table);
     vessaro::tool::AddExplorerCommands(table);
     vessaro::tool::AddDiagramCommands(table);
+    vessaro::tool::AddWizardCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

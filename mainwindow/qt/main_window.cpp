@@ -39,6 +39,7 @@
 #include "mainwindow/qt/command_images.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/new_project_wizards.h"
 #include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/side_bar_menu.h"
 #include "platform/form_placement.h"
@@ -215,11 +216,19 @@ void TMainWindow::MakeMenus() {
     for (const auto& [caption, hint] : wizards) {
         QAction* item = newMenu_->addAction(QString::fromLatin1(caption));
         item->setStatusTip(QString::fromLatin1(hint));
-        const std::string feature = std::string("TfrmMain.") + caption;
-        connect(item, &QAction::triggered, this, [this, feature] {
-            Run([this, feature] {
+        const bool library = std::string(caption).starts_with("Library");
+        connect(item, &QAction::triggered, this, [this, library] {
+            Run([this, library] {
                 if (controller_) controller_->AskSaveProject();
-                ShowNotImplemented(feature);
+                // The wizard's project opens here, then the explorer goes on to a new output.
+                const TAfterWizardFinish open = [this](const std::string& projectFile) {
+                    if (controller_) controller_->LoadFile(projectFile);
+                    if (const std::function<void()>& goOn = GoOnAfterNewProject()) goOn();
+                };
+                if (library)
+                    RunNewLibraryProjectWizard(open, this);
+                else
+                    RunNewHelpProjectWizard(open, this);
             });
         });
     }

@@ -33,6 +33,7 @@
 #include "mainwindow/qt/first_run_dialog.h"
 #include "mainwindow/qt/main_window.h"
 #include "objectmodel/object_models_access.h"
+#include "mainwindow/qt/wizard_dialogs.h"
 #include "objectmodel/qt/install_windows.h"
 #include "output/qt/install_windows.h"
 #include "project/qt/install_windows.h"
@@ -110,6 +111,8 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     InstallObjectModelWindows();
     InstallSourceAnalysisWindows();
     InstallEditorsWindows();
+    // The wizards' resolver, output-engine chooser and new-output form.
+    InstallWizardWindows();
     RegisterAllComponents();
 
     // The data modules in the program's order, then the main window.
