@@ -35,6 +35,7 @@
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/qt/install_windows.h"
 #include "output/qt/install_windows.h"
+#include "mainwindow/qt/install_windows.h"
 #include "project/qt/install_windows.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
 #include "sourceanalysis/qt/install_windows.h"
@@ -126,6 +127,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     RegisterMainMessageGrid(grid);
     window.SetMessageGrid(grid);
     InstallProjectWindows();
+    InstallMainWindowWindows();
     startup.LoadResourcePackages();
     startup.Registry().SetInteractive(true);
     // Every ObjectModel file has been read: the types can be closed now.
