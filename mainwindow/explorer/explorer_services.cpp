@@ -32,8 +32,8 @@ void RegisterProjectExplorerComponents(IQ4XStandardComponentFactory& factory) {
                                      IntfPtr<IInterface>(new TQ4XActionArgsFactory),
                                      "IQ4XActionArgsFactory implementation. Creates instances of IQ4XActionArgs. ", "",
                                      nullptr);
-    factory.RegisterInstance(kDebugSimpleActionsCategory, "GotoProjectNode",
-                             IntfPtr<IInterface>(new TL0SimpleAction_GotoProjectNode));
+    factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "GotoProjectNode",
+                                     IntfPtr<IInterface>(new TL0SimpleAction_GotoProjectNode), "", "", nullptr);
 }
 
 }  // namespace vessaro

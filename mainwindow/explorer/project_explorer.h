@@ -41,7 +41,8 @@ public:
     virtual void ShowPage(ExplorerPage page) = 0;
     virtual ExplorerPage ActivePage() = 0;
     virtual void ActivateProjectGroup() = 0;
-    // Shows the HTML file on the Info page; raises Exception when it cannot.
+    // Shows the HTML file on the Info page (a missing one is said there);
+    // raises Exception when it cannot read it.
     virtual void LoadInfoFile(const std::string& fileName) = 0;
     virtual NodeEditorPanel& EditorPanel() = 0;
     virtual NodeEditorHeader& EditorHeader() = 0;

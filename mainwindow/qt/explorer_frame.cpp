@@ -204,6 +204,11 @@ ProjectExplorer& TExplorerFrame::Logic() {
     return *logic_;
 }
 
+void TExplorerFrame::SetImages(const ImageListControl* images) {
+    images_ = images;
+    headerView_ = std::make_unique<HeaderView>(header_, headerImage_, images_);
+}
+
 void TExplorerFrame::SetActionRunner(std::function<bool(const std::string& name)> runner) {
     runner_ = std::move(runner);
     if (logic_) logic_->executeAction = runner_;
@@ -350,6 +355,11 @@ void TExplorerFrame::ActivateProjectGroup() { outbar_->setCurrentWidget(trvProje
 
 void TExplorerFrame::LoadInfoFile(const std::string& fileName) {
     const QString file = Text(fileName);
+    if (!QFileInfo::exists(file)) {
+        // A page beside the program that is not there is said on the page.
+        info_->setPlainText(QStringLiteral("The page %1 was not found.").arg(file));
+        return;
+    }
     QFile page(file);
     if (!QFileInfo(file).isFile() || !page.open(QIODevice::ReadOnly))
         throw Exception("Cannot open file " + fileName + ": " + page.errorString().toStdString());

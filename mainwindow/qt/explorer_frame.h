@@ -36,6 +36,8 @@ public:
     explicit TExplorerFrame(const ImageListControl* images = nullptr, QWidget* parent = nullptr);
     ~TExplorerFrame() override;
 
+    // The pictures of nodes, actions and pages; before the trees are made.
+    void SetImages(const ImageListControl* images);
     // Made on first use: it needs the application object.
     ProjectExplorer& Logic();
     bool HasLogic() const { return static_cast<bool>(logic_); }
@@ -62,7 +64,7 @@ public:
     QWidget* OpenDocumentsPage() const { return documents_; }
     QLabel* Header() const { return header_; }
     QToolBar* NodeToolbar() const { return toolbar_; }
-    QWidget* EditorPanel() const { return editorPanel_; }
+    QWidget* EditorPanelWidget() const { return editorPanel_; }
     QTextBrowser* DocumentationViewer() const { return help_; }
     QMenu* PopupMenu() const { return popup_; }
     // Opens the popup menu for the tree at the position (the tree's
