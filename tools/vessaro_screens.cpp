@@ -93,6 +93,7 @@
 #include "mainwindow/explorer/project_explorer.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/install_windows.h"
+#include "framework/properties/property_system.h"
 #include <QPainter>
 #include <QToolBox>
 // The first-run dialog, the About box and the Reopen menu.
@@ -577,6 +578,8 @@ enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup };
 
 bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
     ProgramPackages& sample = TheProgramPackages();
+    // The settings the program defines at its start.
+    DefineGlobalSettings(*ThePropertySystem());
     const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
     const IntfPtr<IqsQ4XApplication> theApplication = TheApplication();
     TqsQ4XApplication* const applicationObject = TheApplicationObject();

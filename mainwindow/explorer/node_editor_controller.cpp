@@ -39,7 +39,8 @@ TQ4RInfoNodeEditorController::TQ4RInfoNodeEditorController(NodeEditorPanel* pane
     : panel_(panel), header_(header), toolbarBuilder_(std::move(toolbarBuilder)) {
     QS_ASSERT(panel_ && header_ && toolbarBuilder_, kUnit);
     mapping_ = MakeInterface<TqsActionHandlerMapping_Builder>();
-    MappingManager().PushMapping(IntfPtr<IqsActionHandlerMapping>(mapping_.get()));
+    mappings_ = IntfPtr<IqsActionHandlerMappingManager>(&MappingManager());
+    mappings_->PushMapping(IntfPtr<IqsActionHandlerMapping>(mapping_.get()));
 }
 
 TQ4RInfoNodeEditorController::~TQ4RInfoNodeEditorController() {
@@ -47,8 +48,12 @@ TQ4RInfoNodeEditorController::~TQ4RInfoNodeEditorController() {
     addIn_.reset();
     node_.reset();
     mapping_->Clear();
-    // The application may be gone at the program's end.
-    if (TheQ4XApp() && TheQ4XApp()->GetActionSystem()) MappingManager().PopMapping();
+    // From the stack it was pushed on, whatever application is current now.
+    try {
+        mappings_->PopMapping();
+    } catch (...) {
+        // A destructor lets nothing out.
+    }
 }
 
 void TQ4RInfoNodeEditorController::NodeEditorModified(IqsInfoNodeEditor* editor) {

@@ -66,6 +66,7 @@ private:
     IntfPtr<IqsInfoNodeEditor> editor_;
     IntfPtr<IqsInfoNodeEditorAddIn> addIn_;
     IntfPtr<TqsActionHandlerMapping_Builder> mapping_;
+    IntfPtr<IqsActionHandlerMappingManager> mappings_;
 };
 
 // The header caption of a node: the caption of its tree's definition, and

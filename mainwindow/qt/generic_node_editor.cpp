@@ -2,6 +2,7 @@
 
 #include "mainwindow/qt/generic_node_editor.h"
 
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "foundation/base/errors.h"
@@ -21,6 +22,9 @@ TfrmInfoNodeEditor_Generic::TfrmInfoNodeEditor_Generic() : propertySystem_(ThePr
     inspector_->setObjectName(QStringLiteral("dxInspector1"));
     layout->addWidget(inspector_);
     inspector_->Inspector().SetOnModified([this](void*) { PropertiesModified(); });
+    // The focused property's documentation goes to the explorer's viewer.
+    inspector_->Inspector().SetDocumentationViewer(nullptr);
+    inspector_->Documentation()->hide();
 }
 
 void TfrmInfoNodeEditor_Generic::LoadFromCurrentNode() {
