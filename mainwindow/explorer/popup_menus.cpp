@@ -52,10 +52,22 @@ TqsPopupMenuOnClickHandler& PopupMenuOnClickHandler() {
     return handler;
 }
 
+void TqsPopupMenuOnClickHandler::Remember(IntfPtr<IqsGenericTreeNode> node) {
+    node_ = std::move(node);
+    infoNode_ = node_ ? node_->GetInfoNode() : nullptr;
+}
+
+void TqsPopupMenuOnClickHandler::Forget() {
+    node_.reset();
+    infoNode_.reset();
+}
+
 void TqsPopupMenuOnClickHandler::ItemClick(const PopupMenuItem& item) {
-    if (!node_ || !item.action) return;
-    if (const IntfPtr<IqsAction> action = Supports<IqsAction>(item.action))
-        ExecuteActionForTreeNode(action.get(), node_.get());
+    if (!infoNode_ || !item.action) return;
+    const IntfPtr<IqsAction> action = Supports<IqsAction>(item.action);
+    if (!action) return;
+    if (const IntfPtr<IqsActionHandler> handler = HandlerOfAction(action.get()))
+        handler->Execute(action.get(), ActionArgsForInfoNode(*infoNode_).get());
 }
 
 void PreparePopupMenuForTrees(PopupMenuModel& menu, IqsGenericTrees* trees) {
@@ -92,14 +104,18 @@ IntfPtr<IqsActionHandler> HandlerOfAction(IqsAction* action) {
     return action->GetDefaultHandler();
 }
 
+IntfPtr<IqsActionArgsEx> ActionArgsForInfoNode(IqsWriteableInfoNode& node) {
+    const IntfPtr<TqsActionArgs> args = MakeInterface<TqsActionArgs>();
+    // The node itself travels as the data, so a handler reaches its data object.
+    args->SetData(IntfPtr<IInterface>(&node));
+    args->SetContext(node.GetContext());
+    return args;
+}
+
 IntfPtr<IqsActionArgsEx> ActionArgsForNode(IqsGenericTreeNode& node) {
     const IntfPtr<IqsWriteableInfoNode> info = node.GetInfoNode();
     QS_ASSERT(info, kUnit);
-    const IntfPtr<TqsActionArgs> args = MakeInterface<TqsActionArgs>();
-    // The node itself travels as the data, so a handler reaches its data object.
-    args->SetData(IntfPtr<IInterface>(info.get()));
-    args->SetContext(info->GetContext());
-    return args;
+    return ActionArgsForInfoNode(*info);
 }
 
 void ExecuteActionForTreeNode(IqsAction* action, IqsGenericTreeNode* node) {

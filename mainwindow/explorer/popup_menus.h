@@ -43,16 +43,18 @@ private:
 };
 
 // The node the menu was last prepared for; a click runs the item's action
-// for it.
+// for it, also when its tree was built again meanwhile.
 class TqsPopupMenuOnClickHandler {
 public:
-    void Remember(IntfPtr<IqsGenericTreeNode> node) { node_ = std::move(node); }
-    void Forget() { node_.reset(); }
+    // The node's info node is remembered with it.
+    void Remember(IntfPtr<IqsGenericTreeNode> node);
+    void Forget();
     IntfPtr<IqsGenericTreeNode> Node() const { return node_; }
     void ItemClick(const PopupMenuItem& item);
 
 private:
     IntfPtr<IqsGenericTreeNode> node_;
+    IntfPtr<IqsWriteableInfoNode> infoNode_;
 };
 
 TqsPopupMenuOnClickHandler& PopupMenuOnClickHandler();
@@ -68,7 +70,9 @@ IntfPtr<IqsActionHandler> HandlerOfAction(IqsAction* action);
 // Runs the action's handler for the node (no disabled query).
 void ExecuteActionForTreeNode(IqsAction* action, IqsGenericTreeNode* node);
 
-// The arguments of an action run for a node: its context.
+// The arguments of an action run for a node: its info node's context, and
+// the info node as the data.
 IntfPtr<IqsActionArgsEx> ActionArgsForNode(IqsGenericTreeNode& node);
+IntfPtr<IqsActionArgsEx> ActionArgsForInfoNode(IqsWriteableInfoNode& node);
 
 }  // namespace vessaro

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/processes.h"
 #include "framework/actions/actions_handlers.h"
 #include "framework/properties/property_definitions.h"
 #include "mainwindow/explorer/simple_action_groups.h"
@@ -132,6 +133,11 @@ TEST_F(ExplorerOverSample, InfoLinksRunTheirActionOrSayWhyNot) {
         EXPECT_EQ(Shown().back(), each.message) << each.target;
     }
     EXPECT_EQ(handler->runs.size(), 1u);
+    // A web page that cannot be opened says why.
+    SetDocumentOpener("vessaro-no-such-opener");
+    explorer->FollowInfoLink("https://example.org/help");
+    SetDocumentOpener("xdg-open");
+    EXPECT_EQ(Shown().back().rfind("ShellExecute: https://example.org/help Params:  failed.", 0), 0u) << Shown().back();
 }
 
 TEST_F(ExplorerOverSample, GoingToOutputsBindsTheOutputsEditorsHandlersAtOnce) {

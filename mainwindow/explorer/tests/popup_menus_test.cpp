@@ -107,8 +107,11 @@ TEST_F(PopupMenus, AClassWithoutPopupBarGivesAnEmptyMenu) {
 TEST_F(PopupMenus, AClickAfterARebuildActsOnTheNodeRememberedWhenTheMenuOpened) {
     Open(first.get());
     const PopupMenuItem item = menu.items[1];
-    // The tree is built again and another node selected meanwhile.
-    tree->SelectNode(tree->GetRootNode()->GetChild(1).get());
+    // The tree is built again, in another order, and a node selected meanwhile.
+    tree->Clear();
+    first = AddNode(fileClass, second_);
+    AddNode(fileClass, first_);
+    tree->SelectNode(first.get());
     PopupMenuOnClickHandler().ItemClick(item);
     PopupMenuOnClickHandler().ItemClick(menu.items[0]);  // a separator runs nothing
     EXPECT_EQ(handler->runs, std::vector<IInterface*>{first_.get()});
