@@ -3,8 +3,10 @@
 #include "mainwindow/mainwindow_registration.h"
 
 #include "mainwindow/explorer/explorer_registration.h"
+#include "mainwindow/explorer/explorer_services.h"
 #include "mainwindow/help_project_output_wizard.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
+#include "mainwindow/nodeeditors/properties_provider.h"
 
 namespace vessaro {
 
@@ -15,6 +17,10 @@ void RegisterMainWindowComponents(IQ4XStandardComponentFactory& factory) {
     InstallInfoNodeHandlers();
     // The wizards of new WinHelp and HTML Help outputs.
     RegisterNewOutputWizards(factory);
+    // The project explorer: the action-args factory, "GotoProjectNode",
+    // and the properties the generic node editor shows.
+    RegisterProjectExplorerComponents(factory);
+    InstallPropertiesForInfoNodeProvider();
 }
 
 }  // namespace vessaro

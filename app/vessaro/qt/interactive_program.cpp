@@ -36,6 +36,7 @@
 #include "mainwindow/qt/wizard_dialogs.h"
 #include "objectmodel/qt/install_windows.h"
 #include "output/qt/install_windows.h"
+#include "mainwindow/qt/install_windows.h"
 #include "project/qt/install_windows.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
 #include "sourceanalysis/qt/install_windows.h"
@@ -129,6 +130,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     RegisterMainMessageGrid(grid);
     window.SetMessageGrid(grid);
     InstallProjectWindows();
+    InstallMainWindowWindows();
     startup.LoadResourcePackages();
     startup.Registry().SetInteractive(true);
     // Every ObjectModel file has been read: the types can be closed now.
