@@ -45,8 +45,8 @@ void TDCBitmapItem::Draw(const TRect& bounds, const TDCPaintContext& context, TD
         }
     }
     const double f = context.ScaleFactor;
-    const int left = bounds.Left + r.Left;
-    const int top = bounds.Top + r.Top;
+    const std::int64_t left = std::int64_t{bounds.Left} + r.Left;
+    const std::int64_t top = std::int64_t{bounds.Top} + r.Top;
     context.Canvas.StretchDraw(
         {ToScreen(left, context.Offset.X, f), ToScreen(top, context.Offset.Y, f),
          ToScreen(left + r.Right, context.Offset.X, f), ToScreen(top + r.Bottom, context.Offset.Y, f)},

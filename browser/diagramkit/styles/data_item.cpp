@@ -37,16 +37,16 @@ namespace {
 // One side's start and end along a span: automatic sizes take the content's
 // size where the anchor puts it.
 void AutoSpan(const TDCCoordinate& first, int span, int content, int& start, int& end) {
-    const int v = first.Relative ? DCRound(first.Value * (span * 0.01)) : first.Value;
+    const std::int64_t v = first.Relative ? DCRound(first.Value * (span * 0.01)) : first.Value;
     if (first.Anchor == anCenter) {
-        start = DCRound(v + span * 0.5 - content * 0.5);
-        end = start + content;
+        start = DCRound(static_cast<double>(v) + span * 0.5 - content * 0.5);
+        end = DCClamp(std::int64_t{start} + content);
     } else if (first.Anchor == anEnd) {
-        end = span + v;
-        start = end - content;
+        end = DCClamp(span + v);
+        start = DCClamp(std::int64_t{end} - content);
     } else {
-        start = v;
-        end = start + content;
+        start = static_cast<int>(v);
+        end = DCClamp(v + content);
     }
 }
 
@@ -87,30 +87,32 @@ void TDCDataItem::Draw(const TRect& bounds, const TDCPaintContext& context, TDCO
     const int percent = DCRound(f * 100);
     const int w = UnscaleValue(canvas.TextWidth(lines[longest]), percent);
     const int h = UnscaleValue(canvas.TextHeight(lines[longest]), percent);
-    const TRect r = GetItemRect(bounds, w, h * LineCount);
+    const TRect r = GetItemRect(bounds, w, DCClamp(std::int64_t{h} * LineCount));
     const TRect clip = ScreenItemRect(bounds, r, context);
     for (int i = 0; i < LineCount; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
         const int wi = UnscaleValue(canvas.TextWidth(line), percent);
         const int hi = UnscaleValue(canvas.TextHeight(line), percent);
-        int x = 0;
+        const std::int64_t width = std::int64_t{r.Right} - r.Left;
+        const std::int64_t height = std::int64_t{r.Bottom} - r.Top;
+        std::int64_t x = 0;
         if (HAlign == haRight)
-            x = (r.Right - r.Left) - wi;
+            x = width - wi;
         else if (HAlign == haCenter)
-            x = DCRound((r.Right - r.Left) * 0.5 - wi * 0.5);
-        int y = i * h;
+            x = DCRound(static_cast<double>(width) * 0.5 - wi * 0.5);
+        std::int64_t y = std::int64_t{i} * h;
         if (VAlign == vaCenter)
-            y = DCRound((r.Bottom - r.Top) * 0.5 - (LineCount * 0.5 - i) * hi);
+            y = DCRound(static_cast<double>(height) * 0.5 - (LineCount * 0.5 - i) * hi);
         else if (VAlign == vaBottom)
-            y = (r.Bottom - r.Top) - (LineCount - i) * hi;
+            y = height - std::int64_t{LineCount - i} * hi;
         if (i == 1) {
             TCanvasBrush clear = canvas.Brush();
             clear.Style = TCanvasBrushStyle::Clear;
             canvas.SetBrush(clear);
         }
         canvas.TextRect(clip,
-                        {ToScreen(bounds.Left + r.Left + x, context.Offset.X, f),
-                         ToScreen(bounds.Top + r.Top + y, context.Offset.Y, f)},
+                        {ToScreen(std::int64_t{bounds.Left} + r.Left + x, context.Offset.X, f),
+                         ToScreen(std::int64_t{bounds.Top} + r.Top + y, context.Offset.Y, f)},
                         line);
     }
 }

@@ -49,7 +49,7 @@ void TDCDrawItem::Draw(const TRect& bounds, const TDCPaintContext& context, TDCO
     canvas.SetBrush(CanvasBrush(Brush));
     const double f = context.ScaleFactor;
     const TRect s = ScreenItemRect(bounds, r, context);
-    auto screen = [&](int x, int y) {
+    auto screen = [&](std::int64_t x, std::int64_t y) {
         return TPoint{ToScreen(x, context.Offset.X, f), ToScreen(y, context.Offset.Y, f)};
     };
     switch (Shape) {
@@ -61,12 +61,13 @@ void TDCDrawItem::Draw(const TRect& bounds, const TDCPaintContext& context, TDCO
             canvas.LineTo({s.Right, s.Bottom});
             break;
         case dsDiamond: {
-            const int left = bounds.Left + r.Left;
-            const int top = bounds.Top + r.Top;
-            const int mx = DCRound((r.Right - r.Left) * 0.5);
-            const int my = DCRound((r.Bottom - r.Top) * 0.5);
-            canvas.Polygon({screen(left, top + my), screen(left + mx, top), screen(bounds.Left + r.Right, top + my),
-                            screen(left + mx, bounds.Top + r.Bottom)});
+            const std::int64_t left = std::int64_t{bounds.Left} + r.Left;
+            const std::int64_t top = std::int64_t{bounds.Top} + r.Top;
+            const std::int64_t mx = DCRound((static_cast<double>(r.Right) - r.Left) * 0.5);
+            const std::int64_t my = DCRound((static_cast<double>(r.Bottom) - r.Top) * 0.5);
+            canvas.Polygon({screen(left, top + my), screen(left + mx, top),
+                            screen(std::int64_t{bounds.Left} + r.Right, top + my),
+                            screen(left + mx, std::int64_t{bounds.Top} + r.Bottom)});
             break;
         }
         case dsCustom:
@@ -80,8 +81,8 @@ void TDCDrawItem::Draw(const TRect& bounds, const TDCPaintContext& context, TDCO
                                  " points");
             std::vector<TPoint> points;
             for (const TDCPointObj& point : Points)
-                points.push_back(screen(bounds.Left + r.Left + ResolveInSpan(point.X, w),
-                                        bounds.Top + r.Top + ResolveInSpan(point.Y, h)));
+                points.push_back(screen(std::int64_t{bounds.Left} + r.Left + ResolveInSpan(point.X, w),
+                                        std::int64_t{bounds.Top} + r.Top + ResolveInSpan(point.Y, h)));
             canvas.Polygon(points);
             break;
         }

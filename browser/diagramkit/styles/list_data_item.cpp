@@ -88,39 +88,39 @@ void TDCListDataItem::Draw(const TRect& bounds, const TDCPaintContext& context, 
     if (!Visible) return;
     ICanvas& canvas = context.Canvas;
     const double f = context.ScaleFactor;
-    auto S = [f](int value) { return ScaleByFactor(value, f); };
+    auto S = [f](std::int64_t value) { return DCRound(static_cast<double>(value) * f); };
     canvas.SetPen(CanvasPen(Pen));
     TRect moved = bounds;
-    moved.Top += TopOffset;
+    moved.Top = DCClamp(std::int64_t{moved.Top} + TopOffset);
     TRect r = GetItemRect(moved, moved.Right - moved.Left, moved.Bottom - moved.Top);
-    r.Top += TopOffset;
-    r.Bottom += TopOffset;
-    const int x0 = bounds.Left + r.Left - context.Offset.X;
-    const int y0 = bounds.Top + r.Top - context.Offset.Y;
-    const int xr = bounds.Left + r.Right - context.Offset.X;
-    const int yb = bounds.Top + r.Bottom - context.Offset.Y;
+    r.Top = DCClamp(std::int64_t{r.Top} + TopOffset);
+    r.Bottom = DCClamp(std::int64_t{r.Bottom} + TopOffset);
+    const std::int64_t x0 = std::int64_t{bounds.Left} + r.Left - context.Offset.X;
+    const std::int64_t y0 = std::int64_t{bounds.Top} + r.Top - context.Offset.Y;
+    const std::int64_t xr = std::int64_t{bounds.Left} + r.Right - context.Offset.X;
+    const std::int64_t yb = std::int64_t{bounds.Top} + r.Bottom - context.Offset.Y;
     const int percent = DCRound(f * 100);
     int band = 0;  // hc + 4 with a caption
-    int listTop = S(y0 + 2);
+    int listTop = S(y0 + 2);  // the list's top in screen pixels
     if (!Caption.empty()) {
         canvas.SetBrush(CanvasBrush(CaptionBrush));
         canvas.SetFont(CanvasFont(CaptionFont, f));
         const int hc = canvas.TextHeight("Xy");
-        const TRect title{S(x0), S(y0), S(xr), S(y0 + 2) + hc + 4};
+        const TRect title{S(x0), S(y0), S(xr), DCClamp(std::int64_t{S(y0 + 2)} + hc + 4)};
         canvas.Rectangle(title);
         const int wc = UnscaleValue(canvas.TextWidth(Caption), percent);
-        int a = 0;
+        std::int64_t a = 0;
         if (CaptionAlign == 1)
-            a = (r.Right - r.Left) - wc;
+            a = std::int64_t{r.Right} - r.Left - wc;
         else if (CaptionAlign == 2)
-            a = DCRound((r.Right - r.Left) * 0.5 - wc * 0.5);
+            a = DCRound((static_cast<double>(r.Right) - r.Left) * 0.5 - wc * 0.5);
         canvas.TextRect(title, {S(x0 + a), S(y0 + 2)}, Caption);
         band = hc + 4;
-        listTop = S(y0 + 2) + hc + 4;
+        listTop = title.Bottom;
     }
     canvas.SetFont(CanvasFont(ListFont, f));
     canvas.SetBrush(CanvasBrush(ListBrush));
-    canvas.Rectangle({S(x0), S(y0) + band, S(xr), S(yb)});
+    canvas.Rectangle({S(x0), DCClamp(std::int64_t{S(y0)} + band), S(xr), S(yb)});
     const int rh = canvas.TextHeight("Xy");
     TCanvasBrush clear = canvas.Brush();
     clear.Style = TCanvasBrushStyle::Clear;
@@ -129,18 +129,20 @@ void TDCListDataItem::Draw(const TRect& bounds, const TDCPaintContext& context, 
     bool more = false;
     for (std::size_t i = 0; i < Entries.size(); ++i) {
         const int row = static_cast<int>(i);
-        const int ry = listTop + 2 + row * rh;
+        const int ry = DCClamp(std::int64_t{listTop} + 2 + std::int64_t{row} * rh);
         std::string text;
         int image = -1;
         SplitEntry(Entries[i], text, image);
-        if (listTop + 2 + (row + 1) * rh < S(yb)) {
+        if (std::int64_t{listTop} + 2 + (std::int64_t{row} + 1) * rh < S(yb)) {
             if (image >= 0 && static_cast<std::size_t>(image) < Images.size())
-                canvas.StretchDraw({S(x0 + 2), ry, S(x0 + 2 + ImageWidth), ry + S(ImageHeight)},
+                canvas.StretchDraw({S(x0 + 2), ry, S(x0 + 2 + ImageWidth), DCClamp(std::int64_t{ry} + S(ImageHeight))},
                                    DrawableBitmap(Images[static_cast<std::size_t>(image)]));
             canvas.TextRect(clip, {S(x0 + 2 + ImageGap), ry}, text);
         } else if (ShowMore && !more) {
             more = true;
-            canvas.TextOut({S(xr) - canvas.TextWidth("...."), S(yb) - canvas.TextHeight("X")}, "...");
+            canvas.TextOut({DCClamp(std::int64_t{S(xr)} - canvas.TextWidth("....")),
+                            DCClamp(std::int64_t{S(yb)} - canvas.TextHeight("X"))},
+                           "...");
         }
     }
 }

@@ -32,9 +32,10 @@ void TDCStyleItem::ReadBase(TDCValueReader& reader) {
 
 TRect ScreenItemRect(const TRect& bounds, const TRect& item, const TDCPaintContext& context) {
     const double f = context.ScaleFactor;
-    return {ToScreen(bounds.Left + item.Left, context.Offset.X, f), ToScreen(bounds.Top + item.Top, context.Offset.Y, f),
-            ToScreen(bounds.Left + item.Right, context.Offset.X, f),
-            ToScreen(bounds.Top + item.Bottom, context.Offset.Y, f)};
+    const std::int64_t left = bounds.Left;
+    const std::int64_t top = bounds.Top;
+    return {ToScreen(left + item.Left, context.Offset.X, f), ToScreen(top + item.Top, context.Offset.Y, f),
+            ToScreen(left + item.Right, context.Offset.X, f), ToScreen(top + item.Bottom, context.Offset.Y, f)};
 }
 
 }  // namespace vessaro

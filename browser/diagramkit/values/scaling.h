@@ -36,8 +36,11 @@ inline TPoint UnscalePoint(TPoint point, int percent) {
 inline double PercentOf(int a, int span) { return span == 0 ? 0.0 : a / (span * 0.01); }
 
 // A diagram position on the screen: ScaleByFactor(position - offset).
-inline int ToScreen(int position, int offset, double factor) {
-    return ScaleByFactor(static_cast<int>(static_cast<std::int64_t>(position) - offset), factor);
+// Sums of hostile coordinates are taken in 64 bits and the result clamped.
+inline int ToScreen(std::int64_t position, std::int64_t offset, double factor) {
+    return DCRound(static_cast<double>(position - offset) * factor);
 }
+// A 64-bit result clamped into an int.
+inline int DCClamp(std::int64_t value) { return DCRound(static_cast<double>(value)); }
 
 }  // namespace vessaro
