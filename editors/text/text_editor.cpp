@@ -58,9 +58,8 @@ TqsTextEditor::TqsTextEditor(IntfPtr<IqsQ4XApplication> application, int imageIn
     }
 }
 
-TqsTextEditor::~TqsTextEditor() {
-    if (form_) form_->Memo().SetOnChange(nullptr);
-}
+// The form goes with the editor, and its memo with it.
+TqsTextEditor::~TqsTextEditor() = default;
 
 TextEditorForm& TqsTextEditor::Form() {
     QS_ASSERT(form_, kUnit);
@@ -75,7 +74,6 @@ void TqsTextEditor::ReleaseView() {
     QS_ASSERT(form_, kUnit);
     if (highlighter_) highlighter_->SetControl(nullptr);
     highlighter_.reset();
-    form_->Memo().SetOnChange(nullptr);
     form_.reset();
     document_.reset();
 }

@@ -10,6 +10,7 @@
 #include "editors/text/text_editor.h"
 #include "editors/text/text_editor_addins.h"
 #include "foundation/tests/scratch_directory.h"
+#include "framework/application/document_interfaces.h"
 #include "framework/application/view_container.h"
 #include "framework/components/addin_interfaces.h"
 #include "framework/components/auto_registration.h"
@@ -37,6 +38,13 @@ protected:
     }
     void TearDown() override {
         TheApp().reset();
+        // The container holds the application: close it as the main window does.
+        app->GetDocuments()->CloseAll(soDontSave);
+        IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+        while (containers->GetCount() > 0) {
+            bool canClose = true;
+            app->GetDocViewManager()->ViewContainer_Close(containers->GetItem(0).get(), nullptr, canClose);
+        }
         ApplicationFixture::TearDown();
     }
 
