@@ -62,5 +62,6 @@ void AddMemoCommands(CommandTable& table);
 void AddScriptCommands(CommandTable& table);
 void AddBrowseCommands(CommandTable& table);
 void AddExplorerCommands(CommandTable& table);
+void AddTextCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

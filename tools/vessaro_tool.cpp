@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddScriptCommands(table);
     vessaro::tool::AddBrowseCommands(table);
     vessaro::tool::AddExplorerCommands(table);
+    vessaro::tool::AddTextCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
