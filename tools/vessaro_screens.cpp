@@ -676,6 +676,10 @@ public:
 // through the documents, with two error messages of the unit marked by the
 // message highlighter and the second one picked.
 bool TextEditorPicture(const QString& file) {
+    // The application of an earlier picture comes back afterwards.
+    TqsQ4XApplication* const earlierObject = TheApplicationObject();
+    const IntfPtr<IqsQ4XApplication> earlier = TheApplication();
+    const IntfPtr<IqsQ4XApplication> earlierQ4X = TheQ4XApp();
     HeadlessMainWindow mainWindow;
     IntfPtr<TqsVessaroApplication> app = CreateQ4XApplicationObject<TqsVessaroApplication>(&mainWindow);
     app->RegisterStandardCategories();
@@ -721,6 +725,9 @@ bool TextEditorPicture(const QString& file) {
     }
     app->Shutdown();
     ClearTheQ4XApp();
+    TheApplicationObject() = earlierObject;
+    TheApplication() = earlier;
+    TheQ4XApp() = earlierQ4X;
     return saved;
 }
 
