@@ -3,14 +3,23 @@
 #include "editors/editors_registration.h"
 
 #include "editors/schemas/script_addins.h"
+#include "editors/text/message_highlighter_helper.h"
+#include "editors/text/text_editor_addins.h"
+#include "editors/text/text_editor_pictures.h"
 
 namespace vessaro {
 
 void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
-    // The text editors' add-ins register here before the XML editor's as
-    // they land; the memo itself is no component. First the colouring
-    // scripts: the provider service and the language scripts' add-ins.
     (void)factory;
+    // The text editors' data module (document icons, command images) comes
+    // first, as the program block makes its data modules; then the text
+    // editors' add-ins, which must stand before the XML editor's so that a
+    // text editor keeps a document on equal scores; the message highlighter
+    // service; and the colouring scripts: the provider service and the
+    // language scripts' add-ins.
+    TextEditorsDataModule();
+    QueueTextEditors();
+    QueueMessageHighlighterHelper();
     QueueSyntaxMemoScripts();
 }
 

@@ -50,6 +50,7 @@ int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 int BuildRecord(const std::uint8_t* data, std::size_t size);
 int DocComment(const std::uint8_t* data, std::size_t size);
+int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -95,6 +96,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"schema_doc_sync", SchemaDocSync},
     {"build_record", BuildRecord},
     {"doc_comment", DocComment},
+    {"text_search", TextSearchAndReplace},
 };
 
 }  // namespace vessaro::fuzz

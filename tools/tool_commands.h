@@ -64,5 +64,6 @@ void AddBrowseCommands(CommandTable& table);
 void AddExplorerCommands(CommandTable& table);
 void AddDiagramCommands(CommandTable& table);
 void AddWizardCommands(CommandTable& table);
+void AddTextCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddExplorerCommands(table);
     vessaro::tool::AddDiagramCommands(table);
     vessaro::tool::AddWizardCommands(table);
+    vessaro::tool::AddTextCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

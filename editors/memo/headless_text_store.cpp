@@ -71,8 +71,10 @@ void HeadlessTextStore::Redo() {
     if (undone_.empty()) return;
     Step step = std::move(undone_.back());
     undone_.pop_back();
-    for (const Edit& edit : step) Apply(edit.start, static_cast<int>(edit.removed.size()), edit.inserted);
+    // The step counts as done before its edits notify, so that a listener
+    // reading the modified flag sees it.
     done_.push_back(std::move(step));
+    for (const Edit& edit : done_.back()) Apply(edit.start, static_cast<int>(edit.removed.size()), edit.inserted);
 }
 
 }  // namespace vessaro

@@ -2,11 +2,21 @@
 
 #include "editors/qt/install_windows.h"
 
+#include "editors/qt/find_dialog.h"
 #include "editors/qt/parser_options_dialog.h"
+#include "editors/qt/replace_dialog.h"
+#include "editors/qt/text_editor_window.h"
 #include "editors/schemas/script_addins.h"
+#include "editors/text/standard_controller.h"
+#include "editors/text/text_editor.h"
 
 namespace vessaro {
 
-void InstallEditorsWindows() { SetParserOptionsDialog(ShowParserOptions); }
+void InstallEditorsWindows() {
+    SetParserOptionsDialog(ShowParserOptions);
+    InstallTextEditorForms(MakeTextEditorWindow);
+    SetFindWindowOpener(OpenFindWindow);
+    SetReplaceWindowOpener(OpenReplaceWindow);
+}
 
 }  // namespace vessaro

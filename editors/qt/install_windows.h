@@ -1,7 +1,9 @@
 #pragma once
 // Installs the editors' windows in the core: the colouring options dialog
-// (EditParserOptions of the script add-ins and the provider). Called at
-// start-up and by vessaro-screens after InstallFrameworkWindows.
+// (EditParserOptions of the script add-ins and the provider), the text
+// editors' window, and the find and the replace windows the memo commands
+// open. Called at start-up and by vessaro-screens after
+// InstallFrameworkWindows.
 
 namespace vessaro {
 
