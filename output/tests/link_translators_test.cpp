@@ -6,6 +6,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/documents/document_element.h"
+#include "foundation/documents/namespaces.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/component_interfaces.h"
@@ -173,6 +174,31 @@ TEST(LinkTranslators, SeeElementsBecomeSymbolsWithTheirTexts) {
         EXPECT_EQ(symbol.InnerName, c.inner) << c.names[0];
         EXPECT_EQ(symbol.LinkText, c.text) << c.names[0];
     }
+}
+
+TEST(LinkTranslators, SeeAttributesAreReadByNameIgnoringCaseAndWithoutASchema) {
+    // Names in another case than the schema's, and the same See as an
+    // element of no schema at all.
+    TqsSeeTagToSymbolTranslator typed;
+    TqsSymbolName symbol;
+    typed.Translate(See({"unit", "CLASS", "tExT"}, {"U", "TFoo", "the foo"}).get(), &symbol);
+    EXPECT_EQ(symbol.Kind, K::Class);
+    EXPECT_EQ(symbol.OuterName, "U");
+    EXPECT_EQ(symbol.MiddleName, "TFoo");
+    EXPECT_EQ(symbol.LinkText, "the foo");
+    EXPECT_EQ(typed.PropertyText, "");
+
+    const IntfPtr<IXMLNameSpace> plainNames(new TqsXMLNameSpace("urn:no-schema", 0));
+    TSGML_element untyped(plainNames->FindOrAddElement("See"));
+    untyped.AddAttribute("Method", "TBar.Baz");
+    ASSERT_EQ(untyped.GetDTDElement(), nullptr);
+    TqsSeeTagToSymbolTranslator plain;
+    TqsSymbolName member;
+    plain.Translate(&untyped, &member);
+    EXPECT_EQ(member.Kind, K::ClassMethod);
+    EXPECT_EQ(member.MiddleName, "TBar");
+    EXPECT_EQ(member.InnerName, "Baz");
+    EXPECT_EQ(plain.MethodText, "TBar.Baz");
 }
 
 TEST(LinkTranslators, AnEmptySeeLeavesTheSymbolAsItWas) {

@@ -2,8 +2,12 @@
 
 #include "output/topics/see_tag_translator.h"
 
+#include <vector>
+
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/documents/document_element.h"
+#include "foundation/documents/schema.h"
 #include "foundation/logging/trace.h"
 #include "sourceanalysis/model/symbol_name.h"
 
@@ -14,17 +18,51 @@ constexpr const char* kUnit = "L1Vessaro_SeeTagTranslator";
 }
 
 void TqsSeeTagToSymbolTranslator::ReadAttributes(const TSGML_element& element) {
-    UnitText = element.GetAttributeValue("Unit");
-    ClassText = element.GetAttributeValue("Class");
-    InterfaceText = element.GetAttributeValue("Interface");
-    PropertyText = element.GetAttributeValue("Property");
-    MethodText = element.GetAttributeValue("Method");
-    EventText = element.GetAttributeValue("Event");
-    RoutineText = element.GetAttributeValue("Routine");
-    TypeText = element.GetAttributeValue("Type");
-    VarText = element.GetAttributeValue("Var");
-    ConstText = element.GetAttributeValue("Const");
-    Text = element.GetAttributeValue("Text");
+    // Every link of every page comes here. Each value is found as
+    // GetAttributeValue finds it (the attribute of the schema's definition,
+    // else one of that name, else the definition's default), with the
+    // definitions looked up by constant names and each specified attribute's
+    // name made once.
+    struct Slot {
+        const char* name;
+        std::string upperName;
+        std::string TqsSeeTagToSymbolTranslator::*text;
+    };
+    using T = TqsSeeTagToSymbolTranslator;
+    static const Slot kSlots[] = {{"Unit", "UNIT", &T::UnitText},
+                                  {"Class", "CLASS", &T::ClassText},
+                                  {"Interface", "INTERFACE", &T::InterfaceText},
+                                  {"Property", "PROPERTY", &T::PropertyText},
+                                  {"Method", "METHOD", &T::MethodText},
+                                  {"Event", "EVENT", &T::EventText},
+                                  {"Routine", "ROUTINE", &T::RoutineText},
+                                  {"Type", "TYPE", &T::TypeText},
+                                  {"Var", "VAR", &T::VarText},
+                                  {"Const", "CONST", &T::ConstText},
+                                  {"Text", "TEXT", &T::Text}};
+    const TSGML_DTD_Element* type = element.GetDTDElement();
+    const int count = element.GetAttributeCount();
+    std::vector<std::string> names;  // of the specified attributes, made when first needed
+    for (const Slot& slot : kSlots) {
+        const TSGML_DTD_ElementAttribute* definition =
+            type ? type->FindAttributeDefByUpperName(slot.upperName) : nullptr;
+        if (!definition) {
+            // Nothing to go by: the element's own look-up, with its warning
+            // when the element's type lacks the name.
+            this->*slot.text = element.GetAttributeValue(slot.name);
+            continue;
+        }
+        const TSGML_Attribute* found = nullptr;
+        for (int i = 0; i < count && !found; ++i)
+            if (element.GetAttribute(i)->GetAttributeDef() == definition) found = element.GetAttribute(i);
+        if (!found && count > 0) {
+            if (names.empty())
+                for (int i = 0; i < count; ++i) names.push_back(element.GetAttribute(i)->GetName());
+            for (int i = 0; i < count && !found; ++i)
+                if (AnsiSameText(names[static_cast<std::size_t>(i)], slot.name)) found = element.GetAttribute(i);
+        }
+        this->*slot.text = found ? found->GetValue() : definition->DefaultValue;
+    }
 }
 
 void TqsSeeTagToSymbolTranslator::SetMember(TqsSymbolName& symbol, int classKind, int interfaceKind,

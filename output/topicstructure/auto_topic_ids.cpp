@@ -21,8 +21,11 @@ void AssignAutoTopicIDs(const std::string& fileName, TSGML_element& root) {
             pending.pop_back();
             continue;
         }
-        auto* element = dynamic_cast<TSGML_element*>(parent->GetSubItem(next++));
-        if (!element) continue;
+        // The node's kind says what it is: a cast asking the type system costs
+        // more than the rest of the walk.
+        TSGML_Item* item = parent->GetSubItem(next++);
+        if (item->GetKind() != kNodeElement) continue;
+        auto* element = static_cast<TSGML_element*>(item);
         const std::string kind = element->GetUpperCaseName();
         if ((kind == "TOPIC" || kind == "TOPICEX") && element->GetAttributeValue("ID").empty())
             element->SetAttributeValue("ID", prefix + std::to_string(++counter));
