@@ -112,6 +112,20 @@
 #include "mainwindow/first_run_settings.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/first_run_dialog.h"
+// The text editors' windows.
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include "editors/qt/find_dialog.h"
+#include "editors/qt/replace_dialog.h"
+#include "editors/qt/text_editor_window.h"
+#include "editors/schemas/script_addins.h"
+#include "editors/text/message_highlighter_helper.h"
+#include "editors/text/text_search.h"
+#include "editors/text/text_editor_addins.h"
+#include "framework/application/main_window_host.h"
+#include "framework/application/view_container.h"
+#include "framework/components/addin_interfaces.h"
+#include "framework/components/services.h"
 // The wizards.
 #include <QListWidget>
 #include <QTreeWidget>
@@ -128,20 +142,6 @@
 #include "browser/qt/main_window.h"
 #include "browser/tests/sample_database.h"
 #include "platform/registry_store.h"
-// The text editors' windows.
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include "editors/qt/find_dialog.h"
-#include "editors/qt/replace_dialog.h"
-#include "editors/qt/text_editor_window.h"
-#include "editors/schemas/script_addins.h"
-#include "editors/text/message_highlighter_helper.h"
-#include "editors/text/text_search.h"
-#include "editors/text/text_editor_addins.h"
-#include "framework/application/main_window_host.h"
-#include "framework/application/view_container.h"
-#include "framework/components/addin_interfaces.h"
-#include "framework/components/services.h"
 
 using namespace vessaro;
 
@@ -784,6 +784,102 @@ bool ParserOptionsPicture(const QString& file) {
     return Save(dialog, file);
 }
 
+// --- The text editors' windows ---
+
+const char* const kTextEditorSample = VESSARO_SOURCE_DIR "/samples/SampleLib/Source/SmplShapes.pas";
+
+// The language scripts straight from the compiled-in texts.
+class TScreenScriptProvider : public TqsServiceBase, public virtual IqsSyntaxMemoScriptProvider {
+public:
+    IntfPtr<TqsScriptParser> GetParser(const std::string& name) override { return LanguageScriptParser(name); }
+    bool EditParserOptions(const std::string&) override { return false; }
+};
+
+// A Pascal unit of the sample library in the Pascal text editor, opened
+// through the documents, with two error messages of the unit marked by the
+// message highlighter and the second one picked.
+bool TextEditorPicture(const QString& file) {
+    // The application of an earlier picture comes back afterwards.
+    TqsQ4XApplication* const earlierObject = TheApplicationObject();
+    const IntfPtr<IqsQ4XApplication> earlier = TheApplication();
+    const IntfPtr<IqsQ4XApplication> earlierQ4X = TheQ4XApp();
+    HeadlessMainWindow mainWindow;
+    IntfPtr<TqsVessaroApplication> app = CreateQ4XApplicationObject<TqsVessaroApplication>(&mainWindow);
+    app->RegisterStandardCategories();
+    SetTheQ4XApp(app.get());
+    app->RegisterInternalAddIn(kViewContainerAddInsCategory,
+                               IntfPtr<IInterface>(static_cast<IqsComponent*>(new TqsMultiDocContainerAddIn)))
+        ->SetInstalled(true);
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory,
+                               IntfPtr<IInterface>(static_cast<IqsComponent*>(new TqsTextEditorAddIn(0))))
+        ->SetInstalled(true);
+    app->GetServices()->Register(IqsSyntaxMemoScriptProvider::IID, MakeInterface<TScreenScriptProvider>());
+    bool saved = false;
+    {
+        IntfPtr<IqsDocument> document = app->GetDocuments()->Open(kTextEditorSample, nullptr);
+        auto* editor = document ? dynamic_cast<TqsTextEditor*>(document->GetMasterView().get()) : nullptr;
+        if (editor) {
+            const std::string text = editor->Memo().GetText();
+            IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+            for (const char* word : {"TSmplEllipse.Area", "skEllipse"}) {
+                const size_t at = text.find(word);
+                if (at == std::string::npos) continue;
+                IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(
+                    std::string("Sample error at ") + word, static_cast<int>(at), static_cast<int>(strlen(word)));
+                message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(kTextEditorSample, true, "", false)));
+                messages->Add(message);
+            }
+            IntfPtr<TqsQ4XMessageViewerHighlighterHelper> helper = MakeInterface<TqsQ4XMessageViewerHighlighterHelper>();
+            if (messages->Count() == 2) {
+                helper->HighlightMessage(messages.get(), 1, messages->GetMessage(1).get());
+                editor->Memo().SetHideSelection(false);  // shown without the focus too
+                auto* window = static_cast<QWidget*>(editor->GetControl());
+                window->resize(640, 480);
+                saved = Save(*window, file);
+            }
+            helper->ClearAllMarks();
+        }
+        app->GetDocuments()->CloseAll(soDontSave);
+    }
+    IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+    while (containers->GetCount() > 0) {
+        bool canClose = true;
+        app->GetDocViewManager()->ViewContainer_Close(containers->GetItem(0).get(), nullptr, canClose);
+    }
+    app->Shutdown();
+    ClearTheQ4XApp();
+    TheApplicationObject() = earlierObject;
+    TheApplication() = earlier;
+    TheQ4XApp() = earlierQ4X;
+    return saved;
+}
+
+// The find-and-replace window over the sample unit, with histories.
+bool ReplaceWindowPicture(const QString& file) {
+    TQtSyntaxMemo memo;
+    memo.Memo().LoadFromFile(kTextEditorSample);
+    TqsFindReplaceDialogSettings settings;
+    settings.findHistory = {"Width", "TSmplShape"};
+    settings.replaceHistory = {"TSmplFigure"};
+    settings.flags = kSearchCaseSensitive | kSearchWholeWords;
+    TfrmSyntaxMemoReplaceDialog dialog(memo.Memo(), settings);
+    dialog.Execute("TSmplShape");
+    dialog.ReplaceBox()->setEditText(QStringLiteral("TSmplFigure"));
+    dialog.PromptBox()->setChecked(true);
+    return Save(dialog, file);
+}
+
+// The find window over the sample unit, a text typed in.
+bool FindWindowPicture(const QString& file) {
+    TQtSyntaxMemo memo;
+    memo.Memo().LoadFromFile(kTextEditorSample);
+    TqsFindReplaceDialogSettings settings;
+    settings.findHistory = {"Paint", "Bounds"};
+    TFindTextDialog dialog(memo.Memo(), settings);
+    dialog.Execute("Ellipse");
+    return Save(dialog, file);
+}
+
 // ---- The diagram kit's sheet ----
 // Every style-item kind and a few handles and an adjacent text, painted
 // through the QPainter canvas at 100 % (top) and 200 % (below).
@@ -934,99 +1030,6 @@ bool OutputWizardPicture(const QString& file) {
         new TQ4RNewOutputWizard_SelectedOutput_WinHelp(kHPJTemplates));
     NewOutputWizardForm form = wizard->MakeForm(project, *output);
     TNewOutputWizardDialog dialog(form);
-// --- The text editors' windows ---
-
-const char* const kTextEditorSample = VESSARO_SOURCE_DIR "/samples/SampleLib/Source/SmplShapes.pas";
-
-// The language scripts straight from the compiled-in texts.
-class TScreenScriptProvider : public TqsServiceBase, public virtual IqsSyntaxMemoScriptProvider {
-public:
-    IntfPtr<TqsScriptParser> GetParser(const std::string& name) override { return LanguageScriptParser(name); }
-    bool EditParserOptions(const std::string&) override { return false; }
-};
-
-// A Pascal unit of the sample library in the Pascal text editor, opened
-// through the documents, with two error messages of the unit marked by the
-// message highlighter and the second one picked.
-bool TextEditorPicture(const QString& file) {
-    // The application of an earlier picture comes back afterwards.
-    TqsQ4XApplication* const earlierObject = TheApplicationObject();
-    const IntfPtr<IqsQ4XApplication> earlier = TheApplication();
-    const IntfPtr<IqsQ4XApplication> earlierQ4X = TheQ4XApp();
-    HeadlessMainWindow mainWindow;
-    IntfPtr<TqsVessaroApplication> app = CreateQ4XApplicationObject<TqsVessaroApplication>(&mainWindow);
-    app->RegisterStandardCategories();
-    SetTheQ4XApp(app.get());
-    app->RegisterInternalAddIn(kViewContainerAddInsCategory,
-                               IntfPtr<IInterface>(static_cast<IqsComponent*>(new TqsMultiDocContainerAddIn)))
-        ->SetInstalled(true);
-    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory,
-                               IntfPtr<IInterface>(static_cast<IqsComponent*>(new TqsTextEditorAddIn(0))))
-        ->SetInstalled(true);
-    app->GetServices()->Register(IqsSyntaxMemoScriptProvider::IID, MakeInterface<TScreenScriptProvider>());
-    bool saved = false;
-    {
-        IntfPtr<IqsDocument> document = app->GetDocuments()->Open(kTextEditorSample, nullptr);
-        auto* editor = document ? dynamic_cast<TqsTextEditor*>(document->GetMasterView().get()) : nullptr;
-        if (editor) {
-            const std::string text = editor->Memo().GetText();
-            IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-            for (const char* word : {"TSmplEllipse.Area", "skEllipse"}) {
-                const size_t at = text.find(word);
-                if (at == std::string::npos) continue;
-                IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(
-                    std::string("Sample error at ") + word, static_cast<int>(at), static_cast<int>(strlen(word)));
-                message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(kTextEditorSample, true, "", false)));
-                messages->Add(message);
-            }
-            IntfPtr<TqsQ4XMessageViewerHighlighterHelper> helper = MakeInterface<TqsQ4XMessageViewerHighlighterHelper>();
-            if (messages->Count() == 2) {
-                helper->HighlightMessage(messages.get(), 1, messages->GetMessage(1).get());
-                editor->Memo().SetHideSelection(false);  // shown without the focus too
-                auto* window = static_cast<QWidget*>(editor->GetControl());
-                window->resize(640, 480);
-                saved = Save(*window, file);
-            }
-            helper->ClearAllMarks();
-        }
-        app->GetDocuments()->CloseAll(soDontSave);
-    }
-    IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
-    while (containers->GetCount() > 0) {
-        bool canClose = true;
-        app->GetDocViewManager()->ViewContainer_Close(containers->GetItem(0).get(), nullptr, canClose);
-    }
-    app->Shutdown();
-    ClearTheQ4XApp();
-    TheApplicationObject() = earlierObject;
-    TheApplication() = earlier;
-    TheQ4XApp() = earlierQ4X;
-    return saved;
-}
-
-// The find-and-replace window over the sample unit, with histories.
-bool ReplaceWindowPicture(const QString& file) {
-    TQtSyntaxMemo memo;
-    memo.Memo().LoadFromFile(kTextEditorSample);
-    TqsFindReplaceDialogSettings settings;
-    settings.findHistory = {"Width", "TSmplShape"};
-    settings.replaceHistory = {"TSmplFigure"};
-    settings.flags = kSearchCaseSensitive | kSearchWholeWords;
-    TfrmSyntaxMemoReplaceDialog dialog(memo.Memo(), settings);
-    dialog.Execute("TSmplShape");
-    dialog.ReplaceBox()->setEditText(QStringLiteral("TSmplFigure"));
-    dialog.PromptBox()->setChecked(true);
-    return Save(dialog, file);
-}
-
-// The find window over the sample unit, a text typed in.
-bool FindWindowPicture(const QString& file) {
-    TQtSyntaxMemo memo;
-    memo.Memo().LoadFromFile(kTextEditorSample);
-    TqsFindReplaceDialogSettings settings;
-    settings.findHistory = {"Paint", "Bounds"};
-    TFindTextDialog dialog(memo.Memo(), settings);
-    dialog.Execute("Ellipse");
     return Save(dialog, file);
 }
 
@@ -1117,6 +1120,9 @@ const std::vector<Screen>& Screens() {
         {"script_pascal", ScriptPascalPicture},
         {"script_topic", ScriptTopicPicture},
         {"parser_options", ParserOptionsPicture},
+        {"text_editor", TextEditorPicture},
+        {"replace_window", ReplaceWindowPicture},
+        {"find_window", FindWindowPicture},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
@@ -1130,9 +1136,6 @@ const std::vector<Screen>& Screens() {
         {"wizard_resolve_unit_names", ResolverPicture},
         {"output_engine_chooser", OutputEngineChooserPicture},
         {"output_wizard", OutputWizardPicture},
-        {"text_editor", TextEditorPicture},
-        {"replace_window", ReplaceWindowPicture},
-        {"find_window", FindWindowPicture},
     };
     return screens;
 }
