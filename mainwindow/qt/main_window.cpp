@@ -155,13 +155,19 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateActions(); });
     actions_.SetWindow(this);
+    actions_.SetProgramDirectory(programDirectory_);
     TracepaneClient().WriteLine("</MainForm.Create");
 }
 
 TMainWindow::~TMainWindow() {
     TracepaneClient().WriteLine("TfrmMain.FormDestroy");
     recentList_.reset();
-    if (actions_.Window() == this) actions_.SetWindow(nullptr);
+    if (actions_.Window() == this) {
+        actions_.SetWindow(nullptr);
+        actions_.SetController(nullptr);
+        actions_.newApplicationHelpProject = nullptr;
+        actions_.newLibraryHelpProject = nullptr;
+    }
     TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
     reporter.SetProgressBar(nullptr);
     reporter.SetStatusBar(nullptr);
@@ -222,6 +228,10 @@ void TMainWindow::MakeMenus() {
                 ShowNotImplemented(feature);
             });
         });
+        // The explorer's wizard commands run the same items.
+        (caption[0] == 'L' ? actions_.newLibraryHelpProject : actions_.newApplicationHelpProject) = [item] {
+            item->trigger();
+        };
     }
     fileMenu_->addAction(ActionOf("acProjectOpen"));
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Reopen"));
@@ -232,6 +242,8 @@ void TMainWindow::MakeMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acSaveAll"));
     fileMenu_->addAction(ActionOf("acCloseDocument"));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(ActionOf("acEditGlobalCategoriesDoc"));
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acClose"));
 
@@ -260,7 +272,9 @@ void TMainWindow::MakeMenus() {
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     connect(topics, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.HelpTopics"); }); });
     QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
-    connect(upgrades, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("CheckForUpgrades"); }); });
+    upgrades->setObjectName(QStringLiteral("CheckForUpgrades"));
+    connect(upgrades, &QAction::triggered, this,
+            [this] { Run([this] { actions_.ExecuteNamedAction("CheckForUpgrades", 0, 0, nullptr); }); });
     help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("&About"));
     connect(about, &QAction::triggered, this, [this] { Run([] { ShowAboutBox(); }); });
@@ -364,6 +378,7 @@ void TMainWindow::UpdateActions() {
 void TMainWindow::SetController(MainWindowController* controller) {
     recentList_.reset();
     controller_ = controller;
+    actions_.SetController(controller);
     if (!controller_) return;
     controller_->saveCurrentEditor = [] {};
     // Choosing a recent project opens it, which puts it on top of the list.
