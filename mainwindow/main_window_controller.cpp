@@ -96,6 +96,7 @@ void MainWindowController::NewUntitledProject() {
     project_->SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(*project_)));
     project_->SetModified(false);
     CurrentProject() = project_;
+    if (projectChanged) projectChanged(project_.get());
 }
 
 bool MainWindowController::LoadFile(const std::string& fileName) {
@@ -180,6 +181,7 @@ bool MainWindowController::OpenProject(const std::string& fileName) {
     QS_ASSERT(!project_, kUnit);
     project_ = project;
     CurrentProject() = project_;
+    if (projectChanged) projectChanged(project_.get());
     AddRecentProject(fileName);
     comboSelection_ = -1;
     RefreshOutputCombo();
@@ -199,6 +201,7 @@ void MainWindowController::DropProject() {
     comboItems_.clear();
     comboSelection_ = -1;
     if (!project_) return;
+    if (projectChanged) projectChanged(nullptr);
     if (CurrentProject() == project_) CurrentProject() = nullptr;
     project_->SetOutputs(nullptr);
     project_ = nullptr;

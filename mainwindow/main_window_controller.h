@@ -91,6 +91,9 @@ public:
     // Runs before the project is saved, closed or built: the explorer's
     // pending editor input goes into the project. Set by the window.
     std::function<void()> saveCurrentEditor;
+    // Told of the project the window shows: the new one once it is open,
+    // nil before the open one is dropped. Set by the window.
+    std::function<void(TVessaroProject* project)> projectChanged;
     // Where unit-doc refreshes report; may stay nil.
     void SetStatusReporter(IntfPtr<IQ4XStatusReporter> reporter);
 

@@ -3,7 +3,9 @@
 #include "mainwindow/mainwindow_registration.h"
 
 #include "mainwindow/explorer/explorer_registration.h"
+#include "mainwindow/explorer/explorer_services.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
+#include "mainwindow/nodeeditors/properties_provider.h"
 
 namespace vessaro {
 
@@ -12,6 +14,10 @@ void RegisterMainWindowComponents(IQ4XStandardComponentFactory& factory) {
     // attached after every node set.
     RegisterExplorerComponents(factory);
     InstallInfoNodeHandlers();
+    // The project explorer: the action-args factory, "GotoProjectNode",
+    // and the properties the generic node editor shows.
+    RegisterProjectExplorerComponents(factory);
+    InstallPropertiesForInfoNodeProvider();
 }
 
 }  // namespace vessaro

@@ -90,6 +90,11 @@
 #include "mainwindow/program_startup.h"
 #include "mainwindow/qt/generic_tree_widget.h"
 #include "mainwindow/qt/group_bar_tree.h"
+#include "mainwindow/explorer/project_explorer.h"
+#include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/qt/install_windows.h"
+#include "framework/properties/property_system.h"
+#include <QPainter>
 #include <QToolBox>
 // The first-run dialog, the About box and the Reopen menu.
 #include <QLineEdit>
@@ -563,6 +568,101 @@ bool ExplorerPicture(const QString& file, bool groupBar) {
 bool ExplorerProjectTreePicture(const QString& file) { return ExplorerPicture(file, false); }
 bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file, true); }
 
+// ---- The project explorer frame in the main window ----
+
+// The main window over a copy of the sample project with the explorer in
+// one of three states: a source directory selected (its toolbar above an
+// empty editor), the general settings selected (the generic editor), or a
+// source directory's popup menu open (drawn onto the window's picture).
+enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup };
+
+bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
+    ProgramPackages& sample = TheProgramPackages();
+    // The settings the program defines at its start.
+    DefineGlobalSettings(*ThePropertySystem());
+    const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
+    const IntfPtr<IqsQ4XApplication> theApplication = TheApplication();
+    TqsQ4XApplication* const applicationObject = TheApplicationObject();
+    const IntfPtr<IqsApplication> theApp = TheApp();
+    QTemporaryDir dir;
+    const std::string copy = dir.filePath(QStringLiteral("SampleLib")).toStdString();
+    std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", copy, std::filesystem::copy_options::recursive);
+    TdmMainActions actions;
+    bool saved = false;
+    {
+        TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+        // The node images are those the packages loaded.
+        window.Explorer()->SetImages(sample.window.CommandImages());
+        const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
+        application->RegisterStandardCategories();
+        SetTheQ4XApp(application.get());
+        TheApp() = IntfPtr<IqsApplication>(application.get());
+        {
+            MainWindowController controller(true);
+            window.SetController(&controller);
+            window.InitGUISystem();
+            window.resize(1000, 700);
+            LetPaint(window);
+            controller.OpenProject(copy + "/SampleLib.Q4RProject");
+            window.RefreshFromController();
+            window.UpdateActions();
+            TExplorerFrame& frame = *window.Explorer();
+            ProjectExplorer& explorer = frame.Logic();
+            const auto itemOf = [](const IntfPtr<IqsGenericTree>& tree, const char* classID) -> QTreeWidgetItem* {
+                const IntfPtr<IqsWriteableInfoNodeClass> nodeClass = TheInfoNodeSystem()->GetNodeClasses()->Find(classID);
+                const IntfPtr<IqsGenericTreeNode> node =
+                    nodeClass ? tree->GetRootNode()->FindByNodeClass(nodeClass.get()) : nullptr;
+                return node ? static_cast<QTreeWidgetItem*>(node->GetControlNode()) : nullptr;
+            };
+            QTreeWidgetItem* directory = itemOf(explorer.ProjectTree(), "DelphiSourceDirectory");
+            QImage picture;
+            QTreeWidgetItem* general = itemOf(explorer.GlobalTree(), "GeneralSettings");
+            if (!directory || !general) {
+                // Nothing to show: no picture.
+            } else if (state == ExplorerFrameState::GlobalSettings) {
+                frame.GroupBar()->setCurrentWidget(frame.GlobalTreeWidget());
+                frame.GlobalTreeWidget()->setCurrentItem(general);
+                LetPaint(window);
+                picture = window.grab().toImage();
+            } else {
+                directory->parent()->setExpanded(true);
+                directory->setExpanded(true);
+                QTreeWidget* tree = frame.ProjectTreeWidget();
+                tree->setCurrentItem(directory);
+                LetPaint(window);
+                picture = window.grab().toImage();
+                if (state == ExplorerFrameState::Popup) {
+                    const QPoint at = tree->visualItemRect(directory).center();
+                    frame.OpenPopupMenu(tree, at);
+                    LetPaint(*frame.PopupMenu());
+                    QPainter painter(&picture);
+                    const QPoint where = window.mapFromGlobal(frame.PopupMenu()->pos()) * picture.devicePixelRatio();
+                    painter.drawImage(where, frame.PopupMenu()->grab().toImage());
+                    frame.PopupMenu()->hide();
+                }
+            }
+            saved = !picture.isNull() && picture.save(file, "PNG");
+            window.SetController(nullptr);
+        }
+        TheApp() = nullptr;
+        if (application->GetAddInContainers()) application->Shutdown();
+        ClearTheQ4XApp();
+    }
+    TheQ4XApp() = q4xApp;
+    TheApplication() = theApplication;
+    TheApplicationObject() = applicationObject;
+    TheApp() = theApp;
+    return saved;
+}
+
+bool ExplorerSourceDirectoryPicture(const QString& file) {
+    return ExplorerFramePicture(file, ExplorerFrameState::SourceDirectory);
+}
+bool ExplorerGlobalSettingsPicture(const QString& file) {
+    return ExplorerFramePicture(file, ExplorerFrameState::GlobalSettings);
+}
+bool ExplorerPopupPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Popup); }
+
 // The first-run dialog with a compiler typed that is not there, so the
 // warning shows; nothing is stored.
 bool FirstRunDialogPicture(const QString& file) {
@@ -677,6 +777,9 @@ const std::vector<Screen>& Screens() {
         {"main_window_file_menu", FileMenuPicture},
         {"explorer_project_tree", ExplorerProjectTreePicture},
         {"explorer_group_bar", ExplorerGroupBarPicture},
+        {"explorer_source_directory", ExplorerSourceDirectoryPicture},
+        {"explorer_global_settings", ExplorerGlobalSettingsPicture},
+        {"explorer_popup", ExplorerPopupPicture},
         {"first_run_dialog", FirstRunDialogPicture},
         {"about_box", AboutBoxPicture},
         {"reopen_menu", ReopenMenuPicture},
@@ -731,6 +834,7 @@ int main(int argc, char** argv) {
     InstallSourceAnalysisWindows();
     InstallProjectWindows();
     InstallEditorsWindows();
+    InstallMainWindowWindows();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "cannot make the directory %s\n", argv[1]);

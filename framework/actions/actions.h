@@ -195,6 +195,8 @@ public:
     // onUpdate may be empty: the action is then always enabled.
     virtual void AddHandler(const std::string& id, ActionExecuteEvent onExecute, ActionUpdateEvent onUpdate) = 0;
     virtual int GetCount() = 0;
+    // Drops every handler.
+    virtual void Clear() = 0;
 };
 
 }  // namespace vessaro

@@ -32,6 +32,7 @@ public:
     IntfPtr<IqsActionHandler> FindHandler(IqsAction* action) override;
     void AddHandler(const std::string& id, ActionExecuteEvent onExecute, ActionUpdateEvent onUpdate) override;
     int GetCount() override { return handlers_->Count(); }
+    void Clear() override { handlers_->Clear(); }
 
 private:
     IntfPtr<IqsSortedInterfaceStrings> handlers_;

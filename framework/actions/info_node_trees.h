@@ -29,6 +29,9 @@ class IqsWriteableInfoNodeClass;
 class IqsInfoNodeEditorAddIn : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{0F2D5C61-8E47-4B8C-9A3E-5E1B2C7D4A90}");
+    // A new editor form, without parent; it answers the explorer's
+    // IqsInfoNodeEditor (mainwindow/explorer/node_editor_protocol.h).
+    virtual IntfPtr<IInterface> CreateEditor() = 0;
 };
 
 // Fills in a new node of a class of cardinality 1 (its data object and context).

@@ -319,6 +319,18 @@ const std::vector<GlobalSettingInfo>& GlobalSettingInfos() {
     return infos;
 }
 
+// The global-configuration node of the explorer under which a setting is shown.
+std::string GlobalSettingNode(const std::string& name) {
+    static const char* const compilers[] = {"WinHelpCompilerFilename", "MSHTMLHelpCompilerFilename",
+                                            "PascalMapFileEntryPrefix", "PascalMapFilePrefix"};
+    static const char* const templates[] = {"TemplatesDir", "TemplateRunLimitMB"};
+    for (const char* each : compilers)
+        if (name == each) return "HelpCompilers";
+    for (const char* each : templates)
+        if (name == each) return "TemplateSettings";
+    return "GeneralSettings";
+}
+
 void DefineGlobalSettings(IQ4XPropertySystem& system) {
     const IntfPtr<IQ4XPropertyClasses> definitions = system.GetGlobalPropertyClasses();
     const IntfPtr<IQ4XTypedProperties> values = system.GetGlobalProperties();
@@ -329,6 +341,7 @@ void DefineGlobalSettings(IQ4XPropertySystem& system) {
             definition->SetName(info.name);
             definition->SetTitle(info.title);
             definition->SetRegistryNode("Settings\\" + info.name);
+            definition->SetNode(GlobalSettingNode(info.name));
             definition->SetTypeInfo(SettingTypeInfo(system, info.typeName));
         }
         if (!values->FindByName(info.name)) values->AddFromClass(definition.get());

@@ -132,6 +132,10 @@ struct GlobalSettingInfo {
     std::string (*defaultValue)(TqsVessaroSettings& settings);
 };
 
+// The explorer's global-configuration node that shows the setting:
+// "HelpCompilers", "TemplateSettings" or "GeneralSettings".
+std::string GlobalSettingNode(const std::string& name);
+
 // Every setting, in the order a person reads them.
 const std::vector<GlobalSettingInfo>& GlobalSettingInfos();
 

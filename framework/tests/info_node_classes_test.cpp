@@ -59,7 +59,10 @@ TEST(InfoNodeClasses, TheHeaderFallsBackToTheText) {
 
 namespace {
 
-class TInfoNodeTestEditor final : public TInterfacedObject, public virtual IqsInfoNodeEditorAddIn {};
+class TInfoNodeTestEditor final : public TInterfacedObject, public virtual IqsInfoNodeEditorAddIn {
+public:
+    IntfPtr<IInterface> CreateEditor() override { return nullptr; }
+};
 
 class TInfoNodeTestImage final : public TInterfacedObject, public virtual IqsQ4XImageListImage {
 public:

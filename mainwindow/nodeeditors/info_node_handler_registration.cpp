@@ -3,6 +3,7 @@
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
 
 #include "foundation/logging/trace.h"
+#include "mainwindow/nodeeditors/generic_node_editor_addin.h"
 #include "mainwindow/nodeeditors/info_node_handlers.h"
 
 namespace vessaro {
@@ -49,6 +50,9 @@ void RegisterQ4RInfoNodeHandlers(IqsInfoNodeSystem& system) {
         {"Output", IntfPtr<IInterface>(new TqsNodeHandler_OutputEngine)},
     };
     for (const Row& row : rows) SetNodeClassHandlers(system, row.classID, row.handler, nullptr);
+    // After the table: a dynamic class gets the generic editor even when a
+    // row names another.
+    system.SetDefaultNodeEditorAddIn(MakeInterface<TqsInfoNodeEditorAddIn_Generic>());
 }
 
 void InstallInfoNodeHandlers() { AfterNodeSetLoadHook() = RegisterQ4RInfoNodeHandlers; }

@@ -15,7 +15,8 @@ bool SetNodeClassHandlers(IqsInfoNodeSystem& system, const std::string& classID,
                           IntfPtr<IqsInfoNodeEditorAddIn> addIn);
 
 // The registration table, new handler objects each call. Rows whose editor
-// has not landed set no add-in; the registry lookup then decides.
+// has not landed set no add-in; the registry lookup then decides. Last the
+// generic editor becomes the default editor of every dynamic class.
 void RegisterQ4RInfoNodeHandlers(IqsInfoNodeSystem& system);
 
 // Makes RegisterQ4RInfoNodeHandlers the info-node system's after-load hook;

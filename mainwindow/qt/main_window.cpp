@@ -30,7 +30,10 @@
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
 #include "framework/actions/action_bars_builder.h"
+#include "framework/actions/info_node_trees.h"
 #include "framework/application/document_interfaces.h"
+#include "framework/components/application_interfaces.h"
+#include "framework/components/q4x_objects.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/message_grid_widget.h"
 #include "framework/qt/recent_files_menu.h"
@@ -122,12 +125,17 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
     setAcceptDrops(true);
     resize(900, 640);
 
-    explorer_ = new TExplorerFrame;
-    explorer_->runAction = [this](const std::string& name) {
-        TMainAction* action = actions_.Find(name);
-        if (!action) throw Exception("The page names no command: " + name);
-        Run([action] { action->Execute(); });
-    };
+    explorer_ = new TExplorerFrame(&commandImages_);
+    // An Info-page link names a command of the window or an action of the
+    // action system.
+    explorer_->SetActionRunner([this](const std::string& name) {
+        if (TMainAction* action = actions_.Find(name)) {
+            Run([action] { action->Execute(); });
+            return true;
+        }
+        const IntfPtr<IqsQ4XApplication>& app = TheQ4XApp();
+        return app && app->GetActionSystem() && app->GetActionSystem()->ExecuteByName(name, 0, nullptr, nullptr);
+    });
     messagesPanel_ = new QWidget;
     messagesPanel_->setObjectName(QStringLiteral("pnlMessages"));
     auto* messagesLayout = new QVBoxLayout(messagesPanel_);
@@ -156,6 +164,11 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateActions(); });
     actions_.SetWindow(this);
     actions_.SetProgramDirectory(programDirectory_);
+    // The explorer's commands find the selected project node in the frame.
+    actions_.selectedProjectNode = [this]() -> IntfPtr<IqsWriteableInfoNode> {
+        return explorer_->HasLogic() ? explorer_->Logic().GetSelectedProjectInfoNode() : nullptr;
+    };
+    actions_.gotoProjectNode = [this](const std::string& nodeID) { explorer_->Logic().GotoProjectNode(nodeID); };
     TracepaneClient().WriteLine("</MainForm.Create");
 }
 
@@ -167,6 +180,8 @@ TMainWindow::~TMainWindow() {
         actions_.SetController(nullptr);
         actions_.newApplicationHelpProject = nullptr;
         actions_.newLibraryHelpProject = nullptr;
+        actions_.selectedProjectNode = nullptr;
+        actions_.gotoProjectNode = nullptr;
     }
     TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
     reporter.SetProgressBar(nullptr);
@@ -377,14 +392,38 @@ void TMainWindow::UpdateActions() {
 
 void TMainWindow::SetController(MainWindowController* controller) {
     recentList_.reset();
+    if (controller_) {
+        controller_->saveCurrentEditor = nullptr;
+        controller_->projectChanged = nullptr;
+        if (explorer_->HasLogic()) Guarded([this] { explorer_->Logic().CloseProject(); });
+    }
     controller_ = controller;
     actions_.SetController(controller);
     if (!controller_) return;
-    controller_->saveCurrentEditor = [] {};
+    controller_->saveCurrentEditor = [this] {
+        if (explorer_->HasLogic()) explorer_->Logic().SaveCurrentEditor();
+    };
+    controller_->projectChanged = [this](TVessaroProject* project) { ShowProjectInExplorer(project); };
     // Choosing a recent project opens it, which puts it on top of the list.
     recentList_ = std::make_unique<TRecentFilesMenu>(controller_->RecentProjectList());
     recentList_->SetOnChoose([this](const std::string& file) { Run([this, file] { LoadFile(file); }); });
     recentList_->SetMenu(recentMenu_);
+}
+
+void TMainWindow::ShowProjectInExplorer(TVessaroProject* project) {
+    // The trees come from the node sets; without an info-node system there
+    // is nothing to show.
+    if (!TheInfoNodeSystem() || !TheQ4XApp()) return;
+    ProjectExplorer& explorer = explorer_->Logic();
+    if (!project) {
+        explorer.CloseProject();
+        return;
+    }
+    const IntfPtr<IInterface> context(static_cast<IInterface*>(project));
+    if (!explorer.ProjectTree())
+        explorer.Initialize(context);
+    else
+        explorer.SetProject(context);
 }
 
 void TMainWindow::SetMessageGrid(IntfPtr<TMessageGrid_AppSpecific> grid) {
@@ -491,8 +530,10 @@ void TMainWindow::Build(std::uint8_t depth) {
     RedrawOutputCombo();
 }
 
-// No Properties page until the explorer has its trees.
-bool TMainWindow::ShowPropertiesPage() { return explorer_ != nullptr; }
+bool TMainWindow::ShowPropertiesPage() {
+    explorer_->ShowPropertiesPage();
+    return true;
+}
 
 void TMainWindow::ShowInfoPage() { explorer_->ShowInfoPage(); }
 

@@ -30,6 +30,7 @@ class TMainStatusBar;
 class TMessageGridWidget;
 class TOutputCombo;
 class TRecentFilesMenu;
+class TVessaroProject;
 
 class TMainWindow final : public QMainWindow,
                           public IqsMainWindow,
@@ -135,6 +136,8 @@ private:
     void Run(Command&& command);
     void RestoreLayout();
     void SaveLayout();
+    // The explorer's trees over the project; nil closes it there.
+    void ShowProjectInExplorer(TVessaroProject* project);
 
     TdmMainActions& actions_;
     std::string programDirectory_;

@@ -39,6 +39,7 @@
 #include "objectmodel/object_models_access.h"
 #include "objectmodel/qt/install_windows.h"
 #include "output/qt/install_windows.h"
+#include "mainwindow/qt/install_windows.h"
 #include "project/qt/install_windows.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
 #include "sourceanalysis/qt/install_windows.h"
@@ -140,6 +141,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     RegisterMainMessageGrid(grid);
     window.SetMessageGrid(grid);
     InstallProjectWindows();
+    InstallMainWindowWindows();
     // The explorer's commands find their handlers by ID before the node sets
     // declare the actions.
     RegisterMainActionHandlers(&startup.Application(), actions);

@@ -1,11 +1,15 @@
-// The main actions' commands reached through the main window's menus: Help >
+// The main actions' commands reached through the main window's menus (Help >
 // "Check for upgrades..." runs the action-system command, File > "Edit
 // Categories Doc" starts the user's categories document from the one the
-// program ships and opens it in the document editor.
+// program ships and opens it in the document editor) and through the
+// explorer's popups (a unit's doc opened as it is or synchronised first).
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidget>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -28,7 +32,11 @@
 #include "framework/properties/property_system.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_action_handlers.h"
+#include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/qt/install_windows.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
+#include "mainwindow/tests/explorer_sample_fixture.h"
+#include "project/project_delphi.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -157,6 +165,107 @@ TEST_F(MainWindowCommands, EditCategoriesDocStartsFromTheShippedFileAndNeverOver
     edit->trigger();
     EXPECT_EQ(scratch.Read("data/vessaro/GlobalDoc/GlobalCategories.CatDoc"), "<mine/>");
     EXPECT_EQ(app->GetDocuments()->GetCount(), 1);
+}
+
+}  // namespace
+}  // namespace vessaro
+
+namespace vessaro {
+namespace {
+
+// The explorer's popups over a copy of the sample project that the main
+// window's logic has open: their commands reach the handlers bound at start-up.
+class ExplorerPopupCommands : public testing_support::ExplorerSampleFixture {
+protected:
+    void SetUp() override {
+        ExplorerSampleFixture::SetUp();
+        InstallMainWindowWindows();
+        SetUIHost(&host);
+        TheApp() = IntfPtr<IqsApplication>(app.get());
+        app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
+            ->SetInstalled(true);
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+            ->SetInstalled(true);
+        controller.emplace(true);
+        ASSERT_TRUE(controller->OpenProject(project->GetProjectFileName()->GetPath()));
+        actions.SetController(&*controller);
+        RegisterMainActionHandlers(app.get(), actions);
+        frame = std::make_unique<TExplorerFrame>();
+        frame->Logic().Initialize(IntfPtr<IInterface>(controller->Project()));
+        frame->resize(900, 600);
+        frame->show();
+        LetEventsRun();
+    }
+    void TearDown() override {
+        frame.reset();
+        app->GetDocuments()->CloseAll(soDontSave);
+        const IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+        while (containers->GetCount() > 0) containers->Remove(containers->GetItem(0).get());
+        controller.reset();
+        TheApp() = nullptr;
+        SetUIHost(nullptr);
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        ExplorerSampleFixture::TearDown();
+    }
+    static void LetEventsRun() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    // Right-clicks the first node of the class and picks the popup's item
+    // whose caption holds the text.
+    void RunFromPopup(const std::string& classID, const QString& caption) {
+        QTreeWidget* tree = frame->ProjectTreeWidget();
+        const IntfPtr<IqsGenericTreeNode> node = NodeOf(frame->Logic().ProjectTree(), classID);
+        ASSERT_TRUE(node) << classID;
+        auto* item = static_cast<QTreeWidgetItem*>(node->GetControlNode());
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        LetEventsRun();
+        QAction* chosen = nullptr;
+        for (QAction* action : frame->PopupMenu()->actions())
+            if (action->text().contains(caption)) chosen = action;
+        frame->PopupMenu()->hide();
+        ASSERT_TRUE(chosen) << caption.toStdString();
+        chosen->trigger();
+        LetEventsRun();
+    }
+    std::string FirstUnitDoc() {
+        const IntfPtr<IqsGenericTreeNode> node = NodeOf(frame->Logic().ProjectTree(), "DelphiSourceFile");
+        auto* unit = dynamic_cast<IQ4RSourceFile*>(node->GetInfoNode()->GetContext().get());
+        return unit ? unit->GetFullName(kUnitDocFullName) : std::string();
+    }
+
+    ScriptedUserInterfaceHost host;
+    TdmMainActions actions;
+    std::optional<MainWindowController> controller;
+    std::unique_ptr<TExplorerFrame> frame;
+};
+
+TEST_F(ExplorerPopupCommands, TheUnitPopupOpensItsDocAsItIsOrSynchronisedFirst) {
+    const std::string doc = FirstUnitDoc();
+    ASSERT_FALSE(doc.empty());
+    std::filesystem::create_directories(std::filesystem::path(doc).parent_path());
+    std::filesystem::remove(doc);
+    // As it is: a missing doc is offered to be made, which refreshes it.
+    host.ExpectMessage("Unitdoc file: " + doc + " currently doesn't exist. Do you want to create it?",
+                       DialogResult::No);
+    RunFromPopup("DelphiSourceFile", QStringLiteral("without synchronising"));
+    EXPECT_FALSE(std::filesystem::exists(doc));
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+
+    RunFromPopup("DelphiSourceFile", QStringLiteral("Synchronise and open"));
+    ASSERT_TRUE(std::filesystem::exists(doc));
+    ASSERT_TRUE(app->GetActiveDocument());
+    EXPECT_EQ(app->GetActiveDocument()->GetFileName(), doc);
+
+    app->GetDocuments()->CloseAll(soDontSave);
+    std::ofstream(doc, std::ios::app) << "\n<!-- mine -->\n";
+    RunFromPopup("DelphiSourceFile", QStringLiteral("without synchronising"));
+    EXPECT_NE(ReadFileBytes(doc).find("<!-- mine -->"), std::string::npos);
+    ASSERT_TRUE(app->GetActiveDocument());
+    EXPECT_EQ(app->GetActiveDocument()->GetFileName(), doc);
 }
 
 }  // namespace

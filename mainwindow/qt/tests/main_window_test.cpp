@@ -249,9 +249,9 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
 }
 
 TEST_F(MainWindowTest, TheInfoPagesActionLinksRunTheirCommand) {
-    EXPECT_EQ(window->Explorer()->currentWidget(), window->Explorer()->InfoPage());
+    EXPECT_EQ(window->Explorer()->CurrentPage(), window->Explorer()->InfoPage());
     emit window->Explorer()->InfoPage()->anchorClicked(QUrl(QStringLiteral("action:/acView_OpenDocuments")));
-    EXPECT_EQ(window->Explorer()->currentWidget(), window->Explorer()->OpenDocumentsPage());
+    EXPECT_EQ(window->Explorer()->CurrentPage(), window->Explorer()->OpenDocumentsPage());
 }
 
 TEST_F(MainWindowTest, PlacementAndToolbarsSurviveARestart) {
