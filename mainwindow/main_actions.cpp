@@ -126,6 +126,9 @@ void TdmMainActions::Define() {
         if (document) action.SetCaption("Close " + document->GetName());
     };
 
+    Add("acEditGlobalCategoriesDoc", "Edit Categories Doc", "Opens the doc file for your categories", 13).onExecute =
+        [this] { EditGlobalCategoriesDoc(); };
+
     TMainAction& saveAll = Add("acSaveAll", "Save All", "", 14);
     saveAll.onExecute = [this] {
         if (window_ && window_->IsProjectModified()) window_->SaveProject();

@@ -13,9 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/object.h"
 #include "framework/actions/actions_class_library.h"
 
 namespace vessaro {
+
+class IQ4ROutput;
+class IqsInfoNode;
+class IqsWriteableInfoNode;
+class MainWindowController;
 
 // What the actions need of the main window.
 class MainActionsWindow {
@@ -74,6 +80,22 @@ public:
     // The window the actions work on; nullptr when there is none.
     void SetWindow(MainActionsWindow* window) { window_ = window; }
     MainActionsWindow* Window() const { return window_; }
+    // The main window's logic the explorer's commands run on (opening unit
+    // docs, builds); nullptr when there is none.
+    void SetController(MainWindowController* controller) { controller_ = controller; }
+    MainWindowController* Controller() const { return controller_; }
+    // Where VessaroBrowser lies: the program's own directory unless set.
+    void SetProgramDirectory(std::string directory) { programDirectory_ = std::move(directory); }
+    std::string ProgramDirectoryOfBrowser() const;
+
+    // The explorer's side, set by the window that hosts the explorer: its
+    // selected project node, and selecting the project node of an ID
+    // (which raises when there is none).
+    std::function<IntfPtr<IqsWriteableInfoNode>()> selectedProjectNode;
+    std::function<void(const std::string& nodeID)> gotoProjectNode;
+    // The New menu's two wizards (save question first), set by the window.
+    std::function<void()> newApplicationHelpProject;
+    std::function<void()> newLibraryHelpProject;
 
     // In table order.
     const std::vector<std::unique_ptr<TMainAction>>& Actions() const { return actions_; }
@@ -89,6 +111,36 @@ public:
     // is modified (Cancel stops silently), then every open document closed.
     void CloseStep();
 
+    // Runs the action of the application's action system of that name (any
+    // case) with the tag and context given; the wizards' way to run one.
+    // False when there is no such action or it did not run.
+    bool ExecuteNamedAction(const std::string& name, int tag, int reserved, IntfPtr<IInterface> context);
+    // Selects the project-tree node of that ID; the explorer must be there.
+    void GotoProjectNode(const std::string& nodeID);
+    // The explorer's selected project node; nil without an explorer.
+    IntfPtr<IqsInfoNode> GetSelectedProjectNode() const;
+    // The output of the selected project node; nil when none is selected.
+    IntfPtr<IQ4ROutput> GetSelectedOutput() const;
+
+    // The global categories document opened, copied from the default file
+    // the program ships when it is not there yet.
+    void EditGlobalCategoriesDoc();
+    // The same over given files: an existing global file is never
+    // overwritten; a missing default file is shown and stops silently.
+    void EditGlobalCategoriesDoc(const std::string& globalFile, const std::string& defaultFile);
+    // The version-check page opened in the user's web browser; without a
+    // server ("UpgradeCheckServer") the user is told so.
+    void CheckForUpgrades();
+    // Its address for that server and version.
+    static std::string UpgradeCheckAddress(const std::string& server, const std::string& version);
+    // The selected output's result file opened, or offered to be built.
+    void OpenCurrentOutput();
+    // VessaroBrowser started on the selected output's run-time database.
+    void InvokeBrowser();
+    // The selected output's run-time database; empty when its engine writes
+    // none. Raises "No output selected" without one.
+    std::string SelectedRuntimeDatabase() const;
+
 private:
     TMainAction& Add(const std::string& name, const std::string& caption, const std::string& hint, int image,
                      const std::string& shortcut = {});
@@ -100,6 +152,8 @@ private:
     void Exit();
 
     MainActionsWindow* window_ = nullptr;
+    MainWindowController* controller_ = nullptr;
+    std::string programDirectory_;
     std::vector<std::unique_ptr<TMainAction>> actions_;
 };
 

@@ -32,6 +32,7 @@
 
 #include "browser/browser_settings.h"
 #include "browser/diagram_building.h"
+#include "browser/diagrams/tree_layout.h"
 #include "browser/list_box_routines.h"
 #include "browser/qt/browser_pictures.h"
 #include "browser/qt/diagram_widget.h"
@@ -107,7 +108,7 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     setObjectName(QStringLiteral("frmMain"));
     // Boxes are laid out for the names as the view's font measures them.
     auto building = std::make_unique<TL1Q4RBrowser_DiagramBuilding>();
-    building->SetTextMetrics(std::make_unique<TQtTextMetrics>());
+    building->SetTextMetrics(std::make_unique<TQtTextMetrics>(DiagramFont()));
     browser_.SetDiagramBuilding(std::move(building));
     setWindowTitle(Text(kBrowserCaption));
     resize(714, 398);

@@ -29,6 +29,11 @@ std::string& OpenerProgram() {
     return program;
 }
 
+std::string& StarterProgram() {
+    static std::string program;
+    return program;
+}
+
 std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -164,6 +169,20 @@ int ExecuteShellCommand(const std::string& file, const std::string& parameters, 
     }
     Logger().EndTask();
     return kShellExecuteStarted;
+}
+
+void SetProgramStarter(const std::string& starter) { StarterProgram() = starter; }
+
+const std::string& ProgramStarter() { return StarterProgram(); }
+
+void StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv;
+    if (!StarterProgram().empty()) argv.push_back(StarterProgram());
+    argv.push_back(program);
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const std::string executable = FindExecutable(argv.front());
+    const int error = executable.empty() ? ENOENT : StartDetached(executable, std::move(argv), "");
+    if (error) throw Exception("Unable to start the program " + program + ".\r\n\r\n" + std::strerror(error));
 }
 
 int RunProcessAndWait(const std::string& program, const std::string& commandLine, int /*showWindowState*/) {

@@ -29,6 +29,17 @@ int ExecuteShellCommand(const std::string& file, const std::string& parameters, 
 void SetDocumentOpener(const std::string& program);
 const std::string& DocumentOpener();
 
+// Starts the program (a path, or a name searched in PATH) with exactly these
+// arguments, in the current directory, without waiting for it. While a
+// starter is set (tests), the starter runs instead with the program's name
+// before the arguments. A failed start raises "Unable to start the program
+// <program>." and the system's message.
+void StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+// The program that StartProgram runs in place of the one asked for; empty
+// (the default) starts the program itself.
+void SetProgramStarter(const std::string& starter);
+const std::string& ProgramStarter();
+
 // Starts program with the arguments split from commandLine (an empty program
 // takes its name from the first of them), waits for its end and returns its
 // exit code (128 + the signal number when a signal ended it). A failed start

@@ -183,3 +183,35 @@ TEST(DroppedFiles, EntriesAreBuiltFromTheAskedParts) {
 }
 
 }  // namespace
+
+TEST_F(Processes, StartProgramPassesTheArgumentsAsTheyAre) {
+    struct Case {
+        std::string starter;
+        Lines arguments;
+        Lines recorded;
+    };
+    const std::string quoted = dir_.File("a \"b\" c.Q4R");
+    const Case cases[] = {
+        {"", {quoted, "$HOME `id`"}, {quoted, "$HOME `id`"}},
+        {SelfExe(), {"x y"}, {"/bin/true", "x y"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Record());
+        SetProgramStarter(c.starter);
+        StartProgram(c.starter.empty() ? SelfExe() : "/bin/true", c.arguments);
+        SetProgramStarter("");
+        Lines expected = {std::filesystem::current_path().string()};
+        expected.insert(expected.end(), c.recorded.begin(), c.recorded.end());
+        EXPECT_EQ(WaitForRecord(), expected) << c.starter;
+    }
+}
+
+TEST_F(Processes, StartProgramReportsAMissingProgram) {
+    try {
+        StartProgram(dir_.File("NoBrowser"), {"x"});
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Unable to start the program " + dir_.File("NoBrowser") +
+                                   ".\r\n\r\nNo such file or directory");
+    }
+}

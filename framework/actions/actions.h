@@ -19,6 +19,7 @@
 namespace vessaro {
 
 class IQ4XComponent;
+class IqsGenericTreeNode;
 class IqsInfoNode;
 class IqsQ4XImageListImage;
 class TAction;
@@ -100,11 +101,20 @@ public:
     virtual void SetTag(int tag) = 0;
 };
 
+// The arguments of a run from the explorer: the object the action was
+// invoked for (the node's context) as an interface and as an object
+// reference (the node's data object), and the tree node it was started from.
 class IqsActionArgsEx : public virtual IqsActionArgs {
 public:
     static constexpr TGUID IID = TGUID::Parse("{16F33B92-88F5-11D4-9885-0080ADC83DCD}");
     virtual IntfPtr<IInterface> GetContext() = 0;
     virtual void SetContext(IntfPtr<IInterface> context) = 0;
+    // Not owned; nil when there is none.
+    virtual TObject* GetDataObject() = 0;
+    virtual void SetDataObject(TObject* object) = 0;
+    // Nil when the action was not started from a tree node.
+    virtual IntfPtr<IqsGenericTreeNode> GetSourceNode() = 0;
+    virtual void SetSourceNode(IntfPtr<IqsGenericTreeNode> node) = 0;
 };
 
 // An action of the action system.

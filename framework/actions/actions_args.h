@@ -43,11 +43,21 @@ public:
     void SetTag(int tag) override { tag_ = tag; }
     IntfPtr<IInterface> GetContext() override { return context_; }
     void SetContext(IntfPtr<IInterface> context) override { context_ = std::move(context); }
+    TObject* GetDataObject() override { return dataObject_; }
+    void SetDataObject(TObject* object) override { dataObject_ = object; }
+    IntfPtr<IqsGenericTreeNode> GetSourceNode() override;
+    void SetSourceNode(IntfPtr<IqsGenericTreeNode> node) override;
 
 private:
     int tag_ = 0;
     IntfPtr<IInterface> data_;
     IntfPtr<IInterface> context_;
+    TObject* dataObject_ = nullptr;
+    IntfPtr<IInterface> sourceNode_;
 };
+
+// The arguments of an action run from a tree node: the node as source, its
+// info node's context and data object.
+IntfPtr<TqsActionArgs> MakeTreeNodeActionArgs(IntfPtr<IqsGenericTreeNode> node);
 
 }  // namespace vessaro

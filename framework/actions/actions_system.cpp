@@ -10,6 +10,13 @@ namespace vessaro {
 
 namespace {
 const char* const kUnit = "QS_Q4XActions_Imp";
+
+// Actions are keyed by their GUID text with or without braces: resources
+// write "{...}", handlers are bound by the bare text.
+std::string ActionKey(const std::string& id) {
+    if (id.size() >= 2 && id.front() == '{' && id.back() == '}') return id.substr(1, id.size() - 2);
+    return id;
+}
 }
 
 TqsActions::TqsActions() : actions_(new TqsSortedInterfaceStrings) {}
@@ -21,12 +28,12 @@ IntfPtr<IqsAction> TqsActions::GetItem(int index) {
 IntfPtr<IqsAction> TqsActions::Add(const std::string& id) {
     auto action = MakeInterface<TqsAction>(id);
     action->AfterCreation();
-    actions_->AddWithInterface(id, IntfPtr<IInterface>(static_cast<IqsAction*>(action.get())));
+    actions_->AddWithInterface(ActionKey(id), IntfPtr<IInterface>(static_cast<IqsAction*>(action.get())));
     return IntfPtr<IqsAction>(action.get());
 }
 
 IntfPtr<IqsAction> TqsActions::Find(const std::string& id) {
-    return IntfPtr<IqsAction>(dynamic_cast<IqsAction*>(actions_->InterfaceOf(id).get()));
+    return IntfPtr<IqsAction>(dynamic_cast<IqsAction*>(actions_->InterfaceOf(ActionKey(id)).get()));
 }
 
 IntfPtr<IqsAction> TqsActions::FindOrAdd(const std::string& id) {

@@ -9,6 +9,7 @@
 
 namespace vessaro {
 
+// An ID is the same with or without its surrounding braces.
 class TqsActions : public TInterfacedObject, public virtual IqsActions {
 public:
     TqsActions();

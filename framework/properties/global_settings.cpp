@@ -298,6 +298,9 @@ std::vector<GlobalSettingInfo> MakeSettingInfos() {
         {"PascalMapFilePrefix", "Pascal map file prefix", "String", Empty},
         {"TemplateRunLimitMB", "Limit of one template run (megabytes written, millions of steps)", "String",
          [](TqsVessaroSettings&) { return std::to_string(kDefaultTemplateRunLimitMB); }},
+        // The web server whose version-check page "Check for upgrades..."
+        // opens (ending in "/"); none until one is set.
+        {"UpgradeCheckServer", "Server of the version check", "String", Empty},
     };
     infos.insert(infos.end(), std::begin(rest), std::end(rest));
     return infos;

@@ -162,6 +162,17 @@ TEST_F(Actions, FindUsesTheIDAndFindByNameTheName) {
     EXPECT_THROW(system->SetDefaultHandler(kOpenID, nullptr), EAssertionFailed);
 }
 
+TEST_F(Actions, AnIDIsTheSameWithOrWithoutItsBraces) {
+    const std::string bare = "6B79E4B1-8950-11D4-84EB-00C0F029A6BA";
+    EXPECT_TRUE(system->SetDefaultHandler(bare, Handler("bound")));
+    const IntfPtr<IqsAction> declared = system->FindOrAdd("{" + bare + "}");
+    EXPECT_EQ(system->Find(bare), declared);
+    EXPECT_TRUE(declared->GetDefaultHandler());
+    EXPECT_EQ(system->Find("6F1D0A10-0000-4000-8000-000000000001"), open);
+    // Only a whole pair of braces is dropped.
+    EXPECT_EQ(system->Find("{" + bare), nullptr);
+}
+
 TEST_F(Actions, TheClassLibraryActionShowsTheDescription) {
     struct Case {
         std::string shortCaption, longCaption, caption;

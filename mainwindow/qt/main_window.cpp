@@ -164,13 +164,26 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateActions(); });
     actions_.SetWindow(this);
+    actions_.SetProgramDirectory(programDirectory_);
+    // The explorer's commands find the selected project node in the frame.
+    actions_.selectedProjectNode = [this]() -> IntfPtr<IqsWriteableInfoNode> {
+        return explorer_->HasLogic() ? explorer_->Logic().GetSelectedProjectInfoNode() : nullptr;
+    };
+    actions_.gotoProjectNode = [this](const std::string& nodeID) { explorer_->Logic().GotoProjectNode(nodeID); };
     TracepaneClient().WriteLine("</MainForm.Create");
 }
 
 TMainWindow::~TMainWindow() {
     TracepaneClient().WriteLine("TfrmMain.FormDestroy");
     recentList_.reset();
-    if (actions_.Window() == this) actions_.SetWindow(nullptr);
+    if (actions_.Window() == this) {
+        actions_.SetWindow(nullptr);
+        actions_.SetController(nullptr);
+        actions_.newApplicationHelpProject = nullptr;
+        actions_.newLibraryHelpProject = nullptr;
+        actions_.selectedProjectNode = nullptr;
+        actions_.gotoProjectNode = nullptr;
+    }
     TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
     reporter.SetProgressBar(nullptr);
     reporter.SetStatusBar(nullptr);
@@ -239,6 +252,10 @@ void TMainWindow::MakeMenus() {
                     RunNewHelpProjectWizard(open, this);
             });
         });
+        // The explorer's wizard commands run the same items.
+        (caption[0] == 'L' ? actions_.newLibraryHelpProject : actions_.newApplicationHelpProject) = [item] {
+            item->trigger();
+        };
     }
     fileMenu_->addAction(ActionOf("acProjectOpen"));
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Reopen"));
@@ -249,6 +266,8 @@ void TMainWindow::MakeMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acSaveAll"));
     fileMenu_->addAction(ActionOf("acCloseDocument"));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(ActionOf("acEditGlobalCategoriesDoc"));
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acClose"));
 
@@ -277,7 +296,9 @@ void TMainWindow::MakeMenus() {
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     connect(topics, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.HelpTopics"); }); });
     QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
-    connect(upgrades, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("CheckForUpgrades"); }); });
+    upgrades->setObjectName(QStringLiteral("CheckForUpgrades"));
+    connect(upgrades, &QAction::triggered, this,
+            [this] { Run([this] { actions_.ExecuteNamedAction("CheckForUpgrades", 0, 0, nullptr); }); });
     help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("&About"));
     connect(about, &QAction::triggered, this, [this] { Run([] { ShowAboutBox(); }); });
@@ -386,6 +407,7 @@ void TMainWindow::SetController(MainWindowController* controller) {
         if (explorer_->HasLogic()) Guarded([this] { explorer_->Logic().CloseProject(); });
     }
     controller_ = controller;
+    actions_.SetController(controller);
     if (!controller_) return;
     controller_->saveCurrentEditor = [this] {
         if (explorer_->HasLogic()) explorer_->Logic().SaveCurrentEditor();

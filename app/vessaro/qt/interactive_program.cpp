@@ -14,6 +14,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/help_displayer.h"
 #include "foundation/host/ui_host.h"
+#include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/cursor_scopes.h"
@@ -23,8 +24,11 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
+#include "framework/qt/automation_bus.h"
 #include "framework/qt/install_windows.h"
+#include "mainwindow/automation_object.h"
 #include "mainwindow/base/q4r_globals.h"
+#include "mainwindow/main_action_handlers.h"
 #include "mainwindow/main_actions.h"
 #include "mainwindow/main_message_grid.h"
 #include "mainwindow/main_status_reporter.h"
@@ -76,6 +80,16 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askS
     window.SetStatusText("Loading AddIns");
     window.SetStatusText("Ready");
     TracepaneClient().WriteLine("End of application initialization");
+}
+
+// The automation object goes on the session bus for the browser; when it
+// cannot (no session bus, or a running copy holds the name) the user is
+// told once the window shows, and the program goes on without it.
+std::string OfferAutomationObject(TAutomationBusServer& server) {
+    const std::string why = server.Offer();
+    if (why.empty()) return {};
+    return std::string("The automation object ") + kAutomationProgID +
+           " is not offered, so the browser cannot reach this program: " + why + ".";
 }
 
 void LetPaint() {
@@ -131,10 +145,17 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     window.SetMessageGrid(grid);
     InstallProjectWindows();
     InstallMainWindowWindows();
+    // The explorer's commands find their handlers by ID before the node sets
+    // declare the actions.
+    RegisterMainActionHandlers(&startup.Application(), actions);
     startup.LoadResourcePackages();
     startup.Registry().SetInteractive(true);
     // Every ObjectModel file has been read: the types can be closed now.
     CompleteObjectModels();
+
+    TVessaro_OA_Application automation;
+    TAutomationBusServer automationServer(automation);
+    const std::string automationWarning = OfferAutomationObject(automationServer);
 
     MainWindowController controller(true);
     const IntfPtr<TqsQ4RMainStatusBar> reporter(new TqsQ4RMainStatusBar(&window));
@@ -148,6 +169,10 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
         FirstPaint(window, controller, !screenshot);
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
+    }
+    if (!automationWarning.empty()) {
+        Logger().LogUserWarning(automationWarning);
+        UIHost().MessageBox(DialogKind::Warning, automationWarning, DialogButtons::Ok);
     }
     {
         // A failure is shown in its box and the window stays up.

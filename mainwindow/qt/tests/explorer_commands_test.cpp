@@ -1,0 +1,272 @@
+// The main actions' commands reached through the main window's menus (Help >
+// "Check for upgrades..." runs the action-system command, File > "Edit
+// Categories Doc" starts the user's categories document from the one the
+// program ships and opens it in the document editor) and through the
+// explorer's popups (a unit's doc opened as it is or synchronised first).
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "foundation/files/processes.h"
+#include "framework/application/addins.h"
+#include "framework/application/doc_view_manager.h"
+#include "framework/application/document_interfaces.h"
+#include "framework/application/view_base.h"
+#include "framework/application/view_container.h"
+#include "framework/components/addin_interfaces.h"
+#include "framework/properties/global_settings.h"
+#include "framework/properties/property_system.h"
+#include "mainwindow/about_box.h"
+#include "mainwindow/main_action_handlers.h"
+#include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/qt/install_windows.h"
+#include "mainwindow/qt/tests/main_window_fixture.h"
+#include "mainwindow/tests/explorer_sample_fixture.h"
+#include "project/project_delphi.h"
+#include "gtest/gtest.h"
+
+namespace vessaro {
+namespace {
+
+using namespace testing_support;
+using Lines = std::vector<std::string>;
+
+// An editor that takes every file and shows nothing.
+class TQuietEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
+public:
+    void* GetControl() override { return nullptr; }
+    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
+    void ReleaseView() override { document_.reset(); }
+    IntfPtr<IqsDocument> GetDocument() override { return document_; }
+    int GetImageIndex() override { return 0; }
+    void LoadDocument(IqsDocument* document) override { document_ = document; }
+    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
+
+private:
+    IntfPtr<IqsDocument> document_;
+};
+
+class TQuietEditorAddIn final : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
+public:
+    TQuietEditorAddIn() { SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E2}"), "Editor", "Editor", "", "Tests"); }
+    int GetEditScore(IqsDocument*) override { return 1; }
+    bool WantsMasterView(IqsDocument*) override { return true; }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TQuietEditor); }
+    int GetImageIndex(IqsDocument*) override { return 0; }
+};
+
+class MainWindowCommands : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (const char* old = std::getenv("XDG_DATA_HOME")) savedData_ = old;
+        setenv("XDG_DATA_HOME", scratch.File("data").c_str(), 1);
+        savedProperties_ = ThePropertySystem();
+        ThePropertySystem() = IntfPtr<IQ4XPropertySystem>(new TqsPropertySystem);
+        DefineGlobalSettings(*ThePropertySystem());
+        RegisterMainActionHandlers(app.get(), actions);
+        // The node sets name the actions; here the one the Help menu runs.
+        app->GetActionSystem()->Find("829F3764-AB40-11D4-98D4-0080ADC83DCD")->SetName("CheckForUpgrades");
+        app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
+            ->SetInstalled(true);
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+            ->SetInstalled(true);
+        opener = scratch.File("opener.sh");
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << Record() << ".part'\nmv '" << Record()
+                              << ".part' '" << Record() << "'\n";
+        ::chmod(opener.c_str(), 0755);
+        SetDocumentOpener(opener);
+    }
+    void TearDown() override {
+        SetDocumentOpener("xdg-open");
+        app->GetDocuments()->CloseAll(soDontSave);
+        // The containers hold the application.
+        const IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+        while (containers->GetCount() > 0) containers->Remove(containers->GetItem(0).get());
+        ThePropertySystem() = savedProperties_;
+        if (savedData_)
+            setenv("XDG_DATA_HOME", savedData_->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        MainWindowFixture::TearDown();
+    }
+    std::string Record() const { return scratch.File("opened.txt"); }
+    Lines Opened() const {
+        for (int i = 0; i < 2000 && !std::filesystem::exists(Record()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(Record());
+        Lines lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    QAction* MenuItem(const char* menu, const QString& text) const {
+        auto* found = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(menu));
+        if (!found) return nullptr;
+        for (QAction* action : found->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    std::string opener;
+
+private:
+    std::optional<std::string> savedData_;
+    IntfPtr<IQ4XPropertySystem> savedProperties_;
+};
+
+TEST_F(MainWindowCommands, CheckForUpgradesOpensTheVersionPageOnceAServerIsSet) {
+    QAction* check = MenuItem("HelpMenu", QStringLiteral("Check for upgrades..."));
+    ASSERT_TRUE(check);
+    host.ExpectMessage(
+        "No server for the version check is set. Set \"UpgradeCheckServer\" in the settings to the web address of "
+        "the server that answers it.");
+    check->trigger();
+    EXPECT_FALSE(std::filesystem::exists(Record()));
+
+    VessaroSettings().SetGlobalProperty("UpgradeCheckServer", "https://updates.example.org/");
+    check->trigger();
+    EXPECT_EQ(Opened(), Lines{"https://updates.example.org/versions/q4r.vchk?build=" + ProgramVersion() +
+                              "&prod=orlin"});
+}
+
+TEST_F(MainWindowCommands, EditCategoriesDocStartsFromTheShippedFileAndNeverOverwrites) {
+    QAction* edit = window->ActionOf("acEditGlobalCategoriesDoc");
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(window->FileMenu()->actions().contains(edit));
+    EXPECT_EQ(edit->text().toStdString(), "Edit Categories Doc");
+    const std::string global = scratch.File("data/vessaro/GlobalDoc/GlobalCategories.CatDoc");
+    ASSERT_EQ(VessaroSettings().GetGlobalCategoryDocFilename(), global);
+    const std::string shipped = VessaroSettings().GetDefaultGlobalCategoryDocFilename();
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+
+    edit->trigger();
+    ASSERT_TRUE(std::filesystem::exists(global));
+    EXPECT_EQ(scratch.Read("data/vessaro/GlobalDoc/GlobalCategories.CatDoc"), ReadFileBytes(shipped));
+    ASSERT_TRUE(app->GetActiveDocument());
+    EXPECT_EQ(app->GetActiveDocument()->GetFileName(), global);
+
+    app->GetDocuments()->CloseAll(soDontSave);
+    scratch.Write("data/vessaro/GlobalDoc/GlobalCategories.CatDoc", "<mine/>");
+    edit->trigger();
+    EXPECT_EQ(scratch.Read("data/vessaro/GlobalDoc/GlobalCategories.CatDoc"), "<mine/>");
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 1);
+}
+
+}  // namespace
+}  // namespace vessaro
+
+namespace vessaro {
+namespace {
+
+// The explorer's popups over a copy of the sample project that the main
+// window's logic has open: their commands reach the handlers bound at start-up.
+class ExplorerPopupCommands : public testing_support::ExplorerSampleFixture {
+protected:
+    void SetUp() override {
+        ExplorerSampleFixture::SetUp();
+        InstallMainWindowWindows();
+        SetUIHost(&host);
+        TheApp() = IntfPtr<IqsApplication>(app.get());
+        app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
+            ->SetInstalled(true);
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+            ->SetInstalled(true);
+        controller.emplace(true);
+        ASSERT_TRUE(controller->OpenProject(project->GetProjectFileName()->GetPath()));
+        actions.SetController(&*controller);
+        RegisterMainActionHandlers(app.get(), actions);
+        frame = std::make_unique<TExplorerFrame>();
+        frame->Logic().Initialize(IntfPtr<IInterface>(controller->Project()));
+        frame->resize(900, 600);
+        frame->show();
+        LetEventsRun();
+    }
+    void TearDown() override {
+        frame.reset();
+        app->GetDocuments()->CloseAll(soDontSave);
+        const IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+        while (containers->GetCount() > 0) containers->Remove(containers->GetItem(0).get());
+        controller.reset();
+        TheApp() = nullptr;
+        SetUIHost(nullptr);
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        ExplorerSampleFixture::TearDown();
+    }
+    static void LetEventsRun() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    // Right-clicks the first node of the class and picks the popup's item
+    // whose caption holds the text.
+    void RunFromPopup(const std::string& classID, const QString& caption) {
+        QTreeWidget* tree = frame->ProjectTreeWidget();
+        const IntfPtr<IqsGenericTreeNode> node = NodeOf(frame->Logic().ProjectTree(), classID);
+        ASSERT_TRUE(node) << classID;
+        auto* item = static_cast<QTreeWidgetItem*>(node->GetControlNode());
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        LetEventsRun();
+        QAction* chosen = nullptr;
+        for (QAction* action : frame->PopupMenu()->actions())
+            if (action->text().contains(caption)) chosen = action;
+        frame->PopupMenu()->hide();
+        ASSERT_TRUE(chosen) << caption.toStdString();
+        chosen->trigger();
+        LetEventsRun();
+    }
+    std::string FirstUnitDoc() {
+        const IntfPtr<IqsGenericTreeNode> node = NodeOf(frame->Logic().ProjectTree(), "DelphiSourceFile");
+        auto* unit = dynamic_cast<IQ4RSourceFile*>(node->GetInfoNode()->GetContext().get());
+        return unit ? unit->GetFullName(kUnitDocFullName) : std::string();
+    }
+
+    ScriptedUserInterfaceHost host;
+    TdmMainActions actions;
+    std::optional<MainWindowController> controller;
+    std::unique_ptr<TExplorerFrame> frame;
+};
+
+TEST_F(ExplorerPopupCommands, TheUnitPopupOpensItsDocAsItIsOrSynchronisedFirst) {
+    const std::string doc = FirstUnitDoc();
+    ASSERT_FALSE(doc.empty());
+    std::filesystem::create_directories(std::filesystem::path(doc).parent_path());
+    std::filesystem::remove(doc);
+    // As it is: a missing doc is offered to be made, which refreshes it.
+    host.ExpectMessage("Unitdoc file: " + doc + " currently doesn't exist. Do you want to create it?",
+                       DialogResult::No);
+    RunFromPopup("DelphiSourceFile", QStringLiteral("without synchronising"));
+    EXPECT_FALSE(std::filesystem::exists(doc));
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+
+    RunFromPopup("DelphiSourceFile", QStringLiteral("Synchronise and open"));
+    ASSERT_TRUE(std::filesystem::exists(doc));
+    ASSERT_TRUE(app->GetActiveDocument());
+    EXPECT_EQ(app->GetActiveDocument()->GetFileName(), doc);
+
+    app->GetDocuments()->CloseAll(soDontSave);
+    std::ofstream(doc, std::ios::app) << "\n<!-- mine -->\n";
+    RunFromPopup("DelphiSourceFile", QStringLiteral("without synchronising"));
+    EXPECT_NE(ReadFileBytes(doc).find("<!-- mine -->"), std::string::npos);
+    ASSERT_TRUE(app->GetActiveDocument());
+    EXPECT_EQ(app->GetActiveDocument()->GetFileName(), doc);
+}
+
+}  // namespace
+}  // namespace vessaro
