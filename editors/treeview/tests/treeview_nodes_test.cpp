@@ -43,6 +43,18 @@ TEST(TreeviewNodes, ExpandAndCollapseKeepSubtreeSizes) {
     EXPECT_EQ(4, f.At({1})->GetChildCount());
 }
 
+TEST(TreeviewNodes, ChangesBelowACollapsedNodeLeaveTheSizesAbove) {
+    TTreeFixture f({2, 3, 4});
+    f.At({0})->Expand(false);
+    f.At({0})->Collapse(false);
+    const int height = f.tree.GetRoot()->GetHeight();
+    f.At({0, 1})->Expand(false);  // hidden under its collapsed parent
+    EXPECT_EQ(height, f.tree.GetRoot()->GetHeight());
+    EXPECT_EQ(16, f.At({0})->GetHeight());
+    f.At({0})->Expand(false);
+    EXPECT_EQ(height + 16 * (3 + 4), f.tree.GetRoot()->GetHeight());
+}
+
 TEST(TreeviewNodes, RecursiveExpandCreatesEveryLevel) {
     TTreeFixture f({2, 3, 2});
     f.At({0})->Expand(true);
