@@ -51,6 +51,7 @@ int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 int BuildRecord(const std::uint8_t* data, std::size_t size);
 int DocComment(const std::uint8_t* data, std::size_t size);
 int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
+int XmlElementTree(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -97,6 +98,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"build_record", BuildRecord},
     {"doc_comment", DocComment},
     {"text_search", TextSearchAndReplace},
+    {"xml_element_tree", XmlElementTree},
 };
 
 }  // namespace vessaro::fuzz

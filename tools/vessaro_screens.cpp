@@ -122,6 +122,12 @@
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
 #include "editors/text/text_editor_addins.h"
+// The XML element tree on the tree view's control.
+#include "editors/qt/qt_virtual_treeview.h"
+#include "editors/treeview/bitmap_images.h"
+#include "foundation/files/file_io.h"
+#include "editors/xml/xml_element_tree.h"
+#include "foundation/markup/markup_parser.h"
 #include "framework/application/main_window_host.h"
 #include "framework/application/view_container.h"
 #include "framework/components/addin_interfaces.h"
@@ -1081,6 +1087,76 @@ bool BrowserWindowPicture(const QString& file, const QString& page) {
     return Save(window, file);
 }
 
+// The element tree of the sample library's topic file on the tree view's
+// control: the document element, its first topic and its topic book
+// expanded, a topic link focused. The images are a stand-in strip of our
+// own (page, book, link, paragraph, other) in place of the schema's list.
+TCanvasBitmap StandInImage(int kind) {
+    TCanvasBitmap image{16, 16, std::vector<TCanvasColor>(256, kCanvasWhite)};
+    const TCanvasColor colours[] = {CanvasRgb(40, 90, 170), CanvasRgb(150, 60, 30), CanvasRgb(30, 130, 60),
+                                    CanvasRgb(90, 90, 90), CanvasRgb(170, 140, 20)};
+    auto set = [&](int x, int y) { image.Pixels[static_cast<std::size_t>(y) * 16 + x] = colours[kind]; };
+    for (int i = 2; i < 14; ++i) {
+        set(i, 1), set(i, 14), set(2, i), set(13, i);  // a frame
+        if (kind == 1) set(4, i);                       // a book's spine
+    }
+    for (int y = 4; y < 12; y += 3)  // lines of text, or a link's arrow
+        for (int x = 5; x < (kind == 2 ? 8 : 11); ++x) set(x, y);
+    if (kind == 2)
+        for (int i = 0; i < 4; ++i) set(7 + i, 4 + i), set(7 + i, 10 - i);
+    return image;
+}
+
+bool XmlElementTreePicture(const QString& file) {
+    const std::string text = ReadFileBytes(VESSARO_SOURCE_DIR "/samples/SampleLib/SampleLib.topics");
+    const IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+    const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo("SampleLib.topics", false, "", true));
+    source->SetBufferAddress(reinterpret_cast<std::uintptr_t>(text.data()));
+    const IntfPtr<IqsQ4RMLDocument> document =
+        parser->ParseMemory(source, static_cast<std::int32_t>(text.size()), false, &TheHelpSourceDTD(), nullptr);
+    if (!document) return false;
+    TQtVirtualTreeview widget;
+    TqsVirtualTreeview& tree = widget.Tree();
+    std::vector<TCanvasBitmap> strip;
+    for (int kind = 0; kind < 5; ++kind) strip.push_back(StandInImage(kind));
+    tree.SetImages(MakeInterface<TqsTreeBitmapImages>(strip));
+    const IntfPtr<TqsXMLNodeCreator> creator = MakeInterface<TqsXMLNodeCreator>();
+    const IntfPtr<TqsXMLTreeNodeInfo> info = MakeInterface<TqsXMLTreeNodeInfo>();
+    const TQtTextMetrics metrics(tree.Font);
+    info->SetTextMetrics(&metrics);
+    info->SetSchemaImageList([](const TSGML_element& element) {
+        const std::string name = element.GetName();
+        if (name == "Topic") return 0;
+        if (name == "TopicBook") return 1;
+        if (name.find("Link") != std::string::npos) return 2;
+        return name == "P" ? 3 : 4;
+    });
+    creator->SetDocument(document);
+    tree.SetNodeCreator(creator);
+    tree.SetNodeInfoProvider(info);
+    const IntfPtr<TqsStandardTreeViewNodePainter> painter = MakeInterface<TqsStandardTreeViewNodePainter>(tree, info);
+    tree.SetNodePainter(painter);
+    tree.SetNodeHitTester(painter);
+    tree.Reload();
+    TqsVirtualTreeNode* top = tree.GetRoot()->GetFirstChild();
+    top->Expand(false);
+    TqsVirtualTreeNode* focused = nullptr;
+    for (int i = 0; i < top->GetChildCount(); ++i) {
+        TqsVirtualTreeNode* child = top->GetChild(i);
+        const std::string name = ElementOfNode(child)->GetName();
+        if (name == "Topic" && i < 3) child->Expand(false);
+        if (name == "TopicBook") {
+            child->Expand(false);
+            focused = child->GetChildCount() > 2 ? child->GetChild(2) : child;
+        }
+    }
+    if (focused) tree.SetFocusedNode(focused);
+    widget.resize(320, 260);
+    const bool saved = Save(widget, file);
+    tree.Reload();
+    return saved;
+}
+
 bool BrowserUnitsPicture(const QString& file) { return BrowserWindowPicture(file, QStringLiteral("Units")); }
 bool BrowserDiagramPicture(const QString& file) {
     return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"));
@@ -1123,6 +1199,7 @@ const std::vector<Screen>& Screens() {
         {"text_editor", TextEditorPicture},
         {"replace_window", ReplaceWindowPicture},
         {"find_window", FindWindowPicture},
+        {"xml_element_tree", XmlElementTreePicture},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},

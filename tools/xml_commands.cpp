@@ -1,5 +1,6 @@
-// xml check and xml roundtrip: parse a markup file against a schema, print
-// its messages, or write the tree back.
+// xml check, xml roundtrip and xml positions: parse a markup file against a
+// schema, print its messages, write the tree back, or list where its start
+// tags stand.
 //
 // The schema is the registered schema of the name given with --schema (or,
 // when none is registered under that name and it names a file, the schema
@@ -35,6 +36,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/resources/schema_services.h"
 #include "app/vessaro/registration.h"
+#include "editors/xml/xml_document_positions.h"
 #include "tools/document_type_name.h"
 #include "tools/tool_commands.h"
 
@@ -173,6 +175,29 @@ int Roundtrip(const std::vector<std::string>& rawArgs, std::ostream& out) {
     });
 }
 
+// Every start tag of the file as the XML editor's position store finds it.
+int Positions(const std::vector<std::string>& rawArgs, std::ostream& out) {
+    TXmlArguments args;
+    if (!ReadXmlArguments(rawArgs, false, args)) return Usage("xml positions [--schema NAME] FILE");
+    return WithRegistry([&] {
+        TSchemas schemas;
+        TSGML_DTD* schema = ChooseSchema(args, schemas);
+        const IntfPtr<TqsXMLDocumentPositions> positions = MakeInterface<TqsXMLDocumentPositions>();
+        const IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+        parser->GetSettings()->SetCalculateMessagePositions(true);
+        parser->GetSettings()->SetPositionInfoBuilder(positions);
+        IntfPtr<IqsQ4RMLDocument> document = parser->ParseFile(
+            IntfPtr<IqsSourceInfo>(new TqsSourceInfo(args.file, true, schema->Name, true)), false, schema, nullptr);
+        parser->GetSettings()->SetPositionInfoBuilder(nullptr);
+        const IntfPtr<TqsPositionEnumerator> entries = positions->CreateEnumerator();
+        while (const TqsXMLDocumentPosition* entry = entries->Next())
+            out << entry->Offset << ' ' << entry->Row << ':' << entry->Column << ' ' << entry->Element->GetName()
+                << '\n';
+        WriteMessages(parser->GetProcessingMessages().get(), std::cerr);
+        return document ? 0 : 1;
+    });
+}
+
 }  // namespace
 
 void AddXmlCommands(CommandTable& table) {
@@ -185,6 +210,10 @@ void AddXmlCommands(CommandTable& table) {
                      "parses a markup file as xml check does and writes the tree back as a rewrite of the file "
                      "would, its whitespace normalised with the flags N when given; messages go to standard error",
                      kAnyArgumentCount, Roundtrip});
+    table.push_back({"xml positions", "[--schema NAME] FILE",
+                     "parses a markup file as xml check does and prints each start tag as "
+                     "'<offset> <row>:<column> <element>', counted from 0; messages go to standard error",
+                     kAnyArgumentCount, Positions});
 }
 
 }  // namespace vessaro::tool

@@ -1,0 +1,159 @@
+// The virtual tree view's Qt control.
+
+#include "editors/qt/qt_virtual_treeview.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "foundation/qt/qt_canvas.h"
+
+namespace vessaro {
+
+namespace {
+
+// Rows a wheel notch scrolls.
+constexpr int kWheelLines = 3;
+
+int ScrollCode(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
+        case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
+        case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
+        case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
+        case QAbstractSlider::SliderMove: return kScrollThumbTrack;
+        case QAbstractSlider::SliderToMinimum: return kScrollTop;
+        case QAbstractSlider::SliderToMaximum: return kScrollBottom;
+        default: return kScrollEndScroll;
+    }
+}
+
+}  // namespace
+
+TQtVirtualTreeview::TQtVirtualTreeview(QWidget* parent) : QAbstractScrollArea(parent), tree_(this) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::StyledPanel);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setBackgroundRole(QPalette::Base);
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { BarAction(kBarHorizontal, action); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { BarAction(kBarVertical, action); });
+    tree_.UpdateScrollbars(true, true);
+}
+
+TQtVirtualTreeview::~TQtVirtualTreeview() { tree_.SetWindow(nullptr); }
+
+int TQtVirtualTreeview::ClientWidth() { return viewport()->width(); }
+
+int TQtVirtualTreeview::ClientHeight() { return viewport()->height(); }
+
+void TQtVirtualTreeview::InvalidateWindow() { viewport()->update(); }
+
+QScrollBar* TQtVirtualTreeview::Bar(int bar) const {
+    return bar == kBarHorizontal ? horizontalScrollBar() : verticalScrollBar();
+}
+
+void TQtVirtualTreeview::ApplyScrollbar(int bar, int min, int max, int page, int pos) {
+    // The core's range runs to the tree's size; Qt's to the last position
+    // a page can start at, or to the position when a whole row at the top
+    // put it further.
+    QScrollBar* scrollBar = Bar(bar);
+    applying_ = true;
+    scrollBar->setRange(min, std::max({min, max - page, pos}));
+    scrollBar->setPageStep(std::max(1, page));
+    scrollBar->setSingleStep(bar == kBarHorizontal ? 5 : 16);
+    scrollBar->setValue(pos);
+    scrollBar->setSliderPosition(pos);
+    applying_ = false;
+}
+
+int TQtVirtualTreeview::ScrollbarTrackPos(int bar) { return Bar(bar)->sliderPosition(); }
+
+void TQtVirtualTreeview::FocusWindow() { setFocus(Qt::MouseFocusReason); }
+
+void TQtVirtualTreeview::BarAction(int bar, int action) {
+    if (applying_) return;
+    const int code = ScrollCode(action);
+    if (bar == kBarHorizontal)
+        tree_.ScrollHorizontally(code);
+    else
+        tree_.ScrollVertically(code);
+    // The slider ends where the core scrolled to, not where Qt's step put it.
+    const int pos = bar == kBarHorizontal ? tree_.GetHorizontalOffset() : tree_.GetScrollTop();
+    applying_ = true;
+    Bar(bar)->setSliderPosition(pos);
+    applying_ = false;
+}
+
+void TQtVirtualTreeview::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TQtVirtualTreeview::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    TQtCanvas canvas(painter);
+    tree_.Paint(canvas);
+}
+
+void TQtVirtualTreeview::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    tree_.UpdateScrollbars(true, true);
+}
+
+void TQtVirtualTreeview::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    tree_.MouseDown(point.x(), point.y(), false);
+    event->accept();
+}
+
+void TQtVirtualTreeview::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    tree_.MouseDown(point.x(), point.y(), true);
+    event->accept();
+}
+
+void TQtVirtualTreeview::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const bool horizontal = delta.x() != 0 && delta.y() == 0;
+    const int notches = (horizontal ? delta.x() : delta.y()) / 120;
+    for (int i = 0; i < std::abs(notches) * kWheelLines; ++i) {
+        const int code = notches > 0 ? kScrollLineUp : kScrollLineDown;
+        if (horizontal)
+            tree_.ScrollHorizontally(code);
+        else
+            tree_.ScrollVertically(code);
+    }
+    event->accept();
+}
+
+void TQtVirtualTreeview::keyPressEvent(QKeyEvent* event) {
+    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    TqsTreeKey key;
+    switch (event->key()) {
+        case Qt::Key_Up: key = TqsTreeKey::Up; break;
+        case Qt::Key_Down: key = TqsTreeKey::Down; break;
+        case Qt::Key_Left: key = TqsTreeKey::Left; break;
+        case Qt::Key_Right: key = TqsTreeKey::Right; break;
+        case Qt::Key_PageUp: key = TqsTreeKey::PageUp; break;
+        case Qt::Key_PageDown: key = TqsTreeKey::PageDown; break;
+        case Qt::Key_Home: key = TqsTreeKey::Home; break;
+        case Qt::Key_End: key = TqsTreeKey::End; break;
+        case Qt::Key_Asterisk:
+            if ((event->modifiers() & Qt::KeypadModifier) == 0) {
+                QAbstractScrollArea::keyPressEvent(event);
+                return;
+            }
+            key = TqsTreeKey::Multiply;
+            break;
+        default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    if (tree_.KeyDown(key, control))
+        event->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+}  // namespace vessaro
