@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +29,12 @@
 namespace vessaro::testing_support {
 
 inline std::string PreviewTestData() { return std::getenv("VESSARO_TEST_DATA"); }
-inline std::string SourceRoot() { return PreviewTestData() + "/../../../.."; }
+// Four folders up from the test data, by name: the data folder need not exist.
+inline std::string SourceRoot() {
+    std::filesystem::path root(PreviewTestData());
+    for (int i = 0; i < 4; ++i) root = root.parent_path();
+    return root.string();
+}
 inline std::string PreviewTemplate() {
     return SourceRoot() + "/resources/Templates/Preview/HTMLPreview_QSHelpSource.tpl";
 }
