@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/vessaro/registration.h"
 #include "editors/previews/preview_addins.h"
 #include "foundation/base/errors.h"
 #include "foundation/documents/document_element.h"
@@ -20,21 +19,20 @@
 #include "foundation/messages/message_viewers.h"
 #include "framework/application/main_window_host.h"
 #include "framework/application/vessaro_application.h"
-#include "framework/components/component_registry.h"
 #include "framework/components/q4x_objects.h"
 #include "tools/document_type_name.h"
+#include "tools/loaded_packages.h"
 #include "tools/tool_commands.h"
 
 namespace vessaro::tool {
 
 namespace {
 
-// The program's registrations, schemas and add-ins for the life of the command.
+// The program's registrations, the packages beside it (the schemas among
+// them) and the add-ins, for the life of the command.
 class PreviewApplication {
 public:
-    PreviewApplication() {
-        RegisterAllComponents();
-        TheComponentRegistry() = CreateQ4XApplication();
+    PreviewApplication() : packages_(PackageOptions{}) {
         app_ = CreateQ4XApplicationObject<TqsVessaroApplication>(&window_);
         app_->RegisterStandardCategories();
         SetTheQ4XApp(app_.get());
@@ -46,12 +44,12 @@ public:
         if (app_->GetAddInContainers()) app_->Shutdown();
         ClearTheQ4XApp();
         app_.reset();
-        TheComponentRegistry() = nullptr;
     }
     PreviewApplication(const PreviewApplication&) = delete;
     PreviewApplication& operator=(const PreviewApplication&) = delete;
 
 private:
+    LoadedPackages packages_;
     HeadlessMainWindow window_;
     IntfPtr<TqsVessaroApplication> app_;
 };
