@@ -40,7 +40,7 @@ const char* const kPreviewTopic = R"(<!DOCTYPE QSHelpSource>
       </Body>
     </TopicEx>
     <Topic ID="IDH_Shapes_Kinds" Title="Kinds of shapes &lt;all&gt;">
-      <NSR><H3><A NAME="kinds"></A>Kinds</H3></NSR>
+      <NSR><A NAME="kinds"></A><H3>Kinds</H3></NSR>
       <UL><LI>Rectangle</LI><LI>Ellipse</LI><LI>Triangle</LI></UL>
     </Topic>
   </TopicBook>
