@@ -2,6 +2,7 @@
 
 #include "editors/editors_registration.h"
 
+#include "editors/previews/preview_addins.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_editor_addins.h"
@@ -21,6 +22,8 @@ void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
     QueueTextEditors();
     QueueMessageHighlighterHelper();
     QueueSyntaxMemoScripts();
+    // The HTML preview generators of the XML editor.
+    QueueHTMLPreviewGenerators();
 }
 
 }  // namespace vessaro

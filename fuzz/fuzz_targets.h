@@ -44,6 +44,7 @@ int ProjectFile(const std::uint8_t* data, std::size_t size);
 int TopicStructure(const std::uint8_t* data, std::size_t size);
 int SchemaDoc(const std::uint8_t* data, std::size_t size);
 int HtmlPages(const std::uint8_t* data, std::size_t size);
+int HtmlPreviews(const std::uint8_t* data, std::size_t size);
 int HelpPage(const std::uint8_t* data, std::size_t size);
 int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
@@ -91,6 +92,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"topic_structure", TopicStructure},
     {"schema_doc", SchemaDoc},
     {"html_pages", HtmlPages},
+    {"html_previews", HtmlPreviews},
     {"help_page", HelpPage},
     {"rtf_converter", RTFConverter},
     {"old_project", OldProject},

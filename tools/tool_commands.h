@@ -65,5 +65,6 @@ void AddExplorerCommands(CommandTable& table);
 void AddDiagramCommands(CommandTable& table);
 void AddWizardCommands(CommandTable& table);
 void AddTextCommands(CommandTable& table);
+void AddXmlPreviewCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -118,6 +118,7 @@
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/replace_dialog.h"
 #include "editors/qt/text_editor_window.h"
+#include "tools/vessaro_screens_previews.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
@@ -1200,6 +1201,8 @@ const std::vector<Screen>& Screens() {
         {"replace_window", ReplaceWindowPicture},
         {"find_window", FindWindowPicture},
         {"xml_element_tree", XmlElementTreePicture},
+        {"preview_topic", screens::TopicPreviewPicture},
+        {"preview_unit_doc", screens::UnitDocPreviewPicture},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddDiagramCommands(table);
     vessaro::tool::AddWizardCommands(table);
     vessaro::tool::AddTextCommands(table);
+    vessaro::tool::AddXmlPreviewCommands(table);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
