@@ -91,6 +91,8 @@ void QtUserInterfaceHost::SetClipboardText(const std::string& text) { QApplicati
 
 void QtUserInterfaceHost::ProcessMessages() { QApplication::processEvents(); }
 
+void QtUserInterfaceHost::Beep() { QApplication::beep(); }
+
 bool QtUserInterfaceHost::InputBox(const std::string& caption, const std::string& prompt, std::string& value) {
     bool accepted = false;
     const QString answer = QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt),
