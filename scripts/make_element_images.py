@@ -16,10 +16,10 @@ from make_explorer_images import H, blank, book, disc, line, page, rect, write_b
 def tag(colour):
     img = blank()
     for d in range(4):
-        img[7 - d][5 - d] = colour
-        img[8 + d][5 - d] = colour
-        img[7 - d][10 + d] = colour
-        img[8 + d][10 + d] = colour
+        img[7 - d][2 + d] = colour
+        img[8 + d][2 + d] = colour
+        img[7 - d][13 - d] = colour
+        img[8 + d][13 - d] = colour
     line(img, 9, 4, 6, 11, colour)
     return img
 

@@ -29,7 +29,6 @@ IntfPtr<IXMLNamespaceElement> UnknownName(const std::string& name) {
 
 TqsXMLFragmentParser::TqsXMLFragmentParser()
     : virtualRoot_(std::make_unique<TSGML_element>(UnknownName("Virtual Root Element"))),
-      scratch_(std::make_unique<TSGML_element>(UnknownName("Dummy Element"))),
       source_(MakeInterface<TqsSourceInfo>("Element Picklist scanner", false, "", true)) {}
 
 TqsXMLFragmentParser::~TqsXMLFragmentParser() {
@@ -46,8 +45,10 @@ void TqsXMLFragmentParser::GetOpenElementName(const std::string& text, TSGML_DTD
     TqsElementStack& stack = ElementStack();
     stack.SetDefaultNamespace(schema->Namespace);
 
-    virtualRoot_->SetElementName(contextType ? contextType->InternedName : schema->RootElementType->InternedName);
     stack.Reset();
+    const IntfPtr<IXMLNamespaceElement>& rootName =
+        contextType ? contextType->InternedName : schema->RootElementType->InternedName;
+    if (virtualRoot_->GetElementName() != rootName.get()) virtualRoot_ = std::make_unique<TSGML_element>(rootName);
     stack.SetDefaultNamespace(schema->Namespace);
     stack.Push(virtualRoot_.get(), virtualRoot_->HasNamespaceDeclarations());
     pushed_ = 0;
@@ -88,8 +89,8 @@ void TqsXMLFragmentParser::GetOpenElementName(const std::string& text, TSGML_DTD
 
 void TqsXMLFragmentParser::StartTag(TqsStartTagDuringParsing& tag) {
     QS_ASSERT(tag.InternedName, kUnit);
-    scratch_->SetElementName(tag.InternedName);
-    const TSGML_DTD_Element* type = scratch_->GetDTDElement();
+    // The tag's element type, when the schema defines one.
+    const auto* type = static_cast<const TSGML_DTD_Element*>(tag.InternedName->GetUserData());
     const bool closedAtOnce = tag.IsEmpty || (type && type->ContentKind == kContentEmpty);
     const int count = type ? FindOpenElementAcceptingType(type) : FindOpenElementAcceptingName(tag.Name);
     if (count < 0) {
@@ -113,10 +114,13 @@ void TqsXMLFragmentParser::EndTag(const PointerAndLength& name) {
 void TqsXMLFragmentParser::PushTag(TqsStartTagDuringParsing& tag) {
     TqsElementStack& stack = ElementStack();
     QS_ASSERT(stack.GetCount() == pushed_ + 1, kUnit);
-    if (static_cast<int>(pool_.size()) <= pushed_)
-        pool_.push_back(std::make_unique<TSGML_element>(scratch_->GetElementName()));
-    TSGML_element* element = pool_[static_cast<std::size_t>(pushed_)].get();
-    element->SetElementName(IntfPtr<IXMLNamespaceElement>(scratch_->GetElementName()));
+    // The level's pooled element, made anew when it bears another name (the
+    // elements above the stack's top are free).
+    const auto level = static_cast<std::size_t>(pushed_);
+    if (pool_.size() <= level) pool_.resize(level + 1);
+    if (!pool_[level] || pool_[level]->GetElementName() != tag.InternedName.get())
+        pool_[level] = std::make_unique<TSGML_element>(tag.InternedName);
+    TSGML_element* element = pool_[level].get();
     element->ClearAttributes();
     if (tag.HasNamespaceDeclarations) {
         for (int i = 0; i < tag.GetAttributeCount(); ++i) {

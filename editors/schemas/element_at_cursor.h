@@ -52,7 +52,7 @@ public:
                           const PointerAndLength& endTag) override;
     void LiteralMarkupChar(bool) override {}
 
-    // How many pooled elements there are (one per nesting level reached).
+    // How many levels the pool holds (one per nesting level reached).
     int PoolSize() const { return static_cast<int>(pool_.size()); }
 
 protected:
@@ -67,7 +67,6 @@ private:
     int pushed_ = 0;
     std::vector<std::unique_ptr<TSGML_element>> pool_;
     std::unique_ptr<TSGML_element> virtualRoot_;
-    std::unique_ptr<TSGML_element> scratch_;
     IntfPtr<TqsSourceInfo> source_;
     IntfPtr<IqsQ4RML_LowLevelProcessor> tokenizer_;
     bool failed_ = false;

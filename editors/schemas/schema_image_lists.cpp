@@ -248,11 +248,8 @@ public:
     IntfPtr<IqsXMLEditor_SchemaImageList> RegisterSchemaImages(
         IqsXMLEditor_SchemaImageListRegistrator& registrator) override {
         const TdmHelpSource images;
-        const std::pair<const char*, int> mappings[] = {
-            {"TOPIC", 3}, {"TOPICEX", 3}, {"TOPICBOOK", 2}, {"FONT", 4},  {"OL", 6}, {"UL", 5},
-            {"SECTION", 8}, {"IfWinHelp", 7}, {"IfHTML", 9}, {"HR", 10}, {"I", 11},
-        };
-        for (const auto& [name, index] : mappings) registrator.AddMapping(name, index);
+        const IntfPtr<IqsImageIndexMapping> mapping = HelpSourceImageMapping();
+        for (int i = 0; i < mapping->Count(); ++i) registrator.AddMapping(mapping->GetName(i), mapping->GetIndex(i));
         return registrator.CreateSchemaImageList("QSHelpSource", &images.ImageList1);
     }
 };
@@ -278,6 +275,16 @@ private:
 };
 
 }  // namespace
+
+IntfPtr<IqsImageIndexMapping> HelpSourceImageMapping() {
+    IntfPtr<IqsImageIndexMapping> mapping = MakeInterface<TqsImageIndexMapping>();
+    const std::pair<const char*, int> mappings[] = {
+        {"TOPIC", 3},   {"TOPICEX", 3},   {"TOPICBOOK", 2}, {"FONT", 4}, {"OL", 6}, {"UL", 5},
+        {"SECTION", 8}, {"IfWinHelp", 7}, {"IfHTML", 9},    {"HR", 10},  {"I", 11},
+    };
+    for (const auto& [name, index] : mappings) mapping->Add(name, index);
+    return mapping;
+}
 
 void RegisterSchemaImageListCategory(IqsQ4XApplication* application) {
     QS_ASSERT(application, kUnit);

@@ -202,6 +202,9 @@ TdmHelpSource& HelpSourceDataModule();
 // the images after them stay right.
 void LoadSchemaImageStrip(ImageListControl& list, const std::string& fileName, int count);
 
+// The help-source image add-in's element names and indexes, in its order.
+IntfPtr<IqsImageIndexMapping> HelpSourceImageMapping();
+
 // Registers the add-in category on the application.
 void RegisterSchemaImageListCategory(IqsQ4XApplication* application);
 // The registered provider service; raises when there is none.

@@ -25,37 +25,32 @@ bool IsSpace(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
 }  // namespace
 
-bool TqsStartTagParser::Parse(const std::string& text, IXMLNameSpace* nameSpace, TSGML_element* element) {
-    QS_ASSERT(element && element->GetSubItemCount() <= 1, kUnit);
+std::unique_ptr<TSGML_element> TqsStartTagParser::Parse(const std::string& text, IXMLNameSpace* nameSpace) {
     QS_ASSERT(nameSpace, kUnit);
     QS_ASSERT(text.size() >= 2 && text.front() == '<' && text.back() == '>', kUnit);
     text_ = text;
     position_ = 1;
-    element_ = element;
     try {
         tagName_ = ReadName();
         if (tagName_.empty()) throw Exception("syntax error in start tag.");
-        element->SetElementName(nameSpace->FindOrAddElement(tagName_));
+        element_ = std::make_unique<TSGML_element>(nameSpace->FindOrAddElement(tagName_));
         SkipWhiteSpace();
         while (Current() != '\0' && Current() != '/' && Current() != '>') {
             ReadAttribute();
             SkipWhiteSpace();
         }
         if (Current() == '/') {
-            if (element->GetSubItemCount() == 1) element->DeleteSubItem(0);
-            element->IsEmptyTag = 1;
+            element_->IsEmptyTag = 1;
         } else {
-            if (element->GetSubItemCount() == 0)
-                element->AddSubItem(std::make_unique<TSGML_Data>(std::string(kStartTagDummyText)));
-            element->IsEmptyTag = 0;
+            element_->AddSubItem(std::make_unique<TSGML_Data>(std::string(kStartTagDummyText)));
+            element_->IsEmptyTag = 0;
         }
-        QS_ASSERT((element->GetSubItemCount() == 0) == (element->IsEmptyTag != 0), kUnit);
     } catch (const Exception&) {
-        element_ = nullptr;
-        return false;
+        element_.reset();
+        return nullptr;
     }
-    element_ = nullptr;
-    return true;
+    QS_ASSERT((element_->GetSubItemCount() == 0) == (element_->IsEmptyTag != 0), kUnit);
+    return std::move(element_);
 }
 
 std::string TqsStartTagParser::ReadName() {

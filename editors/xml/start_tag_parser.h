@@ -1,10 +1,11 @@
 #pragma once
 // Parses the text of one start tag ("<Name attr="v" ...>" or "<Name .../>")
-// into an element: its name interned in the given namespace, its attributes
-// set in order. The tag's form is kept in the element's children: a tag
-// written as an empty-element tag leaves it without a child, any other gets
-// one text child, so a writer writing only the start tag reproduces the form.
+// into a new element: its name interned in the given namespace, its
+// attributes set in order. The tag's form is kept in the element's
+// children: an empty-element tag has none, any other one text child, so a
+// writer writing only the start tag reproduces the form.
 
+#include <memory>
 #include <string>
 
 #include "foundation/base/object.h"
@@ -16,10 +17,9 @@ class TSGML_element;
 
 class TqsStartTagParser : public TObject {
 public:
-    // The element has at most one child; the text is at least two bytes,
-    // starts with "<" and ends with ">". False when the tag does not parse
-    // (the element may then be half filled).
-    bool Parse(const std::string& text, IXMLNameSpace* nameSpace, TSGML_element* element);
+    // The text is at least two bytes, starts with "<" and ends with ">".
+    // Nil when the tag does not parse.
+    std::unique_ptr<TSGML_element> Parse(const std::string& text, IXMLNameSpace* nameSpace);
 
 private:
     char Current() const { return position_ < text_.size() ? text_[position_] : '\0'; }
@@ -29,7 +29,7 @@ private:
 
     std::string text_;
     std::size_t position_ = 0;
-    TSGML_element* element_ = nullptr;
+    std::unique_ptr<TSGML_element> element_;
     std::string tagName_;
 };
 

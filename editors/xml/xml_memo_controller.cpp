@@ -13,6 +13,7 @@
 #include "foundation/documents/namespaces.h"
 #include "foundation/documents/schema.h"
 #include "foundation/host/help_displayer.h"
+#include "foundation/host/beep.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/markup/xml_writer.h"
 #include "framework/components/application_interfaces.h"
@@ -34,15 +35,6 @@ TqsXMLSyntaxMemo& XMLMemoOf(TqsSyntaxMemo& memo) {
     auto* xmlMemo = dynamic_cast<TqsXMLSyntaxMemo*>(&memo);
     QS_ASSERT(xmlMemo, kUnit);
     return *xmlMemo;
-}
-
-// The schema's image list, as the XML editor window finds or makes it; nil
-// without the provider service.
-IntfPtr<IqsXMLEditor_SchemaImageList> ImageListFor(const TSGML_DTD& schema) {
-    if (!TheApp() || !TheApp()->GetServices()->GetService(kSchemaImageListProviderServiceGUID)) return nullptr;
-    const IntfPtr<IqsXMLEditor_SchemaImageListProvider> provider = GetSchemaImageListProvider();
-    IntfPtr<IqsXMLEditor_SchemaImageList> list = provider->FindImageList(schema.Name);
-    return list ? list : provider->CreateDefaultImageList(schema.Name);
 }
 
 }  // namespace
@@ -82,21 +74,25 @@ void TqsStandardXMLSyntaxMemoController::HandleInspectElement(TqsXMLSyntaxMemo& 
     int start = -1;
     int end = -1;
     if (!driver_->FindStartTagAroundCaret(memo, start, end)) {
-        UIHost().Beep();
+        Beep();
         return;
     }
     driver_->SetSelection(memo, start, end - start + 1);
     const std::string tagText = driver_->GetSelectedText(memo);
     UIHost().ProcessMessages();
 
-    scratch_->ClearAttributes();
-    if (!startTagParser_.Parse(tagText, schema->Namespace.get(), scratch_.get())) return;
-    const TSGML_DTD_Element* type = schema->FindElementType(scratch_->GetName());
+    std::unique_ptr<TSGML_element> parsed = startTagParser_.Parse(tagText, schema->Namespace.get());
+    if (!parsed) return;
+    const TSGML_DTD_Element* type = schema->FindElementType(parsed->GetName());
     if (!type || type->GetAttributeDefCount() == 0) {
-        UIHost().Beep();
+        Beep();
         return;
     }
-    scratch_->SetElementName(type->InternedName);
+    // The inspected element bears the type's name, so it belongs to the schema.
+    scratch_ = std::make_unique<TSGML_element>(type->InternedName);
+    scratch_->CopyAttributesFrom(*parsed);
+    scratch_->TakeSubItemsFrom(*parsed);
+    scratch_->IsEmptyTag = parsed->IsEmptyTag;
     tagStart_ = start;
     tagEnd_ = end;
 
@@ -144,37 +140,40 @@ void TqsStandardXMLSyntaxMemoController::HandleSuggestElement(TqsXMLSyntaxMemo& 
     QS_ASSERT(driver_ && picker_ && schemaProvider_, kUnit);
     TSGML_DTD* schema = schemaProvider_->GetCurrentDTD(memo);
     QS_ASSERT(schema, kUnit);
-    const IntfPtr<IqsXMLEditor_SchemaImageList> imageList = ImageListFor(*schema);
+    const IntfPtr<IqsXMLEditor_SchemaImageList> imageList = SchemaImageListFor(*schema);
     int lineHeight = 0;
     const TPoint point = driver_->GetCaretScreenPoint(memo, lineHeight);
     QS_ASSERT(pair_->GetDriver(), kUnit);
     pair_->SetEditor(&memo);
 
-    const TStringList* candidates = &schema->ElementTypes;
-    const TSGML_DTD_Element* parentType =
-        memo.ParentElement().empty() ? nullptr : schema->FindElementType(memo.ParentElement());
-    const TSGML_DTD_Element* openType = FindElementTypeAtCursor(memo, schema, parentType);
-    TStringList none;
-    if (openType) candidates = openType->AllowedSubElements ? openType->AllowedSubElements.get() : &none;
-    if (candidates->Count() == 0) {
-        UIHost().Beep();
-        return;
-    }
-    TStringList insertable;
-    FillInsertableElementTypes(schema, openType, candidates, &insertable);
-    ElementTypeList list;
-    for (int i = 0; i < insertable.Count(); ++i) {
-        const auto* type = static_cast<const TSGML_DTD_Element*>(insertable.Objects(i));
-        // The pseudo type of a document's container is no element one can write.
-        if (type != schema->RootElementType) list.emplace_back(insertable.Strings(i), type);
-    }
+    const ElementTypeList list = InsertableTypesAtCursor(memo, *schema);
     if (list.empty()) {
-        UIHost().Beep();
+        Beep();
         return;
     }
     picker_->ShowPicker(IntfPtr<IqsXMLTextEditorAndDriver>(pair_.get()), list,
                         IntfPtr<IqsXMLElementPickerCallback>(static_cast<IqsXMLElementPickerCallback*>(this)),
                         imageList, point, lineHeight);
+}
+
+ElementTypeList TqsStandardXMLSyntaxMemoController::InsertableTypesAtCursor(TqsXMLSyntaxMemo& memo,
+                                                                           TSGML_DTD& schema) {
+    const TStringList* candidates = &schema.ElementTypes;
+    const TSGML_DTD_Element* parentType =
+        memo.ParentElement().empty() ? nullptr : schema.FindElementType(memo.ParentElement());
+    const TSGML_DTD_Element* openType = FindElementTypeAtCursor(memo, &schema, parentType);
+    TStringList none;
+    if (openType) candidates = openType->AllowedSubElements ? openType->AllowedSubElements.get() : &none;
+    ElementTypeList list;
+    if (candidates->Count() == 0) return list;
+    TStringList insertable;
+    FillInsertableElementTypes(&schema, openType, candidates, &insertable);
+    for (int i = 0; i < insertable.Count(); ++i) {
+        const auto* type = static_cast<const TSGML_DTD_Element*>(insertable.Objects(i));
+        // The pseudo type of a document's container is no element one can write.
+        if (type != schema.RootElementType) list.emplace_back(insertable.Strings(i), type);
+    }
+    return list;
 }
 
 const TSGML_DTD_Element* TqsStandardXMLSyntaxMemoController::FindElementTypeAtCursor(
@@ -185,7 +184,7 @@ const TSGML_DTD_Element* TqsStandardXMLSyntaxMemoController::FindElementTypeAtCu
     bool failed = false;
     provider->GetElementAtCursor(memo, schema, name, failed, parentType);
     if (name.empty()) {
-        UIHost().Beep();
+        Beep();
         return nullptr;
     }
     return schema->FindElementType(name);
@@ -223,10 +222,17 @@ std::unique_ptr<TSGML_element> TqsStandardXMLSyntaxMemoController::ParseStartTag
     int end = -1;
     if (!driver_->FindStartTagAroundCaret(memo, start, end)) return nullptr;
     const std::string tagText = driver_->GetTextRange(memo, start, end - start + 1);
-    std::unique_ptr<TSGML_element> element = NewScratchElement();
     TqsStartTagParser parser;
-    if (!parser.Parse(tagText, schema->Namespace.get(), element.get())) return nullptr;
-    return element;
+    return parser.Parse(tagText, schema->Namespace.get());
+}
+
+// The schema's image list, as the XML editor window finds or makes it; nil
+// without the provider service.
+IntfPtr<IqsXMLEditor_SchemaImageList> SchemaImageListFor(const TSGML_DTD& schema) {
+    if (!TheApp() || !TheApp()->GetServices()->GetService(kSchemaImageListProviderServiceGUID)) return nullptr;
+    const IntfPtr<IqsXMLEditor_SchemaImageListProvider> provider = GetSchemaImageListProvider();
+    IntfPtr<IqsXMLEditor_SchemaImageList> list = provider->FindImageList(schema.Name);
+    return list ? list : provider->CreateDefaultImageList(schema.Name);
 }
 
 IntfPtr<TqsStandardXMLSyntaxMemoController> SharedXMLMemoController() {

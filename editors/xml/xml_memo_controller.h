@@ -20,6 +20,7 @@
 namespace vessaro {
 
 class TqsXMLSyntaxMemo;
+class IqsXMLEditor_SchemaImageList;
 class TqsXMLWriter;
 class TSGML_DTD;
 class TSGML_DTD_Element;
@@ -64,6 +65,10 @@ public:
 
     void HandleInspectElement(TqsXMLSyntaxMemo& memo);
     void HandleSuggestElement(TqsXMLSyntaxMemo& memo);
+    // What Element Picklist offers at the caret: the element types the open
+    // element allows (every type when none is open, which beeps), without
+    // deprecated ones and those unlisted under the open element.
+    ElementTypeList InsertableTypesAtCursor(TqsXMLSyntaxMemo& memo, TSGML_DTD& schema);
     // The start tag at the caret parsed into a new element; nil when there
     // is none or it does not parse.
     std::unique_ptr<TSGML_element> ParseStartTagAtCursor(TqsXMLSyntaxMemo& memo);
@@ -86,6 +91,10 @@ private:
     int tagEnd_ = -1;
     std::unique_ptr<TSGML_element> scratch_;
 };
+
+// The schema's image list as the XML editor window finds or makes it; nil
+// without the provider service.
+IntfPtr<IqsXMLEditor_SchemaImageList> SchemaImageListFor(const TSGML_DTD& schema);
 
 // The controller all XML memos share, made on first use.
 IntfPtr<TqsStandardXMLSyntaxMemoController> SharedXMLMemoController();

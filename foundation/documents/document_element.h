@@ -52,8 +52,6 @@ public:
     IXMLNamespacePrefix* GetPrefix() const { return prefix_.get(); }
     void SetPrefix(IntfPtr<IXMLNamespacePrefix> prefix) { prefix_ = std::move(prefix); }
     IXMLNamespaceElement* GetElementName() const { return elementName_.get(); }
-    // Renames the element (a reused scratch element); the name must be given.
-    void SetElementName(IntfPtr<IXMLNamespaceElement> name) { elementName_ = std::move(name); }
 
     // Child list.
     int GetSubItemCount() const { return static_cast<int>(subItems_.size()); }

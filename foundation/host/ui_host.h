@@ -55,8 +55,6 @@ public:
     virtual bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName);
     virtual bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName);
     virtual bool FolderDialog(const std::string& caption, const std::string& message, std::string& folder);
-    // The short warning sound of a command that cannot act where it is asked.
-    virtual void Beep() {}
 };
 
 // How the headless host answers a question.
@@ -79,10 +77,6 @@ public:
     bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName) override;
     bool FolderDialog(const std::string& caption, const std::string& message, std::string& folder) override;
 
-    // Counted, so tests can tell a command beeped.
-    void Beep() override { ++beeps_; }
-    int BeepCount() const { return beeps_; }
-
     void SetAnswer(HeadlessAnswer answer) { answer_ = answer; }
     HeadlessAnswer Answer() const { return answer_; }
     // Where shown texts go; nullptr keeps them silent (they are still logged).
@@ -99,7 +93,6 @@ private:
     HeadlessAnswer answer_ = HeadlessAnswer::Affirmative;
     std::ostream* out_;
     bool busy_ = false;
-    int beeps_ = 0;
     std::string clipboard_;
     std::vector<std::string> shown_;
 };

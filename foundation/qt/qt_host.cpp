@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "foundation/host/beep.h"
 #include "foundation/logview/log_viewer.h"
 #include "foundation/qt/log_viewer_window.h"
 
@@ -91,8 +92,6 @@ void QtUserInterfaceHost::SetClipboardText(const std::string& text) { QApplicati
 
 void QtUserInterfaceHost::ProcessMessages() { QApplication::processEvents(); }
 
-void QtUserInterfaceHost::Beep() { QApplication::beep(); }
-
 bool QtUserInterfaceHost::InputBox(const std::string& caption, const std::string& prompt, std::string& value) {
     bool accepted = false;
     const QString answer = QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt),
@@ -134,6 +133,7 @@ bool QtUserInterfaceHost::FolderDialog(const std::string& caption, const std::st
 void InstallFoundationWindows() {
     static QtUserInterfaceHost host;
     SetUIHost(&host);
+    SetBeepSound([] { QApplication::beep(); });
     InstallLogViewerRunner(std::make_shared<TQtLogViewerRunner>());
 }
 

@@ -20,7 +20,6 @@ public:
     bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) override;
     bool SaveFileDialog(const FileDialogRequest& request, std::string& fileName) override;
     bool FolderDialog(const std::string& caption, const std::string& message, std::string& folder) override;
-    void Beep() override;
 
 private:
     bool busy_ = false;

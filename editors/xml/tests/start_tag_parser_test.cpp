@@ -5,7 +5,6 @@
 
 #include "editors/xml/start_tag_parser.h"
 #include "foundation/documents/document_element.h"
-#include "foundation/documents/namespaces.h"
 #include "foundation/documents/schema.h"
 #include "foundation/markup/builtin_schemas.h"
 
@@ -44,24 +43,15 @@ TEST(StartTagParser, ParsesOneStartTag) {
     TSGML_DTD& schema = TheHelpSourceDTD();
     for (const TagCase& c : cases) {
         SCOPED_TRACE(c.text);
-        TSGML_element element(GetXMLNamespaces().GetUnknownNamespace()->FindOrAddElement("scratch"));
         TqsStartTagParser parser;
-        EXPECT_EQ(parser.Parse(c.text, schema.Namespace.get(), &element), c.parses);
-        if (!c.parses) continue;
-        EXPECT_EQ(element.GetName(), c.name);
-        EXPECT_EQ(AttributesOf(element), c.attributes);
-        EXPECT_EQ(element.GetSubItemCount(), c.emptyElementTag ? 0 : 1);
+        const std::unique_ptr<TSGML_element> element = parser.Parse(c.text, schema.Namespace.get());
+        EXPECT_EQ(element != nullptr, c.parses);
+        if (!element) continue;
+        EXPECT_EQ(element->GetName(), c.name);
+        EXPECT_EQ(AttributesOf(*element), c.attributes);
+        EXPECT_EQ(element->GetSubItemCount(), c.emptyElementTag ? 0 : 1);
+        EXPECT_EQ(element->IsEmptyTag != 0, c.emptyElementTag);
     }
-}
-
-TEST(StartTagParser, AReusedElementKeepsAtMostOneChild) {
-    TSGML_element element(GetXMLNamespaces().GetUnknownNamespace()->FindOrAddElement("scratch"));
-    TqsStartTagParser parser;
-    ASSERT_TRUE(parser.Parse("<Topic>", TheHelpSourceDTD().Namespace.get(), &element));
-    ASSERT_TRUE(parser.Parse("<Topic>", TheHelpSourceDTD().Namespace.get(), &element));
-    EXPECT_EQ(element.GetSubItemCount(), 1);
-    ASSERT_TRUE(parser.Parse("<Topic/>", TheHelpSourceDTD().Namespace.get(), &element));
-    EXPECT_EQ(element.GetSubItemCount(), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "foundation/documents/schema.h"
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/host/help_displayer.h"
+#include "foundation/host/beep.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/markup_parser_registration.h"
@@ -81,7 +82,7 @@ protected:
         memo.SetElementInspector(IntfPtr<IqsXMLElementInspector>(inspector.get()));
         memo.SetParser(IntfPtr<IqsSyntaxMemoParser>(HelpSourceScript()));
         memo.SetWindow({nullptr, [this] { ++focusCount; }});
-        beepsBefore = HeadlessHost().BeepCount();
+        beepsBefore = BeepCount();
     }
     void TearDown() override {
         picker->Presenter().Deactivate();
@@ -116,7 +117,7 @@ protected:
         memo.LoadFromBytes(text);
         memo.SetSelection(caret == std::string::npos ? 0 : static_cast<int>(caret), 0);
     }
-    int Beeps() const { return HeadlessHost().BeepCount() - beepsBefore; }
+    int Beeps() const { return BeepCount() - beepsBefore; }
     int RowOf(const std::string& caption) const {
         for (std::size_t i = 0; i < inspector->Rows().size(); ++i)
             if (inspector->Rows()[i].caption == caption) return static_cast<int>(i);
