@@ -16,6 +16,7 @@
 #include "foundation/documents/schema.h"
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/files/file_io.h"
+#include "framework/application/main_window_host.h"
 #include "framework/application/vessaro_application.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/component_registry.h"

@@ -77,13 +77,13 @@ TfrmElementInspector::~TfrmElementInspector() {
 
 void TfrmElementInspector::Refresh() {
     filling_ = true;
-    const std::vector<InspectorRow>& rows = inspector_->Rows();
+    const std::vector<ElementInspectorRow>& rows = inspector_->Rows();
     if (table_->rowCount() != static_cast<int>(rows.size()) ||
         (table_->rowCount() > 0 && table_->item(0, 0)->text() != Q(rows[0].caption))) {
         table_->clearContents();
         table_->setRowCount(static_cast<int>(rows.size()));
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            const InspectorRow& row = rows[static_cast<std::size_t>(r)];
+            const ElementInspectorRow& row = rows[static_cast<std::size_t>(r)];
             auto* caption = new QTableWidgetItem(Q(row.caption));
             caption->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             table_->setItem(r, 0, caption);

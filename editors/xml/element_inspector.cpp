@@ -62,7 +62,7 @@ void TqsElementInspector::FillRows() {
     if (const TSGML_DTD_Element* type = element_->GetDTDElement()) {
         for (int i = 0; i < type->GetAttributeDefCount(); ++i) {
             const TSGML_DTD_ElementAttribute* definition = type->GetAttributeDef(i);
-            InspectorRow row;
+            ElementInspectorRow row;
             row.caption = definition->Name;
             row.value = element_->GetAttributeValueNoDefaultQuiet(definition->Name);
             if (!definition->IsFreeText && definition->Values)
@@ -95,7 +95,7 @@ void TqsElementInspector::UpdateDocumentation() {
 void TqsElementInspector::EditRow(int row, const std::string& value) {
     QS_ASSERT(element_, kUnit);
     QS_ASSERT(row >= 0 && row < static_cast<int>(rows_.size()), kUnit);
-    InspectorRow& edited = rows_[static_cast<std::size_t>(row)];
+    ElementInspectorRow& edited = rows_[static_cast<std::size_t>(row)];
     edited.value = value;
     modified_ = true;
     element_->SetAttributeValue(edited.caption, value);

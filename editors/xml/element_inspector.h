@@ -45,7 +45,7 @@ public:
 };
 
 // One attribute row.
-struct InspectorRow {
+struct ElementInspectorRow {
     std::string caption;
     std::string value;
     // The enumerated values; empty for a text row.
@@ -78,7 +78,7 @@ public:
     void SetUserData(IntfPtr<IInterface> data) override { userData_ = std::move(data); }
 
     // --- What the window shows and reports ---
-    const std::vector<InspectorRow>& Rows() const { return rows_; }
+    const std::vector<ElementInspectorRow>& Rows() const { return rows_; }
     bool Enabled() const { return enabled_; }
     int FocusedRow() const { return focused_; }
     const std::string& Documentation() const { return documentation_; }
@@ -108,7 +108,7 @@ private:
     bool modified_ = false;
     bool stayOnTop_ = false;
     bool enabled_ = false;
-    std::vector<InspectorRow> rows_;
+    std::vector<ElementInspectorRow> rows_;
     int focused_ = -1;
     std::string documentation_;
     IntfPtr<IInterface> userData_;

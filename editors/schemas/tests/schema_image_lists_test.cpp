@@ -106,7 +106,8 @@ TEST_F(SchemaImageLists, ASchemaWithoutAnAddInGetsTheTwoStandardImages) {
 TEST_F(SchemaImageLists, AnAddInIsAskedOnceAndItsMappingsMatchWithoutRegardToCase) {
     IntfPtr<CountingImageAddIn> addIn = MakeInterface<CountingImageAddIn>();
     app->RegisterInternalAddIn(kSchemaImageListAddInsCategory,
-                               IntfPtr<IInterface>(static_cast<IqsComponent*>(addIn.get())));
+                               IntfPtr<IInterface>(static_cast<IqsComponent*>(addIn.get())))
+        ->SetInstalled(true);
     IntfPtr<IqsXMLEditor_SchemaImageListProvider> provider = MakeInterface<TqsXMLEditor_SchemaImageListProvider>();
     IntfPtr<IqsXMLEditor_SchemaImageList> list = provider->FindImageList("ImageDoc");
     ASSERT_TRUE(list);
