@@ -869,7 +869,7 @@ bool XMLPickListPicture(const QString& file) {
 bool XMLInspectorPicture(const QString& file) {
     XMLMemoSample sample;
     QWidget window;
-    window.resize(900, 300);
+    window.resize(1180, 300);
     auto* layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     sample.widget.setParent(&window);

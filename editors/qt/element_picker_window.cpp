@@ -67,7 +67,9 @@ TfrmElementPicker_DXGrid::TfrmElementPicker_DXGrid(TqsElementPickListPresenter& 
     grid_->setWordWrap(true);
     grid_->setColumnWidth(0, 105);
     grid_->setColumnWidth(1, 179);
-    grid_->setStyleSheet("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; border-right: 1px solid #d0d0d0; }");
+    grid_->setStyleSheet(
+        "QTreeWidget::item { border-bottom: 1px solid #d0d0d0; border-right: 1px solid #d0d0d0; }"
+        "QTreeWidget::item:selected { background: #3875d7; color: white; }");
     grid_->installEventFilter(this);
     connect(grid_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) presenter_.FocusRow(grid_->indexOfTopLevelItem(item));
