@@ -3,10 +3,13 @@
 #include "editors/editors_registration.h"
 
 #include "editors/previews/preview_addins.h"
+#include "editors/schemas/element_at_cursor.h"
+#include "editors/schemas/schema_image_lists.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_editor_addins.h"
 #include "editors/text/text_editor_pictures.h"
+#include "editors/xml/element_inspector.h"
 
 namespace vessaro {
 
@@ -24,6 +27,14 @@ void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
     QueueSyntaxMemoScripts();
     // The HTML preview generators of the XML editor.
     QueueHTMLPreviewGenerators();
+    // The XML editor's pieces: the element images (the standard images and
+    // the help-source images, then their provider and add-in), the element
+    // at the caret and the element inspectors' provider.
+    StandardImageLists();
+    HelpSourceDataModule();
+    QueueSchemaImageLists();
+    QueueElementAtCursorProvider();
+    QueueElementInspectorProvider();
 }
 
 }  // namespace vessaro

@@ -33,6 +33,7 @@ int KeywordFile(const std::uint8_t* data, std::size_t size);
 int OCLLexer(const std::uint8_t* data, std::size_t size);
 int OCLParser(const std::uint8_t* data, std::size_t size);
 int ColouringScript(const std::uint8_t* data, std::size_t size);
+int XMLAtCursor(const std::uint8_t* data, std::size_t size);
 int PngReader(const std::uint8_t* data, std::size_t size);
 int JpegReader(const std::uint8_t* data, std::size_t size);
 int GifReader(const std::uint8_t* data, std::size_t size);
@@ -81,6 +82,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"ocl_lexer", OCLLexer},
     {"ocl_parser", OCLParser},
     {"colour_script", ColouringScript},
+    {"xml_at_cursor", XMLAtCursor},
     {"png_reader", PngReader},
     {"jpeg_reader", JpegReader},
     {"gif_reader", GifReader},

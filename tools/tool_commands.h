@@ -26,6 +26,7 @@ void AddFrameworkCommands(CommandTable& table);
 void AddSettingsCommands(CommandTable& table);
 void AddPascalCommands(CommandTable& table);
 void AddXmlCommands(CommandTable& table);
+void AddXmlCursorCommands(CommandTable& table);
 void AddStorageCommands(CommandTable& table);
 void AddModelCommands(CommandTable& table);
 void AddCacheCommands(CommandTable& table);

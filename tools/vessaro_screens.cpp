@@ -29,7 +29,9 @@
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/qt/application.h"
 // The diagram kit's sheet.
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 #include "browser/diagramkit/objects/adjacent.h"
 #include "browser/diagramkit/objects/handle.h"
 #include "browser/diagramkit/styles/vertex_style.h"
@@ -74,6 +76,12 @@
 #include "framework/resources/resource_package_startup.h"
 #include "app/vessaro/registration.h"
 #include "editors/qt/qt_syntax_memo.h"
+#include "editors/qt/element_inspector_window.h"
+#include "editors/qt/element_picker_window.h"
+#include "editors/qt/qt_xml_memo.h"
+#include "editors/schemas/element_at_cursor.h"
+#include "editors/schemas/schema_image_lists.h"
+#include "editors/xml/xml_memo_controller.h"
 #include "editors/qt/install_windows.h"
 #include "editors/qt/parser_options_dialog.h"
 #include <QtWidgets/QListWidget>
@@ -781,6 +789,118 @@ bool ScriptTopicPicture(const QString& file) {
     return Save(widget, file);
 }
 
+// --- The XML memo's pick list and element inspector over a topic file ---
+
+const char* const kXMLTopicSample =
+    "<!DOCTYPE QSHelpSource>\r\n"
+    "<QSHelpSource>\r\n"
+    "<TopicBook Title=\"Shapes\">\r\n"
+    "  <Topic ID=\"SmplShapes.TSmplEllipse\" Title=\"TSmplEllipse\" K=\"ellipse;shapes\">\r\n"
+    "    <P>An ellipse inside its bounds, drawn with its <I>pen</I>.</P>\r\n"
+    "  </Topic>\r\n"
+    "  \r\n"
+    "</TopicBook>\r\n"
+    "</QSHelpSource>\r\n";
+
+// The Qt XML memo over the topic sample with the help-source script and a
+// controller of its own.
+struct XMLMemoSample {
+    XMLMemoSample() {
+        RegisterMarkupParser();
+        ScriptProviderHooks hooks;
+        hooks.findSchema = [](const std::string& name) -> TSGML_DTD* {
+            return name == "QSHelpSource" ? &TheHelpSourceDTD() : nullptr;
+        };
+        TqsSyntaxMemoScriptProvider provider(hooks);
+        controller->GetCurrentDTDProvider()->AddDTD(&TheHelpSourceDTD());
+        widget.XMLMemo().LoadFromBytes(kXMLTopicSample);
+        widget.XMLMemo().SetSchema("QSHelpSource");
+        widget.XMLMemo().SetController(IntfPtr<IqsSyntaxMemoController>(controller.get()));
+        widget.SetColouring(provider.GetParser("QSHelpSource"));
+    }
+    ~XMLMemoSample() { widget.XMLMemo().SetController(nullptr); }
+
+    IntfPtr<TqsStandardXMLSyntaxMemoController> controller = MakeInterface<TqsStandardXMLSyntaxMemoController>();
+    TQtXMLSyntaxMemo widget;
+};
+
+// Ctrl+Space on the empty line inside the topic book: the pick list of the
+// book's children, with the help-source images, under the caret.
+bool XMLPickListPicture(const QString& file) {
+    XMLMemoSample sample;
+    TQtXMLSyntaxMemo& widget = sample.widget;
+    widget.resize(640, 330);
+    LetPaint(widget);
+    const int caret = static_cast<int>(std::string(kXMLTopicSample).find("  \r\n</TopicBook>")) + 2;
+    widget.XMLMemo().SetSelection(caret, 0);
+    TSGML_DTD& schema = TheHelpSourceDTD();
+    std::string open;
+    bool failed = false;
+    MakeInterface<TqsSyntaxMemo_ElementAtCursorProvider>()->GetElementAtCursor(widget.XMLMemo(), &schema, open, failed,
+                                                                                nullptr);
+    const TSGML_DTD_Element* openType = schema.FindElementType(open);
+    if (!openType) return false;
+    TStringList insertable;
+    FillInsertableElementTypes(&schema, openType, openType->AllowedSubElements.get(), &insertable);
+    ElementTypeList list;
+    for (int i = 0; i < insertable.Count(); ++i)
+        list.emplace_back(insertable.Strings(i), static_cast<const TSGML_DTD_Element*>(insertable.Objects(i)));
+    auto* images = new ImageListControl(16, 16);
+    images->AddImages(StandardImageLists().standardImagelist);
+    images->AddImages(HelpSourceDataModule().ImageList1);
+    const IntfPtr<IqsXMLEditor_SchemaImageList> imageList =
+        MakeInterface<TIqsXMLEditor_SchemaImageList>(schema, HelpSourceImageMapping(), images);
+    const IntfPtr<TqsXMLTextEditorAndDriver> pair = MakeInterface<TqsXMLTextEditorAndDriver>();
+    pair->SetEditor(&widget.XMLMemo());
+    pair->SetDriver(sample.controller->Driver());
+    int lineHeight = 0;
+    const TPoint point = sample.controller->Driver()->GetCaretScreenPoint(widget.XMLMemo(), lineHeight);
+    TfrmElementPicker_DXGrid& popup = ElementPickerWindow();
+    ElementPickerWithWindow()->ShowPicker(IntfPtr<IqsXMLTextEditorAndDriver>(pair.get()), list,
+                                          IntfPtr<IqsXMLElementPickerCallback>(sample.controller.get()), imageList,
+                                          point, lineHeight);
+    for (const char c : std::string("to")) QtElementPicker()->Presenter().KeyPress(c);
+    LetPaint(popup);
+    QImage picture = widget.grab().toImage();
+    {
+        QPainter painter(&picture);
+        painter.drawImage(widget.mapFromGlobal(popup.pos()) * picture.devicePixelRatio(), popup.grab().toImage());
+    }
+    QtElementPicker()->Presenter().KeyDown(PickListKey::Escape);
+    ReleaseElementPickerWindow();
+    return picture.save(file, "PNG");
+}
+
+// Ctrl+I on the topic's start tag: the tag selected and its attributes in
+// the inspector docked beside the text, the Title row focused.
+bool XMLInspectorPicture(const QString& file) {
+    XMLMemoSample sample;
+    QWidget window;
+    window.resize(1180, 300);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    sample.widget.setParent(&window);
+    layout->addWidget(&sample.widget, 3);
+    auto* dock = new QWidget;
+    layout->addWidget(dock, 2);
+    const IntfPtr<TqsElementInspector> inspector = MakeInterface<TqsElementInspector>();
+    auto* form = new TfrmElementInspector(inspector, dock);
+    (new QVBoxLayout(dock))->addWidget(form);
+    dock->layout()->setContentsMargins(0, 0, 0, 0);
+    sample.widget.XMLMemo().SetElementInspector(IntfPtr<IqsXMLElementInspector>(inspector.get()));
+    LetPaint(window);
+    const int caret = static_cast<int>(std::string(kXMLTopicSample).find("ID=\"SmplShapes"));
+    sample.widget.XMLMemo().SetSelection(caret, 0);
+    sample.widget.XMLMemo().HandleCommand(kMemoCommandInspectElement);
+    for (std::size_t i = 0; i < inspector->Rows().size(); ++i)
+        if (inspector->Rows()[i].caption == "Title") inspector->FocusRow(static_cast<int>(i));
+    const bool saved = Save(window, file);
+    inspector->Clear();
+    sample.widget.XMLMemo().SetElementInspector(nullptr);
+    sample.widget.setParent(nullptr);
+    return saved;
+}
+
 // The colouring options dialog over the Pascal script, its comment class chosen.
 bool ParserOptionsPicture(const QString& file) {
     IntfPtr<TqsScriptParser> parser = LanguageScriptParser("Pascal");
@@ -1196,6 +1316,8 @@ const std::vector<Screen>& Screens() {
         {"reopen_menu", ReopenMenuPicture},
         {"script_pascal", ScriptPascalPicture},
         {"script_topic", ScriptTopicPicture},
+        {"xml_pick_list", XMLPickListPicture},
+        {"xml_inspector", XMLInspectorPicture},
         {"parser_options", ParserOptionsPicture},
         {"text_editor", TextEditorPicture},
         {"replace_window", ReplaceWindowPicture},

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddSettingsCommands(table);
     vessaro::tool::AddPascalCommands(table);
     vessaro::tool::AddXmlCommands(table);
+    vessaro::tool::AddXmlCursorCommands(table);
     vessaro::tool::AddStorageCommands(table);
     vessaro::tool::AddModelCommands(table);
     vessaro::tool::AddCacheCommands(table);

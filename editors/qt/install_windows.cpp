@@ -2,6 +2,8 @@
 
 #include "editors/qt/install_windows.h"
 
+#include "editors/qt/element_inspector_window.h"
+#include "editors/qt/element_picker_window.h"
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/parser_options_dialog.h"
 #include "editors/qt/replace_dialog.h"
@@ -9,6 +11,7 @@
 #include "editors/schemas/script_addins.h"
 #include "editors/text/standard_controller.h"
 #include "editors/text/text_editor.h"
+#include "editors/xml/xml_memo_controller.h"
 
 namespace vessaro {
 
@@ -17,6 +20,9 @@ void InstallEditorsWindows() {
     InstallTextEditorForms(MakeTextEditorWindow);
     SetFindWindowOpener(OpenFindWindow);
     SetReplaceWindowOpener(OpenReplaceWindow);
+    // The XML memos' pick list and element inspectors.
+    SharedXMLMemoController()->SetElementPicker(ElementPickerWithWindow());
+    InstallElementInspectorForms();
 }
 
 }  // namespace vessaro

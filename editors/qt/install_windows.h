@@ -2,7 +2,8 @@
 // Installs the editors' windows in the core: the colouring options dialog
 // (EditParserOptions of the script add-ins and the provider), the text
 // editors' window, and the find and the replace windows the memo commands
-// open. Called at start-up and by vessaro-screens after
+// open, the XML memos' element pick list and the element inspectors' forms.
+// Called at start-up and by vessaro-screens after
 // InstallFrameworkWindows.
 
 namespace vessaro {

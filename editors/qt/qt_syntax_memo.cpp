@@ -12,7 +12,11 @@
 
 namespace vessaro {
 
-TQtSyntaxMemo::TQtSyntaxMemo(QWidget* parent) : TTextControl(parent), store_(*this), memo_(store_) {}
+TQtSyntaxMemo::TQtSyntaxMemo(QWidget* parent)
+    : TQtSyntaxMemo(parent, [](MemoTextStore& store) { return std::make_unique<TqsSyntaxMemo>(store); }) {}
+
+TQtSyntaxMemo::TQtSyntaxMemo(QWidget* parent, const MemoMaker& makeMemo)
+    : TTextControl(parent), store_(*this), memo_(makeMemo(store_)) {}
 
 TQtSyntaxMemo::~TQtSyntaxMemo() { setLexer(nullptr); }
 
@@ -20,9 +24,9 @@ void TQtSyntaxMemo::SetColouring(IntfPtr<TqsScriptParser> parser) {
     setLexer(nullptr);
     lexer_.reset();
     parser_ = parser;
-    memo_.SetParser(IntfPtr<IqsSyntaxMemoParser>(parser));
+    memo_->SetParser(IntfPtr<IqsSyntaxMemoParser>(parser));
     if (!parser) return;
-    lexer_ = std::make_unique<TScriptLexer>(memo_, parser);
+    lexer_ = std::make_unique<TScriptLexer>(*memo_, parser);
     setLexer(lexer_.get());
     recolor();
 }
@@ -38,7 +42,7 @@ void TQtSyntaxMemo::keyPressEvent(QKeyEvent* event) {
     const std::string key = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText).toStdString();
     if (TqsSyntaxMemo::CommandOfKey(key) != 0) {
         event->accept();
-        Guarded([&] { memo_.KeyPressed(key); });
+        Guarded([&] { memo_->KeyPressed(key); });
         return;
     }
     TTextControl::keyPressEvent(event);

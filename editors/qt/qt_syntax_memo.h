@@ -5,6 +5,7 @@
 // undo groups, update mode, its look and the key table, whose keys go to
 // the memo's controller instead of into the text.
 
+#include <functional>
 #include <memory>
 
 #include "editors/memo/syntax_memo.h"
@@ -19,7 +20,7 @@ public:
     explicit TQtSyntaxMemo(QWidget* parent = nullptr);
     ~TQtSyntaxMemo() override;
 
-    TqsSyntaxMemo& Memo() { return memo_; }
+    TqsSyntaxMemo& Memo() { return *memo_; }
 
     // Colours the memo with the script: the memo's parser slot and the
     // display's lexer; nil takes the colouring away (plain text).
@@ -30,13 +31,17 @@ public:
     bool EditParserOptions();
 
 protected:
+    // A memo of a kind of its own (the XML memo) over the control's store.
+    using MemoMaker = std::function<std::unique_ptr<TqsSyntaxMemo>(MemoTextStore& store)>;
+    TQtSyntaxMemo(QWidget* parent, const MemoMaker& makeMemo);
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ScintillaTextStore store_;
-    TqsSyntaxMemo memo_;
+    std::unique_ptr<TqsSyntaxMemo> memo_;
     IntfPtr<TqsScriptParser> parser_;
     std::unique_ptr<class TScriptLexer> lexer_;
 };

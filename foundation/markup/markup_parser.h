@@ -103,6 +103,14 @@ protected:
     virtual void BeginParse(IqsQ4RML_LowLevelProcessor* tokenizer);
     virtual void EndParse();
 
+    // For parsers that keep only the open elements (the element at the caret).
+    TqsElementStack& ElementStack() { return *stack_; }
+    // How many open elements must close before the named one, or one that
+    // accepts the name or type, is the innermost; -1 when none.
+    int FindOpenElementForEndTag(const std::string& name) const;
+    int FindOpenElementAcceptingName(const std::string& name) const;
+    int FindOpenElementAcceptingType(const TSGML_DTD_Element* type) const;
+
 private:
     void StartTokenizer(TSGML_DTD* schema);
     // Runs the scan between BeginParse and EndParse; parsing errors end it quietly.
@@ -121,9 +129,6 @@ private:
     // Stops the parse when an element of the tag, added to the current
     // element, would be nested too deeply.
     void CheckNesting(const TqsStartTagDuringParsing& tag);
-    int FindOpenElementForEndTag(const std::string& name) const;
-    int FindOpenElementAcceptingName(const std::string& name) const;
-    int FindOpenElementAcceptingType(const TSGML_DTD_Element* type) const;
     std::string ContextPath() const;
     bool CanTakeReference(const PointerAndLength& name);
     void AppendToCurrent(std::unique_ptr<TSGML_Item> node);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "foundation/host/beep.h"
 #include "foundation/logview/log_viewer.h"
 #include "foundation/qt/log_viewer_window.h"
 
@@ -132,6 +133,7 @@ bool QtUserInterfaceHost::FolderDialog(const std::string& caption, const std::st
 void InstallFoundationWindows() {
     static QtUserInterfaceHost host;
     SetUIHost(&host);
+    SetBeepSound([] { QApplication::beep(); });
     InstallLogViewerRunner(std::make_shared<TQtLogViewerRunner>());
 }
 

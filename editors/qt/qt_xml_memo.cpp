@@ -1,0 +1,50 @@
+// The Qt XML memo's keys and screen points.
+
+#include "editors/qt/qt_xml_memo.h"
+
+#include <QKeyEvent>
+
+#include "editors/xml/xml_memo_controller.h"
+#include "foundation/qt/guard.h"
+
+namespace vessaro {
+
+TQtXMLSyntaxMemo::TQtXMLSyntaxMemo(QWidget* parent)
+    : TQtSyntaxMemo(parent, [](MemoTextStore& store) { return std::make_unique<TqsXMLSyntaxMemo>(store); }) {
+    XMLMemo().SetWindow({[this](int position, int& lineHeight) { return ScreenPointOf(position, lineHeight); },
+                         [this] { setFocus(Qt::OtherFocusReason); }});
+}
+
+TPoint TQtXMLSyntaxMemo::ScreenPointOf(int position, int& lineHeight) {
+    const long x = SendScintilla(SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(position));
+    const long y = SendScintilla(SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(position));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    lineHeight = static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const QPoint global = viewport()->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y) + lineHeight));
+    return {global.x(), global.y()};
+}
+
+void TQtXMLSyntaxMemo::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool control = event->modifiers() == Qt::ControlModifier;
+    int command = 0;
+    if (control && key == Qt::Key_I) command = kMemoCommandInspectElement;
+    if (control && key == Qt::Key_Space) command = kMemoCommandElementPickList;
+    if (command != 0) {
+        event->accept();
+        Guarded([&] { XMLMemo().HandleCommand(command); });
+        return;
+    }
+    if (key == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Guarded([&] {
+            const IntfPtr<IqsSyntaxMemoController> controller = XMLMemo().Controller();
+            if (auto help = controller ? Supports<IqsSyntaxMemoContextHelp>(controller.get()) : nullptr)
+                help->ShowContextHelp(XMLMemo());
+        });
+        return;
+    }
+    TQtSyntaxMemo::keyPressEvent(event);
+}
+
+}  // namespace vessaro

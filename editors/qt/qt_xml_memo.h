@@ -1,0 +1,25 @@
+#pragma once
+// The Qt XML memo: the Qt memo with an XML memo on it. Ctrl+I runs Inspect
+// Element, Ctrl+Space Element Picklist, F1 the element's help topic; the
+// memo learns from it where a text position is on the screen and takes the
+// focus back through it.
+
+#include "editors/qt/qt_syntax_memo.h"
+#include "editors/xml/xml_syntax_memo.h"
+
+namespace vessaro {
+
+class TQtXMLSyntaxMemo : public TQtSyntaxMemo {
+public:
+    explicit TQtXMLSyntaxMemo(QWidget* parent = nullptr);
+
+    TqsXMLSyntaxMemo& XMLMemo() { return static_cast<TqsXMLSyntaxMemo&>(Memo()); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TPoint ScreenPointOf(int position, int& lineHeight);
+};
+
+}  // namespace vessaro

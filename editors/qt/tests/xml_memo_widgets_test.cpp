@@ -1,0 +1,116 @@
+// The XML memo's commands through the real widgets: Ctrl+I with a value
+// typed into the inspector's table and Enter, Ctrl+Space with "ti" and
+// Enter in the pick list, and Escape in the pick list.
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "editors/qt/element_inspector_window.h"
+#include "editors/qt/element_picker_window.h"
+#include "editors/qt/qt_xml_memo.h"
+#include "editors/xml/tests/xml_commands_fixture.h"
+#include "gtest/gtest.h"
+
+namespace vessaro {
+namespace {
+
+class XMLMemoWidgets : public XMLCommandsFixture {
+protected:
+    void SetUp() override {
+        XMLCommandsFixture::SetUp();
+        controller->SetElementPicker(ElementPickerWithWindow());
+        window.resize(700, 300);
+        auto* layout = new QHBoxLayout(&window);
+        widget = new TQtXMLSyntaxMemo;
+        layout->addWidget(widget, 2);
+        dock = new QWidget;
+        layout->addWidget(dock, 1);
+        form = new TfrmElementInspector(inspector, dock);
+        (new QVBoxLayout(dock))->addWidget(form);
+        TqsXMLSyntaxMemo& xml = widget->XMLMemo();
+        xml.SetSchema("QSHelpSource");
+        xml.SetController(IntfPtr<IqsSyntaxMemoController>(controller.get()));
+        xml.SetElementInspector(IntfPtr<IqsXMLElementInspector>(inspector.get()));
+        widget->SetColouring(HelpSourceScript());
+        window.show();
+        widget->setFocus();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        QtElementPicker()->Presenter().Deactivate();
+        ReleaseElementPickerWindow();
+        widget->XMLMemo().SetController(nullptr);
+        widget->XMLMemo().SetElementInspector(nullptr);
+        XMLCommandsFixture::TearDown();
+    }
+    void LoadWidget(const std::string& text, int caret) {
+        widget->XMLMemo().LoadFromBytes(text);
+        widget->XMLMemo().SetSelection(caret, 0);
+        widget->setFocus();
+        QApplication::processEvents();
+    }
+    QTreeWidget* Grid() { return ElementPickerWindow().Grid(); }
+
+    QWidget window;
+    TQtXMLSyntaxMemo* widget = nullptr;
+    QWidget* dock = nullptr;
+    TfrmElementInspector* form = nullptr;
+};
+
+TEST_F(XMLMemoWidgets, CtrlIAValueTypedIntoTheInspectorAndEnterChangeTheText) {
+    LoadWidget("<Topic ID=\"a\" Title=\"Old\">text</Topic>", 3);
+    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
+    QTableWidget* table = form->Table();
+    ASSERT_TRUE(table->isEnabled());
+    int titleRow = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == "Title") titleRow = r;
+    ASSERT_GE(titleRow, 0);
+    EXPECT_EQ(table->item(titleRow, 1)->text(), "Old");
+    table->setCurrentCell(titleRow, 1);  // opens the cell's editor
+    if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) table->editItem(table->item(titleRow, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "New");
+    QTest::keyClick(editor, Qt::Key_Return);
+    const std::string tag = "<Topic ID=\"a\" Title=\"New\">";
+    EXPECT_EQ(widget->XMLMemo().GetText(), tag + "text</Topic>");
+    EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>(tag.size()));
+    EXPECT_EQ(table->rowCount(), 0);  // cleared
+}
+
+TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
+    const std::string before = "<Topic ID=\"a\"><Section>";
+    LoadWidget(before + "</Section></Topic>", static_cast<int>(before.size()));
+    QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(ElementPickerWindow().isVisible());
+    EXPECT_EQ(ElementPickerWindow().size(), QSize(360, 215));
+    EXPECT_EQ(Grid()->headerItem()->text(1), "Description");
+    QTest::keyClicks(Grid(), "ti");
+    EXPECT_EQ(Grid()->headerItem()->text(0), "Element  ti");
+    EXPECT_EQ(Grid()->currentItem()->text(0), "<Title>");
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_FALSE(ElementPickerWindow().isVisible());
+    EXPECT_EQ(widget->XMLMemo().GetText(), before + "<Title></Title></Section></Topic>");
+    EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>(before.size()) + 7);
+}
+
+TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {
+    const std::string text = "<Topic ID=\"a\"><Section></Section></Topic>";
+    LoadWidget(text, 23);
+    QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(ElementPickerWindow().isVisible());
+    QTest::keyClick(Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(ElementPickerWindow().isVisible());
+    EXPECT_EQ(widget->XMLMemo().GetText(), text);
+    EXPECT_EQ(widget->XMLMemo().SelStart(), 23);
+}
+
+}  // namespace
+}  // namespace vessaro
