@@ -707,6 +707,14 @@ bool ExplorerPopupPicture(const QString& file) { return ExplorerFramePicture(fil
 
 // ---- The project set-up editors in the main window ----
 
+// The form of that class in the editor panel.
+template <class Form>
+Form* FormIn(QWidget& panel) {
+    for (QWidget* child : panel.findChildren<QWidget*>())
+        if (auto* form = dynamic_cast<Form*>(child)) return form;
+    return nullptr;
+}
+
 // The main window over a copy of the sample project with the first node of
 // the class selected in the project tree, so its editor shows; prepare runs
 // on the editor panel once it shows.
@@ -774,7 +782,7 @@ bool SourceDirectoriesEditorPicture(const QString& file) {
 bool SourceDirectoryEditorPicture(const QString& file) {
     return ProjectSetupEditorPicture(file, "DelphiSourceDirectory", [](QWidget& panel, TVessaroProject& project) {
         project.Delphi().SourceDirectories().Directory(0).RemoveFile("SmplCanvas.pas");
-        if (auto* form = panel.findChild<TfrmInfoNodeEditor_DelphiSourceDirectory*>()) {
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiSourceDirectory>(panel)) {
             form->MaskCombo()->setCurrentIndex(1);
             form->RefreshButton()->click();
         }
@@ -784,20 +792,20 @@ bool TopicFilesEditorPicture(const QString& file) { return ProjectSetupEditorPic
 bool RTFFilesEditorPicture(const QString& file) {
     return ProjectSetupEditorPicture(file, "ExtraWinHelpRTFFiles", [](QWidget& panel, TVessaroProject& project) {
         project.GetWinHelpRTFFiles()->Add(project.GetFileNameFactory()->CreateFilename("WinHelp/Extras.rtf"));
-        if (auto* form = panel.findChild<TfrmInfoNodeEditor_ProjectFileList*>()) form->Logic().FillFileListGrid();
+        if (auto* form = FormIn<TfrmInfoNodeEditor_ProjectFileList>(panel)) form->Logic().FillFileListGrid();
     });
 }
 bool CategoryFilesEditorPicture(const QString& file) { return ProjectSetupEditorPicture(file, "categoryfiles"); }
 bool DefinesEditorPicture(const QString& file) {
     return ProjectSetupEditorPicture(file, "DelphiDefines", [](QWidget& panel, TVessaroProject& project) {
         for (const char* define : {"SAMPLE_TRIAL", "USE_SHAPES", "NO_GDI"}) project.Delphi().GetDefines()->Add(define);
-        if (auto* form = panel.findChild<TfrmInfoNodeEditor_DelphiDefines*>()) form->LoadFromCurrentNode();
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiDefines>(panel)) form->LoadFromCurrentNode();
     });
 }
 // SampleLib.dcr previewed.
 bool ComponentImagesEditorPicture(const QString& file) {
     return ProjectSetupEditorPicture(file, "DelphiComponentImages", [](QWidget& panel, TVessaroProject&) {
-        if (auto* form = panel.findChild<TfrmInfoNodeEditor_DelphiComponentImages*>()) form->Logic().ShowImages();
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiComponentImages>(panel)) form->Logic().ShowImages();
     });
 }
 

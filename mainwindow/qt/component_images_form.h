@@ -3,6 +3,8 @@
 // button above a grid of .dcr names, and below a splitter the preview of
 // the chosen file's images in a list of large icons.
 
+#include <QImage>
+
 #include "mainwindow/nodeeditors/component_images_editor.h"
 #include "mainwindow/qt/node_editor_form.h"
 

@@ -21,7 +21,7 @@ namespace {
 // Reports every text change of the line edits it opens.
 class TReportingDelegate final : public QStyledItemDelegate {
 public:
-    TReportingDelegate(TNodeEditorGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    explicit TReportingDelegate(TNodeEditorGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 #include <fstream>
 

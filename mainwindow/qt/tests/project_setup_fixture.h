@@ -116,7 +116,15 @@ protected:
         QTreeWidgetItem* item = ItemOf(classID);
         if (!item) return nullptr;
         Click(item);
-        return frame->EditorPanelWidget()->findChild<Form*>();
+        return FormIn<Form>(*frame->EditorPanelWidget());
+    }
+    // The form of that class in the panel (the forms have no meta-object
+    // of their own, so they are found by their C++ type).
+    template <class Form>
+    static Form* FormIn(QWidget& panel) {
+        for (QWidget* child : panel.findChildren<QWidget*>())
+            if (auto* form = dynamic_cast<Form*>(child)) return form;
+        return nullptr;
     }
     template <class Form>
     void BindActions(Form& form) {
