@@ -91,6 +91,8 @@ void TfrmInfoNodeEditor_DelphiComponentImages::ShowPreview() {
     }
 }
 
+TfrmInfoNodeEditor_DelphiComponentImages::~TfrmInfoNodeEditor_DelphiComponentImages() { DeleteChildWidgets(*this); }
+
 void TfrmInfoNodeEditor_DelphiComponentImages::LoadFromCurrentNode() {
     grid_->CancelEditor();
     logic_.Load(GetCurrentNode());

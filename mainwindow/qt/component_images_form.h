@@ -19,6 +19,7 @@ class TDataSetNavigator;
 class TfrmInfoNodeEditor_DelphiComponentImages final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DelphiComponentImages();
+    ~TfrmInfoNodeEditor_DelphiComponentImages() override;
 
     void LoadFromCurrentNode() override;
     void SaveToCurrentNode() override;

@@ -36,6 +36,8 @@ TfrmInfoNodeEditor_DelphiDefines::TfrmInfoNodeEditor_DelphiDefines() {
             [this] { Guarded([&] { grid_->TakeCurrentRow(); }); });
 }
 
+TfrmInfoNodeEditor_DelphiDefines::~TfrmInfoNodeEditor_DelphiDefines() { DeleteChildWidgets(*this); }
+
 void TfrmInfoNodeEditor_DelphiDefines::LoadFromCurrentNode() {
     grid_->CancelEditor();
     logic_.Load(GetCurrentNode());

@@ -13,6 +13,7 @@ class TDataSetNavigator;
 class TfrmInfoNodeEditor_DelphiDefines final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DelphiDefines();
+    ~TfrmInfoNodeEditor_DelphiDefines() override;
 
     void LoadFromCurrentNode() override;
     // Posts the open cell first.

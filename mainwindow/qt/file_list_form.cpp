@@ -67,6 +67,8 @@ void TfrmInfoNodeEditor_ProjectFileList::FillMasterCombo() {
     fillingMaster_ = false;
 }
 
+TfrmInfoNodeEditor_ProjectFileList::~TfrmInfoNodeEditor_ProjectFileList() { DeleteChildWidgets(*this); }
+
 void TfrmInfoNodeEditor_ProjectFileList::LoadFromCurrentNode() { logic_.Load(GetCurrentNode()); }
 
 void TfrmInfoNodeEditor_ProjectFileList::RegisterActionHandlers(IqsActionHandlerMapping_Builder* builder) {

@@ -14,6 +14,7 @@ class TNodeEditorGrid;
 class TfrmInfoNodeEditor_ProjectFileList final : public TfrmQ4XInfoNodeEditorBase {
 public:
     explicit TfrmInfoNodeEditor_ProjectFileList(ProjectFileListKind kind);
+    ~TfrmInfoNodeEditor_ProjectFileList() override;
 
     void LoadFromCurrentNode() override;
     void RegisterActionHandlers(IqsActionHandlerMapping_Builder* builder) override;

@@ -126,6 +126,10 @@ TDataSetNavigator::TDataSetNavigator(TNodeEditorGrid& grid, int editColumn, QWid
     connect(cancel_, &QToolButton::clicked, this, [g] { Guarded([&] { g->CancelEditor(); }); });
 }
 
+void DeleteChildWidgets(QWidget& form) {
+    qDeleteAll(form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 std::vector<QIcon> NodeImageIcons(int imageIndex) {
     std::vector<QIcon> icons(2);
     TqsQ4XApplication* application = TheApplicationObject();

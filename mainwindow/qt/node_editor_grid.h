@@ -58,6 +58,10 @@ private:
     QToolButton* cancel_;
 };
 
+// Deletes the form's child widgets: a form calls it in its destructor, so
+// its grids go while the datasets they draw still exist.
+void DeleteChildWidgets(QWidget& form);
+
 // The icons of a grid's image column: the value 1 shows the command image
 // of that index (none for -1).
 std::vector<QIcon> NodeImageIcons(int imageIndex);

@@ -59,6 +59,8 @@ TfrmInfoNodeEditor_DelphiSourceDirectories::TfrmInfoNodeEditor_DelphiSourceDirec
     };
 }
 
+TfrmInfoNodeEditor_DelphiSourceDirectories::~TfrmInfoNodeEditor_DelphiSourceDirectories() { DeleteChildWidgets(*this); }
+
 void TfrmInfoNodeEditor_DelphiSourceDirectories::LoadFromCurrentNode() { logic_.Load(GetCurrentNode()); }
 
 void TfrmInfoNodeEditor_DelphiSourceDirectories::RegisterActionHandlers(IqsActionHandlerMapping_Builder* builder) {
@@ -149,6 +151,8 @@ void TfrmInfoNodeEditor_DelphiSourceDirectory::ShowPaths() {
     doc_->SetText(Q(logic_.DocPathText()));
     showing_ = false;
 }
+
+TfrmInfoNodeEditor_DelphiSourceDirectory::~TfrmInfoNodeEditor_DelphiSourceDirectory() { DeleteChildWidgets(*this); }
 
 void TfrmInfoNodeEditor_DelphiSourceDirectory::LoadFromCurrentNode() {
     logic_.Mask = mask_->currentText().toStdString();

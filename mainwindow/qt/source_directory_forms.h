@@ -20,6 +20,7 @@ class TPathEdit;
 class TfrmInfoNodeEditor_DelphiSourceDirectories final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DelphiSourceDirectories();
+    ~TfrmInfoNodeEditor_DelphiSourceDirectories() override;
 
     void LoadFromCurrentNode() override;
     void RegisterActionHandlers(IqsActionHandlerMapping_Builder* builder) override;
@@ -38,6 +39,7 @@ private:
 class TfrmInfoNodeEditor_DelphiSourceDirectory final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DelphiSourceDirectory();
+    ~TfrmInfoNodeEditor_DelphiSourceDirectory() override;
 
     void LoadFromCurrentNode() override;
 

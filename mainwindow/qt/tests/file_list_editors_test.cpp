@@ -63,7 +63,7 @@ TEST_F(FileListEditors, ANewTopicFileGetsItsExtensionAndAnEmptyHelpSourceDocumen
     std::ifstream in(sample + "More/x.topics");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "<!DOCTYPE QSHelpSource>\n<QSHelpSource>\n</QSHelpSource>\n");
+    EXPECT_EQ(text.str(), "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource>\r\n</QSHelpSource>");
     EXPECT_EQ(Names(*project->GetTopicFiles()), (std::vector<std::string>{"SampleLib.topics", "More/x.topics"}));
     EXPECT_EQ(form->Grid()->model()->rowCount(), 2);
     EXPECT_EQ(ComboItems(*form->MasterCombo()),
