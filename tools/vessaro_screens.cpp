@@ -733,6 +733,9 @@ bool ProjectSetupEditorPicture(const QString& file, const char* classID,
     bool saved = false;
     {
         TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+        // The node images are those the packages loaded; the grids take
+        // theirs from the window's list, as in the program.
+        window.CommandImages()->AddImages(*sample.window.CommandImages());
         window.Explorer()->SetImages(sample.window.CommandImages());
         const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
         application->RegisterStandardCategories();
