@@ -151,6 +151,19 @@ TEST_F(SourceDirectoryEditors, ANewSourcePathAsksOnlyWithIncludedFilesAndNoOrCan
     }
 }
 
+TEST_F(SourceDirectoryEditors, ADoubleClickOnARowShowsThatDirectorysEditor) {
+    auto* form = Select<TfrmInfoNodeEditor_DelphiSourceDirectories>("DelphiSourceDirectories");
+    ASSERT_TRUE(form);
+    TNodeEditorGrid& grid = *form->Grid();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 2));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    LetEventsRun();
+    auto* directory = FormIn<TfrmInfoNodeEditor_DelphiSourceDirectory>(*frame->EditorPanelWidget());
+    ASSERT_TRUE(directory);
+    EXPECT_EQ(directory->SourcePath()->Text(), "Source");
+    EXPECT_EQ(frame->Logic().GetCurrentNode()->GetClass()->GetID(), "DelphiSourceDirectory");
+}
+
 TEST_F(SourceDirectoryEditors, TheDocumentationPathIsStoredAsTyped) {
     auto* form = Select<TfrmInfoNodeEditor_DelphiSourceDirectory>("DelphiSourceDirectory");
     ASSERT_TRUE(form);
