@@ -156,6 +156,8 @@ TEST_F(SourceDirectoryEditors, ADoubleClickOnARowShowsThatDirectorysEditor) {
     ASSERT_TRUE(form);
     TNodeEditorGrid& grid = *form->Grid();
     const QRect cell = grid.visualRect(grid.model()->index(0, 2));
+    // A double click as a person makes it: the press, then the second press.
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     LetEventsRun();
     auto* directory = FormIn<TfrmInfoNodeEditor_DelphiSourceDirectory>(*frame->EditorPanelWidget());
