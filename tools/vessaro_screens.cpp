@@ -5,6 +5,7 @@
 //   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QDir>
 #include <QImage>
@@ -108,6 +109,10 @@
 #include "mainwindow/explorer/project_explorer.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/install_windows.h"
+#include "mainwindow/qt/component_images_form.h"
+#include "mainwindow/qt/defines_form.h"
+#include "mainwindow/qt/file_list_form.h"
+#include "mainwindow/qt/source_directory_forms.h"
 #include "framework/properties/property_system.h"
 #include <QPainter>
 #include <QToolBox>
@@ -715,6 +720,113 @@ bool ExplorerGlobalSettingsPicture(const QString& file) {
 }
 bool ExplorerPopupPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Popup); }
 
+// ---- The project set-up editors in the main window ----
+
+// The form of that class in the editor panel.
+template <class Form>
+Form* FormIn(QWidget& panel) {
+    for (QWidget* child : panel.findChildren<QWidget*>())
+        if (auto* form = dynamic_cast<Form*>(child)) return form;
+    return nullptr;
+}
+
+// The main window over a copy of the sample project with the first node of
+// the class selected in the project tree, so its editor shows; prepare runs
+// on the editor panel once it shows.
+bool ProjectSetupEditorPicture(const QString& file, const char* classID,
+                               const std::function<void(QWidget& panel, TVessaroProject& project)>& prepare = {}) {
+    ProgramPackages& sample = TheProgramPackages();
+    DefineGlobalSettings(*ThePropertySystem());
+    const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
+    const IntfPtr<IqsQ4XApplication> theApplication = TheApplication();
+    TqsQ4XApplication* const applicationObject = TheApplicationObject();
+    const IntfPtr<IqsApplication> theApp = TheApp();
+    QTemporaryDir dir;
+    const std::string copy = dir.filePath(QStringLiteral("SampleLib")).toStdString();
+    std::filesystem::copy(VESSARO_SOURCE_DIR "/samples/SampleLib", copy, std::filesystem::copy_options::recursive);
+    TdmMainActions actions;
+    bool saved = false;
+    {
+        TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
+        // The node images are those the packages loaded; the grids take
+        // theirs from the window's list, as in the program.
+        window.CommandImages()->AddImages(*sample.window.CommandImages());
+        window.Explorer()->SetImages(sample.window.CommandImages());
+        const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
+        application->RegisterStandardCategories();
+        SetTheQ4XApp(application.get());
+        TheApp() = IntfPtr<IqsApplication>(application.get());
+        {
+            MainWindowController controller(true);
+            window.SetController(&controller);
+            window.InitGUISystem();
+            window.resize(1000, 700);
+            LetPaint(window);
+            controller.OpenProject(copy + "/SampleLib.Q4RProject");
+            window.RefreshFromController();
+            window.UpdateActions();
+            TExplorerFrame& frame = *window.Explorer();
+            auto* project = dynamic_cast<TVessaroProject*>(frame.Logic().Project().get());
+            const IntfPtr<IqsWriteableInfoNodeClass> nodeClass = TheInfoNodeSystem()->GetNodeClasses()->Find(classID);
+            const IntfPtr<IqsGenericTreeNode> node =
+                nodeClass ? frame.Logic().ProjectTree()->GetRootNode()->FindByNodeClass(nodeClass.get()) : nullptr;
+            if (project && node) {
+                auto* item = static_cast<QTreeWidgetItem*>(node->GetControlNode());
+                for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
+                frame.ProjectTreeWidget()->setCurrentItem(item);
+                LetPaint(window);
+                if (prepare) prepare(*frame.EditorPanelWidget(), *project);
+                LetPaint(window);
+                const QImage picture = window.grab().toImage();
+                saved = !picture.isNull() && picture.save(file, "PNG");
+            }
+            window.SetController(nullptr);
+        }
+        TheApp() = nullptr;
+        if (application->GetAddInContainers()) application->Shutdown();
+        ClearTheQ4XApp();
+    }
+    TheQ4XApp() = q4xApp;
+    TheApplication() = theApplication;
+    TheApplicationObject() = applicationObject;
+    TheApp() = theApp;
+    return saved;
+}
+
+bool SourceDirectoriesEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "DelphiSourceDirectories");
+}
+// The mask at "*.*", so the files that are not units show unticked.
+bool SourceDirectoryEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "DelphiSourceDirectory", [](QWidget& panel, TVessaroProject& project) {
+        project.Delphi().SourceDirectories().Directory(0).RemoveFile("SmplCanvas.pas");
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiSourceDirectory>(panel)) {
+            form->MaskCombo()->setCurrentIndex(1);
+            form->RefreshButton()->click();
+        }
+    });
+}
+bool TopicFilesEditorPicture(const QString& file) { return ProjectSetupEditorPicture(file, "topicfiles"); }
+bool RTFFilesEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "ExtraWinHelpRTFFiles", [](QWidget& panel, TVessaroProject& project) {
+        project.GetWinHelpRTFFiles()->Add(project.GetFileNameFactory()->CreateFilename("WinHelp/Extras.rtf"));
+        if (auto* form = FormIn<TfrmInfoNodeEditor_ProjectFileList>(panel)) form->Logic().FillFileListGrid();
+    });
+}
+bool CategoryFilesEditorPicture(const QString& file) { return ProjectSetupEditorPicture(file, "categoryfiles"); }
+bool DefinesEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "DelphiDefines", [](QWidget& panel, TVessaroProject& project) {
+        for (const char* define : {"SAMPLE_TRIAL", "USE_SHAPES", "NO_GDI"}) project.Delphi().GetDefines()->Add(define);
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiDefines>(panel)) form->LoadFromCurrentNode();
+    });
+}
+// SampleLib.dcr previewed.
+bool ComponentImagesEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "DelphiComponentImages", [](QWidget& panel, TVessaroProject&) {
+        if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiComponentImages>(panel)) form->Logic().ShowImages();
+    });
+}
+
 // The first-run dialog with a compiler typed that is not there, so the
 // warning shows; nothing is stored.
 bool FirstRunDialogPicture(const QString& file) {
@@ -1311,6 +1423,13 @@ const std::vector<Screen>& Screens() {
         {"explorer_source_directory", ExplorerSourceDirectoryPicture},
         {"explorer_global_settings", ExplorerGlobalSettingsPicture},
         {"explorer_popup", ExplorerPopupPicture},
+        {"node_editor_source_directories", SourceDirectoriesEditorPicture},
+        {"node_editor_source_directory", SourceDirectoryEditorPicture},
+        {"node_editor_topic_files", TopicFilesEditorPicture},
+        {"node_editor_rtf_files", RTFFilesEditorPicture},
+        {"node_editor_category_files", CategoryFilesEditorPicture},
+        {"node_editor_defines", DefinesEditorPicture},
+        {"node_editor_component_images", ComponentImagesEditorPicture},
         {"first_run_dialog", FirstRunDialogPicture},
         {"about_box", AboutBoxPicture},
         {"reopen_menu", ReopenMenuPicture},
