@@ -143,8 +143,11 @@ void TOutputsEditorLogic::AddOutput() {
     QS_ASSERT(outputs, kUnit);
     const bool wasModified = project.GetModified();
     const IntfPtr<IQ4ROutput> output = outputs->AddNew("", engine.get());
+    // The output and its settings hold each other: a removed one is
+    // released deeply.
     const auto undo = [&] {
         outputs->Remove(output.get());
+        output->DeepRelease();
         project.SetModified(wasModified);
     };
     bool finished = false;
@@ -174,6 +177,7 @@ void TOutputsEditorLogic::RemoveOutput() {
     const IntfPtr<IQ4ROutputs> outputs = Project().GetOutputs();
     outputs->Remove(output.get());
     Refresh();
+    output->DeepRelease();
 }
 
 void TOutputsEditorLogic::SelectOutputNode() {

@@ -7,6 +7,7 @@
 #include "foundation/host/dialogs.h"
 #include "foundation/host/status_reporter.h"
 #include "foundation/host/wait_cursor.h"
+#include "framework/application/document_interfaces.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/q4x_objects.h"
 #include "mainwindow/base/main_window_services.h"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/qt/dataset_model.h"
@@ -64,9 +65,17 @@ TfrmInfoNodeEditor_Outputs::TfrmInfoNodeEditor_Outputs() {
                         logic_.Rows().SetRecNo(current.row() + 1);
                 });
             });
-    connect(grid_, &QTableView::doubleClicked, this, [this] { Guarded([this] { logic_.SelectOutputNode(); }); });
+    connect(grid_, &QTableView::doubleClicked, this, [this] {
+        // Going to the node may replace this editor: not inside its own event.
+        QTimer::singleShot(0, this, [this] { Guarded([this] { logic_.SelectOutputNode(); }); });
+    });
     connect(cboDefaultOutput_, &QComboBox::activated, this,
             [this](int index) { Guarded([&] { logic_.DefaultOutputChosen(index); }); });
+}
+
+TfrmInfoNodeEditor_Outputs::~TfrmInfoNodeEditor_Outputs() {
+    const QList<QObject*> children = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
 }
 
 void TfrmInfoNodeEditor_Outputs::LoadFromCurrentNode() { logic_.Load(GetCurrentNode()); }

@@ -17,6 +17,8 @@ class TDataSetTableModel;
 class TfrmInfoNodeEditor_Outputs final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_Outputs();
+    // The widgets go before the logic they draw.
+    ~TfrmInfoNodeEditor_Outputs() override;
 
     void LoadFromCurrentNode() override;
     // Everything was written at once: nothing is pending.

@@ -126,6 +126,11 @@ TfrmInfoNodeEditor_DatabaseDoc::TfrmInfoNodeEditor_DatabaseDoc() {
     });
 }
 
+TfrmInfoNodeEditor_DatabaseDoc::~TfrmInfoNodeEditor_DatabaseDoc() {
+    const QList<QObject*> children = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
+}
+
 void TfrmInfoNodeEditor_DatabaseDoc::LoadFromCurrentNode() {
     loading_ = true;
     try {

@@ -19,6 +19,8 @@ class TqsPropertyInspector;
 class TfrmInfoNodeEditor_DatabaseDoc final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DatabaseDoc();
+    // The widgets go before the logic they draw.
+    ~TfrmInfoNodeEditor_DatabaseDoc() override;
 
     void LoadFromCurrentNode() override;
     // Commits the inspector's open cell.

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/qt/dataset_model.h"
@@ -48,7 +49,15 @@ TfrmInfoNodeEditor_DatabaseDocs::TfrmInfoNodeEditor_DatabaseDocs() {
                         logic_.Rows().SetRecNo(current.row() + 1);
                 });
             });
-    connect(grid_, &QTableView::doubleClicked, this, [this] { Guarded([this] { logic_.SelectEntryNode(); }); });
+    connect(grid_, &QTableView::doubleClicked, this, [this] {
+        // Going to the node may replace this editor: not inside its own event.
+        QTimer::singleShot(0, this, [this] { Guarded([this] { logic_.SelectEntryNode(); }); });
+    });
+}
+
+TfrmInfoNodeEditor_DatabaseDocs::~TfrmInfoNodeEditor_DatabaseDocs() {
+    const QList<QObject*> children = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
 }
 
 void TfrmInfoNodeEditor_DatabaseDocs::LoadFromCurrentNode() { logic_.Load(GetCurrentNode()); }

@@ -16,6 +16,8 @@ class TDataSetTableModel;
 class TfrmInfoNodeEditor_DatabaseDocs final : public TfrmQ4XInfoNodeEditorBase {
 public:
     TfrmInfoNodeEditor_DatabaseDocs();
+    // The widgets go before the logic they draw.
+    ~TfrmInfoNodeEditor_DatabaseDocs() override;
 
     void LoadFromCurrentNode() override;
     // Everything was written at once: nothing is pending.

@@ -95,7 +95,9 @@ protected:
         return *editor;
     }
     void RemoveOutputNamed(const std::string& name) {
-        project->GetOutputs()->Remove(project->GetOutputs()->FindByName(name).get());
+        const IntfPtr<IQ4ROutput> output = project->GetOutputs()->FindByName(name);
+        project->GetOutputs()->Remove(output.get());
+        output->DeepRelease();
     }
     bool Run(const std::string& action) {
         const bool ran = app->GetActionSystem()->ExecuteByName(action, 0, nullptr, nullptr);
@@ -229,16 +231,17 @@ TEST_F(OutputsEditorTest, AnExceptionInTheWizardUndoesTheAddAndPassesOn) {
 TEST_F(OutputsEditorTest, RenamingAsksForTheNameAndADoubleClickGoesToTheOutputsNode) {
     TfrmInfoNodeEditor_Outputs& editor = OpenEditor();
     ClickRow(editor, 1);
+    ASSERT_EQ(editor.Logic().SelectedOutput()->GetName(), "HTML");
     project->SetModified(false);
     host.ExpectDialog("Enter new name", true, "Web pages");
     EXPECT_TRUE(Run("RenameOutput"));
     EXPECT_TRUE(project->GetOutputs()->FindByName("Web pages"));
     EXPECT_TRUE(project->GetModified());
     EXPECT_EQ(Items(editor.DefaultOutput()), (QStringList{"(None)", "Web pages", "CHM", "WinHelp"}));
-    // The list re-sorted: the renamed output is last.
-    ASSERT_EQ(Cell(editor, 2, 1), "Web pages");
+    // The list re-sorted.
+    ASSERT_EQ(Cell(editor, 1, 1), "Web pages");
     QTableView* grid = editor.Grid();
-    const QPoint at = grid->visualRect(editor.Model()->index(2, 1)).center();
+    const QPoint at = grid->visualRect(editor.Model()->index(1, 1)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     LetEventsRun();

@@ -26,6 +26,7 @@
 #include "mainwindow/nodeeditors/schema_doc_commands.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/install_windows.h"
+#include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/schema_doc_editor_form.h"
 #include "mainwindow/qt/schema_docs_editor_form.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
@@ -33,7 +34,9 @@
 #include "output/database/db_driver_lookup.h"
 #include "output/database/db_driver_registration.h"
 #include "output/database/tests/odbc_scratch.h"
-#include "output/schemadocs/tests/schema_doc_schema.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser_registration.h"
+#include "framework/resources/schema_services.h"
 #include "output/schemadocsync/table_selection.h"
 #include "platform/sqlite_table.h"
 #include "project/database/db_schema_docs.h"
@@ -42,6 +45,25 @@ namespace vessaro {
 namespace {
 
 using testing_support::ExplorerSampleFixture;
+
+// The schema-doc schema of the resources, read once (a schema is prepared
+// once per process), found from the project tests' data the fixture uses.
+TSGML_DTD* SchemaDocSchema() {
+    static const std::unique_ptr<TSGML_DTD> schema = [] {
+        RegisterMarkupParser();
+        const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
+        return loader->LoadSchemaFile(
+            testing_support::PackageData("../../../../resources/schemas/QSDatabaseSchemaDoc.schema"));
+    }();
+    return schema.get();
+}
+
+class SchemaDocProvider final : public TInterfacedObject, public IqsDTDProvider {
+public:
+    TSGML_DTD* FindDTD(const std::string& name) override {
+        return name == "QSDatabaseSchemaDoc" ? SchemaDocSchema() : nullptr;
+    }
+};
 
 class RecordingServices final : public MainWindowServices {
 public:
@@ -308,8 +330,8 @@ TEST_F(SchemaDocEditorsTest, OpeningGoesThroughTheMainWindowsServices) {
 
 TEST_F(SchemaDocEditorsTest, OverSQLiteTheSelectedTablesAreWrittenAndTheFileOffered) {
     testing_support::ODBCScratch::Get();
-    ASSERT_TRUE(testing_support::SchemaDocSchema());
-    const IntfPtr<IqsDTDProvider> provider(new testing_support::SchemaDocSchemaProvider);
+    ASSERT_TRUE(SchemaDocSchema());
+    const IntfPtr<IqsDTDProvider> provider(new SchemaDocProvider);
     SetDTDProviderLookup([provider] { return provider; });
     const std::string database = scratch.File("shop.db");
     SqliteDatabase(database, SqliteOpenMode::Create).Execute("CREATE TABLE Customers (id INTEGER NOT NULL)");
@@ -326,7 +348,7 @@ TEST_F(SchemaDocEditorsTest, OverSQLiteTheSelectedTablesAreWrittenAndTheFileOffe
     entry->GetProperties()->SetValueByName("Provider", "NoSuchODBCDriver", true);
     host.ExpectMessage(
         "The driver returned the following error messages: \r\n\r\n"
-        "The ODBC driver \"NoSuchODBCDriver\" is not installed.");
+        "The \"Provider\" property names no ODBC driver of odbcinst.ini: NoSuchODBCDriver");
     EXPECT_TRUE(Run("SyncDatabaseDoc"));
     EXPECT_EQ(scratch.Read("Shop.dbSchemaDoc"), written);
 }
