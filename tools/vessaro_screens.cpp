@@ -617,7 +617,7 @@ enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup, Outputs,
 
 // The node editors' fixture: two outputs (the sample's "WinHelp" removed)
 // and one schema-doc entry of the "ADO 2.1" driver with a password.
-void PrepareNodeEditorsProject(TVessaroProject& project, const std::string& directory) {
+void PrepareNodeEditorsProject(TVessaroProject& project) {
     const IntfPtr<IQ4ROutputs> outputs = project.GetOutputs();
     if (const IntfPtr<IQ4ROutput> winHelp = outputs ? outputs->FindByName("WinHelp") : nullptr)
         outputs->Remove(winHelp.get());
@@ -625,7 +625,7 @@ void PrepareNodeEditorsProject(TVessaroProject& project, const std::string& dire
     TQ4R_DBSchemaDoc* entry = project.GetDBSchemaDocs().Add("Shop");
     entry->SetSchemaName("Shop");
     entry->SetSchemaIdentifier("ShopDB");
-    entry->SetDocFilename(directory + "/Shop.dbSchemaDoc");
+    entry->SetDocFilename("Shop.dbSchemaDoc");
     entry->SetDriverName("ADO 2.1");
     if (const IntfPtr<IQ4XComponent> driver = TheComponentRegistry()->FindComponent("Database/Drivers", "ADO 2.1"))
         entry->SetProperties(CreateDatabaseDriverProperties(*driver));
@@ -679,7 +679,7 @@ bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
             if (state == ExplorerFrameState::Outputs || state == ExplorerFrameState::SchemaDocs ||
                 state == ExplorerFrameState::SchemaDoc) {
                 if (CurrentProject()) {
-                    PrepareNodeEditorsProject(*CurrentProject(), copy);
+                    PrepareNodeEditorsProject(*CurrentProject());
                     explorer.SetProject(IntfPtr<IInterface>(CurrentProject().get()));
                     if (state == ExplorerFrameState::Outputs) {
                         explorer.GotoProjectNode("Outputs");

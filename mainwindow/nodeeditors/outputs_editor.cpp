@@ -9,6 +9,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/actions/generic_trees.h"
 #include "framework/components/q4x_objects.h"
+#include "project/output_formats_loader.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
 
@@ -48,7 +49,15 @@ void TOutputsEditorLogic::Load(IntfPtr<IqsWriteableInfoNode> node) {
 int TOutputsEditorLogic::EngineImageIndex(IQ4ROutput* output) {
     QS_ASSERT(output, kUnit);
     QS_ASSERT(output->GetEngineInfo(), kUnit);
-    return images_ ? images_(output->GetEngineName()) : -1;
+    if (!images_) return -1;
+    const int byName = images_(output->GetEngineName());
+    if (byName >= 0) return byName;
+    // The shipped pictures are named by their category ("Explorer/HTMLHelp"):
+    // the engine component names its own, as the engine chooser shows it.
+    const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry();
+    const IntfPtr<IQ4XComponent> engine =
+        registry ? registry->FindComponent(kOutputEnginesCategory, output->GetEngineName()) : nullptr;
+    return engine ? images_(engine->GetImage()) : -1;
 }
 
 void TOutputsEditorLogic::FillGrid() {
