@@ -223,11 +223,15 @@ TEST_F(SchemaDocEditorsTest, ANewEntryKeepsItsNameAsSchemaNameAndGetsAnIdentifie
 }
 
 TEST_F(SchemaDocEditorsTest, SelectingAnEntryShowsItMaskedAndChangesNothing) {
+    // Windows-1252 text the edits cannot hold as it is: showing it must not
+    // write it back.
+    entry->SetSchemaIdentifier("Caf\xE9" "DB");
+    project->SetModified(false);
     Click("DatabaseDoc");
     TfrmInfoNodeEditor_DatabaseDoc* editor = EntryEditor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->SchemaName()->text(), "Shop");
-    EXPECT_EQ(editor->SchemaIdentifier()->text(), "ShopDB");
+    EXPECT_TRUE(editor->SchemaIdentifier()->text().startsWith("Caf"));
     EXPECT_EQ(editor->SchemaDocFilename()->Text().toStdString(), scratch.File("Shop.dbSchemaDoc"));
     EXPECT_EQ(editor->Drivers()->itemText(0), "Manual");
     EXPECT_EQ(editor->Drivers()->currentText(), "ADO 2.1");
@@ -241,6 +245,7 @@ TEST_F(SchemaDocEditorsTest, SelectingAnEntryShowsItMaskedAndChangesNothing) {
     Click("DatabaseDocs");
     EXPECT_FALSE(project->GetModified());
     EXPECT_EQ(entry->GetSchemaName(), "Shop");
+    EXPECT_EQ(entry->GetStoredSchemaIdentifier(), "Caf\xE9" "DB");
     EXPECT_EQ(entry->GetProperties()->GetValueDef("Password", "?"), "s3cret");
 }
 
