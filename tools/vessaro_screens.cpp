@@ -619,8 +619,11 @@ enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup, Outputs,
 // and one schema-doc entry of the "ADO 2.1" driver with a password.
 void PrepareNodeEditorsProject(TVessaroProject& project) {
     const IntfPtr<IQ4ROutputs> outputs = project.GetOutputs();
-    if (const IntfPtr<IQ4ROutput> winHelp = outputs ? outputs->FindByName("WinHelp") : nullptr)
+    if (const IntfPtr<IQ4ROutput> winHelp = outputs ? outputs->FindByName("WinHelp") : nullptr) {
         outputs->Remove(winHelp.get());
+        // It and its settings hold each other.
+        winHelp->DeepRelease();
+    }
     project.SetDefaultOutput(outputs ? outputs->FindByName("HTML").get() : nullptr);
     TQ4R_DBSchemaDoc* entry = project.GetDBSchemaDocs().Add("Shop");
     entry->SetSchemaName("Shop");
