@@ -6,6 +6,7 @@
 #include "mainwindow/explorer/explorer_services.h"
 #include "mainwindow/help_project_output_wizard.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
+#include "mainwindow/nodeeditors/outputs_editor_addin.h"
 #include "mainwindow/nodeeditors/properties_provider.h"
 
 namespace vessaro {
@@ -21,6 +22,8 @@ void RegisterMainWindowComponents(IQ4XStandardComponentFactory& factory) {
     // and the properties the generic node editor shows.
     RegisterProjectExplorerComponents(factory);
     InstallPropertiesForInfoNodeProvider();
+    // The outputs overview editor, found by its node class "outputs".
+    RegisterOutputsNodeEditor(factory);
 }
 
 }  // namespace vessaro

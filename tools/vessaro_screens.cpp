@@ -154,6 +154,8 @@
 #include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/wizard_dialogs.h"
 #include "project/output_interfaces.h"
+#include "output/database/db_driver_lookup.h"
+#include "project/database/db_schema_docs.h"
 
 // The browser's window.
 #include <cstdlib>
@@ -631,7 +633,30 @@ bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file,
 // one of three states: a source directory selected (its toolbar above an
 // empty editor), the general settings selected (the generic editor), or a
 // source directory's popup menu open (drawn onto the window's picture).
-enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup };
+enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup, Outputs, SchemaDocs, SchemaDoc };
+
+// The node editors' fixture: two outputs (the sample's "WinHelp" removed)
+// and one schema-doc entry of the "ADO 2.1" driver with a password.
+void PrepareNodeEditorsProject(TVessaroProject& project) {
+    const IntfPtr<IQ4ROutputs> outputs = project.GetOutputs();
+    if (const IntfPtr<IQ4ROutput> winHelp = outputs ? outputs->FindByName("WinHelp") : nullptr) {
+        outputs->Remove(winHelp.get());
+        // It and its settings hold each other.
+        winHelp->DeepRelease();
+    }
+    project.SetDefaultOutput(outputs ? outputs->FindByName("HTML").get() : nullptr);
+    TQ4R_DBSchemaDoc* entry = project.GetDBSchemaDocs().Add("Shop");
+    entry->SetSchemaName("Shop");
+    entry->SetSchemaIdentifier("ShopDB");
+    entry->SetDocFilename("Shop.dbSchemaDoc");
+    entry->SetDriverName("ADO 2.1");
+    if (const IntfPtr<IQ4XComponent> driver = TheComponentRegistry()->FindComponent("Database/Drivers", "ADO 2.1"))
+        entry->SetProperties(CreateDatabaseDriverProperties(*driver));
+    entry->GetProperties()->SetValueByName("Provider", "SQLite3", true);
+    entry->GetProperties()->SetValueByName("User ID", "shopkeeper", true);
+    entry->GetProperties()->SetValueByName("Password", "s3cret-pass", true);
+    entry->GetProperties()->SetValueByName("Extra Params", "Database=/data/shop.db", true);
+}
 
 bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
     ProgramPackages& sample = TheProgramPackages();
@@ -674,7 +699,24 @@ bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
             QTreeWidgetItem* directory = itemOf(explorer.ProjectTree(), "DelphiSourceDirectory");
             QImage picture;
             QTreeWidgetItem* general = itemOf(explorer.GlobalTree(), "GeneralSettings");
-            if (!directory || !general) {
+            if (state == ExplorerFrameState::Outputs || state == ExplorerFrameState::SchemaDocs ||
+                state == ExplorerFrameState::SchemaDoc) {
+                if (CurrentProject()) {
+                    PrepareNodeEditorsProject(*CurrentProject());
+                    explorer.SetProject(IntfPtr<IInterface>(CurrentProject().get()));
+                    if (state == ExplorerFrameState::Outputs) {
+                        explorer.GotoProjectNode("Outputs");
+                    } else if (QTreeWidgetItem* item = itemOf(explorer.ProjectTree(), state == ExplorerFrameState::SchemaDoc
+                                                                                          ? "DatabaseDoc"
+                                                                                          : "DatabaseDocs")) {
+                        for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+                            parent->setExpanded(true);
+                        frame.ProjectTreeWidget()->setCurrentItem(item);
+                    }
+                    LetPaint(window);
+                    picture = window.grab().toImage();
+                }
+            } else if (!directory || !general) {
                 // Nothing to show: no picture.
             } else if (state == ExplorerFrameState::GlobalSettings) {
                 frame.GroupBar()->setCurrentWidget(frame.GlobalTreeWidget());
@@ -719,6 +761,11 @@ bool ExplorerGlobalSettingsPicture(const QString& file) {
     return ExplorerFramePicture(file, ExplorerFrameState::GlobalSettings);
 }
 bool ExplorerPopupPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Popup); }
+bool OutputsEditorPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Outputs); }
+bool SchemaDocsEditorPicture(const QString& file) {
+    return ExplorerFramePicture(file, ExplorerFrameState::SchemaDocs);
+}
+bool SchemaDocEditorPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::SchemaDoc); }
 
 // ---- The project set-up editors in the main window ----
 
@@ -1430,6 +1477,9 @@ const std::vector<Screen>& Screens() {
         {"node_editor_category_files", CategoryFilesEditorPicture},
         {"node_editor_defines", DefinesEditorPicture},
         {"node_editor_component_images", ComponentImagesEditorPicture},
+        {"outputs_editor", OutputsEditorPicture},
+        {"schema_docs_editor", SchemaDocsEditorPicture},
+        {"schema_doc_editor", SchemaDocEditorPicture},
         {"first_run_dialog", FirstRunDialogPicture},
         {"about_box", AboutBoxPicture},
         {"reopen_menu", ReopenMenuPicture},

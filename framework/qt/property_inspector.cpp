@@ -151,6 +151,10 @@ TqsPropertyInspector::RowEditors TqsPropertyInspector::MakeEditors(int row) {
     auto makeLine = [&](QWidget* parent) {
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
+        if (isSecret_) {
+            const IntfPtr<IQ4XTypedProperty> property = inspector_->PropertyOfRow(row);
+            if (property && isSecret_(property->GetName())) line->setEchoMode(QLineEdit::Password);
+        }
         connect(line, &QLineEdit::textEdited, this, [this, row](const QString& text) {
             Guarded([&] {
                 grid_.SetFocusedRow(row);

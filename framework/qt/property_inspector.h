@@ -7,6 +7,8 @@
 // hands it the user's edits, keys and clicks.
 
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/properties/host_dialogs.h"
@@ -39,6 +41,11 @@ public:
     QCheckBox* CheckBox(int row) const;
     QComboBox* PickList(int row) const;
     QToolButton* Button(int row) const;
+    // Rows of properties the predicate names (by property name) show their
+    // value masked in the editor; none without one. Set before showing.
+    void SetSecretProperties(std::function<bool(const std::string& name)> isSecret) {
+        isSecret_ = std::move(isSecret);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +78,7 @@ private:
     QTextBrowser* documentation_;
     std::vector<RowEditors> editors_;
     bool rebuildPending_ = false;
+    std::function<bool(const std::string&)> isSecret_;
 };
 
 }  // namespace vessaro

@@ -6,6 +6,7 @@
 #include "mainwindow/nodeeditors/generic_node_editor_addin.h"
 #include "mainwindow/nodeeditors/info_node_handlers.h"
 #include "mainwindow/nodeeditors/project_setup_editor_addins.h"
+#include "mainwindow/nodeeditors/schema_doc_editor_addins.h"
 
 namespace vessaro {
 
@@ -52,6 +53,9 @@ void RegisterQ4RInfoNodeHandlers(IqsInfoNodeSystem& system) {
     };
     for (const Row& row : rows) SetNodeClassHandlers(system, row.classID, row.handler, nullptr);
     RegisterProjectSetupEditorAddIns(system);
+    // The editors of rows 4 and 5, the schema docs (their handlers stay).
+    SetNodeClassHandlers(system, "DatabaseDocs", nullptr, MakeInterface<TqsInfoNodeEditorAddIn_DatabaseDocs>());
+    SetNodeClassHandlers(system, "DatabaseDoc", nullptr, MakeInterface<TqsInfoNodeEditorAddIn_DatabaseDoc>());
     // After the table: a dynamic class gets the generic editor even when a
     // row names another.
     system.SetDefaultNodeEditorAddIn(MakeInterface<TqsInfoNodeEditorAddIn_Generic>());

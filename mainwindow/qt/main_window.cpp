@@ -170,6 +170,11 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
         return explorer_->HasLogic() ? explorer_->Logic().GetSelectedProjectInfoNode() : nullptr;
     };
     actions_.gotoProjectNode = [this](const std::string& nodeID) { explorer_->Logic().GotoProjectNode(nodeID); };
+    // A new project's wizard ends in the outputs editor, adding the first output.
+    GoOnAfterNewProject() = [this] {
+        actions_.GotoProjectNode("Outputs");
+        actions_.ExecuteNamedAction("NewOutput", 0, 0, nullptr);
+    };
     TracepaneClient().WriteLine("</MainForm.Create");
 }
 
@@ -183,6 +188,7 @@ TMainWindow::~TMainWindow() {
         actions_.newLibraryHelpProject = nullptr;
         actions_.selectedProjectNode = nullptr;
         actions_.gotoProjectNode = nullptr;
+        GoOnAfterNewProject() = nullptr;
     }
     TL1ProgressBarStatusReporter& reporter = ProgressBarStatusReporter();
     reporter.SetProgressBar(nullptr);
