@@ -36,6 +36,7 @@
 #include "browser/diagramkit/vertex.h"
 #include "browser/diagramkit/styles/vertex_style.h"
 #include "browser/diagramkit/values/colors.h"
+#include "browser/diagramkit/values/scaling.h"
 #include "foundation/qt/qt_canvas.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
@@ -999,7 +1000,7 @@ std::unique_ptr<TDCStyleLibrary> KitSheetLibrary() {
             }
         library->AddEdgeStyle(std::move(style));
     };
-    edgeStyle("Inherits", ekNone, ekArrow, true);
+    edgeStyle("Inherits", ekNone, ekArrow, false);
     edgeStyle("Owns", ekDiamondAndArrow, ekOpenArrow, true);
     edgeStyle("Plain", ekNone, ekNone, false);
     return library;
@@ -1012,10 +1013,11 @@ void PaintKitObjects(ICanvas& canvas, const TDCStyleLibrary& library, double fac
     TDCVertex actor({395, 35}, &library, "Actor");
     TDCVertex plain({565, 35}, &library, "");
     shape.Selected = true;
-    TDCEdge inherits(&shape, &note, {55, 35}, {225, 35}, &library, "Inherits");
-    TDCEdge owns(&note, &actor, {225, 35}, {395, 35}, &library, "Owns");
+    // Edges start and end on the facing sides.
+    TDCEdge inherits(&shape, &note, {100, 35}, {180, 35}, &library, "Inherits");
+    TDCEdge owns(&note, &actor, {270, 35}, {350, 35}, &library, "Owns");
     owns.AddBend({310, 35});
-    owns.Handles[1]->HandleMoveBy({0, 55});
+    owns.Handles[1]->HandleMoveBy({0, 50});
     owns.Selected = true;
     owns.TextBoxes[2]->Selected = true;
     TDCEdge loop(&plain, &plain, {615, 30}, {590, 60}, &library, "Plain");
