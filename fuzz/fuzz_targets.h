@@ -24,6 +24,7 @@ int CompoundFile(const std::uint8_t* data, std::size_t size);
 int StoredForms(const std::uint8_t* data, std::size_t size);
 int RuntimeDatabase(const std::uint8_t* data, std::size_t size);
 int StyleLibrary(const std::uint8_t* data, std::size_t size);
+int DiagramObjects(const std::uint8_t* data, std::size_t size);
 int ResourceZip(const std::uint8_t* data, std::size_t size);
 int ResourceFiles(const std::uint8_t* data, std::size_t size);
 int IniFile(const std::uint8_t* data, std::size_t size);
@@ -73,6 +74,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"stored_forms", StoredForms},
     {"runtime_database", RuntimeDatabase},
     {"style_library", StyleLibrary},
+    {"diagram_objects", DiagramObjects},
     {"resource_zip", ResourceZip},
     {"resource_files", ResourceFiles},
     {"ini_file", IniFile},

@@ -33,10 +33,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include "browser/diagramkit/edge.h"
 #include "browser/diagramkit/objects/adjacent.h"
 #include "browser/diagramkit/objects/handle.h"
+#include "browser/diagramkit/vertex.h"
 #include "browser/diagramkit/styles/vertex_style.h"
 #include "browser/diagramkit/values/colors.h"
+#include "browser/diagramkit/values/scaling.h"
 #include "foundation/qt/qt_canvas.h"
 #include "foundation/qt/log_viewer_window.h"
 #include "foundation/qt/qt_host.h"
@@ -1232,8 +1235,104 @@ void PaintKitSheet(ICanvas& canvas, double factor, TPoint offset) {
     adjacent.Paint(context);
 }
 
+// Vertices of four styles, edges with every end kind, bends and text
+// boxes; the first vertex, the bent edge and one of its text boxes selected.
+std::unique_ptr<TDCStyleLibrary> KitSheetLibrary() {
+    auto library = std::make_unique<TDCStyleLibrary>();
+    auto vertexStyle = [&](const char* name, std::uint8_t shape, std::int32_t brush, const char* title) {
+        auto style = std::make_unique<TDCVertexStyle>();
+        style->Name = name;
+        style->Width = 90;
+        style->Height = 50;
+        auto item = std::make_unique<TDCDrawItem>();
+        item->Shape = shape;
+        item->Brush = {brush, 0};
+        style->DrawItems.push_back(std::move(item));
+        auto text = std::make_unique<TDCDataItem>();
+        text->Name = "Title";
+        text->HAlign = haCenter;
+        text->VAlign = vaCenter;
+        text->Font.Bold = true;
+        text->Brush = {0, 1};
+        text->Left = {4, anStart, false};
+        text->Right = {-4, anEnd, false};
+        style->DataItems.push_back(std::move(text));
+        style->DataItems.back()->Text = title;
+        style->SnapMode = smSideMiddle;
+        library->AddVertexStyle(std::move(style));
+    };
+    vertexStyle("Class", dsRectangle, 0xFFE8D0, "TShape");
+    vertexStyle("Note", dsRoundRect, 0xC0FFFF, "TNote");
+    vertexStyle("Actor", dsEllipse, 0xD0F0D0, "TActor");
+    auto edgeStyle = [&](const char* name, std::uint8_t start, std::uint8_t end, bool boxes) {
+        auto style = std::make_unique<TDCEdgeStyle>();
+        style->Name = name;
+        style->Pen = {0x404040, 1, 0};
+        style->EndBrush = {0x404040, 0};
+        style->StartKind = start;
+        style->EndKind = end;
+        if (boxes)
+            for (std::uint8_t position = 0; position < 3; ++position) {
+                auto box = std::make_unique<TDCTextboxStyle>();
+                box->Name = "Box" + std::to_string(position);
+                box->Position = position;
+                box->Text = position == 0 ? "1" : (position == 1 ? "owns" : "0..*");
+                box->Brush = {position == 1 ? 0xE0E0FF : 0xFFFFFF, 0};
+                box->Pen = {0x808080, 1, 0};
+                box->Distance = 12;
+                box->Angle = position == 1 ? 0 : 270;
+                box->ConnectorMode = 1;
+                style->TextBoxStyles.push_back(std::move(box));
+            }
+        library->AddEdgeStyle(std::move(style));
+    };
+    edgeStyle("Inherits", ekNone, ekArrow, false);
+    edgeStyle("Owns", ekDiamondAndArrow, ekOpenArrow, true);
+    edgeStyle("Plain", ekNone, ekNone, false);
+    return library;
+}
+
+void PaintKitObjects(ICanvas& canvas, const TDCStyleLibrary& library, double factor, TPoint offset) {
+    const TDCPaintContext context{canvas, pmScreen, factor, duManual, offset, CanvasRgb(0, 0, 200)};
+    TDCVertex shape({55, 35}, &library, "Class");
+    TDCVertex note({225, 35}, &library, "Note");
+    TDCVertex actor({395, 35}, &library, "Actor");
+    TDCVertex plain({565, 35}, &library, "");
+    shape.Selected = true;
+    // Edges start and end on the facing sides.
+    TDCEdge inherits(&shape, &note, {100, 35}, {180, 35}, &library, "Inherits");
+    TDCEdge owns(&note, &actor, {270, 35}, {350, 35}, &library, "Owns");
+    owns.AddBend({310, 35});
+    owns.Handles[1]->HandleMoveBy({0, 50});
+    owns.Selected = true;
+    owns.TextBoxes[2]->Selected = true;
+    TDCEdge loop(&plain, &plain, {615, 30}, {590, 60}, &library, "Plain");
+    loop.Style.EndKind = ekCircle;
+    std::vector<std::unique_ptr<TDCEdge>> ends;
+    int x = 20;
+    for (std::uint8_t kind : {ekCustom, ekNone, ekArrow, ekOpenArrow, ekCircle, ekDiamond, ekDiamondAndArrow,
+                              ekDiamondAndCircle}) {
+        ends.push_back(std::make_unique<TDCEdge>(nullptr, nullptr, TPoint{x, 130}, TPoint{x + 60, 130}, &library,
+                                                 "Plain"));
+        ends.back()->Style.EndKind = kind;
+        ends.back()->Style.EndSize = 4;
+        ends.back()->Style.EndBrush = {0x40A0FF, 0};
+        ends.back()->Style.OnDrawCustomEnd = [](ICanvas& c, double f, TDCPaintMode, TDCDataUpdateMode, TPoint o,
+                                                TPoint at, TDCObject*) {
+            const int sx = ToScreen(at.X, o.X, f), sy = ToScreen(at.Y, o.Y, f);
+            c.Rectangle({sx - 6, sy - 6, sx + 1, sy + 7});
+        };
+        x += 80;
+    }
+    // The edges below the vertices, so that their lines end at the outlines.
+    for (TDCObject* object : std::initializer_list<TDCObject*>{&inherits, &owns, &loop}) object->Paint(context);
+    for (const auto& edge : ends) edge->Paint(context);
+    for (TDCObject* object : std::initializer_list<TDCObject*>{&shape, &note, &actor, &plain})
+        object->Paint(context);
+}
+
 bool DiagramKitSheetPicture(const QString& file) {
-    QImage image(940, 500, QImage::Format_RGB32);
+    QImage image(1320, 980, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -1242,7 +1341,14 @@ bool DiagramKitSheetPicture(const QString& file) {
         PaintKitSheet(canvas, 2.0, {0, -85});
         canvas.SetPen({CanvasRgb(160, 160, 160), 1, TCanvasPenStyle::Dash, TCanvasPenMode::Copy});
         canvas.MoveTo({0, 170});
-        canvas.LineTo({940, 170});
+        canvas.LineTo({1320, 170});
+        canvas.MoveTo({0, 500});
+        canvas.LineTo({1320, 500});
+        canvas.MoveTo({0, 660});
+        canvas.LineTo({1320, 660});
+        const auto library = KitSheetLibrary();
+        PaintKitObjects(canvas, *library, 1.0, {0, -510});
+        PaintKitObjects(canvas, *library, 2.0, {0, -335});
     }
     return image.save(file, "PNG");
 }

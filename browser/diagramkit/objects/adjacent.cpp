@@ -61,6 +61,15 @@ void TDCAdjacent::MoveBy(TPoint /*grab*/, TPoint delta) {
     TextRect = {TextRect.Left + delta.X, TextRect.Top + delta.Y, TextRect.Right + delta.X, TextRect.Bottom + delta.Y};
 }
 
+bool TDCAdjacent::AnchorSegment(TPoint& start, TPoint& end) const {
+    if (Attached.empty() || Attached.front() == nullptr) return false;
+    const std::vector<TPoint> route = Attached.front()->RoutePoints();
+    if (route.size() < 2) return false;
+    start = route[0];
+    end = route[1];
+    return true;
+}
+
 bool TDCAdjacent::InsideRect(const TRect& rect) const { return RectInsideRect(TextRect, rect); }
 
 }  // namespace vessaro

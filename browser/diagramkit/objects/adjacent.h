@@ -33,6 +33,9 @@ public:
     // Moves the text and its rectangle, not the anchor.
     void MoveBy(TPoint grab, TPoint delta) override;
     bool InsideRect(const TRect& rect) const override;
+    // The segment of the owner's route the anchor slides on and Ratio is
+    // measured along: the route's first segment; false without one.
+    virtual bool AnchorSegment(TPoint& start, TPoint& end) const;
     void WriteData(TDCValueWriter&) const override {}
 };
 

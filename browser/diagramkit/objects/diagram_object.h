@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/diagramkit/values/tagged_values.h"
+#include "browser/diagramkit/values/text_records.h"
 #include "foundation/base/canvas.h"
 #include "foundation/base/geometry.h"
 
@@ -58,11 +59,14 @@ public:
     virtual void MoveBy(TPoint grab, TPoint delta) = 0;
     virtual bool InsideRect(const TRect& rect) const = 0;
     virtual void WriteData(TDCValueWriter& writer) const = 0;
+    // The text record; handles and adjacents are written by their owners.
+    virtual void WriteText(TDCTextWriter& /*writer*/) const {}
     // Where the segment from `inner` to `outer` crosses the outline.
     virtual TPoint BorderPoint(TPoint inner, TPoint outer) const { return outer; }
     virtual void HandleMoveBy(TPoint /*delta*/) {}
-    // Where an edge may end on the object, given the point it aims at.
-    virtual TPoint ConnectPoint(TPoint point) const { return point; }
+    // Where an edge may end on the object, given the point it aims at: the
+    // displacement from `origin` to that place.
+    virtual TPoint ConnectPoint(TPoint point, TPoint origin) const { return {point.X - origin.X, point.Y - origin.Y}; }
     virtual void AddBend(TPoint /*point*/) {}
     virtual void RemoveHandle(TDCHandle& /*handle*/) {}
 
@@ -72,6 +76,9 @@ public:
     // A route handle (roles 0 to 2) moved: the owner re-centres what hangs
     // on its route.
     virtual void RouteHandleMoved(TDCHandle& /*handle*/) {}
+    // The object at the start (role 1) or end (role 2) of the owner's route
+    // (edges); null for none.
+    virtual TDCObject* RouteEnd(std::uint8_t /*role*/) const { return nullptr; }
     // The points of the owner's route, first to last (edges).
     virtual std::vector<TPoint> RoutePoints() const { return {}; }
     // The draw of the owner's outline next to one of its handles (edges).
@@ -81,12 +88,19 @@ public:
     }
 };
 
-// The application's data on a vertex or an edge; the owner is set by the
-// reader that makes it.
+// The application's data on a vertex or an edge, owned by it; the owner is
+// set by the reader that makes it. Its class is registered by name with the
+// data-class registry, which makes it from its records.
 class TDCDataObject {
 public:
+    TDCDataObject() = default;
     virtual ~TDCDataObject() = default;
+    TDCDataObject(const TDCDataObject&) = delete;
+    TDCDataObject& operator=(const TDCDataObject&) = delete;
+    // The name it is registered and stored under.
+    virtual std::string ClassName() const = 0;
     virtual void WriteData(TDCValueWriter& writer) const = 0;
+    virtual void WriteText(TDCTextWriter& writer) const = 0;
     TDCObject* Owner = nullptr;
 };
 

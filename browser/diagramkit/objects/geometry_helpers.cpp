@@ -46,7 +46,7 @@ TPoint ProjectPoint(TPoint p, TPoint a, TPoint b) {
 
 TPoint MirrorPoint(TPoint p, TPoint a, TPoint b) {
     const TPoint foot = ProjectPoint(p, a, b);
-    return {2 * foot.X - p.X, 2 * foot.Y - p.Y};
+    return {DCClamp(2LL * foot.X - p.X), DCClamp(2LL * foot.Y - p.Y)};
 }
 
 bool RectInsideRect(const TRect& a, const TRect& b) {

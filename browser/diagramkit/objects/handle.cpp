@@ -54,16 +54,23 @@ void TDCHandle::MoveBy(TPoint /*grab*/, TPoint delta) {
         // The anchor slides along the first segment of the adjacent's edge.
         auto* adjacent = dynamic_cast<TDCAdjacent*>(Owner());
         if (adjacent == nullptr || adjacent->Attached.empty() || adjacent->Attached.front() == nullptr) return;
-        const std::vector<TPoint> route = adjacent->Attached.front()->RoutePoints();
-        if (route.size() < 2) return;
-        const TPoint a = route[0];
-        const TPoint b = route[1];
+        TPoint a;
+        TPoint b;
+        if (!adjacent->AnchorSegment(a, b)) return;
         const TPoint foot = ProjectPoint({X + delta.X, Y + delta.Y}, a, b);
         if (DistanceToSegment(foot, a, b) == 0) SetPosition(foot);
         const double length = std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
         adjacent->Ratio =
             length == 0.0 ? 0.0 : std::hypot(static_cast<double>(X) - a.X, static_cast<double>(Y) - a.Y) / length;
     }
+}
+
+void TDCHandle::SnapToOwner(TPoint point) {
+    if (Role != hrFirst && Role != hrLast) return;
+    TDCObject* owner = Owner();
+    TDCObject* end = owner == nullptr ? nullptr : owner->RouteEnd(Role);
+    if (end == nullptr) return;
+    HandleMoveBy(end->ConnectPoint(point, {X, Y}));
 }
 
 }  // namespace vessaro

@@ -42,6 +42,9 @@ public:
     // Handles are stored by their owners.
     void WriteData(TDCValueWriter&) const override {}
     void HandleMoveBy(TPoint delta) override;
+    // An edge end released at `point`: the start (role 1) or end (role 2)
+    // handle moves to where the object it ends on lets it connect.
+    void SnapToOwner(TPoint point);
 };
 
 }  // namespace vessaro

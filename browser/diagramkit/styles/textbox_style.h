@@ -32,8 +32,12 @@ public:
     // Visible, ConnectorMode, Text, Distance, Angle.
     void WriteStyle(TDCValueWriter& writer) const;
     void ReadStyle(TDCValueReader& reader, int version);
-    // Text boxes are drawn by their edges.
-    void Draw(const TRect&, const TDCPaintContext&, TDCObject*) override {}
+    // Paints the text box `parent` (an adjacent; nothing for another
+    // object): the framed text centred on its reference point, aligned
+    // inside the frame, the dotted connector to its anchor by ConnectorMode,
+    // and its anchor handle when selected; stores the text rectangle in
+    // diagram units. The bounds are not used.
+    void Draw(const TRect& bounds, const TDCPaintContext& context, TDCObject* parent) override;
 };
 
 }  // namespace vessaro

@@ -73,8 +73,8 @@ TDCDataItem* TDCVertexStyle::FindDataItem(const std::string& name) const { retur
 TDCBitmapItem* TDCVertexStyle::FindBitmapItem(const std::string& name) const { return FindLast(BitmapItems, name); }
 
 void TDCVertexStyle::LayoutItems(const TRect& vertex) {
-    const int w = vertex.Right - vertex.Left;
-    const int h = vertex.Bottom - vertex.Top;
+    const int w = DCClamp(static_cast<std::int64_t>(vertex.Right) - vertex.Left);
+    const int h = DCClamp(static_cast<std::int64_t>(vertex.Bottom) - vertex.Top);
     for (const auto& item : DrawItems) item->LayoutValue = item->GetItemRect(vertex, w, h).Bottom;
     int visible = 0;
     const TDCListDataItem* first = nullptr;
