@@ -25,7 +25,7 @@ namespace vessaro {
 namespace {
 
 // Visibility codes in the order of the check boxes' bits.
-constexpr int kPrivate = 0, kProtected = 1, kPublic = 2, kPublished = 3;
+constexpr int kCodePrivate = 0, kCodeProtected = 1, kCodePublic = 2, kCodePublished = 3;
 
 // The button face the tree is designed on, with its green text.
 const QColor kDesignedFont(0, 128, 0);
@@ -56,17 +56,17 @@ QIcon InspectorVisibilityIcon(int code) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     switch (code) {
-        case kPrivate:  // a red square with a bar: closed
+        case kCodePrivate:  // a red square with a bar: closed
             p.setBrush(QColor(200, 40, 40));
             p.drawRect(QRectF(3.5, 3.5, 9, 9));
             p.setPen(QPen(Qt::white, 2));
             p.drawLine(QPointF(5, 8), QPointF(11, 8));
             break;
-        case kProtected:  // a yellow diamond: for the family
+        case kCodeProtected:  // a yellow diamond: for the family
             p.setBrush(QColor(230, 180, 30));
             p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(14, 8), QPointF(8, 14), QPointF(2, 8)}));
             break;
-        case kPublic:  // a green circle: open
+        case kCodePublic:  // a green circle: open
             p.setBrush(QColor(40, 160, 60));
             p.drawEllipse(QRectF(3, 3, 10, 10));
             break;
@@ -102,10 +102,10 @@ TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
         bool checked;
         int row, column;
     } boxes[] = {
-        {kPrivate, "Private", nullptr, false, 0, 0},
-        {kPublic, "Public", "Display public and automated items", true, 0, 1},
-        {kProtected, "Protected", nullptr, true, 1, 0},
-        {kPublished, "Published", "Display published items", true, 1, 1},
+        {kCodePrivate, "Private", nullptr, false, 0, 0},
+        {kCodePublic, "Public", "Display public and automated items", true, 0, 1},
+        {kCodeProtected, "Protected", nullptr, true, 1, 0},
+        {kCodePublished, "Published", "Display published items", true, 1, 1},
     };
     for (const auto& b : boxes) {
         auto* check = new QCheckBox(QString::fromLatin1(b.caption));
@@ -193,8 +193,8 @@ void TBrowserInspectorWindow::Run(Command&& command) {
 }
 
 void TBrowserInspectorWindow::VisibilityClicked() {
-    model_.UpdateVisibilitySet(visibility_[kPrivate]->isChecked(), visibility_[kProtected]->isChecked(),
-                               visibility_[kPublic]->isChecked(), visibility_[kPublished]->isChecked());
+    model_.UpdateVisibilitySet(visibility_[kCodePrivate]->isChecked(), visibility_[kCodeProtected]->isChecked(),
+                               visibility_[kCodePublic]->isChecked(), visibility_[kCodePublished]->isChecked());
 }
 
 void TBrowserInspectorWindow::SetTreeColours(const QColor& font, const QColor& background) {

@@ -15,9 +15,9 @@ using namespace vessaro;
 
 namespace {
 
-constexpr std::uint8_t kPrivate = 0, kProtected = 1, kPublic = 2, kPublished = 3;
+constexpr std::uint8_t kInspectorPrivate = 0, kInspectorProtected = 1, kInspectorPublic = 2, kInspectorPublished = 3;
 
-class RecordingLogger : public TqsBaseLogger {
+class InspectorWarnings : public TqsBaseLogger {
 public:
     void BeginTaskEx(const std::string&, int, LogLevel, int) override {}
     void TaskSucceeded() override {}
@@ -38,30 +38,30 @@ void FillControls(TL1OPascalSymbolTable& table) {
         entry->AncestorName = ancestor;
         return entry;
     };
-    add("TRoot", "")->AddProperty("Hidden", kPublished);
+    add("TRoot", "")->AddProperty("Hidden", kInspectorPublished);
     add("TObject", "TRoot");
-    add("TPersistent", "TObject")->AddProperty("Owner", kProtected);
+    add("TPersistent", "TObject")->AddProperty("Owner", kInspectorProtected);
     TL1OPascalSymbolTable_Class* component = add("TComponent", "TPersistent");
-    component->AddProperty("Name", kPublished);
-    component->AddMethod("Loaded", kProtected);
+    component->AddProperty("Name", kInspectorPublished);
+    component->AddMethod("Loaded", kInspectorProtected);
     TL1OPascalSymbolTable_Class* control = add("TControl", "TComponent");
-    control->AddProperty("Color", kPublished);
-    control->AddProperty("Caption", kPublished);
-    control->AddProperty("Name", kPublic);
-    control->AddEvent("OnClick", kPublished);
-    add("TWinControl", "TControl")->AddProperty("Handle", kPrivate);
-    add("TButtonControl", "TWinControl")->AddProperty("Checked", kPublic);
-    add("TButton", "TButtonControl")->AddProperty("Default", kPublished);
+    control->AddProperty("Color", kInspectorPublished);
+    control->AddProperty("Caption", kInspectorPublished);
+    control->AddProperty("Name", kInspectorPublic);
+    control->AddEvent("OnClick", kInspectorPublished);
+    add("TWinControl", "TControl")->AddProperty("Handle", kInspectorPrivate);
+    add("TButtonControl", "TWinControl")->AddProperty("Checked", kInspectorPublic);
+    add("TButton", "TButtonControl")->AddProperty("Default", kInspectorPublished);
     // Its ancestor is in no unit of the table.
-    add("TOrphan", "TMissing")->AddProperty("Lonely", kPublic);
+    add("TOrphan", "TMissing")->AddProperty("Lonely", kInspectorPublic);
     // Two classes naming each other, and a class naming itself.
-    add("TCycleA", "TCycleB")->AddProperty("A", kPublic);
-    add("TCycleB", "TCycleA")->AddProperty("B", kPublic);
-    add("TSelf", "TSelf")->AddMethod("Me", kPublic);
+    add("TCycleA", "TCycleB")->AddProperty("A", kInspectorPublic);
+    add("TCycleB", "TCycleA")->AddProperty("B", kInspectorPublic);
+    add("TSelf", "TSelf")->AddMethod("Me", kInspectorPublic);
     table.BuildMergedLists();
 }
 
-std::string Tree(const std::vector<TInspectorNode>& nodes) {
+std::string InspectorTreeText(const std::vector<TInspectorNode>& nodes) {
     std::string text;
     for (const TInspectorNode& node : nodes) {
         if (!text.empty()) text += " | ";
@@ -84,7 +84,7 @@ protected:
             calls.push_back("member " + owner + "." + member + " " + std::to_string(kind));
         };
     }
-    RecordingLogger logger;
+    InspectorWarnings logger;
     LoggerScope scope{logger};
     TL1OPascalSymbolTable table;
     TClassInspectorModel inspector;
@@ -95,15 +95,15 @@ protected:
 
 TEST_F(ClassInspector, TheTButtonChainGroupsVisibleMembersAndStopsAtTObject) {
     inspector.SelectClass("TButton");
-    EXPECT_EQ(Tree(inspector.Nodes()),
+    EXPECT_EQ(InspectorTreeText(inspector.Nodes()),
               "TButton:Default | TButtonControl:Checked | TControl:Color,Caption,Name | TComponent:Name | "
               "TPersistent:Owner");
     const TInspectorNode& first = inspector.Nodes().front();
     EXPECT_TRUE(first.Bold);
     EXPECT_EQ(first.Image, -1);
-    EXPECT_EQ(first.Children[0].Image, kPublished);
-    EXPECT_EQ(first.Children[0].Data, kPublished);
-    EXPECT_EQ(inspector.Nodes()[2].Children[2].Image, kPublic);
+    EXPECT_EQ(first.Children[0].Image, kInspectorPublished);
+    EXPECT_EQ(first.Children[0].Data, kInspectorPublished);
+    EXPECT_EQ(inspector.Nodes()[2].Children[2].Image, kInspectorPublic);
     EXPECT_EQ(inspector.Selected().top, 0);
     EXPECT_EQ(inspector.ComboIndex(), inspector.ClassItems().IndexOf("TButton"));
     EXPECT_EQ(inspector.ClassTopicHint(), "Show class topic for TButton");
@@ -115,10 +115,10 @@ TEST_F(ClassInspector, TheTButtonChainGroupsVisibleMembersAndStopsAtTObject) {
 TEST_F(ClassInspector, TheTabsAndTheVisibilitiesChooseTheMembers) {
     inspector.SelectClass("TButton");
     inspector.TabChanged(1);
-    EXPECT_EQ(Tree(inspector.Nodes()), "TComponent:Loaded");
+    EXPECT_EQ(InspectorTreeText(inspector.Nodes()), "TComponent:Loaded");
     inspector.TabChanged(0);
     inspector.UpdateVisibilitySet(true, false, false, false);
-    EXPECT_EQ(Tree(inspector.Nodes()), "TWinControl:Handle");
+    EXPECT_EQ(InspectorTreeText(inspector.Nodes()), "TWinControl:Handle");
     EXPECT_EQ(inspector.TabGlyph(1), 0);
     // Every box unchecked: an empty tree and every glyph 0.
     inspector.UpdateVisibilitySet(false, false, false, false);
@@ -128,7 +128,7 @@ TEST_F(ClassInspector, TheTabsAndTheVisibilitiesChooseTheMembers) {
 
 TEST_F(ClassInspector, AMissingAncestorEndsTheChainAndNamesItInTheLabels) {
     inspector.SelectClass("TOrphan");
-    EXPECT_EQ(Tree(inspector.Nodes()), "TOrphan:Lonely");
+    EXPECT_EQ(InspectorTreeText(inspector.Nodes()), "TOrphan:Lonely");
     EXPECT_EQ(inspector.AdditionalText(), "Additional properties may be inherited from");
     EXPECT_EQ(inspector.AdditionalClassName(), "TMissing");
     // The labels keep their texts until they are set again.
@@ -142,11 +142,11 @@ TEST_F(ClassInspector, AMissingAncestorEndsTheChainAndNamesItInTheLabels) {
 TEST_F(ClassInspector, AlphabeticalModeSortsTheWholeTextOfTheChain) {
     inspector.SelectClass("TButton");
     inspector.SetAlphabetically(true);
-    EXPECT_EQ(Tree(inspector.Nodes()),
+    EXPECT_EQ(InspectorTreeText(inspector.Nodes()),
               "Caption   (TControl) | Checked   (TButtonControl) | Color   (TControl) | Default   (TButton) | "
               "Name   (TComponent) | Name   (TControl) | Owner   (TPersistent)");
-    EXPECT_EQ(inspector.Nodes()[0].Image, kPublished);
-    EXPECT_EQ(inspector.Nodes()[6].Image, kProtected);
+    EXPECT_EQ(inspector.Nodes()[0].Image, kInspectorPublished);
+    EXPECT_EQ(inspector.Nodes()[6].Image, kInspectorProtected);
 }
 
 TEST_F(ClassInspector, AncestorCyclesEndTheWalksWithAWarning) {
@@ -165,9 +165,9 @@ TEST_F(ClassInspector, AncestorCyclesEndTheWalksWithAWarning) {
         inspector.SetAlphabetically(false);
         inspector.TabChanged(c.tab);
         inspector.SelectClass(c.name);
-        EXPECT_EQ(Tree(inspector.Nodes()), c.grouped) << c.name;
+        EXPECT_EQ(InspectorTreeText(inspector.Nodes()), c.grouped) << c.name;
         inspector.SetAlphabetically(true);
-        EXPECT_EQ(Tree(inspector.Nodes()), c.alphabetical) << c.name;
+        EXPECT_EQ(InspectorTreeText(inspector.Nodes()), c.alphabetical) << c.name;
         const std::string warning = std::string("The ancestors of ") + c.name + " form a cycle at " + c.cycleAt +
                                     "; the walk up the ancestors stops there.";
         ASSERT_FALSE(logger.warnings.empty()) << c.name;

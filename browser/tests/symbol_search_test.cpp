@@ -15,13 +15,13 @@ using namespace vessaro;
 
 namespace {
 
-std::string Joined(const TBrowserList& list) {
+std::string SearchResultText(const TBrowserList& list) {
     std::string text;
     for (int i = 0; i < list.Items().Count(); ++i) text += (i ? "|" : "") + list.Items()[i];
     return text;
 }
 
-void Fill(TBrowserList& list, const std::vector<std::string>& items) {
+void FillSource(TBrowserList& list, const std::vector<std::string>& items) {
     for (const std::string& item : items) list.Items().Add(item);
 }
 
@@ -63,10 +63,10 @@ TEST(SymbolSearchNames, OnlyTheTextBeforeTheFirstBlankIsMatchedIgnoringCase) {
 }
 
 TEST_F(SymbolSearch, StrMatchesTheRoutinesByNameNotByUnit) {
-    Fill(Source(TSearchKind::Routine), {"Apply (UnitStr)", "IntToStr", "Str (UnitA)", "StrToInt (UnitB)"});
+    FillSource(Source(TSearchKind::Routine), {"Apply (UnitStr)", "IntToStr", "Str (UnitA)", "StrToInt (UnitB)"});
     TBrowserSearchModel& search = Open();
     search.SearchTextChanged("str");
-    EXPECT_EQ(Joined(search.Results(TSearchKind::Routine)), "IntToStr|Str (UnitA)|StrToInt (UnitB)");
+    EXPECT_EQ(SearchResultText(search.Results(TSearchKind::Routine)), "IntToStr|Str (UnitA)|StrToInt (UnitB)");
     EXPECT_EQ(search.CountLabel(TSearchKind::Routine), "3");
     // A page without a match shows an empty count, not 0.
     EXPECT_EQ(search.CountLabel(TSearchKind::Class), "");
@@ -106,7 +106,7 @@ TEST_F(SymbolSearch, AShowLimitThatIsNoIntegerRaisesAndKeepsTheLimit) {
 }
 
 TEST_F(SymbolSearch, ADoubleClickOrEnterHandsTheResultListToItsEvent) {
-    Fill(Source(TSearchKind::Class), {"TSmplBox", "TSmplGroup"});
+    FillSource(Source(TSearchKind::Class), {"TSmplBox", "TSmplGroup"});
     std::vector<std::string> selected;
     dialog.Events[static_cast<int>(TSearchKind::Class)] = [&](TBrowserList& sender) {
         selected.push_back(GetSelectedListItemText(sender));
@@ -130,10 +130,10 @@ TEST_F(SymbolSearch, RefreshRebuildsFromTheSourcesAndSearchesAgain) {
     TBrowserSearchModel& search = Open();
     search.SearchTextChanged("smpl");
     EXPECT_EQ(search.CountLabel(TSearchKind::Routine), "");
-    Fill(Source(TSearchKind::Routine), {"SmplRound", "Other"});
+    FillSource(Source(TSearchKind::Routine), {"SmplRound", "Other"});
     EXPECT_TRUE(dialog.Refresh());
     EXPECT_EQ(search.CountLabel(TSearchKind::Routine), "1");
-    EXPECT_EQ(Joined(search.Results(TSearchKind::Routine)), "SmplRound");
+    EXPECT_EQ(SearchResultText(search.Results(TSearchKind::Routine)), "SmplRound");
     EXPECT_TRUE(dialog.Refresh());
     EXPECT_EQ(search.Names(TSearchKind::Routine).Items().size(), 2u);
     // The window is made once.
