@@ -507,6 +507,10 @@ TBrowserInspectorWindow* TBrowserMainWindow::OpenInspector() {
     return inspector_;
 }
 
+TBrowserInspectorWindow* TBrowserMainWindow::Inspector() const { return inspector_; }
+
+TBrowserSearchWindow* TBrowserMainWindow::SearchWindow() const { return searchWindow_; }
+
 TBrowserStatisticsWindow* TBrowserMainWindow::ShowStatistics() {
     statistics_->show();
     statistics_->raise();

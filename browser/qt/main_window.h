@@ -74,11 +74,13 @@ public:
     void SaveLayout();
     // "Find Symbol...": the search window, made at the first call.
     TBrowserSearchWindow* OpenSearch();
+    // The search window; null until the first "Find Symbol...".
+    TBrowserSearchWindow* SearchWindow() const;
     // "Class Inspector...": the inspector, made when none is open, with the
     // open table.
     TBrowserInspectorWindow* OpenInspector();
     // The open inspector; null while none is.
-    TBrowserInspectorWindow* Inspector() const { return inspector_; }
+    TBrowserInspectorWindow* Inspector() const;
     // "Show Statistics...": the window with the last good opening's figures.
     TBrowserStatisticsWindow* ShowStatistics();
     TBrowserStatisticsWindow* StatisticsWindow() const { return statistics_; }

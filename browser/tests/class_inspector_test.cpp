@@ -13,7 +13,7 @@
 
 using namespace vessaro;
 
-namespace {
+namespace class_inspector_tests {
 
 constexpr std::uint8_t kInspectorPrivate = 0, kInspectorProtected = 1, kInspectorPublic = 2, kInspectorPublished = 3;
 
@@ -73,6 +73,10 @@ std::string InspectorTreeText(const std::vector<TInspectorNode>& nodes) {
     return text;
 }
 
+}  // namespace class_inspector_tests
+
+using namespace class_inspector_tests;
+
 class ClassInspector : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,7 +95,6 @@ protected:
     std::vector<std::string> calls;
 };
 
-}  // namespace
 
 TEST_F(ClassInspector, TheTButtonChainGroupsVisibleMembersAndStopsAtTObject) {
     inspector.SelectClass("TButton");
@@ -161,9 +164,9 @@ TEST_F(ClassInspector, AncestorCyclesEndTheWalksWithAWarning) {
         {"TSelf", 1, "TSelf:Me", "Me   (TSelf)", "TSelf"},
     };
     for (const Case& c : cases) {
-        logger.warnings.clear();
         inspector.SetAlphabetically(false);
         inspector.TabChanged(c.tab);
+        logger.warnings.clear();
         inspector.SelectClass(c.name);
         EXPECT_EQ(InspectorTreeText(inspector.Nodes()), c.grouped) << c.name;
         inspector.SetAlphabetically(true);

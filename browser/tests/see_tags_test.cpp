@@ -23,7 +23,7 @@ using namespace vessaro;
 using namespace vessaro::browser_tests;
 using testing_support::ScratchDirectory;
 
-namespace {
+namespace see_tags_tests {
 
 // What the main program's object would answer, and every call it was sent.
 struct RecordedBus {
@@ -57,12 +57,16 @@ private:
     RecordedBus& bus_;
 };
 
+}  // namespace see_tags_tests
+
+using namespace see_tags_tests;
+
 class SeeTags : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteDatabase(scratch_.File("Tags.Q4R"), [](TL1OPascalSymbolTable& table) {
             FillSmallLibrary(table);
-            TL1OPascalSymbolTable_Class* control = table.FindUnit("UnitA")->AddClass("TControl");
+            TL1OPascalSymbolTable_Class* control = table.AddUnit("UnitC")->AddClass("TControl");
             control->AddProperty("Caption", 3);
             control->AddEvent("OnClick", 3);
             control->AddMethod("Paint", 2);
@@ -91,7 +95,6 @@ protected:
     TBrowserSeeTagCommands commands_{model_, application_, [this] { return currentClass_; }};
 };
 
-}  // namespace
 
 TEST_F(SeeTags, EachCommandSendsTheArgumentsItsContextLeavesOut) {
     struct Case {

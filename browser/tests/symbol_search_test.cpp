@@ -25,6 +25,8 @@ void FillSource(TBrowserList& list, const std::vector<std::string>& items) {
     for (const std::string& item : items) list.Items().Add(item);
 }
 
+}  // namespace
+
 // A dialog over seven source lists, as the main window sets it up.
 class SymbolSearch : public ::testing::Test {
 protected:
@@ -45,7 +47,6 @@ protected:
     Tq4rbSearchDialog dialog;
 };
 
-}  // namespace
 
 TEST(SymbolSearchNames, OnlyTheTextBeforeTheFirstBlankIsMatchedIgnoringCase) {
     struct Case {

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <memory>
@@ -107,7 +108,7 @@ TEST_F(BrowserWindows, CtrlFAndTypingFillTheResultsAndTheCountsAtEachKeystroke) 
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
-    TBrowserSearchWindow* search = window_->findChild<TBrowserSearchWindow*>();
+    TBrowserSearchWindow* search = window_->SearchWindow();
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(search->isVisible());
     EXPECT_EQ(search->windowTitle(), QStringLiteral("Search Window"));
@@ -186,7 +187,9 @@ TEST_F(BrowserWindows, AlphabeticallyTurnsTheInspectorsTreeIntoOneSortedList) {
         const std::string text = tree->topLevelItem(i)->text(0).toStdString();
         EXPECT_EQ(tree->topLevelItem(i)->childCount(), 0);
         EXPECT_NE(text.find("   ("), std::string::npos) << text;
-        if (i > 0) EXPECT_LE(CompareText(tree->topLevelItem(i - 1)->text(0).toStdString(), text), 0) << text;
+        if (i > 0) {
+            EXPECT_LE(CompareText(tree->topLevelItem(i - 1)->text(0).toStdString(), text), 0) << text;
+        }
     }
 
     // A click on a member opens its topic through the main window.

@@ -68,7 +68,7 @@ protected:
         SetUIHost(&host_);
         browser_tests::WriteDatabase(scratch_.File("Tags.Q4R"), [](TL1OPascalSymbolTable& table) {
             browser_tests::FillSmallLibrary(table);
-            table.FindUnit("UnitA")->AddClass("TControl")->AddProperty("Caption", 3);
+            table.AddUnit("UnitC")->AddClass("TControl")->AddProperty("Caption", 3);
         });
         settings_ = std::make_unique<TVessaroBrowserSettings>(RegistryStore());
         window_ = std::make_unique<TBrowserMainWindow>(*settings_);
