@@ -138,6 +138,11 @@ TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
 
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("tabControl1"));
+    // The narrow window shows all three tabs, their captions shortened
+    // when they must be.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setExpanding(true);
     for (const char* caption : kInspectorTabCaptions) tabs_->addTab(BrowserTabGlyph(0), QString::fromLatin1(caption));
     layout->addWidget(tabs_);
     auto* tree = new TInspectorTree;

@@ -486,7 +486,8 @@ TBrowserInspectorWindow* TBrowserMainWindow::OpenInspector() {
     if (!inspector_) {
         inspector_ = new TBrowserInspectorWindow(this);
         inspector_->setAttribute(Qt::WA_DeleteOnClose);
-        inspector_->SetTreeColours(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
+        // The window-text colour on the window colour of edit controls.
+        inspector_->SetTreeColours(palette().color(QPalette::Text), palette().color(QPalette::Base));
         inspector_->SetBlackOnWhiteVisible(false);
         TClassInspectorModel& inspector = inspector_->Model();
         inspector.OnSelectClass = [this](const std::string& name) {
