@@ -165,6 +165,10 @@
 #include <optional>
 #include "browser/browser_settings.h"
 #include "browser/qt/main_window.h"
+#include "browser/qt/about_window.h"
+#include "browser/qt/inspector_window.h"
+#include "browser/qt/search_window.h"
+#include "browser/qt/statistics_window.h"
 #include "browser/tests/sample_database.h"
 #include "platform/registry_store.h"
 
@@ -1548,6 +1552,40 @@ bool BrowserDiagramPicture(const QString& file) {
     return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"));
 }
 
+// A window of the browser over the sample library: the search window with
+// "Smpl" typed, the inspector on TSmplGroup, the statistics or About.
+bool BrowserToolWindowPicture(const QString& file, const std::string& kind) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const std::string dir = scratch.path().toStdString();
+    const ScopedEnvironment config("XDG_CONFIG_HOME", dir + "/config");
+    const std::string database = dir + "/SampleLib.q4r";
+    browser_tests::WriteSampleLibraryDatabase(VESSARO_SOURCE_DIR "/samples/SampleLib", dir + "/cache", database);
+    TVessaroBrowserSettings settings(RegistryStore());
+    TBrowserMainWindow window(settings);
+    window.Start();
+    window.show();
+    LetPaint(window);
+    if (!window.Connect(database)) return false;
+    if (kind == "search") {
+        TBrowserSearchWindow* search = window.OpenSearch();
+        search->SearchEdit()->setText(QStringLiteral("Smpl"));
+        search->Pages()->setCurrentIndex(static_cast<int>(TSearchKind::Class));
+        return Save(*search, file);
+    }
+    if (kind == "inspector") {
+        TBrowserInspectorWindow* inspector = window.OpenInspector();
+        inspector->SelectClass("TSmplGroup");
+        return Save(*inspector, file);
+    }
+    if (kind == "statistics") return Save(*window.ShowStatistics(), file);
+    TBrowserAboutWindow& about = BrowserAboutBox();
+    about.show();
+    const bool saved = Save(about, file);
+    about.hide();
+    return saved;
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"message_grid", MessageGrid},
@@ -1603,6 +1641,10 @@ const std::vector<Screen>& Screens() {
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
+        {"browser_search", [](const QString& f) { return BrowserToolWindowPicture(f, "search"); }},
+        {"browser_inspector", [](const QString& f) { return BrowserToolWindowPicture(f, "inspector"); }},
+        {"browser_statistics", [](const QString& f) { return BrowserToolWindowPicture(f, "statistics"); }},
+        {"browser_about", [](const QString& f) { return BrowserToolWindowPicture(f, "about"); }},
         // The wizards.
         {"wizard_app_help_1", [](const QString& f) { return AppHelpWizardPicture(f, 1); }},
         {"wizard_app_help_2", [](const QString& f) { return AppHelpWizardPicture(f, 2); }},

@@ -34,9 +34,14 @@
 #include "browser/diagram_building.h"
 #include "browser/diagrams/tree_layout.h"
 #include "browser/list_box_routines.h"
+#include "browser/qt/about_window.h"
+#include "browser/qt/automation_connection.h"
 #include "browser/qt/browser_pictures.h"
 #include "browser/qt/diagram_widget.h"
+#include "browser/qt/inspector_window.h"
 #include "browser/qt/list_widget.h"
+#include "browser/qt/search_window.h"
+#include "browser/qt/statistics_window.h"
 #include "browser/qt/status_reporter.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/guard.h"
@@ -104,7 +109,9 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
       settings_(settings),
       model_(browser_, settings),
       navigation_(model_, browser_, help_),
-      recent_(kBrowserRegistryKey, kBrowserRecentGroup, kBrowserRecentFiles) {
+      recent_(kBrowserRegistryKey, kBrowserRecentGroup, kBrowserRecentFiles),
+      automation_(MakeBusAutomationConnection, [this] { return browser_.GetSymbolTable(); }),
+      seeTags_(model_, automation_, [this] { return navigation_.CurrentClass(); }) {
     setObjectName(QStringLiteral("frmMain"));
     // Boxes are laid out for the names as the view's font measures them.
     auto building = std::make_unique<TL1Q4RBrowser_DiagramBuilding>();
@@ -142,20 +149,17 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     recentMenu_->SetOnChoose([this](const std::string& file) { Run([this, file] { Connect(file); }); });
     recentMenu_->SetMenu(findChild<QMenu*>(QStringLiteral("MRUFileList1")));
 
-    // The See-tag command waits for the automation client: its item shows,
-    // disabled.
-    for (TBrowserList* list : {&model_.lstUnits, &model_.lstClassesInUnit, &model_.lstRoutinesInUnit,
-                               &model_.lstPropertiesInClass, &model_.lstMethodsInClass, &model_.lstEventsInClass,
-                               &model_.lstAllClasses, &model_.lstAllRoutines, &model_.lstAllProperties,
-                               &model_.lstAllMethods, &model_.lstAllEvents}) {
+    // The lists' popup item asks the main program to insert a See tag.
+    for (TBrowserList* list : seeTags_.Lists()) {
         TBrowserListWidget* widget = ListWidget(list->Name());
-        auto* seeTag = new QAction(QStringLiteral("Insert <See> tag in editor"), widget);
+        auto* seeTag = new QAction(QString::fromLatin1(kSeeTagMenuCaption), widget);
         seeTag->setObjectName(QStringLiteral("mniInsertSeeTag"));
-        seeTag->setEnabled(false);
+        connect(seeTag, &QAction::triggered, this, [this, list] { InsertSeeTag(*list); });
         widget->addAction(seeTag);
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     WireModel();
+    WireWindows();
     RestoreLayout();
     SetWinHelpTarget(&helpTarget_);
 }
@@ -164,6 +168,10 @@ TBrowserMainWindow::~TBrowserMainWindow() {
     // The lists and the view go first: they refer to the model and the help
     // displayer, which are gone before QMainWindow deletes its children.
     delete takeCentralWidget();
+    // The windows that draw models of this window go before the models.
+    delete searchWindow_.data();
+    delete inspector_.data();
+    delete statistics_;
     SetWinHelpTarget(nullptr);
     model_.StatusReporter = nullptr;
     recentMenu_.reset();
@@ -184,6 +192,7 @@ void TBrowserMainWindow::MakeMenus() {
     showStatistics_ = file->addAction(QStringLiteral("Show Statistics..."));
     showStatistics_->setObjectName(QStringLiteral("mniShowStatistics"));
     showStatistics_->setEnabled(false);
+    connect(showStatistics_, &QAction::triggered, this, [this] { Run([this] { ShowStatistics(); }); });
     file->addSeparator();
     QMenu* reopen = file->addMenu(QStringLiteral("Reopen"));
     reopen->setObjectName(QStringLiteral("MRUFileList1"));
@@ -195,14 +204,14 @@ void TBrowserMainWindow::MakeMenus() {
     QAction* find = tools->addAction(QStringLiteral("Find Symbol..."));
     find->setObjectName(QStringLiteral("mniFind"));
     find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    find->setEnabled(false);
+    connect(find, &QAction::triggered, this, [this] { Run([this] { OpenSearch(); }); });
     QAction* inspector = tools->addAction(QStringLiteral("Class Inspector..."));
     inspector->setObjectName(QStringLiteral("mniShowClassInspector"));
-    inspector->setEnabled(false);
+    connect(inspector, &QAction::triggered, this, [this] { Run([this] { OpenInspector(); }); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("mniAbout"));
-    about->setEnabled(false);
+    connect(about, &QAction::triggered, this, [this] { Run([] { ShowBrowserAbout(); }); });
 }
 
 void TBrowserMainWindow::MakeToolbar() {
@@ -221,9 +230,13 @@ void TBrowserMainWindow::MakeToolbar() {
     };
     QAction* open = button("Open", "cmdConnect", nullptr, true);
     connect(open, &QAction::triggered, this, [this] { Run([this] { OpenWithDialog(); }); });
-    button("Find Symbol", "cmdFind", "Search for a symbol", false);
-    button("Inspect", "cmdInspect", nullptr, false);
-    button("Statistics", "cmdStatistics", "Display some statistics for the loaded library/project", false);
+    QAction* find = button("Find Symbol", "cmdFind", "Search for a symbol", true);
+    connect(find, &QAction::triggered, this, [this] { Run([this] { OpenSearch(); }); });
+    QAction* inspect = button("Inspect", "cmdInspect", nullptr, true);
+    connect(inspect, &QAction::triggered, this, [this] { Run([this] { OpenInspector(); }); });
+    statisticsButton_ =
+        button("Statistics", "cmdStatistics", "Display some statistics for the loaded library/project", false);
+    connect(statisticsButton_, &QAction::triggered, this, [this] { Run([this] { ShowStatistics(); }); });
     button("Diagram", "cmdDiagram", "Some operations on the current inheritance diagram", false);
     toolbar_->addSeparator();
     toolbar_->addWidget(new QLabel(QStringLiteral(" Column Width  ")));
@@ -419,6 +432,96 @@ void TBrowserMainWindow::WireModel() {
     navigation_.Hooks.showDiagramPage = [this] { ShowPage(QStringLiteral("Inheritance diagrams")); };
 }
 
+void TBrowserMainWindow::WireWindows() {
+    // The search dialog over the table-wide lists, with the lists' own
+    // double clicks (the result list is their sender).
+    searchDialog_.ShowLimit = 200;
+    TBrowserMainWindowModel& m = model_;
+    TBrowserList* const sources[kSearchKindCount] = {&m.lstAllRoutines,   &m.lstAllInterfaces, &m.lstAllTypes,
+                                                     &m.lstAllClasses,    &m.lstAllProperties, &m.lstAllMethods,
+                                                     &m.lstAllEvents};
+    for (int i = 0; i < kSearchKindCount; ++i) {
+        searchDialog_.Sources[i] = sources[i];
+        TBrowserList* source = sources[i];
+        searchDialog_.Events[i] = [this, source](TBrowserList& sender) {
+            if (source == &model_.lstAllClasses)
+                navigation_.SearchDialogSelectClass(sender);
+            else if (source == &model_.lstAllInterfaces)
+                navigation_.SearchDialogSelectInterface(sender);
+            else if (source->OnDoubleClick)
+                source->OnDoubleClick(sender);
+            RefreshFromModel();
+        };
+    }
+    searchDialog_.showWindow = [this](TBrowserSearchModel& search) {
+        if (!searchWindow_) searchWindow_ = new TBrowserSearchWindow(search, this);
+        searchWindow_->Refresh();
+        searchWindow_->show();
+        searchWindow_->raise();
+        searchWindow_->activateWindow();
+    };
+    model_.Hooks.refreshSearch = [this] {
+        if (searchDialog_.Refresh() && searchWindow_) searchWindow_->Refresh();
+    };
+    model_.Hooks.setInspectorTable = [this](TL1OPascalSymbolTable* table) {
+        if (inspector_) inspector_->SetSymbolTable(table);
+    };
+    navigation_.Hooks.inspectorOpen = [this] { return !inspector_.isNull(); };
+    navigation_.Hooks.inspectorSelect = [this](const std::string& name) {
+        if (inspector_) inspector_->SelectClass(name);
+    };
+    // The statistics window is made now and keeps the last good figures.
+    statistics_ = new TBrowserStatisticsWindow(this);
+    model_.Hooks.computeStatistics = [this](const std::string& libraryName, TL1OPascalSymbolTable& table) {
+        statistics_->ShowFigures(ComputeStatistics(libraryName, table));
+    };
+}
+
+TBrowserSearchWindow* TBrowserMainWindow::OpenSearch() {
+    searchDialog_.Execute();
+    return searchWindow_;
+}
+
+TBrowserInspectorWindow* TBrowserMainWindow::OpenInspector() {
+    if (!inspector_) {
+        inspector_ = new TBrowserInspectorWindow(this);
+        inspector_->setAttribute(Qt::WA_DeleteOnClose);
+        // The window-text colour on the window colour of edit controls.
+        inspector_->SetTreeColours(palette().color(QPalette::Text), palette().color(QPalette::Base));
+        inspector_->SetBlackOnWhiteVisible(false);
+        TClassInspectorModel& inspector = inspector_->Model();
+        inspector.OnSelectClass = [this](const std::string& name) {
+            navigation_.InspectorSelectClass(name);
+            RefreshFromModel();
+        };
+        inspector.OnShowMemberTopic = [this](const std::string& owner, const std::string& member, int kind) {
+            navigation_.InspectorShowMemberTopic(owner, member, kind);
+        };
+        inspector.OnShowDiagram = [this](const std::string& name) {
+            navigation_.InspectorShowDiagram(name);
+            RefreshFromModel();
+        };
+    }
+    inspector_->SetSymbolTable(browser_.GetSymbolTable());
+    inspector_->show();
+    inspector_->raise();
+    return inspector_;
+}
+
+TBrowserInspectorWindow* TBrowserMainWindow::Inspector() const { return inspector_; }
+
+TBrowserSearchWindow* TBrowserMainWindow::SearchWindow() const { return searchWindow_; }
+
+TBrowserStatisticsWindow* TBrowserMainWindow::ShowStatistics() {
+    statistics_->show();
+    statistics_->raise();
+    return statistics_;
+}
+
+void TBrowserMainWindow::InsertSeeTag(TBrowserList& list) {
+    Run([this, &list] { seeTags_.Execute(list); });
+}
+
 void TBrowserMainWindow::Start() {
     model_.Start();
     started_ = true;
@@ -497,7 +600,10 @@ void TBrowserMainWindow::ApplyGlyphs() {
 void TBrowserMainWindow::RefreshFromModel() {
     for (TBrowserListWidget* widget : lists_) widget->Refresh();
     ApplyGlyphs();
-    showStatistics_->setEnabled(false);
+    showStatistics_->setEnabled(model_.ShowStatisticsEnabled());
+    statisticsButton_->setEnabled(model_.ShowStatisticsEnabled());
+    if (searchWindow_) searchWindow_->Refresh();
+    if (inspector_) inspector_->Refresh();
     if (!columnWidth_->hasFocus() || columnWidth_->text().isEmpty())
         columnWidth_->setText(QString::fromStdString(model_.ColumnWidthText()));
     const QSignalBlocker block(columnUpDown_);

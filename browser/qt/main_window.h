@@ -7,6 +7,7 @@
 // again after every handler.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "browser/help_pages.h"
 #include "browser/main_window_model.h"
 #include "browser/navigation.h"
+#include "browser/see_tags.h"
+#include "browser/symbol_search.h"
 #include "browser/vessaro_browser.h"
 #include "framework/application/recent_files.h"
 
@@ -32,6 +35,9 @@ class QToolBar;
 namespace vessaro {
 
 class TBrowserDiagramWidget;
+class TBrowserInspectorWindow;
+class TBrowserSearchWindow;
+class TBrowserStatisticsWindow;
 class TBrowserListWidget;
 class TBrowserStatusReporter;
 class TRecentFilesMenu;
@@ -66,6 +72,22 @@ public:
     bool ShowClassWithoutTopic(const std::string& name);
     // Saves placement and toolbar under the browser's keys.
     void SaveLayout();
+    // "Find Symbol...": the search window, made at the first call.
+    TBrowserSearchWindow* OpenSearch();
+    // The search window; null until the first "Find Symbol...".
+    TBrowserSearchWindow* SearchWindow() const;
+    // "Class Inspector...": the inspector, made when none is open, with the
+    // open table.
+    TBrowserInspectorWindow* OpenInspector();
+    // The open inspector; null while none is.
+    TBrowserInspectorWindow* Inspector() const;
+    // "Show Statistics...": the window with the last good opening's figures.
+    TBrowserStatisticsWindow* ShowStatistics();
+    TBrowserStatisticsWindow* StatisticsWindow() const { return statistics_; }
+    Tq4rbSearchDialog& SearchDialog() { return searchDialog_; }
+    TQ4R_OA_Application& Automation() { return automation_; }
+    // The popup command "Insert <See> tag in editor" of the list.
+    void InsertSeeTag(TBrowserList& list);
 
     TBrowserMainWindowModel& Model() { return model_; }
     TBrowserNavigation& Navigation() { return navigation_; }
@@ -98,6 +120,7 @@ private:
     void ColumnWidthEdited(const QString& text);
     void RestoreLayout();
     void ApplyGlyphs();
+    void WireWindows();
 
     TVessaroBrowserSettings& settings_;
     TqsVessaroBrowser browser_;
@@ -123,6 +146,13 @@ private:
     QLineEdit* columnWidth_ = nullptr;
     QSpinBox* columnUpDown_ = nullptr;
     QAction* showStatistics_ = nullptr;
+    QAction* statisticsButton_ = nullptr;
+    Tq4rbSearchDialog searchDialog_;
+    QPointer<TBrowserSearchWindow> searchWindow_;
+    QPointer<TBrowserInspectorWindow> inspector_;
+    TBrowserStatisticsWindow* statistics_ = nullptr;
+    TQ4R_OA_Application automation_;
+    TBrowserSeeTagCommands seeTags_;
     bool started_ = false;
     bool layoutSaved_ = false;
 };

@@ -112,6 +112,8 @@ AutomationOutcome TAutomationClient::Call(const std::string& method, const std::
     QVariantList values;
     for (const std::string& argument : arguments) values.append(Q(argument));
     call.setArguments(values);
+    // Nothing is started to answer: the main program runs, or the call fails.
+    call.setAutoStartService(false);
     const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         outcome.error = S(reply.errorMessage());

@@ -3,11 +3,16 @@
 #include "app/vessarobrowser/qt/browser_program.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <cstdio>
 #include <cstdlib>
 
 #include "browser/browser_settings.h"
+#include "browser/qt/about_window.h"
+#include "browser/qt/inspector_window.h"
 #include "browser/qt/main_window.h"
+#include "browser/qt/search_window.h"
+#include "browser/qt/statistics_window.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/qt_host.h"
@@ -29,6 +34,24 @@ void LetPaint() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// The window a picture is asked of, opened over the main window.
+QWidget* OpenBrowserWindow(TBrowserMainWindow& window, const TBrowserScreenshotRequest& request) {
+    if (request.window == "search") {
+        TBrowserSearchWindow* search = window.OpenSearch();
+        search->SearchEdit()->setText(QString::fromStdString(request.searchText));
+        return search;
+    }
+    if (request.window == "inspector") {
+        TBrowserInspectorWindow* inspector = window.OpenInspector();
+        inspector->SelectClass(request.className);
+        return inspector;
+    }
+    if (request.window == "statistics") return window.ShowStatistics();
+    TBrowserAboutWindow& about = BrowserAboutBox();
+    about.show();
+    return &about;
+}
+
 }  // namespace
 
 bool TakeBrowserScreenshotRequest(std::vector<std::string>& args, TBrowserScreenshotRequest& request,
@@ -42,12 +65,21 @@ bool TakeBrowserScreenshotRequest(std::vector<std::string>& args, TBrowserScreen
     std::vector<std::string> rest;
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--page" || arg == "--class") {
+        if (arg == "--page" || arg == "--class" || arg == "--window" || arg == "--search") {
             if (i + 1 >= args.size()) {
                 error = "VessaroBrowser: " + arg + " needs a value";
                 return false;
             }
-            (arg == "--page" ? request.page : request.className) = args[++i];
+            std::string& value = arg == "--page"    ? request.page
+                                 : arg == "--class" ? request.className
+                                 : arg == "--window" ? request.window
+                                                     : request.searchText;
+            value = args[++i];
+            if (arg == "--window" && value != "search" && value != "inspector" && value != "statistics" &&
+                value != "about") {
+                error = "VessaroBrowser: --window takes search, inspector, statistics or about, not " + value;
+                return false;
+            }
         } else {
             rest.push_back(arg);
         }
@@ -99,7 +131,9 @@ int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& ar
         std::fprintf(stderr, "VessaroBrowser: no page %s\n", screenshot.page.c_str());
     window.RefreshFromModel();
     LetPaint();
-    if (!window.grab().save(QString::fromStdString(screenshot.file), "PNG")) {
+    QWidget* shown = screenshot.window.empty() ? &window : OpenBrowserWindow(window, screenshot);
+    LetPaint();
+    if (!shown->grab().save(QString::fromStdString(screenshot.file), "PNG")) {
         std::fprintf(stderr, "VessaroBrowser: cannot write the picture %s\n", screenshot.file.c_str());
         return 1;
     }

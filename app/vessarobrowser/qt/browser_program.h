@@ -2,8 +2,11 @@
 // `VessaroBrowser` with a user: the Qt application, the browser's start-up
 // in its order (the main window, the file named first on the command line,
 // the message loop). With "--screenshot FILE [--page CAPTION] [--class
-// NAME] [DB.Q4R]" the window is painted over the headless host, written to
-// FILE, and the program ends: 1 when the database did not open.
+// NAME] [--window search|inspector|statistics|about] [--search TEXT]
+// [DB.Q4R]" the window is painted over the headless host, written to FILE,
+// and the program ends: 1 when the database did not open. With --window
+// the picture is of that window: the search window with TEXT typed, the
+// inspector on the class NAME, the statistics or the About box.
 
 #include <string>
 #include <vector>
@@ -13,13 +16,17 @@ namespace vessaro {
 inline constexpr const char* kBrowserNoDisplayMessage =
     "VessaroBrowser: no display to open the main window on; list a database with: vessaro-tool browse lists FILE.Q4R";
 inline constexpr const char* kBrowserScreenshotUsage =
-    "VessaroBrowser: usage: VessaroBrowser --screenshot FILE [--page CAPTION] [--class NAME] [DB.Q4R]";
+    "VessaroBrowser: usage: VessaroBrowser --screenshot FILE [--page CAPTION] [--class NAME] "
+    "[--window search|inspector|statistics|about] [--search TEXT] [DB.Q4R]";
 
 // What a screenshot is asked for; file empty when none is.
 struct TBrowserScreenshotRequest {
     std::string file;
     std::string page;
     std::string className;
+    // "search", "inspector", "statistics" or "about"; empty: the main window.
+    std::string window;
+    std::string searchText;
 };
 
 // Takes the screenshot's switches out of args (the arguments without the

@@ -276,9 +276,9 @@ TEST_F(BrowserWindow, ARightClickSelectsTheItemUnderTheMouseExceptOnTheDiagramPa
     ASSERT_TRUE(window_->ShowPage(QStringLiteral("Inheritance diagrams")));
     rightClick("lstClasses", QStringLiteral("TSmplShape"));
     EXPECT_EQ(window_->Model().lstClasses.ItemIndex(), -1);
-    // The See-tag item is there, disabled.
+    // The See-tag item is there and enabled.
     const QList<QAction*> actions = List("lstAllClasses").actions();
     ASSERT_EQ(actions.size(), 1);
     EXPECT_EQ(actions.front()->text(), QStringLiteral("Insert <See> tag in editor"));
-    EXPECT_FALSE(actions.front()->isEnabled());
+    EXPECT_TRUE(actions.front()->isEnabled());
 }
