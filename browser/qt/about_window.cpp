@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "browser/about_box.h"
+#include "framework/qt/about_box_parts.h"
 
 namespace vessaro {
 
@@ -22,23 +22,9 @@ namespace {
 // The maker's emblem with the browser's mark: a blue shield with a white
 // "V" and a small tree of three boxes.
 QPixmap BrowserEmblem() {
-    QPixmap picture(72, 72);
-    picture.fill(Qt::transparent);
+    QPixmap picture = MakerShieldPicture();
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shield;
-    shield.moveTo(8, 6);
-    shield.lineTo(64, 6);
-    shield.lineTo(64, 36);
-    shield.cubicTo(64, 54, 48, 64, 36, 68);
-    shield.cubicTo(24, 64, 8, 54, 8, 36);
-    shield.closeSubpath();
-    QLinearGradient fill(0, 0, 0, 72);
-    fill.setColorAt(0, QColor(40, 96, 176));
-    fill.setColorAt(1, QColor(16, 48, 112));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(12, 32, 80), 2));
-    p.drawPath(shield);
     p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(22, 14), QPointF(36, 40), QPointF(50, 14)}));
     p.setPen(QPen(QColor(150, 200, 255), 1.5));
@@ -48,20 +34,6 @@ QPixmap BrowserEmblem() {
     for (const QPointF centre : {QPointF(36, 47), QPointF(28, 57), QPointF(44, 57)})
         p.drawRect(QRectF(centre.x() - 3, centre.y() - 2, 6, 4));
     return picture;
-}
-
-QLabel* ShadowLabel(const QString& text, int pointSize, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    label->setFont(font);
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(2, 2);
-    shadow->setBlurRadius(3);
-    shadow->setColor(QColor(0, 0, 0, 110));
-    label->setGraphicsEffect(shadow);
-    return label;
 }
 
 }  // namespace
