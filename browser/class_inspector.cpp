@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 TClassInspectorModel::TClassInspectorModel() {
-    // As designed: protected, public and published.
+    // A new inspector shows the protected, public and published members.
     UpdateVisibilitySet(false, true, true, true);
 }
 

@@ -27,9 +27,10 @@ namespace {
 // Visibility codes in the order of the check boxes' bits.
 constexpr int kCodePrivate = 0, kCodeProtected = 1, kCodePublic = 2, kCodePublished = 3;
 
-// The button face the tree is designed on, with its green text.
-const QColor kDesignedFont(0, 128, 0);
-const QColor kDesignedBackground(240, 240, 240);
+// The tree's own colours until the window is given others: green text
+// on the button face.
+const QColor kTreeFontColour(0, 128, 0);
+const QColor kTreeBackground(240, 240, 240);
 
 // The tree with Enter and Space as a click.
 class TInspectorTree final : public QTreeWidget {
@@ -81,7 +82,7 @@ QIcon InspectorVisibilityIcon(int code) {
 }
 
 TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), font_(kDesignedFont), background_(kDesignedBackground) {
+    : QWidget(parent, Qt::Window), font_(kTreeFontColour), background_(kTreeBackground) {
     setObjectName(QStringLiteral("frmClassInspector"));
     setWindowTitle(QString::fromLatin1(kClassInspectorCaption));
     resize(kInspectorWidth, kInspectorHeight);
