@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
@@ -303,6 +304,10 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         // Recorded with its errors when no task failed, so a skipped build
         // ends as the full one did.
         if (upToDate) upToDate->Finish(clean, std::move(errors));
+        // The build's model is left to the kernel (never in tests or
+        // sanitizer builds): the record is written, the lock goes with the
+        // process.
+        EndProgramIfAllowed(succeeded ? 0 : 1);
         return succeeded ? 0 : 1;
     } catch (const EAbort&) {
         return 1;

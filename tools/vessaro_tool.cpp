@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/huge_page_heap.h"
 #include "tools/tool_commands.h"
 
@@ -33,6 +34,8 @@ size_t MatchName(const std::string& name, const std::vector<std::string>& args) 
 
 int main(int argc, char** argv) {
     vessaro::RestartWithHugePageHeap(argv);
+    // What a command built is left to the kernel at the end.
+    vessaro::AllowExitWithoutFreeing();
     CommandTable table;
     vessaro::tool::AddFoundationCommands(table);
     vessaro::tool::AddFrameworkCommands(table);
@@ -95,7 +98,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         try {
-            return c.run(rest, std::cout);
+            const int code = c.run(rest, std::cout);
+            vessaro::EndProgramIfAllowed(code);
+            return code;
         } catch (const vessaro::EAbort&) {
             return 1;
         } catch (const std::exception& e) {

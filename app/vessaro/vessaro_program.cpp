@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/trace.h"
 #include "framework/application/main_window_host.h"
@@ -107,6 +108,9 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
     logger.WriteLine(std::to_string(summary.tasks) + " tasks: " + std::to_string(summary.succeeded) + " succeeded, " +
                      std::to_string(summary.partial) + " partial, " + std::to_string(summary.failed) + " failed; " +
                      std::to_string(errors) + " errors; log: " + ChangeFileExt(projectFile, ".log"));
+    // The log is written and the lock goes with the process: the project
+    // and its model are left to the kernel when the program allows it.
+    EndProgramIfAllowed(errors > 0 ? kExitBuildFailed : kExitClean);
     return errors > 0 ? kExitBuildFailed : kExitClean;
 }
 

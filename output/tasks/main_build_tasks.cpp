@@ -127,7 +127,8 @@ TQ4RMainBuildTasks::~TQ4RMainBuildTasks() = default;
 IqsDelphiParserSettings& TQ4RMainBuildTasks::ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     if (!parserSettings_) {
         const IntfPtr<TL0UnitsInfo> registry(dynamic_cast<TL0UnitsInfo*>(eventTypeProvider_.get()));
-        parserSettings_ = MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry, listings_).Full;
+        parserSettings_ =
+            MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry, listings_, checkedUnits_).Full;
     }
     return *parserSettings_;
 }

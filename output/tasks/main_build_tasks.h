@@ -11,6 +11,7 @@
 
 namespace vessaro {
 
+class CheckedUnitRecords;
 class DirectoryListingCache;
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RSourceFile;
@@ -79,6 +80,10 @@ private:
     // the checks of the parsed-unit cache and the file-name resolver read
     // each directory once (one the build writes in is read from the disk).
     std::shared_ptr<DirectoryListingCache> listings_;
+    // The records of the parsed-unit cache this build's unit parse found
+    // current or stored: the unit structure and the topic files load them
+    // without checking the files again (each unit is checked once a build).
+    std::shared_ptr<CheckedUnitRecords> checkedUnits_;
     // Files of the last unit parse whose unit another file declares too.
     std::vector<std::string> leftOutUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.

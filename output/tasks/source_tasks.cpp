@@ -32,6 +32,7 @@
 #include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
+#include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_unit.h"
@@ -60,10 +61,11 @@ void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args
     parserSettings_ = nullptr;
     leftOutUnitFiles_.clear();
     listings_ = std::make_shared<DirectoryListingCache>();
+    checkedUnits_ = std::make_shared<CheckedUnitRecords>();
     TVessaroProject& project = ProjectOf(args);
     IntfPtr<IqsEventTypeProvider> provider;
-    const UnitsInProjectCounts counts =
-        ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(), provider, listings_);
+    const UnitsInProjectCounts counts = ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(),
+                                                            provider, listings_, checkedUnits_);
     for (const LeftOutUnitFile& file : counts.LeftOut) leftOutUnitFiles_.push_back(file.FileName);
     eventTypeProvider_ = provider;
     CurrentTaskOf(args).SetPercentDone(100);

@@ -14,6 +14,7 @@
 
 namespace vessaro {
 
+class CheckedUnitRecords;
 class TOPascal_Property;
 
 // Finds the declaration of a property that a class or interface only
@@ -67,6 +68,10 @@ public:
     virtual void SetFilenameResolver(IntfPtr<IqsFilenameResolver> resolver) = 0;
     virtual void SetPropertySearcher(IntfPtr<IqsPropertySearcher> searcher) = 0;
     virtual void SetEventTypeOracle(IntfPtr<IqsEventTypeOracle> oracle) = 0;
+    // The build's records of the parsed-unit cache already checked, which
+    // loads with these settings trust; none: each load checks in full.
+    virtual std::shared_ptr<CheckedUnitRecords> GetCheckedUnitRecords() = 0;
+    virtual void SetCheckedUnitRecords(std::shared_ptr<CheckedUnitRecords> records) = 0;
 };
 
 class TqsDelphiParserSettings : public TInterfacedObject, public IqsDelphiParserSettings {
@@ -81,6 +86,7 @@ public:
     IntfPtr<IqsFilenameResolver> GetFilenameResolver() override { return filenameResolver_; }
     IntfPtr<IqsPropertySearcher> GetPropertySearcher() override { return propertySearcher_; }
     IntfPtr<IqsEventTypeOracle> GetEventTypeOracle() override { return eventTypeOracle_; }
+    std::shared_ptr<CheckedUnitRecords> GetCheckedUnitRecords() override { return checkedUnitRecords_; }
 
     void SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor> processor) override;
     void SetProcessingMessages(IntfPtr<IqsProcessingMessages> messages) override;
@@ -92,6 +98,9 @@ public:
     void SetFilenameResolver(IntfPtr<IqsFilenameResolver> resolver) override;
     void SetPropertySearcher(IntfPtr<IqsPropertySearcher> searcher) override;
     void SetEventTypeOracle(IntfPtr<IqsEventTypeOracle> oracle) override;
+    void SetCheckedUnitRecords(std::shared_ptr<CheckedUnitRecords> records) override {
+        checkedUnitRecords_ = std::move(records);
+    }
 
 private:
     IntfPtr<IqsDocCommentProcessor> docCommentProcessor_;
@@ -104,6 +113,7 @@ private:
     IntfPtr<IqsFilenameResolver> filenameResolver_;
     IntfPtr<IqsPropertySearcher> propertySearcher_;
     IntfPtr<IqsEventTypeOracle> eventTypeOracle_;
+    std::shared_ptr<CheckedUnitRecords> checkedUnitRecords_;
 };
 
 }  // namespace vessaro

@@ -2,6 +2,9 @@
 
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 
+#include <cstdint>
+#include <string>
+
 #include "foundation/base/string_list.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/model/opascal_members.h"
@@ -26,6 +29,15 @@ std::string ParseSettingsText(IqsDelphiParserSettings& settings) {
            " ParseImplementation=" + Flag(settings.GetParseImplementation()) +
            " InterfaceUsesOnly=" + Flag(settings.GetInterfaceUsesOnly()) +
            " DocComments=" + Flag(settings.GetDocCommentProcessor() != nullptr);
+}
+
+std::string ParseSettingsFingerprint(IqsDelphiParserSettings& settings) {
+    std::string fingerprint = ParseSettingsText(settings);
+    fingerprint += "\nresolver ";
+    fingerprint += std::to_string(reinterpret_cast<std::uintptr_t>(settings.GetFilenameResolver().get()));
+    if (const TStringList* defines = settings.GetDefines())
+        for (int i = 0; i < defines->Count(); ++i) fingerprint += "\n" + defines->Strings(i);
+    return fingerprint;
 }
 
 std::string InheritedPropertyAnswer(const TOPascal_Property* found, bool isEvent) {

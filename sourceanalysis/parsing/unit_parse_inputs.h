@@ -66,6 +66,11 @@ struct UnitParseInputs {
 // The settings that change what a parse gives, as one line of text.
 std::string ParseSettingsText(IqsDelphiParserSettings& settings);
 
+// Everything of the settings that ParseInputsStillHold looks at: the
+// settings text, the defines and the file-name resolver (which object).
+// Two loads under settings of one fingerprint check a record alike.
+std::string ParseSettingsFingerprint(IqsDelphiParserSettings& settings);
+
 // What a redeclared property takes from the property found for it (null when
 // none was): whether it is an event and each specifier it inherits.
 std::string InheritedPropertyAnswer(const TOPascal_Property* found, bool isEvent);

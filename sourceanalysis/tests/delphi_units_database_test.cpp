@@ -10,6 +10,7 @@
 #include "foundation/base/errors.h"
 #include "model_test_support.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
@@ -146,6 +147,47 @@ TEST_F(DelphiUnitsDatabase, ASourceWhoseStampChangedOrThatIsGoneIsNotTakenFromTh
         EXPECT_EQ(found, c.cached);
         EXPECT_EQ(parsed != 0, c.cached);
     }
+}
+
+// Within one build a record found current is not checked again: a later
+// load with the build's settings takes it as it is (the build record sees a
+// source changed while the build ran). A record stored anew, other settings
+// or a load without the build's records check in full.
+TEST_F(DelphiUnitsDatabase, ARecordCheckedOnceInABuildIsTrustedByItsLaterLoadsOnly) {
+    const auto checked = std::make_shared<CheckedUnitRecords>();
+    Settings().SetCheckedUnitRecords(checked);
+    const std::string file = WriteSource("Trusted.pas", "unit Trusted;", kSourceSeconds);
+    Database().StoreUnit(file, 7, UnitNamed("Trusted").get(), Inputs());
+    ASSERT_NE(Database().LoadUnit(file, 7, false, Settings()), nullptr);
+    EXPECT_EQ(checked->Count(), 1u);
+
+    SetFileSeconds(file, kSourceSeconds + 1);
+    EXPECT_NE(Database().LoadUnit(file, 7, true, Settings()), nullptr);
+    EXPECT_NE(Database().LoadImplementation(file, 7, Settings()), nullptr);
+
+    // Other settings, and settings without the build's records, look at the
+    // file.
+    IntfPtr<IqsDelphiParserSettings> others(new TqsDelphiParserSettings);
+    others->SetCheckedUnitRecords(checked);
+    TStringList defines;
+    defines.Add("EXTRA");
+    others->SetDefines(&defines);
+    EXPECT_EQ(Database().LoadUnit(file, 7, false, *others), nullptr);
+    IntfPtr<IqsDelphiParserSettings> plain(new TqsDelphiParserSettings);
+    EXPECT_EQ(Database().LoadUnit(file, 7, false, *plain), nullptr);
+
+    // A record stored anew is checked against the file again.
+    UnitParseInputs older = Inputs();
+    older.source = SourceStamp{1, 999};
+    Database().StoreUnit(file, 7, UnitNamed("Trusted").get(), older);
+    EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings()), nullptr);
+
+    // Forgotten: checked in full.
+    Database().StoreUnit(file, 7, UnitNamed("Trusted").get(), Inputs());
+    ASSERT_NE(Database().LoadUnit(file, 7, false, Settings()), nullptr);
+    SetFileSeconds(file, kSourceSeconds + 2);
+    checked->Forget(file, 7);
+    EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings()), nullptr);
 }
 
 TEST_F(DelphiUnitsDatabase, ARecordIsTakenOnlyWhileWhatItsParseReadStillHolds) {

@@ -5,10 +5,12 @@
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/cache/unit_cache_record.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 
 namespace vessaro {
@@ -29,10 +31,26 @@ bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int del
                                             IqsDelphiParserSettings& settings, bool onlyClean,
                                             UnitParseInputs* inputsRead) {
     if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion)) return false;
-    std::optional<UnitParseInputs> inputs = DecodeParseInputs(dataset_->AsString(kParseInputsField));
-    if (!inputs || inputs->source != SourceFileStamp(fileName) || (onlyClean && inputs->reported != 0) ||
-        !ParseInputsStillHold(*inputs, settings))
+    const std::string text = dataset_->AsString(kParseInputsField);
+    // A record this build checked (or stored) already is not checked again.
+    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
+    std::string fingerprint;
+    if (checked) {
+        fingerprint = ParseSettingsFingerprint(settings);
+        if (const std::optional<int> reported = checked->Reported(fileName, delphiVersion, text, fingerprint)) {
+            if (onlyClean && *reported != 0) return false;
+            if (!inputsRead) return true;
+            std::optional<UnitParseInputs> inputs = DecodeParseInputs(text);
+            if (!inputs) return false;
+            *inputsRead = std::move(*inputs);
+            return true;
+        }
+    }
+    std::optional<UnitParseInputs> inputs = DecodeParseInputs(text);
+    if (!inputs || inputs->source != SourceFileStamp(fileName) || !ParseInputsStillHold(*inputs, settings))
         return false;
+    if (checked) checked->Note(fileName, delphiVersion, text, std::move(fingerprint), inputs->reported);
+    if (onlyClean && inputs->reported != 0) return false;
     if (inputsRead) *inputsRead = std::move(*inputs);
     return true;
 }

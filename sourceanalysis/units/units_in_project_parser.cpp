@@ -17,6 +17,7 @@
 #include "foundation/persistence/filer.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_stored_form_limits.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
@@ -67,10 +68,12 @@ void AddUnparsableSource(IqsProcessingMessages* messages, const std::string& fil
 }  // namespace
 
 TQ4R_UnitsInProjectParser::TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache,
-                                                     std::shared_ptr<DirectoryListingCache> listings)
+                                                     std::shared_ptr<DirectoryListingCache> listings,
+                                                     std::shared_ptr<CheckedUnitRecords> checked)
     : project_(project),
       cache_(cache),
       listings_(std::move(listings)),
+      checked_(std::move(checked)),
       registry_(new TL0UnitsInfo),
       unitFiles_(std::make_unique<TStringList>()) {
     if (!project) RaiseNilParameterError("TQ4R_UnitsInProjectParser.Create", "i_project");
@@ -83,7 +86,8 @@ IntfPtr<TL0UnitsInfo> TQ4R_UnitsInProjectParser::Registry() const { return regis
 void TQ4R_UnitsInProjectParser::SetUp(IntfPtr<IqsProcessingMessages> messages) {
     // The source directories are read once for the whole parse (or build).
     ProjectParserSettings settings = MakeProjectParserSettings(
-        *project_, std::move(messages), registry_, listings_ ? listings_ : std::make_shared<DirectoryListingCache>());
+        *project_, std::move(messages), registry_, listings_ ? listings_ : std::make_shared<DirectoryListingCache>(),
+        checked_);
     fullSettings_ = settings.Full;
     usesClauseSettings_ = settings.UsesClauses;
 }
@@ -172,6 +176,10 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
                 }
                 return finish();
             }
+            // The record no longer stands for the unit: the loads after the
+            // parse check whatever record it leaves.
+            if (const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords())
+                checked->Forget(info.FileName, version);
         } else {
             usesListed = ParseDependencies(info, nullptr);
             if (info.State == kUnitDone) return finish();
@@ -204,8 +212,14 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
     // A source or include file changed while it was read is not stored as
     // read, so the next run parses it again.
     if (stampBeforeParsing && SourceFileStamp(info.FileName) == stampBeforeParsing &&
-        ParseInputsStillHold(inputs, *fullSettings_))
+        ParseInputsStillHold(inputs, *fullSettings_)) {
         cache_->StoreUnit(info.FileName, project_->GetDelphiVersion(), unit.get(), inputs);
+        // Stored as it was read just now: the loads after the parse take it
+        // without checking the files again.
+        if (const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords())
+            checked->Note(info.FileName, project_->GetDelphiVersion(), EncodeParseInputs(inputs),
+                          ParseSettingsFingerprint(*fullSettings_), inputs.reported);
+    }
     if (KeepsDeclaredUnit(info, *unit)) {
         AddOutline(info, std::move(unit));
         ++counts_.Parsed;
@@ -383,11 +397,12 @@ std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseOneUnit(const std
 UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
                                             IntfPtr<IQ4XStatusReporter> statusReporter,
                                             IntfPtr<IqsEventTypeProvider>& eventTypeProvider,
-                                            std::shared_ptr<DirectoryListingCache> listings) {
+                                            std::shared_ptr<DirectoryListingCache> listings,
+                                            std::shared_ptr<CheckedUnitRecords> checked) {
     eventTypeProvider = nullptr;
     if (!project) RaiseNilParameterError("ParseUnitsInProject", "i_project");
     IntfPtr<TQ4R_UnitsInProjectParser> parser(
-        new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase(), std::move(listings)));
+        new TQ4R_UnitsInProjectParser(project, &GetDelphiUnitsDatabase(), std::move(listings), std::move(checked)));
     eventTypeProvider = IntfPtr<IqsEventTypeProvider>(parser->Registry().get());
     return parser->ParseAllUnits(std::move(messages), std::move(statusReporter));
 }

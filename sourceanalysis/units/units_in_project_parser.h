@@ -24,6 +24,7 @@
 
 namespace vessaro {
 
+class CheckedUnitRecords;
 class DirectoryListingCache;
 class IQ4RDelphiUnitsDatabase;
 class IqsDelphiParserSettings;
@@ -59,9 +60,11 @@ public:
     // units and hands back those for which nothing changed; parsing all
     // units needs one, parsing one unit uses none. The directories are
     // looked up through the listings given (those of the build), else
-    // through listings of each parse's own.
+    // through listings of each parse's own. Checked records (the build's),
+    // when given, receive each record the parse finds current or stores.
     TQ4R_UnitsInProjectParser(IVessaroProject* project, IQ4RDelphiUnitsDatabase* cache,
-                              std::shared_ptr<DirectoryListingCache> listings = nullptr);
+                              std::shared_ptr<DirectoryListingCache> listings = nullptr,
+                              std::shared_ptr<CheckedUnitRecords> checked = nullptr);
     ~TQ4R_UnitsInProjectParser() override;
 
     // See ParseUnitsInProject.
@@ -97,6 +100,7 @@ private:
     IntfPtr<IVessaroProject> project_;
     IQ4RDelphiUnitsDatabase* cache_;
     std::shared_ptr<DirectoryListingCache> listings_;
+    std::shared_ptr<CheckedUnitRecords> checked_;
     IntfPtr<TL0UnitsInfo> registry_;
     std::unique_ptr<TStringList> unitFiles_;
     IntfPtr<IqsDelphiParserSettings> fullSettings_;
@@ -114,11 +118,14 @@ private:
 // parse; it stays usable after the parse, also after a failed one. A user
 // break between two units raises EQSBreak. The directories are read through
 // the listings given (the build's, shared with its later look-ups), or
-// through listings of the parse's own when there are none.
+// through listings of the parse's own when there are none. Checked records,
+// when given, receive each record of the cache the parse found current or
+// stored, for the build's later loads of the same units.
 UnitsInProjectCounts ParseUnitsInProject(IVessaroProject* project, IntfPtr<IqsProcessingMessages> messages,
                                             IntfPtr<IQ4XStatusReporter> statusReporter,
                                             IntfPtr<IqsEventTypeProvider>& eventTypeProvider,
-                                            std::shared_ptr<DirectoryListingCache> listings = nullptr);
+                                            std::shared_ptr<DirectoryListingCache> listings = nullptr,
+                                            std::shared_ptr<CheckedUnitRecords> checked = nullptr);
 
 // Parses one unit of the project after its interface dependencies, without
 // doc comments and without implementation, and returns it (the caller owns

@@ -50,7 +50,8 @@ void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list) {
 
 ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
                                                    const IntfPtr<TL0UnitsInfo>& registry,
-                                                   std::shared_ptr<DirectoryListingCache> listings) {
+                                                   std::shared_ptr<DirectoryListingCache> listings,
+                                                   std::shared_ptr<CheckedUnitRecords> checked) {
     TStringList defines;
     if (const IntfPtr<IQ4XStrings> projectDefines = project.GetDelphi()->GetAllDefines())
         projectDefines->AppendToStrings(&defines);
@@ -64,6 +65,8 @@ ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPt
     result.Full->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
     result.UsesClauses = NewSettings(messages, defines, resolver, registry);
     result.UsesClauses->SetParseImplementation(false);
+    result.Full->SetCheckedUnitRecords(checked);
+    result.UsesClauses->SetCheckedUnitRecords(std::move(checked));
     return result;
 }
 

@@ -15,6 +15,7 @@
 
 namespace vessaro {
 
+class CheckedUnitRecords;
 class DirectoryListingCache;
 class TL0UnitsInfo;
 
@@ -31,9 +32,12 @@ void AddProjectUnitSearchList(IVessaroProject& project, TStringList& list);
 // Given listings, the resolver (and the look-ups of include files through
 // it) reads each directory once while they live: pass one cache for the
 // parse of the project's units and the later loads from the parsed-unit
-// cache of the same build.
+// cache of the same build. Given checked records (the build's), both
+// settings carry them: the records of the parsed-unit cache that the parse
+// found current or stored are trusted by the build's later loads.
 ProjectParserSettings MakeProjectParserSettings(IVessaroProject& project, IntfPtr<IqsProcessingMessages> messages,
                                                    const IntfPtr<TL0UnitsInfo>& registry,
-                                                   std::shared_ptr<DirectoryListingCache> listings = nullptr);
+                                                   std::shared_ptr<DirectoryListingCache> listings = nullptr,
+                                                   std::shared_ptr<CheckedUnitRecords> checked = nullptr);
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 
 #include "app/vessaro/qt/interactive_program.h"
 #include "app/vessaro/vessaro_program.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/huge_page_heap.h"
 #include "project/batch/batch_builder.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         if (!vessaro::HasBatchSwitch(args)) return vessaro::RunInteractiveVessaro(argc, argv, args);
+        // A batch build leaves its model to the kernel at the end.
+        vessaro::AllowExitWithoutFreeing();
         return vessaro::RunVessaroProgram(args, std::cerr, ::isatty(STDERR_FILENO) == 1);
     } catch (const std::exception& e) {
         std::cerr << "vessaro: " << e.what() << '\n';

@@ -1,0 +1,34 @@
+#include "sourceanalysis/cache/checked_unit_records.h"
+
+namespace vessaro {
+
+std::string CheckedUnitRecords::Key(const std::string& fileName, int delphiVersion) {
+    return std::to_string(delphiVersion) + '\n' + fileName;
+}
+
+void CheckedUnitRecords::Note(const std::string& fileName, int delphiVersion, std::string inputsText,
+                              std::string settings, int reported) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    entries_[Key(fileName, delphiVersion)] = {std::move(inputsText), std::move(settings), reported};
+}
+
+std::optional<int> CheckedUnitRecords::Reported(const std::string& fileName, int delphiVersion,
+                                                const std::string& inputsText, const std::string& settings) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = entries_.find(Key(fileName, delphiVersion));
+    if (found == entries_.end() || found->second.inputsText != inputsText || found->second.settings != settings)
+        return std::nullopt;
+    return found->second.reported;
+}
+
+void CheckedUnitRecords::Forget(const std::string& fileName, int delphiVersion) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    entries_.erase(Key(fileName, delphiVersion));
+}
+
+size_t CheckedUnitRecords::Count() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.size();
+}
+
+}  // namespace vessaro
