@@ -33,8 +33,11 @@ std::string ParseSettingsText(IqsDelphiParserSettings& settings) {
 
 std::string ParseSettingsFingerprint(IqsDelphiParserSettings& settings) {
     std::string fingerprint = ParseSettingsText(settings);
-    fingerprint += "\nresolver ";
-    fingerprint += std::to_string(reinterpret_cast<std::uintptr_t>(settings.GetFilenameResolver().get()));
+    // Resolvers over one build's listings find the same files: the parse's
+    // settings and the build's own for its later loads are two objects.
+    const IntfPtr<IqsFilenameResolver> resolver = settings.GetFilenameResolver();
+    fingerprint += "\nlistings ";
+    fingerprint += std::to_string(reinterpret_cast<std::uintptr_t>(resolver ? resolver->Listings() : nullptr));
     if (const TStringList* defines = settings.GetDefines())
         for (int i = 0; i < defines->Count(); ++i) fingerprint += "\n" + defines->Strings(i);
     return fingerprint;

@@ -66,9 +66,10 @@ struct UnitParseInputs {
 // The settings that change what a parse gives, as one line of text.
 std::string ParseSettingsText(IqsDelphiParserSettings& settings);
 
-// Everything of the settings that ParseInputsStillHold looks at: the
-// settings text, the defines and the file-name resolver (which object).
-// Two loads under settings of one fingerprint check a record alike.
+// What of the settings ParseInputsStillHold looks at: the settings text,
+// the defines and the directory listings the file-name resolver reads
+// through (which object: the build's). Settings of one build with one
+// fingerprint check a record alike.
 std::string ParseSettingsFingerprint(IqsDelphiParserSettings& settings);
 
 // What a redeclared property takes from the property found for it (null when

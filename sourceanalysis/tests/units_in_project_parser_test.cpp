@@ -11,6 +11,7 @@
 
 #include "cache_test_support.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
@@ -20,6 +21,7 @@
 #include "framework/components/auto_registration.h"
 #include "framework/components/services.h"
 #include "framework/properties/global_settings.h"
+#include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/model/external_library_unit.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -29,6 +31,7 @@
 #include "sourceanalysis/units/delphi_units_database.h"
 #include "sourceanalysis/units/file_list_project.h"
 #include "sourceanalysis/units/units_in_project_parser.h"
+#include "sourceanalysis/units/units_in_project_settings.h"
 #include "sourceanalysis/units/units_info.h"
 
 using namespace vessaro;
@@ -370,6 +373,40 @@ TEST_F(UnitsInProjectParser, ASecondRunOverUnchangedSourcesParsesNothing) {
     ExpectCounts(ParseAll(project.get()), 1, 2, 0);
     EXPECT_EQ(reporter->parsed, "B.pas;");
     ExpectCounts(ParseAll(project.get()), 0, 3, 0);
+}
+
+// A build's later loads (the unit structure, each topic file) go through
+// parser settings of their own over the build's listings: they take each
+// record its parse stored or found current without looking at the files
+// again (a source changed while the build runs is the build record's to
+// see). Settings over other listings, another build's, check in full.
+TEST_F(UnitsInProjectParser, TheBuildsLaterLoadsTrustTheRecordsItsParseChecked) {
+    const std::string a = Source("A.pas", UnitText("A", "B"));
+    const std::string b = Source("B.pas", UnitText("B", "", "type TB = class end;"));
+    const IntfPtr<IVessaroProject> project = Project({a, b});
+    for (const bool fromCache : {false, true}) {
+        SCOPED_TRACE(fromCache ? "taken from the cache" : "parsed and stored");
+        const auto listings = std::make_shared<DirectoryListingCache>();
+        const auto checked = std::make_shared<CheckedUnitRecords>();
+        reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+        messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
+        parser = IntfPtr<TQ4R_UnitsInProjectParser>(new TQ4R_UnitsInProjectParser(project.get(), &Cache(), listings, checked));
+        registry = parser->Registry();
+        ExpectCounts(parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(reporter.get())), fromCache ? 0 : 2,
+                     fromCache ? 2 : 0, 0);
+        EXPECT_EQ(checked->Count(), 2u);
+
+        SetFileSeconds(b, kSourceSeconds + 1);
+        const IntfPtr<IqsDelphiParserSettings> later =
+            MakeProjectParserSettings(*project, messages, registry, listings, checked).Full;
+        EXPECT_NE(Cache().LoadUnit(b, 7, false, *later), nullptr);
+        EXPECT_NE(Cache().LoadUnit(a, 7, true, *later), nullptr);
+        const IntfPtr<IqsDelphiParserSettings> another =
+            MakeProjectParserSettings(*project, messages, registry, std::make_shared<DirectoryListingCache>(), checked)
+                .Full;
+        EXPECT_EQ(Cache().LoadUnit(b, 7, false, *another), nullptr);
+        SetFileSeconds(b, kSourceSeconds);
+    }
 }
 
 TEST_F(UnitsInProjectParser, AChangeOfWhatAUnitWasReadFromParsesExactlyTheUnitsThatReadIt) {
