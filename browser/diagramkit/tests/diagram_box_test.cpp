@@ -234,7 +234,7 @@ TEST(DiagramBox, GridLinesEvery100PixelsAt200Percent) {
     f.box.Paint(canvas);
     EXPECT_EQ(CallsStarting(canvas.Texts(), "LineTo"),
               (std::vector<std::string>{"LineTo 350,100", "LineTo 350,200", "LineTo 100,250", "LineTo 200,250",
-                                        "LineTo 300,250", "LineTo 400,250"}));
+                                        "LineTo 300,250"}));
 }
 
 TEST(DiagramBox, PrinterPagesAreA4AtScreenResolutionByDefault) {
@@ -244,7 +244,7 @@ TEST(DiagramBox, PrinterPagesAreA4AtScreenResolutionByDefault) {
     TRecordingCanvas canvas({0, 0, 1000, 1200});
     f.box.PaintPrinterPages(canvas);
     EXPECT_EQ(CallsStarting(canvas.Texts(), "MoveTo"),
-              (std::vector<std::string>{"MoveTo 794,0", "MoveTo 1588,0", "MoveTo 0,1123", "MoveTo 0,2246"}));
+              (std::vector<std::string>{"MoveTo 794,0", "MoveTo 0,1123"}));
 
     // A printer of 192 dpi has pages as large, and prints at twice the size.
     struct THalfPrinter : TDCDefaultPrinter {
@@ -257,6 +257,21 @@ TEST(DiagramBox, PrinterPagesAreA4AtScreenResolutionByDefault) {
     TRecordingCanvas again({0, 0, 1000, 1200});
     f.box.PaintPrinterPages(again);
     EXPECT_EQ(CallsStarting(again.Texts(), "MoveTo"), CallsStarting(canvas.Texts(), "MoveTo"));
+}
+
+TEST(DiagramBox, OnlyTheLinesInThePaintedAreaAreDrawn) {
+    // A box of a stored size far larger than any screen: the grid and the
+    // pages cost only what is painted.
+    TBoxFixture f;
+    f.box.SetBounds(2000000000, 2000000000);
+    f.box.SetGridStep(1);
+    f.box.SetShowGrid(true);
+    f.box.SetShowPrinterPage(true);
+    TRecordingCanvas canvas({0, 0, 100, 100});
+    canvas.SetClipRect({0, 50, 100, 60});
+    f.box.Paint(canvas);
+    EXPECT_LT(canvas.Calls().size(), 300u);
+    EXPECT_EQ(CallsStarting(canvas.Texts(), "MoveTo 0,55").size(), 1u);
 }
 
 TEST(DiagramBox, TheHintComesOnATickAndGoesWithTheNextEvent) {
