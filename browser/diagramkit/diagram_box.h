@@ -248,6 +248,9 @@ public:
     virtual void ExportText(const std::string& fileName, const TDCStyleLibrary& library) const;
     // The same on bytes (no file).
     std::string SaveToBytes(const TDCStyleLibrary& library) const;
+    // The section tags of the last diagram file read whole, in file order
+    // (tags passed over included).
+    std::vector<std::string> SectionsRead;
     void LoadFromBytes(std::string_view bytes, TDCStyleLibrary& library);
     std::string ExportTextToString(const TDCStyleLibrary& library) const;
     // `fileName` only names the source in messages.

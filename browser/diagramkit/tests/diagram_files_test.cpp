@@ -37,14 +37,16 @@ void ExpectSeed(const std::string& name, const std::string& written) {
     ADD_FAILURE() << "tests/data/" << name << " differs from what is written (VESSARO_WRITE_SEEDS=DIR writes it)";
 }
 
-// Three vertices with notes, two edges (one with a bend), ids 1 to 5.
-void FillDiagram(TBoxFixture& f) {
+// Three vertices (two with notes unless told), two edges (one with a
+// bend), ids 1 to 5.
+void FillDiagram(TBoxFixture& f, bool notes = true) {
     TDCVertex* a = f.Vertex(40, 40);
     TDCVertex* b = f.Vertex(240, 40);
     TDCVertex* c = f.Vertex(240, 200);
-    a->DataObject = testing::Note("TSmplShape", 1);
-    a->Hint = "TSmplShape";
-    b->DataObject = testing::Note("TSmplGroup", 2);
+    if (notes) {
+        a->DataObject = testing::Note("TSmplShape", 1);
+        b->DataObject = testing::Note("TSmplGroup", 2);
+    }
     c->Style.DataItems[0]->Text = "TSmplEllipse";
     f.Edge(a, b);
     TDCEdge* bent = f.Edge(a, c);
@@ -95,7 +97,6 @@ TEST(DiagramFile, WrittenAndReadBackGivesTheSameObjects) {
     f.box.SetGridStep(25);
     f.box.SetScale(150);
     const std::string bytes = f.box.SaveToBytes(*f.library);
-    ExpectSeed("three_classes.q4ddf", bytes);
 
     TBoxFixture g;
     TDCStyleLibrary library;
@@ -109,6 +110,21 @@ TEST(DiagramFile, WrittenAndReadBackGivesTheSameObjects) {
     EXPECT_EQ(g.box.SaveOptions, soDiagram | soStyles | soBoxOptions | soBitmap);
     EXPECT_FALSE(g.box.Modified());
     EXPECT_EQ(g.box.SaveToBytes(library), bytes);
+    EXPECT_EQ(g.box.SectionsRead, (std::vector<std::string>{"DCSTYLE", "DCGRAPH", "DCOPT", "DCBMP"}));
+}
+
+TEST(DiagramFile, TheSeedFilesAreWhatIsWritten) {
+    // The files of tests/data that vessaro-tool diagram dump prints and the
+    // fuzz targets start from (fuzz/corpus/diagram_file, item_file): the
+    // diagram without data objects, which only their program can read, and
+    // the library the item file reads against.
+    TBoxFixture f;
+    FillDiagram(f, false);
+    f.box.SaveOptions = soDiagram | soStyles | soBoxOptions | soBitmap;
+    f.box.SetBitmap(testing::SmallBitmap(3, 2));
+    ExpectSeed("three_classes.q4ddf", f.box.SaveToBytes(*f.library));
+    ExpectSeed("three_classes.dci", f.box.ExportTextToString(*f.library));
+    ExpectSeed("box_tests.q4dsl", WriteStyleLibrary(*testing::BoxLibrary()));
 }
 
 TEST(DiagramFile, ItsSectionsFollowTheSaveOptions) {
@@ -265,7 +281,6 @@ TEST(ItemFile, WrittenAndReadBackGivesTheSameObjects) {
     TBoxFixture f;
     FillDiagram(f);
     const std::string text = f.box.ExportTextToString(*f.library);
-    ExpectSeed("three_classes.dci", text);
     EXPECT_EQ(text.substr(0, 26), "DCI101\r\nBox tests\r\n3 2\r\nTD");
 
     TBoxFixture g;
