@@ -89,9 +89,13 @@ public:
     TPoint Offset;
 
     TDCObjectEvent OnAddObject;
+    // Published for the program; no operation of the box raises it.
     TDCObjectEvent OnDeleteObject;
     TDCScaleChangeEvent OnScaleChange;
     TDCObjectMoveEvent OnMoveObject;
+    // Published for the program; no operation of the box raises them.
+    std::function<void()> OnBeforeAlign;
+    std::function<void()> OnAfterAlign;
 
     int Scale() const { return scale_; }
     // Nothing when unchanged; OnScaleChange may change the value; repaints.
