@@ -36,7 +36,7 @@ inline std::unique_ptr<TDCStyleLibrary> BoxLibrary() {
 }
 
 // What the box asks of its host.
-struct TRecordingHost {
+struct TBoxHostRecord {
     TRecordingCanvas Canvas{{0, 0, 2000, 2000}};
     int Invalidations = 0;
     int Resizes = 0;
@@ -77,7 +77,7 @@ public:
     }
 
     std::unique_ptr<TDCStyleLibrary> library;
-    TRecordingHost host;
+    TBoxHostRecord host;
     TRecordingClipboard clipboard;
     TDCDiagramBox box;
 };
