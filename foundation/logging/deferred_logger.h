@@ -30,7 +30,7 @@ public:
     LogLevel GetLevel() const override { return level_; }
     void Clear() override;
     void BeginTaskEx(const std::string& name, int unused1, LogLevel level, int unused2) override;
-    void BeginTask(const std::string& name, int unused) override;
+    void BeginTask(const std::string& name, int unused = 0) override;
     void Reserved10() override;
     void Reserved11(const std::string& reason) override;
     void TaskSucceeded() override;
