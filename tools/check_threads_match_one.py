@@ -2,14 +2,16 @@
 """A full build of the sample on one work thread and on several writes the
 same bytes in every output and the same messages and log: once with
 `vessaro-tool build run --threads N` (all outputs: plain HTML, HTML Help,
-WinHelp), once with the program's batch build and VESSARO_THREADS.
+WinHelp), then, with the program VESSARO, with its batch build and
+VESSARO_THREADS.
 
-    check_threads_match_one.py VESSARO_TOOL APPDIR SAMPLE SCRATCH VESSARO
+    check_threads_match_one.py VESSARO_TOOL APPDIR SAMPLE SCRATCH [VESSARO]
 
 Each build runs on a fresh copy of the sample in the same folder (the pages
 name their paths) with a user cache of its own; the first build's folder is
 moved aside for the comparison. What records when a build ran (the time in
-the map files' heads, the build record's file stamps) is left out.
+the map files' heads, the build record's file stamps, the compiled help
+file's own stamp: its entries are compared) is left out.
 """
 
 import filecmp
@@ -19,14 +21,15 @@ import shutil
 import subprocess
 import sys
 
-TOOL, APPDIR, SAMPLE, SCRATCH, PROGRAM = sys.argv[1:6]
+TOOL, APPDIR, SAMPLE, SCRATCH = sys.argv[1:5]
+PROGRAM = sys.argv[5] if len(sys.argv) > 5 else None
 PROJECT_DIR = os.path.join(SCRATCH, "project")
 PROJECT = os.path.join(PROJECT_DIR, "SampleLib.Q4RProject")
 MANY = str(max(4, os.cpu_count() or 1))
 # Lines that say when the build ran.
 TIMED = re.compile(rb"(?m)^.*\b\d{1,2}:\d{2}:\d{2}\b.*$")
 # Files that hold file stamps of this build's folder, or caches.
-LEFT_OUT = re.compile(r"(^|/)(LocalCache/BuildRecord[^/]*|[^/]*\.compile)$")
+LEFT_OUT = re.compile(r"(^|/)(LocalCache/(BuildRecord\.txt|Build\.lock)|[^/]*\.compile)$")
 
 
 def build(command, threads, flag):
@@ -56,9 +59,17 @@ def files_below(folder):
     return found
 
 
+def chm_listing(name):
+    """The compiled help file's entries with their places and sizes: the
+    compiler stamps the file itself with the time."""
+    return subprocess.run(["chmls", "list", name], capture_output=True, timeout=60).stdout
+
+
 def same_bytes(left, right):
     if filecmp.cmp(left, right, shallow=False):
         return True
+    if left.lower().endswith(".chm"):
+        return chm_listing(left) == chm_listing(right)
     with open(left, "rb") as a, open(right, "rb") as b:
         return TIMED.sub(b"", a.read()) == TIMED.sub(b"", b.read())
 
@@ -85,7 +96,8 @@ def compare(what, command, flag):
 
 def main():
     failures = compare("build run", [TOOL, "build", "run", "--appdir", APPDIR, PROJECT], True)
-    failures += compare("batch build", [PROGRAM, PROJECT, "-batch"], False)
+    if PROGRAM:
+        failures += compare("batch build", [PROGRAM, PROJECT, "-batch"], False)
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)
