@@ -11,7 +11,8 @@ Each build runs on a fresh copy of the sample in the same folder (the pages
 name their paths) with a user cache of its own; the first build's folder is
 moved aside for the comparison. What records when a build ran (the time in
 the map files' heads, the build record's file stamps, the compiled help
-file's own stamp: its entries are compared) is left out.
+file's own stamp and keyword-link map, which differ between two compiles of
+the same pages: its other entries are compared) is left out.
 """
 
 import filecmp
@@ -59,17 +60,30 @@ def files_below(folder):
     return found
 
 
-def chm_listing(name):
-    """The compiled help file's entries with their places and sizes: the
-    compiler stamps the file itself with the time."""
-    return subprocess.run(["chmls", "list", name], capture_output=True, timeout=60).stdout
+# Entries of a compiled help file that differ between two compiles of the
+# same pages: the compiler's stamp and its keyword-link map.
+CHM_OWN = {"#SYSTEM", os.path.join("$WWKeywordLinks", "Map")}
+
+
+def chm_entries(name, folder):
+    """The compiled help file's entries, unpacked, without the compiler's own."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    subprocess.run(["chmls", "extractall", name, folder], capture_output=True, timeout=60, check=True)
+    entries = {}
+    for relative, path in files_below(folder).items():
+        if relative not in CHM_OWN:
+            with open(path, "rb") as f:
+                entries[relative] = f.read()
+    shutil.rmtree(folder)
+    return entries
 
 
 def same_bytes(left, right):
     if filecmp.cmp(left, right, shallow=False):
         return True
     if left.lower().endswith(".chm"):
-        return chm_listing(left) == chm_listing(right)
+        return chm_entries(left, SCRATCH + "-chm") == chm_entries(right, SCRATCH + "-chm")
     with open(left, "rb") as a, open(right, "rb") as b:
         return TIMED.sub(b"", a.read()) == TIMED.sub(b"", b.read())
 
@@ -90,7 +104,8 @@ def compare(what, command, flag):
     for name in sorted(set(left) & set(right)):
         if not same_bytes(left[name], right[name]):
             failures.append(f"{what}: {name} differs")
-    shutil.rmtree(aside, ignore_errors=True)
+    if not failures:
+        shutil.rmtree(aside, ignore_errors=True)
     return failures
 
 
