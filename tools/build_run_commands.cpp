@@ -10,6 +10,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
@@ -49,6 +50,7 @@ struct RunOptions {
     std::uint8_t depth = kBuildDepthNormal;
     bool noop = false;
     bool tree = false;
+    int threads = 0;  // --threads: the work threads of the build (0: VESSARO_THREADS, else the cores)
 };
 
 bool ReadDepth(const std::string& text, std::uint8_t& depth) {
@@ -72,6 +74,9 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
             options.noop = true;
         } else if (args[i] == "--tree" && command == "plan") {
             options.tree = true;
+        } else if (args[i] == "--threads" && i + 1 < args.size() && command == "run") {
+            options.threads = WorkThreadCountFromText(args[++i].c_str());
+            understood = options.threads > 0;
         } else if (args[i] == "--depth" && i + 1 < args.size()) {
             understood = ReadDepth(args[++i], options.depth);
         } else if (args[i] == "--output" && i + 1 < args.size()) {
@@ -90,7 +95,7 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
     if (options.projectFile.empty() && options.outputs.size() != options.outputNames.size()) understood = false;
     if (!understood || (options.projectFile.empty() && options.outputs.empty())) {
         std::cerr << "vessaro-tool: usage: vessaro-tool build " << command << " [--appdir DIR] [--package DIR]... "
-                  << (command == "run" ? "[--noop] " : "[--tree] ") << "[--depth deep|normal|shallow] "
+                  << (command == "run" ? "[--noop] [--threads N] " : "[--tree] ") << "[--depth deep|normal|shallow] "
                   << "(--output NAME=ENGINE... | PROJECT [--output NAME]...)\n";
         return false;
     }
@@ -225,6 +230,7 @@ void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
+    if (options.threads > 0) SetWorkThreadCount(options.threads);
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;
     // A batch build: nothing is opened, no question waits for an answer.

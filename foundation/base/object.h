@@ -6,6 +6,7 @@
 // reference counted: they derive from TInterfacedObject, which implements the
 // one intrusive count of IInterface, and are held through IntfPtr.
 
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
@@ -32,24 +33,26 @@ protected:
 
 // The reference-counted object class: created with count 0, freed when the
 // last counted reference goes away. An object may hand itself out as a
-// counted reference at any time (IntfPtr<I>(this)).
+// counted reference at any time (IntfPtr<I>(this)). The count is atomic:
+// the work threads of a build share the model, its topics and translators
+// (work_threads.h), each taking and dropping references of its own.
 class TInterfacedObject : public virtual IInterface {
 public:
     TInterfacedObject() = default;
     TInterfacedObject(const TInterfacedObject&) = delete;
     TInterfacedObject& operator=(const TInterfacedObject&) = delete;
 
-    void AddRef() noexcept final { ++refCount_; }
+    void AddRef() noexcept final { refCount_.fetch_add(1, std::memory_order_relaxed); }
     void Release() noexcept final {
-        if (--refCount_ == 0) delete this;
+        if (refCount_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
-    int RefCount() const noexcept { return refCount_; }
+    int RefCount() const noexcept { return refCount_.load(std::memory_order_relaxed); }
 
 protected:
     ~TInterfacedObject() override = default;
 
 private:
-    int refCount_ = 0;
+    std::atomic<int> refCount_{0};
 };
 
 // Counted reference to an interface (or to an implementation class).

@@ -15,6 +15,8 @@ BuildFileLogScope::BuildFileLogScope(BuildFileLog& log) : previous_(activeLog) {
 
 BuildFileLogScope::~BuildFileLogScope() { activeLog = previous_; }
 
+BuildFileLog* ActiveBuildFileLog() { return activeLog; }
+
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;
     if (use == BuildFileUse::Written) DirectoryListingCache::NoteWritten(path);

@@ -34,6 +34,9 @@ private:
     BuildFileLog* previous_;
 };
 
+// The log installed on this thread; nullptr when there is none.
+BuildFileLog* ActiveBuildFileLog();
+
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);
 

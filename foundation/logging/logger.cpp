@@ -50,7 +50,12 @@ void TqsBaseLogger::LogBug(const std::string& text, const std::string& context) 
 
 namespace {
 
+// Set on a thread whose logs are kept apart (a work thread of a parallel
+// step); every other thread logs to the program's logger.
+thread_local TqsLogger* threadLogger = nullptr;
+
 TqsLogger*& CurrentLogger() {
+    if (threadLogger) return threadLogger;
     static TqsLogger* current = &NullLogger();
     return current;
 }
@@ -65,5 +70,9 @@ TqsLogger& NullLogger() {
 TqsLogger& Logger() { return *CurrentLogger(); }
 
 void SetLogger(TqsLogger* logger) { CurrentLogger() = logger ? logger : &NullLogger(); }
+
+ThreadLoggerScope::ThreadLoggerScope(TqsLogger& logger) : previous_(threadLogger) { threadLogger = &logger; }
+
+ThreadLoggerScope::~ThreadLoggerScope() { threadLogger = previous_; }
 
 }  // namespace vessaro

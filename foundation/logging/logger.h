@@ -107,4 +107,18 @@ private:
     TqsLogger* previous_;
 };
 
+// Installs a logger for the calling thread only, for its lifetime: the
+// thread's logs (and a LoggerScope or SetLogger on it) go there, the other
+// threads' to the program's logger.
+class ThreadLoggerScope {
+public:
+    explicit ThreadLoggerScope(TqsLogger& logger);
+    ~ThreadLoggerScope();
+    ThreadLoggerScope(const ThreadLoggerScope&) = delete;
+    ThreadLoggerScope& operator=(const ThreadLoggerScope&) = delete;
+
+private:
+    TqsLogger* previous_;
+};
+
 }  // namespace vessaro

@@ -27,6 +27,7 @@ KeptDocuments::~KeptDocuments() = default;
 
 void KeptDocuments::Keep(const std::string& fileName, const MarkupFileVersion& version, TSGML_DTD* schema,
                          IntfPtr<IqsQ4RMLDocument> document) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (!document || version.size < 0 || kept_.contains(fileName)) return;
     const std::size_t bytes = static_cast<std::size_t>(version.size);
     if (keptBytes_ + bytes > maxBytes_) return;
@@ -35,16 +36,21 @@ void KeptDocuments::Keep(const std::string& fileName, const MarkupFileVersion& v
 }
 
 std::unique_ptr<TSGML_element> KeptDocuments::TakeRoot(const std::string& fileName, TSGML_DTD* schema) {
-    const auto found = kept_.find(fileName);
-    if (found == kept_.end()) return nullptr;
-    Kept kept = std::move(found->second);
-    kept_.erase(found);
-    keptBytes_ -= static_cast<std::size_t>(kept.version.size);
+    Kept kept;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = kept_.find(fileName);
+        if (found == kept_.end()) return nullptr;
+        kept = std::move(found->second);
+        kept_.erase(found);
+        keptBytes_ -= static_cast<std::size_t>(kept.version.size);
+    }
     if (kept.schema != schema || MarkupFileVersionOf(fileName) != kept.version) return nullptr;
     return kept.document->ExtractRootElement();
 }
 
 void KeptDocuments::Clear() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     kept_.clear();
     keptBytes_ = 0;
 }

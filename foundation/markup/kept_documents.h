@@ -2,13 +2,15 @@
 // Parsed markup files kept from one pass over them to the next: the topic
 // structure reads every topic file before the pages are made from the same
 // files. Each kept tree is handed out once, and only while its file is as it
-// was when parsed; what is not kept is simply parsed again.
+// was when parsed; what is not kept is simply parsed again. The work threads
+// of a page conversion take their trees from one store at once.
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +53,7 @@ public:
 
 private:
     struct Kept;
+    std::mutex mutex_;
     std::size_t maxBytes_;
     std::size_t keptBytes_ = 0;
     std::unordered_map<std::string, Kept> kept_;

@@ -41,6 +41,7 @@ bool TqsSGMLProcessor::ConvertFile(const std::string& sourceFileName, const std:
         targetFileName_ = targetFileName;
         std::unique_ptr<TSGML_element> root =
             keptDocuments_ ? keptDocuments_->TakeRoot(sourceFileName, schema_) : nullptr;
+        if (!root && keptRootsOnly_) throw ERootNotKept("Not kept: " + sourceFileName);
         if (!root) root = LoadRootElementFromFile(sourceFileName, schema_);
         if (!root) AbortSilently();
         root->NormalizeWhitespace(kNormalizeInnerWhitespace | kNormalizeAroundBlocks);

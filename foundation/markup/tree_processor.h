@@ -40,6 +40,15 @@ public:
     virtual void SetWriter(IntfPtr<IqsWriter> writer) = 0;
 };
 
+// Raised by ConvertFile of a processor that may only take kept trees when
+// the source's tree was not kept: its caller converts the file where a parse
+// may run (a work thread leaves parses, with their messages, to the main
+// thread).
+class ERootNotKept : public EAbort {
+public:
+    using EAbort::EAbort;
+};
+
 class TqsSGMLProcessor : public TInterfacedObject {
 public:
     // The schema is not owned.
@@ -52,6 +61,9 @@ public:
     // Sources parsed before: ConvertFile takes a source's tree from there
     // when it is kept, and parses the file otherwise. Not owned; nil for none.
     void SetKeptDocuments(KeptDocuments* kept) { keptDocuments_ = kept; }
+    // With true, a source whose tree is not kept raises ERootNotKept
+    // instead of being parsed.
+    void SetKeptRootsOnly(bool only) { keptRootsOnly_ = only; }
     // AfterProcessing runs once whatever happens in the run.
     virtual bool ProcessDocument(TSGML_element* root, IntfPtr<IInterface> source);
     virtual IntfPtr<IqsProcessingMessages> GetMessages() { return messages_; }
@@ -111,6 +123,7 @@ private:
     TSGML_Item* nextSibling_ = nullptr;
     TSGML_DTD* schema_;
     KeptDocuments* keptDocuments_ = nullptr;
+    bool keptRootsOnly_ = false;
     std::string sourceFileName_;
     std::string targetFileName_;
     IntfPtr<IInterface> source_;

@@ -87,7 +87,9 @@ void TqsBaseHTMLBuilder::PrepareElementStyling() {
 std::string TqsBaseHTMLBuilder::SaveHTMLFile(const std::string& name) {
     const std::string path = EnsureHTMLExtension(JoinPath(outputDirectory_, TrimText(name)));
     Logger().LogDetail("Saving HTML file: " + path);
-    if (pageWriter_)
+    if (pageSink_)
+        pageSink_->emplace_back(path, PageTextToUTF8(GetWriter()->GetText()));
+    else if (pageWriter_)
         pageWriter_->Write(path, PageTextToUTF8(GetWriter()->GetText()));
     else
         SavePageText(GetWriter()->GetText(), path);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/markup/xml_writer_processor.h"
@@ -58,6 +59,10 @@ public:
     std::string SaveHTMLFile(const std::string& name);
     // Not owned; may be nil.
     void SetPageWriter(BackgroundFileWriter* writer) { pageWriter_ = writer; }
+    // A page saved while a sink is set is kept in it (path, UTF-8 text) in
+    // place of being written: a work thread's pages are handed to the page
+    // writer in order by the caller. Not owned; nil for none.
+    void SetPageSink(std::vector<std::pair<std::string, std::string>>* sink) { pageSink_ = sink; }
     static bool ElementHasContent(TSGML_element* element);
     // The id as the topic structure spells it; unchanged when the structure
     // does not hold it or there is none.
@@ -127,6 +132,7 @@ private:
     IQ4RTOC* toc_ = nullptr;
     std::string outputDirectory_;
     BackgroundFileWriter* pageWriter_ = nullptr;
+    std::vector<std::pair<std::string, std::string>>* pageSink_ = nullptr;
 };
 
 }  // namespace vessaro

@@ -9,6 +9,7 @@
 #include "framework/components/q4x_strings.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_template_engine.h"
+#include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translators.h"
@@ -42,14 +43,6 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = args->GetCurrentTask();
     QS_ASSERT(task && task->GetOutput(), kUnit);
     const IntfPtr<IQ4ROutput> output = task->GetOutput();
-    std::unique_ptr<TqsHTMLBuilder> builder;
-    const std::int32_t kind = output->GetEngineKind();
-    if (kind == kEngineKindPlainHTML)
-        builder = std::make_unique<TqsPlainHTMLBuilder>(output->GetElementStylesTemplateFileName());
-    else if (kind == kEngineKindHTMLHelp)
-        builder = std::make_unique<TqsHTMLHelpBuilder>(output->GetElementStylesTemplateFileName());
-    QS_ASSERT(builder, kUnit);
-
     const IntfPtr<IQ4ROutputEngineSettings> settings = output->GetEngineSettings();
     const IntfPtr<IQ4ROutputEngineSettings_HTMLOutput> html =
         Supports<IQ4ROutputEngineSettings_HTMLOutput>(settings.get());
@@ -57,13 +50,27 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const std::string directory = html->GetHTMLDirectory();
     QS_ASSERT(!directory.empty(), kUnit);
 
-    TqsTemplatoEngine_HTMLConvertHelper& templates = builder->PageTemplates();
-    templates.PreparePageTemplates(output->GetPageDefTemplateFileName());
-    templates.Settings().BGColorTop = html->GetBGColorTop();
-    templates.Settings().BGColorBody = html->GetBGColorBody();
-
     IQ4RBuildProcess_Variables& variables = *args->GetVariables();
-    builder->SetImageHandler(FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler"));
+    const IntfPtr<IQ4RImageHandler> imageHandler = FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler");
+    // A builder of the output's kind with its page templates; one for each
+    // work thread too.
+    auto makeBuilder = [&]() {
+        std::unique_ptr<TqsHTMLBuilder> builder;
+        const std::int32_t kind = output->GetEngineKind();
+        if (kind == kEngineKindPlainHTML)
+            builder = std::make_unique<TqsPlainHTMLBuilder>(output->GetElementStylesTemplateFileName());
+        else if (kind == kEngineKindHTMLHelp)
+            builder = std::make_unique<TqsHTMLHelpBuilder>(output->GetElementStylesTemplateFileName());
+        QS_ASSERT(builder, kUnit);
+        TqsTemplatoEngine_HTMLConvertHelper& templates = builder->PageTemplates();
+        templates.PreparePageTemplates(output->GetPageDefTemplateFileName());
+        templates.Settings().BGColorTop = html->GetBGColorTop();
+        templates.Settings().BGColorBody = html->GetBGColorBody();
+        builder->SetImageHandler(imageHandler);
+        return builder;
+    };
+    const std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
+
     const IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks =
         InstanceOf<IVessaro_HyperLinkTranslator>(settings->GetHyperlinkTranslator());
     const IntfPtr<IVessaro_SymbolLinkTranslator> symbols =
@@ -83,7 +90,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // the disk when the step ends (its failure is the step's failure).
     BackgroundFileWriter pages;
     conversion.PageWriter = &pages;
-    builder->ConvertTopicFiles(conversion);
+    ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder);
     pages.Finish();
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);

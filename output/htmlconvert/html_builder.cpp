@@ -89,16 +89,21 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
         RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
 }
 
-void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
+void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool makeOutputDirectory) {
     SetTopicStructure(conversion.TopicStructure);
     SetOutputDirectory(conversion.OutputDirectory);
     SetPageWriter(conversion.PageWriter);
     // The first build of an output writes its pages before anything else
     // has made their directory.
-    if (!conversion.OutputDirectory.empty()) L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
+    if (makeOutputDirectory && !conversion.OutputDirectory.empty())
+        L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
     linkTranslator_ = conversion.LinkTranslator;
     pagesWritten_.clear();
     PageTemplates().BindWriter(GetWriter().get());
+}
+
+void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
+    BeginConversion(conversion, true);
     // The topic structure parsed these files already; what it kept is freed
     // once the pages are made.
     KeptDocuments* kept = conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr;
@@ -113,24 +118,27 @@ void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     SetKeptDocuments(kept);
     for (const std::string& file : conversion.TopicFiles) {
         ProcessMessagesAndCheckBreak();
-        // Reported when the topic structure was built; the others still get their pages.
-        if (conversion.TopicStructure && conversion.TopicStructure->IsUnreadableTopicFile(file)) continue;
-        firstTopic_ = true;
-        currentTopicFile_ =
-            conversion.TopicStructure ? conversion.TopicStructure->FindTopicFileByFullName(file) : nullptr;
-        try {
-            ConvertFile(file, "");
-        } catch (...) {
-            currentTopicFile_ = nullptr;
-            throw;
-        }
+        ConvertOneTopicFile(conversion, file);
+    }
+}
+
+void TqsHTMLBuilder::ConvertOneTopicFile(const THTMLConversion& conversion, const std::string& file) {
+    // Reported when the topic structure was built; the others still get their pages.
+    if (conversion.TopicStructure && conversion.TopicStructure->IsUnreadableTopicFile(file)) return;
+    firstTopic_ = true;
+    currentTopicFile_ = conversion.TopicStructure ? conversion.TopicStructure->FindTopicFileByFullName(file) : nullptr;
+    try {
+        ConvertFile(file, "");
+    } catch (...) {
         currentTopicFile_ = nullptr;
-        if (IsHTMLHelp()) {
-            Write("</Body></HTML>");
-            const std::string saved = SaveHTMLFile(ExtractFileNameOnly(file));
-            savedFiles_.push_back(saved);
-            if (conversion.HelpCompilerTextSourceFiles) conversion.HelpCompilerTextSourceFiles->push_back(saved);
-        }
+        throw;
+    }
+    currentTopicFile_ = nullptr;
+    if (IsHTMLHelp()) {
+        Write("</Body></HTML>");
+        const std::string saved = SaveHTMLFile(ExtractFileNameOnly(file));
+        savedFiles_.push_back(saved);
+        if (conversion.HelpCompilerTextSourceFiles) conversion.HelpCompilerTextSourceFiles->push_back(saved);
     }
 }
 

@@ -44,6 +44,16 @@ public:
     // The paths of the pages saved so far.
     const std::vector<std::string>& SavedFiles() const { return savedFiles_; }
 
+    // ConvertTopicFiles in steps, for a conversion spread over threads
+    // (parallel_html_conversion.h): the settings of the conversion (with the
+    // output directory made when asked), then one file at a time.
+    void BeginConversion(const THTMLConversion& conversion, bool makeOutputDirectory);
+    void ConvertOneTopicFile(const THTMLConversion& conversion, const std::string& file);
+    // The pages of this conversion so far, by upper-case id: a page whose
+    // id an earlier file took is not written again.
+    std::unordered_set<std::string>& PagesWritten() { return pagesWritten_; }
+    void AddSavedFile(const std::string& path) { savedFiles_.push_back(path); }
+
     void RegisterElementProcessors() override;
     // Prepares the styles and colorizers, then calls StartOfOutput.
     void BeforeProcessing() override;

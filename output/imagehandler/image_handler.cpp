@@ -102,14 +102,14 @@ TqsQ4RImageHandler::TqsQ4RImageHandler() : parameters_(new TqsImageParameters) {
 
 TqsQ4RImageHandler::~TqsQ4RImageHandler() = default;
 
-IQ4ROutput& TqsQ4RImageHandler::CurrentOutput() {
+IQ4ROutput& TqsQ4RImageHandler::CurrentOutput() const {
     const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = args_ ? args_->GetCurrentTask() : nullptr;
     const IntfPtr<IQ4ROutput> output = task ? task->GetOutput() : nullptr;
     if (!output || !output->GetEngineSettings()) RaiseInternalError("The image handler has no current output.", kContext);
     return *output;  // the task holds it
 }
 
-std::string TqsQ4RImageHandler::OutputPrefix() {
+std::string TqsQ4RImageHandler::OutputPrefix() const {
     // Every HTML kind refers with a URL path; only WinHelp finds images by name.
     return CurrentOutput().GetEngineKind() == 1 ? std::string() : std::string("images/");
 }
@@ -121,10 +121,7 @@ void TqsQ4RImageHandler::SetStatusText(const std::string& text) {
 
 // --- names for the writers ---
 
-std::string TqsQ4RImageHandler::ResolveImageFileName(const std::string& baseName) {
-    const auto found = images_.find(baseName);
-    if (found == images_.end()) return baseName;
-    ImageInfo& image = found->second;
+std::string TqsQ4RImageHandler::ChosenFormat(const ImageInfo& image) const {
     const IntfPtr<IQ4ROutputEngineSettings> settings = CurrentOutput().GetEngineSettings();
     const std::string preferred = UpperCase(settings->GetDefaultImageFormat());
     std::string chosen;
@@ -134,6 +131,14 @@ std::string TqsQ4RImageHandler::ResolveImageFileName(const std::string& baseName
         for (const SourceFile& source : image.Sources)
             if (settings->IsImageFormatSupported(source.Format)) chosen = source.Format;
     if (chosen.empty()) chosen = preferred;
+    return chosen;
+}
+
+std::string TqsQ4RImageHandler::ResolveImageFileName(const std::string& baseName) {
+    const auto found = images_.find(baseName);
+    if (found == images_.end()) return baseName;
+    ImageInfo& image = found->second;
+    const std::string chosen = ChosenFormat(image);
     bool requested = false;
     for (const std::string& format : image.Requested) requested = requested || format == chosen;
     if (!requested) image.Requested.push_back(chosen);
@@ -143,6 +148,17 @@ std::string TqsQ4RImageHandler::ResolveImageFileName(const std::string& baseName
 std::string TqsQ4RImageHandler::GetImageReference(const std::string& name) {
     if (name.find_first_of("./\\") != std::string::npos) return name;
     return ResolveImageFileName(name);
+}
+
+std::string TqsQ4RImageHandler::ResolvedImageFileNameOf(const std::string& baseName) const {
+    const auto found = images_.find(baseName);
+    if (found == images_.end()) return baseName;
+    return OutputPrefix() + found->second.BaseName + "." + LowerCase(ChosenFormat(found->second));
+}
+
+std::string TqsQ4RImageHandler::ImageReferenceOf(const std::string& name) const {
+    if (name.find_first_of("./\\") != std::string::npos) return name;
+    return ResolvedImageFileNameOf(name);
 }
 
 bool TqsQ4RImageHandler::IsKnownImage(const std::string& baseName) { return images_.count(baseName) != 0; }

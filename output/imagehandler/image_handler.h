@@ -25,6 +25,12 @@ public:
 
     std::string ResolveImageFileName(const std::string& baseName) override;
     std::string GetImageReference(const std::string& name) override;
+    // What GetImageReference answers, recording nothing: the work threads
+    // of a page conversion ask this and the caller asks GetImageReference
+    // again, in page order, when it hands their pages over.
+    std::string ImageReferenceOf(const std::string& name) const;
+    // What ResolveImageFileName answers, recording nothing.
+    std::string ResolvedImageFileNameOf(const std::string& baseName) const;
     bool IsKnownImage(const std::string& baseName) override;
     std::string GetOutputImageFileName(const std::string& baseName) override;
     bool MarkComponentImageUsed(const std::string& componentName) override;
@@ -57,8 +63,10 @@ private:
         int Successes = 0;
     };
 
-    IQ4ROutput& CurrentOutput();
-    std::string OutputPrefix();
+    IQ4ROutput& CurrentOutput() const;
+    std::string OutputPrefix() const;
+    // The format the current output takes the image in.
+    std::string ChosenFormat(const ImageInfo& image) const;
     void LoadComponentImages(const std::vector<std::string>& files);
     void ReadComponentImageFile(const std::string& fileName);
     void FindCategories();

@@ -95,8 +95,10 @@ bool TqsHashTable::Find(std::string_view word) {
     return true;
 }
 
+// One table per thread: a look-up keeps its probe and find in the table,
+// and the work threads of a build colour code at once.
 TqsHashTable& ReservedWordTable() {
-    static const std::unique_ptr<TqsHashTable2> table = [] {
+    thread_local const std::unique_ptr<TqsHashTable2> table = [] {
         auto t = std::make_unique<TqsHashTable2>(6);
         t->SetCharWeights("abcdefghilmnoprstuvwxy",
                           {-3, 6, 21, 4, 10, 27, 27, 15, 23, 12, 6, 39, 32, 47, -7, 6, 2, 16, 13, 34, 18, 5}, false);
@@ -107,7 +109,7 @@ TqsHashTable& ReservedWordTable() {
 }
 
 TqsHashTable& DirectiveTable() {
-    static const std::unique_ptr<TqsHashTable2> table = [] {
+    thread_local const std::unique_ptr<TqsHashTable2> table = [] {
         auto t = std::make_unique<TqsHashTable2>(6);
         t->SetCharWeights("abcdefgilmnoprstuvwx",
                           {3, -6, 24, -3, -6, 31, 41, 18, 0, -8, 14, 15, 4, 1, -2, 21, 6, -3, 9, 13}, false);

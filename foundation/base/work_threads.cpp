@@ -1,0 +1,152 @@
+// The thread count of the build's parallel steps and the runner that hands
+// the pieces' results over in order.
+
+#include "foundation/base/work_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vessaro {
+
+namespace {
+
+std::atomic<int> chosenCount{0};
+thread_local bool onWorkThread = false;
+
+// What the calling thread and the started ones share.
+struct Pieces {
+    explicit Pieces(int count) : done(count, 0), errors(count) {}
+    std::mutex mutex;
+    std::condition_variable pieceDone;   // the caller waits for the next piece
+    std::condition_variable roomToWork;  // threads wait for room or the end
+    int next = 0;       // the next piece to start
+    int finished = 0;   // pieces finished by the caller
+    bool stop = false;  // no piece is started any more
+    std::vector<char> done;
+    std::vector<std::exception_ptr> errors;
+};
+
+// Ends and joins the threads on every way out of the caller.
+struct JoinAll {
+    Pieces& pieces;
+    std::vector<std::thread>& threads;
+    ~JoinAll() {
+        {
+            const std::lock_guard<std::mutex> lock(pieces.mutex);
+            pieces.stop = true;
+        }
+        pieces.roomToWork.notify_all();
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
+};
+
+}  // namespace
+
+int WorkThreadCountFromText(const char* text) {
+    if (!text || !*text) return 0;
+    int value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc() && at == end && value >= 1 ? value : 0;
+}
+
+int WorkThreadCount() {
+    if (const int chosen = chosenCount.load()) return chosen;
+    if (const int fromEnvironment = WorkThreadCountFromText(std::getenv("VESSARO_THREADS"))) return fromEnvironment;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void SetWorkThreadCount(int count) { chosenCount.store(std::max(0, count)); }
+
+bool IsWorkThread() { return onWorkThread; }
+
+void RunInOrder(int count, int threads, const std::function<void(int)>& work,
+                const std::function<void(int)>& finish,
+                const std::function<std::shared_ptr<void>()>& threadScope) {
+    if (count <= 0) return;
+    threads = std::min(threads, count);
+    if (threads <= 1) {
+        for (int i = 0; i < count; ++i) {
+            work(i);
+            finish(i);
+        }
+        return;
+    }
+    // Pieces made ahead of the caller wait with what they left; a bound
+    // keeps that to a few per thread.
+    const int ahead = 4 * threads;
+    Pieces pieces(count);
+    auto run = [&] {
+        onWorkThread = true;
+        std::shared_ptr<void> scope;
+        std::exception_ptr scopeFailure;
+        try {
+            if (threadScope) scope = threadScope();
+        } catch (...) {
+            scopeFailure = std::current_exception();
+        }
+        for (;;) {
+            int i = 0;
+            {
+                std::unique_lock<std::mutex> lock(pieces.mutex);
+                pieces.roomToWork.wait(lock, [&] {
+                    return pieces.stop || pieces.next >= count || pieces.next < pieces.finished + ahead;
+                });
+                if (pieces.stop || pieces.next >= count) break;
+                i = pieces.next++;
+            }
+            std::exception_ptr failure = scopeFailure;
+            if (!failure) {
+                try {
+                    work(i);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            {
+                const std::lock_guard<std::mutex> lock(pieces.mutex);
+                pieces.done[i] = 1;
+                pieces.errors[i] = failure;
+            }
+            pieces.pieceDone.notify_all();
+        }
+    };
+    std::vector<std::thread> started;
+    std::exception_ptr failure;
+    {
+        const JoinAll joinAll{pieces, started};
+        started.reserve(threads);
+        for (int t = 0; t < threads; ++t) started.emplace_back(run);
+        for (int i = 0; i < count && !failure; ++i) {
+            {
+                std::unique_lock<std::mutex> lock(pieces.mutex);
+                pieces.pieceDone.wait(lock, [&] { return pieces.done[i] != 0; });
+                failure = pieces.errors[i];
+            }
+            if (failure) break;
+            try {
+                finish(i);
+            } catch (...) {
+                failure = std::current_exception();
+                break;
+            }
+            {
+                const std::lock_guard<std::mutex> lock(pieces.mutex);
+                pieces.finished = i + 1;
+            }
+            pieces.roomToWork.notify_all();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace vessaro

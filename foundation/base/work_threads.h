@@ -1,0 +1,42 @@
+#pragma once
+// Independent pieces of one step (pages, topic files, pictures) made on
+// several threads, with what each piece leaves (messages, log lines, files
+// to write) handed over on the calling thread in the order of the pieces,
+// so the result is the one a single thread gives.
+
+#include <functional>
+#include <memory>
+
+namespace vessaro {
+
+// The number of threads such steps use: the one set by SetWorkThreadCount,
+// else the environment variable VESSARO_THREADS (a whole number of at least
+// 1; 1 keeps everything on the calling thread), else the machine's core
+// count.
+int WorkThreadCount();
+// Sets the count for the process (a command line's choice); 0 goes back to
+// the environment and the machine.
+void SetWorkThreadCount(int count);
+// The count VESSARO_THREADS names; 0 when it is unset or not a whole number
+// of at least 1.
+int WorkThreadCountFromText(const char* text);
+
+// True on a thread RunInOrder started: code that must stay on the main
+// thread (window events, the user's break) leaves its work to the caller.
+bool IsWorkThread();
+
+// Runs work(i) for every i below count on up to `threads` threads and
+// finish(i) on the calling thread in the order of i, each once work(i) is
+// done: finish hands over what work(i) left. With one thread (or one piece)
+// it is the plain loop work(0), finish(0), work(1), ... on the calling
+// thread. A failure of work(i) is thrown in place of finish(i), a failure
+// of finish(i) as it is; in both cases no later piece is finished, no new
+// piece is started, and every thread has ended before the throw.
+// threadScope, when given, is called at the start of each started thread
+// and what it returns is dropped when the thread ends (per-thread settings
+// such as the folder a build writes into).
+void RunInOrder(int count, int threads, const std::function<void(int)>& work,
+                const std::function<void(int)>& finish,
+                const std::function<std::shared_ptr<void>()>& threadScope = {});
+
+}  // namespace vessaro

@@ -1,0 +1,93 @@
+// Pieces of a step on the work threads, their logs and file notes kept per
+// piece and replayed in order.
+
+#include "foundation/files/parallel_pieces.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/base/work_threads.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/write_boundary.h"
+#include "foundation/logging/deferred_logger.h"
+#include "foundation/logging/logger.h"
+
+namespace vessaro {
+
+namespace {
+
+// The build-file notes of one piece, kept in order.
+class DeferredFileLog final : public BuildFileLog {
+public:
+    void Note(BuildFileUse use, std::string_view path) override { notes_.emplace_back(use, std::string(path)); }
+    void ReplayInto(BuildFileLog* target) const {
+        if (target)
+            for (const auto& [use, path] : notes_) target->Note(use, path);
+    }
+
+private:
+    std::vector<std::pair<BuildFileUse, std::string>> notes_;
+};
+
+// What one piece left on its thread.
+struct PieceRecord {
+    PieceRecord(LogLevel level, std::string statusText) : logger(level, std::move(statusText)) {}
+    DeferredLogger logger;
+    DeferredFileLog files;
+    std::exception_ptr failure;
+};
+
+}  // namespace
+
+void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
+                      int threads, const std::function<bool(int)>& keep) {
+    if (threads <= 0) threads = WorkThreadCount();
+    if (count <= 0) return;
+    const LogLevel level = Logger().GetLevel();
+    const std::string statusText = Logger().GetStatusText();
+    const bool withFileLog = ActiveBuildFileLog() != nullptr;
+    const std::string boundary = WriteBoundaryFolder();
+    std::vector<std::unique_ptr<PieceRecord>> records(count);
+    auto pieceWork = [&](int i) {
+        if (!IsWorkThread()) {
+            work(i);
+            return;
+        }
+        auto record = std::make_unique<PieceRecord>(level, statusText);
+        {
+            const ThreadLoggerScope logger(record->logger);
+            std::unique_ptr<BuildFileLogScope> files;
+            if (withFileLog) files = std::make_unique<BuildFileLogScope>(record->files);
+            try {
+                work(i);
+            } catch (...) {
+                record->failure = std::current_exception();
+            }
+        }
+        records[i] = std::move(record);
+    };
+    auto pieceFinish = [&](int i) {
+        if (std::unique_ptr<PieceRecord> record = std::move(records[i])) {
+            if (keep && !keep(i)) {
+                record.reset();
+                work(i);
+                finish(i);
+                return;
+            }
+            record->logger.ReplayInto(Logger());
+            record->files.ReplayInto(ActiveBuildFileLog());
+            if (record->failure) std::rethrow_exception(record->failure);
+        }
+        finish(i);
+    };
+    auto threadScope = [&]() -> std::shared_ptr<void> {
+        if (boundary.empty()) return nullptr;
+        return std::make_shared<WriteBoundaryScope>(boundary);
+    };
+    RunInOrder(count, threads, pieceWork, pieceFinish, threadScope);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,228 @@
+// Topic files to pages on the work threads: a builder per thread, each
+// file's pages, saved names and picture requests kept and handed over in
+// file order on the calling thread.
+
+#include "output/htmlconvert/parallel_html_conversion.h"
+
+#include <exception>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
+#include "foundation/files/background_file_writer.h"
+#include "foundation/files/parallel_pieces.h"
+#include "foundation/host/break_check.h"
+#include "foundation/logging/logger.h"
+#include "foundation/markup/kept_documents.h"
+#include "foundation/markup/tree_processor.h"
+#include "output/htmlconvert/html_builder.h"
+#include "output/imagehandler/image_handler.h"
+#include "output/topics/link_translators.h"
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+namespace {
+
+// The image handler as a work thread's builder sees it: the names come from
+// the build's handler without recording anything; what was asked is asked
+// of it again, in order, when the file's pages are handed over.
+class PieceImageRequests final : public TInterfacedObject, public virtual IQ4RImageHandler {
+public:
+    explicit PieceImageRequests(const TqsQ4RImageHandler& handler) : handler_(handler) {}
+
+    std::string ResolveImageFileName(const std::string& baseName) override {
+        asked_.push_back({Kind::Resolve, baseName});
+        return handler_.ResolvedImageFileNameOf(baseName);
+    }
+    std::string GetImageReference(const std::string& name) override {
+        asked_.push_back({Kind::Reference, name});
+        return handler_.ImageReferenceOf(name);
+    }
+    bool IsKnownImage(const std::string& baseName) override {
+        return const_cast<TqsQ4RImageHandler&>(handler_).IsKnownImage(baseName);
+    }
+    std::string GetOutputImageFileName(const std::string& baseName) override {
+        return const_cast<TqsQ4RImageHandler&>(handler_).GetOutputImageFileName(baseName);
+    }
+    bool MarkComponentImageUsed(const std::string&) override {
+        RaiseInternalError("A page conversion marks no component image.", "PieceImageRequests");
+    }
+    void Prepare(IQ4RBuildProcess_ExecuteTaskArgs*) override {
+        RaiseInternalError("A page conversion prepares no image handler.", "PieceImageRequests");
+    }
+    void ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs*) override {
+        RaiseInternalError("A page conversion processes no images.", "PieceImageRequests");
+    }
+
+    void AskAgain(IQ4RImageHandler& handler) const {
+        for (const Asked& asked : asked_) {
+            if (asked.kind == Kind::Resolve)
+                handler.ResolveImageFileName(asked.name);
+            else
+                handler.GetImageReference(asked.name);
+        }
+    }
+
+private:
+    enum class Kind { Resolve, Reference };
+    struct Asked {
+        Kind kind;
+        std::string name;
+    };
+    const TqsQ4RImageHandler& handler_;
+    std::vector<Asked> asked_;
+};
+
+// What one topic file's conversion on a work thread left.
+struct FilePages {
+    std::vector<std::pair<std::string, std::string>> pages;  // path, UTF-8 text
+    std::vector<std::string> helpCompilerFiles;
+    std::vector<std::string> savedFiles;
+    std::unordered_set<std::string> pageIDs;
+    IntfPtr<PieceImageRequests> images;
+    std::exception_ptr failure;
+    bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
+    bool madeByMain = false;       // converted by the main builder, nothing to hand over
+};
+
+// The builders of the work threads, each taken by one piece at a time.
+class BuilderPool {
+public:
+    void Add(std::unique_ptr<TqsHTMLBuilder> builder) { idle_.push_back(std::move(builder)); }
+    std::unique_ptr<TqsHTMLBuilder> Take() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        QS_ASSERT(!idle_.empty(), "BuilderPool");
+        std::unique_ptr<TqsHTMLBuilder> builder = std::move(idle_.back());
+        idle_.pop_back();
+        return builder;
+    }
+    void Give(std::unique_ptr<TqsHTMLBuilder> builder) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        idle_.push_back(std::move(builder));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<TqsHTMLBuilder>> idle_;
+};
+
+}  // namespace
+
+void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
+                                 IQ4RImageHandler* imageHandler,
+                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder) {
+    const auto* buildHandler = dynamic_cast<const TqsQ4RImageHandler*>(imageHandler);
+    const int files = static_cast<int>(conversion.TopicFiles.size());
+    const int threads = std::min(WorkThreadCount(), files - 1);
+    if (threads <= 1 || !conversion.PageWriter || (imageHandler && !buildHandler)) {
+        main.ConvertTopicFiles(conversion);
+        return;
+    }
+    main.BeginConversion(conversion, true);
+    KeptDocuments* kept = conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr;
+    struct KeptUntilDone {
+        TqsHTMLBuilder& builder;
+        KeptDocuments* kept;
+        ~KeptUntilDone() {
+            builder.SetKeptDocuments(nullptr);
+            if (kept) kept->Clear();
+        }
+    } keptUntilDone{main, kept};
+    main.SetKeptDocuments(kept);
+
+    // The first file on this thread: whatever its templates have to say is
+    // said here, once, before the other builders use them.
+    ProcessMessagesAndCheckBreak();
+    main.ConvertOneTopicFile(conversion, conversion.TopicFiles[0]);
+
+    // A work thread's conversion: the same settings, its pages kept.
+    THTMLConversion shared = conversion;
+    shared.TopicFiles.clear();
+    shared.PageWriter = nullptr;
+    shared.HelpCompilerTextSourceFiles = nullptr;
+    BuilderPool pool;
+    {
+        // Made like main, whose making was logged.
+        const LoggerScope quiet(NullLogger());
+        for (int t = 0; t < threads; ++t) {
+            std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
+            builder->BeginConversion(shared, false);
+            builder->SetKeptDocuments(kept);
+            builder->SetKeptRootsOnly(true);
+            pool.Add(std::move(builder));
+        }
+    }
+    std::vector<FilePages> pieces(files - 1);
+    auto work = [&](int piece) {
+        FilePages& result = pieces[piece];
+        const std::string& file = conversion.TopicFiles[piece + 1];
+        if (!IsWorkThread()) {
+            result = FilePages{};
+            result.madeByMain = true;
+            ProcessMessagesAndCheckBreak();
+            main.ConvertOneTopicFile(conversion, file);
+            return;
+        }
+        std::unique_ptr<TqsHTMLBuilder> builder = pool.Take();
+        struct GiveBack {
+            BuilderPool& pool;
+            std::unique_ptr<TqsHTMLBuilder>& builder;
+            ~GiveBack() {
+                builder->SetPageSink(nullptr);
+                builder->SetImageHandler(nullptr);
+                pool.Give(std::move(builder));
+            }
+        } giveBack{pool, builder};
+        THTMLConversion own = shared;
+        own.HelpCompilerTextSourceFiles = &result.helpCompilerFiles;
+        builder->PagesWritten().clear();
+        builder->SetPageSink(&result.pages);
+        if (buildHandler) {
+            result.images = IntfPtr<PieceImageRequests>(new PieceImageRequests(*buildHandler));
+            builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
+        }
+        const std::size_t savedBefore = builder->SavedFiles().size();
+        try {
+            builder->ConvertOneTopicFile(own, file);
+        } catch (const ERootNotKept&) {
+            result.needsMainThread = true;
+        } catch (...) {
+            result.failure = std::current_exception();
+        }
+        const std::vector<std::string>& saved = builder->SavedFiles();
+        result.savedFiles.assign(saved.begin() + static_cast<std::ptrdiff_t>(savedBefore), saved.end());
+        result.pageIDs = std::move(builder->PagesWritten());
+        builder->PagesWritten().clear();
+    };
+    auto keep = [&](int piece) {
+        ProcessMessagesAndCheckBreak();
+        const FilePages& result = pieces[piece];
+        if (result.needsMainThread) return false;
+        // A page an earlier file wrote: the single builder would have left
+        // it out of this file.
+        for (const std::string& id : result.pageIDs)
+            if (main.PagesWritten().count(id)) return false;
+        return true;
+    };
+    auto finish = [&](int piece) {
+        FilePages result = std::move(pieces[piece]);
+        pieces[piece] = FilePages{};
+        if (result.madeByMain) return;
+        if (result.images) result.images->AskAgain(*imageHandler);
+        for (auto& [path, text] : result.pages) conversion.PageWriter->Write(std::move(path), std::move(text));
+        if (conversion.HelpCompilerTextSourceFiles)
+            for (const std::string& saved : result.helpCompilerFiles)
+                conversion.HelpCompilerTextSourceFiles->push_back(saved);
+        for (const std::string& saved : result.savedFiles) main.AddSavedFile(saved);
+        main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
+        if (result.failure) std::rethrow_exception(result.failure);
+    };
+    RunPiecesInOrder(files - 1, work, finish, threads, keep);
+}
+
+}  // namespace vessaro

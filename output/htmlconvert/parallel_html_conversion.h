@@ -1,0 +1,28 @@
+#pragma once
+// The pages of an output's topic files made on the build's work threads,
+// one topic file a piece, each thread with a builder of its own; pages,
+// log, picture requests and saved files come out in the order and with the
+// bytes the single builder gives.
+
+#include <functional>
+#include <memory>
+
+namespace vessaro {
+
+class IQ4RImageHandler;
+class TqsHTMLBuilder;
+struct THTMLConversion;
+
+// Converts conversion.TopicFiles as main.ConvertTopicFiles does (main is
+// prepared, with its page templates loaded). makeBuilder gives one more
+// builder prepared like main; it is called on this thread before the work
+// starts. The first file and every file whose tree the topic structure did
+// not keep are converted by main on this thread (a parse stays on the main
+// thread), as is a file whose page ids an earlier file took. With one work
+// thread, without a page writer or with an image handler that is not the
+// build's own, main converts everything itself.
+void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
+                                 IQ4RImageHandler* imageHandler,
+                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder);
+
+}  // namespace vessaro
