@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/errors.h"
 #include "foundation/documents/document_tree.h"
 #include "foundation/documents/schema.h"
 #include "foundation/documents/schema_element_sets.h"
@@ -44,7 +45,14 @@ int Sets(const std::vector<std::string>& args, std::ostream& out) {
     const std::string& file = args[0];
     if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("no schema file " + file);
     RegisterMarkupParser();
-    const IntfPtr<IqsQ4RMLDocument> document = ParseDocumentFile(file, &TheQSSchemaDTD());
+    IntfPtr<IqsQ4RMLDocument> document;
+    try {
+        document = ParseDocumentFile(file, &TheQSSchemaDTD());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw std::runtime_error(file + " is not a well-formed schema file: " + e.Message());
+    }
     if (!document) throw std::runtime_error(file + " is not a well-formed schema file (the parser's messages say why)");
     const TSGML_element* root = document->GetRootElement();
     if (!root) throw std::runtime_error(file + ": No Main Element in Schema file.");
