@@ -17,6 +17,7 @@ int MarkupTokenizer(const std::uint8_t* data, std::size_t size);
 int MarkupParser(const std::uint8_t* data, std::size_t size);
 int MarkupSchema(const std::uint8_t* data, std::size_t size);
 int MarkupRoundTrip(const std::uint8_t* data, std::size_t size);
+int SchemaLoader(const std::uint8_t* data, std::size_t size);
 int PascalLexer(const std::uint8_t* data, std::size_t size);
 int PascalPreprocessor(const std::uint8_t* data, std::size_t size);
 int PascalParser(const std::uint8_t* data, std::size_t size);
@@ -69,6 +70,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"markup_parser", MarkupParser},
     {"markup_schema", MarkupSchema},
     {"markup_roundtrip", MarkupRoundTrip},
+    {"schema_loader", SchemaLoader},
     {"pascal_lexer", PascalLexer},
     {"pascal_preprocessor", PascalPreprocessor},
     {"pascal_parser", PascalParser},

@@ -39,7 +39,7 @@ const std::map<std::string, TSGML_DTD*>& ShippedSchemas() {
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
         for (const char* name : {"Q4XComponents", "QSImageLists", "QSActions", "Q4XActions", "Q4XMiniTools", "QSNodeSet"}) {
             std::unique_ptr<TSGML_DTD> schema =
-                loader->LoadSchemaFile(std::string(VESSARO_SYSTEM_PACKAGE_DIR) + "/" + name + ".schema");
+                loader->LoadSchemaFromFile(std::string(VESSARO_SYSTEM_PACKAGE_DIR) + "/" + name + ".schema");
             if (!schema) Finding(std::string("the shipped schema ") + name + " does not load");
             (*read)[name] = schema.release();
         }

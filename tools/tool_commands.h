@@ -67,5 +67,6 @@ void AddDiagramCommands(CommandTable& table);
 void AddWizardCommands(CommandTable& table);
 void AddTextCommands(CommandTable& table);
 void AddXmlPreviewCommands(CommandTable& table);
+void AddSchemaCommands(CommandTable& table);
 
 }  // namespace vessaro::tool

@@ -297,7 +297,7 @@ bool ParsingRetryWindowPicture(const QString& file) {
 bool TableSelectionPicture(const QString& file) {
     RegisterMarkupParser();
     const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-    const std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFile(
+    const std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFromFile(
         (QCoreApplication::applicationDirPath() + QStringLiteral("/schemas/QSDatabaseSchemaDoc.schema")).toStdString());
     const IntfPtr<IqsQ4RMLDocument> driver = LoadDocumentFromString(
         "<QSDatabaseSchemaDoc><DBTables><DBTable Name=\"Customers\"/><DBTable Name=\"Invoices\"/>"

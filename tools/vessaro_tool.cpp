@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddPascalCommands(table);
     vessaro::tool::AddXmlCommands(table);
     vessaro::tool::AddXmlCursorCommands(table);
+    vessaro::tool::AddSchemaCommands(table);
     vessaro::tool::AddStorageCommands(table);
     vessaro::tool::AddModelCommands(table);
     vessaro::tool::AddCacheCommands(table);

@@ -87,7 +87,7 @@ public:
         TSGML_DTD* metaSchema = FindDTDByName(kMetaSchemaName);
         if (!metaSchema) metaSchema = AnyElement(kMetaSchemaName, true);
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(metaSchema));
-        std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFile(fileName);
+        std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFromFile(fileName);
         if (!schema) {
             WriteMessages(loader->GetProcessingMessages().get(), std::cerr);
             AbortSilently();

@@ -24,7 +24,7 @@ class TSGML_DTD;
 class TSGML_DTD_Element;
 class TSGML_element;
 class IqsQ4RMLDocument;
-class IqsSchemaElementSets;
+class IqsElementSetProvider;
 
 // Content kinds of an element type.
 inline constexpr std::uint8_t kContentMixed = 0;
@@ -124,7 +124,7 @@ public:
     void SetWhitespacePreformatted() { SetWhitespaceModes(3, 1, 0); }
 
     // Reads one element type from an "ElementType" element of a schema file.
-    void LoadFromElement(const TSGML_element& element, IqsSchemaElementSets& elementSets);
+    void LoadFromElement(const TSGML_element& element, IqsElementSetProvider& elementSets);
 
     // Part of Prepare: sorts, resolves names and fills the allowed bits.
     void Finish();
@@ -171,7 +171,7 @@ public:
 private:
     void ReadAttributeDefs(const TSGML_element& element);
     void ReadDisplayNames(const TSGML_element& element);
-    void ReadContentModel(const TSGML_element& element, IqsSchemaElementSets& elementSets);
+    void ReadContentModel(const TSGML_element& element, IqsElementSetProvider& elementSets);
 };
 
 class TSGML_DTD : public TObject {
@@ -199,7 +199,7 @@ public:
     // "<!DOCTYPE name>", "<name>" and "</name>" on three lines.
     void CreateEmptyDocumentFile(const std::string& fileName, bool ask) const;
     // Builds the types from the "ElementTypes" element of a schema file, then prepares.
-    void LoadElementTypes(const TSGML_element& elementTypes, IqsSchemaElementSets& elementSets);
+    void LoadElementTypes(const TSGML_element& elementTypes, IqsElementSetProvider& elementSets);
     // Copies summaries from a schema-documentation document.
     void LoadDocumentation(IqsQ4RMLDocument* document);
 

@@ -31,7 +31,7 @@ void RemoveName(TStringList& list, const std::string& name) {
 
 }  // namespace
 
-void TSGML_DTD::LoadElementTypes(const TSGML_element& elementTypes, IqsSchemaElementSets& elementSets) {
+void TSGML_DTD::LoadElementTypes(const TSGML_element& elementTypes, IqsElementSetProvider& elementSets) {
     std::set<std::string> read;
     ForEachChildElement(elementTypes, [&](const TSGML_element& child) {
         const std::string name = child.GetAttributeValue("Name");
@@ -45,7 +45,7 @@ void TSGML_DTD::LoadElementTypes(const TSGML_element& elementTypes, IqsSchemaEle
     Prepare();
 }
 
-void TSGML_DTD_Element::LoadFromElement(const TSGML_element& element, IqsSchemaElementSets& elementSets) {
+void TSGML_DTD_Element::LoadFromElement(const TSGML_element& element, IqsElementSetProvider& elementSets) {
     IsCollection = StrToBooleanDef(element.GetAttributeValue("IsCollection"), false);
     IsRootCandidate = StrToBooleanDef(element.GetAttributeValue("IsRootCandidate"), false);
     BlocksImplicitEnd = 1;
@@ -114,7 +114,7 @@ void TSGML_DTD_Element::ReadAttributeDefs(const TSGML_element& element) {
     });
 }
 
-void TSGML_DTD_Element::ReadContentModel(const TSGML_element& element, IqsSchemaElementSets& elementSets) {
+void TSGML_DTD_Element::ReadContentModel(const TSGML_element& element, IqsElementSetProvider& elementSets) {
     if (!AllowedSubElements) AllowedSubElements = std::make_unique<TStringList>();
     if (AllowedSubElements->Count() > 0) {
         const std::string warning = "Content model for element: " + Name + " defined twice.";
@@ -128,10 +128,10 @@ void TSGML_DTD_Element::ReadContentModel(const TSGML_element& element, IqsSchema
             AllowedSubElements->Add(child.GetAttributeValue("Name"));
         } else if (kind == "INCLUDESET") {
             const std::string setName = child.GetAttributeValue("Name");
-            if (const TStringList* names = elementSets.GetSetElementNames(setName))
+            if (const TStringList* names = elementSets.GetElementSet(setName))
                 for (int i = 0; i < names->Count(); ++i) AllowedSubElements->Add((*names)[i]);
             if (NamespaceWildcard == kWildcardNone)
-                NamespaceWildcard = elementSets.GetSetWildcard(setName, kWildcardNone);
+                NamespaceWildcard = elementSets.GetElementSetWildcard(setName, kWildcardNone);
         } else if (kind == "EXCLUDEELEMENT") {
             RemoveName(*AllowedSubElements, child.GetAttributeValue("Name"));
         } else if (kind == "ANY") {

@@ -50,9 +50,11 @@ std::unique_ptr<TSGML_DTD> ReadSchemaFromDocument(IqsQ4RMLDocument& document, st
         }
     }
 
+    // The sets are resolved before the schema is made: a chain of sets too
+    // deep raises and leaves no half-made schema behind.
+    IntfPtr<TqsSchemaElementSets> elementSets(new TqsSchemaElementSets(root));
     auto schema = std::make_unique<TSGML_DTD>(name);
-    schema->ExplicitSchemaName = StrToBooleanDef(root->GetAttributeValue("ExplicitSchemaname"), true);
-    IntfPtr<TqsSchemaElementSets> elementSets(new TqsSchemaElementSets(root->FindSubElement("SetDefs", 3)));
+    schema->ExplicitSchemaName = StrToBooleanDef(root->GetAttributeValue("ExplicitSchemaName"), true) ? 1 : 0;
     if (elementTypes)
         schema->LoadElementTypes(*elementTypes, *elementSets);
     else

@@ -35,13 +35,13 @@ std::unique_ptr<TSGML_element> SetDefs() {
 TEST(SchemaElementSets, ResolveIncludesAndExcludesInOrder) {
     auto setDefs = SetDefs();
     IntfPtr<TqsSchemaElementSets> sets(new TqsSchemaElementSets(setDefs.get()));
-    EXPECT_EQ(Names(sets->GetSetElementNames("inline")), "B I U ");
-    EXPECT_EQ(Names(sets->GetSetElementNames("Less")), "B I ");
-    EXPECT_EQ(Names(sets->GetSetElementNames("Loop")), "Z ");
-    EXPECT_EQ(Names(sets->GetSetElementNames("Missing")), "(none)");
-    EXPECT_EQ(sets->GetSetWildcard("Inline", 9), 3);
-    EXPECT_EQ(sets->GetSetWildcard("More", 9), 0);
-    EXPECT_EQ(sets->GetSetWildcard("Missing", 9), 9);
+    EXPECT_EQ(Names(sets->GetElementSet("inline")), "B I U ");
+    EXPECT_EQ(Names(sets->GetElementSet("Less")), "B I ");
+    EXPECT_EQ(Names(sets->GetElementSet("Loop")), "Z ");
+    EXPECT_EQ(Names(sets->GetElementSet("Missing")), "(none)");
+    EXPECT_EQ(sets->GetElementSetWildcard("Inline", 9), 3);
+    EXPECT_EQ(sets->GetElementSetWildcard("More", 9), 0);
+    EXPECT_EQ(sets->GetElementSetWildcard("Missing", 9), 9);
 }
 
 class SchemaReader : public ::testing::Test {
@@ -192,6 +192,75 @@ TEST_F(SchemaFile, ASchemaDocumentBecomesAPreparedSchema) {
     EXPECT_EQ(schema->ExplicitSchemaName, 0);
     EXPECT_EQ(Names(schema->MustFindElement("Item")->AllowedSubElements.get()), "B I U ");
     EXPECT_EQ(schema->Namespace->GetURI(), name);
+}
+
+TEST_F(SchemaFile, ExplicitSchemaNameIsClearedOnlyByAFalseValue) {
+    const struct {
+        const char* attribute;
+        const char* value;  // nullptr: no attribute
+        int flag;
+    } cases[] = {{"ExplicitSchemaName", "no", 0},  {"ExplicitSchemaName", "NO", 0},    {"explicitschemaname", "False", 0},
+                 {"ExplicitSchemaName", "0", 0},   {"ExplicitSchemaName", "yes", 1}, {"ExplicitSchemaName", "TRUE", 1},
+                 {"ExplicitSchemaName", "1", 1},   {"ExplicitSchemaName", "maybe", 1}, {"ExplicitSchemaName", "", 1},
+                 {"ExplicitSchemaName", nullptr, 1}};
+    for (const auto& c : cases) {
+        const std::string name = UniqueSchemaName("Explicit");
+        Attrs attributes{{"Name", name}};
+        if (c.value) attributes.emplace_back(c.attribute, c.value);
+        std::string problem;
+        std::unique_ptr<TSGML_DTD> schema = ReadSchemaFromDocument(*Document(E("QSSchema", attributes)), problem);
+        ASSERT_TRUE(schema) << problem;
+        EXPECT_EQ(schema->ExplicitSchemaName, c.flag) << (c.value ? c.value : "(none)");
+    }
+}
+
+TEST_F(SchemaFile, WithoutElementTypesTheSchemaHasItsNameAndNoTypes) {
+    const std::string name = UniqueSchemaName("Empty");
+    std::string problem;
+    std::unique_ptr<TSGML_DTD> schema =
+        ReadSchemaFromDocument(*Document(E("QSSchema", {{"Name", name}}, SetDefs())), problem);
+    ASSERT_TRUE(schema);
+    EXPECT_EQ(schema->Name, name);
+    TSGML_DTD empty(UniqueSchemaName("Reference"));
+    empty.Prepare();
+    EXPECT_EQ(schema->GetElementTypeCount(), empty.GetElementTypeCount());
+    EXPECT_EQ(schema->FindElementType("B"), nullptr);
+}
+
+TEST_F(SchemaFile, ContentModelsTakeTheSetsWildcard) {
+    const std::string name = UniqueSchemaName("Wild");
+    auto document = Document(E(
+        "QSSchema", {{"Name", name}},
+        E("SetDefs", {}, E("ElementSetDef", {{"Name", "Outer"}}, E("IncludeSet", {{"Name", "Inner"}})),
+          E("ElementSetDef", {{"Name", "Inner"}}, E("Any", {{"namespace", "##other"}}), E("IncludeElement", {{"Name", "B"}}))),
+        E("ElementTypes", {},
+          E("ElementType", {{"Name", "Item"}}, E("Mixed", {}, E("IncludeSet", {{"Name", "outer"}}))),
+          E("ElementType", {{"Name", "B"}}))));
+    std::string problem;
+    std::unique_ptr<TSGML_DTD> schema = ReadSchemaFromDocument(*document, problem);
+    ASSERT_TRUE(schema);
+    EXPECT_EQ(Names(schema->MustFindElement("Item")->AllowedSubElements.get()), "B ");
+    EXPECT_EQ(schema->MustFindElement("Item")->NamespaceWildcard, kWildcardOther);
+}
+
+TEST_F(SchemaFile, SetsChainedTooDeepRaiseAndLeaveTheNameFree) {
+    const std::string name = UniqueSchemaName("Deep");
+    auto setDefs = E("SetDefs", {});
+    for (int i = 0; i <= TqsSchemaElementSets::kMaximumDepth; ++i)
+        setDefs->AddSubItem(E("ElementSetDef", {{"Name", "S" + std::string(1, static_cast<char>('A' + i))}},
+                              E("IncludeSet", {{"Name", "S" + std::string(1, static_cast<char>('B' + i))}})));
+    std::string problem;
+    try {
+        ReadSchemaFromDocument(*Document(E("QSSchema", {{"Name", name}}, std::move(setDefs),
+                                           E("ElementTypes", {}, E("ElementType", {{"Name", "Item"}})))),
+                               problem);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Probably recursion in the ElementSetDefs in schema, schema not loaded!");
+    }
+    EXPECT_TRUE(ReadSchemaFromDocument(
+        *Document(E("QSSchema", {{"Name", name}}, E("ElementTypes", {}, E("ElementType", {{"Name", "Item"}})))),
+        problem));
 }
 
 TEST_F(SchemaFile, ARepeatedElementTypeNameGivesNoSchemaAndLeavesTheNameFree) {

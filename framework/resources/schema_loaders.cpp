@@ -33,10 +33,10 @@ IntfPtr<IInterface> TqsQ4XResourceLoader_Schema::Materialize(IQ4XResourcePackage
                            "TqsQ4XResourceLoader_Schema.LoadSchemaFile");
     std::unique_ptr<TSGML_DTD> schema;
     if (file->IsOnDisk()) {
-        schema = loader->LoadSchemaFile(file->GetFullPath());
+        schema = loader->LoadSchemaFromFile(file->GetFullPath());
     } else {
         const std::string text = file->ReadAsString();
-        schema = loader->LoadSchemaText(ResourceFileDisplayName(*file), text.data(), static_cast<int>(text.size()));
+        schema = loader->LoadSchemaFromMemory(ResourceFileDisplayName(*file), text.data(), static_cast<int>(text.size()));
     }
     if (!schema) return nullptr;
     return IntfPtr<IInterface>(new TqsDTDHolder(std::move(schema)));

@@ -30,11 +30,11 @@ TqsSchemaLoader::TqsSchemaLoader(TSGML_DTD* metaSchema) : metaSchema_(metaSchema
     ResetMessages();
 }
 
-std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaFile(const std::string& path) {
+std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaFromFile(const std::string& path) {
     return Load(path, ReadFileBytes(path), true);
 }
 
-std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaText(const std::string& name, const char* text, int length) {
+std::unique_ptr<TSGML_DTD> TqsSchemaLoader::LoadSchemaFromMemory(const std::string& name, const char* text, int length) {
     // An empty text (an empty schema file in a package) is read like any
     // other and refused with its parse error.
     QS_ASSERT(text && length >= 0, "QS_SchemaLoader");

@@ -19,13 +19,17 @@ class TSGML_DTD;
 class IqsSchemaLoader : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{1E401492-3AB9-11D3-9628-0080ADC83DCD}");
-    // Nil when the file gives no schema.
-    virtual std::unique_ptr<TSGML_DTD> LoadSchemaFile(const std::string& path) = 0;
-    // The same for a text in memory; the name stands for its source.
-    virtual std::unique_ptr<TSGML_DTD> LoadSchemaText(const std::string& name, const char* text, int length) = 0;
+    // The schema a schema file defines; nil when parsing gives no document.
+    // The caller owns the schema.
+    virtual std::unique_ptr<TSGML_DTD> LoadSchemaFromFile(const std::string& path) = 0;
+    // The same for a text in memory (it must be given); the name stands for
+    // its source in messages.
+    virtual std::unique_ptr<TSGML_DTD> LoadSchemaFromMemory(const std::string& name, const char* text, int length) = 0;
 };
 
-// Parses schema files against the meta-schema and builds prepared schemas.
+// Parses schema files against the meta-schema and builds prepared schemas
+// (ReadSchemaFromDocument). The parser shows its own errors; element sets
+// nested too deep raise; a reference to an undefined set is a user warning.
 // A file that repeats an element-type name or names an existing schema gives
 // no schema: it is reported as an error message naming the file (in the
 // loader's message list, the log, and the message viewer when there is one).
@@ -34,8 +38,8 @@ public:
     // metaSchema nil: the registered schema "QSSchema", found when first needed.
     explicit TqsSchemaLoader(TSGML_DTD* metaSchema = nullptr);
 
-    std::unique_ptr<TSGML_DTD> LoadSchemaFile(const std::string& path) override;
-    std::unique_ptr<TSGML_DTD> LoadSchemaText(const std::string& name, const char* text, int length) override;
+    std::unique_ptr<TSGML_DTD> LoadSchemaFromFile(const std::string& path) override;
+    std::unique_ptr<TSGML_DTD> LoadSchemaFromMemory(const std::string& name, const char* text, int length) override;
 
 private:
     std::unique_ptr<TSGML_DTD> Load(const std::string& sourceName, std::string_view text, bool fileBased);

@@ -29,7 +29,7 @@ inline TSGML_DTD* ActionTestsSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(ActionsData("QSActionTests.schema"));
+        return loader->LoadSchemaFromFile(ActionsData("QSActionTests.schema"));
     }();
     return schema.get();
 }

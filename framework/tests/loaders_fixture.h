@@ -37,7 +37,7 @@ inline TSGML_DTD* ShippedSchema(const std::string& name) {
     if (!schema) {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        schema = loader->LoadSchemaFile(LoadersData("../../../../resources/system/system.q4x/" + name + ".schema"));
+        schema = loader->LoadSchemaFromFile(LoadersData("../../../../resources/system/system.q4x/" + name + ".schema"));
     }
     return schema.get();
 }

@@ -31,7 +31,7 @@ inline TSGML_DTD* PropertyDefsSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(PropertyDefsData("QSPropertyDefs.schema"));
+        return loader->LoadSchemaFromFile(PropertyDefsData("QSPropertyDefs.schema"));
     }();
     return schema.get();
 }

@@ -57,7 +57,7 @@ inline TSGML_DTD* ComponentsSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(PackageData("../../../../resources/system/system.q4x/Q4XComponents.schema"));
+        return loader->LoadSchemaFromFile(PackageData("../../../../resources/system/system.q4x/Q4XComponents.schema"));
     }();
     return schema.get();
 }

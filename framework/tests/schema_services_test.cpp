@@ -125,15 +125,15 @@ TEST_F(SchemaServices, TheLoaderBuildsAPreparedSchemaFromASchemaFile) {
     const std::string name = UniqueSchemaName("Loaded");
     AddSchemaFile("good.schema", name, {"Topic", "Title"});
     IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&metaSchema));
-    std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaText("good.schema", "<QSSchema/>", 11);
+    std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFromMemory("good.schema", "<QSSchema/>", 11);
     ASSERT_TRUE(schema);
     EXPECT_EQ(schema->Name, name);
     EXPECT_EQ(schema->GetElementTypeCount(), 3);
-    EXPECT_EQ(loader->LoadSchemaText("unparsable.schema", "<", 1), nullptr);
+    EXPECT_EQ(loader->LoadSchemaFromMemory("unparsable.schema", "<", 1), nullptr);
     EXPECT_EQ(loader->GetProcessingMessages()->Count(), 0);
-    EXPECT_THROW(loader->LoadSchemaText("x", nullptr, 1), EAssertionFailed);
+    EXPECT_THROW(loader->LoadSchemaFromMemory("x", nullptr, 1), EAssertionFailed);
     // An empty schema file (say, in a zipped package) is refused like any unparsable one.
-    EXPECT_EQ(loader->LoadSchemaText("empty.schema", "", 0), nullptr);
+    EXPECT_EQ(loader->LoadSchemaFromMemory("empty.schema", "", 0), nullptr);
 }
 
 TEST_F(SchemaServices, ARepeatedElementNameSkipsTheFileWithAMessageNamingIt) {
@@ -142,7 +142,7 @@ TEST_F(SchemaServices, ARepeatedElementNameSkipsTheFileWithAMessageNamingIt) {
     TRecordingLogger logger;
     LoggerScope scope(logger);
 
-    EXPECT_EQ(loader->LoadSchemaText("dup.schema", "text", 4), nullptr);
+    EXPECT_EQ(loader->LoadSchemaFromMemory("dup.schema", "text", 4), nullptr);
 
     const std::string text = "The schema file dup.schema is skipped: the element type item is defined more than once.";
     ASSERT_EQ(loader->GetProcessingMessages()->Count(), 1);
@@ -165,7 +165,7 @@ TEST_F(SchemaServices, AFileNamingABuiltInSchemaIsSkippedAndTheProgramGoesOn) {
     IntfPtr<FakeMaterializer> materializer(new FakeMaterializer);
     IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&metaSchema));
     materializer->make = [&]() -> IntfPtr<IInterface> {
-        std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFile(path);
+        std::unique_ptr<TSGML_DTD> schema = loader->LoadSchemaFromFile(path);
         return schema ? IntfPtr<IInterface>(new TqsDTDHolder(std::move(schema))) : nullptr;
     };
     CreateQ4XApplication(*factory);

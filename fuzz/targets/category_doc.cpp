@@ -33,7 +33,7 @@ void ProvideCategoryDocSchema() {
     static std::unique_ptr<TSGML_DTD> schema;
     if (schema) return;
     const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-    schema = loader->LoadSchemaFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSCategoryDoc.schema");
+    schema = loader->LoadSchemaFromFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSCategoryDoc.schema");
     if (!schema) Finding("the shipped QSCategoryDoc schema does not load");
     const IntfPtr<IqsDTDProvider> provider(new TCategoryDocProvider(schema.get()));
     SetDTDProviderLookup([provider] { return provider; });

@@ -34,7 +34,7 @@ void ProvideSchemaDocSchema() {
     static std::unique_ptr<TSGML_DTD> schema;
     if (schema) return;
     const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-    schema = loader->LoadSchemaFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSDatabaseSchemaDoc.schema");
+    schema = loader->LoadSchemaFromFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSDatabaseSchemaDoc.schema");
     if (!schema) Finding("the shipped QSDatabaseSchemaDoc schema does not load");
     const IntfPtr<IqsDTDProvider> provider(new TSchemaDocProvider(schema.get()));
     SetDTDProviderLookup([provider] { return provider; });

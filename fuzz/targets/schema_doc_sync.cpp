@@ -38,7 +38,7 @@ TSGML_DTD* ProvideSyncSchema() {
     static std::unique_ptr<TSGML_DTD> schema;
     if (schema) return schema.get();
     const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-    schema = loader->LoadSchemaFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSDatabaseSchemaDoc.schema");
+    schema = loader->LoadSchemaFromFile(std::string(VESSARO_SCHEMAS_DIR) + "/QSDatabaseSchemaDoc.schema");
     if (!schema) Finding("the shipped QSDatabaseSchemaDoc schema does not load");
     const IntfPtr<IqsDTDProvider> provider(new TSyncSchemaProvider(schema.get()));
     SetDTDProviderLookup([provider] { return provider; });

@@ -15,6 +15,7 @@
 #include "project/directory_names.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -60,9 +61,8 @@ void ComponentImagesEditor::Load(IntfPtr<IqsWriteableInfoNode> node) {
 void ComponentImagesEditor::FillGrid() {
     const IntfPtr<IQ4XFilenames> files = Project().Delphi().GetComponentImageFiles();
     rows_.Open();
-    rows_.DisableControls();
-    loading_ = true;
-    try {
+    {
+        const TGridRefill refill(rows_, &loading_);
         EmptyDataSet(&rows_);
         for (int i = 0; i < files->GetCount(); ++i) {
             rows_.Append();
@@ -72,13 +72,7 @@ void ComponentImagesEditor::FillGrid() {
         }
         rows_.SortBy({"Filename"});
         rows_.First();
-    } catch (...) {
-        loading_ = false;
-        rows_.EnableControls();
-        throw;
     }
-    loading_ = false;
-    rows_.EnableControls();
     if (OnFilled) OnFilled();
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/nodeeditors/node_editor_context.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -28,24 +29,15 @@ void DefinesEditor::Load(IntfPtr<IqsWriteableInfoNode> node) {
     node_ = std::move(node);
     const IntfPtr<IQ4XStrings> defines = Project().Delphi().GetDefines();
     rows_.Open();
-    rows_.DisableControls();
-    loading_ = true;
-    try {
-        EmptyDataSet(&rows_);
-        for (int i = 0; i < defines->GetCount(); ++i) {
-            rows_.Append();
-            rows_.Edit();
-            rows_.SetValue("Define", defines->GetString(i));
-            rows_.Post();
-        }
-        rows_.First();
-    } catch (...) {
-        loading_ = false;
-        rows_.EnableControls();
-        throw;
+    const TGridRefill refill(rows_, &loading_);
+    EmptyDataSet(&rows_);
+    for (int i = 0; i < defines->GetCount(); ++i) {
+        rows_.Append();
+        rows_.Edit();
+        rows_.SetValue("Define", defines->GetString(i));
+        rows_.Post();
     }
-    loading_ = false;
-    rows_.EnableControls();
+    rows_.First();
 }
 
 void DefinesEditor::MarkNodeAsModified() {

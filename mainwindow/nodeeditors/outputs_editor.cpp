@@ -12,6 +12,7 @@
 #include "project/output_formats_loader.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -67,8 +68,8 @@ void TOutputsEditorLogic::FillGrid() {
     if (!imagesSet_) images_ = ApplicationSmallImages();
     imageOfValue_.clear();
     const IntfPtr<IQ4ROutputs> outputs = Project().GetOutputs();
-    rows_.DisableControls();
-    try {
+    {
+        const TGridRefill refill(rows_);
         EmptyDataSet(&rows_);
         for (int i = 0; outputs && i < outputs->GetCount(); ++i) {
             const IntfPtr<IQ4ROutput> output = outputs->GetItem(i);
@@ -87,11 +88,7 @@ void TOutputsEditorLogic::FillGrid() {
         }
         rows_.SortBy({"Name"});
         rows_.First();
-    } catch (...) {
-        rows_.EnableControls();
-        throw;
     }
-    rows_.EnableControls();
     FillDefaultOutputCombo();
     if (OnFilled) OnFilled();
 }

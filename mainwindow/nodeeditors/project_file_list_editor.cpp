@@ -13,6 +13,7 @@
 #include "foundation/markup/builtin_schemas.h"
 #include "mainwindow/nodeeditors/node_editor_context.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -64,8 +65,8 @@ void ProjectFileListEditor::FillFileListGrid() {
     childImage_ = child->GetRuntimeInfo() ? child->GetRuntimeInfo()->GetImageIndex() : -1;
     rows_.Open();
     const IntfPtr<IQ4XFilenames> list = List();
-    rows_.DisableControls();
-    try {
+    {
+        const TGridRefill refill(rows_);
         EmptyDataSet(&rows_);
         for (int i = 0; i < list->GetCount(); ++i) {
             rows_.Append();
@@ -80,11 +81,7 @@ void ProjectFileListEditor::FillFileListGrid() {
         }
         rows_.SortBy({"Filename"}, true);
         rows_.First();
-    } catch (...) {
-        rows_.EnableControls();
-        throw;
     }
-    rows_.EnableControls();
     if (traits_.kind == ProjectFileListKind::TopicFiles) FillMasterTopicFileCombo();
     if (OnFilled) OnFilled();
 }

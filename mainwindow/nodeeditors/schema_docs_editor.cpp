@@ -9,6 +9,7 @@
 #include "mainwindow/nodeeditors/schema_doc_commands.h"
 #include "project/database/db_schema_docs.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -47,8 +48,8 @@ void TSchemaDocsEditorLogic::FillGrid() {
             if (const IntfPtr<IqsWriteableInfoNodeClass> entryClass = children->Find("DatabaseDoc"))
                 entryImage_ = entryClass->GetRuntimeInfo()->GetImageIndex();
     TQ4R_DBSchemaDocs& docs = Project().GetDBSchemaDocs();
-    rows_.DisableControls();
-    try {
+    {
+        const TGridRefill refill(rows_);
         EmptyDataSet(&rows_);
         for (int i = 0; i < docs.GetCount(); ++i) {
             const TQ4R_DBSchemaDoc* entry = docs.GetItem(i);
@@ -67,11 +68,7 @@ void TSchemaDocsEditorLogic::FillGrid() {
         }
         rows_.SortBy({"Name"});
         rows_.First();
-    } catch (...) {
-        rows_.EnableControls();
-        throw;
     }
-    rows_.EnableControls();
     if (OnFilled) OnFilled();
 }
 

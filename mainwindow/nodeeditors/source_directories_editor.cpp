@@ -10,6 +10,7 @@
 #include "mainwindow/nodeeditors/node_editor_context.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -46,8 +47,8 @@ void SourceDirectoriesEditor::FillGrid() {
     const IntfPtr<IqsWriteableInfoNodeClass> child = nodeClass->GetChildClasses()->FindRequired("DelphiSourceDirectory");
     childImage_ = child->GetRuntimeInfo() ? child->GetRuntimeInfo()->GetImageIndex() : -1;
     TQ4RSourceDirectories& directories = Project().Delphi().SourceDirectories();
-    rows_.DisableControls();
-    try {
+    {
+        const TGridRefill refill(rows_);
         EmptyDataSet(&rows_);
         for (int i = 0; i < directories.GetCount(); ++i) {
             TQ4RSourceDirectory& directory = directories.Directory(i);
@@ -66,11 +67,7 @@ void SourceDirectoriesEditor::FillGrid() {
         }
         rows_.SortBy({"Name"});
         rows_.First();
-    } catch (...) {
-        rows_.EnableControls();
-        throw;
     }
-    rows_.EnableControls();
     if (OnFilled) OnFilled();
 }
 

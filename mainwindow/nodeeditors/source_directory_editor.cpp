@@ -9,6 +9,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "project/project_delphi.h"
+#include "mainwindow/nodeeditors/grid_refill.h"
 
 namespace vessaro {
 
@@ -70,9 +71,8 @@ void SourceDirectoryEditor::RefreshFileList() {
         for (const std::string& name : included) listed = listed || SameText(name, onDisk.Strings(i));
         if (!listed) others.push_back(onDisk.Strings(i));
     }
-    filling_ = true;
-    rows_.DisableControls();
-    try {
+    {
+        const TGridRefill refill(rows_, &filling_);
         rows_.Close();
         rows_.Open();
         for (const auto* list : {&included, &others}) {
@@ -85,13 +85,7 @@ void SourceDirectoryEditor::RefreshFileList() {
             }
         }
         rows_.First();
-    } catch (...) {
-        filling_ = false;
-        rows_.EnableControls();
-        throw;
     }
-    filling_ = false;
-    rows_.EnableControls();
     if (OnFilled) OnFilled();
 }
 

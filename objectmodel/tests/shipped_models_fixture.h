@@ -68,7 +68,7 @@ inline TSGML_DTD* ObjectModelFileSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(SystemPackageFile("Q4XObjectModel.schema"));
+        return loader->LoadSchemaFromFile(SystemPackageFile("Q4XObjectModel.schema"));
     }();
     return schema.get();
 }

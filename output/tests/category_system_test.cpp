@@ -30,7 +30,7 @@ TSGML_DTD* CategoryDocSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(Data("../../../resources/schemas/QSCategoryDoc.schema"));
+        return loader->LoadSchemaFromFile(Data("../../../resources/schemas/QSCategoryDoc.schema"));
     }();
     return schema.get();
 }

@@ -26,7 +26,7 @@ inline TSGML_DTD* ShippedBuildSchema(const std::string& name) {
     if (!schema) {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        schema = loader->LoadSchemaFile(PackageData("../../../../resources/system/system.q4x/" + name + ".schema"));
+        schema = loader->LoadSchemaFromFile(PackageData("../../../../resources/system/system.q4x/" + name + ".schema"));
     }
     return schema.get();
 }

@@ -46,8 +46,8 @@ inline TSGML_DTD* PreviewTestSchema(const std::string& name) {
         std::map<std::string, std::unique_ptr<TSGML_DTD>> loaded;
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
         for (const char* shipped : {"QSCategoryDoc", "QSDatabaseSchemaDoc"})
-            loaded[shipped] = loader->LoadSchemaFile(SourceRoot() + "/resources/schemas/" + shipped + ".schema");
-        loaded["QSGrammar"] = loader->LoadSchemaFile(PreviewTestData() + "/QSGrammar.schema");
+            loaded[shipped] = loader->LoadSchemaFromFile(SourceRoot() + "/resources/schemas/" + shipped + ".schema");
+        loaded["QSGrammar"] = loader->LoadSchemaFromFile(PreviewTestData() + "/QSGrammar.schema");
         return loaded;
     }();
     const auto found = schemas.find(name);

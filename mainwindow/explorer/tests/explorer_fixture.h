@@ -49,7 +49,7 @@ inline TSGML_DTD* ShippedExplorerSchema(const std::string& name) {
     if (!schema) {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        schema = loader->LoadSchemaFile(ShippedResource(name + ".schema"));
+        schema = loader->LoadSchemaFromFile(ShippedResource(name + ".schema"));
     }
     return schema.get();
 }

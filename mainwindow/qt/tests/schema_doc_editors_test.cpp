@@ -52,7 +52,7 @@ TSGML_DTD* SchemaDocSchema() {
     static const std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(
+        return loader->LoadSchemaFromFile(
             testing_support::PackageData("../../../../resources/schemas/QSDatabaseSchemaDoc.schema"));
     }();
     return schema.get();

@@ -34,7 +34,7 @@ void ReadShippedDriverDefinitions() {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
         static const std::unique_ptr<TSGML_DTD> schema =
-            loader->LoadSchemaFile(SystemPackageFile("QSPropertyDefs.schema"));
+            loader->LoadSchemaFromFile(SystemPackageFile("QSPropertyDefs.schema"));
         const std::unique_ptr<TSGML_element> root =
             LoadRootElementFromFile(SystemPackageFile("DatabaseDrivers.PropertyDefs"), schema.get());
         PropertyDefsReader reader;

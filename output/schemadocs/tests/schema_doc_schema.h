@@ -19,7 +19,7 @@ inline TSGML_DTD* SchemaDocSchema() {
     static std::unique_ptr<TSGML_DTD> schema = [] {
         RegisterMarkupParser();
         const IntfPtr<TqsSchemaLoader> loader(new TqsSchemaLoader(&TheQSSchemaDTD()));
-        return loader->LoadSchemaFile(std::string(std::getenv("VESSARO_TEST_DATA")) +
+        return loader->LoadSchemaFromFile(std::string(std::getenv("VESSARO_TEST_DATA")) +
                                       "/../../../../resources/schemas/QSDatabaseSchemaDoc.schema");
     }();
     return schema.get();
