@@ -67,6 +67,9 @@ TBrowserDiagramBoxWidget::TBrowserDiagramBoxWidget(QWidget* parent) : QWidget(pa
     box_.ControlCanvas = [this] { return ControlCanvas(); };
     box_.OnInvalidate = [this] {
         dirty_ = true;
+        // The size follows at once, so the scroll area knows it before the
+        // paint.
+        if (box_.AutoSize()) box_.Resize();
         update();
     };
     box_.OnResize = [this] {
