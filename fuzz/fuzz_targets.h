@@ -25,6 +25,8 @@ int StoredForms(const std::uint8_t* data, std::size_t size);
 int RuntimeDatabase(const std::uint8_t* data, std::size_t size);
 int StyleLibrary(const std::uint8_t* data, std::size_t size);
 int DiagramObjects(const std::uint8_t* data, std::size_t size);
+int DiagramFile(const std::uint8_t* data, std::size_t size);
+int ItemFile(const std::uint8_t* data, std::size_t size);
 int ResourceZip(const std::uint8_t* data, std::size_t size);
 int ResourceFiles(const std::uint8_t* data, std::size_t size);
 int IniFile(const std::uint8_t* data, std::size_t size);
@@ -75,6 +77,8 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"runtime_database", RuntimeDatabase},
     {"style_library", StyleLibrary},
     {"diagram_objects", DiagramObjects},
+    {"diagram_file", DiagramFile},
+    {"item_file", ItemFile},
     {"resource_zip", ResourceZip},
     {"resource_files", ResourceFiles},
     {"ini_file", IniFile},

@@ -3,6 +3,8 @@
 // at once on the control's canvas.
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "browser/diagramkit/diagram_box.h"
 #include "browser/diagramkit/styles/style_records.h"
@@ -16,6 +18,14 @@ const TDCDefaultPrinter kDefaultPrinter;
 
 // The platform's tooltip colour.
 constexpr TCanvasColor kInfoBackground = CanvasRgb(255, 255, 225);
+
+// The first of the lines every `step` pixels (the first at one step) that
+// may lie at or after `position`: a line or two early, never late.
+int LinesBefore(int position, double step) {
+    if (step <= 0.0) return 1;
+    const double first = std::floor(position / step) - 1;
+    return first < 1 ? 1 : first > INT_MAX - 2 ? INT_MAX - 2 : static_cast<int>(first);
+}
 
 }  // namespace
 
@@ -82,15 +92,19 @@ void TDCDiagramBox::PaintGrid(ICanvas& canvas) {
     canvas.SetPen({gridColor_, 1, gridStyle_, TCanvasPenMode::Copy});
     const int offsetX = ScaleByFactor(Offset.X, scaleFactor_);
     const int offsetY = ScaleByFactor(Offset.Y, scaleFactor_);
+    // Only the lines inside the area being painted.
+    const TRect clip = canvas.ClipRect();
     const int rows = DCRound(height_ / step);
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = LinesBefore(clip.Top + offsetY, step); i <= rows; ++i) {
         const int y = DCRound(i * step) - offsetY;
+        if (y > clip.Bottom) break;
         canvas.MoveTo({0, y});
         canvas.LineTo({width_, y});
     }
     const int columns = DCRound(width_ / step);
-    for (int i = 1; i <= columns; ++i) {
+    for (int i = LinesBefore(clip.Left + offsetX, step); i <= columns; ++i) {
         const int x = DCRound(i * step) - offsetX;
+        if (x > clip.Right) break;
         canvas.MoveTo({x, 0});
         canvas.LineTo({x, height_});
     }
@@ -106,15 +120,20 @@ void TDCDiagramBox::PaintPrinterPages(ICanvas& canvas) {
     canvas.SetPen({kCanvasBlack, 1, TCanvasPenStyle::Solid, TCanvasPenMode::Copy});
     const int top = ScaleValue(-Offset.Y, scale_);
     const int left = ScaleValue(-Offset.X, scale_);
+    const TRect clip = canvas.ClipRect();
+    const double pageStepX = pageWidth * scale_ * 0.01;
+    const double pageStepY = pageHeight * scale_ * 0.01;
     const int columns = UnscaleValue(DCRound(static_cast<double>(width_) / pageWidth + 0.5), scale_);
-    for (int i = 1; i <= columns; ++i) {
-        const int x = ScaleValue(i * pageWidth - Offset.X, scale_);
+    for (int i = LinesBefore(clip.Left - left, pageStepX); i <= columns; ++i) {
+        const int x = DCRound((static_cast<double>(i) * pageWidth - Offset.X) * (scale_ * 0.01));
+        if (x > clip.Right) break;
         canvas.MoveTo({x, top});
         canvas.LineTo({x, height_ + top});
     }
     const int rows = UnscaleValue(DCRound(static_cast<double>(height_) / pageHeight + 0.5), scale_);
-    for (int i = 1; i <= rows; ++i) {
-        const int y = ScaleValue(i * pageHeight - Offset.Y, scale_);
+    for (int i = LinesBefore(clip.Top - top, pageStepY); i <= rows; ++i) {
+        const int y = DCRound((static_cast<double>(i) * pageHeight - Offset.Y) * (scale_ * 0.01));
+        if (y > clip.Bottom) break;
         canvas.MoveTo({left, y});
         canvas.LineTo({width_ + left, y});
     }

@@ -89,9 +89,13 @@ public:
     TPoint Offset;
 
     TDCObjectEvent OnAddObject;
+    // Published for the program; no operation of the box raises it.
     TDCObjectEvent OnDeleteObject;
     TDCScaleChangeEvent OnScaleChange;
     TDCObjectMoveEvent OnMoveObject;
+    // Published for the program; no operation of the box raises them.
+    std::function<void()> OnBeforeAlign;
+    std::function<void()> OnAfterAlign;
 
     int Scale() const { return scale_; }
     // Nothing when unchanged; OnScaleChange may change the value; repaints.
@@ -248,6 +252,9 @@ public:
     virtual void ExportText(const std::string& fileName, const TDCStyleLibrary& library) const;
     // The same on bytes (no file).
     std::string SaveToBytes(const TDCStyleLibrary& library) const;
+    // The section tags of the last diagram file read whole, in file order
+    // (tags passed over included).
+    std::vector<std::string> SectionsRead;
     void LoadFromBytes(std::string_view bytes, TDCStyleLibrary& library);
     std::string ExportTextToString(const TDCStyleLibrary& library) const;
     // `fileName` only names the source in messages.

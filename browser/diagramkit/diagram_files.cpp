@@ -171,6 +171,7 @@ void TDCDiagramBox::LoadFromBytes(std::string_view bytes, TDCStyleLibrary& libra
     styles.OnDrawCustomEnd = library.OnDrawCustomEnd;
     styles.OnDrawCustomDrawItem = library.OnDrawCustomDrawItem;
     bool stylesRead = false;
+    std::vector<std::string> sections;
     std::optional<TDCBoxOptions> options;
     std::optional<TCanvasBitmap> bitmap;
     const std::size_t keptVertices = vertices_.size();
@@ -181,6 +182,7 @@ void TDCDiagramBox::LoadFromBytes(std::string_view bytes, TDCStyleLibrary& libra
         reader.ReadListBegin();
         while (!reader.EndOfList()) {
             const std::string tag = reader.ReadString();
+            sections.push_back(tag);
             if (tag == "DCSTYLE") {
                 styles.ReadLibrary(reader);
                 stylesRead = true;
@@ -234,6 +236,7 @@ void TDCDiagramBox::LoadFromBytes(std::string_view bytes, TDCStyleLibrary& libra
     }
     if (bitmap) bitmap_ = std::move(*bitmap);
     if (options) ApplyOptions(*options);
+    SectionsRead = std::move(sections);
     Repaint();
 }
 
