@@ -1,6 +1,6 @@
 // Walking metafile records, the sample picture and the converters.
 
-#include "foundation/metafile/tests/metafile_test_support.h"
+#include "foundation/tests/metafile_test_support.h"
 
 #include <cstdlib>
 #include <fstream>

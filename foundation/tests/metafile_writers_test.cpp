@@ -9,7 +9,7 @@
 
 #include "foundation/metafile/emf_canvas.h"
 #include "foundation/metafile/little_endian_bytes.h"
-#include "foundation/metafile/tests/metafile_test_support.h"
+#include "foundation/tests/metafile_test_support.h"
 #include "foundation/metafile/wmf_canvas.h"
 #include "foundation/tests/scratch_directory.h"
 
