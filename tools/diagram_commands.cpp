@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "browser/diagram_data_module.h"
 #include "browser/diagramkit/box_listing.h"
 #include "browser/diagramkit/diagram_box.h"
 #include "browser/diagramkit/styles/library_listing.h"
@@ -64,11 +63,7 @@ int PrintLibrary(const std::vector<std::string>& args, std::ostream& out) {
 
 // The classes a dumped file may hold: the kit's vertices and edges. A
 // program's own data classes are registered here too.
-void PrepareDumpBox(TDCDiagramBox& box) {
-    RegisterDiagramBoxClasses(box);
-    // The browser's inheritance diagrams (browse diagram --q4ddf).
-    box.DataClasses.RegisterDataClass(VertexDataClass());
-}
+void PrepareDumpBox(TDCDiagramBox& box) { RegisterDiagramBoxClasses(box); }
 
 std::string DiagramFileHead(const std::string& bytes) {
     TDCValueReader reader(bytes);

@@ -248,6 +248,18 @@ TEST_F(DiagramDataModule, TheBoxUnderTheMouseTurnsBlueAndBackWhenItLeaves) {
     EXPECT_TRUE(paintedBlue);
 }
 
+TEST_F(DiagramDataModule, ANewDiagramForgetsTheHighlightOfTheOldOne) {
+    auto diagram = Chain(false);
+    module_.ShowTreeDiagram(&box_, diagram.get(), "B", false);
+    MoveTo(CentreOf(0));
+    ASSERT_EQ(module_.HighlightedId, 1);
+    // The new diagram's vertex 1 is another box: the mouse on it turns it blue.
+    module_.ShowTreeDiagram(&box_, diagram.get(), "C", false);
+    EXPECT_EQ(module_.HighlightedId, -1);
+    MoveTo(CentreOf(0));
+    EXPECT_EQ(MainBrush(0), 0xFF0000);
+}
+
 TEST_F(DiagramDataModule, AClickOpensTheTopicAndARightClickTheDiagram) {
     auto diagram = Chain(false);
     module_.ShowTreeDiagram(&box_, diagram.get(), "A", false);
