@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "browser/browser_settings.h"
+#include "browser/diagram_data_module.h"
+#include "browser/diagramkit/diagram_box.h"
 #include "browser/help_displayer.h"
 #include "browser/help_pages.h"
 #include "browser/main_window_model.h"
@@ -72,22 +74,42 @@ void PrintDiagramNodes(const TqsTreeDiagramNode& root, std::ostream& out) {
     }
 }
 
+// The diagram as the browser's diagram box shows it, written as a diagram
+// file (styles and objects).
+void WriteDiagramFile(TqsTreeDiagram& diagram, const std::string& name, bool horizontal, const std::string& file) {
+    TdmQ4Diagram module;
+    TDCDiagramBox box;
+    RegisterDiagramBoxClasses(box);
+    box.DataClasses.RegisterDataClass(VertexDataClass());
+    box.Library = &module.Q4RB_InheritanceDiagramStyle;
+    box.DataUpdate = duManual;
+    module.MainWindowDiagramBox = [&box] { return &box; };
+    module.ShowTreeDiagram(&box, &diagram, name, horizontal);
+    box.SaveToFile(file, module.Q4RB_InheritanceDiagramStyle);
+}
+
 // Opens the file as the browser does and prints the laid-out diagram of a
-// class (or an interface) with the fixed metrics, then its bounds.
+// class (or an interface) with the fixed metrics, then its bounds; with
+// --q4ddf also writes it as the diagram box holds it.
 int PrintDiagram(const std::vector<std::string>& args, std::ostream& out) {
     bool horizontal = false;
     bool interface = false;
+    std::string diagramFile;
     std::vector<std::string> names;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--horizontal")
             horizontal = true;
         else if (arg == "--interface")
             interface = true;
+        else if (arg == "--q4ddf" && i + 1 < args.size())
+            diagramFile = args[++i];
         else
             names.push_back(arg);
     }
     if (names.size() != 2) {
-        out << "browse diagram needs a file and a name: <file.Q4R> NAME [--horizontal] [--interface]\n";
+        out << "browse diagram needs a file and a name: <file.Q4R> NAME [--horizontal] [--interface] "
+               "[--q4ddf OUT]\n";
         return 1;
     }
     TqsVessaroBrowser browser;
@@ -103,6 +125,10 @@ int PrintDiagram(const std::vector<std::string>& args, std::ostream& out) {
         PrintDiagramNodes(*diagram.diagram->Root(), out);
         const TRect bounds = diagram.diagram->GetBounds();
         out << "bounds " << bounds.Left << ',' << bounds.Top << ',' << bounds.Right << ',' << bounds.Bottom << '\n';
+        if (!diagramFile.empty()) {
+            WriteDiagramFile(*diagram.diagram, names[1], horizontal, diagramFile);
+            out << "written: " << diagramFile << '\n';
+        }
     } catch (const std::exception& e) {
         out << e.what() << '\n';
         return 1;
@@ -194,8 +220,9 @@ void AddBrowseCommands(CommandTable& table) {
     table.push_back({"browse lists", "<file.Q4R>",
                      "open a run-time database as the browser does and print every list of its main window", 1,
                      ListBrowserLists});
-    table.push_back({"browse diagram", "<file.Q4R> NAME [--horizontal] [--interface]",
-                     "print the laid-out inheritance diagram of a class or interface (fixed metrics)",
+    table.push_back({"browse diagram", "<file.Q4R> NAME [--horizontal] [--interface] [--q4ddf OUT]",
+                     "print the laid-out inheritance diagram of a class or interface (fixed metrics); "
+                     "--q4ddf writes it as a diagram file",
                      kAnyArgumentCount, PrintDiagram});
     table.push_back({"browse jump", "<file.Q4R> KIND NAME [OWNER]",
                      "print the WinHelp calls of the browser's jump to a symbol's topic and the page beside the "

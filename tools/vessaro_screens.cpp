@@ -5,6 +5,8 @@
 //   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
@@ -164,6 +166,8 @@
 #include <cstdlib>
 #include <optional>
 #include "browser/browser_settings.h"
+#include "browser/diagram_data_module.h"
+#include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/main_window.h"
 #include "browser/qt/about_window.h"
 #include "browser/qt/inspector_window.h"
@@ -1458,8 +1462,10 @@ private:
 };
 
 // The browser on the sample library's database with TSmplGroup chosen, on
-// the page given; its registry (placement, recent files) is a scratch one.
-bool BrowserWindowPicture(const QString& file, const QString& page) {
+// the page given, then prepared; its registry (placement, recent files) is a
+// scratch one.
+bool BrowserWindowPicture(const QString& file, const QString& page,
+                          const std::function<void(TBrowserMainWindow&)>& prepare = {}) {
     QTemporaryDir scratch;
     if (!scratch.isValid()) return false;
     const std::string dir = scratch.path().toStdString();
@@ -1474,7 +1480,21 @@ bool BrowserWindowPicture(const QString& file, const QString& page) {
     if (!window.Connect(database) || !window.ShowClassWithoutTopic("TSmplGroup") || !window.ShowPage(page))
         return false;
     LetPaint(window);
+    if (prepare) {
+        prepare(window);
+        LetPaint(window);
+    }
     return Save(window, file);
+}
+
+// The diagram box's vertex of a class; null when the diagram lacks it.
+TDCVertex* BrowserDiagramVertex(TBrowserMainWindow& window, const std::string& name) {
+    for (TDCObject* object : window.DiagramBox()->Box().Vertices()) {
+        auto* vertex = static_cast<TDCVertex*>(object);
+        if (auto* data = dynamic_cast<TVertexData*>(vertex->DataObject.get()); data && data->VertexClassName == name)
+            return vertex;
+    }
+    return nullptr;
 }
 
 // The element tree of the sample library's topic file on the tree view's
@@ -1548,8 +1568,29 @@ bool XmlElementTreePicture(const QString& file) {
 }
 
 bool BrowserUnitsPicture(const QString& file) { return BrowserWindowPicture(file, QStringLiteral("Units")); }
+// Browse mode with the mouse resting on TSmplShape, which turns blue.
 bool BrowserDiagramPicture(const QString& file) {
-    return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"));
+    return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"), [](TBrowserMainWindow& window) {
+        TDCVertex* shape = BrowserDiagramVertex(window, "TSmplShape");
+        if (shape == nullptr) return;
+        const TPoint centre = shape->Centre();
+        QWidget* box = window.DiagramBox();
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre.X, centre.Y), box->mapToGlobal(QPointF(centre.X, centre.Y)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+    });
+}
+
+// "Edit" mode with TSmplShape and TSmplGroup selected: their corner handles.
+bool BrowserDiagramEditPicture(const QString& file) {
+    return BrowserWindowPicture(file, QStringLiteral("Inheritance diagrams"), [](TBrowserMainWindow& window) {
+        for (QRadioButton* radio : window.findChildren<QRadioButton*>())
+            if (radio->text() == QStringLiteral("\"Edit\" Mode")) radio->click();
+        TDCDiagramBox& box = window.DiagramBox()->Box();
+        for (const char* name : {"TSmplShape", "TSmplGroup"})
+            if (TDCVertex* vertex = BrowserDiagramVertex(window, name)) box.Select(vertex, true);
+        box.Repaint();
+    });
 }
 
 // A window of the browser over the sample library: the search window with
@@ -1641,6 +1682,7 @@ const std::vector<Screen>& Screens() {
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
+        {"browser_diagram_edit", BrowserDiagramEditPicture},
         {"browser_search", [](const QString& f) { return BrowserToolWindowPicture(f, "search"); }},
         {"browser_inspector", [](const QString& f) { return BrowserToolWindowPicture(f, "inspector"); }},
         {"browser_statistics", [](const QString& f) { return BrowserToolWindowPicture(f, "statistics"); }},

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@
 #include "browser/qt/about_window.h"
 #include "browser/qt/automation_connection.h"
 #include "browser/qt/browser_pictures.h"
+#include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/diagram_widget.h"
 #include "browser/qt/inspector_window.h"
 #include "browser/qt/list_widget.h"
@@ -167,7 +169,10 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
 TBrowserMainWindow::~TBrowserMainWindow() {
     // The lists and the view go first: they refer to the model and the help
     // displayer, which are gone before QMainWindow deletes its children.
+    // The box goes with the page: it refers to the data module's actors and
+    // the clipboard of this window.
     delete takeCentralWidget();
+    diagramBox_ = nullptr;
     // The windows that draw models of this window go before the models.
     delete searchWindow_.data();
     delete inspector_.data();
@@ -237,7 +242,7 @@ void TBrowserMainWindow::MakeToolbar() {
     statisticsButton_ =
         button("Statistics", "cmdStatistics", "Display some statistics for the loaded library/project", false);
     connect(statisticsButton_, &QAction::triggered, this, [this] { Run([this] { ShowStatistics(); }); });
-    button("Diagram", "cmdDiagram", "Some operations on the current inheritance diagram", false);
+    MakePictureMenu(button("Diagram", "cmdDiagram", "Some operations on the current inheritance diagram", true));
     toolbar_->addSeparator();
     toolbar_->addWidget(new QLabel(QStringLiteral(" Column Width  ")));
     columnWidth_ = new QLineEdit;
@@ -395,22 +400,42 @@ QWidget* TBrowserMainWindow::MakeDiagramPage() {
             [this](int index) { Guarded([this, index] { navigation_.DiagramTabChosen(index == 1); }); });
     splitter->addWidget(diagramTabs_);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    // The diagram box in its white scroll box, and beside it, hidden, the
+    // page control holding the painted view.
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    const auto whiteScroll = [](const char* name) {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(Text(name));
+        scroll->setBackgroundRole(QPalette::Base);
+        QPalette white = scroll->palette();
+        white.setColor(QPalette::Base, Qt::white);
+        white.setColor(QPalette::Window, Qt::white);
+        scroll->setPalette(white);
+        return scroll;
+    };
+    QScrollArea* scroll = whiteScroll("ScrollBox1");
     scroll->setToolTip(QStringLiteral("Left click or right click on a node"));
-    scroll->setBackgroundRole(QPalette::Base);
-    QPalette white = scroll->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Window, Qt::white);
-    scroll->setPalette(white);
+    diagramBox_ = new TBrowserDiagramBoxWidget;
+    diagramBox_->setObjectName(QStringLiteral("Q4DBox"));
+    diagramBox_->PlaceIn(scroll);
+    rightLayout->addWidget(scroll, 1);
+
+    auto* hiddenPages = new QTabWidget;
+    hiddenPages->setObjectName(QStringLiteral("PageControl2"));
+    QScrollArea* viewScroll = whiteScroll("ScrollBox2");
     diagramView_ = new TBrowserDiagramWidget;
     diagramView_->setObjectName(QStringLiteral("PaintBox1"));
     diagramView_->SetHelpDisplayer(&help_);
     diagramView_->onNodeClick = [this](const std::string& name, bool rightButton) {
         Run([this, name, rightButton] { navigation_.VisualDiagramNodeClick(name, rightButton); });
     };
-    scroll->setWidget(diagramView_);
-    splitter->addWidget(scroll);
+    viewScroll->setWidget(diagramView_);
+    hiddenPages->addTab(viewScroll, QStringLiteral("Painted view"));
+    hiddenPages->setVisible(false);
+    rightLayout->addWidget(hiddenPages);
+    splitter->addWidget(right);
     splitter->setSizes({158, 556});
     layout->addWidget(splitter, 1);
     return page;
@@ -420,16 +445,86 @@ void TBrowserMainWindow::WireModel() {
     model_.Hooks.addRecentFile = [this](const std::string& file) { recent_.Add(file); };
     model_.Hooks.resetDiagramView = [this] { diagramView_->ShowDiagram(nullptr, nullptr); };
     navigation_.onDatabaseOpened = [this](const std::string& file) { helpTarget_.SetDatabaseFile(file); };
-    // Until the diagram box comes, the painted view stands in its place.
-    navigation_.Hooks.showInDiagramBox = [this](TqsTreeDiagram& diagram, const std::string& name, bool) {
-        diagramView_->ShowDiagram(&diagram, FindDiagramNode(diagram.Root(), name));
+    navigation_.Hooks.showInDiagramBox = [this](TqsTreeDiagram& diagram, const std::string& name, bool horizontal) {
+        diagramModule_.ShowTreeDiagram(&diagramBox_->Box(), &diagram, name, horizontal);
     };
     navigation_.Hooks.showInPaintedView = [this](TqsTreeDiagram* diagram, TqsTreeDiagramNode* selected) {
         diagramView_->ShowDiagram(diagram, selected);
     };
-    navigation_.Hooks.setZoom = [this](int percent) { diagramView_->SetZoom(percent); };
+    // Zoom and mode act on the box.
+    navigation_.Hooks.setZoom = [this](int percent) { diagramBox_->Box().SetScale(percent); };
+    navigation_.Hooks.setEditActor = [this](bool editMode) {
+        diagramBox_->Box().SetActor(editMode ? static_cast<TDCActor*>(&diagramModule_.EditActor)
+                                             : &diagramModule_.BrowseActor);
+    };
+    WireDiagramBox();
     navigation_.Hooks.showUnitsPage = [this] { ShowPage(QStringLiteral("Units")); };
     navigation_.Hooks.showDiagramPage = [this] { ShowPage(QStringLiteral("Inheritance diagrams")); };
+}
+
+void TBrowserMainWindow::WireDiagramBox() {
+    // The box as the diagram page holds it: white, sized to its content,
+    // scale 100, no grid, no hints of items, the browse actor.
+    TDCDiagramBox& box = diagramBox_->Box();
+    RegisterDiagramBoxClasses(box);
+    box.DataClasses.RegisterDataClass(VertexDataClass());
+    box.Library = &diagramModule_.Q4RB_InheritanceDiagramStyle;
+    box.SetColor(kCanvasWhite);
+    box.SetAutoSize(true);
+    box.DataUpdate = duManual;
+    box.SetScale(100);
+    box.SetPrintScale(100);
+    box.SetGridStep(50);
+    box.DiagramHintPause = 1000;
+    box.ShowDiagramHint = false;
+    box.Clipboard = &clipboard_;
+    box.SetActor(&diagramModule_.BrowseActor);
+
+    diagramModule_.Pictures = QtDiagramPictureMakers();
+    diagramModule_.MainWindowDiagramBox = [this]() -> TDCDiagramBox* {
+        return diagramBox_ != nullptr ? &diagramBox_->Box() : nullptr;
+    };
+    diagramModule_.ShowTopicOfDiagramNode = [this](const std::string& name) {
+        navigation_.ShowTopicOfDiagramNode(name);
+    };
+    diagramModule_.ShowDiagramOfNode = [this](const std::string& name) {
+        navigation_.ShowDiagramOfNode(name);
+        RefreshFromModel();
+    };
+    diagramModule_.SaveDialog.Execute = [this](TPictureSaveDialog& dialog) {
+        // "Name (*.x)|*.x|..." becomes Qt's "Name (*.x);;...".
+        const QStringList parts = QString::fromStdString(dialog.Filter).split(QLatin1Char('|'));
+        QStringList filters;
+        for (int i = 0; i < parts.size(); i += 2) filters << parts[i];
+        QString selected = filters.value(dialog.FilterIndex - 1);
+        const QString file = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(dialog.FileName),
+                                                          filters.join(QStringLiteral(";;")), &selected);
+        if (file.isEmpty()) return false;
+        dialog.FileName = file.toStdString();
+        dialog.FilterIndex = static_cast<int>(filters.indexOf(selected)) + 1;
+        return true;
+    };
+}
+
+void TBrowserMainWindow::MakePictureMenu(QAction* button) {
+    pictureMenu_ = new QMenu(this);
+    pictureMenu_->setObjectName(QStringLiteral("popmQ4D"));
+    const auto item = [this](QMenu* menu, const char* caption, const char* name, void (TdmQ4Diagram::*command)()) {
+        QAction* action = menu->addAction(Text(caption));
+        action->setObjectName(Text(name));
+        connect(action, &QAction::triggered, this, [this, command] { Run([this, command] { (diagramModule_.*command)(); }); });
+    };
+    item(pictureMenu_, kDiagramSaveAsCaption, "mniSaveAs", &TdmQ4Diagram::DataModuleFormmniSaveAsClick);
+    QMenu* copy = pictureMenu_->addMenu(Text(kDiagramCopyCaption));
+    copy->setObjectName(QStringLiteral("mniCopyToClipboard"));
+    item(copy, kDiagramCopyBitmapCaption, "mniCopyAsBitmap", &TdmQ4Diagram::DataModuleFormmniCopyAsBitmapClick);
+    item(copy, kDiagramCopyMetafileCaption, "mniCopyAsMetafile", &TdmQ4Diagram::DataModuleFormmniCopyAsMetafileClick);
+    item(copy, kDiagramCopyEnhMetafileCaption, "mniCopyAsEnhMetafile",
+         &TdmQ4Diagram::DataModuleFormmniCopyAsEnhMetafileClick);
+    // A click on the button drops the menu down.
+    button->setMenu(pictureMenu_);
+    if (auto* tool = qobject_cast<QToolButton*>(toolbar_->widgetForAction(button)))
+        tool->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TBrowserMainWindow::WireWindows() {

@@ -1,6 +1,7 @@
 #pragma once
 // The browser's main window: the pages of lists over the main window's
-// model, the diagram page with the painted view, the menus, the dockable
+// model, the diagram page with the diagram box (the painted view on a
+// hidden page), the menus, the dockable
 // toolbar with the column width, the recent-file menu, dropped files, the
 // open dialog and the reload when the window becomes active. What the
 // lists do is the navigation controller's; the window draws the model
@@ -13,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/diagram_data_module.h"
 #include "browser/help_displayer.h"
 #include "browser/help_pages.h"
 #include "browser/main_window_model.h"
 #include "browser/navigation.h"
+#include "browser/qt/diagram_picture_images.h"
 #include "browser/see_tags.h"
 #include "browser/symbol_search.h"
 #include "browser/vessaro_browser.h"
@@ -27,6 +30,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QSpinBox;
 class QTabWidget;
@@ -34,6 +38,7 @@ class QToolBar;
 
 namespace vessaro {
 
+class TBrowserDiagramBoxWidget;
 class TBrowserDiagramWidget;
 class TBrowserInspectorWindow;
 class TBrowserSearchWindow;
@@ -95,7 +100,13 @@ public:
     TBrowserHelpPageTarget& HelpTarget() { return helpTarget_; }
     TqsRecentFileList& RecentFiles() { return recent_; }
     TBrowserListWidget* ListWidget(const std::string& name) const;
+    // The painted view, on its hidden page.
     TBrowserDiagramWidget* DiagramView() const { return diagramView_; }
+    // The diagram box the diagram page shows, and its data module.
+    TBrowserDiagramBoxWidget* DiagramBox() const { return diagramBox_; }
+    TdmQ4Diagram& DiagramModule() { return diagramModule_; }
+    // The "Diagram" button's menu: "Save As..." and "Copy to Clipboard".
+    QMenu* PictureMenu() const { return pictureMenu_; }
     // Draws the model and the controller's state again.
     void RefreshFromModel();
 
@@ -121,6 +132,8 @@ private:
     void RestoreLayout();
     void ApplyGlyphs();
     void WireWindows();
+    void WireDiagramBox();
+    void MakePictureMenu(QAction* button);
 
     TVessaroBrowserSettings& settings_;
     TqsVessaroBrowser browser_;
@@ -142,6 +155,10 @@ private:
     QButtonGroup* direction_ = nullptr;
     QButtonGroup* actor_ = nullptr;
     TBrowserDiagramWidget* diagramView_ = nullptr;
+    TdmQ4Diagram diagramModule_;
+    TQtDiagramClipboard clipboard_;
+    TBrowserDiagramBoxWidget* diagramBox_ = nullptr;
+    QMenu* pictureMenu_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QLineEdit* columnWidth_ = nullptr;
     QSpinBox* columnUpDown_ = nullptr;

@@ -8,6 +8,9 @@
 #include <cstdlib>
 
 #include "browser/browser_settings.h"
+#include "browser/diagram_data_module.h"
+#include "browser/diagram_pictures.h"
+#include "browser/qt/diagram_picture_saving.h"
 #include "browser/qt/about_window.h"
 #include "browser/qt/inspector_window.h"
 #include "browser/qt/main_window.h"
@@ -52,7 +55,56 @@ QWidget* OpenBrowserWindow(TBrowserMainWindow& window, const TBrowserScreenshotR
     return &about;
 }
 
+// Opens the database in a window nobody sees and saves the class's diagram.
+int SaveBrowserDiagram(int& argc, char** argv, const TBrowserSaveDiagramRequest& request) {
+    if (!DiagramPictureKindOf(request.file)) {
+        std::fprintf(stderr, "VessaroBrowser: %s\n", kDiagramExtensionMessage);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = MakeApplication(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kBrowserApplicationTitle));
+    // Messages go to standard error; nothing waits for an answer.
+    SetUIHost(nullptr);
+    TVessaroBrowserSettings settings(RegistryStore());
+    TBrowserMainWindow window(settings);
+    if (!window.Connect(request.database)) return 1;
+    const std::string error = SaveClassDiagramPicture(window, request.className, request.horizontal, request.file);
+    if (!error.empty()) {
+        std::fprintf(stderr, "VessaroBrowser: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool TakeBrowserSaveDiagramRequest(const std::vector<std::string>& args, TBrowserSaveDiagramRequest& request,
+                                   std::string& error) {
+    if (args.empty() || args.front() != "--save-diagram") return true;
+    std::vector<std::string> rest;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--horizontal") {
+            request.horizontal = true;
+        } else if (arg == "--class") {
+            if (i + 1 >= args.size()) {
+                error = "VessaroBrowser: --class needs a value";
+                return false;
+            }
+            request.className = args[++i];
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() != 2 || request.className.empty()) {
+        error = kBrowserSaveDiagramUsage;
+        return false;
+    }
+    request.file = rest[0];
+    request.database = rest[1];
+    return true;
+}
 
 bool TakeBrowserScreenshotRequest(std::vector<std::string>& args, TBrowserScreenshotRequest& request,
                                   std::string& error) {
@@ -96,6 +148,12 @@ int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& ar
     std::vector<std::string> args = arguments;
     TBrowserScreenshotRequest screenshot;
     std::string error;
+    TBrowserSaveDiagramRequest saveDiagram;
+    if (!TakeBrowserSaveDiagramRequest(args, saveDiagram, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!saveDiagram.file.empty()) return SaveBrowserDiagram(argc, argv, saveDiagram);
     if (!TakeBrowserScreenshotRequest(args, screenshot, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

@@ -7,6 +7,10 @@
 // and the program ends: 1 when the database did not open. With --window
 // the picture is of that window: the search window with TEXT typed, the
 // inspector on the class NAME, the statistics or the About box.
+// With "--save-diagram OUT --class NAME [--horizontal] DB.Q4R" the class's
+// inheritance diagram (vertical unless --horizontal) is drawn offscreen in
+// the diagram box and saved by OUT's extension (".bmp", ".emf", ".wmf");
+// the program ends with 0, or 1 and a message on standard error.
 
 #include <string>
 #include <vector>
@@ -28,6 +32,22 @@ struct TBrowserScreenshotRequest {
     std::string window;
     std::string searchText;
 };
+
+inline constexpr const char* kBrowserSaveDiagramUsage =
+    "VessaroBrowser: usage: VessaroBrowser --save-diagram OUT --class NAME [--horizontal] DB.Q4R";
+
+// A diagram picture asked for on the command line; file empty when none is.
+struct TBrowserSaveDiagramRequest {
+    std::string file;
+    std::string className;
+    bool horizontal = false;
+    std::string database;
+};
+
+// The request when args start with "--save-diagram"; false, with the
+// reason in error, when it is not complete.
+bool TakeBrowserSaveDiagramRequest(const std::vector<std::string>& args, TBrowserSaveDiagramRequest& request,
+                                   std::string& error);
 
 // Takes the screenshot's switches out of args (the arguments without the
 // program's name). False, with the reason in error, when they are not

@@ -19,6 +19,7 @@
 
 #include "browser/browser_settings.h"
 #include "browser/list_box_routines.h"
+#include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/diagram_widget.h"
 #include "browser/qt/list_widget.h"
 #include "browser/qt/main_window.h"
@@ -131,8 +132,8 @@ TEST_F(BrowserWindow, ADoubleClickOnAClassShowsItsUnitMembersAndDiagram) {
     EXPECT_NE(Items(model.lstEventsInClass).find("OnJoin"), std::string::npos);
     EXPECT_EQ(List("lstMethodsInClass").count(), model.lstMethodsInClass.Items().Count());
 
-    // The diagram: TPersistent, TSmplShape, TSmplGroup, painted navy on
-    // white with the class outlined.
+    // The diagram in the painted view on its hidden page: TPersistent,
+    // TSmplShape, TSmplGroup, painted navy on white with the class outlined.
     TBrowserDiagramWidget& view = *window_->DiagramView();
     ASSERT_NE(view.Diagram(), nullptr);
     const TqsTreeDiagramNode* root = view.Diagram()->Root();
@@ -148,7 +149,8 @@ TEST_F(BrowserWindow, ADoubleClickOnAClassShowsItsUnitMembersAndDiagram) {
     EXPECT_EQ(picture.pixelColor(group->Left - 5, group->CentreY()), QColor(0xFF, 0, 0));
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white));
 
-    // The zoom combo zooms the view: at "200 %" it is twice the drawing.
+    // The zoom combo zooms the diagram box: at "200 %" it is at least twice
+    // the drawing.
     ASSERT_TRUE(window_->ShowPage(QStringLiteral("Inheritance diagrams")));
     auto* zoom = window_->findChild<QComboBox*>(QStringLiteral("cboZoom"));
     ASSERT_NE(zoom, nullptr);
@@ -156,9 +158,10 @@ TEST_F(BrowserWindow, ADoubleClickOnAClassShowsItsUnitMembersAndDiagram) {
     QTest::keyClick(zoom, Qt::Key_Down);
     QTest::keyClick(zoom, Qt::Key_Down);
     EXPECT_EQ(zoom->currentText(), QStringLiteral("200 %"));
-    EXPECT_EQ(view.Zoom(), 200);
-    EXPECT_EQ(view.width(), 2 * view.Diagram()->Bounds().Right);
-    EXPECT_EQ(view.Picture().pixelColor(2 * group->Left + 4, 2 * group->Top + 4), QColor(0, 0, 0x80));
+    TDCDiagramBox& box = window_->DiagramBox()->Box();
+    EXPECT_EQ(box.Scale(), 200);
+    EXPECT_GE(window_->DiagramBox()->width(), 2 * box.CalcExtent().Right);
+    EXPECT_EQ(view.Zoom(), 100);
 }
 
 TEST_F(BrowserWindow, ADoubleClickOnAMemberOpensItsPageOnce) {
