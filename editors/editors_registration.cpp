@@ -10,6 +10,7 @@
 #include "editors/text/text_editor_addins.h"
 #include "editors/text/text_editor_pictures.h"
 #include "editors/xml/element_inspector.h"
+#include "editors/xml/xml_editor_addin.h"
 
 namespace vessaro {
 
@@ -35,6 +36,8 @@ void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
     QueueSchemaImageLists();
     QueueElementAtCursorProvider();
     QueueElementInspectorProvider();
+    // The XML editor's add-in, after the text editors'.
+    QueueXMLEditor();
 }
 
 }  // namespace vessaro
