@@ -6,7 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QActionGroup>
+#include <QtGui/QActionGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
