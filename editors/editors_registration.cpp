@@ -11,6 +11,7 @@
 #include "editors/text/text_editor_pictures.h"
 #include "editors/xml/element_inspector.h"
 #include "editors/xml/xml_editor_addin.h"
+#include "editors/xml/xml_editor_data_module.h"
 
 namespace vessaro {
 
@@ -33,6 +34,8 @@ void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
     // at the caret and the element inspectors' provider.
     StandardImageLists();
     HelpSourceDataModule();
+    // The XML editors' spelling data module, last of the data modules.
+    XMLEditorDataModule();
     QueueSchemaImageLists();
     QueueElementAtCursorProvider();
     QueueElementInspectorProvider();
