@@ -180,8 +180,14 @@ TfrmQ4RXMLEditor::TfrmQ4RXMLEditor(TqsQ4RXMLEditor& view, QWidget* parent) : QWi
             [this] { Guarded([&] { memo_->Memo().HandleCommand(kMemoCommandReplace); }); });
     connect(autoFormat, &QAction::triggered, this, [this] { Guarded([&] { view_.Presenter().AutoFormat(); }); });
     connect(keyboardPreview, &QAction::triggered, this, [this] { Guarded([&] { view_.Presenter().KeyboardPreview(); }); });
-    // Spelling comes with the spell checker's data module.
-    for (QAction* action : {spellCheck, liveSpell, thesaurus, spellOptions}) action->setEnabled(false);
+    connect(spellCheck, &QAction::triggered, this, [this] { Guarded([&] { view_.Presenter().CheckSpelling(); }); });
+    connect(liveSpell, &QAction::triggered, this, [this, liveSpell] {
+        Guarded([&] { view_.Presenter().ToggleLiveSpelling(); });
+        liveSpell->setChecked(memo_->Memo().LiveSpelling());
+    });
+    connect(thesaurus, &QAction::triggered, this, [this] { Guarded([&] { view_.Presenter().Thesaurus(); }); });
+    connect(spellOptions, &QAction::triggered, this,
+            [this] { Guarded([&] { view_.Presenter().ShowSpellOptions(); }); });
 
     BuildPopup();
     tree_->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "editors/previews/preview_addins.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/treeview/bitmap_images.h"
+#include "editors/xml/xml_editor_data_module.h"
 #include "editors/xml/xml_memo_controller.h"
 #include "editors/xml/xml_tree_resync.h"
 #include "foundation/base/ansi_text.h"
@@ -91,6 +92,8 @@ std::string DroppedFileText(const std::string& fileName) {
 XMLEditorPresenter::XMLEditorPresenter(XMLEditorForm& form)
     : form_(form), instance_(form.Memo(), 1), writer_(MakeInterface<TqsXMLWriter>(false, false)) {
     TqsXMLSyntaxMemo& memo = form_.Memo();
+    spell_ = std::make_unique<TSyntaxMemoAddictSpell>(XMLEditorDataModule());
+    spell_->AttachMemo(&memo);
     if (const IntfPtr<IqsElementInspectorProvider> provider = GetElementInspectorProvider()) {
         inspector_ = provider->CreateElementInspector(form_.InspectorParent());
         memo.SetElementInspector(inspector_);
@@ -111,10 +114,12 @@ XMLEditorPresenter::XMLEditorPresenter(XMLEditorForm& form)
     view_.Positions = MakeInterface<TqsXMLDocumentPositions>();
     memo.SetController(SharedXMLMemoController());
     memo.SetOnChange([this] { TextChanged(); });
+    memo.SetLiveSpelling(false);
 }
 
 XMLEditorPresenter::~XMLEditorPresenter() {
     TqsXMLSyntaxMemo& memo = form_.Memo();
+    spell_->AttachMemo(nullptr);
     memo.SetOnChange(nullptr);
     memo.SetController(nullptr);
     memo.SetElementInspector(nullptr);
@@ -394,5 +399,19 @@ bool XMLEditorPresenter::ShowContextHelp() {
     }
     return false;
 }
+
+void XMLEditorPresenter::CheckSpelling() { XMLEditorDataModule().CheckSpelling(form_.Memo()); }
+
+bool XMLEditorPresenter::ToggleLiveSpelling() {
+    TqsXMLSyntaxMemo& memo = form_.Memo();
+    XMLEditorDataModule().SetLiveSpelling(memo, !memo.LiveSpelling());
+    return memo.LiveSpelling();
+}
+
+void XMLEditorPresenter::Thesaurus() { XMLEditorDataModule().Thesaurus(form_.Memo()); }
+
+void XMLEditorPresenter::ShowSpellOptions() { XMLEditorDataModule().ShowSpellOptions(); }
+
+void XMLEditorPresenter::ReloadSpellConfiguration() { spell_->ReloadConfiguration(); }
 
 }  // namespace vessaro

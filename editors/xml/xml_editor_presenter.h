@@ -6,12 +6,14 @@
 // shows the last successful parse of it (the stale-tree flag says the text
 // changed since).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editors/previews/preview_interfaces.h"
 #include "editors/schemas/schema_image_lists.h"
 #include "editors/xml/element_inspector.h"
+#include "editors/xml/memo_spell_checker.h"
 #include "editors/xml/xml_document_positions.h"
 #include "editors/xml/xml_editor_form.h"
 #include "editors/xml/xml_editor_services.h"
@@ -74,6 +76,17 @@ public:
     // into the text at the position, one a line, the caret after them.
     void DropFiles(std::vector<std::string> names, int position);
     bool ShowContextHelp();
+
+    // --- Spelling, through the spelling data module ---
+    // The check dialog over the whole text.
+    void CheckSpelling();
+    // Live spelling turned over; the memo's flag afterwards.
+    bool ToggleLiveSpelling();
+    void Thesaurus();
+    void ShowSpellOptions();
+    // The window's own checker reloads the shared configuration.
+    void ReloadSpellConfiguration();
+    TSyntaxMemoAddictSpell& SpellChecker() { return *spell_; }
     // The tree's focus moved.
     void TreeFocusChanged(TqsVirtualTreeNode* previous, TqsVirtualTreeNode* node);
 
@@ -104,6 +117,7 @@ private:
     IntfPtr<IqsXMLEditor_HTMLViewer> viewer_;
     IntfPtr<IqsXMLEditor_SchemaImageList> schemaImages_;
     IntfPtr<IqsXMLWriter> writer_;
+    std::unique_ptr<TSyntaxMemoAddictSpell> spell_;
     IqsDocument* document_ = nullptr;
     int mode_ = kXMLEditorEditMode;
     bool staleTree_ = false;

@@ -87,4 +87,8 @@ IntfPtr<IqsControlSpecificMessageHighlighter> TqsQ4RXMLEditor::GetMessageHighlig
     return IntfPtr<IqsControlSpecificMessageHighlighter>(&highlighter);
 }
 
+void TqsQ4RXMLEditor::ReloadSpellConfiguration() {
+    if (presenter_) presenter_->ReloadSpellConfiguration();
+}
+
 }  // namespace vessaro

@@ -1,8 +1,9 @@
 #pragma once
 // The XML editor of one document: the view the documents open (load, save,
-// close, release, number), the message highlighter over its text, and its
-// window with the window's logic. The window comes from a form maker the Qt
-// layer installs; without one the editor has a headless form.
+// close, release, number), the message highlighter over its text, the
+// reload of the spelling configuration, and its window with the window's
+// logic. The window comes from a form maker the Qt layer installs; without
+// one the editor has a headless form.
 
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "editors/text/highlighting_interfaces.h"
 #include "editors/xml/xml_editor_form.h"
 #include "editors/xml/xml_editor_presenter.h"
+#include "editors/xml/xml_editor_spell_config.h"
 #include "framework/application/view_base.h"
 
 namespace vessaro {
@@ -22,7 +24,8 @@ void InstallXMLEditorForms(XMLEditorFormMaker maker);
 
 class TqsQ4RXMLEditor : public TqsViewBase,
                         public virtual IqsDocumentEditor,
-                        public virtual IqsMessageHighlightingView {
+                        public virtual IqsMessageHighlightingView,
+                        public virtual IqsXMLEditorSpellConfig {
 public:
     TqsQ4RXMLEditor(IntfPtr<IqsQ4XApplication> application, int imageIndex);
     ~TqsQ4RXMLEditor() override;
@@ -50,6 +53,9 @@ public:
     // The services' shared highlighter, bound to this editor's text.
     IntfPtr<IqsControlSpecificMessageHighlighter> GetMessageHighlighter(IqsSourceInfo* source) override;
     bool IsPlainTextView(int) override { return false; }
+
+    // --- IqsXMLEditorSpellConfig ---
+    void ReloadSpellConfiguration() override;
 
     // --- The window ---
     XMLEditorForm& Form();
