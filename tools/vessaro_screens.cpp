@@ -135,6 +135,7 @@
 #include "editors/qt/replace_dialog.h"
 #include "editors/qt/text_editor_window.h"
 #include "tools/vessaro_screens_previews.h"
+#include "tools/vessaro_screens_xml_editor.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
@@ -1638,6 +1639,9 @@ const std::vector<Screen>& Screens() {
         {"xml_element_tree", XmlElementTreePicture},
         {"preview_topic", screens::TopicPreviewPicture},
         {"preview_unit_doc", screens::UnitDocPreviewPicture},
+        {"xml_editor", [](const QString& f) { return TheProgramPackages(), screens::XMLEditorEditPicture(f); }},
+        {"xml_editor_preview",
+         [](const QString& f) { return TheProgramPackages(), screens::XMLEditorPreviewPicture(f); }},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
