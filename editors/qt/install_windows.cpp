@@ -7,6 +7,7 @@
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/parser_options_dialog.h"
 #include "editors/qt/replace_dialog.h"
+#include "editors/qt/spelling_dialogs.h"
 #include "editors/qt/text_editor_window.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/standard_controller.h"
@@ -23,6 +24,8 @@ void InstallEditorsWindows() {
     // The XML memos' pick list and element inspectors.
     SharedXMLMemoController()->SetElementPicker(ElementPickerWithWindow());
     InstallElementInspectorForms();
+    // The XML editors' spelling dialogs.
+    InstallSpellingWindows();
 }
 
 }  // namespace vessaro
