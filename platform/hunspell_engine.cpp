@@ -2,11 +2,14 @@
 
 #include "platform/hunspell_engine.h"
 
+#include <cstdio>  // mythes.hxx uses FILE without including it
+
 #include <hunspell/hunspell.hxx>
 #include <mythes.hxx>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -27,6 +30,16 @@ std::string LowerASCII(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
+}
+
+// A synonym without the thesaurus's note on it ("home (generic term)");
+// nullopt for an antonym.
+std::optional<std::string> PlainSynonym(std::string synonym) {
+    const std::size_t note = synonym.rfind(" (");
+    if (note == std::string::npos || synonym.empty() || synonym.back() != ')') return synonym;
+    if (synonym.compare(note, std::string::npos, " (antonym)") == 0) return std::nullopt;
+    synonym.erase(note);
+    return synonym;
 }
 
 class HunspellChecker final : public ISpellChecker {
@@ -87,8 +100,13 @@ private:
         for (int i = 0; i < count; ++i) {
             ThesaurusMeaning meaning;
             meaning.definition = entries[i].defn ? encoding_.ToUTF8(entries[i].defn) : std::string();
-            for (int j = 0; j < entries[i].count; ++j)
-                if (entries[i].psyns[j]) meaning.synonyms.push_back(encoding_.ToUTF8(entries[i].psyns[j]));
+            for (int j = 0; j < entries[i].count; ++j) {
+                if (!entries[i].psyns[j]) continue;
+                const std::optional<std::string> synonym = PlainSynonym(encoding_.ToUTF8(entries[i].psyns[j]));
+                if (synonym && !synonym->empty() &&
+                    std::find(meaning.synonyms.begin(), meaning.synonyms.end(), *synonym) == meaning.synonyms.end())
+                    meaning.synonyms.push_back(*synonym);
+            }
             meanings.push_back(std::move(meaning));
         }
         if (count > 0) mythes_.CleanUpAfterLookup(&entries, count);

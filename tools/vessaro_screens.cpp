@@ -132,6 +132,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include "editors/qt/find_dialog.h"
+#include "tools/vessaro_screens_spelling.h"
 #include "editors/qt/replace_dialog.h"
 #include "editors/qt/text_editor_window.h"
 #include "tools/vessaro_screens_previews.h"
@@ -1659,6 +1660,10 @@ const std::vector<Screen>& Screens() {
         {"wizard_resolve_unit_names", ResolverPicture},
         {"output_engine_chooser", OutputEngineChooserPicture},
         {"output_wizard", OutputWizardPicture},
+        // The spelling windows.
+        {"spell_check_dialog", screens::SpellCheckDialogPicture},
+        {"spell_options", screens::SpellOptionsPicture},
+        {"thesaurus_dialog", screens::ThesaurusPicture},
     };
     return screens;
 }

@@ -7,6 +7,7 @@
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/parser_options_dialog.h"
 #include "editors/qt/replace_dialog.h"
+#include "editors/qt/spelling_dialogs.h"
 #include "editors/qt/text_editor_window.h"
 #include "editors/qt/xml_editor_window.h"
 #include "editors/schemas/script_addins.h"
@@ -25,6 +26,8 @@ void InstallEditorsWindows() {
     SharedXMLMemoController()->SetElementPicker(ElementPickerWithWindow());
     InstallElementInspectorForms();
     InstallXMLEditorForms(MakeXMLEditorWindow);
+    // The XML editors' spelling dialogs.
+    InstallSpellingWindows();
 }
 
 }  // namespace vessaro

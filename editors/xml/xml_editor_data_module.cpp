@@ -49,15 +49,15 @@ private:
 TdmQ4RXMLEditor::TdmQ4RXMLEditor(SpellingPlaces places, std::string configDirectory, ISpellingEngine& engine)
     : places_(std::move(places)),
       configDirectory_(std::move(configDirectory)),
-      engine_(engine),
-      windows_(InstalledXMLEditorSpellingWindows()) {}
+      engine_(engine) {}
 
 TdmQ4RXMLEditor::~TdmQ4RXMLEditor() = default;
 
 void TdmQ4RXMLEditor::TellOnce(bool& told, const std::string& text) {
     if (told) return;
     told = true;
-    Logger().LogUserWarning(text);
+    // The headless host logs the warnings it is shown; a window host does not.
+    if (&UIHost() != static_cast<UserInterfaceHost*>(&HeadlessHost())) Logger().LogUserWarning(text);
     UIHost().MessageBox(DialogKind::Warning, text, DialogButtons::Ok);
 }
 
@@ -173,7 +173,7 @@ void TdmQ4RXMLEditor::CheckSpelling(TqsSyntaxMemo& memo) {
     QS_ASSERT(CheckerOf(memo) != nullptr, kUnit);
     if (!EnsureDictionary()) return;
     HideSelectionOff visibleSelection(memo);
-    std::unique_ptr<ISpellCheckDialog> dialog = windows_.checkDialog ? windows_.checkDialog() : nullptr;
+    std::unique_ptr<ISpellCheckDialog> dialog = Windows().checkDialog ? Windows().checkDialog() : nullptr;
     std::map<std::string, std::string> changeAll;
     int position = 0;
     for (;;) {
@@ -244,7 +244,7 @@ void TdmQ4RXMLEditor::Thesaurus(TqsSyntaxMemo& memo) {
     const std::string utf8 = WordAsUTF8(std::string_view(text).substr(word->start, word->length));
     const std::vector<ThesaurusMeaning> meanings = thesaurus_->Lookup(utf8);
     std::string replacement;
-    if (!windows_.thesaurusDialog || !windows_.thesaurusDialog(utf8, meanings, replacement) || replacement.empty())
+    if (!Windows().thesaurusDialog || !Windows().thesaurusDialog(utf8, meanings, replacement) || replacement.empty())
         return;
     ReplaceWord(memo, word->start, word->length, replacement);
 }
@@ -255,7 +255,7 @@ void TdmQ4RXMLEditor::ShowSpellOptions() {
     SpellOptionsEdit edit{options_, Languages(), ReadWordList(PersonalWordListFile())};
     const SpellOptions oldOptions = options_;
     const std::vector<std::string> oldWords = edit.personalWords;
-    if (!windows_.optionsDialog || !windows_.optionsDialog(edit)) return;
+    if (!Windows().optionsDialog || !Windows().optionsDialog(edit)) return;
     WriteSpellOptions(configDirectory_, edit.options);
     if (edit.personalWords != oldWords)
         WriteWordList(PersonalWordListPath(configDirectory_, edit.options), edit.personalWords);

@@ -86,8 +86,12 @@ public:
     // The misspelled words of a text outside markup, in text order.
     std::vector<TextWord> MisspelledWords(std::string_view text);
 
-    // The seams of the dialogs (the installed ones by default).
+    // The seams of the dialogs (by default the installed ones, as they are
+    // when a dialog opens).
     void SetWindows(XMLEditorSpellingWindows windows) { windows_ = std::move(windows); }
+    const XMLEditorSpellingWindows& Windows() const {
+        return windows_ ? *windows_ : InstalledXMLEditorSpellingWindows();
+    }
 
     // --- Memos with their checkers (kept by TSyntaxMemoAddictSpell) ---
     void AttachChecker(TqsSyntaxMemo& memo, TSyntaxMemoAddictSpell& checker);
@@ -105,7 +109,7 @@ private:
     SpellingPlaces places_;
     std::string configDirectory_;
     ISpellingEngine& engine_;
-    XMLEditorSpellingWindows windows_;
+    std::optional<XMLEditorSpellingWindows> windows_;
     SpellOptions options_;
     bool configRead_ = false;
     std::unique_ptr<ISpellChecker> checker_;
