@@ -71,8 +71,10 @@ bool WithEditor(const QString& file, bool preview) {
         auto* editor = document ? dynamic_cast<TqsQ4RXMLEditor*>(document->GetMasterView().get()) : nullptr;
         auto* window = editor ? dynamic_cast<TfrmQ4RXMLEditor*>(static_cast<QWidget*>(editor->GetControl())) : nullptr;
         if (window) {
-            window->resize(900, 560);
-            LetPaint(*window);
+            // The window is docked in the documents' container.
+            QWidget& shown = *window->window();
+            shown.resize(900, 560);
+            LetPaint(shown);
             XMLEditorPresenter& presenter = editor->Presenter();
             TqsVirtualTreeview& tree = window->Treeview()->Tree();
             TqsVirtualTreeNode* top = tree.GetRoot()->GetFirstChild();
@@ -87,7 +89,7 @@ bool WithEditor(const QString& file, bool preview) {
                 presenter.ToggleLiveSpelling();
                 window->SyntaxMemo()->setFocus();
             }
-            LetPaint(*window);
+            LetPaint(shown);
             saved = window->grab().save(file, "PNG");
         }
         app->GetDocuments()->CloseAll(soDontSave);

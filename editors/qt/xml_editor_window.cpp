@@ -55,7 +55,13 @@ public:
     }
     void ShowPanel(int mode) override { window_->ShowPanel(mode); }
     int FirstVisibleLine() override { return window_->SyntaxMemo()->firstVisibleLine(); }
-    void SetFirstVisibleLine(int line) override { window_->SyntaxMemo()->setFirstVisibleLine(line); }
+    // From the left edge, unless the caret would be out of sight.
+    void SetFirstVisibleLine(int line) override {
+        TQtXMLSyntaxMemo* memo = window_->SyntaxMemo();
+        memo->setFirstVisibleLine(line);
+        memo->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
+        memo->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+    }
     XMLEditorFocus ActiveControl() override { return window_->ActiveControl(); }
     void FocusTree() override { window_->Treeview()->setFocus(); }
     void FocusMemo() override { window_->SyntaxMemo()->setFocus(); }
