@@ -100,6 +100,7 @@ private:
         for (int i = 0; i < count; ++i) {
             ThesaurusMeaning meaning;
             meaning.definition = entries[i].defn ? encoding_.ToUTF8(entries[i].defn) : std::string();
+            if (const std::optional<std::string> plain = PlainSynonym(meaning.definition)) meaning.definition = *plain;
             for (int j = 0; j < entries[i].count; ++j) {
                 if (!entries[i].psyns[j]) continue;
                 const std::optional<std::string> synonym = PlainSynonym(encoding_.ToUTF8(entries[i].psyns[j]));

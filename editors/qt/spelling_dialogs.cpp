@@ -99,7 +99,7 @@ TSpellOptionsDialog::TSpellOptionsDialog(const SpellOptionsEdit& edit, QWidget* 
     if (language_->findText(Q(edit.options.language)) < 0) language_->addItem(Q(edit.options.language));
     language_->setCurrentText(Q(edit.options.language));
     wordList_ = new QLineEdit(Q(edit.options.personalWordList), this);
-    wordList_->setPlaceholderText(QStringLiteral("<user>.adu in the spelling configuration folder"));
+    wordList_->setPlaceholderText(QStringLiteral("<user>.adu"));
     words_ = new QListWidget(this);
     for (const std::string& word : edit.personalWords) words_->addItem(Q(word));
     delete_ = new QPushButton(QStringLiteral("&Delete Word"), this);
@@ -147,13 +147,18 @@ TThesaurusDialog::TThesaurusDialog(const std::string& word, const std::vector<Th
     connect(replace_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
+    auto label = [this](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setBuddy(buddy);
+        return l;
+    };
     grid->addWidget(new QLabel(QStringLiteral("Looked up:"), this), 0, 0);
     grid->addWidget(lookedUp, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Meanings:"), this), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("&Synonyms:"), this), 1, 1);
+    grid->addWidget(label("&Meanings:", meanings_), 1, 0);
+    grid->addWidget(label("&Synonyms:", synonyms_), 1, 1);
     grid->addWidget(meanings_, 2, 0);
     grid->addWidget(synonyms_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Replace &with:"), this), 3, 0);
+    grid->addWidget(label("Replace &with:", replaceWith_), 3, 0);
     grid->addWidget(replaceWith_, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -168,6 +173,7 @@ void TThesaurusDialog::ShowMeaning(int row) {
     synonyms_->clear();
     if (row < 0 || row >= static_cast<int>(meaningList_.size())) return;
     for (const std::string& synonym : meaningList_[static_cast<std::size_t>(row)].synonyms) synonyms_->addItem(Q(synonym));
+    if (synonyms_->count() > 0) synonyms_->setCurrentRow(0);
 }
 
 std::string TThesaurusDialog::Replacement() const { return S(replaceWith_->text().trimmed()); }

@@ -257,8 +257,10 @@ void TdmQ4RXMLEditor::ShowSpellOptions() {
     const std::vector<std::string> oldWords = edit.personalWords;
     if (!Windows().optionsDialog || !Windows().optionsDialog(edit)) return;
     WriteSpellOptions(configDirectory_, edit.options);
+    // The words shown came from the list the old options name: edits go back
+    // there, never over another list the new options may name.
     if (edit.personalWords != oldWords)
-        WriteWordList(PersonalWordListPath(configDirectory_, edit.options), edit.personalWords);
+        WriteWordList(PersonalWordListPath(configDirectory_, oldOptions), edit.personalWords);
     if (edit.options.language != oldOptions.language) noDictionaryTold_ = noThesaurusTold_ = false;
     AddictSpellConfigChanged();
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "editors/qt/qt_xml_memo.h"
+#include "editors/xml/element_inspector.h"
 #include "editors/qt/spelling_dialogs.h"
 #include "editors/xml/memo_spell_checker.h"
 #include "editors/xml/xml_editor_data_module.h"
@@ -82,7 +83,7 @@ TEST(SpellingDialogs, TheThesaurusDialogReplacesWithTheChosenSynonym) {
     TThesaurusDialog dialog("big", {{"(adj) large", {"large", "huge"}}, {"(adj) important", {"significant"}}});
     EXPECT_EQ(dialog.Meanings()->count(), 2);
     EXPECT_EQ(dialog.Synonyms()->count(), 2);
-    EXPECT_EQ(dialog.ReplaceWith()->text(), "big");
+    EXPECT_EQ(dialog.ReplaceWith()->text(), "large");  // the first synonym of the first meaning
     dialog.Meanings()->setCurrentRow(1);
     ASSERT_EQ(dialog.Synonyms()->count(), 1);
     dialog.Synonyms()->setCurrentRow(0);
