@@ -19,6 +19,7 @@
 #include "editors/qt/xml_editor_window.h"
 #include "editors/text/standard_controller.h"
 #include "editors/xml/tests/xml_editor_fixture.h"
+#include "editors/xml/xml_editor_data_module.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -198,6 +199,28 @@ TEST_F(XMLEditorWindow, ActionsShortcutsAndPopupAreTheEditorsOwn) {
             for (int x = 0; x < 16; ++x) inked += qAlpha(image.pixel(x, y)) > 0;
         EXPECT_GT(inked, 10) << i;
     }
+}
+
+TEST_F(XMLEditorWindow, LiveSpellMarksAMisspelledWordOfTheText) {
+    OneWordEngine engine;
+    SetXMLEditorDataModule(std::make_unique<TdmQ4RXMLEditor>(SpellingPlaces{}, dir.File("config"), engine));
+    const std::string text =
+        "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource><Topic ID=\"recieve\"><P>We recieve it.</P></Topic></QSHelpSource>";
+    ASSERT_TRUE(OpenShown(text));
+    QAction* live = window->Action("acLiveSpell");
+    ASSERT_TRUE(live->isEnabled());
+    live->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(live->isChecked());
+    const std::vector<MisspelledRange> marks = window->SyntaxMemo()->SpellingMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].start, static_cast<int>(text.find("recieve it")));
+    live->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(live->isChecked());
+    EXPECT_TRUE(window->SyntaxMemo()->SpellingMarks().empty());
+    app->GetDocuments()->CloseAll(soDontSave);
+    SetXMLEditorDataModule(nullptr);
 }
 
 TEST_F(XMLEditorWindow, AFileThatDoesNotParseOpensNoWindowAndStaysAsItWas) {

@@ -1,14 +1,16 @@
 #pragma once
 // The XML editor opened through the documents' Open: the XML commands'
 // application with the view container, a colouring-script service over
-// our Sections.txt, a recording message viewer for refreshes, and topic
-// files in a scratch directory.
+// our Sections.txt, a recording message viewer for refreshes, topic files
+// in a scratch directory, and a spelling engine that knows one wrong word.
 
+#include <set>
 #include <string>
 
 #include "editors/schemas/script_addins.h"
 #include "editors/xml/tests/xml_commands_fixture.h"
 #include "editors/xml/xml_editor_view.h"
+#include "foundation/spelling/spell_checker.h"
 #include "foundation/base/errors.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/application/document_interfaces.h"
@@ -63,6 +65,26 @@ public:
     IntfPtr<IqsSaveAndRetryController> GetController() override { return nullptr; }
     void SetController(IntfPtr<IqsSaveAndRetryController>) override {}
     IntfPtr<IqsProcessingMessages> shown;
+};
+
+// One language whose only wrong word is "recieve".
+class OneWordEngine : public ISpellingEngine {
+public:
+    class Checker : public ISpellChecker {
+    public:
+        std::string Language() const override { return "en_US"; }
+        bool Check(const std::string& word) override { return word != "recieve" || added.count(word) > 0; }
+        std::vector<std::string> Suggest(const std::string&) override { return {"receive"}; }
+        void AddWord(const std::string& word) override { added.insert(word); }
+        std::set<std::string> added;
+    };
+    std::vector<std::string> Languages(const SpellingPlaces&) override { return {"en_US"}; }
+    std::unique_ptr<ISpellChecker> OpenChecker(const SpellingPlaces&, const std::string&) override {
+        ++opened;
+        return std::make_unique<Checker>();
+    }
+    std::unique_ptr<IThesaurus> OpenThesaurus(const SpellingPlaces&, const std::string&) override { return nullptr; }
+    int opened = 0;
 };
 
 // Two topics, CR LF line ends.

@@ -4,33 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "editors/xml/tests/xml_editor_fixture.h"
 #include "editors/xml/xml_editor_data_module.h"
 
 namespace vessaro {
 namespace {
-
-// One language whose only wrong word is "recieve".
-class OneWordEngine : public ISpellingEngine {
-public:
-    class Checker : public ISpellChecker {
-    public:
-        std::string Language() const override { return "en_US"; }
-        bool Check(const std::string& word) override { return word != "recieve" || added.count(word) > 0; }
-        std::vector<std::string> Suggest(const std::string&) override { return {"receive"}; }
-        void AddWord(const std::string& word) override { added.insert(word); }
-        std::set<std::string> added;
-    };
-    std::vector<std::string> Languages(const SpellingPlaces&) override { return {"en_US"}; }
-    std::unique_ptr<ISpellChecker> OpenChecker(const SpellingPlaces&, const std::string&) override {
-        ++opened;
-        return std::make_unique<Checker>();
-    }
-    std::unique_ptr<IThesaurus> OpenThesaurus(const SpellingPlaces&, const std::string&) override { return nullptr; }
-    int opened = 0;
-};
 
 class XMLEditorSpelling : public XMLEditorFixture {
 protected:
