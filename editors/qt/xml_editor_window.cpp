@@ -296,6 +296,11 @@ bool TfrmQ4RXMLEditor::eventFilter(QObject* watched, QEvent* event) {
             Guarded([&] { view_.Presenter().SwitchFocus(); });
             return true;
         }
+        // The memo answers F1 itself; in the tree it is the focused element's topic.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && watched == tree_) {
+            Guarded([&] { view_.Presenter().ShowContextHelp(); });
+            return true;
+        }
     }
     if (watched == memo_->viewport() && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
         auto* drag = static_cast<QDropEvent*>(event);

@@ -116,7 +116,7 @@ TEST_F(XMLEditorWindow, TypedTextThenRefreshKeepsExpandedAndFocusedNodes) {
     EXPECT_EQ(ElementOfNode(Node({0, 1, 0, 0}))->GetName(), "B");
 }
 
-TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndText) {
+TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndTextAndF1InTheTreeOpensTheElementsTopic) {
     ASSERT_TRUE(OpenShown());
     window->SyntaxMemo()->setFocus();
     QApplication::processEvents();
@@ -125,6 +125,10 @@ TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndText) {
     QTest::keyClick(window->Treeview(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(window->SyntaxMemo()->hasFocus());
     EXPECT_EQ(Text().GetText(), kTopicFile);
+    // F1 in the tree opens the focused element's topic.
+    window->Treeview()->setFocus();
+    QTest::keyClick(window->Treeview(), Qt::Key_F1);
+    EXPECT_EQ(help.macros, std::vector<std::string>({"KL(\"QSHelpSource\")"}));
 }
 
 TEST_F(XMLEditorWindow, PreviewShowsTheFocusedTopicAndEditGoesBack) {
