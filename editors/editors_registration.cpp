@@ -10,6 +10,8 @@
 #include "editors/text/text_editor_addins.h"
 #include "editors/text/text_editor_pictures.h"
 #include "editors/xml/element_inspector.h"
+#include "editors/xml/xml_editor_addin.h"
+#include "editors/xml/xml_editor_data_module.h"
 
 namespace vessaro {
 
@@ -32,9 +34,13 @@ void RegisterEditorsComponents(IQ4XStandardComponentFactory& factory) {
     // at the caret and the element inspectors' provider.
     StandardImageLists();
     HelpSourceDataModule();
+    // The XML editors' spelling data module, last of the data modules.
+    XMLEditorDataModule();
     QueueSchemaImageLists();
     QueueElementAtCursorProvider();
     QueueElementInspectorProvider();
+    // The XML editor's add-in, after the text editors'.
+    QueueXMLEditor();
 }
 
 }  // namespace vessaro

@@ -58,6 +58,7 @@ int BuildRecord(const std::uint8_t* data, std::size_t size);
 int DocComment(const std::uint8_t* data, std::size_t size);
 int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
 int XmlElementTree(const std::uint8_t* data, std::size_t size);
+int Spelling(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -111,6 +112,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"doc_comment", DocComment},
     {"text_search", TextSearchAndReplace},
     {"xml_element_tree", XmlElementTree},
+    {"spelling", Spelling},
 };
 
 }  // namespace vessaro::fuzz

@@ -58,6 +58,8 @@ void AddConvertCommands(CommandTable& table);
 void AddSchemaDocTopicCommands(CommandTable& table);
 void AddProjectConversionCommands(CommandTable& table);
 void AddTopicsRTFCommands(CommandTable& table);
+// spell [--lang L] FILE: the misspelled words of an XML text outside its markup.
+void AddSpellCommands(CommandTable& table);
 void AddSchemaDocSyncCommands(CommandTable& table);
 void AddMemoCommands(CommandTable& table);
 void AddScriptCommands(CommandTable& table);

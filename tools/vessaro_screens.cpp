@@ -134,9 +134,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include "editors/qt/find_dialog.h"
+#include "tools/vessaro_screens_spelling.h"
 #include "editors/qt/replace_dialog.h"
 #include "editors/qt/text_editor_window.h"
 #include "tools/vessaro_screens_previews.h"
+#include "tools/vessaro_screens_xml_editor.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
@@ -1679,6 +1681,9 @@ const std::vector<Screen>& Screens() {
         {"xml_element_tree", XmlElementTreePicture},
         {"preview_topic", screens::TopicPreviewPicture},
         {"preview_unit_doc", screens::UnitDocPreviewPicture},
+        {"xml_editor", [](const QString& f) { return TheProgramPackages(), screens::XMLEditorEditPicture(f); }},
+        {"xml_editor_preview",
+         [](const QString& f) { return TheProgramPackages(), screens::XMLEditorPreviewPicture(f); }},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},
@@ -1697,6 +1702,10 @@ const std::vector<Screen>& Screens() {
         {"wizard_resolve_unit_names", ResolverPicture},
         {"output_engine_chooser", OutputEngineChooserPicture},
         {"output_wizard", OutputWizardPicture},
+        // The spelling windows.
+        {"spell_check_dialog", screens::SpellCheckDialogPicture},
+        {"spell_options", screens::SpellOptionsPicture},
+        {"thesaurus_dialog", screens::ThesaurusPicture},
     };
     return screens;
 }

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     vessaro::tool::AddExplorerCommands(table);
     vessaro::tool::AddDiagramCommands(table);
     vessaro::tool::AddWizardCommands(table);
+    vessaro::tool::AddSpellCommands(table);
     vessaro::tool::AddTextCommands(table);
     vessaro::tool::AddXmlPreviewCommands(table);
 

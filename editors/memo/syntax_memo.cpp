@@ -131,16 +131,25 @@ void TqsSyntaxMemo::EndUpdate() {
     if (changedWhileUpdating_) {
         changedWhileUpdating_ = false;
         if (onChange_) onChange_();
+        if (spellingListener_) spellingListener_();
     }
 }
 
 void TqsSyntaxMemo::TextChanged() {
     linesValid_ = false;
     tokensValid_ = false;
-    if (updateDepth_ > 0)
+    if (updateDepth_ > 0) {
         changedWhileUpdating_ = true;
-    else if (onChange_)
-        onChange_();
+        return;
+    }
+    if (onChange_) onChange_();
+    if (spellingListener_) spellingListener_();
+}
+
+void TqsSyntaxMemo::SetMisspelledRanges(std::vector<MisspelledRange> ranges) {
+    if (ranges == misspelled_) return;
+    misspelled_ = std::move(ranges);
+    if (onMisspelledChanged_) onMisspelledChanged_();
 }
 
 void TqsSyntaxMemo::SetHideSelection(bool hide) {

@@ -18,6 +18,13 @@
 
 namespace vessaro {
 
+// A range of the text live spelling marks, in bytes.
+struct MisspelledRange {
+    int start = 0;
+    int length = 0;
+    bool operator==(const MisspelledRange&) const = default;
+};
+
 class TqsSyntaxMemo : public MessageEditor {
 public:
     // A memo over the headless store.
@@ -106,6 +113,18 @@ public:
     // parser or outside the text.
     int TokenCodeAt(int position);
 
+    // --- Live spelling: the flag, and the misspelled ranges the memo's spell
+    // checker recomputes as the text changes; the window paints them ---
+    bool LiveSpelling() const { return liveSpelling_; }
+    void SetLiveSpelling(bool on) { liveSpelling_ = on; }
+    const std::vector<MisspelledRange>& MisspelledRanges() const { return misspelled_; }
+    // Tells the misspelled-ranges listener when the ranges differ.
+    void SetMisspelledRanges(std::vector<MisspelledRange> ranges);
+    void SetOnMisspelledRangesChanged(std::function<void()> listener) { onMisspelledChanged_ = std::move(listener); }
+    // Told after every change of the text (after the update mode's end), as
+    // the change notice is; the spell checker listens here.
+    void SetSpellingListener(std::function<void()> listener) { spellingListener_ = std::move(listener); }
+
     // --- Commands ---
     const IntfPtr<IqsSyntaxMemoController>& Controller() const { return controller_; }
     void SetController(IntfPtr<IqsSyntaxMemoController> controller) { controller_ = std::move(controller); }
@@ -135,6 +154,10 @@ private:
     mutable std::vector<int> lineStarts_;
     mutable bool linesValid_ = false;
     IntfPtr<IqsSyntaxMemoController> controller_;
+    bool liveSpelling_ = false;
+    std::vector<MisspelledRange> misspelled_;
+    std::function<void()> onMisspelledChanged_;
+    std::function<void()> spellingListener_;
 };
 
 }  // namespace vessaro

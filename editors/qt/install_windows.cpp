@@ -7,7 +7,9 @@
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/parser_options_dialog.h"
 #include "editors/qt/replace_dialog.h"
+#include "editors/qt/spelling_dialogs.h"
 #include "editors/qt/text_editor_window.h"
+#include "editors/qt/xml_editor_window.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/standard_controller.h"
 #include "editors/text/text_editor.h"
@@ -23,6 +25,9 @@ void InstallEditorsWindows() {
     // The XML memos' pick list and element inspectors.
     SharedXMLMemoController()->SetElementPicker(ElementPickerWithWindow());
     InstallElementInspectorForms();
+    InstallXMLEditorForms(MakeXMLEditorWindow);
+    // The XML editors' spelling dialogs.
+    InstallSpellingWindows();
 }
 
 }  // namespace vessaro

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 
+#include "editors/qt/spelling_marks.h"
 #include "editors/xml/xml_memo_controller.h"
 #include "foundation/qt/guard.h"
 
@@ -13,7 +14,25 @@ TQtXMLSyntaxMemo::TQtXMLSyntaxMemo(QWidget* parent)
     : TQtSyntaxMemo(parent, [](MemoTextStore& store) { return std::make_unique<TqsXMLSyntaxMemo>(store); }) {
     XMLMemo().SetWindow({[this](int position, int& lineHeight) { return ScreenPointOf(position, lineHeight); },
                          [this] { setFocus(Qt::OtherFocusReason); }});
+    SetUpSpellingIndicator(*this);
+    XMLMemo().SetOnMisspelledRangesChanged([this] { SpellingMarksChanged(); });
 }
+
+void TQtXMLSyntaxMemo::SpellingMarksChanged() {
+    // The ranges change inside Scintilla's change notice, where the control
+    // must not be changed: paint once the event loop runs.
+    if (marksPending_) return;
+    marksPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            marksPending_ = false;
+            ShowSpellingMarks(*this, XMLMemo().MisspelledRanges());
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<MisspelledRange> TQtXMLSyntaxMemo::SpellingMarks() const { return SpellingMarksOf(*this); }
 
 TPoint TQtXMLSyntaxMemo::ScreenPointOf(int position, int& lineHeight) {
     const long x = SendScintilla(SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(position));

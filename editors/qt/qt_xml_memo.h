@@ -14,12 +14,19 @@ public:
     explicit TQtXMLSyntaxMemo(QWidget* parent = nullptr);
 
     TqsXMLSyntaxMemo& XMLMemo() { return static_cast<TqsXMLSyntaxMemo&>(Memo()); }
+    // The live-spelling marks shown now (the memo's misspelled ranges, painted
+    // as a red wavy underline once the event loop runs).
+    std::vector<MisspelledRange> SpellingMarks() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TPoint ScreenPointOf(int position, int& lineHeight);
+    // Paints the memo's misspelled ranges after the change that made them.
+    void SpellingMarksChanged();
+
+    bool marksPending_ = false;
 };
 
 }  // namespace vessaro

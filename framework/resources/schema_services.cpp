@@ -78,8 +78,8 @@ TSGML_DTD* TqsDTDProvider::FindDTD(const std::string& name) {
 void RegisterSchemaServices(IQ4XStandardComponentFactory& factory) {
     factory.RegisterInstanceWithInfo("Services", "SchemaLoader", IntfPtr<IInterface>(new TqsSchemaLoader),
                                      "Q4R XML (internal) Schema Loader, load schemas (DTDs) from file", "", nullptr);
-    factory.RegisterInstanceWithInfo("Services", "Q4RSchemaProvider", IntfPtr<IInterface>(new TqsDTDProvider),
-                                     "Q4R Schema Provider, finds schemas (DTDs) by name", "", nullptr);
+    factory.RegisterInstanceWithInfo("Services", "Q4RSchemaProvider", IntfPtr<IInterface>(new TqsDTDProvider), "",
+                                     "Handles finding Q4R Schemas/DTDs internally", nullptr);
     SetDTDProviderLookup([] {
         QS_ASSERT(TheComponentRegistry(), "QS_DTDProvider");
         const IntfPtr<IQ4XComponent> component =

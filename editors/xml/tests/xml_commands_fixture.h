@@ -10,11 +10,13 @@
 #include <string>
 
 #include "editors/memo/syntax_memo.h"
+#include "editors/previews/preview_addins.h"
 #include "editors/schemas/element_at_cursor.h"
 #include "editors/schemas/schema_image_lists.h"
 #include "editors/schemas/script_provider.h"
 #include "editors/xml/element_inspector.h"
 #include "editors/xml/element_picker.h"
+#include "editors/xml/xml_editor_addin.h"
 #include "editors/xml/xml_memo_controller.h"
 #include "editors/xml/xml_syntax_memo.h"
 #include "foundation/base/ansi_text.h"
@@ -62,6 +64,9 @@ protected:
             QueueSchemaImageLists();
             QueueElementAtCursorProvider();
             QueueElementInspectorProvider();
+            // The XML editor and its previews, for the editor's tests.
+            QueueHTMLPreviewGenerators();
+            QueueXMLEditor();
             return true;
         }();
         (void)queued;

@@ -1,0 +1,242 @@
+// The XML editor's window through the real widgets, on a topic file opened
+// by the documents' Open: tree and text shown; a click on a tree node puts
+// the caret after its start tag; typed text and Refresh keep the expanded
+// and focused nodes; Ctrl+E; Preview; Autoformat and the close question;
+// byte-exact saving; a file that does not parse opens no window.
+
+#include <QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
+
+#include "editors/qt/element_picker_window.h"
+#include "editors/qt/find_dialog.h"
+#include "editors/qt/install_windows.h"
+#include "editors/qt/replace_dialog.h"
+#include "editors/qt/text_editor_window.h"
+#include "editors/qt/xml_editor_window.h"
+#include "editors/text/standard_controller.h"
+#include "editors/xml/tests/xml_editor_fixture.h"
+#include "editors/xml/xml_editor_data_module.h"
+#include "gtest/gtest.h"
+
+namespace vessaro {
+namespace {
+
+class XMLEditorWindow : public XMLEditorFixture {
+protected:
+    void SetUp() override {
+        XMLEditorFixture::SetUp();
+        InstallEditorsWindows();
+    }
+    void TearDown() override {
+        XMLEditorFixture::TearDown();
+        InstallXMLEditorForms(nullptr);
+        InstallTextEditorForms(nullptr);
+        SetFindWindowOpener(nullptr);
+        SetReplaceWindowOpener(nullptr);
+        SetElementInspectorFactory(nullptr);
+        SharedXMLMemoController()->SetElementPicker(nullptr);
+        ReleaseElementPickerWindow();
+    }
+    // Opens the topic file through the documents and shows its window.
+    TfrmQ4RXMLEditor* OpenShown(const std::string& text = kTopicFile) {
+        path = dir.Write("Help.topics", text);
+        document = Open(path);
+        editor = EditorOf(document.get());
+        if (!editor) return nullptr;
+        window = dynamic_cast<TfrmQ4RXMLEditor*>(static_cast<QWidget*>(editor->GetControl()));
+        if (!window) return nullptr;
+        window->resize(800, 500);
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+        return window;
+    }
+    TqsXMLSyntaxMemo& Text() { return window->SyntaxMemo()->XMLMemo(); }
+    TqsVirtualTreeview& Tree() { return window->Treeview()->Tree(); }
+    TqsVirtualTreeNode* Node(std::initializer_list<int> at) {
+        TqsVirtualTreeNode* node = Tree().GetRoot();
+        for (int index : at) node = node->GetChild(index);
+        return node;
+    }
+    void ClickNode(TqsVirtualTreeNode* node) {
+        const int y = node->GetAbsoluteTop() - Tree().GetScrollTop() + 8;
+        QTest::mouseClick(window->Treeview()->viewport(), Qt::LeftButton, {}, QPoint(80, y));
+    }
+    QWidget* Button(const char* action) { return window->Toolbar()->widgetForAction(window->Action(action)); }
+    int Offset(const std::string& text) { return static_cast<int>(kTopicFile.find(text) + text.size()); }
+
+    std::string path;
+    IntfPtr<IqsDocument> document;
+    TqsQ4RXMLEditor* editor = nullptr;
+    TfrmQ4RXMLEditor* window = nullptr;
+};
+
+TEST_F(XMLEditorWindow, ShowsTreeAndTextAndAClickOnANodeMovesTheCaretToItsStartTag) {
+    ASSERT_TRUE(OpenShown());
+    EXPECT_TRUE(window->Treeview()->isVisible());
+    EXPECT_TRUE(window->SyntaxMemo()->isVisible());
+    EXPECT_TRUE(window->InspectorPanel()->isVisible());
+    EXPECT_EQ(window->Panels()->currentIndex(), 0);
+    EXPECT_EQ(Text().GetText(), kTopicFile);
+    EXPECT_EQ(window->SyntaxMemo()->text().toStdString(), kTopicFile);
+    EXPECT_EQ(Tree().GetFocusedNode(), Node({0}));
+    EXPECT_EQ(Text().SelStart(), Offset("<QSHelpSource>"));
+
+    QTest::mouseDClick(window->Treeview()->viewport(), Qt::LeftButton, {}, QPoint(80, 8));
+    ASSERT_TRUE(Node({0})->IsExpanded());
+    ClickNode(Node({0, 1}));
+    EXPECT_EQ(Tree().GetFocusedNode(), Node({0, 1}));
+    EXPECT_EQ(Text().SelStart(), Offset("<Topic ID=\"Second\" Title=\"Second topic\">"));
+    EXPECT_EQ(window->SyntaxMemo()->firstVisibleLine(), 0);  // the whole file fits
+}
+
+TEST_F(XMLEditorWindow, TypedTextThenRefreshKeepsExpandedAndFocusedNodes) {
+    ASSERT_TRUE(OpenShown());
+    Node({0})->Expand(false);
+    Node({0, 0})->Expand(false);
+    ClickNode(Node({0, 1}));
+    EXPECT_FALSE(window->Action("acRefreshTreeview")->isEnabled());
+    window->SyntaxMemo()->setFocus();
+    Text().SetSelection(Offset("<P>Two"), 0);
+    QTest::keyClicks(window->SyntaxMemo(), QStringLiteral("<B>bold</B> "));
+    EXPECT_TRUE(document->GetModified());
+    ASSERT_TRUE(window->Action("acRefreshTreeview")->isEnabled());
+    const int caret = Text().SelStart();
+    QTest::mouseClick(Button("acRefreshTreeview"), Qt::LeftButton);
+    EXPECT_FALSE(window->Action("acRefreshTreeview")->isEnabled());
+    EXPECT_EQ(Text().SelStart(), caret);
+    EXPECT_EQ(Tree().GetFocusedNode(), Node({0, 1}));
+    EXPECT_TRUE(Node({0, 0})->IsExpanded());
+    Node({0, 1})->Expand(false);
+    Node({0, 1, 0})->Expand(false);
+    EXPECT_EQ(ElementOfNode(Node({0, 1, 0, 0}))->GetName(), "B");
+}
+
+TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndTextAndF1InTheTreeOpensTheElementsTopic) {
+    ASSERT_TRUE(OpenShown());
+    window->SyntaxMemo()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(window->Treeview()->hasFocus());
+    QTest::keyClick(window->Treeview(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(window->SyntaxMemo()->hasFocus());
+    EXPECT_EQ(Text().GetText(), kTopicFile);
+    // F1 in the tree opens the focused element's topic.
+    window->Treeview()->setFocus();
+    QTest::keyClick(window->Treeview(), Qt::Key_F1);
+    EXPECT_EQ(help.macros, std::vector<std::string>({"KL(\"QSHelpSource\")"}));
+}
+
+TEST_F(XMLEditorWindow, PreviewShowsTheFocusedTopicAndEditGoesBack) {
+    ASSERT_TRUE(OpenShown());
+    Node({0})->Expand(false);
+    ClickNode(Node({0, 1}));
+    ASSERT_TRUE(window->Action("acHTMLPreview")->isEnabled());
+    QTest::mouseClick(Button("acHTMLPreview"), Qt::LeftButton);
+    EXPECT_EQ(window->Panels()->currentIndex(), 1);
+    EXPECT_TRUE(window->Action("acHTMLPreview")->isChecked());
+    ASSERT_TRUE(window->Browser());
+    EXPECT_TRUE(window->Browser()->isVisible());
+    EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Second topic")));
+    ClickNode(Node({0, 0}));
+    EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("First topic")));
+    QTest::mouseClick(Button("acEditView"), Qt::LeftButton);
+    EXPECT_EQ(window->Panels()->currentIndex(), 0);
+    EXPECT_TRUE(window->Action("acEditView")->isChecked());
+    EXPECT_EQ(Text().SelStart(), Offset("<Topic ID=\"First\" Title=\"First topic\">"));
+}
+
+TEST_F(XMLEditorWindow, AutoformatThenClosingAsksAndNoLeavesTheFileAsItWas) {
+    const std::string flat = "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource><Topic ID=\"a\"><P>Text</P></Topic></QSHelpSource>";
+    ASSERT_TRUE(OpenShown(flat));
+    window->Action("acAutoFormat")->trigger();
+    EXPECT_NE(Text().GetText(), flat);
+    EXPECT_TRUE(document->GetModified());
+    EXPECT_TRUE(window->Action("acRefreshTreeview")->isEnabled());
+    const std::size_t shown = Shown().size();
+    HeadlessHost().SetAnswer(HeadlessAnswer::Cancel);
+    window->Action("acClose")->trigger();
+    EXPECT_EQ(Shown().size(), shown + 1);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 1);
+    HeadlessHost().SetAnswer(HeadlessAnswer::Negative);
+    window->Action("acClose")->trigger();
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    EXPECT_EQ(dir.Read("Help.topics"), flat);
+}
+
+TEST_F(XMLEditorWindow, SavingKeepsEveryByteNotChanged) {
+    const std::string odd = "<!DOCTYPE QSHelpSource>\n<QSHelpSource>\r<Topic\tID=\"a\">&#233;\xE9\r\n</Topic>\n\n</QSHelpSource>";
+    ASSERT_TRUE(OpenShown(odd));
+    window->SyntaxMemo()->setFocus();
+    Text().SetSelection(static_cast<int>(odd.find("</Topic>")), 0);
+    QTest::keyClicks(window->SyntaxMemo(), QStringLiteral("x"));
+    document->Save();
+    std::string expected = odd;
+    expected.insert(odd.find("</Topic>"), "x");
+    EXPECT_EQ(dir.Read("Help.topics"), expected);
+}
+
+TEST_F(XMLEditorWindow, ActionsShortcutsAndPopupAreTheEditorsOwn) {
+    ASSERT_TRUE(OpenShown());
+    QStringList captions;
+    for (QAction* action : window->Popup()->actions()) captions << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(captions, QStringList({"Close", "-", "Refresh Treeview", "HTML Preview", "-", "Autoformat", "-",
+                                     "Element Picklist", "Inspect Element", "-", "Find...", "Replace...", "-",
+                                     "SpellCheck", "LiveSpell", "Invoke Thesaurus", "-", "Spellcheck Options..."}));
+    EXPECT_EQ(window->Action("acClose")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
+    EXPECT_EQ(window->Action("acElementPicklist")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Space")));
+    EXPECT_EQ(window->Action("acFind")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(window->Action("acReplace")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(window->Action("acElementInspector")->text(), "Inspect Element (Ctrl + I)");
+    QStringList toolbar;
+    for (QAction* action : window->Toolbar()->actions()) toolbar << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(toolbar, QStringList({"Refresh", "-", "Edit", "Preview"}));
+    for (int i = 0; i < kXMLEditorToolbarImageCount; ++i) {
+        const QImage image = XMLEditorToolbarImage(i).pixmap(16, 16).toImage();
+        EXPECT_EQ(image.size(), QSize(16, 16));
+        int inked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 10) << i;
+    }
+}
+
+TEST_F(XMLEditorWindow, LiveSpellMarksAMisspelledWordOfTheText) {
+    OneWordEngine engine;
+    SetXMLEditorDataModule(std::make_unique<TdmQ4RXMLEditor>(SpellingPlaces{}, dir.File("config"), engine));
+    const std::string text =
+        "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource><Topic ID=\"recieve\"><P>We recieve it.</P></Topic></QSHelpSource>";
+    ASSERT_TRUE(OpenShown(text));
+    QAction* live = window->Action("acLiveSpell");
+    ASSERT_TRUE(live->isEnabled());
+    live->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(live->isChecked());
+    const std::vector<MisspelledRange> marks = window->SyntaxMemo()->SpellingMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].start, static_cast<int>(text.find("recieve it")));
+    live->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(live->isChecked());
+    EXPECT_TRUE(window->SyntaxMemo()->SpellingMarks().empty());
+    app->GetDocuments()->CloseAll(soDontSave);
+    SetXMLEditorDataModule(nullptr);
+}
+
+TEST_F(XMLEditorWindow, AFileThatDoesNotParseOpensNoWindowAndStaysAsItWas) {
+    const std::string broken = "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource><Topic ID=\"a\"></P></QSHelpSource>\r\n";
+    EXPECT_THROW(OpenShown(broken), EAbort);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    ASSERT_TRUE(errors->shown);
+    EXPECT_GT(errors->shown->ErrorCount(), 0);
+    EXPECT_EQ(dir.Read("Help.topics"), broken);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->findChild<TfrmQ4RXMLEditor*>() || dynamic_cast<TfrmQ4RXMLEditor*>(widget));
+}
+
+}  // namespace
+}  // namespace vessaro
