@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/diagram_data_module.h"
 #include "browser/diagramkit/box_listing.h"
 #include "browser/diagramkit/diagram_box.h"
 #include "browser/diagramkit/styles/library_listing.h"
@@ -63,7 +64,12 @@ int PrintLibrary(const std::vector<std::string>& args, std::ostream& out) {
 
 // The classes a dumped file may hold: the kit's vertices and edges. A
 // program's own data classes are registered here too.
-void PrepareDumpBox(TDCDiagramBox& box) { RegisterDiagramBoxClasses(box); }
+// The browser's vertex data, so files written by `browse diagram --q4ddf`
+// read back here.
+void PrepareDumpBox(TDCDiagramBox& box) {
+    RegisterDiagramBoxClasses(box);
+    box.DataClasses.RegisterDataClass(VertexDataClass());
+}
 
 std::string DiagramFileHead(const std::string& bytes) {
     TDCValueReader reader(bytes);
