@@ -4,6 +4,7 @@
 #include "fuzz/diagram_box_fuzzing.h"
 
 #include <string>
+#include <utility>
 
 #include "browser/diagramkit/edge.h"
 
@@ -13,9 +14,10 @@ namespace {
 
 class TFuzzNoteData : public TDCDataObject {
 public:
+    explicit TFuzzNoteData(std::string className) : className_(std::move(className)) {}
     std::string Note;
     std::int32_t Number = 0;
-    std::string ClassName() const override { return "TNoteData"; }
+    std::string ClassName() const override { return className_; }
     void WriteData(TDCValueWriter& writer) const override {
         writer.WriteString(Note);
         writer.WriteInteger(Number);
@@ -24,26 +26,28 @@ public:
         writer.WriteLine(Note);
         writer.WriteNumbers({Number});
     }
+
+private:
+    std::string className_;
 };
 
-const TDCDataClass& FuzzNoteDataClass() {
-    static const TDCDataClass dataClass{"TNoteData", &DataObjectClass(),
-                                        [](TDCValueReader& reader) -> std::unique_ptr<TDCDataObject> {
-                                            auto data = std::make_unique<TFuzzNoteData>();
-                                            data->Note = reader.ReadString();
-                                            data->Number = reader.ReadInteger();
-                                            return data;
-                                        },
-                                        [](TDCTextReader& reader) -> std::unique_ptr<TDCDataObject> {
-                                            auto data = std::make_unique<TFuzzNoteData>();
-                                            data->Note = reader.ReadLine();
-                                            data->Number = reader.ReadNumber();
-                                            return data;
-                                        }};
-    return dataClass;
-}
-
 }  // namespace
+
+TDCDataClass NoteDataClassNamed(const std::string& name) {
+    return TDCDataClass{name, &DataObjectClass(),
+                        [name](TDCValueReader& reader) -> std::unique_ptr<TDCDataObject> {
+                            auto data = std::make_unique<TFuzzNoteData>(name);
+                            data->Note = reader.ReadString();
+                            data->Number = reader.ReadInteger();
+                            return data;
+                        },
+                        [name](TDCTextReader& reader) -> std::unique_ptr<TDCDataObject> {
+                            auto data = std::make_unique<TFuzzNoteData>(name);
+                            data->Note = reader.ReadLine();
+                            data->Number = reader.ReadNumber();
+                            return data;
+                        }};
+}
 
 std::unique_ptr<TDCStyleLibrary> FuzzBoxLibrary() {
     auto library = std::make_unique<TDCStyleLibrary>();
@@ -65,7 +69,8 @@ std::unique_ptr<TDCStyleLibrary> FuzzBoxLibrary() {
 
 void PrepareFuzzBox(TDCDiagramBox& box) {
     RegisterDiagramBoxClasses(box);
-    box.DataClasses.RegisterDataClass(FuzzNoteDataClass());
+    static const TDCDataClass noteData = NoteDataClassNamed("TNoteData");
+    box.DataClasses.RegisterDataClass(noteData);
     box.DataUpdate = duManual;
 }
 

@@ -5,10 +5,15 @@
 // edges can be read back against a library.
 
 #include <memory>
+#include <string>
 
 #include "browser/diagramkit/diagram_box.h"
 
 namespace vessaro::fuzz {
+
+// A data class of that name whose objects hold a note (a string) and a
+// number, in binary and in text.
+TDCDataClass NoteDataClassNamed(const std::string& name);
 
 // "Box tests": vertex style "Node" (a draw item, a data item), edge style
 // "Edge".

@@ -14,44 +14,13 @@
 #include "browser/diagramkit/edge.h"
 #include "browser/diagramkit/vertex.h"
 #include "foundation/base/recording_canvas.h"
+#include "fuzz/diagram_box_fuzzing.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 
 namespace vessaro::fuzz {
 
 namespace {
-
-class TFuzzData : public TDCDataObject {
-public:
-    std::string Note;
-    std::int32_t Number = 0;
-    std::string ClassName() const override { return "TFuzzData"; }
-    void WriteData(TDCValueWriter& writer) const override {
-        writer.WriteString(Note);
-        writer.WriteInteger(Number);
-    }
-    void WriteText(TDCTextWriter& writer) const override {
-        writer.WriteLine(Note);
-        writer.WriteNumbers({Number});
-    }
-};
-
-const TDCDataClass& FuzzDataClass() {
-    static const TDCDataClass dataClass{"TFuzzData", &DataObjectClass(),
-                                        [](TDCValueReader& reader) -> std::unique_ptr<TDCDataObject> {
-                                            auto data = std::make_unique<TFuzzData>();
-                                            data->Note = reader.ReadString();
-                                            data->Number = reader.ReadInteger();
-                                            return data;
-                                        },
-                                        [](TDCTextReader& reader) -> std::unique_ptr<TDCDataObject> {
-                                            auto data = std::make_unique<TFuzzData>();
-                                            data->Note = reader.ReadLine();
-                                            data->Number = reader.ReadNumber();
-                                            return data;
-                                        }};
-    return dataClass;
-}
 
 // A vertex style "V" with a data item and an edge style "E" with a text
 // box on each segment.
@@ -188,7 +157,8 @@ int DiagramObjects(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = AsText(data + 1, size - 1);
     const auto library = FuzzLibrary();
     TDCDataClassRegistry dataClasses;
-    dataClasses.RegisterDataClass(FuzzDataClass());
+    static const TDCDataClass fuzzData = NoteDataClassNamed("TFuzzData");
+    dataClasses.RegisterDataClass(fuzzData);
     const TDCReadContext context{nullptr, nullptr, library.get(), &dataClasses, version};
     Expect([&] {
         TObjects objects;
