@@ -102,20 +102,22 @@ void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool mak
     PageTemplates().BindWriter(GetWriter().get());
 }
 
+KeptDocumentsForConversion::KeptDocumentsForConversion(TqsHTMLBuilder& builder, const THTMLConversion& conversion)
+    : builder_(builder),
+      kept_(conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr) {
+    builder_.SetKeptDocuments(kept_);
+}
+
+KeptDocumentsForConversion::~KeptDocumentsForConversion() {
+    builder_.SetKeptDocuments(nullptr);
+    if (kept_) kept_->Clear();
+}
+
 void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     BeginConversion(conversion, true);
     // The topic structure parsed these files already; what it kept is freed
     // once the pages are made.
-    KeptDocuments* kept = conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr;
-    struct KeptUntilDone {
-        TqsHTMLBuilder& builder;
-        KeptDocuments* kept;
-        ~KeptUntilDone() {
-            builder.SetKeptDocuments(nullptr);
-            if (kept) kept->Clear();
-        }
-    } keptUntilDone{*this, kept};
-    SetKeptDocuments(kept);
+    const KeptDocumentsForConversion keptUntilDone(*this, conversion);
     for (const std::string& file : conversion.TopicFiles) {
         ProcessMessagesAndCheckBreak();
         ConvertOneTopicFile(conversion, file);

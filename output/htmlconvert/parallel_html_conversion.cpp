@@ -124,16 +124,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         return;
     }
     main.BeginConversion(conversion, true);
-    KeptDocuments* kept = conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr;
-    struct KeptUntilDone {
-        TqsHTMLBuilder& builder;
-        KeptDocuments* kept;
-        ~KeptUntilDone() {
-            builder.SetKeptDocuments(nullptr);
-            if (kept) kept->Clear();
-        }
-    } keptUntilDone{main, kept};
-    main.SetKeptDocuments(kept);
+    const KeptDocumentsForConversion keptUntilDone(main, conversion);
+    KeptDocuments* kept = keptUntilDone.Kept();
 
     // The first file on this thread: whatever its templates have to say is
     // said here, once, before the other builders use them.
