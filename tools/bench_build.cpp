@@ -326,13 +326,15 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
                             " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
 
+    // The project file and the topic file `project new` wrote are the
+    // author's; everything else a build writes goes before a cold run.
+    const std::set<fs::path> kept = {fs::path(projectFile), fs::path(projectFile).replace_extension(".topics")};
     Best bestFull, bestAgain, bestFpdoc;
     for (int run = 0; run < runs; ++run) {
         // Cold: no caches, no output, no build record.
         fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
         fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
-        for (const fs::directory_entry& entry : fs::directory_iterator(projectDir))
-            if (entry.path() != fs::path(projectFile)) fs::remove_all(entry.path());
+        RemoveOutputs(projectDir, kept);
         const Process full = Run(buildArgs, toolLog, env);
         bestFull.Offer(full, CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm"));
         bestAgain.Offer(Run(buildArgs, toolLog, env), 0);
