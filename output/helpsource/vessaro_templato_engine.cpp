@@ -210,6 +210,11 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     return LoadTemplateFile(binding.TemplateFile);
 }
 
+void TqsVessaro_TemplatoEngine::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) {
+    QS_ASSERT(handler, kUnit);
+    imageHandler_ = std::move(handler);
+}
+
 void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName) {
     QS_ASSERT(unit != nullptr, kUnit);
     baseObject_->SetCurrent(nullptr);

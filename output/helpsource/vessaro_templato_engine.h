@@ -97,6 +97,9 @@ public:
     // resets the buffer.
     void SaveOutputToFile(const std::string& fileName);
 
+    // Replaces the image handler Prepare bound (a work thread's recorder of
+    // image requests); must not be nil.
+    void SetImageHandler(IntfPtr<IQ4RImageHandler> handler);
     IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
     void SetEventTypeProvider(IntfPtr<IqsEventTypeProvider> provider);
 

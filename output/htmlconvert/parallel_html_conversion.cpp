@@ -21,6 +21,7 @@
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/imagehandler/image_handler.h"
+#include "output/imagehandler/recorded_image_requests.h"
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/toc_interfaces.h"
 
@@ -28,63 +29,13 @@ namespace vessaro {
 
 namespace {
 
-// The image handler as a work thread's builder sees it: the names come from
-// the build's handler without recording anything; what was asked is asked
-// of it again, in order, when the file's pages are handed over.
-class PieceImageRequests final : public TInterfacedObject, public virtual IQ4RImageHandler {
-public:
-    explicit PieceImageRequests(const TqsQ4RImageHandler& handler) : handler_(handler) {}
-
-    std::string ResolveImageFileName(const std::string& baseName) override {
-        asked_.push_back({Kind::Resolve, baseName});
-        return handler_.ResolvedImageFileNameOf(baseName);
-    }
-    std::string GetImageReference(const std::string& name) override {
-        asked_.push_back({Kind::Reference, name});
-        return handler_.ImageReferenceOf(name);
-    }
-    bool IsKnownImage(const std::string& baseName) override {
-        return const_cast<TqsQ4RImageHandler&>(handler_).IsKnownImage(baseName);
-    }
-    std::string GetOutputImageFileName(const std::string& baseName) override {
-        return const_cast<TqsQ4RImageHandler&>(handler_).GetOutputImageFileName(baseName);
-    }
-    bool MarkComponentImageUsed(const std::string&) override {
-        RaiseInternalError("A page conversion marks no component image.", "PieceImageRequests");
-    }
-    void Prepare(IQ4RBuildProcess_ExecuteTaskArgs*) override {
-        RaiseInternalError("A page conversion prepares no image handler.", "PieceImageRequests");
-    }
-    void ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs*) override {
-        RaiseInternalError("A page conversion processes no images.", "PieceImageRequests");
-    }
-
-    void AskAgain(IQ4RImageHandler& handler) const {
-        for (const Asked& asked : asked_) {
-            if (asked.kind == Kind::Resolve)
-                handler.ResolveImageFileName(asked.name);
-            else
-                handler.GetImageReference(asked.name);
-        }
-    }
-
-private:
-    enum class Kind { Resolve, Reference };
-    struct Asked {
-        Kind kind;
-        std::string name;
-    };
-    const TqsQ4RImageHandler& handler_;
-    std::vector<Asked> asked_;
-};
-
 // What one topic file's conversion on a work thread left.
 struct FilePages {
     std::vector<std::pair<std::string, std::string>> pages;  // path, UTF-8 text
     std::vector<std::string> helpCompilerFiles;
     std::vector<std::string> savedFiles;
     std::unordered_set<std::string> pageIDs;
-    IntfPtr<PieceImageRequests> images;
+    IntfPtr<RecordedImageRequests> images;
     std::exception_ptr failure;
     bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
@@ -175,7 +126,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         builder->PagesWritten().clear();
         builder->SetPageSink(&result.pages);
         if (buildHandler) {
-            result.images = IntfPtr<PieceImageRequests>(new PieceImageRequests(*buildHandler));
+            result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
             builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
         }
         const std::size_t savedBefore = builder->SavedFiles().size();

@@ -161,9 +161,13 @@ std::string TqsQ4RImageHandler::ImageReferenceOf(const std::string& name) const 
     return ResolvedImageFileNameOf(name);
 }
 
-bool TqsQ4RImageHandler::IsKnownImage(const std::string& baseName) { return images_.count(baseName) != 0; }
+bool TqsQ4RImageHandler::IsKnownImage(const std::string& baseName) { return HasImage(baseName); }
 
 std::string TqsQ4RImageHandler::GetOutputImageFileName(const std::string& baseName) {
+    return OutputImageFileNameOf(baseName);
+}
+
+std::string TqsQ4RImageHandler::OutputImageFileNameOf(const std::string& baseName) const {
     return OutputPrefix() + baseName + "." + LowerCase(CurrentOutput().GetEngineSettings()->GetDefaultImageFormat());
 }
 

@@ -32,8 +32,14 @@ public:
     // What ResolveImageFileName answers, recording nothing.
     std::string ResolvedImageFileNameOf(const std::string& baseName) const;
     bool IsKnownImage(const std::string& baseName) override;
+    bool HasImage(const std::string& baseName) const { return images_.count(baseName) != 0; }
     std::string GetOutputImageFileName(const std::string& baseName) override;
+    std::string OutputImageFileNameOf(const std::string& baseName) const;
     bool MarkComponentImageUsed(const std::string& componentName) override;
+    // What MarkComponentImageUsed answers, marking nothing.
+    bool HasComponentImage(const std::string& componentName) const {
+        return componentImages_.count(componentName) != 0;
+    }
     void Prepare(IQ4RBuildProcess_ExecuteTaskArgs* args) override;
     void ProcessImages(IQ4RBuildProcess_ExecuteTaskArgs* args) override;
 

@@ -72,7 +72,8 @@ private:
     void PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args);
     // The settings the units of this build were parsed with.
     IqsDelphiParserSettings& ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args);
-    void BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile, IqsEventTypeProvider& eventTypes);
+    void BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile, IqsEventTypeProvider& eventTypes,
+                            TqsVessaro_TemplatoEngine& engine);
 
     IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
     IntfPtr<IqsDelphiParserSettings> parserSettings_;

@@ -34,6 +34,7 @@
 #include "project/vessaro_project.h"
 #include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"

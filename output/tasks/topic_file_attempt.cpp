@@ -3,6 +3,7 @@
 #include "output/tasks/topic_file_attempt.h"
 
 #include <exception>
+#include <unordered_set>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -37,6 +38,17 @@ TOPascal_Unit& UnitOfSourceFile(const TQ4RUnitStructure& structure, const std::s
         if (SameText(structure.GetUnit(i)->Name, name)) return *structure.GetUnit(i);
     throw Exception("Unable to find unit: " + name + ", as " + fileName +
                     " was not parsed (the messages of the unit parse say why).");
+}
+
+bool HasOneUnitPerFile(const TQ4RUnitStructure& structure, const std::vector<std::string>& fileNames) {
+    std::unordered_set<const TOPascal_Unit*> units;
+    for (const std::string& fileName : fileNames) {
+        try {
+            if (!units.insert(&UnitOfSourceFile(structure, fileName)).second) return false;
+        } catch (const Exception&) {
+        }
+    }
+    return true;
 }
 
 std::string TopicFileFailure(const std::string& source, const std::exception& error) {

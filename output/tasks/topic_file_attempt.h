@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -18,6 +19,11 @@ class TQ4RUnitStructure;
 // when there is none, raises "Unable to find unit: <name>" saying that the
 // file was not parsed.
 TOPascal_Unit& UnitOfSourceFile(const TQ4RUnitStructure& structure, const std::string& fileName);
+
+// True when no two of the files' topic files are about one unit (a file
+// whose unit is not found is about none): their files can then be written
+// side by side.
+bool HasOneUnitPerFile(const TQ4RUnitStructure& structure, const std::vector<std::string>& fileNames);
 
 // The warning's text for the source's file that failed with that error.
 std::string TopicFileFailure(const std::string& source, const std::exception& error);

@@ -2,8 +2,11 @@
 // structure, and look after its images.
 
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
@@ -19,6 +22,7 @@
 #include "output/templato/template_parts.h"
 #include "output/tasks/main_build_tasks.h"
 #include "output/tasks/main_task_lookups.h"
+#include "output/tasks/parallel_unit_topic_files.h"
 #include "output/tasks/writer_steps.h"
 #include "output/tasks/topic_file_attempt.h"
 #include "output/topics/combined_link_translators.h"
@@ -33,6 +37,7 @@
 #include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/delphi_parser_settings.h"
 #include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 #include "sourceanalysis/units/delphi_units_database.h"
@@ -68,10 +73,8 @@ IntfPtr<IVessaro_CombinedLinkTranslator> StandardTranslator(IQ4RBuildProcess_Exe
         IntfPtr<IVessaro_HelpFileInfo>(&TopicStructureOf(args))));
 }
 
-}  // namespace
-
-void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
+// What the help-source engines of the current output are bound to.
+THelpSourceBinding HelpSourceBindingOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
     const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
     THelpSourceBinding binding;
@@ -86,6 +89,27 @@ void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArg
     binding.IncludeCalculator = IntfPtr<IQ4RIncludeCalculator>(
         new TQ4RTrivialIncludeCalculator(static_cast<TOPascal_Visibility>(settings->GetMaxVisibility())));
     binding.UnitStructure = UnitStructureOf(args);
+    return binding;
+}
+
+std::vector<std::string> FileNamesOf(const std::vector<IntfPtr<IQ4RSourceFile>>& files) {
+    std::vector<std::string> names;
+    for (const IntfPtr<IQ4RSourceFile>& file : files) names.push_back(file->GetFullName(kCollectDelphiUnits));
+    return names;
+}
+
+// The cache's records are read through one cursor: the work threads'
+// topic files take turns.
+std::mutex& ImplementationLoadMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
+    const THelpSourceBinding binding = HelpSourceBindingOf(args);
     TracepaneClient().WriteLine("binding to template file: " + binding.TemplateFile);
     helpSourceEngine_->Prepare(binding);
 }
@@ -107,41 +131,62 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     reporter.SetMax(project.Delphi().GetSourceFileCount());
     const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
     const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    std::vector<IntfPtr<IQ4RSourceFile>> files;
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
         if (structure->IsLeftOutFile(file->GetFullName(kCollectDelphiUnits))) continue;
         task.IncProgressMax();
-        if (AttemptTopicFile(file->GetFullName(kCollectDelphiUnits),
-                             [&] { BuildUnitTopicFile(args, *file, *eventTypes); })) {
-            task.StepProgress();
-            included->Add(output->GetUnitTopicFileName(file.get()));
-        }
+        files.push_back(file);
     }
+    UnitTopicFilesWork work;
+    work.Count = static_cast<int>(files.size());
+    work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
+        return AttemptTopicFile(files[i]->GetFullName(kCollectDelphiUnits),
+                                [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
+    };
+    work.Done = [&](int i, bool written) {
+        if (!written) return;
+        task.StepProgress();
+        included->Add(output->GetUnitTopicFileName(files[i].get()));
+    };
+    work.MakeEngine = [&] {
+        auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();
+        engine->Prepare(HelpSourceBindingOf(args));
+        engine->RequireTemplate("UnitHelpSource");
+        return engine;
+    };
+    // The threads share the merged symbol lists, which must be made before.
+    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(),
+                        globalSymbolTable_->MergedListsBuilt() && HasOneUnitPerFile(*structure, FileNamesOf(files)),
+                        work);
 }
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,
-                                            IqsEventTypeProvider& eventTypes) {
+                                            IqsEventTypeProvider& eventTypes, TqsVessaro_TemplatoEngine& engine) {
     const std::string topicFile = CurrentOutputOf(args)->GetUnitTopicFileName(&sourceFile);
     TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
-    StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
+    if (!IsWorkThread()) StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
     Logger().LogDetail("Getting Unit");
     TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
-    unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
-        sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));
+    {
+        const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
+        unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
+            sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));
+    }
     struct ReleaseImplementation {
         TOPascal_Unit& unit;
         ~ReleaseImplementation() { unit.ReleaseImplementation(); }
     } releaseImplementation{*unit};
     {
         TLogTask inner("Building UnitHelp Source");
-        helpSourceEngine_->SetEventTypeProvider(IntfPtr<IqsEventTypeProvider>(&eventTypes));
+        engine.SetEventTypeProvider(IntfPtr<IqsEventTypeProvider>(&eventTypes));
         struct ClearProvider {
             TqsVessaro_TemplatoEngine& engine;
             ~ClearProvider() { engine.SetEventTypeProvider(nullptr); }
-        } clearProvider{*helpSourceEngine_};
-        helpSourceEngine_->BuildUnitFile(unit, topicFile);
+        } clearProvider{engine};
+        engine.BuildUnitFile(unit, topicFile);
         inner.Succeeded();
     }
     outer.Succeeded();

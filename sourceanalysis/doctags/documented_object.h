@@ -4,6 +4,7 @@
 // @hide tag) or included in a help build (not hidden, and its owner
 // included).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -52,7 +53,9 @@ public:
 protected:
     enum : std::uint8_t { kHiddenUnknown = 0, kNotHidden = 1, kHidden = 2 };
 
-    mutable std::uint8_t hiddenState_ = kHiddenUnknown;
+    // Atomic: unit topic files are written on several threads, and each
+    // may be the first to ask; every one computes the same value.
+    mutable std::atomic<std::uint8_t> hiddenState_ = kHiddenUnknown;
 
 private:
     std::unique_ptr<TJavaDocTags> docTags_;

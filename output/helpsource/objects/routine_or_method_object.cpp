@@ -2,7 +2,10 @@
 
 #include "output/helpsource/objects/routine_or_method_object.h"
 
+#include "output/helpsource/objects/unit_object.h"
+#include "output/helpsource/vessaro_templato_engine.h"
 #include "sourceanalysis/model/opascal_routines.h"
+#include "sourceanalysis/model/opascal_unit.h"
 
 namespace vessaro {
 
@@ -34,8 +37,30 @@ void TQ4R_TemplatoObject_RoutineOrMethod::SetRoutineOrMethod(TOPascal_RoutineOrM
     SetDocObject(routineOrMethod);
 }
 
+namespace {
+
+// The unit at the root of an object's owners; null outside a unit's tree.
+const TOPascal_Unit* OwningUnit(const TqsDocumentedPersistentObject* object) {
+    const TqsDocumentedPersistentObject* root = object;
+    while (const TqsDocumentedPersistentObject* owner = root->GetOwner()) root = owner;
+    return dynamic_cast<const TOPascal_Unit*>(root);
+}
+
+}  // namespace
+
+// A build attaches the bodies of one unit at a time, while that unit's topic
+// file is written, and other units' topic files may be written at the same
+// time on other threads: while a unit's file is written, a routine of
+// another unit has no body, as it has none when the files are written one
+// after another.
 std::string TQ4R_TemplatoObject_RoutineOrMethod::GetImplementation() const {
-    return routineOrMethod_ ? routineOrMethod_->Body : std::string();
+    if (!routineOrMethod_) return {};
+    const TOPascal_Unit* current = HelpSourceEngine().Unit().GetUnit();
+    if (current) {
+        const TOPascal_Unit* owner = OwningUnit(routineOrMethod_);
+        if (owner && owner != current) return {};
+    }
+    return routineOrMethod_->Body;
 }
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 #include "output/helpsource/objects/resource_string_object.h"
 #include "output/helpsource/objects/routine_group_object.h"
 #include "output/helpsource/objects/routine_object.h"
+#include "output/helpsource/objects/unit_object.h"
 #include "output/helpsource/objects/variable_object.h"
 #include "output/helpsource/tests/declarations_fixture.h"
 
@@ -76,6 +77,26 @@ TEST_F(DeclarationObjects, OverloadingAndRoutineQueries) {
                   "[%If Routine.HasImplementation%][%Routine.Implementation%][%Endif%]",
                   {}, [&] { engine.Routine().SetRoutine(first); }),
               "procedure(Box: TBox) begin end;");
+}
+
+// While one unit's topic file is written, other units' files may be written
+// on other threads, each attaching its own bodies: a routine shows its body
+// in its own unit's file only.
+TEST_F(DeclarationObjects, ARoutineShowsItsBodyOnlyInItsOwnUnitsFile) {
+    TOPascal_Routine* routine = unit->GetRoutineGroup(0)->GetRoutine(0);
+    routine->Body = "begin end;";
+    TOPascal_Unit* other = AddUnit("Other");
+    const std::string text = "[%If Routine.HasImplementation%]i[%Endif%][%Routine.Implementation%]";
+    EXPECT_EQ(Run(text, {}, [&] {
+                  engine.Unit().SetUnit(unit);
+                  engine.Routine().SetRoutine(routine);
+              }),
+              "ibegin end;");
+    EXPECT_EQ(Run(text, {}, [&] {
+                  engine.Unit().SetUnit(other);
+                  engine.Routine().SetRoutine(routine);
+              }),
+              "");
 }
 
 TEST_F(DeclarationObjects, DeclarationsAndTextsOfTypesVariablesConstantsAndResourceStrings) {

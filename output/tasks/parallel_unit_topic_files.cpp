@@ -1,0 +1,101 @@
+// Unit topic files on the work threads: an engine per thread, image marks
+// recorded per file and asked again in file order.
+
+#include "output/tasks/parallel_unit_topic_files.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
+#include "foundation/files/parallel_pieces.h"
+#include "foundation/logging/logger.h"
+#include "output/helpsource/vessaro_templato_engine.h"
+#include "output/imagehandler/image_handler.h"
+#include "output/imagehandler/recorded_image_requests.h"
+
+namespace vessaro {
+
+namespace {
+
+// The engines of the work threads, each taken by one file at a time.
+class EnginePool {
+public:
+    void Add(std::unique_ptr<TqsVessaro_TemplatoEngine> engine) { idle_.push_back(std::move(engine)); }
+    std::unique_ptr<TqsVessaro_TemplatoEngine> Take() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        QS_ASSERT(!idle_.empty(), "EnginePool");
+        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+    }
+    void Give(std::unique_ptr<TqsVessaro_TemplatoEngine> engine) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        idle_.push_back(std::move(engine));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<TqsVessaro_TemplatoEngine>> idle_;
+};
+
+// What one file's piece left.
+struct FileResult {
+    bool written = false;
+    IntfPtr<RecordedImageRequests> images;  // nil when main wrote it
+};
+
+}  // namespace
+
+void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imageHandler, bool mayUseThreads,
+                         const UnitTopicFilesWork& work) {
+    auto* buildHandler = dynamic_cast<TqsQ4RImageHandler*>(imageHandler);
+    const int threads = std::min(WorkThreadCount(), work.Count - 1);
+    if (!mayUseThreads || threads <= 1 || !buildHandler) {
+        for (int i = 0; i < work.Count; ++i) work.Done(i, work.Build(i, main));
+        return;
+    }
+    // The first file on this thread: whatever its templates have to say is
+    // said here, once, before the other engines run them.
+    work.Done(0, work.Build(0, main));
+
+    EnginePool pool;
+    {
+        // Bound like main, whose binding was logged.
+        const LoggerScope quiet(NullLogger());
+        for (int t = 0; t < threads; ++t) pool.Add(work.MakeEngine());
+    }
+    const IntfPtr<IQ4RImageHandler> boundHandler(buildHandler);
+    std::vector<FileResult> results(work.Count - 1);
+    auto build = [&](int piece) {
+        FileResult& result = results[piece];
+        result = FileResult{};
+        if (!IsWorkThread()) {
+            result.written = work.Build(piece + 1, main);
+            return;
+        }
+        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
+        struct GiveBack {
+            EnginePool& pool;
+            std::unique_ptr<TqsVessaro_TemplatoEngine>& engine;
+            const IntfPtr<IQ4RImageHandler>& bound;
+            ~GiveBack() {
+                engine->SetImageHandler(bound);
+                pool.Give(std::move(engine));
+            }
+        } giveBack{pool, engine, boundHandler};
+        result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
+        engine->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
+        result.written = work.Build(piece + 1, *engine);
+    };
+    auto finish = [&](int piece) {
+        const FileResult& result = results[piece];
+        if (result.images) result.images->AskAgain(*imageHandler);
+        work.Done(piece + 1, result.written);
+    };
+    RunPiecesInOrder(work.Count - 1, build, finish, threads);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,33 @@
+#pragma once
+// The unit topic files of an output written on the build's work threads,
+// each thread with a help-source engine of its own; the files, messages,
+// log and component-image marks come out as one engine writing the files
+// in order leaves them.
+
+#include <functional>
+#include <memory>
+
+namespace vessaro {
+
+class IQ4RImageHandler;
+class TqsVessaro_TemplatoEngine;
+
+struct UnitTopicFilesWork {
+    int Count = 0;
+    // Writes file i with the engine; true when it was written (a failure is
+    // a warning the call logs itself). Runs on any thread.
+    std::function<bool(int, TqsVessaro_TemplatoEngine&)> Build;
+    // After file i, on the calling thread, in the order of i.
+    std::function<void(int, bool written)> Done;
+    // One more engine bound as main is, made on the calling thread.
+    std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
+};
+
+// Writes work.Count files. The first file and any file whose piece must run
+// on the calling thread are written by main. It is the plain loop with main
+// when there is one work thread or one file, when mayUseThreads is false,
+// or when the image handler is not the build's own.
+void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imageHandler, bool mayUseThreads,
+                         const UnitTopicFilesWork& work);
+
+}  // namespace vessaro
