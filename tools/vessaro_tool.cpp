@@ -34,6 +34,7 @@ size_t MatchName(const std::string& name, const std::vector<std::string>& args) 
 
 int main(int argc, char** argv) {
     vessaro::RestartWithHugePageHeap(argv);
+    vessaro::KeepFreedHeapMemory();
     // What a command built is left to the kernel at the end.
     vessaro::AllowExitWithoutFreeing();
     CommandTable table;

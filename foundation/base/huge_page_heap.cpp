@@ -1,5 +1,6 @@
 #include "foundation/base/huge_page_heap.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,17 +35,23 @@ bool HugePagesOnRequest() {
     return std::getline(setting, line) && line.find("[madvise]") != std::string::npos;
 }
 
+// The user's tunables name that one. They are NAME=VALUE items separated
+// by colons.
+bool NamesTunable(std::string_view tunables, std::string_view name) {
+    for (std::size_t start = 0; start <= tunables.size();) {
+        const std::size_t end = std::min(tunables.find(':', start), tunables.size());
+        const std::string_view item = tunables.substr(start, end - start);
+        if (item.substr(0, item.find('=')) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> TunablesWithHugePageHeap(const char* current) {
     const std::string_view now = current ? current : "";
-    // Tunables are NAME=VALUE items separated by colons.
-    for (std::size_t start = 0; start <= now.size();) {
-        const std::size_t end = std::min(now.find(':', start), now.size());
-        const std::string_view item = now.substr(start, end - start);
-        if (item.substr(0, item.find('=')) == kHugePageTunable) return std::nullopt;
-        start = end + 1;
-    }
+    if (NamesTunable(now, kHugePageTunable)) return std::nullopt;
     std::string value(now);
     if (!value.empty()) value += ':';
     value += std::string(kHugePageTunable) + "=1";
@@ -64,6 +71,34 @@ void RestartWithHugePageHeap(char** argv) {
         ::setenv("GLIBC_TUNABLES", before->c_str(), 1);
     else
         ::unsetenv("GLIBC_TUNABLES");
+}
+
+std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {
+    const std::string_view user = tunables ? tunables : "";
+    struct Setting {
+        std::string_view tunable;
+        int parameter;
+        int value;
+    };
+    // Blocks up to 32 MiB (a page's text, a topic file's tree) come from
+    // the heap; a heap gives its free top back above 128 MiB and grows by
+    // 16 MiB more than it needs.
+    constexpr int kMiB = 1 << 20;
+    const Setting settings[] = {
+        {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiB},
+        {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiB},
+        {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiB},
+    };
+    std::vector<std::pair<int, int>> chosen;
+    for (const Setting& setting : settings)
+        if (!NamesTunable(user, setting.tunable)) chosen.emplace_back(setting.parameter, setting.value);
+    return chosen;
+}
+
+void KeepFreedHeapMemory() {
+    if (kOwnAllocator) return;
+    for (const auto& [parameter, value] : HeapKeepingSettings(std::getenv("GLIBC_TUNABLES")))
+        ::mallopt(parameter, value);
 }
 
 }  // namespace vessaro

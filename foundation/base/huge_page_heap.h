@@ -1,12 +1,19 @@
 #pragma once
-// The heap on transparent huge pages. A build keeps its units and parsed
-// topic files in hundreds of megabytes of small blocks, and the kernel hands
-// out fresh memory a 4 KiB page at a time, one fault each; glibc's malloc
-// asks for 2 MiB pages instead only when its tunable says so when the
-// program starts, so a program that wants them starts itself again with it.
+// The heap of a build: on transparent huge pages, and keeping what it
+// frees. A build keeps its units and parsed topic files in hundreds of
+// megabytes of small blocks, and the kernel hands out fresh memory a 4 KiB
+// page at a time, one fault each; glibc's malloc asks for 2 MiB pages
+// instead only when its tunable says so when the program starts, so a
+// program that wants them starts itself again with it. And a build frees
+// and allocates again blocks of every size on several threads, which by
+// default glibc gives back to the kernel (large blocks at once, a heap's
+// free top soon), to fault in and zero again a moment later.
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vessaro {
 
@@ -22,5 +29,14 @@ std::optional<std::string> TunablesWithHugePageHeap(const char* current);
 // tunable is already set, when the program cannot be started again, and in
 // sanitizer builds, whose allocator is their own. Call it first in main.
 void RestartWithHugePageHeap(char** argv);
+
+// The malloc settings (mallopt parameter, value) that keep freed memory in
+// the heap: large blocks from the heap rather than their own mappings, and
+// a heap's free top kept up to a limit and grown in larger steps. A
+// setting the user's GLIBC_TUNABLES (`tunables`, may be nil) names is left
+// to it.
+std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables);
+// Makes those settings; nothing in sanitizer builds. Call it first in main.
+void KeepFreedHeapMemory();
 
 }  // namespace vessaro

@@ -18,6 +18,7 @@
 
 int main(int argc, char** argv) {
     vessaro::RestartWithHugePageHeap(argv);
+    vessaro::KeepFreedHeapMemory();
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
     const int empty = ::open("/dev/null", O_RDONLY);
