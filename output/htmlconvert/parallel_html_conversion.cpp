@@ -5,13 +5,13 @@
 #include "output/htmlconvert/parallel_html_conversion.h"
 
 #include <exception>
-#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/parallel_pieces.h"
@@ -41,27 +41,6 @@ struct FilePages {
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
 };
 
-// The builders of the work threads, each taken by one piece at a time.
-class BuilderPool {
-public:
-    void Add(std::unique_ptr<TqsHTMLBuilder> builder) { idle_.push_back(std::move(builder)); }
-    std::unique_ptr<TqsHTMLBuilder> Take() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        QS_ASSERT(!idle_.empty(), "BuilderPool");
-        std::unique_ptr<TqsHTMLBuilder> builder = std::move(idle_.back());
-        idle_.pop_back();
-        return builder;
-    }
-    void Give(std::unique_ptr<TqsHTMLBuilder> builder) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        idle_.push_back(std::move(builder));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<TqsHTMLBuilder>> idle_;
-};
-
 }  // namespace
 
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
@@ -88,7 +67,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     shared.TopicFiles.clear();
     shared.PageWriter = nullptr;
     shared.HelpCompilerTextSourceFiles = nullptr;
-    BuilderPool pool;
+    IdlePool<TqsHTMLBuilder> pool;
     {
         // Made like main, whose making was logged.
         const LoggerScope quiet(NullLogger());
@@ -113,7 +92,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         std::unique_ptr<TqsHTMLBuilder> builder = pool.Take();
         struct GiveBack {
-            BuilderPool& pool;
+            IdlePool<TqsHTMLBuilder>& pool;
             std::unique_ptr<TqsHTMLBuilder>& builder;
             ~GiveBack() {
                 builder->SetPageSink(nullptr);

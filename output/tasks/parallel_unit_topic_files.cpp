@@ -4,11 +4,11 @@
 #include "output/tasks/parallel_unit_topic_files.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
@@ -19,27 +19,6 @@
 namespace vessaro {
 
 namespace {
-
-// The engines of the work threads, each taken by one file at a time.
-class EnginePool {
-public:
-    void Add(std::unique_ptr<TqsVessaro_TemplatoEngine> engine) { idle_.push_back(std::move(engine)); }
-    std::unique_ptr<TqsVessaro_TemplatoEngine> Take() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        QS_ASSERT(!idle_.empty(), "EnginePool");
-        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = std::move(idle_.back());
-        idle_.pop_back();
-        return engine;
-    }
-    void Give(std::unique_ptr<TqsVessaro_TemplatoEngine> engine) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        idle_.push_back(std::move(engine));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<TqsVessaro_TemplatoEngine>> idle_;
-};
 
 // What one file's piece left.
 struct FileResult {
@@ -61,7 +40,7 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     // said here, once, before the other engines run them.
     work.Done(0, work.Build(0, main));
 
-    EnginePool pool;
+    IdlePool<TqsVessaro_TemplatoEngine> pool;
     {
         // Bound like main, whose binding was logged.
         const LoggerScope quiet(NullLogger());
@@ -78,7 +57,7 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         }
         std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
         struct GiveBack {
-            EnginePool& pool;
+            IdlePool<TqsVessaro_TemplatoEngine>& pool;
             std::unique_ptr<TqsVessaro_TemplatoEngine>& engine;
             const IntfPtr<IQ4RImageHandler>& bound;
             ~GiveBack() {
