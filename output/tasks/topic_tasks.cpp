@@ -133,11 +133,13 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
     std::vector<IntfPtr<IQ4RSourceFile>> files;
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
+        if (!structure->IsLeftOutFile(file->GetFullName(kCollectDelphiUnits))) {
+            task.IncProgressMax();
+            files.push_back(file);
+            continue;
+        }
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
-        if (structure->IsLeftOutFile(file->GetFullName(kCollectDelphiUnits))) continue;
-        task.IncProgressMax();
-        files.push_back(file);
     }
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
@@ -145,7 +147,10 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         return AttemptTopicFile(files[i]->GetFullName(kCollectDelphiUnits),
                                 [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
     };
+    // The user's break and the progress, on this thread, after each file.
     work.Done = [&](int i, bool written) {
+        ProcessMessagesAndCheckBreak();
+        reporter.StepPosition();
         if (!written) return;
         task.StepProgress();
         included->Add(output->GetUnitTopicFileName(files[i].get()));
