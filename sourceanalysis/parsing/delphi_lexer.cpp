@@ -1,5 +1,6 @@
 #include "sourceanalysis/parsing/delphi_lexer.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "foundation/logging/trace.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/parsing/include_file_lookup.h"
+#include "sourceanalysis/parsing/keyword_index.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
 
 namespace vessaro {
@@ -41,6 +43,44 @@ const TCharSet& CaretSignChars() {
 }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// A character set as one flag per byte value: the scanning loops test a
+// character with one load.
+class LexerByteTable {
+public:
+    explicit LexerByteTable(const TCharSet& set) {
+        for (int code = 0; code < 256; ++code) in_[static_cast<size_t>(code)] = set.Contains(static_cast<char>(code));
+    }
+    bool Contains(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> in_{};
+};
+
+const LexerByteTable& WordTable() {
+    static const LexerByteTable table(DelphiWordChars());
+    return table;
+}
+
+const LexerByteTable& WhiteSpaceTable() {
+    static const LexerByteTable table(DelphiWhiteSpaceChars());
+    return table;
+}
+
+const LexerByteTable& DigitTable() {
+    static const LexerByteTable table(DigitChars());
+    return table;
+}
+
+const LexerByteTable& HexDigitTable() {
+    static const LexerByteTable table(HexDigitChars());
+    return table;
+}
+
+const LexerByteTable& ControlStringTable() {
+    static const LexerByteTable table(ControlStringChars());
+    return table;
+}
 
 }  // namespace
 
@@ -97,6 +137,14 @@ void Tqs_DelphiLexer::AddError(const std::string& text, std::int32_t offset, std
     AddMessage(TqsProcessingMessage::CreateError(text, offset, length));
 }
 
+template <class Table>
+void Tqs_DelphiLexer::SkipWhile(const Table& table) {
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    while (cursor < end && table.Contains(*cursor)) ++cursor;
+    SetCursor(cursor);
+}
+
 char Tqs_DelphiLexer::PeekChar(int distance) const {
     return InputEnd() - Cursor() > distance ? Cursor()[distance] : '\0';
 }
@@ -120,7 +168,7 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
             token = ScanWord();
             break;
         case dccWhiteSpace:
-            SkipCharsInSet(DelphiWhiteSpaceChars());
+            SkipWhile(WhiteSpaceTable());
             token = &whiteSpace_;
             break;
         case dccLineBreak:
@@ -138,11 +186,11 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
             token = ScanQuotedString();
             break;
         case dccControlString:
-            SkipCharsInSet(ControlStringChars());
+            SkipWhile(ControlStringTable());
             token = &controlString_;
             break;
         case dccHex:
-            SkipCharsInSet(HexDigitChars());
+            SkipWhile(HexDigitTable());
             token = &hexInteger_;
             break;
         case dccAsmString:
@@ -265,14 +313,15 @@ bool Tqs_DelphiLexer::ScanCaretCharacter() {
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
-    SkipCharsInSet(DelphiWordChars());
+    SkipWhile(WordTable());
     const std::string_view word(TokenStart(), static_cast<size_t>(GetTokenLength()));
-    int id = 0;
-    if (IsReservedWord(word, id)) {
+    int id = ReservedWordIndex().Find(word);
+    if (id >= 0) {
         reservedWord_.SetId(static_cast<std::uint8_t>(id));
         return &reservedWord_;
     }
-    if (IsDirective(word, id)) {
+    id = DirectiveIndex().Find(word);
+    if (id >= 0) {
         directive_.SetId(static_cast<std::uint8_t>(id));
         return &directive_;
     }
@@ -280,17 +329,17 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanNumber() {
-    SkipCharsInSet(DigitChars());
+    SkipWhile(DigitTable());
     bool real = false;
     if (CurrentChar() == '.' && PeekChar(1) != '.') {
         Advance();
-        SkipCharsInSet(DigitChars());
+        SkipWhile(DigitTable());
         real = true;
     }
     if (CurrentChar() == 'E' || CurrentChar() == 'e') {
         Advance();
         if (!SkipIfChar('+')) SkipIfChar('-');
-        SkipCharsInSet(DigitChars());
+        SkipWhile(DigitTable());
         real = true;
     }
     return real ? static_cast<TqsDelphiToken*>(&unsignedReal_) : &unsignedInteger_;

@@ -72,7 +72,8 @@ class Tqs_DelphiLexer : public TqsBasicLexer, public IqsDelphiLexer {
 public:
     Tqs_DelphiLexer();
 
-    TqsDelphiToken* NextToken() override;
+    // Final, so that the preprocessing lexer calls it directly.
+    TqsDelphiToken* NextToken() final;
     void SetSourceFile(const std::string& fileName) override;
     void SetSourceText(const std::string& text) override;
     bool GetDoubleByteAware() override { return doubleByteAware_; }
@@ -102,6 +103,9 @@ private:
     void BeginSource(IntfPtr<Iqs_CharacterSource> source, const char* position);
     void AddError(const std::string& text, std::int32_t offset, std::int32_t length);
     char PeekChar(int distance) const;
+    // Moves the cursor past the characters the table contains.
+    template <class Table>
+    void SkipWhile(const Table& table);
     TqsDelphiToken* ScanWord();
     TqsDelphiToken* ScanNumber();
     TqsDelphiToken* ScanQuotedString();

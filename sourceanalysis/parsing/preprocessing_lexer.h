@@ -44,7 +44,8 @@ class TqsPreprocessingDelphiLexer : public TqsMessageSource, public IqsPreproces
 public:
     TqsPreprocessingDelphiLexer();
 
-    TqsDelphiToken* NextToken() override;
+    // Final, so that the parser calls it directly.
+    TqsDelphiToken* NextToken() final;
     void SetDefines(const TStringList* defines) override;
     void SetSourceFile(const std::string& fileName) override;
     void SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) override;
@@ -90,7 +91,12 @@ private:
     void AddDirectiveError(const std::string& text, const TDelphiToken_CompDirective* directive);
     std::int32_t OffsetOfDirective(const TDelphiToken_CompDirective* directive);
 
+    // The next token of the inner lexer: a direct call when it is the plain
+    // lexer (or one of its kind), else through the interface.
+    TqsDelphiToken* InnerNextToken() { return scanner_ ? scanner_->NextToken() : Inner()->NextToken(); }
+
     IntfPtr<IqsDelphiLexer> inner_;
+    Tqs_DelphiLexer* scanner_ = nullptr;  // inner_ as the plain lexer, when it is one
     IntfPtr<MessageHandler> handler_;
     TStringList initialDefines_;
     TStringList currentDefines_;
