@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
@@ -44,6 +47,24 @@ const TCharSet& CaretSignChars() {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
+// What tells two names of one file apart, as std::filesystem::equivalent
+// compares them: device and inode of a regular file or directory.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool other;  // neither a regular file nor a directory
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(NativePath(fileName).c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)};
+}
+
+bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
+    return a && b && !a->other && !b->other && a->device == b->device && a->inode == b->inode;
+}
+
 // A character set as one flag per byte value: the scanning loops test a
 // character with one load.
 class LexerByteTable {
@@ -77,6 +98,11 @@ const LexerByteTable& HexDigitTable() {
     return table;
 }
 
+const LexerByteTable& LeadByteTable() {
+    static const LexerByteTable table(kDoubleByteLeadBytes);
+    return table;
+}
+
 const LexerByteTable& ControlStringTable() {
     static const LexerByteTable table(ControlStringChars());
     return table;
@@ -84,7 +110,9 @@ const LexerByteTable& ControlStringTable() {
 
 }  // namespace
 
-Tqs_DelphiLexer::Tqs_DelphiLexer() { FillDelphiCharMap(charMap_); }
+Tqs_DelphiLexer::Tqs_DelphiLexer() : reservedWords_(ReservedWordIndex()), directives_(DirectiveIndex()) {
+    FillDelphiCharMap(charMap_);
+}
 
 Tqs_DelphiLexer::~Tqs_DelphiLexer() = default;
 
@@ -173,7 +201,7 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
             break;
         case dccLineBreak:
             // CR LF, a lone CR and a lone LF each end one line.
-            if (c == '\r') SkipIfChar('\n');
+            if (c == '\r' && !AtEnd() && CurrentChar() == '\n') Advance();
             token = &lineBreak_;
             break;
         case dccSpecial:
@@ -315,12 +343,12 @@ bool Tqs_DelphiLexer::ScanCaretCharacter() {
 TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
     SkipWhile(WordTable());
     const std::string_view word(TokenStart(), static_cast<size_t>(GetTokenLength()));
-    int id = ReservedWordIndex().Find(word);
+    int id = reservedWords_.Find(word);
     if (id >= 0) {
         reservedWord_.SetId(static_cast<std::uint8_t>(id));
         return &reservedWord_;
     }
-    id = DirectiveIndex().Find(word);
+    id = directives_.Find(word);
     if (id >= 0) {
         directive_.SetId(static_cast<std::uint8_t>(id));
         return &directive_;
@@ -348,12 +376,20 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanNumber() {
 TqsDelphiToken* Tqs_DelphiLexer::ScanQuotedString() {
     // A doubled apostrophe stands for one; a line end or the end of the text
     // ends an unterminated string before it.
-    while (!AtEnd()) {
-        const char c = CurrentChar();
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    while (cursor < end) {
+        const char c = *cursor;
         if (c == '\r' || c == '\n') break;
-        Advance();
-        if (c == '\'' && !SkipIfChar('\'')) break;
+        ++cursor;
+        if (c != '\'') continue;
+        if (cursor < end && *cursor == '\'') {
+            ++cursor;
+            continue;
+        }
+        break;
     }
+    SetCursor(cursor);
     return &quotedString_;
 }
 
@@ -427,18 +463,7 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
     }
     if (comment) comment->SetCommentForm(form);
 
-    switch (form) {
-        case cfBrace:
-            if (!(doubleByteAware_ ? SkipToCharMBCS('}') : SkipPastChar('}'))) SetCursor(InputEnd());
-            break;
-        case cfParenStar:
-            if (!SkipPastCharPair('*', ')')) SetCursor(InputEnd());
-            break;
-        default:
-            // A line comment ends before CR or LF.
-            while (!AtEnd() && CurrentChar() != '\r' && CurrentChar() != '\n') Advance();
-            break;
-    }
+    if (!SkipPastCommentEnd(form)) SetCursor(InputEnd());
 
     if (token == &formalComment_) {
         const char* end = Cursor() < InputEnd() ? Cursor() : InputEnd();
@@ -448,12 +473,62 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
     return token;
 }
 
+bool Tqs_DelphiLexer::SkipPastCommentEnd(std::uint8_t form) {
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    if (cursor >= end) return false;
+    switch (form) {
+        case cfBrace:
+            if (doubleByteAware_) {
+                // A lead byte takes its trail byte with it, so a '}' trail
+                // byte closes nothing.
+                const LexerByteTable& lead = LeadByteTable();
+                while (cursor < end) {
+                    const char c = *cursor;
+                    if (lead.Contains(c)) {
+                        cursor += end - cursor >= 2 ? 2 : 1;
+                    } else if (c == '}') {
+                        SetCursor(cursor + 1);
+                        return true;
+                    } else {
+                        ++cursor;
+                    }
+                }
+                return false;
+            } else {
+                const void* close = std::memchr(cursor, '}', static_cast<size_t>(end - cursor));
+                if (!close) return false;
+                SetCursor(static_cast<const char*>(close) + 1);
+                return true;
+            }
+        case cfParenStar:
+            for (;;) {
+                const void* star = std::memchr(cursor, '*', static_cast<size_t>(end - cursor));
+                if (!star) return false;
+                cursor = static_cast<const char*>(star) + 1;
+                if (cursor >= end) return false;
+                if (*cursor == ')') {
+                    SetCursor(cursor + 1);
+                    return true;
+                }
+            }
+        default:
+            // A line comment ends before CR or LF, which stays for the line break.
+            while (cursor < end && *cursor != '\r' && *cursor != '\n') ++cursor;
+            SetCursor(cursor);
+            return true;
+    }
+}
+
 bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
-    auto same = [&fileName](Iqs_CharacterSource* source) {
+    // The included file is looked at once, each source on the stack once.
+    std::optional<std::optional<FileIdentity>> identity;
+    auto same = [&](Iqs_CharacterSource* source) {
         if (!source->IsFileBased()) return false;
-        if (source->GetFileName() == fileName) return true;
-        std::error_code ec;
-        return std::filesystem::equivalent(NativePath(fileName), NativePath(source->GetFileName()), ec) && !ec;
+        const std::string sourceName = source->GetFileName();
+        if (sourceName == fileName) return true;
+        if (!identity) identity = IdentityOf(fileName);
+        return SameFile(*identity, IdentityOf(sourceName));
     };
     if (source_ && same(source_.get())) return true;
     for (const auto& context : includeStack_)

@@ -154,7 +154,7 @@ std::string GetReservedWordText(int id) { return ReservedWords().at(static_cast<
 std::string GetDirectiveText(int id) { return Directives().at(static_cast<size_t>(id)); }
 
 std::uint8_t GetCompilerDirectiveKind(std::string_view name) {
-    static const std::pair<const char*, std::uint8_t> kinds[] = {
+    static const std::pair<std::string_view, std::uint8_t> kinds[] = {
         {"Define", cdDefine}, {"Else", cdElse},   {"Endif", cdEndif},     {"ElseIf", cdElseIf},
         {"If", cdIf},         {"IfDef", cdIfDef}, {"IfEnd", cdIfEnd},     {"IfnDef", cdIfnDef},
         {"IfOpt", cdIfOpt},   {"I", cdInclude},   {"Include", cdInclude}, {"UnDef", cdUnDef}};

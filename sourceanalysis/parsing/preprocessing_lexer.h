@@ -64,6 +64,10 @@ public:
     void Undefine(const std::string& name);
     bool IsDefined(const std::string& name) const;
     IqsDelphiLexer* Inner();
+    // The source being read, without a reference of its own.
+    Iqs_CharacterSource* CurrentCharacterSource() {
+        return scanner_ ? scanner_->CurrentCharacterSource() : Inner()->GetCharacterSource().get();
+    }
 
 protected:
     ~TqsPreprocessingDelphiLexer() override;
