@@ -144,16 +144,16 @@ bool TqsPreprocessingDelphiLexer::TestSymbol(const std::string& name) {
     return IsDefined(name);
 }
 
-TqsDelphiToken* TqsPreprocessingDelphiLexer::NextToken() {
-    if (visible_) {
-        TqsDelphiToken* token = InnerNextToken();
-        if (!token) {
-            ReportOpenConstructs();
-            return nullptr;
-        }
-        if (const auto* directive = AsDirective(token)) HandleVisibleDirective(directive);
-        return token;
+TqsDelphiToken* TqsPreprocessingDelphiLexer::AfterVisibleToken(TqsDelphiToken* token) {
+    if (!token) {
+        ReportOpenConstructs();
+        return nullptr;
     }
+    if (const auto* directive = AsDirective(token)) HandleVisibleDirective(directive);
+    return token;
+}
+
+TqsDelphiToken* TqsPreprocessingDelphiLexer::NextInvisibleToken() {
     if (pending_) {
         TqsDelphiToken* token = pending_;
         pending_ = nullptr;

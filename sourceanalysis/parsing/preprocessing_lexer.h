@@ -44,8 +44,16 @@ class TqsPreprocessingDelphiLexer : public TqsMessageSource, public IqsPreproces
 public:
     TqsPreprocessingDelphiLexer();
 
-    // Final, so that the parser calls it directly.
-    TqsDelphiToken* NextToken() final;
+    // Final and inline, so that the parser calls it directly: a visible
+    // token that is no directive is passed on here at once.
+    TqsDelphiToken* NextToken() final {
+        if (visible_) {
+            TqsDelphiToken* token = InnerNextToken();
+            if (token && token->GetKind() != dtkCompDirective) return token;
+            return AfterVisibleToken(token);
+        }
+        return NextInvisibleToken();
+    }
     void SetDefines(const TStringList* defines) override;
     void SetSourceFile(const std::string& fileName) override;
     void SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) override;
@@ -84,6 +92,10 @@ private:
         IntfPtr<IqsSourceInfo> source;
     };
 
+    // A visible directive or the end (nullptr) handled and passed on.
+    TqsDelphiToken* AfterVisibleToken(TqsDelphiToken* token);
+    // The closing directive of a skipped section, or the section.
+    TqsDelphiToken* NextInvisibleToken();
     void HandleVisibleDirective(const TDelphiToken_CompDirective* directive);
     // IsDefined, noting the symbol as one the source depends on.
     bool TestSymbol(const std::string& name);
