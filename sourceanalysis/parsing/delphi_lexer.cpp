@@ -1,20 +1,18 @@
 #include "sourceanalysis/parsing/delphi_lexer.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
-#include <optional>
-
-#include <sys/stat.h>
 
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/parsing/file_identity.h"
 #include "sourceanalysis/parsing/include_file_lookup.h"
 #include "sourceanalysis/parsing/keyword_index.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
+#include "sourceanalysis/parsing/lexer_byte_tables.h"
 
 namespace vessaro {
 
@@ -22,21 +20,6 @@ namespace {
 
 const char* const kUnit = "L1DelphiLexer";
 const char* const kMemoryBasedName = "::memoryBased";
-
-const TCharSet& DigitChars() {
-    static const TCharSet set = TCharSet::Range('0', '9');
-    return set;
-}
-
-const TCharSet& HexDigitChars() {
-    static const TCharSet set = DigitChars() | TCharSet::Range('A', 'F') | TCharSet::Range('a', 'f');
-    return set;
-}
-
-const TCharSet& ControlStringChars() {
-    static const TCharSet set = HexDigitChars() | TCharSet::Of("$");
-    return set;
-}
 
 // The characters other than letters that make a control character after a
 // caret: ^@ (#0), ^[ (#27), ^\ (#28), ^] (#29), ^^ (#30).
@@ -46,67 +29,6 @@ const TCharSet& CaretSignChars() {
 }
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// What tells two names of one file apart, as std::filesystem::equivalent
-// compares them: device and inode of a regular file or directory.
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    bool other;  // neither a regular file nor a directory
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
-    struct stat info {};
-    if (::stat(NativePath(fileName).c_str(), &info) != 0) return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino, !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)};
-}
-
-bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
-    return a && b && !a->other && !b->other && a->device == b->device && a->inode == b->inode;
-}
-
-// A character set as one flag per byte value: the scanning loops test a
-// character with one load.
-class LexerByteTable {
-public:
-    explicit LexerByteTable(const TCharSet& set) {
-        for (int code = 0; code < 256; ++code) in_[static_cast<size_t>(code)] = set.Contains(static_cast<char>(code));
-    }
-    bool Contains(char c) const { return in_[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> in_{};
-};
-
-const LexerByteTable& WordTable() {
-    static const LexerByteTable table(DelphiWordChars());
-    return table;
-}
-
-const LexerByteTable& WhiteSpaceTable() {
-    static const LexerByteTable table(DelphiWhiteSpaceChars());
-    return table;
-}
-
-const LexerByteTable& DigitTable() {
-    static const LexerByteTable table(DigitChars());
-    return table;
-}
-
-const LexerByteTable& HexDigitTable() {
-    static const LexerByteTable table(HexDigitChars());
-    return table;
-}
-
-const LexerByteTable& LeadByteTable() {
-    static const LexerByteTable table(kDoubleByteLeadBytes);
-    return table;
-}
-
-const LexerByteTable& ControlStringTable() {
-    static const LexerByteTable table(ControlStringChars());
-    return table;
-}
 
 }  // namespace
 
@@ -341,7 +263,7 @@ bool Tqs_DelphiLexer::ScanCaretCharacter() {
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
-    SkipWhile(WordTable());
+    SkipWhile(WordCharTable());
     const std::string_view word(TokenStart(), static_cast<size_t>(GetTokenLength()));
     int id = reservedWords_.Find(word);
     if (id >= 0) {
