@@ -1,15 +1,18 @@
 #include "sourceanalysis/parsing/delphi_lexer.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/parsing/file_identity.h"
 #include "sourceanalysis/parsing/include_file_lookup.h"
+#include "sourceanalysis/parsing/keyword_index.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
+#include "sourceanalysis/parsing/lexer_byte_tables.h"
 
 namespace vessaro {
 
@@ -17,21 +20,6 @@ namespace {
 
 const char* const kUnit = "L1DelphiLexer";
 const char* const kMemoryBasedName = "::memoryBased";
-
-const TCharSet& DigitChars() {
-    static const TCharSet set = TCharSet::Range('0', '9');
-    return set;
-}
-
-const TCharSet& HexDigitChars() {
-    static const TCharSet set = DigitChars() | TCharSet::Range('A', 'F') | TCharSet::Range('a', 'f');
-    return set;
-}
-
-const TCharSet& ControlStringChars() {
-    static const TCharSet set = HexDigitChars() | TCharSet::Of("$");
-    return set;
-}
 
 // The characters other than letters that make a control character after a
 // caret: ^@ (#0), ^[ (#27), ^\ (#28), ^] (#29), ^^ (#30).
@@ -44,7 +32,9 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
 
-Tqs_DelphiLexer::Tqs_DelphiLexer() { FillDelphiCharMap(charMap_); }
+Tqs_DelphiLexer::Tqs_DelphiLexer() : reservedWords_(ReservedWordIndex()), directives_(DirectiveIndex()) {
+    FillDelphiCharMap(charMap_);
+}
 
 Tqs_DelphiLexer::~Tqs_DelphiLexer() = default;
 
@@ -97,6 +87,14 @@ void Tqs_DelphiLexer::AddError(const std::string& text, std::int32_t offset, std
     AddMessage(TqsProcessingMessage::CreateError(text, offset, length));
 }
 
+template <class Table>
+void Tqs_DelphiLexer::SkipWhile(const Table& table) {
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    while (cursor < end && table.Contains(*cursor)) ++cursor;
+    SetCursor(cursor);
+}
+
 char Tqs_DelphiLexer::PeekChar(int distance) const {
     return InputEnd() - Cursor() > distance ? Cursor()[distance] : '\0';
 }
@@ -120,12 +118,12 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
             token = ScanWord();
             break;
         case dccWhiteSpace:
-            SkipCharsInSet(DelphiWhiteSpaceChars());
+            SkipWhile(WhiteSpaceTable());
             token = &whiteSpace_;
             break;
         case dccLineBreak:
             // CR LF, a lone CR and a lone LF each end one line.
-            if (c == '\r') SkipIfChar('\n');
+            if (c == '\r' && !AtEnd() && CurrentChar() == '\n') Advance();
             token = &lineBreak_;
             break;
         case dccSpecial:
@@ -138,11 +136,11 @@ TqsDelphiToken* Tqs_DelphiLexer::NextToken() {
             token = ScanQuotedString();
             break;
         case dccControlString:
-            SkipCharsInSet(ControlStringChars());
+            SkipWhile(ControlStringTable());
             token = &controlString_;
             break;
         case dccHex:
-            SkipCharsInSet(HexDigitChars());
+            SkipWhile(HexDigitTable());
             token = &hexInteger_;
             break;
         case dccAsmString:
@@ -265,14 +263,15 @@ bool Tqs_DelphiLexer::ScanCaretCharacter() {
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
-    SkipCharsInSet(DelphiWordChars());
+    SkipWhile(WordCharTable());
     const std::string_view word(TokenStart(), static_cast<size_t>(GetTokenLength()));
-    int id = 0;
-    if (IsReservedWord(word, id)) {
+    int id = reservedWords_.Find(word);
+    if (id >= 0) {
         reservedWord_.SetId(static_cast<std::uint8_t>(id));
         return &reservedWord_;
     }
-    if (IsDirective(word, id)) {
+    id = directives_.Find(word);
+    if (id >= 0) {
         directive_.SetId(static_cast<std::uint8_t>(id));
         return &directive_;
     }
@@ -280,17 +279,17 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanWord() {
 }
 
 TqsDelphiToken* Tqs_DelphiLexer::ScanNumber() {
-    SkipCharsInSet(DigitChars());
+    SkipWhile(DigitTable());
     bool real = false;
     if (CurrentChar() == '.' && PeekChar(1) != '.') {
         Advance();
-        SkipCharsInSet(DigitChars());
+        SkipWhile(DigitTable());
         real = true;
     }
     if (CurrentChar() == 'E' || CurrentChar() == 'e') {
         Advance();
         if (!SkipIfChar('+')) SkipIfChar('-');
-        SkipCharsInSet(DigitChars());
+        SkipWhile(DigitTable());
         real = true;
     }
     return real ? static_cast<TqsDelphiToken*>(&unsignedReal_) : &unsignedInteger_;
@@ -299,12 +298,20 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanNumber() {
 TqsDelphiToken* Tqs_DelphiLexer::ScanQuotedString() {
     // A doubled apostrophe stands for one; a line end or the end of the text
     // ends an unterminated string before it.
-    while (!AtEnd()) {
-        const char c = CurrentChar();
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    while (cursor < end) {
+        const char c = *cursor;
         if (c == '\r' || c == '\n') break;
-        Advance();
-        if (c == '\'' && !SkipIfChar('\'')) break;
+        ++cursor;
+        if (c != '\'') continue;
+        if (cursor < end && *cursor == '\'') {
+            ++cursor;
+            continue;
+        }
+        break;
     }
+    SetCursor(cursor);
     return &quotedString_;
 }
 
@@ -378,18 +385,7 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
     }
     if (comment) comment->SetCommentForm(form);
 
-    switch (form) {
-        case cfBrace:
-            if (!(doubleByteAware_ ? SkipToCharMBCS('}') : SkipPastChar('}'))) SetCursor(InputEnd());
-            break;
-        case cfParenStar:
-            if (!SkipPastCharPair('*', ')')) SetCursor(InputEnd());
-            break;
-        default:
-            // A line comment ends before CR or LF.
-            while (!AtEnd() && CurrentChar() != '\r' && CurrentChar() != '\n') Advance();
-            break;
-    }
+    if (!SkipPastCommentEnd(form)) SetCursor(InputEnd());
 
     if (token == &formalComment_) {
         const char* end = Cursor() < InputEnd() ? Cursor() : InputEnd();
@@ -399,12 +395,62 @@ TqsDelphiToken* Tqs_DelphiLexer::ScanComment(std::uint8_t form) {
     return token;
 }
 
+bool Tqs_DelphiLexer::SkipPastCommentEnd(std::uint8_t form) {
+    const char* cursor = Cursor();
+    const char* end = InputEnd();
+    if (cursor >= end) return false;
+    switch (form) {
+        case cfBrace:
+            if (doubleByteAware_) {
+                // A lead byte takes its trail byte with it, so a '}' trail
+                // byte closes nothing.
+                const LexerByteTable& lead = LeadByteTable();
+                while (cursor < end) {
+                    const char c = *cursor;
+                    if (lead.Contains(c)) {
+                        cursor += end - cursor >= 2 ? 2 : 1;
+                    } else if (c == '}') {
+                        SetCursor(cursor + 1);
+                        return true;
+                    } else {
+                        ++cursor;
+                    }
+                }
+                return false;
+            } else {
+                const void* close = std::memchr(cursor, '}', static_cast<size_t>(end - cursor));
+                if (!close) return false;
+                SetCursor(static_cast<const char*>(close) + 1);
+                return true;
+            }
+        case cfParenStar:
+            for (;;) {
+                const void* star = std::memchr(cursor, '*', static_cast<size_t>(end - cursor));
+                if (!star) return false;
+                cursor = static_cast<const char*>(star) + 1;
+                if (cursor >= end) return false;
+                if (*cursor == ')') {
+                    SetCursor(cursor + 1);
+                    return true;
+                }
+            }
+        default:
+            // A line comment ends before CR or LF, which stays for the line break.
+            while (cursor < end && *cursor != '\r' && *cursor != '\n') ++cursor;
+            SetCursor(cursor);
+            return true;
+    }
+}
+
 bool Tqs_DelphiLexer::IsBeingIncluded(const std::string& fileName) const {
-    auto same = [&fileName](Iqs_CharacterSource* source) {
+    // The included file is looked at once, each source on the stack once.
+    std::optional<std::optional<FileIdentity>> identity;
+    auto same = [&](Iqs_CharacterSource* source) {
         if (!source->IsFileBased()) return false;
-        if (source->GetFileName() == fileName) return true;
-        std::error_code ec;
-        return std::filesystem::equivalent(NativePath(fileName), NativePath(source->GetFileName()), ec) && !ec;
+        const std::string sourceName = source->GetFileName();
+        if (sourceName == fileName) return true;
+        if (!identity) identity = IdentityOf(fileName);
+        return SameFile(*identity, IdentityOf(sourceName));
     };
     if (source_ && same(source_.get())) return true;
     for (const auto& context : includeStack_)

@@ -20,6 +20,8 @@
 
 namespace vessaro {
 
+class TqsKeywordIndex;
+
 class IqsDelphiLexer : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{05490641-40F8-11D3-9630-0080ADC83DCD}");
@@ -72,7 +74,8 @@ class Tqs_DelphiLexer : public TqsBasicLexer, public IqsDelphiLexer {
 public:
     Tqs_DelphiLexer();
 
-    TqsDelphiToken* NextToken() override;
+    // Final, so that the preprocessing lexer calls it directly.
+    TqsDelphiToken* NextToken() final;
     void SetSourceFile(const std::string& fileName) override;
     void SetSourceText(const std::string& text) override;
     bool GetDoubleByteAware() override { return doubleByteAware_; }
@@ -82,6 +85,8 @@ public:
     const std::vector<IncludeLookup>& IncludesLookedFor() const override { return includesLookedFor_; }
     void Detach() override;
     IntfPtr<Iqs_CharacterSource> GetCharacterSource() override { return source_; }
+    // The same without a reference of its own, for the parser's hot paths.
+    Iqs_CharacterSource* CurrentCharacterSource() const { return source_.get(); }
     IntfPtr<IqsSourceInfo> GetSourceInfo() override { return sourceInfo_; }
     IntfPtr<IqsFilenameResolver> GetFilenameResolver() override { return resolver_; }
     void SetFilenameResolver(IntfPtr<IqsFilenameResolver> resolver) override { resolver_ = std::move(resolver); }
@@ -102,6 +107,9 @@ private:
     void BeginSource(IntfPtr<Iqs_CharacterSource> source, const char* position);
     void AddError(const std::string& text, std::int32_t offset, std::int32_t length);
     char PeekChar(int distance) const;
+    // Moves the cursor past the characters the table contains.
+    template <class Table>
+    void SkipWhile(const Table& table);
     TqsDelphiToken* ScanWord();
     TqsDelphiToken* ScanNumber();
     TqsDelphiToken* ScanQuotedString();
@@ -111,6 +119,10 @@ private:
     bool ScanCaretCharacter();
     void NoteSignificant(const TqsDelphiToken* token);
     TqsDelphiToken* ScanComment(std::uint8_t form);
+    // Past the closing delimiter of a comment of that form; false (the cursor
+    // anywhere) when the text ends first. A line comment stops before its line
+    // break.
+    bool SkipPastCommentEnd(std::uint8_t form);
     bool IsBeingIncluded(const std::string& fileName) const;
 
     TqsDelphiToken_Erroneous erroneous_;
@@ -134,6 +146,8 @@ private:
     TDelphiToken_ASMString asmString_;
 
     TL1CharMap charMap_;
+    const TqsKeywordIndex& reservedWords_;
+    const TqsKeywordIndex& directives_;
     IntfPtr<Iqs_CharacterSource> source_;
     IntfPtr<IqsSourceInfo> sourceInfo_;
     bool doubleByteAware_ = false;

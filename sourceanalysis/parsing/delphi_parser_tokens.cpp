@@ -26,7 +26,7 @@ std::string_view TextOf(const TqsDelphiToken* token) {
 // Collector
 
 void TqsLexemeSequenceCollector::StartCollect(Iqs_CharacterSource* source, const TqsDelphiToken* token) {
-    source_ = IntfPtr<Iqs_CharacterSource>(source);
+    if (source_.get() != source) source_ = IntfPtr<Iqs_CharacterSource>(source);
     start_ = token ? token->Start() : (source ? source->GetBuffer() + source->GetLength() : nullptr);
     end_ = nullptr;
     endValid_ = false;
@@ -67,12 +67,22 @@ std::string TqsLexemeSequenceCollector::GetCollectedUpToCurrent(Iqs_CharacterSou
 // ---------------------------------------------------------------------------
 // Moving
 
+namespace {
+
+// Only comments that document or mark a section need the parser's attention.
+bool NeedsHandling(const TqsDelphiToken* token) {
+    const std::uint8_t kind = token->GetKind();
+    return kind == dtkDocComment || kind == dtkJavaDocComment || kind == dtkFormalComment;
+}
+
+}  // namespace
+
 void TqsDelphiParser::Advance() {
-    if (token_ && !token_->IsSignificant()) HandleInsignificant(token_);
+    if (token_ && !token_->IsSignificant() && NeedsHandling(token_)) HandleInsignificant(token_);
     for (;;) {
         token_ = lexer_->NextToken();
         if (!token_ || token_->IsSignificant()) return;
-        HandleInsignificant(token_);
+        if (NeedsHandling(token_)) HandleInsignificant(token_);
     }
 }
 
@@ -97,7 +107,7 @@ void TqsDelphiParser::HandleInsignificant(TqsDelphiToken* token) {
 
 std::string TqsDelphiParser::CurrentText() const { return std::string(TextOf(token_)); }
 
-Iqs_CharacterSource* TqsDelphiParser::CurrentSource() { return lexer_->Inner()->GetCharacterSource().get(); }
+Iqs_CharacterSource* TqsDelphiParser::CurrentSource() { return lexer_->CurrentCharacterSource(); }
 
 // ---------------------------------------------------------------------------
 // Words and characters

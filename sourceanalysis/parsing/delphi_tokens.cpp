@@ -1,6 +1,7 @@
 #include "sourceanalysis/parsing/delphi_tokens.h"
 
 #include <numeric>
+#include <string_view>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
@@ -48,7 +49,9 @@ PointerAndLength TDelphiToken_CompDirective::GetLogicalRange() const {
 
 void TDelphiToken_CompDirective::MaybePrepare() const {
     if (prepared_) return;
-    const std::string text = GetLogicalText();
+    const PointerAndLength range = GetLogicalRange();
+    const std::string_view text =
+        range.length > 0 ? std::string_view(range.start, static_cast<size_t>(range.length)) : std::string_view();
     size_t nameLength = 0;
     while (nameLength < text.size()) {
         const char c = text[nameLength];
@@ -57,15 +60,16 @@ void TDelphiToken_CompDirective::MaybePrepare() const {
     }
     argument_.clear();
     if (nameLength == 0) {
-        TracepaneClient().WriteStamped("TDelphiToken_CompDirective.MaybePrepare: numAlpha=0 content: " + text);
+        TracepaneClient().WriteStamped("TDelphiToken_CompDirective.MaybePrepare: numAlpha=0 content: " +
+                                       std::string(text));
         kind_ = cdUninteresting;
     } else {
-        kind_ = GetCompilerDirectiveKind(std::string_view(text).substr(0, nameLength));
+        kind_ = GetCompilerDirectiveKind(text.substr(0, nameLength));
         if (kind_ != cdUninteresting) {
             size_t first = nameLength, last = text.size();
             while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
             while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-            argument_ = text.substr(first, last - first);
+            argument_.assign(text.substr(first, last - first));
         }
     }
     prepared_ = true;

@@ -50,18 +50,32 @@ enum TqsCommentForm : std::uint8_t {
     cfLine = 2         // //
 };
 
+// The kind and whether the parser sees the token are fixed by its class and
+// kept as fields, so that lexer and parser read them without a virtual call
+// per token.
 class TqsDelphiToken : public TqsPointerStringToken {
 public:
-    virtual bool IsSignificant() const { return true; }
-    virtual std::uint8_t GetKind() const { return dtkOther; }
+    TqsDelphiToken() = default;
+    bool IsSignificant() const { return significant_; }
+    std::uint8_t GetKind() const { return kind_; }
     // For diagnostics.
     virtual const char* GetClassName() const { return "TqsDelphiToken"; }
+
+protected:
+    TqsDelphiToken(std::uint8_t kind, bool significant) : kind_(kind), significant_(significant) {}
+
+private:
+    std::uint8_t kind_ = dtkOther;
+    bool significant_ = true;
 };
 
 class TqsWhiteDelphiToken : public TqsDelphiToken {
 public:
-    bool IsSignificant() const override { return false; }
+    TqsWhiteDelphiToken() : TqsDelphiToken(dtkOther, false) {}
     const char* GetClassName() const override { return "TqsWhiteDelphiToken"; }
+
+protected:
+    explicit TqsWhiteDelphiToken(std::uint8_t kind) : TqsDelphiToken(kind, false) {}
 };
 
 class TqsDelphiToken_Erroneous : public TqsWhiteDelphiToken {
@@ -71,7 +85,7 @@ public:
 
 class TDelphiToken_SpecialSingleChar : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkSpecialChar; }
+    TDelphiToken_SpecialSingleChar() : TqsDelphiToken(dtkSpecialChar, true) {}
     const char* GetClassName() const override { return "TDelphiToken_SpecialSingleChar"; }
     char Char() const { return char_; }
     void SetChar(char c) { char_ = c; }
@@ -82,7 +96,7 @@ private:
 
 class TDelphiToken_SpecialCharPair : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkSpecialCharPair; }
+    TDelphiToken_SpecialCharPair() : TqsDelphiToken(dtkSpecialCharPair, true) {}
     const char* GetClassName() const override { return "TDelphiToken_SpecialCharPair"; }
     std::uint8_t PairId() const { return pair_; }
     void SetPairId(std::uint8_t pair) { pair_ = pair; }
@@ -93,7 +107,7 @@ private:
 
 class TDelphiToken_CompDirective : public TqsWhiteDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkCompDirective; }
+    TDelphiToken_CompDirective() : TqsWhiteDelphiToken(dtkCompDirective) {}
     const char* GetClassName() const override { return "TDelphiToken_CompDirective"; }
     // The text between the '$' and the closing delimiter.
     PointerAndLength GetLogicalRange() const override;
@@ -116,12 +130,16 @@ private:
 
 class TDelphiToken_KeywordOrIdentifier : public TqsDelphiToken {
 public:
+    TDelphiToken_KeywordOrIdentifier() = default;
     const char* GetClassName() const override { return "TDelphiToken_KeywordOrIdentifier"; }
+
+protected:
+    explicit TDelphiToken_KeywordOrIdentifier(std::uint8_t kind) : TqsDelphiToken(kind, true) {}
 };
 
 class TDelphiToken_ReservedWord : public TDelphiToken_KeywordOrIdentifier {
 public:
-    std::uint8_t GetKind() const override { return dtkReservedWord; }
+    TDelphiToken_ReservedWord() : TDelphiToken_KeywordOrIdentifier(dtkReservedWord) {}
     const char* GetClassName() const override { return "TDelphiToken_ReservedWord"; }
     std::uint8_t Id() const { return id_; }
     void SetId(std::uint8_t id) { id_ = id; }
@@ -132,7 +150,7 @@ private:
 
 class TDelphiToken_Directive : public TDelphiToken_KeywordOrIdentifier {
 public:
-    std::uint8_t GetKind() const override { return dtkDirective; }
+    TDelphiToken_Directive() : TDelphiToken_KeywordOrIdentifier(dtkDirective) {}
     const char* GetClassName() const override { return "TDelphiToken_Directive"; }
     std::uint8_t Id() const { return id_; }
     void SetId(std::uint8_t id) { id_ = id; }
@@ -143,14 +161,14 @@ private:
 
 class TDelphiToken_Identifier : public TDelphiToken_KeywordOrIdentifier {
 public:
-    std::uint8_t GetKind() const override { return dtkIdentifier; }
+    TDelphiToken_Identifier() : TDelphiToken_KeywordOrIdentifier(dtkIdentifier) {}
     const char* GetClassName() const override { return "TDelphiToken_Identifier"; }
 };
 
 // Logical text: the content without the delimiters.
 class TDelphiToken_Comment : public TqsWhiteDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkComment; }
+    TDelphiToken_Comment() : TqsWhiteDelphiToken(dtkComment) {}
     const char* GetClassName() const override { return "TDelphiToken_Comment"; }
     std::string GetDisplayText() const override;
     const char* GetLogicalStart() const override;
@@ -159,6 +177,7 @@ public:
     void SetCommentForm(std::uint8_t form) { form_ = form; }
 
 protected:
+    explicit TDelphiToken_Comment(std::uint8_t kind) : TqsWhiteDelphiToken(kind) {}
     // Characters before and around the content, by comment form.
     virtual std::int32_t OpenerLength() const;
     virtual std::int32_t DelimitersLength() const;
@@ -170,7 +189,7 @@ private:
 // Opened by "{:", "(*:" or "//:".
 class TDelphiToken_DocComment : public TDelphiToken_Comment {
 public:
-    std::uint8_t GetKind() const override { return dtkDocComment; }
+    TDelphiToken_DocComment() : TDelphiToken_Comment(dtkDocComment) {}
     const char* GetClassName() const override { return "TDelphiToken_DocComment"; }
     PointerAndLength GetLogicalRange() const override;
     std::string GetDisplayText() const override { return TqsPointerStringToken::GetDisplayText(); }
@@ -183,7 +202,7 @@ protected:
 // Opened by "{**", "(***" or "//**".
 class TDelphiToken_JavaDocComment : public TDelphiToken_Comment {
 public:
-    std::uint8_t GetKind() const override { return dtkJavaDocComment; }
+    TDelphiToken_JavaDocComment() : TDelphiToken_Comment(dtkJavaDocComment) {}
     const char* GetClassName() const override { return "TDelphiToken_JavaDocComment"; }
     PointerAndLength GetLogicalRange() const override;
     std::string GetDisplayText() const override { return TqsPointerStringToken::GetDisplayText(); }
@@ -196,7 +215,7 @@ protected:
 // Opened by "{#", "(*#" or "//#": a markup tag as comment.
 class TDelphiToken_FormalComment : public TDelphiToken_Comment {
 public:
-    std::uint8_t GetKind() const override { return dtkFormalComment; }
+    TDelphiToken_FormalComment() : TDelphiToken_Comment(dtkFormalComment) {}
     const char* GetClassName() const override { return "TDelphiToken_FormalComment"; }
     // Reads the logical content and its tag; run once the range is set.
     void Prepare();
@@ -218,7 +237,7 @@ private:
 
 class TDelphiToken_WhiteSpace : public TqsWhiteDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkWhiteSpace; }
+    TDelphiToken_WhiteSpace() : TqsWhiteDelphiToken(dtkWhiteSpace) {}
     const char* GetClassName() const override { return "TDelphiToken_WhiteSpace"; }
 };
 
@@ -229,7 +248,7 @@ public:
 
 class TDelphiToken_Number : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkNumber; }
+    TDelphiToken_Number() : TqsDelphiToken(dtkNumber, true) {}
     const char* GetClassName() const override { return "TDelphiToken_Number"; }
 };
 
@@ -251,19 +270,19 @@ public:
 // #13, #$0D: one token per '#'.
 class TDelphiToken_ControlString : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkControlString; }
+    TDelphiToken_ControlString() : TqsDelphiToken(dtkControlString, true) {}
     const char* GetClassName() const override { return "TDelphiToken_ControlString"; }
 };
 
 class TDelphiToken_QuotedString : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkQuotedString; }
+    TDelphiToken_QuotedString() : TqsDelphiToken(dtkQuotedString, true) {}
     const char* GetClassName() const override { return "TDelphiToken_QuotedString"; }
 };
 
 class TDelphiToken_ASMString : public TqsDelphiToken {
 public:
-    std::uint8_t GetKind() const override { return dtkASMString; }
+    TDelphiToken_ASMString() : TqsDelphiToken(dtkASMString, true) {}
     const char* GetClassName() const override { return "TDelphiToken_ASMString"; }
 };
 

@@ -5,6 +5,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "sourceanalysis/parsing/keyword_index.h"
 
 namespace vessaro {
 
@@ -31,6 +32,21 @@ const std::vector<std::string>& Directives() {
         "stored", "strict", "virtual", "write", "writeonly"};
     return words;
 }
+
+// The weights that make each table's hash a minimal perfect hash of its
+// words; both hash the first character and the one at position
+// min(length, kKeywordHashPosition).
+constexpr int kKeywordHashPosition = 6;
+
+struct KeywordWeights {
+    const char* chars;
+    std::vector<int> weights;
+};
+
+const KeywordWeights kReservedWordWeights = {
+    "abcdefghilmnoprstuvwxy", {-3, 6, 21, 4, 10, 27, 27, 15, 23, 12, 6, 39, 32, 47, -7, 6, 2, 16, 13, 34, 18, 5}};
+const KeywordWeights kDirectiveWeights = {
+    "abcdefgilmnoprstuvwx", {3, -6, 24, -3, -6, 31, 41, 18, 0, -8, 14, 15, 4, 1, -2, 21, 6, -3, 9, 13}};
 
 // Each word goes into the slot of its own hash, which the weights make a
 // minimal perfect hash.
@@ -99,9 +115,8 @@ bool TqsHashTable::Find(std::string_view word) {
 // and the work threads of a build colour code at once.
 TqsHashTable& ReservedWordTable() {
     thread_local const std::unique_ptr<TqsHashTable2> table = [] {
-        auto t = std::make_unique<TqsHashTable2>(6);
-        t->SetCharWeights("abcdefghilmnoprstuvwxy",
-                          {-3, 6, 21, 4, 10, 27, 27, 15, 23, 12, 6, 39, 32, 47, -7, 6, 2, 16, 13, 34, 18, 5}, false);
+        auto t = std::make_unique<TqsHashTable2>(kKeywordHashPosition);
+        t->SetCharWeights(kReservedWordWeights.chars, kReservedWordWeights.weights, false);
         LoadKeywords(*t, kReservedWordCount, ReservedWords());
         return t;
     }();
@@ -110,9 +125,8 @@ TqsHashTable& ReservedWordTable() {
 
 TqsHashTable& DirectiveTable() {
     thread_local const std::unique_ptr<TqsHashTable2> table = [] {
-        auto t = std::make_unique<TqsHashTable2>(6);
-        t->SetCharWeights("abcdefgilmnoprstuvwx",
-                          {3, -6, 24, -3, -6, 31, 41, 18, 0, -8, 14, 15, 4, 1, -2, 21, 6, -3, 9, 13}, false);
+        auto t = std::make_unique<TqsHashTable2>(kKeywordHashPosition);
+        t->SetCharWeights(kDirectiveWeights.chars, kDirectiveWeights.weights, false);
         LoadKeywords(*t, kDirectiveCount, Directives());
         return t;
     }();
@@ -123,12 +137,24 @@ bool IsReservedWord(std::string_view text, int& id) { return FindIn(ReservedWord
 
 bool IsDirective(std::string_view text, int& id) { return FindIn(DirectiveTable(), text, id); }
 
+const TqsKeywordIndex& ReservedWordIndex() {
+    static const TqsKeywordIndex index(kReservedWordWeights.chars, kReservedWordWeights.weights,
+                                       kKeywordHashPosition, ReservedWords());
+    return index;
+}
+
+const TqsKeywordIndex& DirectiveIndex() {
+    static const TqsKeywordIndex index(kDirectiveWeights.chars, kDirectiveWeights.weights, kKeywordHashPosition,
+                                       Directives());
+    return index;
+}
+
 std::string GetReservedWordText(int id) { return ReservedWords().at(static_cast<size_t>(id)); }
 
 std::string GetDirectiveText(int id) { return Directives().at(static_cast<size_t>(id)); }
 
 std::uint8_t GetCompilerDirectiveKind(std::string_view name) {
-    static const std::pair<const char*, std::uint8_t> kinds[] = {
+    static const std::pair<std::string_view, std::uint8_t> kinds[] = {
         {"Define", cdDefine}, {"Else", cdElse},   {"Endif", cdEndif},     {"ElseIf", cdElseIf},
         {"If", cdIf},         {"IfDef", cdIfDef}, {"IfEnd", cdIfEnd},     {"IfnDef", cdIfnDef},
         {"IfOpt", cdIfOpt},   {"I", cdInclude},   {"Include", cdInclude}, {"UnDef", cdUnDef}};

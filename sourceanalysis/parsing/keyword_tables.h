@@ -107,4 +107,10 @@ bool IsOperator(std::string_view text);
 TqsHashTable& ReservedWordTable();
 TqsHashTable& DirectiveTable();
 
+// The same words as immutable indexes the lexer asks once per word, from any
+// thread (keyword_index.h).
+class TqsKeywordIndex;
+const TqsKeywordIndex& ReservedWordIndex();
+const TqsKeywordIndex& DirectiveIndex();
+
 }  // namespace vessaro

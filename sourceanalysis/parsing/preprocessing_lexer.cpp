@@ -62,7 +62,10 @@ IntfPtr<IqsDelphiLexer> TqsPreprocessingDelphiLexer::CreateInnerLexer() {
 }
 
 IqsDelphiLexer* TqsPreprocessingDelphiLexer::Inner() {
-    if (!inner_) inner_ = CreateInnerLexer();
+    if (!inner_) {
+        inner_ = CreateInnerLexer();
+        scanner_ = dynamic_cast<Tqs_DelphiLexer*>(inner_.get());
+    }
     return inner_.get();
 }
 
@@ -141,16 +144,16 @@ bool TqsPreprocessingDelphiLexer::TestSymbol(const std::string& name) {
     return IsDefined(name);
 }
 
-TqsDelphiToken* TqsPreprocessingDelphiLexer::NextToken() {
-    if (visible_) {
-        TqsDelphiToken* token = Inner()->NextToken();
-        if (!token) {
-            ReportOpenConstructs();
-            return nullptr;
-        }
-        if (const auto* directive = AsDirective(token)) HandleVisibleDirective(directive);
-        return token;
+TqsDelphiToken* TqsPreprocessingDelphiLexer::AfterVisibleToken(TqsDelphiToken* token) {
+    if (!token) {
+        ReportOpenConstructs();
+        return nullptr;
     }
+    if (const auto* directive = AsDirective(token)) HandleVisibleDirective(directive);
+    return token;
+}
+
+TqsDelphiToken* TqsPreprocessingDelphiLexer::NextInvisibleToken() {
     if (pending_) {
         TqsDelphiToken* token = pending_;
         pending_ = nullptr;
@@ -253,12 +256,12 @@ TqsDelphiToken* TqsPreprocessingDelphiLexer::CollectInvisibleSection() {
     QS_ASSERT(!constructs_.empty(), kUnit);
     SuppressScope suppress(suppress_);
     const size_t start = constructs_.size() - 1;
-    TqsDelphiToken* token = Inner()->NextToken();
+    TqsDelphiToken* token = InnerNextToken();
     const char* sectionStart = token ? token->Start() : nullptr;
     const IntfPtr<Iqs_CharacterSource> source = Inner()->GetCharacterSource();
 
     const TDelphiToken_CompDirective* closing = nullptr;
-    for (; token; token = Inner()->NextToken()) {
+    for (; token; token = InnerNextToken()) {
         const auto* directive = AsDirective(token);
         if (!directive) continue;
         const bool atStart = constructs_.size() - 1 == start;

@@ -44,7 +44,16 @@ class TqsPreprocessingDelphiLexer : public TqsMessageSource, public IqsPreproces
 public:
     TqsPreprocessingDelphiLexer();
 
-    TqsDelphiToken* NextToken() override;
+    // Final and inline, so that the parser calls it directly: a visible
+    // token that is no directive is passed on here at once.
+    TqsDelphiToken* NextToken() final {
+        if (visible_) {
+            TqsDelphiToken* token = InnerNextToken();
+            if (token && token->GetKind() != dtkCompDirective) return token;
+            return AfterVisibleToken(token);
+        }
+        return NextInvisibleToken();
+    }
     void SetDefines(const TStringList* defines) override;
     void SetSourceFile(const std::string& fileName) override;
     void SetCharacterSource(IntfPtr<Iqs_CharacterSource> source) override;
@@ -63,6 +72,10 @@ public:
     void Undefine(const std::string& name);
     bool IsDefined(const std::string& name) const;
     IqsDelphiLexer* Inner();
+    // The source being read, without a reference of its own.
+    Iqs_CharacterSource* CurrentCharacterSource() {
+        return scanner_ ? scanner_->CurrentCharacterSource() : Inner()->GetCharacterSource().get();
+    }
 
 protected:
     ~TqsPreprocessingDelphiLexer() override;
@@ -79,6 +92,10 @@ private:
         IntfPtr<IqsSourceInfo> source;
     };
 
+    // A visible directive or the end (nullptr) handled and passed on.
+    TqsDelphiToken* AfterVisibleToken(TqsDelphiToken* token);
+    // The closing directive of a skipped section, or the section.
+    TqsDelphiToken* NextInvisibleToken();
     void HandleVisibleDirective(const TDelphiToken_CompDirective* directive);
     // IsDefined, noting the symbol as one the source depends on.
     bool TestSymbol(const std::string& name);
@@ -90,7 +107,12 @@ private:
     void AddDirectiveError(const std::string& text, const TDelphiToken_CompDirective* directive);
     std::int32_t OffsetOfDirective(const TDelphiToken_CompDirective* directive);
 
+    // The next token of the inner lexer: a direct call when it is the plain
+    // lexer (or one of its kind), else through the interface.
+    TqsDelphiToken* InnerNextToken() { return scanner_ ? scanner_->NextToken() : Inner()->NextToken(); }
+
     IntfPtr<IqsDelphiLexer> inner_;
+    Tqs_DelphiLexer* scanner_ = nullptr;  // inner_ as the plain lexer, when it is one
     IntfPtr<MessageHandler> handler_;
     TStringList initialDefines_;
     TStringList currentDefines_;

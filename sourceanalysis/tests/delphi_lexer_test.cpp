@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "foundation/logging/logger.h"
 #include "foundation/messages/line_and_col_calculator.h"
@@ -150,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                                        "SpecialSingleChar[;]"}));
 
 // Every line end counts once: CR LF, a lone CR, a lone LF.
+// The ends of comments and strings as the scanning loops find them, and
+// words that are keywords in any case or only start like one.
+INSTANTIATE_TEST_SUITE_P(
+    EndsAndWords, LexerTokensTest,
+    ::testing::Values(TokenCase{"(* a ** b *)x", "Comment[(* a ** b *)] Identifier[x]"},
+                      TokenCase{"(* a *x*)", "Comment[(* a *x*)]"}, TokenCase{"(*", "Comment[(*]"},
+                      TokenCase{"(**", "Comment[(**]"}, TokenCase{"{", "Comment[{]"},
+                      TokenCase{"{a}}", "Comment[{a}] SpecialSingleChar[}]"},
+                      TokenCase{"'a''", "QuotedString['a'']"}, TokenCase{"'", "QuotedString[']"},
+                      TokenCase{"''''x", "QuotedString[''''] Identifier[x]"},
+                      TokenCase{"EnD endx Ends BeGiN_ iNtErFaCe OvErLoAd overloads",
+                                "ReservedWord15[EnD] WhiteSpace[ ] Identifier[endx] WhiteSpace[ ] Identifier[Ends] "
+                                "WhiteSpace[ ] Identifier[BeGiN_] WhiteSpace[ ] ReservedWord29[iNtErFaCe] "
+                                "WhiteSpace[ ] Directive21[OvErLoAd] WhiteSpace[ ] Identifier[overloads]"},
+                      TokenCase{"in1 In If8 if", "Identifier[in1] WhiteSpace[ ] ReservedWord26[In] WhiteSpace[ ] "
+                                                 "Identifier[If8] WhiteSpace[ ] ReservedWord24[if]"}));
+
 INSTANTIATE_TEST_SUITE_P(LineEnds, LexerTokensTest,
                          ::testing::Values(TokenCase{"a\r\nb", "Identifier[a] NL[\r\n] Identifier[b]"},
                                            TokenCase{"a\rb", "Identifier[a] NL[\r] Identifier[b]"},
@@ -226,6 +244,53 @@ TEST(DelphiLexer, DoubleByteAwareBraceCommentSkipsTrailBytes) {
     lexer->SetDoubleByteAware(false);
     lexer->SetSourceText(text);
     EXPECT_EQ(lexer->NextToken()->GetText(), "{\x95}");
+}
+
+TEST(DelphiLexer, DoubleByteAwareBraceCommentEndingInALeadByteRunsToTheEnd) {
+    IntfPtr<Tqs_DelphiLexer> lexer(new Tqs_DelphiLexer);
+    lexer->SetDoubleByteAware(true);
+    lexer->SetSourceText("{a\x95");
+    EXPECT_EQ(lexer->NextToken()->GetText(), "{a\x95");
+    EXPECT_EQ(lexer->NextToken(), nullptr);
+}
+
+// Each token class carries the kind and significance the parser reads.
+TEST(DelphiTokens, EachClassHasItsKindAndSignificance) {
+    struct KindCase {
+        std::unique_ptr<TqsDelphiToken> token;
+        std::uint8_t kind;
+        bool significant;
+    };
+    KindCase cases[] = {
+        {std::make_unique<TqsDelphiToken>(), dtkOther, true},
+        {std::make_unique<TqsWhiteDelphiToken>(), dtkOther, false},
+        {std::make_unique<TqsDelphiToken_Erroneous>(), dtkOther, false},
+        {std::make_unique<TDelphiToken_SpecialSingleChar>(), dtkSpecialChar, true},
+        {std::make_unique<TDelphiToken_SpecialCharPair>(), dtkSpecialCharPair, true},
+        {std::make_unique<TDelphiToken_CompDirective>(), dtkCompDirective, false},
+        {std::make_unique<TDelphiToken_KeywordOrIdentifier>(), dtkOther, true},
+        {std::make_unique<TDelphiToken_ReservedWord>(), dtkReservedWord, true},
+        {std::make_unique<TDelphiToken_Directive>(), dtkDirective, true},
+        {std::make_unique<TDelphiToken_Identifier>(), dtkIdentifier, true},
+        {std::make_unique<TDelphiToken_Comment>(), dtkComment, false},
+        {std::make_unique<TDelphiToken_DocComment>(), dtkDocComment, false},
+        {std::make_unique<TDelphiToken_JavaDocComment>(), dtkJavaDocComment, false},
+        {std::make_unique<TDelphiToken_FormalComment>(), dtkFormalComment, false},
+        {std::make_unique<TDelphiToken_WhiteSpace>(), dtkWhiteSpace, false},
+        {std::make_unique<TDelphiToken_NL>(), dtkOther, false},
+        {std::make_unique<TDelphiToken_Number>(), dtkNumber, true},
+        {std::make_unique<TDelphiToken_UnsignedInteger>(), dtkNumber, true},
+        {std::make_unique<TDelphiToken_UnsignedReal>(), dtkNumber, true},
+        {std::make_unique<TDelphiToken_HexInteger>(), dtkNumber, true},
+        {std::make_unique<TDelphiToken_ControlString>(), dtkControlString, true},
+        {std::make_unique<TDelphiToken_QuotedString>(), dtkQuotedString, true},
+        {std::make_unique<TDelphiToken_ASMString>(), dtkASMString, true},
+        {std::make_unique<TDelphiToken_InvisibleCompileSection>(), dtkOther, false},
+    };
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(c.token->GetKind(), c.kind) << c.token->GetClassName();
+        EXPECT_EQ(c.token->IsSignificant(), c.significant) << c.token->GetClassName();
+    }
 }
 
 struct LogicalTextCase {

@@ -1,4 +1,5 @@
 #include "sourceanalysis/parsing/keyword_tables.h"
+#include "sourceanalysis/parsing/keyword_index.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,28 @@ TEST(KeywordTables, HashOutsideTheSlotsFailsWithoutComparing) {
     EXPECT_EQ(ReservedWordTable().LastProbedSlot(), -12);
     EXPECT_FALSE(IsDirective("gg", id));  // 2 + 41 + 41
     EXPECT_EQ(DirectiveTable().LastProbedSlot(), 84);
+}
+
+// The lexer's immutable indexes answer as the tables do: every keyword in
+// any letter case, and no word that only starts or ends like one.
+TEST(KeywordIndex, AnswersAsTheTablesDoForKeywordsInAnyCaseAndLookalikes) {
+    std::vector<std::string> words = {"Foo", "beginx", "Begi", "STRINGS", "absolut", "x", "_", "end_", "enD1",
+                                      "ifdef", "Ofs", "inn", "\xC9nd", "\xE9nd", "procedur", "ProcedureX", "pp",
+                                      "rr", "gg", "implements_", "Str\xED" "ct", "READONLY", "wRiTeOnLy"};
+    for (const std::vector<std::string>* list : {&kReservedWords, &kDirectives})
+        for (const std::string& word : *list)
+            for (const std::string& variant : {word, UpperCase(word), Capitalized(word), word + "s", word.substr(1)})
+                words.push_back(variant);
+    for (const std::string& word : words) {
+        int reserved = -1, directive = -1;
+        if (!IsReservedWord(word, reserved)) reserved = -1;
+        if (!IsDirective(word, directive)) directive = -1;
+        EXPECT_EQ(ReservedWordIndex().Find(word), reserved) << word;
+        EXPECT_EQ(DirectiveIndex().Find(word), directive) << word;
+    }
+    EXPECT_EQ(ReservedWordIndex().Find("ImPlEmEnTaTiOn"), rwImplementation);
+    EXPECT_EQ(DirectiveIndex().Find("wRiTeOnLy"), drWriteonly);
+    EXPECT_EQ(ReservedWordIndex().Find("Implementations"), -1);
 }
 
 TEST(HashTable, PlainHashWeighsFirstAndLastCharacterAndLoadsOnlyValidSlots) {
