@@ -8,7 +8,9 @@
 // clears them first.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/guid.h"
@@ -64,6 +66,11 @@ public:
     // With true, a source whose tree is not kept raises ERootNotKept
     // instead of being parsed.
     void SetKeptRootsOnly(bool only) { keptRootsOnly_ = only; }
+    // Where ConvertFile leaves each tree it is done with, for the caller to
+    // free (nil: freed at once). A work thread's trees were mostly made on
+    // other threads, and several threads freeing blocks of one heap wait on
+    // each other.
+    void SetRetiredRoots(std::vector<std::unique_ptr<TSGML_element>>* retired) { retiredRoots_ = retired; }
     // AfterProcessing runs once whatever happens in the run.
     virtual bool ProcessDocument(TSGML_element* root, IntfPtr<IInterface> source);
     virtual IntfPtr<IqsProcessingMessages> GetMessages() { return messages_; }
@@ -124,6 +131,7 @@ private:
     TSGML_DTD* schema_;
     KeptDocuments* keptDocuments_ = nullptr;
     bool keptRootsOnly_ = false;
+    std::vector<std::unique_ptr<TSGML_element>>* retiredRoots_ = nullptr;
     std::string sourceFileName_;
     std::string targetFileName_;
     IntfPtr<IInterface> source_;

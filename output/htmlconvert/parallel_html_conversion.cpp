@@ -17,6 +17,7 @@
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
+#include "foundation/documents/document_element.h"
 #include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
@@ -39,6 +40,9 @@ struct FilePages {
     std::exception_ptr failure;
     bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
+    // The trees the file was converted from, freed on the calling thread
+    // when the file is handed over (see SetRetiredRoots).
+    std::vector<std::unique_ptr<TSGML_element>> retiredRoots;
 };
 
 }  // namespace
@@ -96,6 +100,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             std::unique_ptr<TqsHTMLBuilder>& builder;
             ~GiveBack() {
                 builder->SetPageSink(nullptr);
+                builder->SetRetiredRoots(nullptr);
                 builder->SetImageHandler(nullptr);
                 pool.Give(std::move(builder));
             }
@@ -104,6 +109,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         own.HelpCompilerTextSourceFiles = &result.helpCompilerFiles;
         builder->PagesWritten().clear();
         builder->SetPageSink(&result.pages);
+        builder->SetRetiredRoots(&result.retiredRoots);
         if (buildHandler) {
             result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
             builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
