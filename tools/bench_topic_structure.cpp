@@ -1,11 +1,14 @@
 // bench-topic-structure: builds the topic structure of a generated topic
 // file (50,000 topics, 200,000 K keywords, one of them shared by 5,000
-// topics) and collects every topic's related topics; prints both times.
+// topics), collects every topic's related topics and looks every id up
+// (as written, in another case and missing) as the pages' links do; prints
+// the times.
 // Not a test: timings depend on the machine.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/documents/document_tree.h"
 #include "foundation/markup/builtin_schemas.h"
@@ -60,5 +63,17 @@ int main() {
         related += list.size();
     }
     std::printf("related topics of every topic: %.3f s (%zu found)\n", Seconds(start), related);
+    std::vector<std::string> ids;
+    for (int i = 0; i < kTopics; ++i) {
+        const std::string n = std::to_string(i);
+        ids.push_back("T" + n);
+        ids.push_back("t" + n);
+        ids.push_back("idh_Missing_" + n);
+    }
+    start = std::chrono::steady_clock::now();
+    std::size_t found = 0;
+    for (int round = 0; round < 10; ++round)
+        for (const std::string& id : ids) found += toc.HasTopic(id) ? 1 : 0;
+    std::printf("look-ups by id: %.3f s (%zu of %zu found)\n", Seconds(start), found, ids.size() * 10);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "foundation/documents/namespaces.h"
 
+#include <mutex>
+
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 
@@ -8,6 +10,18 @@ namespace vessaro {
 namespace {
 
 const char* const kUnit = "QS_XMLNamespaces_Imp";
+
+// Held around every look-up and change of the tables: parses on the build's
+// work threads intern the names a schema does not know (and namespace
+// declarations) while others look names up. Recursive because adding looks
+// up first. The counts are read without it, by the thread that made the
+// names.
+std::recursive_mutex& InternLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+using InternGuard = std::lock_guard<std::recursive_mutex>;
 
 template <class T>
 IntfPtr<T> ItemAt(const std::vector<IntfPtr<T>>& list, int index) {
@@ -35,6 +49,7 @@ IntfPtr<IXMLNameSpace> TqsXMLNameSpaceAttribute::GetNamespace() {
 
 IntfPtr<IXMLNamespaceAttribute> XMLAttributeNames::FindOrAdd(IXMLNamespaceElement* element,
                                                                 IXMLNameSpace* nameSpace, const std::string& name) {
+    const InternGuard guard(InternLock());
     if (const auto found = table_.find(name); found != table_.end()) return found->second;
     IntfPtr<IXMLNamespaceAttribute> attribute(new TqsXMLNameSpaceAttribute(element, nameSpace, name));
     table_.emplace(name, attribute.get());
@@ -42,7 +57,10 @@ IntfPtr<IXMLNamespaceAttribute> XMLAttributeNames::FindOrAdd(IXMLNamespaceElemen
     return attribute;
 }
 
-IntfPtr<IXMLNamespaceAttribute> XMLAttributeNames::Get(int index) const { return ItemAt(list_, index); }
+IntfPtr<IXMLNamespaceAttribute> XMLAttributeNames::Get(int index) const {
+    const InternGuard guard(InternLock());
+    return ItemAt(list_, index);
+}
 
 TqsXMLNameSpaceElement::TqsXMLNameSpaceElement(IXMLNameSpace* nameSpace, std::string localName, int index)
     : localName_(std::move(localName)), index_(index), nameSpace_(nameSpace) {}
@@ -53,14 +71,19 @@ IntfPtr<IXMLNamespaceAttribute> TqsXMLNameSpaceElement::FindOrAddAttribute(const
 
 TqsXMLNameSpace::TqsXMLNameSpace(std::string uri, int index) : uri_(std::move(uri)), index_(index) {}
 
-IntfPtr<IXMLNamespaceElement> TqsXMLNameSpace::GetElement(int index) { return ItemAt(elements_, index); }
+IntfPtr<IXMLNamespaceElement> TqsXMLNameSpace::GetElement(int index) {
+    const InternGuard guard(InternLock());
+    return ItemAt(elements_, index);
+}
 
 IntfPtr<IXMLNamespaceElement> TqsXMLNameSpace::FindElement(const std::string& name) {
+    const InternGuard guard(InternLock());
     const auto found = elementTable_.find(name);
     return found == elementTable_.end() ? nullptr : found->second;
 }
 
 IntfPtr<IXMLNamespaceElement> TqsXMLNameSpace::FindOrAddElement(const std::string& name) {
+    const InternGuard guard(InternLock());
     if (IntfPtr<IXMLNamespaceElement> found = FindElement(name)) return found;
     IntfPtr<IXMLNamespaceElement> element(new TqsXMLNameSpaceElement(this, name, GetElementCount()));
     elementTable_.emplace(name, element.get());
@@ -89,9 +112,13 @@ TqsXMLNameSpaces::TqsXMLNameSpaces() {
     Register(xmlNamespace_);
 }
 
-IntfPtr<IXMLNameSpace> TqsXMLNameSpaces::GetNamespace(int index) { return ItemAt(list_, index); }
+IntfPtr<IXMLNameSpace> TqsXMLNameSpaces::GetNamespace(int index) {
+    const InternGuard guard(InternLock());
+    return ItemAt(list_, index);
+}
 
 IntfPtr<IXMLNameSpace> TqsXMLNameSpaces::FindOrAddNamespace(const std::string& uri, bool exact) {
+    const InternGuard guard(InternLock());
     const auto& table = exact ? byURI_ : byFoldedURI_;
     if (const auto found = table.find(exact ? uri : AnsiUpperCase(uri)); found != table.end()) return found->second;
     IntfPtr<IXMLNameSpace> nameSpace(new TqsXMLNameSpace(uri, GetCount()));
@@ -101,6 +128,7 @@ IntfPtr<IXMLNameSpace> TqsXMLNameSpaces::FindOrAddNamespace(const std::string& u
 
 void TqsXMLNameSpaces::Register(IntfPtr<IXMLNameSpace> nameSpace) {
     QS_ASSERT(nameSpace, kUnit);
+    const InternGuard guard(InternLock());
     const std::string uri = nameSpace->GetURI();
     if (byURI_.contains(uri)) throw Exception("Namespace : " + uri + " has already been added.");
     byURI_.emplace(uri, nameSpace.get());
@@ -109,6 +137,7 @@ void TqsXMLNameSpaces::Register(IntfPtr<IXMLNameSpace> nameSpace) {
 }
 
 IntfPtr<IXMLNameSpace> TqsXMLNameSpaces::GetUnknownNamespace() {
+    const InternGuard guard(InternLock());
     if (!unknownNamespace_) unknownNamespace_ = FindOrAddNamespace(kUnknownNamespaceURI, false);
     return unknownNamespace_;
 }

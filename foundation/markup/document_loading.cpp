@@ -25,6 +25,13 @@ IntfPtr<IqsQ4RMLDocument> ParseDocumentText(const std::string& sourceName, std::
     return Parsers().ParseText(sourceName, text, schema);
 }
 
+bool CanParseDocumentFileQuietly() { return static_cast<bool>(Parsers().ParseFileQuietly); }
+
+IntfPtr<IqsQ4RMLDocument> ParseDocumentFileQuietly(const std::string& fileName, TSGML_DTD* schema) {
+    if (!Parsers().ParseFileQuietly) RaiseInternalError("No quiet markup parser is installed.", "ParseDocumentFileQuietly");
+    return Parsers().ParseFileQuietly(fileName, schema);
+}
+
 IntfPtr<IqsQ4RMLDocument> LoadDocumentFromFile(const std::string& fileName, TSGML_DTD* schema) {
     IntfPtr<IqsQ4RMLDocument> document = ParseDocumentFile(fileName, schema);
     if (!document) AbortSilently();

@@ -21,6 +21,10 @@ struct DocumentParsers {
     // errors shown. Nil when no document results.
     std::function<IntfPtr<IqsQ4RMLDocument>(const std::string& sourceName, std::string_view text, TSGML_DTD* schema)>
         ParseText;
+    // Parses the file as ParseFile does but shows and logs nothing: nil on
+    // any error, which the caller then parses again with ParseFile to report.
+    // Safe on a work thread. Empty: files are parsed on the main thread only.
+    std::function<IntfPtr<IqsQ4RMLDocument>(const std::string& fileName, TSGML_DTD* schema)> ParseFileQuietly = {};
 };
 
 // Replaces the installed parse routines (empty members remove them) and
@@ -30,6 +34,11 @@ DocumentParsers SetDocumentParsers(DocumentParsers parsers);
 // The installed routines; raise an internal error when none is installed.
 IntfPtr<IqsQ4RMLDocument> ParseDocumentFile(const std::string& fileName, TSGML_DTD* schema);
 IntfPtr<IqsQ4RMLDocument> ParseDocumentText(const std::string& sourceName, std::string_view text, TSGML_DTD* schema);
+
+// True when the installed parser parses files quietly (on work threads).
+bool CanParseDocumentFileQuietly();
+// The installed quiet parse; raises an internal error when none is installed.
+IntfPtr<IqsQ4RMLDocument> ParseDocumentFileQuietly(const std::string& fileName, TSGML_DTD* schema);
 
 // Stop silently (EAbort) when no document results.
 IntfPtr<IqsQ4RMLDocument> LoadDocumentFromFile(const std::string& fileName, TSGML_DTD* schema);

@@ -17,6 +17,14 @@ IntfPtr<IqsQ4RMLDocument> ParseFileShowingErrors(const std::string& fileName, TS
     return parser->ParseFile(source, true, schema, nullptr);
 }
 
+// The same parse with nothing shown (nil on errors): message positions only
+// serve messages, and a file with errors is parsed again the other way.
+IntfPtr<IqsQ4RMLDocument> ParseFileQuietly(const std::string& fileName, TSGML_DTD* schema) {
+    const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(fileName, true, SchemaName(schema), true));
+    const IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+    return parser->ParseFile(source, false, schema, nullptr);
+}
+
 IntfPtr<IqsQ4RMLDocument> ParseTextShowingErrors(const std::string& sourceName, std::string_view text,
                                                  TSGML_DTD* schema) {
     const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(sourceName, false, SchemaName(schema), true));
@@ -29,6 +37,8 @@ IntfPtr<IqsQ4RMLDocument> ParseTextShowingErrors(const std::string& sourceName, 
 
 }  // namespace
 
-void RegisterMarkupParser() { SetDocumentParsers({ParseFileShowingErrors, ParseTextShowingErrors}); }
+void RegisterMarkupParser() {
+    SetDocumentParsers({ParseFileShowingErrors, ParseTextShowingErrors, ParseFileQuietly});
+}
 
 }  // namespace vessaro

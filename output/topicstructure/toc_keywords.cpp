@@ -3,6 +3,7 @@
 #include "output/topicstructure/toc_keywords.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -12,6 +13,18 @@ namespace vessaro {
 namespace {
 constexpr const char* kUnit = "Q4R_TOC_Imp";
 }
+
+std::size_t KeywordTextHash::operator()(const std::string& text) const {
+    // FNV-1a over the upper-cased bytes.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(AnsiUpperChar(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+bool KeywordTextEqual::operator()(const std::string& a, const std::string& b) const { return AnsiSameText(a, b); }
 
 IQ4RTOC_Topic* TQ4RTOC_Keyword::GetTopic(int index) {
     QS_ASSERT(index >= 0 && index < GetTopicCount(), kUnit);
@@ -70,13 +83,13 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& t
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
-    const auto found = byText_.find(AnsiUpperCase(text));
+    const auto found = byText_.find(text);
     return found == byText_.end() ? nullptr : IntfPtr<IQ4RTOC_Keyword>(found->second);
 }
 
 bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
-    if (!byText_.emplace(AnsiUpperCase(keyword->GetText()), keyword.get()).second) return false;
+    if (!byText_.emplace(keyword->GetText(), keyword.get()).second) return false;
     keywords_.push_back(std::move(keyword));
     sorted_ = false;
     return true;

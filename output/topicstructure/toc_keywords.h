@@ -25,7 +25,16 @@ private:
     std::vector<IQ4RTOC_Topic*> topics_;
 };
 
-// Keywords looked up through a hash on their ANSI upper-cased text and
+// Keyword texts as keys that ignore ANSI case, hashed and compared without
+// an upper-cased copy.
+struct KeywordTextHash {
+    std::size_t operator()(const std::string& text) const;
+};
+struct KeywordTextEqual {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
+// Keywords looked up through a hash on their text ignoring ANSI case and
 // listed sorted, ignoring case, once asked for.
 class TQ4RTOC_Index final : public TInterfacedObject, public IQ4RTOC_Index {
 public:
@@ -50,7 +59,7 @@ private:
 
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
-    std::unordered_map<std::string, IQ4RTOC_Keyword*> byText_;
+    std::unordered_map<std::string, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
     bool sorted_ = true;
 };
 

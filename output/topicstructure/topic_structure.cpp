@@ -7,8 +7,11 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_tokenizer.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/parallel_pieces.h"
+#include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
@@ -52,6 +55,43 @@ void ReportUnreadableTopicFile(IqsProcessingMessages& messages, const std::strin
     messages.Add(message);
 }
 
+// One topic file as read for the structure, on a work thread or here.
+struct TopicFileRead {
+    MarkupFileVersion version;
+    IntfPtr<IqsQ4RMLDocument> document;
+    bool unreadable = false;  // the parse raised parseError
+    std::string parseError;
+    bool onWorkThread = false;
+    bool idsAssigned = false;       // its automatic topic ids are in the tree
+    bool readHereInstead = false;   // read again on the calling thread
+};
+
+// The read of a work thread: the parse shows and logs nothing, and the
+// automatic ids go into the tree. A file the parse refused, or whose read
+// raised or logged anything, is read again on the calling thread, where it
+// says what it has to say in its place.
+TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schema) {
+    TopicFileRead read;
+    read.onWorkThread = true;
+    DeferredLogger said(Logger().GetLevel(), Logger().GetStatusText());
+    {
+        const ThreadLoggerScope quiet(said);
+        try {
+            read.version = MarkupFileVersionOf(fileName);
+            read.document = ParseDocumentFileQuietly(fileName, schema);
+            if (TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr) {
+                AssignAutoTopicIDs(fileName, *root);
+                read.idsAssigned = true;
+            }
+        } catch (...) {
+            read.readHereInstead = true;
+        }
+    }
+    if (!read.document || !said.Empty()) read.readHereInstead = true;
+    if (read.readHereInstead) read.document.reset();
+    return read;
+}
+
 }  // namespace
 
 TQ4RTOC::TQ4RTOC()
@@ -88,12 +128,9 @@ void TQ4RTOC::GenerateLinks(IQ4RTocLinkGeneratorArgs* args) {
     for (const auto& [name, file] : topicFiles_) file->GetRootCollection()->GenerateLinks(args);
 }
 
-IntfPtr<IQ4RTOC_Topic> TQ4RTOC::FindTopic(std::string_view topicID) {
-    const auto found = topics_.find(UpperCase(topicID));
-    return found == topics_.end() ? nullptr : found->second;
-}
+IntfPtr<IQ4RTOC_Topic> TQ4RTOC::FindTopic(std::string_view topicID) { return topics_.Find(topicID); }
 
-bool TQ4RTOC::HasTopic(std::string_view topicID) { return topics_.count(UpperCase(topicID)) != 0; }
+bool TQ4RTOC::HasTopic(std::string_view topicID) { return topics_.Find(topicID) != nullptr; }
 
 IntfPtr<IQ4RTOC_TopicFile> TQ4RTOC::FindTopicFileByFullName(std::string_view fileName) {
     for (const auto& [name, file] : topicFiles_)
@@ -151,29 +188,56 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         helpFileName_ = helpFileName;
     }
     QS_ASSERT(categorySystem, kUnit);
-    for (const std::string& fileName : topicFiles) {
-        reporter.SetStatusText(ExtractFileNameOnly(fileName));
+    TSGML_DTD* schema = &TheHelpSourceDTD();
+    const int count = static_cast<int>(topicFiles.size());
+    std::vector<TopicFileRead> reads(topicFiles.size());
+    auto announce = [&](int i) {
+        reporter.SetStatusText(ExtractFileNameOnly(topicFiles[static_cast<std::size_t>(i)]));
         if (task) task->IncProgressMax();
-        IntfPtr<IqsQ4RMLDocument> document;
-        const MarkupFileVersion version = MarkupFileVersionOf(fileName);
+    };
+    auto readFile = [&](int i) {
+        TopicFileRead& read = reads[static_cast<std::size_t>(i)];
+        const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
+        if (IsWorkThread()) {
+            read = ReadTopicFileQuietly(fileName, schema);
+            return;
+        }
+        read = TopicFileRead{};
+        announce(i);
+        read.version = MarkupFileVersionOf(fileName);
         try {
-            document = LoadDocumentFromFile(fileName, &TheHelpSourceDTD());
+            read.document = LoadDocumentFromFile(fileName, schema);
         } catch (const EQSParsingError& e) {
+            read.unreadable = true;
+            read.parseError = e.Message();
+        }
+    };
+    // A file read on a work thread that has to be read here is read again.
+    auto keepRead = [&](int i) { return !reads[static_cast<std::size_t>(i)].readHereInstead; };
+    auto addFile = [&](int i) {
+        TopicFileRead& read = reads[static_cast<std::size_t>(i)];
+        const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
+        if (read.onWorkThread) announce(i);
+        if (read.unreadable) {
             // A build reads many topic files: the message names the one at fault.
-            const std::string text = "Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message();
+            const std::string text = "Problem during processing of file: " + fileName + "\r\n\r\n" + read.parseError;
             if (!messages) throw EQSParsingError(text);
             ReportUnreadableTopicFile(*messages, fileName, text);
             unreadableFiles_.push_back(fileName);
             reporter.StepPosition();
-            continue;
+            return;
         }
-        if (TSGML_element* root = document ? document->GetRootElement() : nullptr) {
-            AddTopicFile(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
-            keptDocuments_->Keep(fileName, version, &TheHelpSourceDTD(), std::move(document));
+        if (TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr) {
+            if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
+            AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+            keptDocuments_->Keep(fileName, read.version, schema, std::move(read.document));
         }
+        read.document.reset();
         if (task) task->StepProgress();
         reporter.StepPosition();
-    }
+    };
+    // Without a quiet parse every file is read here, in turn.
+    RunPiecesInOrder(count, readFile, addFile, CanParseDocumentFileQuietly() ? 0 : 1, keepRead);
     LinkKeptSymbols(combinedLinkTranslator);
 }
 
@@ -197,6 +261,14 @@ void TQ4RTOC::AddTopicFile(const std::string& fileName, TSGML_element& root, Iqs
                            IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
     QS_ASSERT(root.GetDTDElement(), kUnit);
     AssignAutoTopicIDs(fileName, root);
+    AddTopicFileWithIDs(fileName, root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+}
+
+void TQ4RTOC::AddTopicFileWithIDs(const std::string& fileName, TSGML_element& root,
+                                  IqsCategorySystem* categorySystem,
+                                  IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                                  IVessaro_SymbolLinkTranslator* symbolLinkTranslator) {
+    QS_ASSERT(root.GetDTDElement(), kUnit);
     const IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(this, fileName));
     topicFiles_.emplace_back(fileName, file);
     topicFilesSorted_ = false;
@@ -206,7 +278,7 @@ void TQ4RTOC::AddTopicFile(const std::string& fileName, TSGML_element& root, Iqs
         const std::string id = topic->GetID();
         // A topic without id (a WT element may have none) cannot be found by id.
         if (id.empty()) continue;
-        if (!topics_.emplace(UpperCase(id), topic).second)
+        if (!topics_.Add(id, topic))
             Logger().LogUserWarning("Multiple occurences of topic named: " + id +
                                     ". Ignored occurence in topic file: " + fileName);
     }

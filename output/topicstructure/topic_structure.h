@@ -11,6 +11,7 @@
 #include "framework/components/list_base.h"
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/topic_id_index.h"
 
 namespace vessaro {
 
@@ -66,7 +67,9 @@ public:
     // The same with the pieces given directly; the task may be nil. Without
     // messages a topic file that does not parse raises EQSParsingError
     // naming it; with them it is an error there, left out, and counted in
-    // the task's progress as not done.
+    // the task's progress as not done. The files are parsed on the build's
+    // work threads and added here in their order: the structure, the
+    // messages, the log and the progress are those of one thread.
     void BuildTopicStructure(bool first, const std::string& helpFileName, const std::vector<std::string>& topicFiles,
                              IqsCategorySystem* categorySystem, IQ4XStatusReporter& reporter,
                              IQ4RBuildProcess_TaskForOutput* task,
@@ -79,12 +82,15 @@ public:
                       IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
 
 private:
+    // AddTopicFile once the automatic ids are in the tree.
+    void AddTopicFileWithIDs(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
+                             IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
+                             IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
     void SortTopicFiles();
     void LinkKeptSymbols(IVessaro_CombinedLinkTranslator* combinedLinkTranslator);
 
     std::unique_ptr<TqsSimpleStringTokenizer> tokenizer_;
-    // By ASCII upper-cased id.
-    std::unordered_map<std::string, IntfPtr<IQ4RTOC_Topic>> topics_;
+    TopicIDIndex topics_;
     IntfPtr<TQ4RTOC_Indexes> indexes_;
     IntfPtr<IQ4RTOC_Index> aIndex_;
     IntfPtr<IQ4RTOC_Index> kIndex_;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_io.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/scratch_directory.h"
@@ -330,6 +332,115 @@ TEST_F(TopicStructure, AnUnreadableTopicFileRaisesWithoutMessages) {
         EXPECT_NE(e.Message().find("Problem during processing of file: " + bad), std::string::npos);
     }
     EXPECT_FALSE(toc.IsUnreadableTopicFile(bad));
+}
+
+// What a build sees of the structure being made, in order: the log's
+// warnings and the status reporter's texts and steps.
+class BuildEvents : public TqsBaseLogger, public TInterfacedObject, public IQ4XStatusReporter {
+public:
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) events.push_back("warning " + text);
+    }
+    void SetPosition(int position) override { events.push_back("position " + std::to_string(position)); }
+    int GetPosition() override { return 0; }
+    void SetMax(int) override {}
+    int GetMax() override { return 0; }
+    void SetStatusText(const std::string& text) override { events.push_back("status " + text); }
+    std::string GetStatusText() override { return {}; }
+    bool WantsShortTexts() override { return false; }
+    void StepPosition() override { events.push_back("step"); }
+    std::vector<std::string> events;
+};
+
+// Everything a structure holds, as text.
+std::string Dump(TQ4RTOC& toc, const std::vector<std::string>& files) {
+    std::string out;
+    for (int f = 0; f < toc.GetTopicFileCount(); ++f) {
+        const IntfPtr<IQ4RTOC_TopicFile> file = toc.GetTopicFile(f);
+        out += "file " + file->GetFileName() + "\n";
+        PrintItems(*file->GetRootCollection(), out, 1);
+        for (int t = 0; t < file->GetTopicCount(); ++t) {
+            const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(t);
+            out += "  topic " + topic->GetID() + " " + topic->GetTitle() + " " +
+                   std::to_string(topic->GetHelpContext()) + " found " +
+                   (toc.FindTopic(topic->GetID()) == topic ? "itself" : "another") + "\n";
+        }
+    }
+    for (int i = 0; i < toc.GetIndexCount(); ++i) {
+        const IntfPtr<IQ4RTOC_Index> index = toc.GetIndex(i);
+        for (int k = 0; k < index->GetKeywordCount(); ++k) {
+            const IntfPtr<IQ4RTOC_Keyword> keyword = index->GetKeyword(k);
+            out += index->GetName() + " " + keyword->GetText() + ":";
+            for (int t = 0; t < keyword->GetTopicCount(); ++t) out += " " + keyword->GetTopic(t)->GetID();
+            out += "\n";
+        }
+    }
+    for (const std::string& file : files)
+        if (toc.IsUnreadableTopicFile(file)) out += "unreadable " + file + "\n";
+    return out;
+}
+
+// The files are parsed on the work threads and added in order: with one
+// thread or several the structure, the messages, the warnings and the
+// progress come out the same, files that do not parse (reported where they
+// stand) and names the schema does not know included.
+TEST_F(TopicStructure, OneThreadAndManyBuildTheSameStructure) {
+    ScratchDirectory scratch;
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(i);
+        std::string body = "<Topic ID=\"T" + n + "\" Title=\"Topic " + n + "\" K=\"all;k" + n + "\" A=\"a" +
+                           std::to_string(i % 3) + "\"><P>Text</P></Topic><Topic Title=\"Auto " + n +
+                           "\"/><TopicBook Title=\"Book " + n + "\"><TopicLink ID=\"T" + n + "\" Title=\"Link\"/></TopicBook>";
+        if (i % 4 == 1) body += "<Topic ID=\"t0\" Title=\"Duplicate in " + n + "\"/>";
+        if (i % 4 == 2) body += "<Topic ID=\"H" + n + "\" HelpContext=\"x" + n + "\"/>";
+        // A name the schema does not know, interned as the file is parsed.
+        if (i % 4 == 3) body += "<Topic ID=\"L" + n + "\" xml:lang" + n + "=\"en\"/>";
+        if (i == 5) body += "<Topic ID=\"Bad\"><Unknown" + n + "/></Topic>";
+        if (i == 9) body += "<Topic ID=\"Worse\"><P>a <Pre>b</Pre></P></Topic>";
+        files.push_back(scratch.Write("F" + std::string(i < 10 ? "0" : "") + n + ".topics",
+                                      "<QSHelpSource>" + body + "</QSHelpSource>"));
+    }
+    RegisterMarkupParser();
+    struct Result {
+        std::string structure;
+        std::vector<std::string> messages;
+        std::vector<std::string> events;
+    };
+    auto build = [&](int threads) {
+        SetWorkThreadCount(threads);
+        Result result;
+        const IntfPtr<BuildEvents> events(new BuildEvents);
+        const LoggerScope logTo(*events);
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        TQ4RTOC built;
+        built.BuildTopicStructure(true, "help.hlp", files, categories.get(), *events, nullptr, combined.get(),
+                                  symbols.get(), messages.get());
+        SetWorkThreadCount(0);
+        result.structure = Dump(built, files);
+        for (int i = 0; i < messages->Count(); ++i)
+            result.messages.push_back(messages->GetMessage(i)->GetSourceInfo()->GetName() + " " +
+                                      messages->GetMessage(i)->GetText());
+        result.events = events->events;
+        return result;
+    };
+    const Result one = build(1);
+    ASSERT_EQ(one.messages.size(), 2u);
+    EXPECT_EQ(one.messages[0].find(files[5] + " Problem during processing of file: " + files[5]), 0u)
+        << one.messages[0];
+    EXPECT_EQ(one.messages[1].find(files[9] + " Problem during processing of file: " + files[9]), 0u)
+        << one.messages[1];
+    EXPECT_NE(one.structure.find("topic L3 "), std::string::npos) << one.structure;
+    EXPECT_NE(one.structure.find("unreadable " + files[5]), std::string::npos);
+    EXPECT_NE(std::find(one.events.begin(), one.events.end(),
+                        "warning Multiple occurences of topic named: t0. Ignored occurence in topic file: " + files[1]),
+              one.events.end());
+    for (const int threads : {2, 4, 8}) {
+        const Result many = build(threads);
+        EXPECT_EQ(many.structure, one.structure) << threads << " threads";
+        EXPECT_EQ(many.messages, one.messages) << threads << " threads";
+        EXPECT_EQ(many.events, one.events) << threads << " threads";
+    }
 }
 
 }  // namespace
