@@ -87,8 +87,13 @@ int TStringList::IndexOf(std::string_view text) const {
         int index = 0;
         return Find(text, index) ? index : -1;
     }
-    for (int i = 0; i < Count(); ++i)
-        if (Compare(items_[static_cast<size_t>(i)].text, text) == 0) return i;
+    // Texts of other lengths never compare equal, with or without case: a
+    // long unsorted list (a unit's routines while it is parsed) is mostly
+    // passed over on the length alone.
+    for (int i = 0; i < Count(); ++i) {
+        const std::string& item = items_[static_cast<size_t>(i)].text;
+        if (item.size() == text.size() && Compare(item, text) == 0) return i;
+    }
     return -1;
 }
 
