@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/base/errors.h"
 #include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/parallel_pieces.h"

@@ -161,10 +161,11 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         engine->RequireTemplate("UnitHelpSource");
         return engine;
     };
-    // The threads share the merged symbol lists, which must be made before.
-    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(),
-                        globalSymbolTable_->MergedListsBuilt() && HasOneUnitPerFile(*structure, FileNamesOf(files)),
-                        work);
+    // The threads share the merged symbol lists, which must be made before;
+    // the units are looked up for it only when there are threads to share.
+    const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
+                               HasOneUnitPerFile(*structure, FileNamesOf(files));
+    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work);
 }
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,
