@@ -10,6 +10,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
@@ -106,9 +107,12 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
 class WarningLogger final : public TqsBaseLogger {
 public:
     void Log(const std::string& text, LogEntryKind kind) override {
-        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug)
+        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug) {
             std::cerr << "warning: " << text << '\n';
+            wrote = true;
+        }
     }
+    bool wrote = false;
 };
 
 // A project of the outputs named, made once the packages are loaded.
@@ -270,6 +274,9 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             PrintErrors(errors);
             return errors.empty() ? 0 : 1;
         }
+        // There is work: the heap of a build goes on huge pages (the lock's
+        // descriptor closes on exec). A restart would show a warning twice.
+        if (!logger.wrote) RestartDeferredWithHugePageHeap();
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
         const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);

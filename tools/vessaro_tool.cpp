@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
@@ -33,7 +34,11 @@ size_t MatchName(const std::string& name, const std::vector<std::string>& args) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    vessaro::RestartWithHugePageHeap(argv);
+    // A build restarts once it knows it has work (build_run_commands.cpp).
+    if (argc > 2 && std::string_view(argv[1]) == "build" && std::string_view(argv[2]) == "run")
+        vessaro::DeferRestartWithHugePageHeap(argv);
+    else
+        vessaro::RestartWithHugePageHeap(argv);
     vessaro::KeepFreedHeapMemory();
     // What a command built is left to the kernel at the end.
     vessaro::AllowExitWithoutFreeing();

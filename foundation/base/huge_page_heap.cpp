@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string_view>
+#include <utility>
 
 namespace vessaro {
 
@@ -71,6 +74,22 @@ void RestartWithHugePageHeap(char** argv) {
         ::setenv("GLIBC_TUNABLES", before->c_str(), 1);
     else
         ::unsetenv("GLIBC_TUNABLES");
+}
+
+namespace {
+char** deferredArguments = nullptr;
+}  // namespace
+
+void DeferRestartWithHugePageHeap(char** argv) { deferredArguments = argv; }
+
+void RestartDeferredWithHugePageHeap() {
+    char** const argv = std::exchange(deferredArguments, nullptr);
+    if (!argv) return;
+    // What the streams still hold would be lost with this image.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    RestartWithHugePageHeap(argv);
 }
 
 std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {

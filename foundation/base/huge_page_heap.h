@@ -30,6 +30,18 @@ std::optional<std::string> TunablesWithHugePageHeap(const char* current);
 // sanitizer builds, whose allocator is their own. Call it first in main.
 void RestartWithHugePageHeap(char** argv);
 
+// A build that may find nothing changed and end within a few tens of
+// milliseconds, half of them the second start: keeps argv (which must
+// outlive the call) so that RestartDeferredWithHugePageHeap starts the
+// program again as RestartWithHugePageHeap would, once the build knows it
+// has work to do. Call it first in main, in place of that.
+void DeferRestartWithHugePageHeap(char** argv);
+// The deferred restart, when there is one; returns when it does not restart
+// (for each reason RestartWithHugePageHeap gives). Call it only before the
+// program has shown anything or changed a file the new start would see
+// otherwise, and with no lock but those of descriptors closed on exec.
+void RestartDeferredWithHugePageHeap();
+
 // The malloc settings (mallopt parameter, value) that keep freed memory in
 // the heap: large blocks from the heap rather than their own mappings, and
 // a heap's free top kept up to a limit and grown in larger steps. A

@@ -17,7 +17,12 @@
 #include "project/batch/batch_builder.h"
 
 int main(int argc, char** argv) {
-    vessaro::RestartWithHugePageHeap(argv);
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A batch build restarts once it knows it has work.
+    if (vessaro::HasBatchSwitch(args))
+        vessaro::DeferRestartWithHugePageHeap(argv);
+    else
+        vessaro::RestartWithHugePageHeap(argv);
     vessaro::KeepFreedHeapMemory();
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
@@ -26,7 +31,6 @@ int main(int argc, char** argv) {
         ::dup2(empty, STDIN_FILENO);
         if (empty != STDIN_FILENO) ::close(empty);
     }
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         if (!vessaro::HasBatchSwitch(args)) return vessaro::RunInteractiveVessaro(argc, argv, args);
         // A batch build leaves its model to the kernel at the end.
