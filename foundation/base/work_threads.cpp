@@ -69,6 +69,8 @@ void SetWorkThreadCount(int count) { chosenCount.store(std::max(0, count)); }
 
 bool IsWorkThread() { return onWorkThread; }
 
+void MarkAsWorkThread() { onWorkThread = true; }
+
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
                 const std::function<std::shared_ptr<void>()>& threadScope) {

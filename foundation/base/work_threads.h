@@ -24,6 +24,9 @@ int WorkThreadCountFromText(const char* text);
 // True on a thread RunInOrder started: code that must stay on the main
 // thread (window events, the user's break) leaves its work to the caller.
 bool IsWorkThread();
+// Makes IsWorkThread true on the calling thread, for threads a step starts
+// itself.
+void MarkAsWorkThread();
 
 // Runs work(i) for every i below count on up to `threads` threads and
 // finish(i) on the calling thread in the order of i, each once work(i) is

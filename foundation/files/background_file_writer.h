@@ -1,7 +1,7 @@
 #pragma once
-// Writes generated files on one worker thread while the caller makes the
-// next ones: the kernel's work of creating thousands of pages in one
-// directory overlaps the work of making them.
+// Writes generated files on worker threads while the caller makes the next
+// ones: the kernel's work of creating thousands of pages in one directory
+// overlaps the work of making them.
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +13,10 @@ class BackgroundFileWriter {
 public:
     // Write blocks while more than maxQueuedBytes or maxQueuedFiles wait to
     // be written (a single larger file is still taken when nothing waits).
-    explicit BackgroundFileWriter(std::size_t maxQueuedBytes = 64u << 20, std::size_t maxQueuedFiles = 512);
+    // Files go to `writers` threads (at least one), each name always to the
+    // same one.
+    explicit BackgroundFileWriter(std::size_t maxQueuedBytes = 64u << 20, std::size_t maxQueuedFiles = 512,
+                                  int writers = 1);
     // Waits until everything handed over is written; a failure not yet
     // raised by Finish is dropped.
     ~BackgroundFileWriter();

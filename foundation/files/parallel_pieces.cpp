@@ -11,6 +11,7 @@
 
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
@@ -18,19 +19,6 @@
 namespace vessaro {
 
 namespace {
-
-// The build-file notes of one piece, kept in order.
-class DeferredFileLog final : public BuildFileLog {
-public:
-    void Note(BuildFileUse use, std::string_view path) override { notes_.emplace_back(use, std::string(path)); }
-    void ReplayInto(BuildFileLog* target) const {
-        if (target)
-            for (const auto& [use, path] : notes_) target->Note(use, path);
-    }
-
-private:
-    std::vector<std::pair<BuildFileUse, std::string>> notes_;
-};
 
 // What one piece left on its thread.
 struct PieceRecord {

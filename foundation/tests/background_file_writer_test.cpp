@@ -29,18 +29,22 @@ std::string WriterFinishFailure(BackgroundFileWriter& writer) {
 }
 
 TEST(BackgroundFileWriter, WritesEveryFileAndTheLastWriteOfANameWins) {
-    ScratchDirectory scratch;
-    // A queue of two files or 16 bytes makes the caller wait for the worker.
-    BackgroundFileWriter writer(16, 2);
-    for (int i = 0; i < 100; ++i) {
-        writer.Write(scratch.File("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
-        writer.Write(scratch.File("same.htm"), std::string(i % 7 * 10, 'x') + std::to_string(i));
+    for (const int writers : {1, 4}) {
+        SCOPED_TRACE(writers);
+        ScratchDirectory scratch;
+        // A queue of two files or 16 bytes makes the caller wait for the workers.
+        BackgroundFileWriter writer(16, 2, writers);
+        for (int i = 0; i < 100; ++i) {
+            writer.Write(scratch.File("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
+            writer.Write(scratch.File("same.htm"), std::string(i % 7 * 10, 'x') + std::to_string(i));
+        }
+        writer.Write(scratch.File("empty.htm"), "");
+        EXPECT_EQ(WriterFinishFailure(writer), "");
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(scratch.Read("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
+        EXPECT_EQ(scratch.Read("same.htm"), std::string(99 % 7 * 10, 'x') + "99");
+        EXPECT_TRUE(std::filesystem::exists(scratch.File("empty.htm")));
     }
-    writer.Write(scratch.File("empty.htm"), "");
-    EXPECT_EQ(WriterFinishFailure(writer), "");
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(scratch.Read("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
-    EXPECT_EQ(scratch.Read("same.htm"), std::string(99 % 7 * 10, 'x') + "99");
-    EXPECT_TRUE(std::filesystem::exists(scratch.File("empty.htm")));
 }
 
 TEST(BackgroundFileWriter, FinishRaisesTheFirstFailureAfterWritingTheRest) {

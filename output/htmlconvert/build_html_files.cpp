@@ -1,8 +1,10 @@
 #include "output/htmlconvert/build_html_files.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
@@ -88,7 +90,9 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     conversion.HelpCompilerTextSourceFiles = &saved;
     // The pages are written while the next ones are made, and are all on
     // the disk when the step ends (its failure is the step's failure).
-    BackgroundFileWriter pages;
+    // Creating thousands of files is the kernel's work, which one thread
+    // could not keep up with; the converting threads outrun it.
+    BackgroundFileWriter pages(64u << 20, 512, std::clamp(WorkThreadCount() / 2, 1, 4));
     conversion.PageWriter = &pages;
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder);
     pages.Finish();

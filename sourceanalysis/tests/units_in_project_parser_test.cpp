@@ -11,6 +11,7 @@
 
 #include "cache_test_support.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/break_check.h"
@@ -629,6 +630,75 @@ TEST_F(UnitsInProjectParser, AUnitWhoseParseReportedProblemsReportsThemOnEveryRu
             EXPECT_EQ(reporter->parsed, "Problem.pas;") << "run " << run;
             EXPECT_EQ(Reported(*messages, logger), first) << "run " << run;
         }
+    }
+}
+
+// Units parsed ahead on work threads give what one thread gives: the files
+// read in the same order, the same warnings, messages, records and answers
+// across units, also for units listed before those they ask of (a parse
+// made ahead may have asked too early) and units whose parse reports.
+TEST_F(UnitsInProjectParser, OneThreadAndManyParseAlike) {
+    std::vector<std::string> files;
+    const std::string eventsOfBase =
+        "type TPing = procedure(Sender: TObject) of object;\n  TDone = procedure of object;\n"
+        "  TBase = class(TLibBase)\n  published\n    property OnPing: TPing read FOnPing write FOnPing;\n  end;";
+    files.push_back(Source("Child.pas", UnitText("Child", "Base",
+                                                 "type TChild = class(TBase)\n  published\n    property OnPing;\n"
+                                                 "    property OnDone: TDone read FOnDone;\n"
+                                                 "    property OnLib;\n  end;")));
+    for (int i = 0; i < 12; ++i)
+        files.push_back(Source("U" + std::to_string(i) + ".pas",
+                               UnitText("U" + std::to_string(i), i % 3 ? "Child" : "",
+                                        "type TU" + std::to_string(i) +
+                                            " = class(TChild)\n  published\n    property OnPing;\n"
+                                            "    property OnEnd: TDone read FOnEnd;\n  end;")));
+    files.push_back(Source("Problem.pas", UnitText("Problem", "", "{** Sums a &x and b. }\nprocedure Sum;")));
+    files.push_back(Source("Base.pas", UnitText("Base", "Lib", eventsOfBase)));
+    files.push_back(Source("Bad.pas", "unit Bad;\ninterface\nuses A B;\nimplementation\nend.\n"));
+    files.push_back(Source("Cut.pas", "unit Cut;\ninterface\nimplementation\nprocedure P;\nbegin\n"));
+    Source("lib/Lib.pas", UnitText("Lib", "",
+                                   "type TLibEvent = procedure of object;\n  TLibBase = class\n  published\n"
+                                   "    property OnLib: TLibEvent read FOnLib;\n  end;"));
+    struct Outcome {
+        std::vector<int> counts;
+        std::string parsed;
+        std::vector<std::string> reported;
+        std::vector<std::string> records;
+        std::vector<bool> events;
+        bool operator==(const Outcome&) const = default;
+    };
+    // Each thread count parses for a Delphi version of its own: a cold cache.
+    auto parse = [&](int threads, int version) {
+        SetWorkThreadCount(threads);
+        logger.warnings.clear();
+        const IntfPtr<IVessaroProject> project(new TqsFileListProject(files, {SourceDir() + "/lib"}, {}, version));
+        Outcome outcome;
+        for (int run = 0; run < 2; ++run) {
+            const UnitsInProjectCounts counts = ParseAll(project.get());
+            outcome.counts.insert(outcome.counts.end(), {counts.Parsed, counts.FromCache, counts.Failed});
+            outcome.parsed += reporter->parsed + "|";
+        }
+        outcome.reported = Reported(*messages, logger);
+        for (const std::string& file : files)
+            outcome.records.push_back(L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, file, version)
+                                          ? tables_.tblDelphiUnits.AsString("ParseInputs")
+                                          : "none");
+        for (const char* type : {"TChild", "TU1", "TU5"}) {
+            const TOPascal_Class* found = registry->FindClass(type);
+            for (const char* property : {"OnPing", "OnDone", "OnEnd", "OnLib"}) {
+                bool isEvent = false;
+                outcome.events.push_back(found && found->FindPropertyOrEvent(property, true, isEvent) && isEvent);
+            }
+        }
+        SetWorkThreadCount(0);
+        return outcome;
+    };
+    const Outcome oneThread = parse(1, 7);
+    EXPECT_EQ(oneThread.counts, (std::vector<int>{15, 0, 2, 1, 14, 2}));
+    EXPECT_NE(std::find(oneThread.events.begin(), oneThread.events.end(), true), oneThread.events.end());
+    for (int version = 8; version < 11; ++version) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(parse(8, version), oneThread);
     }
 }
 

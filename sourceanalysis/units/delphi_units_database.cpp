@@ -70,6 +70,11 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
     return ReadUnit(false);
 }
 
+bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int delphiVersion,
+                                             IqsDelphiParserSettings& settings) {
+    return LocateCurrent(fileName, delphiVersion, settings, true);
+}
+
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
     auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
     if (!unit) return nullptr;

@@ -50,6 +50,9 @@ public:
     virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                          IqsDelphiParserSettings& settings,
                                                          UnitParseInputs* inputsRead) = 0;
+    // Whether LoadCleanUnit would find a record, without reading the unit.
+    virtual bool HasCleanRecord(const std::string& fileName, int delphiVersion,
+                                IqsDelphiParserSettings& settings) = 0;
     // Stores between the two reach the disk in batches (a parse of many
     // units writes once every so many units, not once a unit); the last
     // batch when EndStoring is called.
@@ -74,6 +77,7 @@ public:
     std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                  IqsDelphiParserSettings& settings,
                                                  UnitParseInputs* inputsRead) override;
+    bool HasCleanRecord(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) override;
     void BeginStoring() override;
     void EndStoring() override;
 

@@ -5,6 +5,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/memory_mapped_file.h"
@@ -21,6 +22,7 @@
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_stored_form_limits.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
+#include "sourceanalysis/parsing/doc_comment_processor.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/declaration_places.h"
 #include "sourceanalysis/units/delphi_units_database.h"
@@ -110,7 +112,13 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     // The parsed units reach the cache file together; what was stored
     // before a failure or a break is kept.
     cache_->BeginStoring();
+    // The threads parsing ahead end on every way out.
+    struct EndParsingAhead {
+        std::unique_ptr<UnitsParsedAhead>& ahead;
+        ~EndParsingAhead() { ahead.reset(); }
+    } endParsingAhead{parsedAhead_};
     try {
+        StartParsingAhead();
         for (int i = 0; i < unitFiles_->Count(); ++i) {
             ProcessMessagesAndCheckBreak();
             ParseProjectUnit(unitFiles_->Strings(i));
@@ -129,6 +137,45 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     registry_->ReportMissingAncestors();
     task.Succeeded();
     return counts_;
+}
+
+void TQ4R_UnitsInProjectParser::StartParsingAhead() {
+    const int threads = WorkThreadCount();
+    if (threads <= 1) return;
+    const int version = project_->GetDelphiVersion();
+    std::vector<std::string> files;
+    for (int i = 0; i < unitFiles_->Count(); ++i)
+        if (!cache_->HasCleanRecord(unitFiles_->Strings(i), version, *fullSettings_))
+            files.push_back(unitFiles_->Strings(i));
+    if (files.size() < 2) return;
+    // What the threads' settings are made of, taken now: the parse's own
+    // settings change their messages for a while as it reads uses clauses.
+    IqsDelphiParserSettings& full = *fullSettings_;
+    auto defines = std::make_shared<TStringList>();
+    if (const TStringList* given = full.GetDefines()) defines->Assign(*given);
+    const bool doubleByteAware = full.GetDoubleByteAware();
+    const bool parseImplementation = full.GetParseImplementation();
+    const bool showMessages = full.GetShowMessages();
+    const bool docComments = full.GetDocCommentProcessor() != nullptr;
+    const IntfPtr<IqsFilenameResolver> resolver = full.GetFilenameResolver();
+    const IntfPtr<IqsPropertySearcher> searcher = full.GetPropertySearcher();
+    const IntfPtr<IqsEventTypeOracle> oracle = full.GetEventTypeOracle();
+    // The main thread parses too: it takes over the units no thread has
+    // started when it comes to them.
+    parsedAhead_ = std::make_unique<UnitsParsedAhead>(std::move(files), threads - 1, [=] {
+        IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
+        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+        settings->SetDoubleByteAware(doubleByteAware);
+        settings->SetShowMessages(showMessages);
+        settings->SetInterfaceUsesOnly(false);
+        settings->SetParseImplementation(parseImplementation);
+        settings->SetDefines(defines.get());
+        settings->SetFilenameResolver(resolver);
+        settings->SetPropertySearcher(searcher);
+        settings->SetEventTypeOracle(oracle);
+        if (docComments) settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        return settings;
+    });
 }
 
 void TQ4R_UnitsInProjectParser::ParseProjectUnit(const std::string& fileName) {
@@ -193,12 +240,19 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
 }
 
 void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed) {
-    const std::optional<SourceStamp> stampBeforeParsing = SourceFileStamp(info.FileName);
+    // A parse made ahead stands for this one when the units parsed since
+    // still answer what it asked of them.
+    std::optional<UnitsParsedAhead::Parse> ahead = parsedAhead_ ? parsedAhead_->Take(info.FileName) : std::nullopt;
+    if (ahead && !AnswersAcrossUnitsStillHold(ahead->inputs, *fullSettings_)) ahead.reset();
+    const std::optional<SourceStamp> stampBeforeParsing = ahead ? ahead->stampBefore : SourceFileStamp(info.FileName);
     UnitParseInputs inputs;
-    const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
-    const int messagesBefore = messages ? messages->Count() : 0;
     std::unique_ptr<TOPascal_Unit> unit;
-    {
+    if (ahead) {
+        unit = TakeParsedAhead(info, *ahead);
+        inputs = std::move(ahead->inputs);
+    } else {
+        const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
+        const int messagesBefore = messages ? messages->Count() : 0;
         const WarningCount warnings;
         unit = ParseFile(info, &inputs);
         inputs.reported = warnings.Count() + ProblemsFrom(messages.get(), messagesBefore);
@@ -308,12 +362,27 @@ void TQ4R_UnitsInProjectParser::ResolveAndParseDependency(const std::string& uni
     finish();
 }
 
+void TQ4R_UnitsInProjectParser::ShowFileRead(const std::string& fileName) {
+    statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(fileName, true, true)
+                                                                      : fileName);
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::TakeParsedAhead(const TL0UnitInfo& info,
+                                                                         UnitsParsedAhead::Parse& ahead) {
+    // The log reads as if the unit were parsed here and now.
+    TLogTask task("Parsing unit: " + info.FileName);
+    ShowFileRead(info.FileName);
+    if (ahead.log) ahead.log->ReplayInto(Logger());
+    statusReporter_->SetStatusText("");
+    task.Succeeded();
+    return std::move(ahead.unit);
+}
+
 std::unique_ptr<TOPascal_Unit> TQ4R_UnitsInProjectParser::ParseFile(const TL0UnitInfo& info,
                                                                    UnitParseInputs* inputs) {
     QS_ASSERT(statusReporter_ != nullptr, kUnit);
     TLogTask task("Parsing unit: " + info.FileName);
-    statusReporter_->SetStatusText(statusReporter_->WantsShortTexts() ? AbbreviatePath(info.FileName, true, true)
-                                                                      : info.FileName);
+    ShowFileRead(info.FileName);
     std::unique_ptr<TOPascal_Unit> unit;
     try {
         const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;

@@ -21,6 +21,7 @@
 #include "framework/components/project_services.h"
 #include "framework/components/status_reporter.h"
 #include "sourceanalysis/model/event_type_provider.h"
+#include "sourceanalysis/units/units_parsed_ahead.h"
 
 namespace vessaro {
 
@@ -91,6 +92,12 @@ private:
     void ResolveAndParseDependency(const std::string& unitName);
     // inputs, when given, receives what the parse read besides the file.
     std::unique_ptr<TOPascal_Unit> ParseFile(const TL0UnitInfo& info, UnitParseInputs* inputs = nullptr);
+    // The unit of a parse made ahead, its log calls made as ParseFile's.
+    std::unique_ptr<TOPascal_Unit> TakeParsedAhead(const TL0UnitInfo& info, UnitsParsedAhead::Parse& ahead);
+    void ShowFileRead(const std::string& fileName);
+    // Starts parsing ahead, on the work threads, the project's units the
+    // cache will not give (with more than one thread).
+    void StartParsingAhead();
     void AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit);
     // False, with a warning naming both files, when another project file
     // declares the same unit: the file named after the unit is kept (it is
@@ -106,6 +113,8 @@ private:
     IntfPtr<IqsDelphiParserSettings> fullSettings_;
     IntfPtr<IqsDelphiParserSettings> usesClauseSettings_;
     IntfPtr<IQ4XStatusReporter> statusReporter_;
+    // During ParseAllUnits; its threads end before the registry's lists.
+    std::unique_ptr<UnitsParsedAhead> parsedAhead_;
     UnitsInProjectCounts counts_;
     // The project file kept for each unit name (upper case).
     std::map<std::string, std::string> declaredUnits_;

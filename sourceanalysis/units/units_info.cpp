@@ -75,6 +75,7 @@ TL0UnitInfo* TL0UnitsInfo::MustFindByFullName(const std::string& fileName) const
 void TL0UnitsInfo::AddParsedUnit(TL0UnitInfo& info) {
     const TqsExternalLibraryUnit* outline = info.LibraryUnit.get();
     if (!outline) return;
+    const std::unique_lock lock(answers_);
     MergeInto(classes_, outline->Classes());
     // A root ancestor that no parsed unit declares is no loss worth a
     // warning: every class without a declared ancestor has one.
@@ -130,11 +131,15 @@ TOPascal_EventType* TL0UnitsInfo::FindEventType(std::string_view name) const {
     return FindIn<TOPascal_EventType>(eventTypes_, name);
 }
 
-bool TL0UnitsInfo::IsEventType(const std::string& typeName) { return FindEventType(typeName) != nullptr; }
+bool TL0UnitsInfo::IsEventType(const std::string& typeName) {
+    const std::shared_lock lock(answers_);
+    return FindEventType(typeName) != nullptr;
+}
 
 TOPascal_Property* TL0UnitsInfo::FindProperty(bool isClass, const std::string& propertyName,
                                               const std::string& typeName, bool& isEvent, std::string& ownerName,
                                               std::string& lastTypeName) {
+    const std::shared_lock lock(answers_);
     auto registered = [this, isClass](std::string_view name) -> const TOPascal_ClassOrInterface* {
         if (isClass) return FindClass(name);
         return FindInterface(name);
@@ -160,6 +165,7 @@ TOPascal_Property* TL0UnitsInfo::FindProperty(bool isClass, const std::string& p
 }
 
 void TL0UnitsInfo::ReleaseLists() {
+    const std::unique_lock lock(answers_);
     classes_.Clear();
     interfaces_.Clear();
     byUnitName_.Clear();

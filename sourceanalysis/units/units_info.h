@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     TOPascal_Interface* FindInterface(std::string_view name) const;
 
     TOPascal_EventType* FindEventType(std::string_view name) const override;
+    // The parser's two questions may come from work threads (units parsed
+    // ahead) while AddParsedUnit runs on the parse's thread: they take turns.
     bool IsEventType(const std::string& typeName) override;
     // Walks from the type named typeName up its registered ancestors; see
     // IqsPropertySearcher.
@@ -96,6 +99,7 @@ private:
     static void NoteMissing(std::vector<MissingAncestor>& missing, const std::string& ancestor,
                             const std::string& type, const std::string& fileName);
 
+    mutable std::shared_mutex answers_;  // over the class, interface and event-type lists
     std::vector<std::unique_ptr<TL0UnitInfo>> records_;
     std::vector<MissingAncestor> missingClassAncestors_;
     std::vector<MissingAncestor> missingInterfaceAncestors_;
