@@ -195,6 +195,10 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
     if (note) NoteBuildFile(BuildFileUse::Written, target);
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
+        // Most generated files are new: made at once, without a look at the
+        // name first (the look waits on the directory's writers too). A
+        // name that exists, a symbolic link included, goes the long way.
+        if (kind == WriteKind::Generated && !mode && WriteNewFile(target, data)) return;
         std::optional<mode_t> finalMode = mode;
         // A symbolic link in the file's place is replaced, never followed:
         // neither read for the comparison nor written through.
@@ -206,7 +210,6 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
             (existing.st_mode & 07777) == *finalMode && SameBytes(target, data))
             return;
-        if (!exists && kind == WriteKind::Generated && !mode && WriteNewFile(target, data)) return;
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);
         file.Write(data);
