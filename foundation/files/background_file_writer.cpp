@@ -4,9 +4,11 @@
 #include "foundation/files/background_file_writer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -24,61 +26,95 @@ struct BackgroundFileWriter::Queue {
         std::string name;
         std::string data;
     };
+    // One writing thread with its files, oldest first, under a lock of its
+    // own: the threads and the caller wait on each other only for a file
+    // handed over, never for one another's writes.
+    struct Worker {
+        std::mutex mutex;
+        std::condition_variable queued;  // a file for it, or stop
+        std::deque<File> files;
+        bool waiting = false;
+        bool stop = false;
+        std::thread thread;
+    };
 
     std::size_t maxBytes;
     std::size_t maxFiles;
-    std::mutex mutex;
-    std::condition_variable changed;       // a file queued, taken or written, or stop
-    std::vector<std::deque<File>> files;   // waiting per worker, oldest first
-    std::size_t queuedFiles = 0;           // waiting, of all workers
-    std::size_t queuedBytes = 0;           // of the waiting files and those being written
-    std::size_t writing = 0;               // files the workers hold taken from the queue
-    bool stop = false;
-    std::exception_ptr firstFailure;
-    std::vector<std::thread> workers;      // started by the first Write
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::once_flag started;  // by the first Write
+    // Files handed over and not written yet, and their bytes.
+    std::atomic<std::size_t> pendingFiles{0};
+    std::atomic<std::size_t> pendingBytes{0};
+    // A caller waits here for room, or for the end, only while it must.
+    std::mutex roomMutex;
+    std::condition_variable room;
+    std::atomic<int> callersWaiting{0};
+    std::exception_ptr firstFailure;  // under roomMutex
 
     // Each name has its worker, so that writes of one name keep their order.
-    std::size_t WorkerOf(const std::string& name) const { return std::hash<std::string>{}(name) % files.size(); }
+    Worker& WorkerOf(const std::string& name) {
+        return *workers[std::hash<std::string>{}(name) % workers.size()];
+    }
 
-    void Run(std::size_t worker) {
-        std::deque<File>& mine = files[worker];
-        std::unique_lock lock(mutex);
+    void Run(Worker& worker) {
         for (;;) {
-            changed.wait(lock, [&] { return stop || !mine.empty(); });
-            if (mine.empty()) return;  // stopped, and nothing is left to write
-            File file = std::move(mine.front());
-            mine.pop_front();
-            --queuedFiles;
-            ++writing;
-            lock.unlock();
+            File file;
+            {
+                std::unique_lock lock(worker.mutex);
+                worker.waiting = true;
+                worker.queued.wait(lock, [&] { return worker.stop || !worker.files.empty(); });
+                worker.waiting = false;
+                if (worker.files.empty()) return;  // stopped, and nothing is left to write
+                file = std::move(worker.files.front());
+                worker.files.pop_front();
+            }
             std::exception_ptr failure;
             try {
                 WriteGeneratedFileAlreadyNoted(file.name, file.data);
             } catch (...) {
                 failure = std::current_exception();
             }
-            lock.lock();
-            --writing;
-            queuedBytes -= file.data.size();
-            if (failure && !firstFailure) firstFailure = failure;
-            changed.notify_all();
+            if (failure) {
+                const std::lock_guard lock(roomMutex);
+                if (!firstFailure) firstFailure = failure;
+            }
+            pendingBytes -= file.data.size();
+            pendingFiles -= 1;
+            // A caller counts itself before it looks at the figures: either it
+            // sees these, or this sees it waiting and wakes it.
+            if (callersWaiting > 0) {
+                const std::lock_guard lock(roomMutex);
+                room.notify_all();
+            }
         }
+    }
+
+    // Waits on the caller's side until done() holds.
+    template <class Done>
+    void WaitUntil(Done done) {
+        if (done()) return;
+        std::unique_lock lock(roomMutex);
+        ++callersWaiting;
+        room.wait(lock, done);
+        --callersWaiting;
     }
 };
 
 BackgroundFileWriter::BackgroundFileWriter(std::size_t maxQueuedBytes, std::size_t maxQueuedFiles, int writers)
     : queue_(new Queue{maxQueuedBytes, maxQueuedFiles == 0 ? 1 : maxQueuedFiles}) {
-    queue_->files.resize(static_cast<std::size_t>(std::max(1, writers)));
+    for (int i = 0; i < std::max(1, writers); ++i) queue_->workers.push_back(std::make_unique<Queue::Worker>());
 }
 
 BackgroundFileWriter::~BackgroundFileWriter() {
-    {
-        std::lock_guard lock(queue_->mutex);
-        queue_->stop = true;
+    for (const auto& worker : queue_->workers) {
+        {
+            const std::lock_guard lock(worker->mutex);
+            worker->stop = true;
+        }
+        worker->queued.notify_one();
     }
-    queue_->changed.notify_all();
-    for (std::thread& worker : queue_->workers)
-        if (worker.joinable()) worker.join();
+    for (const auto& worker : queue_->workers)
+        if (worker->thread.joinable()) worker->thread.join();
 }
 
 void BackgroundFileWriter::Write(std::string fileName, std::string data) {
@@ -86,24 +122,31 @@ void BackgroundFileWriter::Write(std::string fileName, std::string data) {
     CheckFileInsideWriteBoundary(fileName);
     NoteBuildFile(BuildFileUse::Written, NativePath(fileName));
     Queue& q = *queue_;
-    std::unique_lock lock(q.mutex);
-    if (q.workers.empty())
-        for (std::size_t i = 0; i < q.files.size(); ++i) q.workers.emplace_back([&q, i] { q.Run(i); });
-    q.changed.wait(lock, [&] {
-        const bool empty = q.queuedFiles == 0 && q.writing == 0;
-        return empty || (q.queuedFiles < q.maxFiles && q.queuedBytes + data.size() <= q.maxBytes);
+    std::call_once(q.started, [&q] {
+        for (const auto& worker : q.workers) worker->thread = std::thread([&q, &w = *worker] { q.Run(w); });
     });
-    q.queuedBytes += data.size();
-    ++q.queuedFiles;
-    q.files[q.WorkerOf(fileName)].push_back({std::move(fileName), std::move(data)});
-    q.changed.notify_all();
+    const std::size_t size = data.size();
+    q.WaitUntil([&] {
+        const std::size_t files = q.pendingFiles;
+        return files == 0 || (files < q.maxFiles && q.pendingBytes + size <= q.maxBytes);
+    });
+    q.pendingBytes += size;
+    q.pendingFiles += 1;
+    Queue::Worker& worker = q.WorkerOf(fileName);
+    bool wake = false;
+    {
+        const std::lock_guard lock(worker.mutex);
+        worker.files.push_back({std::move(fileName), std::move(data)});
+        wake = worker.waiting;
+    }
+    if (wake) worker.queued.notify_one();
 }
 
 void BackgroundFileWriter::Finish() {
+    queue_->WaitUntil([this] { return queue_->pendingFiles == 0; });
     std::exception_ptr failure;
     {
-        std::unique_lock lock(queue_->mutex);
-        queue_->changed.wait(lock, [this] { return queue_->queuedFiles == 0 && queue_->writing == 0; });
+        const std::lock_guard lock(queue_->roomMutex);
         failure = std::exchange(queue_->firstFailure, nullptr);
     }
     if (failure) std::rethrow_exception(failure);
