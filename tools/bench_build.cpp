@@ -362,7 +362,7 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         std::printf("fpdoc: not run (is it installed?)\n");
     } else {
         std::printf("fpdoc: %20.3f s, exit %d, %ld HTML files\n", fpdoc.seconds, fpdoc.exitCode, fpdocPages);
-        std::printf("fpdoc / full build: %8.1fx (aim >= 5x)\n", fpdoc.seconds / full.seconds);
+        std::printf("fpdoc / full build: %8.1fx (aim >= 8x on 8 cores)\n", fpdoc.seconds / full.seconds);
         std::printf("fpdoc / rebuild: %11.1fx (aim >= 50x)\n", fpdoc.seconds / again.seconds);
     }
     return 0;
