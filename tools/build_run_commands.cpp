@@ -234,6 +234,9 @@ void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
+    // A project never built here has work: the restart comes before the
+    // packages load rather than after the check.
+    if (command == "run" && !MayHaveBuildRecord(options.projectFile)) RestartDeferredWithHugePageHeap();
     if (options.threads > 0) SetWorkThreadCount(options.threads);
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;

@@ -388,3 +388,17 @@ TEST_F(UpToDate, AListedDirectoryOfTimeZeroStillCountsByItsEntries) {
 }
 
 }  // namespace
+
+// The early guess a build starts by: only a record in the project's own
+// "LocalCache" folder may make it skip.
+TEST(MayHaveBuildRecord, OnlyARecordBesideTheProjectMayMakeABuildSkip) {
+    ScratchDirectory scratch;
+    const std::string project = scratch.File("Lib.Q4RProject");
+    scratch.Write("Lib.Q4RProject", "<VessaroProject/>");
+    EXPECT_FALSE(MayHaveBuildRecord(project));
+    std::filesystem::create_directories(scratch.File("LocalCache"));
+    EXPECT_FALSE(MayHaveBuildRecord(project));
+    scratch.Write("LocalCache/BuildRecord.txt", "record");
+    EXPECT_TRUE(MayHaveBuildRecord(project));
+    EXPECT_TRUE(MayHaveBuildRecord(""));
+}

@@ -127,4 +127,12 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
                                            trees);
 }
 
+bool MayHaveBuildRecord(const std::string& projectFile) {
+    if (projectFile.empty()) return true;
+    std::error_code error;
+    const std::filesystem::path record =
+        std::filesystem::path(projectFile).parent_path() / "LocalCache" / "BuildRecord.txt";
+    return std::filesystem::exists(record, error) || error;
+}
+
 }  // namespace vessaro

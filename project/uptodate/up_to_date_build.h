@@ -72,4 +72,10 @@ private:
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,
                                                         int depth, const std::vector<std::string>& extraPackages);
 
+// False when the project file names a project whose default local cache
+// ("LocalCache" beside it) holds no build record: its build has work
+// whatever the project says. Only a guess to start work early by; true for
+// an empty name.
+bool MayHaveBuildRecord(const std::string& projectFile);
+
 }  // namespace vessaro
