@@ -169,6 +169,34 @@ TEST_F(Recorder, AnInputChangedDuringTheBuildLeavesNoRecord) {
     }
 }
 
+// While the build runs, a missing name is judged by the names read of its
+// directory: one that appears meanwhile is still caught by the check at the
+// end, and one the build itself writes there is looked for on the disk.
+TEST_F(Recorder, ANameThatAppearsWhileTheBuildRunsLeavesNoRecord) {
+    std::filesystem::create_directory(scratch.File("src"));
+    {
+        BuildFileRecorder own;
+        own.Note(BuildFileUse::Probed, scratch.File("src/First.pas"));
+        scratch.Write("src/Second.pas", "unit Second;");
+        own.Note(BuildFileUse::Probed, scratch.File("src/Second.pas"));
+        EXPECT_FALSE(own.FinalEntries(""));
+    }
+    {
+        BuildFileRecorder own;
+        own.Note(BuildFileUse::Probed, scratch.File("src/Third.pas"));
+        own.Note(BuildFileUse::Written, scratch.File("src/Made.pas"));
+        scratch.Write("src/Made.pas", "unit Made;");
+        scratch.Write("src/Fourth.pas", "unit Fourth;");
+        own.Note(BuildFileUse::Probed, scratch.File("src/Fourth.pas"));
+        const auto entries = own.FinalEntries("");
+        ASSERT_TRUE(entries);
+        bool fourthIsAFile = false;
+        for (const BuildRecordEntry& entry : *entries)
+            if (entry.path == Dir() + "/src/Fourth.pas") fourthIsAFile = entry.stamp.kind == FileStampKind::File;
+        EXPECT_TRUE(fourthIsAFile);
+    }
+}
+
 TEST_F(Recorder, WhatTheBuildWritesIsStampedAtTheEnd) {
     const std::string out = scratch.File("out");
     std::filesystem::create_directory(out);

@@ -20,7 +20,11 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     auto [at, added] = seen_.try_emplace(path);
     // What a cache holds is made again from the inputs when it goes, and
     // builds of other projects change the shared ones.
-    if (use == BuildFileUse::Written || use == BuildFileUse::Cache) at->second.written = true;
+    if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
+        at->second.written = true;
+        // The names read of its directory no longer hold.
+        stamper_.ForgetDirectory(RecordedParent(path));
+    }
     if (use == BuildFileUse::Cache) at->second.cache = true;
     if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;
     // What the build writes is stamped at the end only.

@@ -45,7 +45,9 @@ private:
 
     std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
     std::unordered_map<std::string, Seen> seen_;
-    FileStamper stamper_;
+    // Paths are stamped as the build first uses them, and all again at the
+    // end: the listings it read answer for missing names meanwhile.
+    FileStamper stamper_{true};
 };
 
 }  // namespace vessaro

@@ -41,12 +41,14 @@ FileStamp StampOfStatus(const struct stat& status) {
 struct FileStamper::Listing {
     std::int64_t modifiedNs = -1;
     ino_t inode = 0;
+    bool read = false;  // the names were read once
     std::vector<std::pair<std::string, std::string>> names;  // sorted
 
     // Reads the directory open as directoryFd, or by its path when that is
     // negative.
     void Read(const std::string& path, int directoryFd) {
         names.clear();
+        read = true;
         const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
         const int listingFd = directoryFd >= 0 ? ::openat(directoryFd, ".", flags) : ::open(path.c_str(), flags);
         if (listingFd < 0) return;
@@ -61,7 +63,7 @@ struct FileStamper::Listing {
     }
 };
 
-FileStamper::FileStamper() = default;
+FileStamper::FileStamper(bool trustListings) : trustListings_(trustListings) {}
 FileStamper::~FileStamper() = default;
 
 // The stamp of a missing name: the entries of its directory that match it
@@ -105,11 +107,27 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
 }
 
 FileStamp FileStamper::StampOf(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    std::string parent;
+    if (trustListings_) {
+        // A name its directory's names, read before, have in no letter case
+        // is missing; a name they have is looked at.
+        parent = RecordedParent(path);
+        const auto listing = listings_.find(parent.empty() ? "." : parent);
+        if (listing != listings_.end() && listing->second->read && !name.empty()) {
+            const std::string upper = UpperCase(name);
+            const auto& names = listing->second->names;
+            const auto at = std::lower_bound(names.begin(), names.end(), std::make_pair(upper, std::string()));
+            if (at == names.end() || at->first != upper) return {};
+        }
+    }
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return StampOfStatus(status);
-    const std::string parent = RecordedParent(path);
-    return MissingStamp(parent.empty() ? "." : parent, -1, std::string_view(path).substr(path.rfind('/') + 1));
+    if (!trustListings_) parent = RecordedParent(path);
+    return MissingStamp(parent.empty() ? "." : parent, -1, name);
 }
+
+void FileStamper::ForgetDirectory(const std::string& directory) { listings_.erase(directory); }
 
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     if (directoryFd < 0) return {};

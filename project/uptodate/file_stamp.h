@@ -33,7 +33,12 @@ FileStamp StampOf(const std::string& path);
 // once.
 class FileStamper {
 public:
-    FileStamper();
+    // trustListings: a directory's names, once read, answer for a name
+    // missing from them without a look at the disk (nor at the directory's
+    // time) until ForgetDirectory. For stamps taken as a build first uses
+    // a path: the build checks them all again at its end, so a change in
+    // between only costs the record.
+    explicit FileStamper(bool trustListings = false);
     ~FileStamper();
     FileStamper(const FileStamper&) = delete;
     FileStamper& operator=(const FileStamper&) = delete;
@@ -43,11 +48,15 @@ public:
     // path lookup of one step. A negative descriptor means the directory is
     // missing.
     FileStamp StampAt(const std::string& directory, int directoryFd, const char* name);
+    // Reads the directory's names again when they are next needed (the
+    // build wrote into it).
+    void ForgetDirectory(const std::string& directory);
 
 private:
     struct Listing;
     FileStamp MissingStamp(const std::string& directory, int directoryFd, std::string_view name);
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+    bool trustListings_;
 };
 
 // Stamps the paths, sorted so that each directory is opened once, on up to
