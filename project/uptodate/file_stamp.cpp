@@ -106,6 +106,16 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
     return stamp;
 }
 
+bool FileStamper::ListedAsMissing(const std::string& directory, std::string_view name) const {
+    if (!trustListings_ || name.empty()) return false;
+    const auto listing = listings_.find(directory);
+    if (listing == listings_.end() || !listing->second->read) return false;
+    const std::string upper = UpperCase(name);
+    const auto& names = listing->second->names;
+    const auto at = std::lower_bound(names.begin(), names.end(), std::make_pair(upper, std::string()));
+    return at == names.end() || at->first != upper;
+}
+
 FileStamp FileStamper::StampOf(const std::string& path) {
     const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
     std::string parent;
@@ -113,13 +123,7 @@ FileStamp FileStamper::StampOf(const std::string& path) {
         // A name its directory's names, read before, have in no letter case
         // is missing; a name they have is looked at.
         parent = RecordedParent(path);
-        const auto listing = listings_.find(parent.empty() ? "." : parent);
-        if (listing != listings_.end() && listing->second->read && !name.empty()) {
-            const std::string upper = UpperCase(name);
-            const auto& names = listing->second->names;
-            const auto at = std::lower_bound(names.begin(), names.end(), std::make_pair(upper, std::string()));
-            if (at == names.end() || at->first != upper) return {};
-        }
+        if (ListedAsMissing(parent.empty() ? "." : parent, name)) return {};
     }
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return StampOfStatus(status);
@@ -130,7 +134,7 @@ FileStamp FileStamper::StampOf(const std::string& path) {
 void FileStamper::ForgetDirectory(const std::string& directory) { listings_.erase(directory); }
 
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
-    if (directoryFd < 0) return {};
+    if (directoryFd < 0 || ListedAsMissing(directory, name)) return {};
     struct stat status {};
     if (::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
     return MissingStamp(directory, directoryFd, name);
@@ -144,7 +148,9 @@ bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)
     auto stamp = [&](size_t from, size_t to) {
         std::string directory, name;
         int directoryFd = -1;
-        FileStamper stamper;
+        // One pass: a directory's names, once read, answer for the names it
+        // lacks.
+        FileStamper stamper(true);
         for (size_t i = from; i < to && !stopped.load(std::memory_order_relaxed); ++i) {
             const std::string_view path = pathAt(i);
             const size_t slash = path.rfind('/');

@@ -55,6 +55,8 @@ public:
 private:
     struct Listing;
     FileStamp MissingStamp(const std::string& directory, int directoryFd, std::string_view name);
+    // Trusted names read of the directory lack the name in every letter case.
+    bool ListedAsMissing(const std::string& directory, std::string_view name) const;
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
     bool trustListings_;
 };
