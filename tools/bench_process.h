@@ -19,8 +19,11 @@ struct Process {
 };
 
 // Runs the program with its output into the log file and the environment
-// given; the time is the wall-clock time of the whole run.
+// given; the time is the wall-clock time of the whole run. What earlier runs
+// wrote goes to the disk first: one run's thousands of pages written back
+// while the next one runs would slow that one down.
 inline Process Run(const std::vector<std::string>& args, const std::string& logFile, const std::vector<std::string>& env) {
+    ::sync();
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
