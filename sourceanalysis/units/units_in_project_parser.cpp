@@ -1,6 +1,7 @@
 #include "sourceanalysis/units/units_in_project_parser.h"
 
 #include <ctime>
+#include <system_error>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -162,7 +163,7 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
     const IntfPtr<IqsEventTypeOracle> oracle = full.GetEventTypeOracle();
     // The main thread parses too: it takes over the units no thread has
     // started when it comes to them.
-    parsedAhead_ = std::make_unique<UnitsParsedAhead>(std::move(files), threads - 1, [=] {
+    auto newSettings = [=] {
         IntfPtr<IqsDelphiParserSettings> settings(new TqsDelphiParserSettings);
         settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
         settings->SetDoubleByteAware(doubleByteAware);
@@ -175,7 +176,12 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         settings->SetEventTypeOracle(oracle);
         if (docComments) settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
-    });
+    };
+    try {
+        parsedAhead_ = std::make_unique<UnitsParsedAhead>(std::move(files), threads - 1, std::move(newSettings));
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread parses every unit itself.
+    }
 }
 
 void TQ4R_UnitsInProjectParser::ParseProjectUnit(const std::string& fileName) {

@@ -24,8 +24,14 @@ UnitsParsedAhead::UnitsParsedAhead(std::vector<std::string> files, int threads,
         byFile_.emplace(files[i], i);
         slots_[i].file = std::move(files[i]);
     }
-    for (int t = 0; t < threads && static_cast<size_t>(t) < slots_.size(); ++t)
-        threads_.emplace_back([this] { Work(); });
+    try {
+        for (int t = 0; t < threads && static_cast<size_t>(t) < slots_.size(); ++t)
+            threads_.emplace_back([this] { Work(); });
+    } catch (...) {
+        // No destructor runs for this: the threads started end here.
+        Stop();
+        throw;
+    }
 }
 
 UnitsParsedAhead::~UnitsParsedAhead() {
