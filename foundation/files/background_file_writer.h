@@ -24,9 +24,9 @@ public:
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
     // Hands the file over to be written as WriteGeneratedFile writes it. The
-    // write is told to the build file log of the calling thread now. Writes
-    // are made in the order they were handed over, so the last of several
-    // writes to one name wins. A file that leads outside the calling
+    // write is told to the build file log of the calling thread now. The
+    // writes of one name are made in the order they were handed over, so the
+    // last of them wins. A file that leads outside the calling
     // thread's write boundary raises EFileError at once (write_boundary.h).
     void Write(std::string fileName, std::string data);
     // Waits until everything handed over is written, then raises the first

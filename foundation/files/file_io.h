@@ -29,7 +29,7 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data,
 // for thousands of pages costs more than writing them.
 void WriteGeneratedFile(const std::string& fileName, std::string_view data);
 // The same for a write the caller already told the build file log of its
-// thread (BackgroundFileWriter writes on a thread of its own).
+// thread (BackgroundFileWriter writes on threads of its own).
 void WriteGeneratedFileAlreadyNoted(const std::string& fileName, std::string_view data);
 
 // Removes the temporary files that writers of processes no longer running

@@ -174,7 +174,8 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         settings->SetFilenameResolver(resolver);
         settings->SetPropertySearcher(searcher);
         settings->SetEventTypeOracle(oracle);
-        if (docComments) settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
+        if (docComments)
+            settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
     };
     try {
