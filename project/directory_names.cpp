@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 
@@ -19,7 +20,9 @@ std::string ResolveProjectPath(const std::string& projectDirectory, const std::s
         path = ExpandFileNameRelativeTo(projectDirectory, native);
     else
         return name;
-    const std::string found = FindPathIgnoringCase(path);
+    // In a build the directories' listings answer: every task resolves the
+    // same names again.
+    const std::string found = FindPathIgnoringCase(path, CurrentBuildListings());
     return found.empty() ? path : found;
 }
 

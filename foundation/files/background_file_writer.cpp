@@ -118,28 +118,51 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Write(std::string fileName, std::string data) {
-    // Judged here: the boundary belongs to the caller's thread.
-    CheckFileInsideWriteBoundary(fileName);
-    NoteBuildFile(BuildFileUse::Written, NativePath(fileName));
+    std::vector<std::pair<std::string, std::string>> files;
+    files.emplace_back(std::move(fileName), std::move(data));
+    WriteAll(std::move(files));
+}
+
+void BackgroundFileWriter::WriteAll(std::vector<std::pair<std::string, std::string>> files) {
     Queue& q = *queue_;
     std::call_once(q.started, [&q] {
         for (const auto& worker : q.workers) worker->thread = std::thread([&q, &w = *worker] { q.Run(w); });
     });
-    const std::size_t size = data.size();
-    q.WaitUntil([&] {
-        const std::size_t files = q.pendingFiles;
-        return files == 0 || (files < q.maxFiles && q.pendingBytes + size <= q.maxBytes);
-    });
-    q.pendingBytes += size;
-    q.pendingFiles += 1;
-    Queue::Worker& worker = q.WorkerOf(fileName);
-    bool wake = false;
-    {
-        const std::lock_guard lock(worker.mutex);
-        worker.files.push_back({std::move(fileName), std::move(data)});
-        wake = worker.waiting;
+    // A waiting worker is woken once for the files it gets, and before the
+    // caller waits for room or leaves.
+    struct Wakes {
+        std::vector<Queue::Worker*> workers;
+        void Now() {
+            for (Queue::Worker* worker : workers) worker->queued.notify_one();
+            workers.clear();
+        }
+        ~Wakes() { Now(); }
+    } wakes;
+    for (auto& [fileName, data] : files) {
+        // Judged here: the boundary belongs to the caller's thread.
+        CheckFileInsideWriteBoundary(fileName);
+        NoteBuildFile(BuildFileUse::Written, NativePath(fileName));
+        const std::size_t size = data.size();
+        auto roomFor = [&] {
+            const std::size_t pending = q.pendingFiles;
+            return pending == 0 || (pending < q.maxFiles && q.pendingBytes + size <= q.maxBytes);
+        };
+        if (!roomFor()) {
+            wakes.Now();
+            q.WaitUntil(roomFor);
+        }
+        q.pendingBytes += size;
+        q.pendingFiles += 1;
+        Queue::Worker& worker = q.WorkerOf(fileName);
+        bool waiting = false;
+        {
+            const std::lock_guard lock(worker.mutex);
+            worker.files.push_back({std::move(fileName), std::move(data)});
+            waiting = worker.waiting;
+        }
+        if (waiting && std::find(wakes.workers.begin(), wakes.workers.end(), &worker) == wakes.workers.end())
+            wakes.workers.push_back(&worker);
     }
-    if (wake) worker.queued.notify_one();
 }
 
 void BackgroundFileWriter::Finish() {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vessaro {
 
@@ -29,6 +31,9 @@ public:
     // last of them wins. A file that leads outside the calling
     // thread's write boundary raises EFileError at once (write_boundary.h).
     void Write(std::string fileName, std::string data);
+    // Hands the files over in their order, as Write does one by one; a
+    // thread that waits for work is woken once for all of them.
+    void WriteAll(std::vector<std::pair<std::string, std::string>> files);
     // Waits until everything handed over is written, then raises the first
     // failure since the last Finish (the EFileError naming the file). A
     // failure does not stop the writes after it: they are all attempted.

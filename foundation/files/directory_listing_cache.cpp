@@ -130,4 +130,16 @@ void DirectoryListingCache::NoteWritten(std::string_view path) {
     }
 }
 
+namespace {
+thread_local DirectoryListingCache* buildListings = nullptr;
+}  // namespace
+
+DirectoryListingCache* CurrentBuildListings() { return buildListings; }
+
+BuildListingsScope::BuildListingsScope(DirectoryListingCache& listings) : previous_(buildListings) {
+    buildListings = &listings;
+}
+
+BuildListingsScope::~BuildListingsScope() { buildListings = previous_; }
+
 }  // namespace vessaro

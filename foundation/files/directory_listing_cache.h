@@ -68,4 +68,21 @@ private:
     std::unordered_set<std::string> written_;
 };
 
+// The listings of the build running on this thread, for the look-ups that
+// are handed no cache (a project's stored names, resolved again by every
+// task); nullptr outside a build.
+DirectoryListingCache* CurrentBuildListings();
+
+// Makes listings the build's for this thread while it lives.
+class BuildListingsScope {
+public:
+    explicit BuildListingsScope(DirectoryListingCache& listings);
+    ~BuildListingsScope();
+    BuildListingsScope(const BuildListingsScope&) = delete;
+    BuildListingsScope& operator=(const BuildListingsScope&) = delete;
+
+private:
+    DirectoryListingCache* previous_;
+};
+
 }  // namespace vessaro

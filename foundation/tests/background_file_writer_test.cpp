@@ -28,23 +28,33 @@ std::string WriterFinishFailure(BackgroundFileWriter& writer) {
     return "";
 }
 
+// Handed over one by one or in batches of ten (WriteAll, which must wake
+// the workers before it waits for room).
 TEST(BackgroundFileWriter, WritesEveryFileAndTheLastWriteOfANameWins) {
-    for (const int writers : {1, 4}) {
-        SCOPED_TRACE(writers);
-        ScratchDirectory scratch;
-        // A queue of two files or 16 bytes makes the caller wait for the workers.
-        BackgroundFileWriter writer(16, 2, writers);
-        for (int i = 0; i < 100; ++i) {
-            writer.Write(scratch.File("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
-            writer.Write(scratch.File("same.htm"), std::string(i % 7 * 10, 'x') + std::to_string(i));
+    for (const bool batched : {false, true})
+        for (const int writers : {1, 4}) {
+            SCOPED_TRACE(std::to_string(writers) + (batched ? " writers, batched" : " writers"));
+            ScratchDirectory scratch;
+            // A queue of two files or 16 bytes makes the caller wait for the workers.
+            BackgroundFileWriter writer(16, 2, writers);
+            std::vector<std::pair<std::string, std::string>> batch;
+            auto write = [&](std::string name, std::string data) {
+                if (!batched) return writer.Write(std::move(name), std::move(data));
+                batch.emplace_back(std::move(name), std::move(data));
+                if (batch.size() == 10) writer.WriteAll(std::exchange(batch, {}));
+            };
+            for (int i = 0; i < 100; ++i) {
+                write(scratch.File("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
+                write(scratch.File("same.htm"), std::string(i % 7 * 10, 'x') + std::to_string(i));
+            }
+            write(scratch.File("empty.htm"), "");
+            writer.WriteAll(std::move(batch));
+            EXPECT_EQ(WriterFinishFailure(writer), "");
+            for (int i = 0; i < 100; ++i)
+                EXPECT_EQ(scratch.Read("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
+            EXPECT_EQ(scratch.Read("same.htm"), std::string(99 % 7 * 10, 'x') + "99");
+            EXPECT_TRUE(std::filesystem::exists(scratch.File("empty.htm")));
         }
-        writer.Write(scratch.File("empty.htm"), "");
-        EXPECT_EQ(WriterFinishFailure(writer), "");
-        for (int i = 0; i < 100; ++i)
-            EXPECT_EQ(scratch.Read("page" + std::to_string(i) + ".htm"), "page " + std::to_string(i));
-        EXPECT_EQ(scratch.Read("same.htm"), std::string(99 % 7 * 10, 'x') + "99");
-        EXPECT_TRUE(std::filesystem::exists(scratch.File("empty.htm")));
-    }
 }
 
 TEST(BackgroundFileWriter, FinishRaisesTheFirstFailureAfterWritingTheRest) {

@@ -142,7 +142,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         pieces[piece] = FilePages{};
         if (result.madeByMain) return;
         if (result.images) result.images->AskAgain(*imageHandler);
-        for (auto& [path, text] : result.pages) conversion.PageWriter->Write(std::move(path), std::move(text));
+        conversion.PageWriter->WriteAll(std::move(result.pages));
         if (conversion.HelpCompilerTextSourceFiles)
             for (const std::string& saved : result.helpCompilerFiles)
                 conversion.HelpCompilerTextSourceFiles->push_back(saved);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/host/ui_host.h"
@@ -142,6 +143,8 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecu
     if (auto* project = dynamic_cast<TVessaroProject*>(args.GetProject().get()))
         if (!project->GetProjectFileName()->GetName().empty()) boundary.emplace(project->GetProjectDirectory());
     const std::set<IQ4ROutput*> refused = boundary ? RefusedOutputs(args, *boundary) : std::set<IQ4ROutput*>();
+    DirectoryListingCache listings;
+    const BuildListingsScope listingsForTheBuild(listings);
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args.GetVariables();
     QS_ASSERT(variables, kUnit);
     const IntfPtr<IQ4RBuildProcess_Variables_Internal> internal =

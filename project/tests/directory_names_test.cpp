@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/tests/scratch_directory.h"
 
 namespace vessaro {
@@ -79,6 +81,22 @@ TEST_F(DirectoryNames, FactoryMakesFileAndDirectoryNames) {
     // Each tests its own kind of entry.
     EXPECT_FALSE(factory->CreateFilename(root_)->Exists());
     EXPECT_FALSE(factory->CreateDirectoryName(root_ + "/unit1.pas")->Exists());
+}
+
+// In a build the listings answer, and a directory the build makes is seen
+// in its spelling on the disk.
+TEST_F(DirectoryNames, ABuildResolvesThroughItsListingsAndSeesWhatItMakes) {
+    DirectoryListingCache listings;
+    {
+        const BuildListingsScope scope(listings);
+        EXPECT_EQ(CurrentBuildListings(), &listings);
+        EXPECT_EQ(ResolveProjectPath(root_, "sub dir"), root_ + "/Sub Dir");
+        EXPECT_EQ(ResolveProjectPath(root_, "Made"), root_ + "/Made");
+        fs::create_directory(scratch_.File("made"));
+        NoteBuildFile(BuildFileUse::Written, scratch_.File("made"));
+        EXPECT_EQ(ResolveProjectPath(root_, "Made"), root_ + "/made");
+    }
+    EXPECT_EQ(CurrentBuildListings(), nullptr);
 }
 
 }  // namespace
