@@ -55,6 +55,7 @@ int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 int BuildRecord(const std::uint8_t* data, std::size_t size);
+int PageMemo(const std::uint8_t* data, std::size_t size);
 int DocComment(const std::uint8_t* data, std::size_t size);
 int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
 int XmlElementTree(const std::uint8_t* data, std::size_t size);
@@ -109,6 +110,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"old_project", OldProject},
     {"schema_doc_sync", SchemaDocSync},
     {"build_record", BuildRecord},
+    {"page_memo", PageMemo},
     {"doc_comment", DocComment},
     {"text_search", TextSearchAndReplace},
     {"xml_element_tree", XmlElementTree},

@@ -5,6 +5,8 @@
 
 #include "foundation/files/directory_listing_cache.h"
 
+#include <algorithm>
+
 namespace vessaro {
 
 namespace {
@@ -16,6 +18,21 @@ BuildFileLogScope::BuildFileLogScope(BuildFileLog& log) : previous_(activeLog) {
 BuildFileLogScope::~BuildFileLogScope() { activeLog = previous_; }
 
 BuildFileLog* ActiveBuildFileLog() { return activeLog; }
+
+bool IsContentInputName(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view extension = name.substr(dot + 1);
+    for (const std::string_view content : {"pas", "pp", "p", "inc", "dpr", "dpk", "lpr", "UnitDoc", "topics"})
+        if (extension.size() == content.size() &&
+            std::equal(extension.begin(), extension.end(), content.begin(),
+                       [](char a, char b) { return (a | 0x20) == (b | 0x20); }))
+            return true;
+    return false;
+}
+
+bool LastBuildOutputsStand() { return activeLog && activeLog->LastBuildOutputsStand(); }
 
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;

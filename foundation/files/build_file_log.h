@@ -19,6 +19,11 @@ class BuildFileLog {
 public:
     virtual ~BuildFileLog() = default;
     virtual void Note(BuildFileUse use, std::string_view path) = 0;
+    // True when the last clean build's outputs all stand as it left them
+    // and what changed since are only files read for their content
+    // (sources, unit docs, topic files): a step may then keep what it made
+    // of inputs that did not change. False when nothing says so.
+    virtual bool LastBuildOutputsStand() const { return false; }
 };
 
 // Installs the log for the scope's life on this thread (the log before it
@@ -36,6 +41,13 @@ private:
 
 // The log installed on this thread; nullptr when there is none.
 BuildFileLog* ActiveBuildFileLog();
+
+// What the installed log says of the last build (false without a log).
+bool LastBuildOutputsStand();
+
+// A Pascal source or include file, a unit-doc file or a topic file: what a
+// build reads only for what it says (the extension in any letter case).
+bool IsContentInputName(std::string_view path);
 
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);

@@ -14,6 +14,8 @@ namespace vessaro {
 class DeferredFileLog final : public BuildFileLog {
 public:
     void Note(BuildFileUse use, std::string_view path) override { notes_.emplace_back(use, std::string(path)); }
+    bool Empty() const { return notes_.empty(); }
+    const std::vector<std::pair<BuildFileUse, std::string>>& Notes() const { return notes_; }
     // Tells target (nothing when null) every note kept, in order.
     void ReplayInto(BuildFileLog* target) const {
         if (target)

@@ -23,6 +23,7 @@ void DeferredLogger::SetStatusText(const std::string& text) {
 }
 
 void DeferredLogger::Clear() {
+    messages_ = true;
     calls_.push_back([](TqsLogger& l) { l.Clear(); });
 }
 
@@ -39,6 +40,7 @@ void DeferredLogger::Reserved10() {
 }
 
 void DeferredLogger::Reserved11(const std::string& reason) {
+    messages_ = true;  // a task that failed, with its reason
     calls_.push_back([reason](TqsLogger& l) { l.Reserved11(reason); });
 }
 
@@ -52,10 +54,12 @@ TqsLogEntry_Task* DeferredLogger::EndTask() {
 }
 
 void DeferredLogger::Log(const std::string& text, LogEntryKind kind) {
+    messages_ = messages_ || kind != LogEntryKind::Task;
     calls_.push_back([=](TqsLogger& l) { l.Log(text, kind); });
 }
 
 void DeferredLogger::AddEntry(const std::string& text, LogEntryKind kind, LogLevel level) {
+    messages_ = messages_ || kind != LogEntryKind::Task;
     calls_.push_back([=](TqsLogger& l) { l.AddEntry(text, kind, level); });
 }
 
@@ -68,18 +72,22 @@ void DeferredLogger::LogDebug(const std::string& text) {
 }
 
 void DeferredLogger::LogHint(const std::string& text) {
+    messages_ = true;
     calls_.push_back([text](TqsLogger& l) { l.LogHint(text); });
 }
 
 void DeferredLogger::LogUserWarning(const std::string& text) {
+    messages_ = true;
     calls_.push_back([text](TqsLogger& l) { l.LogUserWarning(text); });
 }
 
 void DeferredLogger::LogDevWarning(const std::string& text) {
+    messages_ = true;
     calls_.push_back([text](TqsLogger& l) { l.LogDevWarning(text); });
 }
 
 void DeferredLogger::LogBug(const std::string& text, const std::string& context) {
+    messages_ = true;
     calls_.push_back([=](TqsLogger& l) { l.LogBug(text, context); });
 }
 

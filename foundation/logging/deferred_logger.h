@@ -21,6 +21,9 @@ public:
     // Makes every kept call on target, in order, and forgets them.
     void ReplayInto(TqsLogger& target);
     bool Empty() const { return calls_.empty(); }
+    // True when a message was kept: a hint, a warning or a bug, not only
+    // tasks, details, debug lines and status.
+    bool HasMessages() const { return messages_; }
 
     void SetStatusValue(int value) override;
     std::string GetStatusText() override { return statusText_; }
@@ -49,6 +52,7 @@ private:
     LogLevel level_;
     std::string statusText_;
     std::vector<std::function<void(TqsLogger&)>> calls_;
+    bool messages_ = false;
 };
 
 }  // namespace vessaro

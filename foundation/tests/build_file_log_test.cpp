@@ -106,4 +106,15 @@ TEST(BuildFileLog, AScopeRestoresTheLogBeforeIt) {
     EXPECT_EQ(outer.notes, (std::vector<std::pair<BuildFileUse, std::string>>{{BuildFileUse::Read, "out"}}));
 }
 
+TEST(BuildFileLog, ContentInputsAreSourcesUnitDocsAndTopicFiles) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/lib/Units.pas", true},        {"/lib/units.PP", true},           {"/lib/inc/defs.inc", true},
+        {"/lib/Pkg.dpk", true},          {"/lib/Main.lpr", true},           {"/lib/Docs/Units.UnitDoc", true},
+        {"/lib/Lib.topics", true},       {"/lib/Lib.Q4RProject", false},    {"/tpl/Standard.tpl", false},
+        {"/lib/images/logo.png", false}, {"/lib/pas", false},               {"/lib/.pas", false},
+        {"/lib.pas/readme", false},      {"/lib/Units.pas.bak", false},
+    };
+    for (const auto& [path, content] : cases) EXPECT_EQ(IsContentInputName(path), content) << path;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -221,6 +222,28 @@ TEST(DeferredLogger, ReplaysItsCallsInOrderOnce) {
     deferred.ReplayInto(target);
     EXPECT_EQ(target.lines, (std::vector<std::string>{"[a", "warning w", "ok", "]"}));
     EXPECT_TRUE(deferred.Empty());
+}
+
+// Tasks, details and debug lines are no messages; a hint, a warning, a bug
+// or a failed task are.
+TEST(DeferredLogger, TellsWhetherAMessageWasKept) {
+    const struct {
+        const char* what;
+        std::function<void(TqsLogger&)> call;
+        bool message;
+    } cases[] = {
+        {"a task", [](TqsLogger& l) { l.BeginTask("t"); l.TaskSucceeded(); l.EndTask(); }, false},
+        {"a detail", [](TqsLogger& l) { l.LogDetail("d"); l.LogDebug("g"); }, false},
+        {"a hint", [](TqsLogger& l) { l.LogHint("h"); }, true},
+        {"a warning", [](TqsLogger& l) { l.LogUserWarning("w"); }, true},
+        {"a bug", [](TqsLogger& l) { l.LogBug("b", "here"); }, true},
+        {"an entry", [](TqsLogger& l) { l.AddEntry("e", LogEntryKind::DevWarning, kLogLevelHigh); }, true},
+    };
+    for (const auto& c : cases) {
+        DeferredLogger deferred(kLogLevelDetailed);
+        c.call(deferred);
+        EXPECT_EQ(deferred.HasMessages(), c.message) << c.what;
+    }
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_io.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_memo.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/imagehandler/image_handler_interfaces.h"
@@ -94,8 +98,28 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // could not keep up with; the converting threads outrun it.
     BackgroundFileWriter pages(64u << 20, 512, std::clamp(WorkThreadCount() / 2, 1, 4));
     conversion.PageWriter = &pages;
-    ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder);
+    // The pages of a topic file that stands as the last build converted it
+    // stand too, when nothing the pages take from the rest of the output
+    // changed and the last build left every output as it stands.
+    const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
+    const std::string digest = toc ? ConversionDigest(*toc, symbolTable, output->GetEngineKind(), directory) : "";
+    PageMemoUse memo;
+    memo.next.digest = digest;
+    std::optional<PageMemo> previous;
+    if (!digest.empty() && LastBuildOutputsStand()) {
+        try {
+            previous = ParsePageMemo(ReadFileBytes(memoFile));
+        } catch (const Exception&) {
+            // No memo: every page is made.
+        }
+        if (previous && previous->digest == digest) memo.previous = &*previous;
+    }
+    ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
+                                digest.empty() ? nullptr : &memo);
     pages.Finish();
+    // After the pages: a build stopped before them leaves the memo before,
+    // which no record then vouches for.
+    WriteGeneratedFile(memoFile, PageMemoText(memo.next));
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }

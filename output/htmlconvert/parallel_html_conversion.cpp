@@ -1,6 +1,7 @@
 // Topic files to pages on the work threads: a builder per thread, each
 // file's pages, saved names and picture requests kept and handed over in
-// file order on the calling thread.
+// file order on the calling thread; the pages of a file the last build
+// converted may stand as they are (page_memo.h).
 
 #include "output/htmlconvert/parallel_html_conversion.h"
 
@@ -14,13 +15,18 @@
 #include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/host/break_check.h"
+#include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
 #include "output/imagehandler/recorded_image_requests.h"
 #include "output/topics/link_translators.h"
@@ -40,16 +46,44 @@ struct FilePages {
     std::exception_ptr failure;
     bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
+    // The last build's pages of the file, which stand: nothing was converted.
+    const TopicFilePages* kept = nullptr;
+    // Converted with no message logged and no file but itself read for its
+    // content: the memo may keep it.
+    bool quiet = false;
+    TFileStamp topicFile;  // before it was converted
+    std::vector<std::pair<BuildFileUse, std::string>> notes;  // the files it read or looked for
     // The trees the file was converted from, freed on the calling thread
     // when the file is handed over (see SetRetiredRoots).
     std::vector<std::unique_ptr<TSGML_element>> retiredRoots;
 };
 
+// The last build's pages of file, when they may stand: the file is as it was
+// converted and its picture questions get the same answers. images then
+// holds those questions, to be asked again.
+const TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file,
+                                const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images) {
+    if (!memo || !memo->previous) return nullptr;
+    const auto found = memo->previous->files.find(file);
+    if (found == memo->previous->files.end()) return nullptr;
+    const TopicFilePages& pages = found->second;
+    const TFileStamp now = CurrentFileStamp(file);
+    if (!now.exists || now != pages.topicFile) return nullptr;
+    if (!pages.images.empty()) {
+        if (!handler) return nullptr;
+        images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*handler));
+        for (const RecordedImageRequests::Asked& asked : pages.images) images->Add(asked);
+        if (!images->StillAnswered()) return nullptr;
+    }
+    return &pages;
+}
+
 }  // namespace
 
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
-                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder) {
+                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
+                                 PageMemoUse* memo) {
     const auto* buildHandler = dynamic_cast<const TqsQ4RImageHandler*>(imageHandler);
     const int files = static_cast<int>(conversion.TopicFiles.size());
     const int threads = std::min(WorkThreadCount(), files - 1);
@@ -71,11 +105,20 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     shared.TopicFiles.clear();
     shared.PageWriter = nullptr;
     shared.HelpCompilerTextSourceFiles = nullptr;
+    // The files whose last pages stand, found before any builder is made: a
+    // build that keeps every file makes none.
+    std::vector<const TopicFilePages*> standing(files - 1, nullptr);
+    std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
+    int toConvert = 0;
+    for (int piece = 0; piece < files - 1; ++piece) {
+        standing[piece] = KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece]);
+        if (!standing[piece]) ++toConvert;
+    }
     IdlePool<TqsHTMLBuilder> pool;
     {
         // Made like main, whose making was logged.
         const LoggerScope quiet(NullLogger());
-        for (int t = 0; t < threads; ++t) {
+        for (int t = 0; t < std::min(threads, toConvert); ++t) {
             std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
             builder->BeginConversion(shared, false);
             builder->SetKeptDocuments(kept);
@@ -92,6 +135,13 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             result.madeByMain = true;
             ProcessMessagesAndCheckBreak();
             main.ConvertOneTopicFile(conversion, file);
+            return;
+        }
+        if ((result.kept = standing[piece])) {
+            result.images = standingImages[piece];
+            result.pageIDs.insert(result.kept->pageIDs.begin(), result.kept->pageIDs.end());
+            // The tree the topic structure kept for the file is not needed.
+            if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             return;
         }
         std::unique_ptr<TqsHTMLBuilder> builder = pool.Take();
@@ -115,13 +165,32 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
         }
         const std::size_t savedBefore = builder->SavedFiles().size();
+        if (memo) result.topicFile = CurrentFileStamp(file);
+        // What the conversion logs and reads is told on: a file that did
+        // either is not kept for the next build.
+        DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
+        DeferredFileLog noted;
         try {
+            const ThreadLoggerScope logging(logged);
+            const BuildFileLogScope noting(noted);
             builder->ConvertOneTopicFile(own, file);
         } catch (const ERootNotKept&) {
             result.needsMainThread = true;
         } catch (...) {
             result.failure = std::current_exception();
         }
+        // Kept next time only when nothing but the topic file itself is read
+        // for its content: any other file read or looked for changes the
+        // record's inputs, which a kept file's next build judges.
+        result.quiet = !logged.HasMessages();
+        for (const auto& [use, path] : noted.Notes()) {
+            if (use == BuildFileUse::Written || use == BuildFileUse::Cache ||
+                (IsContentInputName(path) && path != NativePath(file)))
+                result.quiet = false;
+        }
+        if (result.quiet) result.notes = noted.Notes();
+        logged.ReplayInto(Logger());
+        noted.ReplayInto(ActiveBuildFileLog());
         const std::vector<std::string>& saved = builder->SavedFiles();
         result.savedFiles.assign(saved.begin() + static_cast<std::ptrdiff_t>(savedBefore), saved.end());
         result.pageIDs = std::move(builder->PagesWritten());
@@ -142,6 +211,34 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         pieces[piece] = FilePages{};
         if (result.madeByMain) return;
         if (result.images) result.images->AskAgain(*imageHandler);
+        const std::string& file = conversion.TopicFiles[piece + 1];
+        if (const TopicFilePages* kept = result.kept) {
+            // The pages stand as the last build wrote them, from the files
+            // it read then: the build's log hears of both (the listings need
+            // not, nothing changed on the disk).
+            if (BuildFileLog* log = ActiveBuildFileLog()) {
+                for (const auto& [use, path] : kept->notes) log->Note(use, path);
+                for (const std::string& page : kept->pages) log->Note(BuildFileUse::Written, page);
+            }
+            if (conversion.HelpCompilerTextSourceFiles)
+                for (const std::string& saved : kept->helpCompilerFiles)
+                    conversion.HelpCompilerTextSourceFiles->push_back(saved);
+            for (const std::string& saved : kept->savedFiles) main.AddSavedFile(saved);
+            main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
+            memo->next.files[file] = *kept;
+            ++memo->keptFiles;
+            return;
+        }
+        if (memo && result.quiet && !result.failure) {
+            TopicFilePages& pages = memo->next.files[file];
+            pages.topicFile = result.topicFile;
+            for (const auto& page : result.pages) pages.pages.push_back(NativePath(page.first));
+            pages.pageIDs.assign(result.pageIDs.begin(), result.pageIDs.end());
+            pages.savedFiles = result.savedFiles;
+            pages.helpCompilerFiles = result.helpCompilerFiles;
+            if (result.images) pages.images = result.images->Questions();
+            pages.notes = std::move(result.notes);
+        }
         conversion.PageWriter->WriteAll(std::move(result.pages));
         if (conversion.HelpCompilerTextSourceFiles)
             for (const std::string& saved : result.helpCompilerFiles)

@@ -11,6 +11,7 @@ namespace vessaro {
 
 class IQ4RImageHandler;
 class TqsHTMLBuilder;
+struct PageMemoUse;
 struct THTMLConversion;
 
 // Converts conversion.TopicFiles as main.ConvertTopicFiles does (main is
@@ -21,8 +22,17 @@ struct THTMLConversion;
 // thread), as is a file whose page ids an earlier file took. With one work
 // thread, without a page writer or with an image handler that is not the
 // build's own, main converts everything itself.
+// With a memo, a file the last build converted on a work thread is not
+// converted again when it stands as it was and its picture questions get
+// the answers they got (the caller judges the rest: memo->previous is nil
+// unless the output's digest is the same): its pages, standing as written,
+// are told to the build file log as written, and what it asked and added is
+// asked and added again. memo->next gets every file converted quietly on a
+// work thread (no message logged, no file but itself read for its content)
+// and every file kept.
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
-                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder);
+                                 const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
+                                 PageMemoUse* memo = nullptr);
 
 }  // namespace vessaro

@@ -12,25 +12,51 @@ namespace {
 constexpr const char* kRecorderContext = "RecordedImageRequests";
 }
 
+std::string RecordedImageRequests::Answer(Kind kind, const std::string& name) const {
+    switch (kind) {
+        case Kind::Resolve:
+            return handler_.ResolvedImageFileNameOf(name);
+        case Kind::Reference:
+            return handler_.ImageReferenceOf(name);
+        case Kind::MarkComponent:
+            return handler_.HasComponentImage(name) ? "1" : "0";
+        case Kind::Known:
+            return handler_.HasImage(name) ? "1" : "0";
+        case Kind::OutputName:
+            return handler_.OutputImageFileNameOf(name);
+    }
+    return {};
+}
+
 std::string RecordedImageRequests::ResolveImageFileName(const std::string& baseName) {
-    asked_.push_back({Kind::Resolve, baseName});
-    return handler_.ResolvedImageFileNameOf(baseName);
+    asked_.push_back({Kind::Resolve, baseName, Answer(Kind::Resolve, baseName)});
+    return asked_.back().answer;
 }
 
 std::string RecordedImageRequests::GetImageReference(const std::string& name) {
-    asked_.push_back({Kind::Reference, name});
-    return handler_.ImageReferenceOf(name);
+    asked_.push_back({Kind::Reference, name, Answer(Kind::Reference, name)});
+    return asked_.back().answer;
 }
 
-bool RecordedImageRequests::IsKnownImage(const std::string& baseName) { return handler_.HasImage(baseName); }
+bool RecordedImageRequests::IsKnownImage(const std::string& baseName) {
+    asked_.push_back({Kind::Known, baseName, Answer(Kind::Known, baseName)});
+    return asked_.back().answer == "1";
+}
 
 std::string RecordedImageRequests::GetOutputImageFileName(const std::string& baseName) {
-    return handler_.OutputImageFileNameOf(baseName);
+    asked_.push_back({Kind::OutputName, baseName, Answer(Kind::OutputName, baseName)});
+    return asked_.back().answer;
 }
 
 bool RecordedImageRequests::MarkComponentImageUsed(const std::string& componentName) {
-    asked_.push_back({Kind::MarkComponent, componentName});
-    return handler_.HasComponentImage(componentName);
+    asked_.push_back({Kind::MarkComponent, componentName, Answer(Kind::MarkComponent, componentName)});
+    return asked_.back().answer == "1";
+}
+
+bool RecordedImageRequests::StillAnswered() const {
+    for (const Asked& asked : asked_)
+        if (Answer(asked.kind, asked.name) != asked.answer) return false;
+    return true;
 }
 
 void RecordedImageRequests::Prepare(IQ4RBuildProcess_ExecuteTaskArgs*) {
@@ -52,6 +78,9 @@ void RecordedImageRequests::AskAgain(IQ4RImageHandler& handler) const {
                 break;
             case Kind::MarkComponent:
                 handler.MarkComponentImageUsed(asked.name);
+                break;
+            case Kind::Known:
+            case Kind::OutputName:
                 break;
         }
     }

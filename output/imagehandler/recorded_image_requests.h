@@ -5,6 +5,7 @@
 // work is handed over, so the handler ends as one thread would leave it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/object.h"
@@ -32,12 +33,23 @@ public:
     // Forgets what was asked (the next piece starts empty).
     void Clear() { asked_.clear(); }
 
-private:
-    enum class Kind { Resolve, Reference, MarkComponent };
+    // A question and the answer it got. The kinds asked again are Resolve,
+    // Reference and MarkComponent; the others are only answered.
+    enum class Kind : char { Resolve = 'r', Reference = 'f', MarkComponent = 'c', Known = 'k', OutputName = 'o' };
     struct Asked {
         Kind kind;
         std::string name;
+        std::string answer;
     };
+    const std::vector<Asked>& Questions() const { return asked_; }
+    // Takes questions asked before (kept from an earlier build).
+    void Add(Asked asked) { asked_.push_back(std::move(asked)); }
+    // True when the handler answers every question as it was answered.
+    bool StillAnswered() const;
+
+private:
+    std::string Answer(Kind kind, const std::string& name) const;
+
     const TqsQ4RImageHandler& handler_;
     std::vector<Asked> asked_;
 };

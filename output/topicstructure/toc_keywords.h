@@ -53,6 +53,9 @@ public:
     // The same with a set of the topics the list holds already.
     void CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
                               std::unordered_set<IQ4RTOC_Topic*>& held);
+    // The keywords as they stand, unsorted unless they were asked for by
+    // number before (the order of adding when the same files were added).
+    const std::vector<IntfPtr<IQ4RTOC_Keyword>>& KeywordsAsTheyStand() const { return keywords_; }
 
 private:
     void Sort();

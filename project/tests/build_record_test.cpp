@@ -353,6 +353,57 @@ TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {
     EXPECT_TRUE(Session()->Holds());
 }
 
+// What changed since the last clean build decides whether its outputs may
+// stand: a source, unit-doc or topic file may change, and the folder one is
+// saved in; anything else, or any output, may not.
+TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
+    std::filesystem::create_directory(scratch.File("out"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stand;
+    } cases[] = {
+        {"a unit", [&] { Bump(unit); }, true},
+        {"a unit saved through a new file",
+         [&] {
+             scratch.Write("a.pas.new", "unit a; { saved }");
+             std::filesystem::rename(scratch.File("a.pas.new"), unit);
+         },
+         true},
+        {"the project file", [&] { Bump(project); }, false},
+        {"an output", [&] { Bump(scratch.File("out/page.htm")); }, false},
+        {"another file in the unit's folder", [&] { scratch.Write("notes.txt", "x"); }, false},
+    };
+    for (const auto& c : cases) {
+        Build();
+        c.change();
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        EXPECT_FALSE(session->Holds()) << c.what;
+        EXPECT_EQ(session->Recorder().LastBuildOutputsStand(), c.stand) << c.what;
+        std::filesystem::remove(scratch.File("notes.txt"));
+    }
+}
+
+// The program that starts itself again once its check found work finds the
+// record removed, and takes its first self's verdict, once.
+TEST_F(UpToDate, TheVerdictGoesOverToTheProgramStartedAgain) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    Bump(unit);
+    {
+        const std::unique_ptr<UpToDateBuild> before = Session();
+        ASSERT_FALSE(before->Holds());
+        ASSERT_TRUE(before->Recorder().LastBuildOutputsStand());
+        // The same process image replaced: the first session never ends.
+        const std::unique_ptr<UpToDateBuild> after = Session();
+        EXPECT_FALSE(after->Holds());
+        EXPECT_TRUE(after->Recorder().LastBuildOutputsStand());
+    }
+    const std::unique_ptr<UpToDateBuild> later = Session();
+    EXPECT_FALSE(later->Holds());
+    EXPECT_FALSE(later->Recorder().LastBuildOutputsStand()) << "no record, and no verdict left";
+}
+
 // Folders the build only looks for or makes (the user's cache folder, say)
 // and names it looks for and misses change with entries of other programs;
 // only what the build's answers depend on counts.

@@ -10,6 +10,12 @@ namespace vessaro {
 
 void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;
+    // A path already as the record writes it (the pages, say) is kept as
+    // it is, without a note of how it was written.
+    if (path.find('\\') == std::string_view::npos && IsNormalAbsolute(path)) {
+        NoteRecorded(use, std::string(path));
+        return;
+    }
     const std::string noted(path);
     auto found = recordedPaths_.find(noted);
     if (found == recordedPaths_.end()) found = recordedPaths_.emplace(noted, RecordedPath(noted)).first;
@@ -23,7 +29,9 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
         at->second.written = true;
         // The names read of its directory no longer hold.
-        stamper_.ForgetDirectory(RecordedParent(path));
+        const size_t slash = path.find_last_of('/');
+        if (slash != std::string::npos && path != "/")
+            stamper_.ForgetDirectory(slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash));
     }
     if (use == BuildFileUse::Cache) at->second.cache = true;
     if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;

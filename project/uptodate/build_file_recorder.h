@@ -18,6 +18,9 @@ namespace vessaro {
 class BuildFileRecorder final : public BuildFileLog {
 public:
     void Note(BuildFileUse use, std::string_view path) override;
+    bool LastBuildOutputsStand() const override { return lastBuildOutputsStand_; }
+    // Set by the check of the last build's record.
+    void SetLastBuildOutputsStand(bool stand) { lastBuildOutputsStand_ = stand; }
     // An input the hooks do not see (the project file, settings, the
     // program): stamped now.
     void AddInput(const std::string& path);
@@ -48,6 +51,7 @@ private:
     // Paths are stamped as the build first uses them, and all again at the
     // end: the listings it read answer for missing names meanwhile.
     FileStamper stamper_{true};
+    bool lastBuildOutputsStand_ = false;
 };
 
 }  // namespace vessaro

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/files/build_file_log.h"
 
 namespace vessaro {
 
@@ -135,6 +141,40 @@ bool BuildRecordHolds(const BuildRecordView& record) {
     return StampSortedPaths(
         entries.size(), [&](size_t i) { return entries[i].path; },
         [&](size_t i, const FileStamp& now) { return StampStillHolds(entries[i].stamp, now); });
+}
+
+RecordCheck CheckBuildRecord(const BuildRecordView& record) {
+    const std::vector<BuildRecordView::Entry>& entries = record.entries;
+    // Each entry is visited by one thread only.
+    std::vector<char> changed(entries.size(), 0);
+    std::atomic<bool> other{false};
+    StampSortedPaths(
+        entries.size(), [&](size_t i) { return entries[i].path; },
+        [&](size_t i, const FileStamp& now) {
+            const BuildRecordView::Entry& entry = entries[i];
+            if (StampStillHolds(entry.stamp, now)) return true;
+            const bool directory =
+                entry.stamp.kind == FileStampKind::Directory && now.kind == FileStampKind::Directory;
+            if (entry.output || (!directory && !IsContentInputName(entry.path))) {
+                other = true;
+                return false;
+            }
+            changed[i] = directory ? 'd' : 'f';
+            return true;
+        });
+    if (other) return RecordCheck::Changed;
+    // A folder changes with a file saved in it (through a new file, say);
+    // one that changed otherwise may hold anything new.
+    std::unordered_set<std::string> holdingChanges;
+    bool any = false;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (changed[i] == 'f') {
+            holdingChanges.insert(RecordedParent(std::string(entries[i].path)));
+            any = true;
+        }
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (changed[i] == 'd' && !holdingChanges.contains(std::string(entries[i].path))) return RecordCheck::Changed;
+    return any ? RecordCheck::OnlyContentChanged : RecordCheck::Holds;
 }
 
 }  // namespace vessaro

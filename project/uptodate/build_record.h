@@ -77,4 +77,16 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);
 // few threads at once).
 bool BuildRecordHolds(const BuildRecordView& record);
 
+// How a record stands against the files now.
+enum class RecordCheck {
+    Holds,
+    // Only inputs read for their content changed (IsContentInputName in
+    // build_file_log.h), and
+    // folders holding one of them; every output stands.
+    OnlyContentChanged,
+    Changed,
+};
+RecordCheck CheckBuildRecord(const BuildRecordView& record);
+
+
 }  // namespace vessaro

@@ -131,7 +131,10 @@ FileStamp FileStamper::StampOf(const std::string& path) {
     return MissingStamp(parent.empty() ? "." : parent, -1, name);
 }
 
-void FileStamper::ForgetDirectory(const std::string& directory) { listings_.erase(directory); }
+void FileStamper::ForgetDirectory(std::string_view directory) {
+    // Told for every file written: most directories hold no listing.
+    if (const auto found = listings_.find(directory); found != listings_.end()) listings_.erase(found);
+}
 
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     if (directoryFd < 0 || ListedAsMissing(directory, name)) return {};
@@ -222,8 +225,6 @@ bool ParseFileStampKind(std::string_view word, FileStampKind& kind) {
     return false;
 }
 
-namespace {
-
 // An absolute path with nothing to normalise: no empty, "." or ".." part and
 // no slash at the end.
 bool IsNormalAbsolute(std::string_view path) {
@@ -237,7 +238,6 @@ bool IsNormalAbsolute(std::string_view path) {
     return true;
 }
 
-}  // namespace
 
 std::string RecordedPath(const std::string& path) {
     std::string native = NativePath(path);

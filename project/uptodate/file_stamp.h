@@ -50,14 +50,19 @@ public:
     FileStamp StampAt(const std::string& directory, int directoryFd, const char* name);
     // Reads the directory's names again when they are next needed (the
     // build wrote into it).
-    void ForgetDirectory(const std::string& directory);
+    void ForgetDirectory(std::string_view directory);
 
 private:
     struct Listing;
     FileStamp MissingStamp(const std::string& directory, int directoryFd, std::string_view name);
     // Trusted names read of the directory lack the name in every letter case.
     bool ListedAsMissing(const std::string& directory, std::string_view name) const;
-    std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+    // Looked up by a piece of a path as well.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Listing>, NameHash, std::equal_to<>> listings_;
     bool trustListings_;
 };
 
@@ -88,5 +93,8 @@ std::string RecordedPath(const std::string& path);
 // The parent directory of a recorded path; empty for the root and for a
 // name without directory.
 std::string RecordedParent(const std::string& path);
+// An absolute path with nothing to normalise: no empty, "." or ".." part and
+// no slash at the end (RecordedPath gives it back as it is).
+bool IsNormalAbsolute(std::string_view path);
 
 }  // namespace vessaro

@@ -3,6 +3,7 @@
 #include "project/uptodate/up_to_date_build.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <unordered_set>
 
@@ -42,7 +43,22 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
     return record;
 }
 
+// A check whose verdict was that only content inputs changed, carried to
+// the program started again on its huge-page heap (huge_page_heap.h), which
+// finds the record removed: "content <tab> record file".
+constexpr const char* kCarriedCheck = "VESSARO_CHECKED_RECORD";
+
+// The carried verdict for the record file, taken once.
+bool TakeCarriedContentCheck(const std::string& recordFile) {
+    const char* carried = std::getenv(kCarriedCheck);
+    const bool forThis = carried && std::string(carried) == "content\t" + recordFile;
+    ::unsetenv(kCarriedCheck);
+    return forThis;
+}
+
 }  // namespace
+
+UpToDateBuild::~UpToDateBuild() { ::unsetenv(kCarriedCheck); }
 
 bool UpToDateBuild::Holds() {
     heldRecord_.reset();
@@ -52,7 +68,13 @@ bool UpToDateBuild::Holds() {
         heldText_.clear();  // no record: a full build
     }
     heldRecord_ = ReadRecord(heldText_, request_);
-    if (heldRecord_ && BuildRecordHolds(*heldRecord_)) return true;
+    RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_) : RecordCheck::Changed;
+    // No record, as the program removed it before it started again: what
+    // its check found holds.
+    if (TakeCarriedContentCheck(recordFile_) && heldText_.empty()) check = RecordCheck::OnlyContentChanged;
+    if (check == RecordCheck::Holds) return true;
+    recorder_.SetLastBuildOutputsStand(check == RecordCheck::OnlyContentChanged);
+    if (check == RecordCheck::OnlyContentChanged) ::setenv(kCarriedCheck, ("content\t" + recordFile_).c_str(), 1);
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
@@ -66,6 +88,8 @@ std::vector<std::string> UpToDateBuild::HeldErrors() const {
 }
 
 void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
+    // Not carried to the programs the build started, nor to a build after.
+    ::unsetenv(kCarriedCheck);
     // The record's directory is made before the stamps are taken: making it
     // changes the directory above.
     std::error_code error;

@@ -34,10 +34,15 @@ public:
     // own inputs.
     UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                   const std::vector<std::string>& inputTrees);
+    // A verdict carried for the program started again ends with the session.
+    ~UpToDateBuild();
 
     // True when the record is for this request (with the same own inputs)
     // and every entry stats as recorded. A record that does not hold is
-    // removed: the build runs.
+    // removed: the build runs. When only inputs read for their content
+    // changed, the recorder says the last build's outputs stand
+    // (LastBuildOutputsStand), also in the program started again on its
+    // huge-page heap, which finds the record removed.
     bool Holds();
     BuildFileRecorder& Recorder() { return recorder_; }
     // Something written after the tasks (the batch log), to be stamped as

@@ -1,0 +1,293 @@
+// The page memo's text form and the digest of what pages take from the rest
+// of their output.
+
+#include "output/htmlconvert/page_memo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <initializer_list>
+
+#include "foundation/logging/logger.h"
+#include "foundation/persistence/filer.h"
+#include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/toc_keywords.h"
+#include "sourceanalysis/symbols/library_symbol_table.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr std::string_view kFormatLine = "VessaroPageMemo 1";
+
+bool Storable(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
+
+bool Storable(const std::string& name, const TopicFilePages& pages) {
+    if (!Storable(name)) return false;
+    for (const std::vector<std::string>* names :
+         {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
+        for (const std::string& item : *names)
+            if (!Storable(item)) return false;
+    for (const RecordedImageRequests::Asked& asked : pages.images)
+        if (!Storable(asked.name) || !Storable(asked.answer)) return false;
+    for (const auto& note : pages.notes)
+        if (!Storable(note.second)) return false;
+    return true;
+}
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The fields of a line: all but the last split at tabs, the last the rest.
+std::vector<std::string_view> Fields(std::string_view line, size_t count) {
+    std::vector<std::string_view> fields;
+    while (fields.size() + 1 < count) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) break;
+        fields.push_back(line.substr(0, tab));
+        line.remove_prefix(tab + 1);
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+bool IsImageKind(char kind) {
+    using Kind = RecordedImageRequests::Kind;
+    for (const Kind known : {Kind::Resolve, Kind::Reference, Kind::MarkComponent, Kind::Known, Kind::OutputName})
+        if (kind == static_cast<char>(known)) return true;
+    return false;
+}
+
+// Two 64-bit lanes mixed a word at a time, over length-prefixed pieces:
+// 128 bits, so that no two outputs a user builds share one.
+class Digest {
+public:
+    void Add(std::string_view text) {
+        Mix(text.size());
+        AddBytes(text);
+    }
+    void Add(std::int64_t number) { Mix(static_cast<std::uint64_t>(number)); }
+    void AddBytes(std::string_view bytes) {
+        size_t at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            Mix(word);
+        }
+        std::uint64_t last = 0;
+        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+        Mix(last ^ (static_cast<std::uint64_t>(bytes.size() - at) << 56));
+    }
+    std::string Text() const {
+        char text[33];
+        std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(Final(a_)),
+                      static_cast<unsigned long long>(Final(b_)));
+        return text;
+    }
+
+private:
+    void Mix(std::uint64_t word) {
+        a_ = (a_ ^ word) * 0x9e3779b97f4a7c15ull;
+        a_ ^= a_ >> 29;
+        b_ = (b_ + word) * 0xbf58476d1ce4e5b9ull;
+        b_ ^= b_ >> 31;
+    }
+    static std::uint64_t Final(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return h ^ (h >> 33);
+    }
+
+    std::uint64_t a_ = 0x243f6a8885a308d3ull;
+    std::uint64_t b_ = 0x13198a2e03707344ull;
+};
+
+// The symbol table's stored form, its strings taken whole (the stored form
+// cuts long list entries).
+class DigestWriter final : public TqsBaseWriter {
+public:
+    explicit DigestWriter(Digest& digest) : digest_(digest) {}
+    void HandleString(std::string& value) override { digest_.Add(value); }
+    void HandleShortString(std::string& value) override { digest_.Add(value); }
+    void HandleMediumString(std::string& value) override { digest_.Add(value); }
+    void HandleStringList(TStringList* list) override {
+        const int count = list ? list->Count() : 0;
+        digest_.Add(count);
+        for (int i = 0; i < count; ++i) digest_.Add(list->Strings(i));
+    }
+
+protected:
+    void Write(const void* buffer, std::int32_t count) override {
+        digest_.AddBytes(std::string_view(static_cast<const char*>(buffer), static_cast<size_t>(count)));
+    }
+
+private:
+    Digest& digest_;
+};
+
+}  // namespace
+
+std::string PageMemoText(const PageMemo& memo) {
+    std::string text;
+    size_t size = 64;
+    for (const auto& [name, pages] : memo.files) size += 128 + (pages.pages.size() + pages.notes.size()) * 96;
+    text.reserve(size);
+    // Lines of tab-separated fields, appended in place.
+    auto line = [&text](std::initializer_list<std::string_view> fields) {
+        for (const std::string_view field : fields) {
+            text += field;
+            text += '\t';
+        }
+        text.back() = '\n';
+    };
+    text += kFormatLine;
+    text += '\n';
+    line({"digest", memo.digest});
+    // In the order of the names: the same memo, the same text.
+    std::vector<const std::pair<const std::string, TopicFilePages>*> files;
+    for (const auto& file : memo.files) files.push_back(&file);
+    std::sort(files.begin(), files.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* file : files) {
+        const auto& [name, pages] = *file;
+        if (!Storable(name, pages)) continue;
+        const TFileStamp& stamp = pages.topicFile;
+        line({"file", std::to_string(stamp.size), std::to_string(stamp.modifiedSeconds),
+              std::to_string(stamp.modifiedNanoseconds), std::to_string(stamp.device), std::to_string(stamp.inode),
+              name});
+        for (const auto& [tag, names] : {std::pair{"page", &pages.pages}, std::pair{"id", &pages.pageIDs},
+                                         std::pair{"saved", &pages.savedFiles},
+                                         std::pair{"help", &pages.helpCompilerFiles}})
+            for (const std::string& item : *names) line({tag, item});
+        for (const RecordedImageRequests::Asked& asked : pages.images)
+            line({"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
+        for (const auto& [use, path] : pages.notes) line({"note", std::to_string(static_cast<int>(use)), path});
+    }
+    return text;
+}
+
+std::optional<PageMemo> ParsePageMemo(std::string_view text) {
+    PageMemo memo;
+    TopicFilePages* current = nullptr;
+    bool first = true, digestSeen = false;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // cut short
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (first) {
+            if (line != kFormatLine) return std::nullopt;
+            first = false;
+            continue;
+        }
+        const std::string_view tag = line.substr(0, line.find('\t'));
+        if (tag == "digest") {
+            const std::vector<std::string_view> fields = Fields(line, 2);
+            if (fields.size() != 2 || digestSeen) return std::nullopt;
+            memo.digest = fields[1];
+            digestSeen = true;
+        } else if (tag == "file") {
+            const std::vector<std::string_view> fields = Fields(line, 7);
+            TopicFilePages pages;
+            TFileStamp& stamp = pages.topicFile;
+            if (fields.size() != 7 || fields[6].empty() || !ReadNumber(fields[1], stamp.size) ||
+                !ReadNumber(fields[2], stamp.modifiedSeconds) || !ReadNumber(fields[3], stamp.modifiedNanoseconds) ||
+                !ReadNumber(fields[4], stamp.device) || !ReadNumber(fields[5], stamp.inode))
+                return std::nullopt;
+            stamp.exists = true;
+            const auto [at, added] = memo.files.emplace(std::string(fields[6]), std::move(pages));
+            if (!added) return std::nullopt;
+            current = &at->second;
+        } else if (tag == "image") {
+            const std::vector<std::string_view> fields = Fields(line, 4);
+            if (!current || fields.size() != 4 || fields[1].size() != 1 || !IsImageKind(fields[1][0]))
+                return std::nullopt;
+            current->images.push_back({static_cast<RecordedImageRequests::Kind>(fields[1][0]),
+                                       std::string(fields[3]), std::string(fields[2])});
+        } else if (tag == "note") {
+            const std::vector<std::string_view> fields = Fields(line, 3);
+            int use = -1;
+            if (!current || fields.size() != 3 || fields[2].empty() || !ReadNumber(fields[1], use) ||
+                use < static_cast<int>(BuildFileUse::Read) || use > static_cast<int>(BuildFileUse::Listed))
+                return std::nullopt;
+            current->notes.emplace_back(static_cast<BuildFileUse>(use), std::string(fields[2]));
+        } else {
+            std::vector<std::string>* names = tag == "page"    ? &current->pages
+                                              : tag == "id"    ? &current->pageIDs
+                                              : tag == "saved" ? &current->savedFiles
+                                              : tag == "help"  ? &current->helpCompilerFiles
+                                                               : nullptr;
+            const std::vector<std::string_view> fields = Fields(line, 2);
+            if (!current || !names || fields.size() != 2) return std::nullopt;
+            names->emplace_back(fields[1]);
+        }
+    }
+    if (first || !digestSeen) return std::nullopt;
+    return memo;
+}
+
+std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
+                             const std::string& outputDirectory) {
+    Digest digest;
+    digest.Add(engineKind);
+    digest.Add(outputDirectory);
+    digest.Add(topics.GetHelpFileName());
+    const int files = topics.GetTopicFileCount();
+    digest.Add(files);
+    for (int f = 0; f < files; ++f) {
+        const IntfPtr<IQ4RTOC_TopicFile> file = topics.GetTopicFile(f);
+        digest.Add(file->GetFileName());
+        const int count = file->GetTopicCount();
+        digest.Add(count);
+        for (int t = 0; t < count; ++t) {
+            const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(t);
+            digest.Add(topic->GetID());
+            digest.Add(topic->GetTitle());
+            digest.Add(topic->GetMapNumber());
+            digest.Add(topic->GetHelpContext());
+        }
+    }
+    const int indexes = topics.GetIndexCount();
+    digest.Add(indexes);
+    for (int i = 0; i < indexes; ++i) {
+        const IntfPtr<IQ4RTOC_Index> index = topics.GetIndex(i);
+        digest.Add(index->GetName());
+        auto addKeyword = [&](IQ4RTOC_Keyword& keyword) {
+            digest.Add(keyword.GetText());
+            const int count = keyword.GetTopicCount();
+            digest.Add(count);
+            for (int t = 0; t < count; ++t) digest.Add(keyword.GetTopic(t)->GetID());
+        };
+        const int keywords = index->GetKeywordCount();
+        digest.Add(keywords);
+        // Sorting the keywords (by number) costs more than the digest; they
+        // are taken in the order they stand.
+        if (const auto* own = dynamic_cast<const TQ4RTOC_Index*>(index.get())) {
+            for (const IntfPtr<IQ4RTOC_Keyword>& keyword : own->KeywordsAsTheyStand()) addKeyword(*keyword);
+        } else {
+            for (int k = 0; k < keywords; ++k) addKeyword(*index->GetKeyword(k));
+        }
+    }
+    digest.Add(symbols ? 1 : 0);
+    if (symbols) {
+        // Storing may refuse a list too long for its form, or warn; the
+        // digest is then not made, and every page is converted.
+        try {
+            const LoggerScope quiet(NullLogger());
+            IntfPtr<IqsFiler> writer(new DigestWriter(digest));
+            const_cast<TL1OPascalSymbolTable*>(symbols)->ReadWrite(*writer);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    return digest.Text();
+}
+
+}  // namespace vessaro

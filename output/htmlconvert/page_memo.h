@@ -1,0 +1,72 @@
+#pragma once
+// What converting each topic file to pages left, kept between builds in the
+// output's cache folder: a later build may keep a file's pages as they stand
+// when the file, and everything its pages could ask of the rest of the
+// output, are what they were.
+//
+// Text form (one item a line, fields separated by tabs, the name last):
+//   VessaroPageMemo 1
+//   digest <tab> <ConversionDigest>
+//   file <tab> <size> <tab> <seconds> <tab> <ns> <tab> <device> <tab> <inode> <tab> <topic file>
+//   page|id|saved|help <tab> <name>              (of the file above, in order)
+//   image <tab> <kind> <tab> <answer> <tab> <name>
+//   note <tab> <use> <tab> <path>                 (a file the conversion read or looked for)
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_stamp.h"
+#include "output/imagehandler/recorded_image_requests.h"
+
+namespace vessaro {
+
+class IQ4RTOC;
+class TL1OPascalSymbolTable;
+
+// One topic file's conversion: the file as it was converted, the pages it
+// handed to the writer, the page ids it took, the files it saved, the help
+// compiler's sources it added, the picture questions it asked and the files
+// it read or looked for (none read for its content but the topic file).
+struct TopicFilePages {
+    TFileStamp topicFile;
+    std::vector<std::string> pages;
+    std::vector<std::string> pageIDs;
+    std::vector<std::string> savedFiles;
+    std::vector<std::string> helpCompilerFiles;
+    std::vector<RecordedImageRequests::Asked> images;
+    std::vector<std::pair<BuildFileUse, std::string>> notes;
+};
+
+struct PageMemo {
+    std::string digest;
+    std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
+};
+
+// The memo as text. A file with a tab or a line break in any of its names is
+// left out (it is converted again next time).
+std::string PageMemoText(const PageMemo& memo);
+// The memo of the text; nothing when the text is not one.
+std::optional<PageMemo> ParsePageMemo(std::string_view text);
+
+// A digest of all that a page may take from outside its topic file: the
+// topic structure (topic files in order, their topics' ids, titles and
+// numbers, the keywords of every index), the library's symbol table (what
+// links are made from) and the output's kind and folder. Empty when it
+// cannot be made: nothing is kept then.
+std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
+                             const std::string& outputDirectory);
+
+// A conversion's use of the memo: the last build's (nil: keep nothing) and
+// this build's, filled as files are converted or kept.
+struct PageMemoUse {
+    const PageMemo* previous = nullptr;
+    PageMemo next;
+    int keptFiles = 0;
+};
+
+}  // namespace vessaro

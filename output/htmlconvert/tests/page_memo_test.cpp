@@ -1,0 +1,201 @@
+// The page memo: its text form, the digest of what pages take from the rest
+// of the output, and the conversion that keeps the pages of the topic files
+// that stand as they were converted.
+
+#include "output/htmlconvert/page_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/base/work_threads.h"
+#include "foundation/files/background_file_writer.h"
+#include "output/htmlconvert/parallel_html_conversion.h"
+#include "output/htmlconvert/tests/html_test_support.h"
+
+namespace vessaro {
+namespace {
+
+using testing_support::HTMLConversionFixture;
+using Kind = RecordedImageRequests::Kind;
+
+TopicFilePages SamplePages() {
+    TopicFilePages pages;
+    pages.topicFile = {true, 1700000000, 123456789, 42, 7, 99};
+    pages.pages = {"/out/IDH_A.htm", "/out/IDH_B.htm"};
+    pages.pageIDs = {"IDH_A", "IDH_B"};
+    pages.savedFiles = {"/out/IDH_A.htm"};
+    pages.helpCompilerFiles = {"/out/a.htm"};
+    pages.images = {{Kind::Reference, "logo", "images/logo.png"}, {Kind::Known, "gone", "0"},
+                    {Kind::OutputName, "pic", ""}};
+    pages.notes = {{BuildFileUse::Probed, "/app/Templates/styles.tpl"}, {BuildFileUse::Read, "/app/x.tpl"}};
+    return pages;
+}
+
+void ExpectSamePages(const TopicFilePages& read, const TopicFilePages& written) {
+    EXPECT_EQ(read.topicFile, written.topicFile);
+    EXPECT_EQ(read.pages, written.pages);
+    EXPECT_EQ(read.pageIDs, written.pageIDs);
+    EXPECT_EQ(read.savedFiles, written.savedFiles);
+    EXPECT_EQ(read.helpCompilerFiles, written.helpCompilerFiles);
+    ASSERT_EQ(read.images.size(), written.images.size());
+    for (size_t i = 0; i < read.images.size(); ++i) {
+        EXPECT_EQ(read.images[i].kind, written.images[i].kind);
+        EXPECT_EQ(read.images[i].name, written.images[i].name);
+        EXPECT_EQ(read.images[i].answer, written.images[i].answer);
+    }
+    EXPECT_EQ(read.notes, written.notes);
+}
+
+TEST(PageMemo, TextReadsBackAsTheMemo) {
+    PageMemo memo;
+    memo.digest = "0123456789abcdef0123456789abcdef";
+    memo.files["/topics/a.topics"] = SamplePages();
+    memo.files["/topics/b.topics"] = TopicFilePages{{true, 1, 2, 3, 4, 5}};
+    const std::optional<PageMemo> read = ParsePageMemo(PageMemoText(memo));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->digest, memo.digest);
+    ASSERT_EQ(read->files.size(), 2u);
+    for (const auto& [name, pages] : memo.files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(read->files.count(name));
+        ExpectSamePages(read->files.at(name), pages);
+    }
+}
+
+TEST(PageMemo, AFileWithATabOrALineBreakInANameIsLeftOut) {
+    PageMemo memo;
+    memo.digest = "d";
+    memo.files["/topics/a.topics"] = SamplePages();
+    memo.files["/topics/tab\tin.topics"] = SamplePages();
+    memo.files["/topics/b.topics"] = SamplePages();
+    memo.files["/topics/b.topics"].pages.push_back("/out/line\nbreak.htm");
+    const std::optional<PageMemo> read = ParsePageMemo(PageMemoText(memo));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->files.size(), 1u);
+    EXPECT_TRUE(read->files.count("/topics/a.topics"));
+}
+
+TEST(PageMemo, AnythingElseIsNoMemo) {
+    const std::string head = "VessaroPageMemo 1\ndigest\td\n";
+    const std::string file = "file\t1\t2\t3\t4\t5\t/t/a.topics\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"another format", "VessaroPageMemo 2\ndigest\td\n"},
+        {"no digest", "VessaroPageMemo 1\n"},
+        {"cut short", head + "file\t1\t2\t3\t4\t5\t/t/a.topics"},
+        {"a page before any file", head + "page\t/out/a.htm\n"},
+        {"a stamp that is no number", head + "file\t1\tx\t3\t4\t5\t/t/a.topics\n"},
+        {"a file twice", head + file + file},
+        {"an unknown line", head + file + "pages\t/out/a.htm\n"},
+        {"an unknown picture question", head + file + "image\tz\tanswer\tname\n"},
+        {"a note of a write", head + file + "note\t3\t/out/a.htm\n"},
+    };
+    for (const auto& [what, text] : cases) EXPECT_FALSE(ParsePageMemo(text)) << what;
+    EXPECT_TRUE(ParsePageMemo(head + file + "page\t/out/a.htm\nnote\t1\t/t/x.tpl\n"));
+}
+
+class PageMemoConversion : public HTMLConversionFixture {
+protected:
+    void SetUp() override {
+        HTMLConversionFixture::SetUp();
+        SetWorkThreadCount(4);
+        files = {Topics("first.topics", Topic("IDH_First", "First")),
+                 Topics("a.topics", Topic("IDH_A", "A") + Topic("IDH_A2", "A two")),
+                 Topics("b.topics", Topic("IDH_B", "B")), Topics("c.topics", Topic("IDH_C", "C"))};
+    }
+    void TearDown() override { SetWorkThreadCount(0); }
+
+    static std::string Topic(const std::string& id, const std::string& title, const std::string& text = "Text.") {
+        return "<Topic ID=\"" + id + "\" Title=\"" + title + "\"><P>" + text + " <Jump ID=\"IDH_C\" Text=\"C\"/></P></Topic>";
+    }
+
+    // Builds the structure and converts the files on the work threads with
+    // the memo, as a build does; returns the digest.
+    std::string ConvertWith(PageMemoUse& memo) {
+        LoggerScope scope(warnings);
+        const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+        toc = std::make_unique<TQ4RTOC>();
+        toc->BuildTopicStructure(true, "", files, categories.get(), *reporter, nullptr, links.get(), links.get());
+        auto makeBuilder = [&] {
+            auto builder = std::make_unique<TqsPlainHTMLBuilder>(styles);
+            builder->PageTemplates().PreparePageTemplates(pageTemplate);
+            return std::unique_ptr<TqsHTMLBuilder>(std::move(builder));
+        };
+        const std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
+        BackgroundFileWriter pages;
+        THTMLConversion conversion;
+        conversion.TopicFiles = files;
+        conversion.TopicStructure = toc.get();
+        conversion.OutputDirectory = output;
+        conversion.LinkTranslator = links;
+        conversion.PageWriter = &pages;
+        const std::string digest = ConversionDigest(*toc, nullptr, 1, output);
+        memo.next.digest = digest;
+        ConvertTopicFilesInParallel(*builder, conversion, nullptr, makeBuilder, &memo);
+        pages.Finish();
+        return digest;
+    }
+
+    bool PageThere(const std::string& id) { return std::filesystem::exists(output + "/" + id + ".htm"); }
+
+    std::vector<std::string> files;
+};
+
+// Kept pages are not written again: the test removes them to see which
+// files were converted.
+TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted) {
+    PageMemoUse first;
+    ConvertWith(first);
+    // The first file is always converted on the calling thread; the others
+    // are kept for the next time.
+    EXPECT_EQ(first.next.files.size(), 3u);
+    ASSERT_TRUE(first.next.files.count(files[1]));
+    EXPECT_EQ(first.next.files.at(files[1]).pageIDs.size(), 2u);
+    for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) ASSERT_TRUE(PageThere(id)) << id;
+
+    for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
+    Topics("b.topics", Topic("IDH_B", "B", "Other text."));
+    PageMemoUse second;
+    second.previous = &first.next;
+    ConvertWith(second);
+    EXPECT_EQ(second.keptFiles, 2);
+    EXPECT_FALSE(PageThere("IDH_A"));
+    EXPECT_FALSE(PageThere("IDH_A2"));
+    EXPECT_FALSE(PageThere("IDH_C"));
+    ASSERT_TRUE(PageThere("IDH_B"));
+    EXPECT_NE(Page("IDH_B.htm").find("Other text."), std::string::npos);
+    // The memo goes on with what was kept and what was converted.
+    EXPECT_EQ(second.next.files.size(), 3u);
+}
+
+// What a page takes from other topic files is in the digest: a title a
+// link may show, a topic more or less. Text inside a topic is not.
+TEST_F(PageMemoConversion, TheDigestFollowsWhatPagesTakeFromOtherFiles) {
+    PageMemoUse memo;
+    const std::string digest = ConvertWith(memo);
+    EXPECT_EQ(ConvertWith(memo), digest);
+    Topics("c.topics", Topic("IDH_C", "C", "Other text."));
+    EXPECT_EQ(ConvertWith(memo), digest);
+    Topics("c.topics", Topic("IDH_C", "C renamed"));
+    EXPECT_NE(ConvertWith(memo), digest);
+    Topics("c.topics", Topic("IDH_C", "C") + Topic("IDH_C2", "C two"));
+    EXPECT_NE(ConvertWith(memo), digest);
+}
+
+// A file whose conversion warned is converted again, so that the warning
+// is given again.
+TEST_F(PageMemoConversion, AFileThatWarnedIsNotKept) {
+    files.push_back(Topics("bad.topics", Topic("IDH_Bad/Slash", "Bad")));
+    PageMemoUse memo;
+    ConvertWith(memo);
+    EXPECT_FALSE(memo.next.files.count(files.back()));
+    EXPECT_TRUE(memo.next.files.count(files[1]));
+    EXPECT_FALSE(warnings.texts.empty());
+}
+
+}  // namespace
+}  // namespace vessaro
