@@ -116,10 +116,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     }
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
                                 digest.empty() ? nullptr : &memo);
+    // Made while the last pages are written; saved after them: a build
+    // stopped before leaves the memo before, which no record vouches for.
+    const std::string memoText = PageMemoText(memo.next);
     pages.Finish();
-    // After the pages: a build stopped before them leaves the memo before,
-    // which no record then vouches for.
-    WriteGeneratedFile(memoFile, PageMemoText(memo.next));
+    WriteGeneratedFile(memoFile, memoText);
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }

@@ -81,7 +81,7 @@ public:
             Mix(word);
         }
         std::uint64_t last = 0;
-        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+        if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
         Mix(last ^ (static_cast<std::uint64_t>(bytes.size() - at) << 56));
     }
     std::string Text() const {
@@ -219,13 +219,14 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
                 return std::nullopt;
             current->notes.emplace_back(static_cast<BuildFileUse>(use), std::string(fields[2]));
         } else {
+            if (!current) return std::nullopt;  // a name of no file
             std::vector<std::string>* names = tag == "page"    ? &current->pages
                                               : tag == "id"    ? &current->pageIDs
                                               : tag == "saved" ? &current->savedFiles
                                               : tag == "help"  ? &current->helpCompilerFiles
                                                                : nullptr;
             const std::vector<std::string_view> fields = Fields(line, 2);
-            if (!current || !names || fields.size() != 2) return std::nullopt;
+            if (!names || fields.size() != 2) return std::nullopt;
             names->emplace_back(fields[1]);
         }
     }
