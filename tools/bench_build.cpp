@@ -252,8 +252,27 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
 
 }  // namespace
 
-// The Free Pascal units below the root built to plain HTML, cold and again
-// with nothing changed, beside fpdoc. Returns 1 when there is nothing to
+// A unit of the corpus the rebuilds change: the first declaring a class
+// whose folder includes nothing from another folder, so that a copy of the
+// folder builds as the folder does. Empty when there is none.
+std::string UnitToChange(const std::vector<std::string>& unitFiles) {
+    static const std::regex classLine(R"(\n  T\w+ = class\()");
+    static const std::regex includeUp(R"(\{\$(i|include) +\.\.)", std::regex::icase);
+    for (const std::string& file : unitFiles) {
+        const std::string text = ReadFile(file);
+        if (!std::regex_search(text, classLine) || text.find("\nimplementation") == std::string::npos) continue;
+        bool includesUp = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(file).parent_path()))
+            if (entry.is_regular_file() && std::regex_search(ReadFile(entry.path().string()), includeUp))
+                includesUp = true;
+        if (!includesUp) return file;
+    }
+    return {};
+}
+
+// The Free Pascal units below the root built to plain HTML, cold, again
+// with nothing changed, and after a doc comment and a declaration of one unit
+// changed (its folder copied into the scratch folder), beside fpdoc. Returns 1 when there is nothing to
 // build or the project could not be made.
 int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::string& root, const fs::path& scratch,
                 const std::vector<std::string>& env, int runs) {
@@ -289,6 +308,18 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
     std::printf("a subset: left out %d units of a name already taken", sameName);
     for (const auto& [entry, count] : leftOut) std::printf(", %d in %s (%s)", count, entry->directory, entry->reason);
     std::printf("\n");
+
+    // The folder of the unit the rebuilds change is built from a copy.
+    const std::string changing = UnitToChange(unitFiles);
+    std::string changedUnit;
+    if (!changing.empty()) {
+        const fs::path original = fs::path(changing).parent_path();
+        const fs::path copy = scratch / "changed-folder";
+        fs::copy(original, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        unitsByDirectory[copy.string()] = std::move(unitsByDirectory[original.string()]);
+        unitsByDirectory.erase(original.string());
+        changedUnit = (copy / fs::path(changing).filename()).string();
+    }
 
     const fs::path projectDir = scratch / "project";
     const std::string projectFile = (projectDir / "FpcDelphi.Q4RProject").string();
@@ -329,7 +360,15 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
     // The project file and the topic file `project new` wrote are the
     // author's; everything else a build writes goes before a cold run.
     const std::set<fs::path> kept = {fs::path(projectFile), fs::path(projectFile).replace_extension(".topics")};
-    Best bestFull, bestAgain, bestFpdoc;
+    Best bestFull, bestAgain, bestComment, bestDeclaration, bestFpdoc;
+    if (!changedUnit.empty()) {
+        // A doc comment of its own above the unit's first class.
+        std::string text = ReadFile(changedUnit);
+        std::smatch found;
+        std::regex_search(text, found, std::regex(R"(\n  T\w+ = class\()"));
+        text.insert(static_cast<size_t>(found.position(0)) + 1, "  //: A class the benchmark notes, take 0.\n");
+        std::ofstream(changedUnit, std::ios::binary) << text;
+    }
     for (int run = 0; run < runs; ++run) {
         // Cold: no caches, no output, no build record.
         fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
@@ -338,6 +377,13 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         const Process full = Run(buildArgs, toolLog, env);
         bestFull.Offer(full, CountFiles(projectDir, ".html") + CountFiles(projectDir, ".htm"));
         bestAgain.Offer(Run(buildArgs, toolLog, env), 0);
+        if (!changedUnit.empty()) {
+            const std::string take = std::to_string(run + 1);
+            ReplaceInFile(changedUnit, "notes, take " + std::to_string(run) + ".", "notes, take " + take + ".");
+            bestComment.Offer(Run(buildArgs, toolLog, env), 0);
+            ReplaceInFile(changedUnit, "\nimplementation", "\nprocedure BenchExtra" + take + ";\n\nimplementation");
+            bestDeclaration.Offer(Run(buildArgs, toolLog, env), 0);
+        }
         fs::remove_all(fpdocOut);
         fs::create_directories(fpdocOut);
         const Process fpdoc = Run(fpdocArgs, fpdocLog, env);
@@ -358,12 +404,25 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
     std::printf("best of %d runs each\n", runs);
     std::printf("full build (cold cache): %8.3f s, exit %d, %ld HTML files\n", full.seconds, full.exitCode, pages);
     std::printf("rebuild (nothing changed): %6.3f s, exit %d\n", again.seconds, again.exitCode);
+    if (!changedUnit.empty()) {
+        std::printf("changed unit: %s (its folder copied)\n", fs::path(changing).filename().string().c_str());
+        std::printf("rebuild (one doc comment changed): %6.3f s, exit %d\n", bestComment.process.seconds,
+                    bestComment.process.exitCode);
+        std::printf("rebuild (one declaration added):   %6.3f s, exit %d\n", bestDeclaration.process.seconds,
+                    bestDeclaration.process.exitCode);
+    }
     if (fpdoc.exitCode < 0) {
         std::printf("fpdoc: not run (is it installed?)\n");
     } else {
         std::printf("fpdoc: %20.3f s, exit %d, %ld HTML files\n", fpdoc.seconds, fpdoc.exitCode, fpdocPages);
         std::printf("fpdoc / full build: %8.1fx (aim >= 8x on 8 cores)\n", fpdoc.seconds / full.seconds);
         std::printf("fpdoc / rebuild: %11.1fx (aim >= 50x)\n", fpdoc.seconds / again.seconds);
+        if (!changedUnit.empty()) {
+            std::printf("fpdoc / doc comment rebuild: %5.1fx (aim >= 50x)\n",
+                        fpdoc.seconds / bestComment.process.seconds);
+            std::printf("fpdoc / declaration rebuild: %5.1fx (aim >= 50x)\n",
+                        fpdoc.seconds / bestDeclaration.process.seconds);
+        }
     }
     return 0;
 }
