@@ -29,9 +29,8 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
         at->second.written = true;
         // The names read of its directory no longer hold.
-        const size_t slash = path.find_last_of('/');
-        if (slash != std::string::npos && path != "/")
-            stamper_.ForgetDirectory(slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash));
+        if (const std::string_view parent = RecordedParentView(path); !parent.empty())
+            stamper_.ForgetDirectory(parent);
     }
     if (use == BuildFileUse::Cache) at->second.cache = true;
     if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;

@@ -136,13 +136,6 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
     return view->ToRecord();
 }
 
-bool BuildRecordHolds(const BuildRecordView& record) {
-    const std::vector<BuildRecordView::Entry>& entries = record.entries;
-    return StampSortedPaths(
-        entries.size(), [&](size_t i) { return entries[i].path; },
-        [&](size_t i, const FileStamp& now) { return StampStillHolds(entries[i].stamp, now); });
-}
-
 RecordCheck CheckBuildRecord(const BuildRecordView& record) {
     const std::vector<BuildRecordView::Entry>& entries = record.entries;
     // Each entry is visited by one thread only.
@@ -169,7 +162,7 @@ RecordCheck CheckBuildRecord(const BuildRecordView& record) {
     bool any = false;
     for (size_t i = 0; i < entries.size(); ++i)
         if (changed[i] == 'f') {
-            holdingChanges.insert(RecordedParent(std::string(entries[i].path)));
+            holdingChanges.insert(std::string(RecordedParentView(entries[i].path)));
             any = true;
         }
     for (size_t i = 0; i < entries.size(); ++i)

@@ -73,20 +73,17 @@ struct BuildRecordView {
 // the text is no record.
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);
 
-// True when every entry stats as recorded (large records are stat'ed by a
-// few threads at once).
-bool BuildRecordHolds(const BuildRecordView& record);
-
-// How a record stands against the files now.
+// How a record stands against the files now: every entry is stat'ed (by a
+// few threads at once for a large record) until a difference that is not
+// content.
 enum class RecordCheck {
     Holds,
     // Only inputs read for their content changed (IsContentInputName in
-    // build_file_log.h), and
-    // folders holding one of them; every output stands.
+    // build_file_log.h), and folders holding one of them; every output
+    // stands.
     OnlyContentChanged,
     Changed,
 };
 RecordCheck CheckBuildRecord(const BuildRecordView& record);
-
 
 }  // namespace vessaro

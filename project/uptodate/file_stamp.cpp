@@ -250,10 +250,12 @@ std::string RecordedPath(const std::string& path) {
     return result;
 }
 
-std::string RecordedParent(const std::string& path) {
+std::string_view RecordedParentView(std::string_view path) {
     const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || path == "/") return {};
-    return slash == 0 ? "/" : path.substr(0, slash);
+    if (slash == std::string_view::npos || path == "/") return {};
+    return slash == 0 ? std::string_view("/") : path.substr(0, slash);
 }
+
+std::string RecordedParent(const std::string& path) { return std::string(RecordedParentView(path)); }
 
 }  // namespace vessaro
