@@ -36,7 +36,6 @@ void BatchConsoleLogger::WriteLine(const std::string& line) {
     // Wipes the redrawn progress line; the view draws it again.
     if (terminal_) err_ << "\r\033[K";
     err_ << line << '\n' << std::flush;
-    wrote_ = true;
 }
 
 std::string BatchConsoleLogger::FailureText(const std::string& displayName) const {

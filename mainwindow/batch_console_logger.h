@@ -26,13 +26,10 @@ public:
     void WriteLine(const std::string& line);
     // The text the task of that display name failed with; empty when none.
     std::string FailureText(const std::string& displayName) const;
-    // Whether a line was written.
-    bool Wrote() const { return wrote_; }
 
 private:
     std::ostream& err_;
     bool terminal_;
-    bool wrote_ = false;
     std::vector<std::string> tasks_;
     std::map<std::string, std::string> failures_;
 };

@@ -469,7 +469,6 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         batch->KeepBuildRecord(std::move(upToDate), true);
         return;
     }
-    if (batch && beforeBatchWork) beforeBatchWork();
     std::optional<BuildFileLogScope> recording;
     if (upToDate) recording.emplace(upToDate->Recorder());
     CheckNonExistingProjectFiles(&project, interactive_);

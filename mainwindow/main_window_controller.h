@@ -200,9 +200,6 @@ public:
     // task failed (the text of its exception), empty when unknown.
     void LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks);
     std::function<std::string(const std::string& displayName)> failureText;
-    // Called once a batch build knows it has work (its record no longer
-    // holds), before the build starts.
-    std::function<void()> beforeBatchWork;
 
     // The command-line build: RunBatchBuild over this window. Asserts that
     // the controller is not interactive.

@@ -10,7 +10,6 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
-#include "foundation/base/huge_page_heap.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/logging/logger.h"
@@ -107,12 +106,8 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
 class WarningLogger final : public TqsBaseLogger {
 public:
     void Log(const std::string& text, LogEntryKind kind) override {
-        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug) {
-            std::cerr << "warning: " << text << '\n';
-            wrote = true;
-        }
+        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug) std::cerr << "warning: " << text << '\n';
     }
-    bool wrote = false;
 };
 
 // A project of the outputs named, made once the packages are loaded.
@@ -234,9 +229,6 @@ void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
 int PlanOrRun(const std::string& command, const std::vector<std::string>& args, std::ostream& out) {
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
-    // A project never built here has work: the restart comes before the
-    // packages load rather than after the check.
-    if (command == "run" && !MayHaveBuildRecord(options.projectFile)) RestartDeferredWithHugePageHeap();
     if (options.threads > 0) SetWorkThreadCount(options.threads);
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;
@@ -277,9 +269,6 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             PrintErrors(errors);
             return errors.empty() ? 0 : 1;
         }
-        // There is work: the heap of a build goes on huge pages (the lock's
-        // descriptor closes on exec). A restart would show a warning twice.
-        if (!logger.wrote) RestartDeferredWithHugePageHeap();
         // The image steps read and write pictures through the add-ins.
         const ImageApplication images;
         const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);

@@ -34,12 +34,8 @@ size_t MatchName(const std::string& name, const std::vector<std::string>& args) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A build restarts once it knows it has work (build_run_commands.cpp).
-    if (argc > 2 && std::string_view(argv[1]) == "build" && std::string_view(argv[2]) == "run")
-        vessaro::DeferRestartWithHugePageHeap(argv);
-    else
-        vessaro::RestartWithHugePageHeap(argv);
     vessaro::KeepFreedHeapMemory();
+    vessaro::PutHeapOnHugePages();
     // What a command built is left to the kernel at the end.
     vessaro::AllowExitWithoutFreeing();
     CommandTable table;

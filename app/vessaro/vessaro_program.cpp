@@ -7,7 +7,6 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
-#include "foundation/base/huge_page_heap.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/trace.h"
 #include "framework/application/main_window_host.h"
@@ -83,11 +82,6 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
 
     MainWindowController controller(false);
     controller.failureText = [&logger](const std::string& task) { return logger.FailureText(task); };
-    // A build with work goes on a heap of huge pages; a restart would show
-    // a line twice.
-    controller.beforeBatchWork = [&logger] {
-        if (!logger.Wrote()) RestartDeferredWithHugePageHeap();
-    };
     int errors = 0;
     bool logged = false;
     try {

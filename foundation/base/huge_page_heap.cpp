@@ -1,13 +1,18 @@
 #include "foundation/base/huge_page_heap.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,10 +22,10 @@ namespace {
 
 constexpr std::string_view kHugePageTunable = "glibc.malloc.hugetlb";
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kOwnAllocator = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kOwnAllocator = true;
 #else
 constexpr bool kOwnAllocator = false;
@@ -29,14 +34,21 @@ constexpr bool kOwnAllocator = false;
 constexpr bool kOwnAllocator = false;
 #endif
 
-// The kernel gives a region huge pages when the program asks for them
-// ("[madvise]" is the choice made); with "[always]" the heap has them
-// anyway, with "[never]" not at all.
-bool HugePagesOnRequest() {
-    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string line;
-    return std::getline(setting, line) && line.find("[madvise]") != std::string::npos;
-}
+constexpr std::uintptr_t kMiB = 1 << 20;
+constexpr std::uintptr_t kHugePage = 2 * kMiB;
+// glibc keeps each arena but the main one in heaps of 64 MiB, each aligned
+// to its size (HEAP_MAX_SIZE on 64-bit systems).
+constexpr std::uintptr_t kArenaHeapSize = 64 * kMiB;
+// The main heap's free top kept marked, and the step a heap grows by once
+// marked: a new arena's heap is then whole from the start, rather than
+// grown a few pages at a time, each step too small for a huge page.
+constexpr std::uintptr_t kMostReserved = 1024 * kMiB;
+constexpr int kMarkedTopPad = 64 * kMiB;
+// glibc's default for M_MMAP_MAX.
+constexpr int kDefaultMmapMax = 65536;
+#ifndef MADV_COLLAPSE
+constexpr int MADV_COLLAPSE = 25;  // Linux 6.1
+#endif
 
 // The user's tunables name that one. They are NAME=VALUE items separated
 // by colons.
@@ -50,47 +62,80 @@ bool NamesTunable(std::string_view tunables, std::string_view name) {
     return false;
 }
 
+std::string KernelHugePageSetting() {
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string line;
+    std::getline(setting, line);
+    return line;
+}
+
+// Where the main heap starts (the program break when the program started):
+// field 47 of /proc/self/stat, counted after the command's name in
+// parentheses, which may hold anything. 0 when it cannot be told.
+std::uintptr_t MainHeapStart() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int number = 3; number <= 47 && fields >> field; ++number)
+        if (number == 47) return static_cast<std::uintptr_t>(std::strtoull(field.c_str(), nullptr, 10));
+    return 0;
+}
+
+std::uintptr_t ProgramBreak() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
+
+struct MarkedHeap {
+    std::atomic<bool> marked{false};
+    std::uintptr_t mainStart = 0;
+    std::mutex mutex;
+    std::atomic<std::uintptr_t> markedEnd{0};  // of the main heap
+};
+MarkedHeap markedHeap;
+thread_local std::uintptr_t markedArenaHeap = 0;
+
+// Marks the main heap up to the program break. A heap given back to the
+// kernel is marked again when it grows.
+void MarkMainHeap() {
+    if (ProgramBreak() == markedHeap.markedEnd.load(std::memory_order_relaxed)) return;
+    const std::lock_guard lock(markedHeap.mutex);
+    const std::uintptr_t end = ProgramBreak();
+    std::uintptr_t from = markedHeap.markedEnd.load(std::memory_order_relaxed);
+    if (end > from) {
+        from &= ~std::uintptr_t(4095);
+        ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    }
+    markedHeap.markedEnd.store(end, std::memory_order_relaxed);
+}
+
+// A free top for the main heap, marked before anything is written to it:
+// the part of a 2 MiB block written before the mark stays on small pages,
+// and so does the rest of that block.
+void ReserveMarkedMainTop(const char* tunables) {
+    const std::string_view user = tunables ? tunables : "";
+    for (const char* setting : {"glibc.malloc.trim_threshold", "glibc.malloc.top_pad", "glibc.malloc.mmap_max"})
+        if (NamesTunable(user, setting)) return;
+    // At most an eighth of the memory: it stays the heap's, as what a
+    // build frees does.
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return;
+    const std::uintptr_t memory = static_cast<std::uintptr_t>(pages) * static_cast<std::uintptr_t>(pageSize);
+    const std::uintptr_t reserved = std::min(kMostReserved, memory / 8) & ~(kHugePage - 1);
+    if (reserved == 0) return;
+    ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(reserved + 128 * kMiB));
+    // One block of that size, from the heap rather than a mapping of its
+    // own: the heap grows by it, it is marked, and given back to the top.
+    ::mallopt(M_MMAP_MAX, 0);
+    void* block = std::malloc(reserved);
+    MarkMainHeap();
+    std::free(block);
+    ::mallopt(M_MMAP_MAX, kDefaultMmapMax);
+    ::mallopt(M_TOP_PAD, kMarkedTopPad);
+}
+
 }  // namespace
-
-std::optional<std::string> TunablesWithHugePageHeap(const char* current) {
-    const std::string_view now = current ? current : "";
-    if (NamesTunable(now, kHugePageTunable)) return std::nullopt;
-    std::string value(now);
-    if (!value.empty()) value += ':';
-    value += std::string(kHugePageTunable) + "=1";
-    return value;
-}
-
-void RestartWithHugePageHeap(char** argv) {
-    if (kOwnAllocator || !argv || !argv[0] || !HugePagesOnRequest()) return;
-    const char* current = std::getenv("GLIBC_TUNABLES");
-    const std::optional<std::string> before = current ? std::optional<std::string>(current) : std::nullopt;
-    const std::optional<std::string> tunables = TunablesWithHugePageHeap(current);
-    if (!tunables || ::setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
-    ::execv("/proc/self/exe", argv);
-    // Not started again: the program runs on as it is, with the environment
-    // it was given.
-    if (before)
-        ::setenv("GLIBC_TUNABLES", before->c_str(), 1);
-    else
-        ::unsetenv("GLIBC_TUNABLES");
-}
-
-namespace {
-char** deferredArguments = nullptr;
-}  // namespace
-
-void DeferRestartWithHugePageHeap(char** argv) { deferredArguments = argv; }
-
-void RestartDeferredWithHugePageHeap() {
-    char** const argv = std::exchange(deferredArguments, nullptr);
-    if (!argv) return;
-    // What the streams still hold would be lost with this image.
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    RestartWithHugePageHeap(argv);
-}
 
 std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {
     const std::string_view user = tunables ? tunables : "";
@@ -102,11 +147,11 @@ std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {
     // Blocks up to 32 MiB (a page's text, a topic file's tree) come from
     // the heap; a heap gives its free top back above 128 MiB and grows by
     // 16 MiB more than it needs.
-    constexpr int kMiB = 1 << 20;
+    constexpr int kMiBs = 1 << 20;
     const Setting settings[] = {
-        {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiB},
-        {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiB},
-        {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiB},
+        {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiBs},
+        {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiBs},
+        {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiBs},
     };
     std::vector<std::pair<int, int>> chosen;
     for (const Setting& setting : settings)
@@ -118,6 +163,43 @@ void KeepFreedHeapMemory() {
     if (kOwnAllocator) return;
     for (const auto& [parameter, value] : HeapKeepingSettings(std::getenv("GLIBC_TUNABLES")))
         ::mallopt(parameter, value);
+}
+
+bool WantsHugePageHeap(std::string_view kernelSetting, const char* tunables) {
+    return kernelSetting.find("[madvise]") != std::string_view::npos &&
+           !NamesTunable(tunables ? tunables : "", kHugePageTunable);
+}
+
+void PutHeapOnHugePages() {
+    if (kOwnAllocator || markedHeap.marked.load()) return;
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!WantsHugePageHeap(KernelHugePageSetting(), tunables)) return;
+    markedHeap.mainStart = MainHeapStart();
+    if (markedHeap.mainStart == 0 || markedHeap.mainStart > ProgramBreak()) return;
+    markedHeap.markedEnd.store(markedHeap.mainStart);
+    ReserveMarkedMainTop(tunables);
+    MarkMainHeap();
+    markedHeap.marked.store(true);
+}
+
+bool HeapOnHugePages() { return markedHeap.marked.load(); }
+
+void KeepHeapOnHugePages() {
+    if (!markedHeap.marked.load(std::memory_order_relaxed)) return;
+    MarkMainHeap();
+    // Where the calling thread's blocks come from.
+    void* probe = std::malloc(1);
+    const auto at = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    if (at >= markedHeap.mainStart && at < ProgramBreak()) return;
+    const std::uintptr_t heap = at & ~(kArenaHeapSize - 1);
+    if (heap == markedArenaHeap) return;
+    markedArenaHeap = heap;
+    ::madvise(reinterpret_cast<void*>(heap), kArenaHeapSize, MADV_HUGEPAGE);
+    // The heap's first block was written before the mark (its header, the
+    // probe): a huge page in its place. A kernel before 6.1 refuses, and
+    // the block stays as it is.
+    ::madvise(reinterpret_cast<void*>(heap), kHugePage, MADV_COLLAPSE);
 }
 
 }  // namespace vessaro

@@ -2,45 +2,17 @@
 // The heap of a build: on transparent huge pages, and keeping what it
 // frees. A build keeps its units and parsed topic files in hundreds of
 // megabytes of small blocks, and the kernel hands out fresh memory a 4 KiB
-// page at a time, one fault each; glibc's malloc asks for 2 MiB pages
-// instead only when its tunable says so when the program starts, so a
-// program that wants them starts itself again with it. And a build frees
-// and allocates again blocks of every size on several threads, which by
+// page at a time, one fault each (dear on a virtual machine); in a region
+// marked for huge pages it hands out 2 MiB at once. And a build frees and
+// allocates again blocks of every size on several threads, which by
 // default glibc gives back to the kernel (large blocks at once, a heap's
 // free top soon), to fault in and zero again a moment later.
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace vessaro {
-
-// The GLIBC_TUNABLES value that also asks for the heap on huge pages, given
-// the value now (none when unset); none when the value already says
-// something of glibc.malloc.hugetlb (the user's word stands).
-std::optional<std::string> TunablesWithHugePageHeap(const char* current);
-
-// Starts the running program again (the same arguments and environment,
-// GLIBC_TUNABLES asking for huge pages) when the kernel grants transparent
-// huge pages on request and the program was not started so; returns when it
-// does not restart: when the kernel gives them always or never, when the
-// tunable is already set, when the program cannot be started again, and in
-// sanitizer builds, whose allocator is their own. Call it first in main.
-void RestartWithHugePageHeap(char** argv);
-
-// A build that may find nothing changed and end within a few tens of
-// milliseconds, half of them the second start: keeps argv (which must
-// outlive the call) so that RestartDeferredWithHugePageHeap starts the
-// program again as RestartWithHugePageHeap would, once the build knows it
-// has work to do. Call it first in main, in place of that.
-void DeferRestartWithHugePageHeap(char** argv);
-// The deferred restart, when there is one; returns when it does not restart
-// (for each reason RestartWithHugePageHeap gives). Call it only before the
-// program has shown anything or changed a file the new start would see
-// otherwise, and with no lock but those of descriptors closed on exec.
-void RestartDeferredWithHugePageHeap();
 
 // The malloc settings (mallopt parameter, value) that keep freed memory in
 // the heap: large blocks from the heap rather than their own mappings, and
@@ -50,5 +22,27 @@ void RestartDeferredWithHugePageHeap();
 std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables);
 // Makes those settings; nothing in sanitizer builds. Call it first in main.
 void KeepFreedHeapMemory();
+
+// Whether the program marks its heap for huge pages, given the kernel's
+// setting (the text of /sys/kernel/mm/transparent_hugepage/enabled) and
+// the user's GLIBC_TUNABLES (may be nil): only when the kernel grants them
+// on request ("[madvise]"; with "[always]" the heap has them anyway, with
+// "[never]" not at all) and the user said nothing of glibc.malloc.hugetlb
+// (which glibc then follows itself).
+bool WantsHugePageHeap(std::string_view kernelSetting, const char* tunables);
+
+// Marks the heap for huge pages when WantsHugePageHeap says so; nothing in
+// sanitizer builds (their allocator is their own). The main heap gets a
+// large free top at once, marked before it is touched, so that the build's
+// blocks fault in 2 MiB at a time. Call it in main after
+// KeepFreedHeapMemory.
+void PutHeapOnHugePages();
+// Whether PutHeapOnHugePages marked the heap.
+bool HeapOnHugePages();
+// Marks what the heap grew by since, and the heap of the calling thread's
+// arena (glibc gives each busy thread one): call it first in a thread that
+// allocates much, and between steps on the main thread. Nothing unless
+// PutHeapOnHugePages marked the heap.
+void KeepHeapOnHugePages();
 
 }  // namespace vessaro

@@ -3,6 +3,8 @@
 
 #include "foundation/base/work_threads.h"
 
+#include "foundation/base/huge_page_heap.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -69,7 +71,10 @@ void SetWorkThreadCount(int count) { chosenCount.store(std::max(0, count)); }
 
 bool IsWorkThread() { return onWorkThread; }
 
-void MarkAsWorkThread() { onWorkThread = true; }
+void MarkAsWorkThread() {
+    onWorkThread = true;
+    KeepHeapOnHugePages();
+}
 
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
@@ -88,7 +93,7 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
     const int ahead = 4 * threads;
     Pieces pieces(count);
     auto run = [&] {
-        onWorkThread = true;
+        MarkAsWorkThread();
         std::shared_ptr<void> scope;
         std::exception_ptr scopeFailure;
         try {
@@ -108,6 +113,8 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
             }
             std::exception_ptr failure = scopeFailure;
             if (!failure) {
+                // A piece may have filled the heap its arena had.
+                KeepHeapOnHugePages();
                 try {
                     work(i);
                 } catch (...) {

@@ -3,6 +3,8 @@
 
 #include "foundation/files/background_file_writer.h"
 
+#include "foundation/base/huge_page_heap.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -57,6 +59,7 @@ struct BackgroundFileWriter::Queue {
     }
 
     void Run(Worker& worker) {
+        KeepHeapOnHugePages();
         for (;;) {
             File file;
             {

@@ -1,28 +1,41 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
 #include "foundation/base/huge_page_heap.h"
 
 using namespace vessaro;
 
 namespace {
 
-struct TunablesCase {
-    const char* now;
-    std::optional<std::string> then;
+struct WantsCase {
+    const char* kernel;
+    const char* tunables;
+    bool wants;
 };
 
-TEST(HugePageHeap, TheTunableIsAddedToWhatTheUserSetUnlessItIsThere) {
-    const TunablesCase cases[] = {
-        {nullptr, "glibc.malloc.hugetlb=1"},
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.trim_threshold=128", "glibc.malloc.trim_threshold=128:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=0", std::nullopt},
-        {"glibc.malloc.check=3:glibc.malloc.hugetlb=2", std::nullopt},
-        {"glibc.malloc.hugetlbx=1", "glibc.malloc.hugetlbx=1:glibc.malloc.hugetlb=1"},
+TEST(HugePageHeap, MarkedOnlyWhenTheKernelGivesOnRequestAndTheUserSaidNothing) {
+    const WantsCase cases[] = {
+        {"always [madvise] never", nullptr, true},
+        {"always [madvise] never", "", true},
+        {"always [madvise] never", "glibc.malloc.trim_threshold=128", true},
+        {"always [madvise] never", "glibc.malloc.hugetlbx=1", true},
+        {"[always] madvise never", nullptr, false},
+        {"always madvise [never]", nullptr, false},
+        {"", nullptr, false},
+        {"always [madvise] never", "glibc.malloc.hugetlb=0", false},
+        {"always [madvise] never", "glibc.malloc.check=3:glibc.malloc.hugetlb=1", false},
     };
-    for (const TunablesCase& c : cases)
-        EXPECT_EQ(TunablesWithHugePageHeap(c.now), c.then) << (c.now ? c.now : "(unset)");
+    for (const WantsCase& c : cases)
+        EXPECT_EQ(WantsHugePageHeap(c.kernel, c.tunables), c.wants)
+            << c.kernel << " / " << (c.tunables ? c.tunables : "(unset)");
 }
 
 // The user's tunables win over the settings that keep freed memory.
@@ -40,6 +53,58 @@ TEST(HugePageHeap, HeapKeepingSettingsLeaveWhatTheUserNamed) {
     EXPECT_EQ(parameters("glibc.malloc.trim_threshold=0:glibc.malloc.top_pad=1"),
               (std::vector<int>{M_MMAP_THRESHOLD}));
     EXPECT_EQ(parameters("glibc.malloc.mmap_threshold=4096"), (std::vector<int>{M_TRIM_THRESHOLD, M_TOP_PAD}));
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizerAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitizerAllocator = true;
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+
+// Whether the mapping that holds the address is marked for huge pages
+// ("hg" among its VmFlags in /proc/self/smaps).
+bool MarkedForHugePages(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> from >> dash >> to && dash == '-' && line.find(':') > line.find(' ')) {
+            inside = from <= at && at < to;
+        } else if (inside && line.starts_with("VmFlags:")) {
+            return (line + ' ').find(" hg ") != std::string::npos;
+        }
+    }
+    return false;
+}
+
+// The main heap and a thread's arena are marked, so that what a build
+// allocates faults in 2 MiB at a time.
+TEST(HugePageHeap, TheMainHeapAndAThreadsArenaAreMarked) {
+    std::ifstream kernel("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    std::getline(kernel, setting);
+    if (kSanitizerAllocator || !WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES")))
+        GTEST_SKIP() << "the heap is not marked here (kernel: " << setting << ")";
+    PutHeapOnHugePages();
+    ASSERT_TRUE(HeapOnHugePages());
+    const std::unique_ptr<char[]> onMain(new char[4096]);
+    EXPECT_TRUE(MarkedForHugePages(onMain.get()));
+    bool threadMarked = false;
+    std::thread([&threadMarked] {
+        KeepHeapOnHugePages();
+        const std::unique_ptr<char[]> onThread(new char[4096]);
+        threadMarked = MarkedForHugePages(onThread.get());
+    }).join();
+    EXPECT_TRUE(threadMarked);
 }
 
 }  // namespace

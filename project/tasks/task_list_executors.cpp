@@ -7,6 +7,7 @@
 #include <set>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
@@ -207,6 +208,8 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::ExecuteTask(IQ4RBuildProcess_TaskF
                                                           IQ4RBuildProcess_ExecuteTaskArgs& taskArgs,
                                                           IQ4RBuildProcess_Variables_Internal& variables,
                                                           IQ4XStatusReporter& reporter) {
+    // What the heap grew by in the last task is marked for the next.
+    KeepHeapOnHugePages();
     const std::string name = task.GetDisplayName();
     TLogTask log("Executing task: " + name);
     struct ClearStatusText {

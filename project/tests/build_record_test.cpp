@@ -384,26 +384,6 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
     }
 }
 
-// The program that starts itself again once its check found work finds the
-// record removed, and takes its first self's verdict, once.
-TEST_F(UpToDate, TheVerdictGoesOverToTheProgramStartedAgain) {
-    std::filesystem::create_directory(scratch.File("out"));
-    Build();
-    Bump(unit);
-    {
-        const std::unique_ptr<UpToDateBuild> before = Session();
-        ASSERT_FALSE(before->Holds());
-        ASSERT_TRUE(before->Recorder().LastBuildOutputsStand());
-        // The same process image replaced: the first session never ends.
-        const std::unique_ptr<UpToDateBuild> after = Session();
-        EXPECT_FALSE(after->Holds());
-        EXPECT_TRUE(after->Recorder().LastBuildOutputsStand());
-    }
-    const std::unique_ptr<UpToDateBuild> later = Session();
-    EXPECT_FALSE(later->Holds());
-    EXPECT_FALSE(later->Recorder().LastBuildOutputsStand()) << "no record, and no verdict left";
-}
-
 // Folders the build only looks for or makes (the user's cache folder, say)
 // and names it looks for and misses change with entries of other programs;
 // only what the build's answers depend on counts.
@@ -468,16 +448,3 @@ TEST_F(UpToDate, AListedDirectoryOfTimeZeroStillCountsByItsEntries) {
 
 }  // namespace
 
-// The early guess a build starts by: only a record in the project's own
-// "LocalCache" folder may make it skip.
-TEST(MayHaveBuildRecord, OnlyARecordBesideTheProjectMayMakeABuildSkip) {
-    ScratchDirectory scratch;
-    const std::string project = scratch.File("Lib.Q4RProject");
-    scratch.Write("Lib.Q4RProject", "<VessaroProject/>");
-    EXPECT_FALSE(MayHaveBuildRecord(project));
-    std::filesystem::create_directories(scratch.File("LocalCache"));
-    EXPECT_FALSE(MayHaveBuildRecord(project));
-    scratch.Write("LocalCache/BuildRecord.txt", "record");
-    EXPECT_TRUE(MayHaveBuildRecord(project));
-    EXPECT_TRUE(MayHaveBuildRecord(""));
-}

@@ -3,7 +3,6 @@
 #include "project/uptodate/up_to_date_build.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <unordered_set>
 
@@ -43,22 +42,9 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
     return record;
 }
 
-// A check whose verdict was that only content inputs changed, carried to
-// the program started again on its huge-page heap (huge_page_heap.h), which
-// finds the record removed: "content <tab> record file".
-constexpr const char* kCarriedCheck = "VESSARO_CHECKED_RECORD";
-
-// The carried verdict for the record file, taken once.
-bool TakeCarriedContentCheck(const std::string& recordFile) {
-    const char* carried = std::getenv(kCarriedCheck);
-    const bool forThis = carried && std::string(carried) == "content\t" + recordFile;
-    ::unsetenv(kCarriedCheck);
-    return forThis;
-}
-
 }  // namespace
 
-UpToDateBuild::~UpToDateBuild() { ::unsetenv(kCarriedCheck); }
+UpToDateBuild::~UpToDateBuild() = default;
 
 bool UpToDateBuild::Holds() {
     heldRecord_.reset();
@@ -68,13 +54,9 @@ bool UpToDateBuild::Holds() {
         heldText_.clear();  // no record: a full build
     }
     heldRecord_ = ReadRecord(heldText_, request_);
-    RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_) : RecordCheck::Changed;
-    // No record, as the program removed it before it started again: what
-    // its check found holds.
-    if (TakeCarriedContentCheck(recordFile_) && heldText_.empty()) check = RecordCheck::OnlyContentChanged;
+    const RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_) : RecordCheck::Changed;
     if (check == RecordCheck::Holds) return true;
     recorder_.SetLastBuildOutputsStand(check == RecordCheck::OnlyContentChanged);
-    if (check == RecordCheck::OnlyContentChanged) ::setenv(kCarriedCheck, ("content\t" + recordFile_).c_str(), 1);
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
@@ -88,8 +70,6 @@ std::vector<std::string> UpToDateBuild::HeldErrors() const {
 }
 
 void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
-    // Not carried to the programs the build started, nor to a build after.
-    ::unsetenv(kCarriedCheck);
     // The record's directory is made before the stamps are taken: making it
     // changes the directory above.
     std::error_code error;
@@ -149,14 +129,6 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     return std::make_unique<UpToDateBuild>(std::move(request),
                                            IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs,
                                            trees);
-}
-
-bool MayHaveBuildRecord(const std::string& projectFile) {
-    if (projectFile.empty()) return true;
-    std::error_code error;
-    const std::filesystem::path record =
-        std::filesystem::path(projectFile).parent_path() / "LocalCache" / "BuildRecord.txt";
-    return std::filesystem::exists(record, error) || error;
 }
 
 }  // namespace vessaro

@@ -34,15 +34,13 @@ public:
     // own inputs.
     UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                   const std::vector<std::string>& inputTrees);
-    // A verdict carried for the program started again ends with the session.
     ~UpToDateBuild();
 
     // True when the record is for this request (with the same own inputs)
     // and every entry stats as recorded. A record that does not hold is
     // removed: the build runs. When only inputs read for their content
     // changed, the recorder says the last build's outputs stand
-    // (LastBuildOutputsStand), also in the program started again on its
-    // huge-page heap, which finds the record removed.
+    // (LastBuildOutputsStand).
     bool Holds();
     BuildFileRecorder& Recorder() { return recorder_; }
     // Something written after the tasks (the batch log), to be stamped as
@@ -76,11 +74,5 @@ private:
 // project without a file.
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,
                                                         int depth, const std::vector<std::string>& extraPackages);
-
-// False when the project file names a project whose default local cache
-// ("LocalCache" beside it) holds no build record: its build has work
-// whatever the project says. Only a guess to start work early by; true for
-// an empty name.
-bool MayHaveBuildRecord(const std::string& projectFile);
 
 }  // namespace vessaro

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/deferred_file_log.h"
@@ -61,6 +62,8 @@ void UnitsParsedAhead::Work() {
             slot = &slots_[next_++];
             slot->state = State::Running;
         }
+        // A unit may have filled the heap its arena had.
+        KeepHeapOnHugePages();
         Parse parse;
         auto notes = std::make_unique<DeferredFileLog>();
         parse.log = std::make_unique<DeferredLogger>(logLevel_);

@@ -15,24 +15,11 @@
 #include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/huge_page_heap.h"
 #include "project/batch/batch_builder.h"
-#include "project/uptodate/up_to_date_build.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    // A batch build restarts once it knows it has work.
-    if (vessaro::HasBatchSwitch(args)) {
-        vessaro::DeferRestartWithHugePageHeap(argv);
-        // A project never built here has work: no need to wait for its check.
-        try {
-            if (!vessaro::MayHaveBuildRecord(vessaro::GetProjectFileFromCommandLine(args)))
-                vessaro::RestartDeferredWithHugePageHeap();
-        } catch (const std::exception&) {
-            // The batch build says what is wrong with the command line.
-        }
-    } else {
-        vessaro::RestartWithHugePageHeap(argv);
-    }
     vessaro::KeepFreedHeapMemory();
+    vessaro::PutHeapOnHugePages();
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
     const int empty = ::open("/dev/null", O_RDONLY);
