@@ -13,6 +13,7 @@ enum class BuildFileUse {
     Listed,    // a directory whose entries were listed or searched
     Written,   // a file or directory written, made or removed
     Cache,     // a cache the build may change: neither input nor output
+    Kept,      // an output of the last build, left as it stood (not written)
 };
 
 class BuildFileLog {

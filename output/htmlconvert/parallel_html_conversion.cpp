@@ -218,7 +218,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             // not, nothing changed on the disk).
             if (BuildFileLog* log = ActiveBuildFileLog()) {
                 for (const auto& [use, path] : kept->notes) log->Note(use, path);
-                for (const std::string& page : kept->pages) log->Note(BuildFileUse::Written, page);
+                for (const std::string& page : kept->pages) log->Note(BuildFileUse::Kept, page);
             }
             if (conversion.HelpCompilerTextSourceFiles)
                 for (const std::string& saved : kept->helpCompilerFiles)

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,10 +115,8 @@ TEST_F(Recorder, AMissingNameRecordsTheMissingDirectoriesAboveItOnly) {
     std::filesystem::create_directory(scratch.File("src"));
     recorder.Note(BuildFileUse::Probed, scratch.File("src/Gone.pas"));
     recorder.Note(BuildFileUse::Probed, scratch.File("nodir/deeper/Gone.pas"));
-    const auto entries = recorder.FinalEntries("");
-    ASSERT_TRUE(entries);
     std::vector<std::pair<std::string, FileStampKind>> seen;
-    for (const BuildRecordEntry& entry : *entries) seen.emplace_back(entry.path, entry.stamp.kind);
+    for (const BuildRecordEntry& entry : recorder.FinalEntries("")) seen.emplace_back(entry.path, entry.stamp.kind);
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, FileStampKind>>{
                         {Dir() + "/nodir", FileStampKind::Missing},
                         {Dir() + "/nodir/deeper", FileStampKind::Missing},
@@ -151,7 +151,9 @@ TEST_F(Recorder, AMissingNameChangesOnlyWithEntriesOfItsName) {
     EXPECT_EQ(StampOf(scratch.File("nodir/Gone.pas")), before);
 }
 
-TEST_F(Recorder, AnInputChangedDuringTheBuildLeavesNoRecord) {
+// An input keeps the stamp it had when the build first used it, so that a
+// change while the build ran is the next build's to see.
+TEST_F(Recorder, AnInputChangedDuringTheBuildKeepsItsFirstStamp) {
     const std::string unit = scratch.Write("a.pas", "unit a;");
     std::filesystem::create_directory(scratch.File("src"));
     const struct {
@@ -162,24 +164,31 @@ TEST_F(Recorder, AnInputChangedDuringTheBuildLeavesNoRecord) {
                  {"a directory looked into", scratch.File("src"), BuildFileUse::Listed}};
     for (const auto& c : cases) {
         BuildFileRecorder own;
+        const FileStamp first = StampOf(c.path);
         own.Note(c.use, c.path);
-        ASSERT_TRUE(own.FinalEntries("")) << c.what;
         Bump(c.path);
-        EXPECT_FALSE(own.FinalEntries("")) << c.what;
+        const std::vector<BuildRecordEntry> entries = own.FinalEntries("");
+        ASSERT_EQ(entries.size(), 1u) << c.what;
+        EXPECT_EQ(entries[0].stamp, first) << c.what;
+        EXPECT_FALSE(StampStillHolds(entries[0].stamp, StampOf(c.path))) << c.what;
     }
 }
 
 // While the build runs, a missing name is judged by the names read of its
-// directory: one that appears meanwhile is still caught by the check at the
-// end, and one the build itself writes there is looked for on the disk.
-TEST_F(Recorder, ANameThatAppearsWhileTheBuildRunsLeavesNoRecord) {
+// directory: one that appears meanwhile stays missing in the record (the
+// next build sees it), and one the build itself writes there is looked for
+// on the disk.
+TEST_F(Recorder, ANameThatAppearsWhileTheBuildRunsIsRecordedMissing) {
     std::filesystem::create_directory(scratch.File("src"));
     {
         BuildFileRecorder own;
         own.Note(BuildFileUse::Probed, scratch.File("src/First.pas"));
         scratch.Write("src/Second.pas", "unit Second;");
         own.Note(BuildFileUse::Probed, scratch.File("src/Second.pas"));
-        EXPECT_FALSE(own.FinalEntries(""));
+        bool secondMissing = false;
+        for (const BuildRecordEntry& entry : own.FinalEntries(""))
+            if (entry.path == Dir() + "/src/Second.pas") secondMissing = entry.stamp.kind == FileStampKind::Missing;
+        EXPECT_TRUE(secondMissing);
     }
     {
         BuildFileRecorder own;
@@ -188,10 +197,8 @@ TEST_F(Recorder, ANameThatAppearsWhileTheBuildRunsLeavesNoRecord) {
         scratch.Write("src/Made.pas", "unit Made;");
         scratch.Write("src/Fourth.pas", "unit Fourth;");
         own.Note(BuildFileUse::Probed, scratch.File("src/Fourth.pas"));
-        const auto entries = own.FinalEntries("");
-        ASSERT_TRUE(entries);
         bool fourthIsAFile = false;
-        for (const BuildRecordEntry& entry : *entries)
+        for (const BuildRecordEntry& entry : own.FinalEntries(""))
             if (entry.path == Dir() + "/src/Fourth.pas") fourthIsAFile = entry.stamp.kind == FileStampKind::File;
         EXPECT_TRUE(fourthIsAFile);
     }
@@ -209,9 +216,8 @@ TEST_F(Recorder, WhatTheBuildWritesIsStampedAtTheEnd) {
     }
     Bump(out);  // the directory the build wrote into may change
     const auto entries = recorder.FinalEntries(RecordedPath(out));
-    ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 2u);  // two pages; "out" is left out
-    for (const BuildRecordEntry& entry : *entries)
+    ASSERT_EQ(entries.size(), 2u);  // two pages; "out" is left out
+    for (const BuildRecordEntry& entry : entries)
         if (entry.path.ends_with(".htm")) {
             EXPECT_TRUE(entry.output) << entry.path;
             EXPECT_EQ(entry.stamp, StampOf(entry.path)) << entry.path;
@@ -227,9 +233,41 @@ TEST_F(Recorder, CachesAreLeftOutAndMayChangeTheirDirectory) {
     scratch.Write("cache/Units.dat", "rows");
     Bump(cache);
     const auto entries = recorder.FinalEntries("");
-    ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 1u);
-    EXPECT_EQ(entries->front().path, RecordedPath(cache));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().path, RecordedPath(cache));
+}
+
+// An output the build kept as the last build left it takes the stamp the
+// last record gave it, without a look at the disk, and leaves its folder
+// as first seen; one without such a stamp, or written after all, is
+// stamped as it stands.
+TEST_F(Recorder, AKeptOutputTakesTheStampTheLastRecordGaveIt) {
+    std::filesystem::create_directory(scratch.File("kept"));
+    std::filesystem::create_directory(scratch.File("out"));
+    const std::string kept = scratch.Write("kept/page.htm", "<p>");
+    const std::string unknown = scratch.Write("kept/other.htm", "<p>");
+    const std::string rewritten = scratch.Write("out/page.htm", "<p>");
+    const FileStamp folderFirst = StampOf(scratch.File("kept"));
+    recorder.Note(BuildFileUse::Listed, scratch.File("kept"));
+    recorder.Note(BuildFileUse::Kept, kept);
+    recorder.Note(BuildFileUse::Kept, unknown);
+    recorder.Note(BuildFileUse::Kept, rewritten);
+    recorder.Note(BuildFileUse::Written, rewritten);
+    Bump(scratch.File("kept"));
+    const FileStamp recorded{FileStampKind::File, 3, 42};
+    const auto lastOutput = [&](std::string_view path) -> std::optional<FileStamp> {
+        if (path == RecordedPath(unknown)) return std::nullopt;
+        return recorded;
+    };
+    std::map<std::string, BuildRecordEntry> byPath;
+    for (const BuildRecordEntry& entry : recorder.FinalEntries("", lastOutput)) byPath[entry.path] = entry;
+    EXPECT_EQ(byPath[RecordedPath(kept)], (BuildRecordEntry{true, recorded, RecordedPath(kept)}));
+    EXPECT_EQ(byPath[RecordedPath(unknown)], (BuildRecordEntry{true, StampOf(unknown), RecordedPath(unknown)}));
+    EXPECT_EQ(byPath[RecordedPath(rewritten)],
+              (BuildRecordEntry{true, StampOf(rewritten), RecordedPath(rewritten)}));
+    EXPECT_EQ(byPath[RecordedPath(scratch.File("kept"))].stamp, folderFirst);
+    const std::vector<std::string> written = recorder.WrittenPaths();
+    EXPECT_EQ(written, std::vector<std::string>{RecordedPath(rewritten)});
 }
 
 class UpToDate : public ::testing::Test {
@@ -382,6 +420,28 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
         EXPECT_EQ(session->Recorder().LastBuildOutputsStand(), c.stand) << c.what;
         std::filesystem::remove(scratch.File("notes.txt"));
     }
+}
+
+// A build after a content change that keeps its page records it with the
+// stamp it had: the build after that is skipped, and one after the page
+// changed is not.
+TEST_F(UpToDate, APageKeptAfterAContentChangeKeepsItsStamp) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    Bump(unit);
+    const std::unique_ptr<UpToDateBuild> session = Session();
+    ASSERT_FALSE(session->Holds());
+    ASSERT_TRUE(session->Recorder().LastBuildOutputsStand());
+    {
+        const BuildFileLogScope scope(session->Recorder());
+        NoteBuildFile(BuildFileUse::Listed, scratch.Path());
+        ReadFileBytes(unit);
+        NoteBuildFile(BuildFileUse::Kept, scratch.File("out/page.htm"));
+    }
+    session->Finish(true);
+    EXPECT_TRUE(Session()->Holds());
+    Bump(scratch.File("out/page.htm"));
+    EXPECT_FALSE(Session()->Holds());
 }
 
 // Folders the build only looks for or makes (the user's cache folder, say)

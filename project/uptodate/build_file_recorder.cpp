@@ -3,6 +3,7 @@
 #include "project/uptodate/build_file_recorder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <unordered_set>
 
@@ -24,10 +25,17 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
 
 void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) {
     auto [at, added] = seen_.try_emplace(path);
+    // An output as the last build left it: nothing changed on the disk.
+    if (use == BuildFileUse::Kept) {
+        if (!at->second.written) at->second.kept = true;
+        at->second.written = true;
+        return;
+    }
     // What a cache holds is made again from the inputs when it goes, and
     // builds of other projects change the shared ones.
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
         at->second.written = true;
+        at->second.kept = false;
         // The names read of its directory no longer hold.
         if (const std::string_view parent = RecordedParentView(path); !parent.empty())
             stamper_.ForgetDirectory(parent);
@@ -57,12 +65,13 @@ void BuildFileRecorder::AddInputTree(const std::string& directory) {
         NoteRecorded(BuildFileUse::Read, RecordedPath(it->path().string()));
 }
 
-std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(const std::string& leftOut) const {
+std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string& leftOut,
+                                                             const LastOutputStamp& lastOutput) const {
     // Directories the build wrote into (or made a path below) change by
     // themselves.
     std::unordered_set<std::string> writtenInto;
     for (const auto& [path, seen] : seen_)
-        if (seen.written)
+        if (seen.written && !seen.kept)
             for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
                  parent = RecordedParent(parent)) {
             }
@@ -71,23 +80,38 @@ std::optional<std::vector<BuildRecordEntry>> BuildFileRecorder::FinalEntries(con
     for (const auto& [path, seen] : seen_)
         if (path != leftOut && !seen.cache) kept.emplace_back(&path, &seen);
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    // What the build only read or looked into keeps the stamp it had when
+    // first seen, taken before it was used: a change since is the next
+    // build's check to find. What the build wrote, and the directories it
+    // wrote into, are stamped as they stand now.
     std::vector<BuildRecordEntry> entries(kept.size());
-    const bool unchanged = StampSortedPaths(
-        kept.size(), [&](size_t i) { return std::string_view(*kept[i].first); },
-        [&](size_t i, const FileStamp& now) {
-            const Seen& seen = *kept[i].second;
-            entries[i] = {seen.written, seen.Kept(now), *kept[i].first};
-            return seen.written || writtenInto.contains(*kept[i].first) ||
-                   StampStillHolds(seen.Kept(seen.first), entries[i].stamp);
+    std::vector<size_t> now;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const auto& [path, seen] = kept[i];
+        if (seen->kept && lastOutput)
+            if (const std::optional<FileStamp> last = lastOutput(*path)) {
+                entries[i] = {true, seen->Kept(*last), *path};
+                continue;
+            }
+        if (seen->written || writtenInto.contains(*path))
+            now.push_back(i);
+        else
+            entries[i] = {false, seen->Kept(seen->first), *path};
+    }
+    StampSortedPaths(
+        now.size(), [&](size_t n) { return std::string_view(*kept[now[n]].first); },
+        [&](size_t n, const FileStamp& stamp) {
+            const auto& [path, seen] = kept[now[n]];
+            entries[now[n]] = {seen->written, seen->Kept(stamp), *path};
+            return true;
         });
-    if (!unchanged) return std::nullopt;
     return entries;
 }
 
 std::vector<std::string> BuildFileRecorder::WrittenPaths() const {
     std::vector<std::string> paths;
     for (const auto& [path, seen] : seen_)
-        if (seen.written) paths.push_back(path);
+        if (seen.written && !seen.kept) paths.push_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;
 }

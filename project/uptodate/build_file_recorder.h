@@ -1,9 +1,9 @@
 #pragma once
 // The build file log that remembers, for every path the build used, how the
 // path stood when first seen and whether the build wrote it; at the end it
-// gives the record's entries, or nothing when an input the build did not
-// write changed while it ran.
+// gives the record's entries.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,18 +27,25 @@ public:
     // Every file and directory below the directory (and itself), stamped now.
     void AddInputTree(const std::string& directory);
 
-    // The entries as the paths stand now, sorted by path, leaving out the
-    // directory given (the record's own) and caches. Nothing when an input changed
-    // since first seen: a file the build did not write, or a directory the
-    // build wrote nothing into.
-    std::optional<std::vector<BuildRecordEntry>> FinalEntries(const std::string& leftOut) const;
-    // The paths written, as recorded.
+    // The stamp the last build's record gives an output, when it has one
+    // that stands.
+    using LastOutputStamp = std::function<std::optional<FileStamp>(std::string_view path)>;
+    // The entries, sorted by path, leaving out the directory given (the
+    // record's own) and caches: what the build wrote, and the directories
+    // it wrote into, as they stand now; an output it kept with the stamp
+    // lastOutput gives (else as it stands now); every other path as it
+    // stood when first seen (an input changed since makes the next build
+    // run).
+    std::vector<BuildRecordEntry> FinalEntries(const std::string& leftOut,
+                                               const LastOutputStamp& lastOutput = {}) const;
+    // The paths written (not those kept), as recorded.
     std::vector<std::string> WrittenPaths() const;
 
 private:
     struct Seen {
         FileStamp first;
-        bool written = false;
+        bool written = false;  // or kept: an output
+        bool kept = false;     // an output the build did not write again
         bool listed = false;  // read or listed: a directory's entries count
         // The stamp as the record keeps it for this use.
         FileStamp Kept(const FileStamp& stamp) const { return listed ? stamp : KindOnly(stamp); }
@@ -48,8 +55,8 @@ private:
 
     std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
     std::unordered_map<std::string, Seen> seen_;
-    // Paths are stamped as the build first uses them, and all again at the
-    // end: the listings it read answer for missing names meanwhile.
+    // Paths are stamped as the build first uses them (the listings it read
+    // answer for missing names), what it wrote again at the end.
     FileStamper stamper_{true};
     bool lastBuildOutputsStand_ = false;
 };

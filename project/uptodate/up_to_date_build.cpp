@@ -46,8 +46,24 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
 
 UpToDateBuild::~UpToDateBuild() = default;
 
+BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
+    // The record's entries are sorted by path as written; one that is not
+    // gives no stamps.
+    if (!standingRecord_) return {};
+    const std::vector<BuildRecordView::Entry>& entries = standingRecord_->entries;
+    const auto byPath = [](const BuildRecordView::Entry& a, const BuildRecordView::Entry& b) { return a.path < b.path; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byPath)) return {};
+    return [&entries](std::string_view path) -> std::optional<FileStamp> {
+        const auto at = std::lower_bound(entries.begin(), entries.end(), path,
+                                         [](const BuildRecordView::Entry& entry, std::string_view p) { return entry.path < p; });
+        if (at == entries.end() || at->path != path || !at->output) return std::nullopt;
+        return at->stamp;
+    };
+}
+
 bool UpToDateBuild::Holds() {
     heldRecord_.reset();
+    standingRecord_.reset();
     try {
         heldText_ = ReadFileBytes(recordFile_);
     } catch (const Exception&) {
@@ -57,6 +73,7 @@ bool UpToDateBuild::Holds() {
     const RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_) : RecordCheck::Changed;
     if (check == RecordCheck::Holds) return true;
     recorder_.SetLastBuildOutputsStand(check == RecordCheck::OnlyContentChanged);
+    if (check == RecordCheck::OnlyContentChanged) standingRecord_ = std::move(heldRecord_);
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
@@ -92,8 +109,8 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         std::sort(record->entries.begin(), record->entries.end(),
                   [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
     } else if (clean) {
-        std::optional<std::vector<BuildRecordEntry>> entries = recorder_.FinalEntries(RecordedParent(recordFile_));
-        if (entries) record = BuildRecord{request_, std::move(*entries), std::move(errors)};
+        record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
+                             std::move(errors)};
     }
     const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
     try {

@@ -49,8 +49,7 @@ public:
     // The errors the last build reported, when Holds found its record true.
     std::vector<std::string> HeldErrors() const;
     // clean: no task failed and nothing broke the build. A clean build
-    // writes the record (unless an input changed while it ran) with the
-    // errors it reported; a skipped one writes it again with what was
+    // writes the record with the errors it reported; a skipped one writes it again with what was
     // written since and the errors it held; any other removes it.
     void Finish(bool clean, std::vector<std::string> errors = {});
 
@@ -60,10 +59,15 @@ private:
     BuildRequest request_;
     std::string recordFile_;
     BuildFileRecorder recorder_;
+    // The stamps the standing record gives its outputs.
+    BuildFileRecorder::LastOutputStamp LastOutputStamps() const;
     // The record's text, and the record Holds found true, read in place
     // from it.
     std::string heldText_;
     std::optional<BuildRecordView> heldRecord_;
+    // The record when only content inputs changed since: its outputs stand
+    // as recorded, and those the build keeps keep their stamps.
+    std::optional<BuildRecordView> standingRecord_;
 };
 
 // The session of a project's build: the record in its local cache
