@@ -8,6 +8,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "project/directory_names.h"
@@ -38,7 +39,9 @@ void Report(const ChangeEvent& onChange, IInterface* sender) {
 std::string FileBelow(const std::string& directoryWithSeparator, const std::string& name) {
     const std::string joined = directoryWithSeparator + NativePath(name);
     if (directoryWithSeparator.empty()) return name;
-    const std::string found = FindPathIgnoringCase(joined);
+    // In a build the directories' listings answer: every task asks for the
+    // units' files again.
+    const std::string found = FindPathIgnoringCase(joined, CurrentBuildListings());
     return found.empty() ? joined : found;
 }
 

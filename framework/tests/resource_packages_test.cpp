@@ -15,6 +15,7 @@
 #include "framework/components/resource_package_kinds.h"
 #include "framework/resources/resource_package_loaders.h"
 #include "framework/resources/resource_package_startup.h"
+#include "framework/resources/resource_package_zip.h"
 #include "framework/tests/resource_package_fixture.h"
 
 using namespace vessaro;
@@ -240,3 +241,22 @@ TEST_F(ResourcePackages, FindFileIgnoresCaseAndMatchesTheDirectoryWhenGiven) {
 }
 
 }  // namespace
+
+// A package's archive stays open between reads of its files, until the file
+// changes: a package written anew is read anew, and one that is gone fails.
+TEST(ZipPackageReads, AnArchiveWrittenAnewIsReadAnew) {
+    ScratchDirectory scratch;
+    const std::string files = scratch.File("files");
+    const std::string archive = scratch.File("Pack.q4x");
+    std::filesystem::create_directory(files);
+    scratch.Write("files/a.txt", "first");
+    ZipDirectory(files, archive);
+    EXPECT_EQ(ReadZipEntry(archive, "a.txt", 100), "first");
+    scratch.Write("files/a.txt", "second, longer");
+    scratch.Write("files/b.txt", "b");
+    ZipDirectory(files, archive);
+    EXPECT_EQ(ReadZipEntry(archive, "a.txt", 100), "second, longer");
+    EXPECT_EQ(ListZipEntries(archive), (std::vector<std::string>{"a.txt", "b.txt"}));
+    std::filesystem::remove(archive);
+    EXPECT_THROW(ReadZipEntry(archive, "a.txt", 100), Exception);
+}

@@ -50,6 +50,8 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) 
     // tells, and so on up to the first directory there.
     if (at->second.first.kind != FileStampKind::Missing) return;
     for (std::string parent = RecordedParent(path); !parent.empty(); parent = RecordedParent(parent)) {
+        // Its names, which answered for the missing one, were read.
+        if (stamper_.ListedDirectory(parent)) break;
         const FileStamp stamp = stamper_.StampOf(parent);
         if (stamp.kind != FileStampKind::Missing || !seen_.try_emplace(parent, Seen{stamp}).second) break;
     }

@@ -136,6 +136,11 @@ void FileStamper::ForgetDirectory(std::string_view directory) {
     if (const auto found = listings_.find(directory); found != listings_.end()) listings_.erase(found);
 }
 
+bool FileStamper::ListedDirectory(std::string_view directory) const {
+    const auto found = listings_.find(directory);
+    return found != listings_.end() && found->second->read;
+}
+
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     if (directoryFd < 0 || ListedAsMissing(directory, name)) return {};
     struct stat status {};

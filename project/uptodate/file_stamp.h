@@ -51,6 +51,9 @@ public:
     // Reads the directory's names again when they are next needed (the
     // build wrote into it).
     void ForgetDirectory(std::string_view directory);
+    // The directory's names were read (and not forgotten since): it was
+    // there then.
+    bool ListedDirectory(std::string_view directory) const;
 
 private:
     struct Listing;
