@@ -1,5 +1,6 @@
 #include "foundation/files/file_lookup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -42,6 +43,18 @@ std::string MatchInDirectory(const std::string& directory, const std::string& na
     return best;
 }
 
+// An absolute path without "." or ".." pieces or doubled separators.
+bool PlainAbsolute(std::string_view path) {
+    if (path.empty() || path.front() != '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view piece = path.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FindPathIgnoringCase(std::string_view path) { return FindPathIgnoringCase(path, nullptr); }
@@ -55,6 +68,20 @@ std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* l
     // Listings answer for each component; without them one look at the
     // whole path settles the common case.
     if (!listings && Exists(native)) return native;
+    // A directory whose listing could be read is there as written: only the
+    // last name is looked for (a unit's name in every folder of a search
+    // path, say).
+    if (const size_t slash = native.rfind('/'); listings && slash != std::string::npos && slash > 0 &&
+                                                slash + 1 < native.size() &&
+                                                PlainAbsolute(std::string_view(native).substr(0, slash))) {
+        const std::string directory = native.substr(0, slash + 1);
+        const std::string name = native.substr(slash + 1);
+        if (name != "." && name != ".." && listings->Listing(directory)) {
+            if (EntryExists(directory, name, listings)) return native;
+            const std::string match = MatchInDirectory(directory, name, listings);
+            return match.empty() ? std::string() : directory + match;
+        }
+    }
     bool asWritten = true;
 
     std::string result = native.front() == '/' ? "/" : "";

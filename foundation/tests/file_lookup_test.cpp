@@ -35,6 +35,7 @@ TEST_P(FileLookup, FindsNamesWrittenWithBackslashesOrInAnotherCase) {
     };
     for (const Case& k :
          {Case{dir.File("Lib/Inc/Lib.INC"), expected}, Case{dir.File("lib/inc/lib.inc"), expected},
+          Case{dir.File("Lib/Inc/LIB.inc"), expected},
           Case{dir.Path() + "\\LIB\\INC\\lib.Inc", expected}, Case{dir.File("lib/none/../inc/lib.inc"), ""},
           Case{dir.File("Lib/Src/../Inc/Lib.INC"), dir.File("Lib/Src/../Inc/Lib.INC")},
           Case{dir.File("lib/src/../inc/lib.inc"), dir.File("Lib/Src/../Inc/Lib.INC")},
