@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -141,10 +143,17 @@ std::string ReadFileBytes(std::string_view fileName) {
     NoteBuildFile(BuildFileUse::Read, fileName);
     const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EFileError("Cannot open file \"" + shown + "\". " + std::strerror(errno));
-    std::string data;
-    char buffer[65536];
+    // Read in place at the size the file has (a file that grows meanwhile,
+    // or one that tells no size, is read on to its end): a large file is
+    // neither copied nor grown into fresh memory piece by piece.
+    struct stat status {};
+    const size_t expected =
+        ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
+    std::string data(expected + 1, '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == data.size()) data.resize(data.size() + std::max<size_t>(65536, data.size() / 2));
+        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -152,9 +161,10 @@ std::string ReadFileBytes(std::string_view fileName) {
             ::close(fd);
             throw EFileError("Cannot read file \"" + shown + "\". " + std::strerror(error));
         }
-        data.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
     ::close(fd);
+    data.resize(filled);
     return data;
 }
 

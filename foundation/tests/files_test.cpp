@@ -83,6 +83,21 @@ TEST_F(Files, SaveWritesBytesAndLoadEndsEveryLineWithCrLf) {
     EXPECT_EQ(LoadStringFromFile(Path("empty.txt")), "");
 }
 
+// Bytes come back whole whatever size the file tells: none, its own, or none
+// although it has some (the kernel's files).
+TEST_F(Files, ReadBytesReadsEveryFileToItsEnd) {
+    const std::string large(200000, 'x');
+    Write("empty.bin", "");
+    Write("small.bin", std::string("a\0b", 3));
+    Write("large.bin", large + "end");
+    EXPECT_EQ(ReadFileBytes(Path("empty.bin")), "");
+    EXPECT_EQ(ReadFileBytes(Path("small.bin")), std::string("a\0b", 3));
+    EXPECT_EQ(ReadFileBytes(Path("large.bin")), large + "end");
+    const std::string status = ReadFileBytes("/proc/self/status");
+    EXPECT_NE(status.find("Pid:"), std::string::npos);
+    EXPECT_EQ(status.back(), '\n');
+}
+
 TEST_F(Files, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     Write("f.txt", "old and longer content");
     SaveStringToFile("new", Path("f.txt"));

@@ -138,7 +138,14 @@ private:
 std::string PageMemoText(const PageMemo& memo) {
     std::string text;
     size_t size = 64;
-    for (const auto& [name, pages] : memo.files) size += 128 + (pages.pages.size() + pages.notes.size()) * 96;
+    for (const auto& [name, pages] : memo.files) {
+        size += 128 + name.size();
+        for (const std::vector<std::string>* names :
+             {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
+            for (const std::string& item : *names) size += 8 + item.size();
+        for (const auto& note : pages.notes) size += 8 + note.second.size();
+        for (const RecordedImageRequests::Asked& asked : pages.images) size += 16 + asked.name.size() + asked.answer.size();
+    }
     text.reserve(size);
     // Lines of tab-separated fields, appended in place.
     auto line = [&text](std::initializer_list<std::string_view> fields) {

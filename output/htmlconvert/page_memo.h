@@ -61,10 +61,11 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text);
 std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
                              const std::string& outputDirectory);
 
-// A conversion's use of the memo: the last build's (nil: keep nothing) and
-// this build's, filled as files are converted or kept.
+// A conversion's use of the memo: the last build's (nil: keep nothing; the
+// entries of the files kept move from it to the next) and this build's,
+// filled as files are converted or kept.
 struct PageMemoUse {
-    const PageMemo* previous = nullptr;
+    PageMemo* previous = nullptr;
     PageMemo next;
     int keptFiles = 0;
 };

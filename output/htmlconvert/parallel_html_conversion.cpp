@@ -47,7 +47,7 @@ struct FilePages {
     bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
     // The last build's pages of the file, which stand: nothing was converted.
-    const TopicFilePages* kept = nullptr;
+    TopicFilePages* kept = nullptr;
     // Converted with no message logged and no file but itself read for its
     // content: the memo may keep it.
     bool quiet = false;
@@ -61,12 +61,12 @@ struct FilePages {
 // The last build's pages of file, when they may stand: the file is as it was
 // converted and its picture questions get the same answers. images then
 // holds those questions, to be asked again.
-const TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file,
+TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file,
                                 const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images) {
     if (!memo || !memo->previous) return nullptr;
     const auto found = memo->previous->files.find(file);
     if (found == memo->previous->files.end()) return nullptr;
-    const TopicFilePages& pages = found->second;
+    TopicFilePages& pages = found->second;
     const TFileStamp now = CurrentFileStamp(file);
     if (!now.exists || now != pages.topicFile) return nullptr;
     if (!pages.images.empty()) {
@@ -107,7 +107,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     shared.HelpCompilerTextSourceFiles = nullptr;
     // The files whose last pages stand, found before any builder is made: a
     // build that keeps every file makes none.
-    std::vector<const TopicFilePages*> standing(files - 1, nullptr);
+    std::vector<TopicFilePages*> standing(files - 1, nullptr);
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
     int toConvert = 0;
     for (int piece = 0; piece < files - 1; ++piece) {
@@ -211,7 +211,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         if (result.madeByMain) return;
         if (result.images) result.images->AskAgain(*imageHandler);
         const std::string& file = conversion.TopicFiles[piece + 1];
-        if (const TopicFilePages* kept = result.kept) {
+        if (TopicFilePages* kept = result.kept) {
             // The pages stand as the last build wrote them, from the files
             // it read then: the build's log hears of both (the listings need
             // not, nothing changed on the disk).
@@ -224,7 +224,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                     conversion.HelpCompilerTextSourceFiles->push_back(saved);
             for (const std::string& saved : kept->savedFiles) main.AddSavedFile(saved);
             main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
-            memo->next.files[file] = *kept;
+            memo->next.files[file] = std::move(*kept);
             ++memo->keptFiles;
             return;
         }
