@@ -6,6 +6,7 @@
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/string_tokenizer.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/documents/document_element.h"
@@ -101,7 +102,23 @@ TQ4RTOC::TQ4RTOC()
       kIndex_(indexes_->FindOrCreateIndex("K")),
       keptDocuments_(std::make_unique<KeptDocuments>(kKeptTopicFileBytes)) {}
 
-TQ4RTOC::~TQ4RTOC() = default;
+TQ4RTOC::~TQ4RTOC() {
+    // A program that ends without freeing leaves the structure (every topic,
+    // keyword and link of the output, in tens of thousands of blocks) to the
+    // kernel rather than handing it back block by block first.
+    if (!ExitWithoutFreeingAllowed()) return;
+    struct LeftToTheKernel {
+        TopicIDIndex topics;
+        IntfPtr<TQ4RTOC_Indexes> indexes;
+        IntfPtr<IQ4RTOC_Index> aIndex, kIndex;
+        std::vector<std::pair<std::string, IntfPtr<TQ4RTOC_TopicFile>>> topicFiles;
+        std::unique_ptr<KeptDocuments> keptDocuments;
+        std::vector<std::pair<IntfPtr<IQ4RTOC_TopicLink>, std::unique_ptr<TqsSymbolName>>> unlinkedSymbols;
+    };
+    new LeftToTheKernel{std::move(topics_),        std::move(indexes_),       std::move(aIndex_),
+                        std::move(kIndex_),        std::move(topicFiles_),    std::move(keptDocuments_),
+                        std::move(unlinkedSymbols_)};
+}
 
 void TQ4RTOC::SortTopicFiles() {
     if (topicFilesSorted_) return;
