@@ -109,6 +109,10 @@ SqliteDatabase::SqliteDatabase(const std::string& fileName, SqliteOpenMode mode)
     }
     sqlite3_extended_result_codes(handle_, 1);
     sqlite3_busy_timeout(handle_, kSqliteBusyTimeoutMs);
+    // Pages are read through a mapping of the file rather than a read call
+    // and a copy each: a build loads every cached unit. A library without
+    // memory-mapped reads ignores it.
+    sqlite3_exec(handle_, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(handle_); }
