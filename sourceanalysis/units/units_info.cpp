@@ -3,6 +3,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/model/opascal_ancestors.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -107,14 +108,24 @@ void TL0UnitsInfo::NoteMissing(std::vector<MissingAncestor>& missing, const std:
 
 void TL0UnitsInfo::ReportMissingAncestors() {
     auto report = [](std::vector<MissingAncestor>& missing, const std::string& kind, const std::string& kinds) {
-        for (const MissingAncestor& ancestor : missing) {
-            std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind + ": " +
-                               ancestor.firstType + " (" + TypeDeclarationPlace(ancestor.firstFile, ancestor.firstType) +
-                               ")";
-            if (ancestor.types > 1)
-                text += " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
-            Logger().LogUserWarning(text);
-        }
+        // Each place lexes its file as far as the declaration, on the work
+        // threads; the warnings come in order.
+        std::vector<std::string> places(missing.size());
+        RunPiecesInOrder(
+            static_cast<int>(missing.size()),
+            [&](int i) {
+                const MissingAncestor& ancestor = missing[static_cast<size_t>(i)];
+                places[static_cast<size_t>(i)] = TypeDeclarationPlace(ancestor.firstFile, ancestor.firstType);
+            },
+            [&](int i) {
+                const MissingAncestor& ancestor = missing[static_cast<size_t>(i)];
+                std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind +
+                                   ": " + ancestor.firstType + " (" + places[static_cast<size_t>(i)] + ")";
+                if (ancestor.types > 1)
+                    text +=
+                        " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
+                Logger().LogUserWarning(text);
+            });
         missing.clear();
     };
     report(missingClassAncestors_, "class", "classes");
