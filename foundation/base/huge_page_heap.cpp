@@ -46,9 +46,6 @@ constexpr std::uintptr_t kMostReserved = 1024 * kMiB;
 constexpr int kMarkedTopPad = 64 * kMiB;
 // glibc's default for M_MMAP_MAX.
 constexpr int kDefaultMmapMax = 65536;
-#ifndef MADV_COLLAPSE
-constexpr int MADV_COLLAPSE = 25;  // Linux 6.1
-#endif
 
 // The user's tunables name that one. They are NAME=VALUE items separated
 // by colons.
@@ -195,11 +192,10 @@ void KeepHeapOnHugePages() {
     const std::uintptr_t heap = at & ~(kArenaHeapSize - 1);
     if (heap == markedArenaHeap) return;
     markedArenaHeap = heap;
+    // The heap's first block, written before the mark (its header, the
+    // probe), stays on small pages: collapsing it into a huge page holds
+    // every other thread's page faults while it copies.
     ::madvise(reinterpret_cast<void*>(heap), kArenaHeapSize, MADV_HUGEPAGE);
-    // The heap's first block was written before the mark (its header, the
-    // probe): a huge page in its place. A kernel before 6.1 refuses, and
-    // the block stays as it is.
-    ::madvise(reinterpret_cast<void*>(heap), kHugePage, MADV_COLLAPSE);
 }
 
 }  // namespace vessaro
