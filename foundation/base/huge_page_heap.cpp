@@ -181,6 +181,8 @@ void PutHeapOnHugePages() {
 
 bool HeapOnHugePages() { return markedHeap.marked.load(); }
 
+bool SanitizerAllocator() { return kOwnAllocator; }
+
 void KeepHeapOnHugePages() {
     if (!markedHeap.marked.load(std::memory_order_relaxed)) return;
     MarkMainHeap();

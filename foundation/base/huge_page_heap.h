@@ -31,6 +31,10 @@ void KeepFreedHeapMemory();
 // (which glibc then follows itself).
 bool WantsHugePageHeap(std::string_view kernelSetting, const char* tunables);
 
+// Whether malloc is a sanitizer's (address and thread sanitizer builds),
+// whose heap is its own: it is left alone.
+bool SanitizerAllocator();
+
 // Marks the heap for huge pages when WantsHugePageHeap says so; nothing in
 // sanitizer builds (their allocator is their own). The main heap gets a
 // large free top at once, marked before it is touched, so that the build's

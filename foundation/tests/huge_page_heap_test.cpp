@@ -55,18 +55,6 @@ TEST(HugePageHeap, HeapKeepingSettingsLeaveWhatTheUserNamed) {
     EXPECT_EQ(parameters("glibc.malloc.mmap_threshold=4096"), (std::vector<int>{M_TRIM_THRESHOLD, M_TOP_PAD}));
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitizerAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitizerAllocator = true;
-#else
-constexpr bool kSanitizerAllocator = false;
-#endif
-#else
-constexpr bool kSanitizerAllocator = false;
-#endif
-
 // Whether the mapping that holds the address is marked for huge pages
 // ("hg" among its VmFlags in /proc/self/smaps).
 bool MarkedForHugePages(const void* address) {
@@ -92,7 +80,7 @@ TEST(HugePageHeap, TheMainHeapAndAThreadsArenaAreMarked) {
     std::ifstream kernel("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string setting;
     std::getline(kernel, setting);
-    if (kSanitizerAllocator || !WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES")))
+    if (SanitizerAllocator() || !WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES")))
         GTEST_SKIP() << "the heap is not marked here (kernel: " << setting << ")";
     PutHeapOnHugePages();
     ASSERT_TRUE(HeapOnHugePages());
