@@ -114,17 +114,18 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         standing[piece] = KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece]);
         if (!standing[piece]) ++toConvert;
     }
-    // Each thread makes its builder like main, whose making was logged.
-    IdlePool<TqsHTMLBuilder> pool(
-        [&] {
-            const ThreadLoggerScope quiet(NullLogger());
+    IdlePool<TqsHTMLBuilder> pool;
+    {
+        // Made like main, whose making was logged.
+        const LoggerScope quiet(NullLogger());
+        for (int t = 0; t < std::min(threads, toConvert); ++t) {
             std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
             builder->BeginConversion(shared, false);
             builder->SetKeptDocuments(kept);
             builder->SetKeptRootsOnly(true);
-            return builder;
-        },
-        std::min(threads, toConvert));
+            pool.Add(std::move(builder));
+        }
+    }
     std::vector<FilePages> pieces(files - 1);
     auto work = [&](int piece) {
         FilePages& result = pieces[piece];

@@ -39,13 +39,12 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     // said here, once, before the other engines run them.
     work.Done(0, work.Build(0, main));
 
-    // Each thread binds its engine like main, whose binding was logged.
-    IdlePool<TqsVessaro_TemplatoEngine> pool(
-        [&work] {
-            const ThreadLoggerScope quiet(NullLogger());
-            return work.MakeEngine();
-        },
-        threads);
+    IdlePool<TqsVessaro_TemplatoEngine> pool;
+    {
+        // Bound like main, whose binding was logged.
+        const LoggerScope quiet(NullLogger());
+        for (int t = 0; t < threads; ++t) pool.Add(work.MakeEngine());
+    }
     const IntfPtr<IQ4RImageHandler> boundHandler(buildHandler);
     std::vector<FileResult> results(work.Count - 1);
     auto build = [&](int piece) {
