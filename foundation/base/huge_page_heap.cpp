@@ -34,15 +34,15 @@ constexpr bool kOwnAllocator = false;
 constexpr bool kOwnAllocator = false;
 #endif
 
-constexpr std::uintptr_t kMiB = 1 << 20;
-constexpr std::uintptr_t kHugePage = 2 * kMiB;
+constexpr int kMiB = 1 << 20;
+constexpr std::uintptr_t kHugePage = 2u * kMiB;
 // glibc keeps each arena but the main one in heaps of 64 MiB, each aligned
 // to its size (HEAP_MAX_SIZE on 64-bit systems).
-constexpr std::uintptr_t kArenaHeapSize = 64 * kMiB;
+constexpr std::uintptr_t kArenaHeapSize = 64u * kMiB;
 // The main heap's free top kept marked, and the step a heap grows by once
 // marked: a new arena's heap is then whole from the start, rather than
 // grown a few pages at a time, each step too small for a huge page.
-constexpr std::uintptr_t kMostReserved = 1024 * kMiB;
+constexpr std::uintptr_t kMostReserved = 1024u * kMiB;
 constexpr int kMarkedTopPad = 64 * kMiB;
 // glibc's default for M_MMAP_MAX.
 constexpr int kDefaultMmapMax = 65536;
@@ -144,11 +144,10 @@ std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {
     // Blocks up to 32 MiB (a page's text, a topic file's tree) come from
     // the heap; a heap gives its free top back above 128 MiB and grows by
     // 16 MiB more than it needs.
-    constexpr int kMiBs = 1 << 20;
     const Setting settings[] = {
-        {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiBs},
-        {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiBs},
-        {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiBs},
+        {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiB},
+        {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiB},
+        {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiB},
     };
     std::vector<std::pair<int, int>> chosen;
     for (const Setting& setting : settings)

@@ -71,10 +71,7 @@ void SetWorkThreadCount(int count) { chosenCount.store(std::max(0, count)); }
 
 bool IsWorkThread() { return onWorkThread; }
 
-void MarkAsWorkThread() {
-    onWorkThread = true;
-    KeepHeapOnHugePages();
-}
+void MarkAsWorkThread() { onWorkThread = true; }
 
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,

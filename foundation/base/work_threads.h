@@ -24,8 +24,8 @@ int WorkThreadCountFromText(const char* text);
 // True on a thread RunInOrder started: code that must stay on the main
 // thread (window events, the user's break) leaves its work to the caller.
 bool IsWorkThread();
-// Makes IsWorkThread true on the calling thread, and keeps the heap its
-// blocks come from on huge pages, for threads a step starts itself.
+// Makes IsWorkThread true on the calling thread, for threads a step starts
+// itself.
 void MarkAsWorkThread();
 
 // Runs work(i) for every i below count on up to `threads` threads and
