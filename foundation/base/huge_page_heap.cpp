@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/base/heap_prefaulter.h"
+
 namespace vessaro {
 
 namespace {
@@ -44,6 +46,8 @@ constexpr std::uintptr_t kArenaHeapSize = 64u * kMiB;
 // grown a few pages at a time, each step too small for a huge page.
 constexpr std::uintptr_t kMostReserved = 1024u * kMiB;
 constexpr int kMarkedTopPad = 64 * kMiB;
+// How far ahead of the main heap's highest written block it is faulted in.
+constexpr std::uintptr_t kMainLead = 16u * kMiB;
 // glibc's default for M_MMAP_MAX.
 constexpr int kDefaultMmapMax = 65536;
 
@@ -125,11 +129,15 @@ void ReserveMarkedMainTop(const char* tunables) {
     // One block of that size, from the heap rather than a mapping of its
     // own: the heap grows by it, it is marked, and given back to the top.
     ::mallopt(M_MMAP_MAX, 0);
-    void* block = std::malloc(reserved);
+    // Through a volatile: a block freed unused is otherwise left out.
+    void* volatile block = std::malloc(reserved);
     MarkMainHeap();
     std::free(block);
     ::mallopt(M_MMAP_MAX, kDefaultMmapMax);
     ::mallopt(M_TOP_PAD, kMarkedTopPad);
+    // The main thread builds the model here, and would otherwise fault in
+    // its pages itself.
+    PrefaultHeapAhead(markedHeap.mainStart, ProgramBreak(), kMainLead);
 }
 
 }  // namespace
@@ -189,7 +197,11 @@ void KeepHeapOnHugePages() {
     void* probe = std::malloc(1);
     const auto at = reinterpret_cast<std::uintptr_t>(probe);
     std::free(probe);
-    if (at >= markedHeap.mainStart && at < ProgramBreak()) return;
+    if (at >= markedHeap.mainStart && at < ProgramBreak()) {
+        // The main thread, between steps of a build.
+        NudgeHeapPrefaulter();
+        return;
+    }
     const std::uintptr_t heap = at & ~(kArenaHeapSize - 1);
     if (heap == markedArenaHeap) return;
     markedArenaHeap = heap;

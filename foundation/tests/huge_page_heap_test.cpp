@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,11 @@ TEST(HugePageHeap, TheMainHeapAndAThreadsArenaAreMarked) {
     ASSERT_TRUE(HeapOnHugePages());
     const std::unique_ptr<char[]> onMain(new char[4096]);
     EXPECT_TRUE(MarkedForHugePages(onMain.get()));
+    // With a free top of its own, marked to its end (an eighth of the
+    // memory at most, so at least 64 MiB on any machine that builds).
+    const auto top = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    EXPECT_GE(top - reinterpret_cast<std::uintptr_t>(onMain.get()), std::uintptr_t{64} << 20);
+    EXPECT_TRUE(MarkedForHugePages(reinterpret_cast<const void*>(top - 1)));
     bool threadMarked = false;
     std::thread([&threadMarked] {
         KeepHeapOnHugePages();
