@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -43,6 +44,8 @@ std::string AbsolutePath(std::string_view path) {
     while (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
 }
+
+std::size_t HashOf(std::string_view absolute) { return std::hash<std::string_view>{}(absolute); }
 
 DirectoryEntryKind KindOf(unsigned char type) {
     switch (type) {
@@ -104,18 +107,19 @@ const DirectoryListing* DirectoryListingCache::Listing(std::string_view director
     const std::lock_guard lock(mutex_);
     auto it = listings_.find(key);
     if (it == listings_.end()) {
-        std::string absolute = AbsolutePath(key);
+        const std::size_t absolute = HashOf(AbsolutePath(key));
         // Not read at all once written in: the disk answers.
         if (written_.contains(absolute)) return nullptr;
-        it = listings_.emplace(key, Entry{ReadListing(key), std::move(absolute)}).first;
+        it = listings_.emplace(key, Entry{ReadListing(key), absolute}).first;
     }
     if (!written_.empty() && written_.contains(it->second.absolute)) return nullptr;
     return it->second.listing.get();
 }
 
-void DirectoryListingCache::Forget(const std::string& absoluteDirectory) {
+void DirectoryListingCache::Forget(std::size_t absoluteDirectory, std::size_t absolutePath) {
     const std::lock_guard lock(mutex_);
     written_.insert(absoluteDirectory);
+    written_.insert(absolutePath);
 }
 
 void DirectoryListingCache::NoteWritten(std::string_view path) {
@@ -123,11 +127,10 @@ void DirectoryListingCache::NoteWritten(std::string_view path) {
     if (LiveCaches().empty() || path.empty()) return;
     const std::string absolute = AbsolutePath(path);
     const size_t slash = absolute.rfind('/');
-    const std::string parent = slash == 0 ? std::string("/") : absolute.substr(0, slash);
-    for (DirectoryListingCache* cache : LiveCaches()) {
-        cache->Forget(parent);
-        cache->Forget(absolute);
-    }
+    const std::size_t parent =
+        HashOf(slash == 0 ? std::string_view("/") : std::string_view(absolute).substr(0, slash));
+    const std::size_t itself = HashOf(absolute);
+    for (DirectoryListingCache* cache : LiveCaches()) cache->Forget(parent, itself);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // file log) is looked at on the disk from then on, by every cache. Hand one
 // cache to the look-ups of one task only, never keep it across tasks.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -58,14 +59,17 @@ public:
 private:
     struct Entry {
         std::unique_ptr<DirectoryListing> listing;
-        std::string absolute;  // the directory as NoteWritten names it
+        std::size_t absolute;  // the hash of the directory as NoteWritten names it
     };
-    void Forget(const std::string& absoluteDirectory);
+    void Forget(std::size_t absoluteDirectory, std::size_t absolutePath);
 
     std::mutex mutex_;
     std::unordered_map<std::string, Entry> listings_;
-    // Absolute directories written in since the cache was made.
-    std::unordered_set<std::string> written_;
+    // The hashes of the absolute paths written, made or removed since the
+    // cache was made, and of their directories: a build writes thousands of
+    // pages. A directory whose hash one of them shares by chance is looked
+    // at on the disk too, which costs only the look.
+    std::unordered_set<std::size_t> written_;
 };
 
 // The listings of the build running on this thread, for the look-ups that

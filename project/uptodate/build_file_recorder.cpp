@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <unordered_set>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace vessaro {
 
@@ -71,17 +73,18 @@ std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string&
                                                              const LastOutputStamp& lastOutput) const {
     // Directories the build wrote into (or made a path below) change by
     // themselves.
-    std::unordered_set<std::string> writtenInto;
+    std::set<std::string, std::less<>> writtenInto;  // looked up by view
     for (const auto& [path, seen] : seen_)
         if (seen.written && !seen.kept)
             for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
                  parent = RecordedParent(parent)) {
             }
-    std::vector<std::pair<const std::string*, const Seen*>> kept;
+    // Sorted as views: a comparison then reads the two texts only.
+    std::vector<std::pair<std::string_view, const Seen*>> kept;
     kept.reserve(seen_.size());
     for (const auto& [path, seen] : seen_)
-        if (path != leftOut && !seen.cache) kept.emplace_back(&path, &seen);
-    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        if (path != leftOut && !seen.cache) kept.emplace_back(path, &seen);
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // What the build only read or looked into keeps the stamp it had when
     // first seen, taken before it was used: a change since is the next
     // build's check to find. What the build wrote, and the directories it
@@ -91,20 +94,20 @@ std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string&
     for (size_t i = 0; i < kept.size(); ++i) {
         const auto& [path, seen] = kept[i];
         if (seen->kept && lastOutput)
-            if (const std::optional<FileStamp> last = lastOutput(*path)) {
-                entries[i] = {true, seen->Kept(*last), *path};
+            if (const std::optional<FileStamp> last = lastOutput(path)) {
+                entries[i] = {true, seen->Kept(*last), std::string(path)};
                 continue;
             }
-        if (seen->written || writtenInto.contains(*path))
+        if (seen->written || writtenInto.contains(path))
             now.push_back(i);
         else
-            entries[i] = {false, seen->Kept(seen->first), *path};
+            entries[i] = {false, seen->Kept(seen->first), std::string(path)};
     }
     StampSortedPaths(
-        now.size(), [&](size_t n) { return std::string_view(*kept[now[n]].first); },
+        now.size(), [&](size_t n) { return kept[now[n]].first; },
         [&](size_t n, const FileStamp& stamp) {
             const auto& [path, seen] = kept[now[n]];
-            entries[now[n]] = {seen->written, seen->Kept(stamp), *path};
+            entries[now[n]] = {seen->written, seen->Kept(stamp), std::string(path)};
             return true;
         });
     return entries;

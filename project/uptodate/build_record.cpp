@@ -60,11 +60,23 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
         text += "error\t" + error + '\n';
     }
+    // Some ten thousand lines (every page is one), appended in place.
+    size_t size = text.size();
+    for (const BuildRecordEntry& entry : record.entries) size += entry.path.size() + 64;
+    text.reserve(size);
     for (const BuildRecordEntry& entry : record.entries) {
         if (!Plain(entry.path) || entry.path.empty()) return std::nullopt;
-        text += std::string(entry.output ? "out\t" : "in\t") + FileStampKindName(entry.stamp.kind) + '\t' +
-                std::to_string(entry.stamp.size) + '\t' + std::to_string(entry.stamp.modifiedNs) + '\t' +
-                entry.path + '\n';
+        text += entry.output ? "out\t" : "in\t";
+        text += FileStampKindName(entry.stamp.kind);
+        for (const std::int64_t number : {entry.stamp.size, entry.stamp.modifiedNs}) {
+            char digits[24];
+            digits[0] = '\t';
+            const auto written = std::to_chars(digits + 1, digits + sizeof digits, number);
+            text.append(digits, written.ptr);
+        }
+        text += '\t';
+        text += entry.path;
+        text += '\n';
     }
     return text;
 }
