@@ -25,8 +25,9 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
     NoteRecorded(use, found->second);
 }
 
-void BuildFileRecorder::NoteRecorded(BuildFileUse use, const std::string& path) {
-    auto [at, added] = seen_.try_emplace(path);
+void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string recorded) {
+    auto [at, added] = seen_.try_emplace(std::move(recorded));
+    const std::string& path = at->first;
     // An output as the last build left it: nothing changed on the disk.
     if (use == BuildFileUse::Kept) {
         if (!at->second.written) at->second.kept = true;

@@ -51,7 +51,7 @@ private:
         FileStamp Kept(const FileStamp& stamp) const { return listed ? stamp : KindOnly(stamp); }
         bool cache = false;  // left out of the record
     };
-    void NoteRecorded(BuildFileUse use, const std::string& path);
+    void NoteRecorded(BuildFileUse use, std::string recorded);
 
     std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
     std::unordered_map<std::string, Seen> seen_;
