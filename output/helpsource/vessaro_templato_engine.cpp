@@ -186,6 +186,11 @@ void TqsVessaro_TemplatoEngine::ResetCurrentItems() {
 }
 
 bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
+    Bind(binding);
+    return LoadTemplateFile(binding.TemplateFile);
+}
+
+void TqsVessaro_TemplatoEngine::Bind(const THelpSourceBinding& binding) {
     QS_ASSERT(binding.Output, kUnit);
     QS_ASSERT(binding.ImageHandler, kUnit);
     QS_ASSERT(binding.CombinedLinkTranslator, kUnit);
@@ -207,7 +212,6 @@ bool TqsVessaro_TemplatoEngine::Prepare(const THelpSourceBinding& binding) {
     interface_->ResetFragments();
     options_->BindOutput(binding.Project, binding.Output);
     SetRunLimit(TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
-    return LoadTemplateFile(binding.TemplateFile);
 }
 
 void TqsVessaro_TemplatoEngine::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) {

@@ -84,6 +84,8 @@ public:
     // file; true when the file was (re)parsed. Every collaborator but the
     // project is required (assertion).
     bool Prepare(const THelpSourceBinding& binding);
+    // Binds the engine as Prepare does, without loading a template file.
+    void Bind(const THelpSourceBinding& binding);
     // Writes the topic file of one unit through "UnitHelpSource".
     void BuildUnitFile(TOPascal_Unit* unit, const std::string& fileName);
     // Writes the library overview through "SimpleLibraryOverview"; the

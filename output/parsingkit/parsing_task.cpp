@@ -126,6 +126,12 @@ int TqsParsingTask::ParseFile(const std::string& fileName) {
     return Run([&] { LexFile(fileName); });
 }
 
+int TqsParsingTask::ParseFileText(const std::string& fileName, const std::string& text) {
+    fileName_ = fileName;
+    fromFile_ = true;
+    return Run([&] { LexText(text); });
+}
+
 int TqsParsingTask::ParseText(const std::string& text) {
     sourceText_ = text;
     return Run([&] { LexText(text); });

@@ -45,6 +45,8 @@ public:
     // parse. Returns the number of messages.
     virtual int ParseFile(const std::string& fileName);
     virtual int ParseText(const std::string& text);
+    // Parses text read from fileName as ParseFile parses the file.
+    int ParseFileText(const std::string& fileName, const std::string& text);
     virtual void RunParser();
     virtual int LexFile(const std::string& fileName);
     virtual int LexText(const std::string& text);

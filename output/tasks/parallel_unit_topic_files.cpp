@@ -55,6 +55,13 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
             return;
         }
         std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
+        // Parsed here rather than before the threads start, all at once: the
+        // text is main's, which parsed without a message.
+        if (!engine->IsLoaded()) {
+            const ThreadLoggerScope quiet(NullLogger());
+            engine->LoadTemplatesOf(main);
+            engine->RequireTemplate("UnitHelpSource");
+        }
         struct GiveBack {
             IdlePool<TqsVessaro_TemplatoEngine>& pool;
             std::unique_ptr<TqsVessaro_TemplatoEngine>& engine;

@@ -19,7 +19,8 @@ struct UnitTopicFilesWork {
     std::function<bool(int, TqsVessaro_TemplatoEngine&)> Build;
     // After file i, on the calling thread, in the order of i.
     std::function<void(int, bool written)> Done;
-    // One more engine bound as main is, made on the calling thread.
+    // One more engine bound as main is, made on the calling thread; the work
+    // thread that first takes it loads main's templates into it.
     std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
 };
 

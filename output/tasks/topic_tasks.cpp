@@ -157,8 +157,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     };
     work.MakeEngine = [&] {
         auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();
-        engine->Prepare(HelpSourceBindingOf(args));
-        engine->RequireTemplate("UnitHelpSource");
+        engine->Bind(HelpSourceBindingOf(args));
         return engine;
     };
     // The threads share the merged symbol lists, which must be made before;

@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_lookup.h"
+#include "foundation/files/files.h"
 #include "foundation/host/dialogs.h"
 #include "output/parsingkit/parsing_errors.h"
 #include "output/parsingkit/parsing_parts.h"
@@ -58,27 +59,52 @@ bool TqsTemplatoEngine::LoadTemplateFile(const std::string& fileName) {
     if (loaded_ && AnsiSameText(fileName, loadedFileName_) && CurrentFileStamp(path) == loadedStamp_) return false;
 
     ClearTemplates();
-    TqsTemplatoParsingTask task;
-    task.SetViewerRunner(viewerRunner_);
     const TFileStamp stamp = CurrentFileStamp(path);
     lastParseTime_ = UnixTimeToDateTime(std::time(nullptr));
-    task.SetEngines(this, this);
     try {
-        try {
-            task.ParseFile(path);
-        } catch (const EL1Parsing_Error&) {
-            // A name that runs past its line stops the lexer; its message
-            // goes to the window with the others.
-        }
-        if (task.ShowErrors("Syntax errors in " + fileName) > 0) AbortSilently();
+        std::string text = LoadStringFromFile(path);
+        ParseTemplates(fileName, path, text);
+        loadedText_ = std::move(text);
     } catch (...) {
         ClearTemplates();
         throw;
     }
     loaded_ = true;
     loadedFileName_ = fileName;
+    loadedPath_ = path;
     loadedStamp_ = stamp;
     return true;
+}
+
+void TqsTemplatoEngine::LoadTemplatesOf(const TqsTemplatoEngine& other) {
+    QS_ASSERT(other.loaded_, kUnit);
+    ClearTemplates();
+    lastParseTime_ = other.lastParseTime_;
+    try {
+        ParseTemplates(other.loadedFileName_, other.loadedPath_, other.loadedText_);
+    } catch (...) {
+        ClearTemplates();
+        throw;
+    }
+    loaded_ = true;
+    loadedFileName_ = other.loadedFileName_;
+    loadedPath_ = other.loadedPath_;
+    loadedText_ = other.loadedText_;
+    loadedStamp_ = other.loadedStamp_;
+}
+
+void TqsTemplatoEngine::ParseTemplates(const std::string& fileName, const std::string& path,
+                                       const std::string& text) {
+    TqsTemplatoParsingTask task;
+    task.SetViewerRunner(viewerRunner_);
+    task.SetEngines(this, this);
+    try {
+        task.ParseFileText(path, text);
+    } catch (const EL1Parsing_Error&) {
+        // A name that runs past its line stops the lexer; its message goes
+        // to the window with the others.
+    }
+    if (task.ShowErrors("Syntax errors in " + fileName) > 0) AbortSilently();
 }
 
 TqsCompiledTemplate& TqsTemplatoEngine::RequireTemplate(const std::string& name) const {
@@ -95,6 +121,8 @@ void TqsTemplatoEngine::ClearTemplates() {
     loaded_ = false;
     lastParseTime_ = 0;
     loadedFileName_.clear();
+    loadedPath_.clear();
+    loadedText_.clear();
     loadedStamp_ = {};
 }
 

@@ -70,6 +70,11 @@ public:
     // window; when they remain, the load ends in the silent abort and
     // nothing is loaded.
     bool LoadTemplateFile(const std::string& fileName);
+    // Loads the templates the other engine loaded, from the text it read
+    // (the file is not read again): an engine of the same kind made to run
+    // them on another thread. The other engine is only read, so it may run
+    // meanwhile. Messages as LoadTemplateFile.
+    void LoadTemplatesOf(const TqsTemplatoEngine& other);
     void ClearTemplates();
 
     // Who shows the messages of a load; without one, the process-wide runner.
@@ -104,10 +109,15 @@ private:
     TDateTime lastParseTime_ = 0;
     TFileStamp loadedStamp_;
     std::string loadedFileName_;
+    std::string loadedPath_;  // as found on the disk
+    std::string loadedText_;  // as parsed
     TqsTemplatoLanguage_Object* defaultObject_ = nullptr;
     std::map<std::string, TqsTemplatoLanguage_Object*, TTextLess> objects_;
     std::shared_ptr<IqsSimpleMessageViewerRunner> viewerRunner_;
     int nesting_ = 0;
+    // Parses the text of the file into the compiled templates; on messages
+    // shows them and ends in the silent abort.
+    void ParseTemplates(const std::string& fileName, const std::string& path, const std::string& text);
     [[noreturn]] void RunTooLarge(const std::string& what) const;
     static std::string Counted(std::int64_t n, const char* noun) {
         return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");

@@ -53,6 +53,28 @@ TEST_F(TemplatoTest, ATouchedFileIsParsedAgain) {
     EXPECT_FALSE(engine.LoadTemplateFile(file));
 }
 
+// An engine made for another thread takes the templates as the first
+// engine read them, bound to its own objects: the file is not read again.
+TEST_F(TemplatoTest, AnotherEngineLoadsTheTemplatesOfTheFirst) {
+    namespace fs = std::filesystem;
+    const std::string file =
+        scratch.Write("T.tpl", "<Template Name=T>[%Demo.Name%]/[%%U%]</Template>\n<Template Name=U>u</Template>");
+    EXPECT_TRUE(engine.LoadTemplateFile(file));
+    fs::remove(file);
+    std::ostringstream otherOut;
+    TDemoTemplatoEngine other{otherOut};
+    other.LoadTemplatesOf(engine);
+    EXPECT_TRUE(other.IsLoaded());
+    EXPECT_EQ(other.LoadedFileName(), file);
+    EXPECT_EQ(other.LastParseTime(), engine.LastParseTime());
+    ASSERT_NE(other.FindTemplate("T"), nullptr);
+    EXPECT_NE(other.FindTemplate("T"), engine.FindTemplate("T"));
+    other.FindTemplate("T")->Execute();
+    EXPECT_EQ(otherOut.str(), "Demo/u");
+    EXPECT_EQ(Run("T"), "Demo/u");
+    EXPECT_EQ(runner->runs, 0);
+}
+
 TEST_F(TemplatoTest, AnotherFileReplacesTheTemplates) {
     EXPECT_TRUE(engine.LoadTemplateFile(scratch.Write("A.tpl", "<Template Name=A>a</Template>")));
     EXPECT_TRUE(engine.LoadTemplateFile(scratch.Write("B.tpl", "<Template Name=B>b</Template>")));
