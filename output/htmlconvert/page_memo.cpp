@@ -232,9 +232,10 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
                                               : tag == "saved" ? &current->savedFiles
                                               : tag == "help"  ? &current->helpCompilerFiles
                                                                : nullptr;
-            const std::vector<std::string_view> fields = Fields(line, 2);
-            if (!names || fields.size() != 2) return std::nullopt;
-            names->emplace_back(fields[1]);
+            // The most lines by far (a page and its id each): the name is
+            // all after the tag's tab.
+            if (!names || tag.size() == line.size()) return std::nullopt;
+            names->emplace_back(line.substr(tag.size() + 1));
         }
     }
     if (first || !digestSeen) return std::nullopt;
