@@ -92,6 +92,8 @@ struct MarkedHeap {
     std::uintptr_t mainStart = 0;
     std::mutex mutex;
     std::atomic<std::uintptr_t> markedEnd{0};  // of the main heap
+    std::uintptr_t reservedEnd = 0;             // of its free top, when set aside
+    std::atomic<bool> prefaulting{false};
 };
 MarkedHeap markedHeap;
 thread_local std::uintptr_t markedArenaHeap = 0;
@@ -135,9 +137,7 @@ void ReserveMarkedMainTop(const char* tunables) {
     std::free(block);
     ::mallopt(M_MMAP_MAX, kDefaultMmapMax);
     ::mallopt(M_TOP_PAD, kMarkedTopPad);
-    // The main thread builds the model here, and would otherwise fault in
-    // its pages itself.
-    PrefaultHeapAhead(markedHeap.mainStart, ProgramBreak(), kMainLead);
+    markedHeap.reservedEnd = ProgramBreak();
 }
 
 }  // namespace
@@ -198,8 +198,13 @@ void KeepHeapOnHugePages() {
     const auto at = reinterpret_cast<std::uintptr_t>(probe);
     std::free(probe);
     if (at >= markedHeap.mainStart && at < ProgramBreak()) {
-        // The main thread, between steps of a build.
-        NudgeHeapPrefaulter();
+        // The main thread, between steps of a build, builds the model in
+        // the free top, whose pages it would otherwise fault in itself. From
+        // the first step on: a build found up to date makes none.
+        if (markedHeap.prefaulting.exchange(true))
+            NudgeHeapPrefaulter();
+        else if (markedHeap.reservedEnd != 0)
+            PrefaultHeapAhead(markedHeap.mainStart, markedHeap.reservedEnd, kMainLead);
         return;
     }
     const std::uintptr_t heap = at & ~(kArenaHeapSize - 1);
