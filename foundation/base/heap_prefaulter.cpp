@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -153,7 +154,13 @@ void StartLocked(Prefaulter& state) {
     if (state.running || state.unsupported || state.regions.empty()) return;
     state.running = true;
     state.resting.store(false, std::memory_order_relaxed);
-    std::thread(Run).detach();
+    try {
+        std::thread(Run).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the heap's owner faults its pages in itself.
+        state.running = false;
+        state.resting.store(true, std::memory_order_relaxed);
+    }
 }
 
 }  // namespace
