@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
@@ -149,6 +150,56 @@ TEST_F(Recorder, AMissingNameChangesOnlyWithEntriesOfItsName) {
     std::filesystem::remove(scratch.File("gone.pas"));
     EXPECT_EQ(StampOf(gone), before);
     EXPECT_EQ(StampOf(scratch.File("nodir/Gone.pas")), before);
+}
+
+// In a directory of thousands of names (an output's pages) a missing name
+// is stamped from a look at each of its spellings rather than from all the
+// names: the stamp is the one a small directory with the same entries of
+// that name gives, symbolic links that lead nowhere included.
+TEST_F(Recorder, AMissingNameInALargeDirectoryIsStampedAsInASmallOne) {
+    namespace fs = std::filesystem;
+    fs::create_directory(scratch.File("small"));
+    fs::create_directory(scratch.File("large"));
+    for (int i = 0; i < 2500; ++i) scratch.Write("large/page-of-the-output-" + std::to_string(i) + ".htm", "");
+    struct stat large {};
+    ASSERT_EQ(::stat(scratch.File("large").c_str(), &large), 0);
+    ASSERT_GE(large.st_size, 64 * 1024) << "the directory is not large enough to take the short way";
+    const struct {
+        std::string name;                 // looked for, missing as written
+        std::vector<std::string> others;  // its other spellings present
+    } cases[] = {
+        {"Images", {}},
+        {"Images", {"IMAGES"}},
+        {"Images", {"images", "IMAGES", "iMaGeS"}},
+        {"A1.pas", {"a1.PAS"}},
+        {"ALongerName.pas", {"alongername.pas"}},  // more letters: the names are read
+    };
+    for (const auto& c : cases) {
+        for (const char* directory : {"small", "large"})
+            for (const std::string& other : c.others)
+                scratch.Write(std::string(directory) + "/" + other, "");
+        // Another name beside it (a link that leads nowhere) changes nothing.
+        for (const char* directory : {"small", "large"})
+            fs::create_symlink("nowhere", scratch.File(std::string(directory) + "/" + LowerCase(c.name) + "-"));
+        const FileStamp small = StampOf(scratch.File("small/" + c.name));
+        EXPECT_EQ(small.kind, FileStampKind::Missing) << c.name;
+        EXPECT_EQ(small.size, static_cast<std::int64_t>(c.others.size())) << c.name;
+        EXPECT_EQ(StampOf(scratch.File("large/" + c.name)), small) << c.name;
+        const int directoryFd = ::open(scratch.File("large").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(directoryFd, 0);
+        EXPECT_EQ(FileStamper(true).StampAt(scratch.File("large"), directoryFd, c.name.c_str()), small) << c.name;
+        ::close(directoryFd);
+        for (const char* directory : {"small", "large"}) {
+            for (const std::string& other : c.others) fs::remove(scratch.File(std::string(directory) + "/" + other));
+            fs::remove(scratch.File(std::string(directory) + "/" + LowerCase(c.name) + "-"));
+        }
+    }
+    // A dangling link spelled like the name counts as its entry.
+    for (const char* directory : {"small", "large"})
+        fs::create_symlink("nowhere", scratch.File(std::string(directory) + "/iMAGES"));
+    const FileStamp linked = StampOf(scratch.File("small/Images"));
+    EXPECT_EQ(linked.size, 1);
+    EXPECT_EQ(StampOf(scratch.File("large/Images")), linked);
 }
 
 // An input keeps the stamp it had when the build first used it, so that a

@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <atomic>
 #include <thread>
 #include <filesystem>
@@ -32,6 +36,52 @@ FileStamp StampOfStatus(const struct stat& status) {
     stamp.size = stamp.kind == FileStampKind::File ? static_cast<std::int64_t>(status.st_size) : 0;
     stamp.modifiedNs = ModifiedNs(status);
     return stamp;
+}
+
+// The stamp of a missing name from the names its directory holds that
+// match it ignoring case, in byte order: how many, and a hash of them.
+FileStamp StampOfSpellings(const std::vector<std::string_view>& names) {
+    FileStamp stamp;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the names
+    for (const std::string_view name : names) {
+        ++stamp.size;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = hash * 1099511628211ull;  // the end of a name
+    }
+    if (stamp.size > 0) stamp.modifiedNs = static_cast<std::int64_t>(hash & 0x7fffffffffffffffull);
+    return stamp;
+}
+
+// A directory this large (some thousand names) is not read for a missing
+// name of at most this many letters: each spelling is looked at instead.
+constexpr std::int64_t kLargeDirectoryBytes = 64 * 1024;
+constexpr std::size_t kMostSpellingLetters = 8;
+
+// The names in the directory open as directoryFd that differ from name in
+// ASCII letter case only (name among them), in byte order, each spelling
+// looked at in turn; nullopt when name has too many letters, or when a look
+// fails for another reason than a missing name.
+std::optional<std::vector<std::string>> SpellingsPresent(int directoryFd, std::string_view name) {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z')) letters.push_back(i);
+    if (letters.size() > kMostSpellingLetters) return std::nullopt;
+    std::string spelling(name);
+    std::vector<std::string> present;
+    for (unsigned mask = 0; mask < (1u << letters.size()); ++mask) {
+        for (std::size_t bit = 0; bit < letters.size(); ++bit) {
+            const char c = name[letters[bit]];
+            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            spelling[letters[bit]] = (mask >> bit) & 1 ? static_cast<char>(lower - 'a' + 'A') : lower;
+        }
+        struct stat status {};
+        if (::fstatat(directoryFd, spelling.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            present.push_back(spelling);
+        else if (errno != ENOENT)
+            return std::nullopt;
+    }
+    std::sort(present.begin(), present.end());
+    return present;
 }
 
 }  // namespace
@@ -77,6 +127,19 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
     if ((directoryFd >= 0 ? ::fstat(directoryFd, &status) : ::stat(directory.c_str(), &status)) != 0 ||
         !S_ISDIR(status.st_mode))
         return stamp;
+    // A large directory whose names are not at hand (the pages of an
+    // output, say) is not read for one short name: its spellings are looked
+    // at one by one.
+    const auto cached = listings_.find(directory);
+    if (status.st_size >= kLargeDirectoryBytes &&
+        (cached == listings_.end() || cached->second->modifiedNs != ModifiedNs(status) ||
+         cached->second->inode != status.st_ino)) {
+        const int fd = directoryFd >= 0 ? directoryFd : ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const std::optional<std::vector<std::string>> present =
+            fd >= 0 ? SpellingsPresent(fd, name) : std::nullopt;
+        if (fd >= 0 && directoryFd < 0) ::close(fd);
+        if (present) return StampOfSpellings({present->begin(), present->end()});
+    }
     std::unique_ptr<Listing>& listing = listings_[directory];
     if (!listing) listing = std::make_unique<Listing>();
     // The time is taken before the names: a change while they are read
@@ -95,15 +158,11 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
             listing->modifiedNs = -1;
     }
     const std::string upper = UpperCase(name);
-    auto at = std::lower_bound(listing->names.begin(), listing->names.end(), std::make_pair(upper, std::string()));
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the names, sorted
-    for (; at != listing->names.end() && at->first == upper; ++at) {
-        ++stamp.size;
-        for (const char c : at->second) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        hash = hash * 1099511628211ull;  // the end of a name
-    }
-    if (stamp.size > 0) stamp.modifiedNs = static_cast<std::int64_t>(hash & 0x7fffffffffffffffull);
-    return stamp;
+    std::vector<std::string_view> matching;
+    for (auto at = std::lower_bound(listing->names.begin(), listing->names.end(), std::make_pair(upper, std::string()));
+         at != listing->names.end() && at->first == upper; ++at)
+        matching.push_back(at->second);
+    return StampOfSpellings(matching);
 }
 
 bool FileStamper::ListedAsMissing(const std::string& directory, std::string_view name) const {
@@ -144,7 +203,7 @@ bool FileStamper::ListedDirectory(std::string_view directory) const {
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     if (directoryFd < 0 || ListedAsMissing(directory, name)) return {};
     struct stat status {};
-    if (::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
+    if (::fstatat(directoryFd, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return StampOfStatus(status);
     return MissingStamp(directory, directoryFd, name);
 }
 
