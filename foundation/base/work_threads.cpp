@@ -3,8 +3,6 @@
 
 #include "foundation/base/work_threads.h"
 
-#include "foundation/base/huge_page_heap.h"
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -15,6 +13,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "foundation/base/huge_page_heap.h"
 
 namespace vessaro {
 

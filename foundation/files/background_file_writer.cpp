@@ -3,8 +3,6 @@
 
 #include "foundation/files/background_file_writer.h"
 
-#include "foundation/base/huge_page_heap.h"
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"

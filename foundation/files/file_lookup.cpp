@@ -1,6 +1,5 @@
 #include "foundation/files/file_lookup.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -43,18 +42,6 @@ std::string MatchInDirectory(const std::string& directory, const std::string& na
     return best;
 }
 
-// An absolute path without "." or ".." pieces or doubled separators.
-bool PlainAbsolute(std::string_view path) {
-    if (path.empty() || path.front() != '/') return false;
-    for (size_t start = 1; start <= path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view piece = path.substr(start, end - start);
-        if (piece.empty() || piece == "." || piece == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string FindPathIgnoringCase(std::string_view path) { return FindPathIgnoringCase(path, nullptr); }
@@ -73,7 +60,7 @@ std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* l
     // path, say).
     if (const size_t slash = native.rfind('/'); listings && slash != std::string::npos && slash > 0 &&
                                                 slash + 1 < native.size() &&
-                                                PlainAbsolute(std::string_view(native).substr(0, slash))) {
+                                                IsNormalAbsolute(std::string_view(native).substr(0, slash))) {
         const std::string directory = native.substr(0, slash + 1);
         const std::string name = native.substr(slash + 1);
         if (name != "." && name != ".." && listings->Listing(directory)) {

@@ -1,5 +1,6 @@
 #include "foundation/files/file_names.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -126,6 +127,17 @@ bool IsDirectory(std::string_view path) {
     NoteBuildFile(BuildFileUse::Probed, path);
     std::error_code ec;
     return std::filesystem::is_directory(NativePath(path), ec);
+}
+
+bool IsNormalAbsolute(std::string_view path) {
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+    for (size_t at = 0; at < path.size();) {
+        const size_t next = std::min(path.find('/', at + 1), path.size());
+        const std::string_view part = path.substr(at + 1, next - at - 1);
+        if (part.empty() || part == "." || part == "..") return false;
+        at = next;
+    }
+    return true;
 }
 
 std::string ExpandFileNameRelativeTo(std::string_view directory, std::string_view fileName) {

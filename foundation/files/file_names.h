@@ -46,5 +46,8 @@ bool IsDirectory(std::string_view path);
 // relative directory counts from the current directory, which is never
 // changed). The result uses '/'.
 std::string ExpandFileNameRelativeTo(std::string_view directory, std::string_view fileName);
+// An absolute path with nothing to normalise: no empty, "." or ".." part and
+// no slash at the end.
+bool IsNormalAbsolute(std::string_view path);
 
 }  // namespace vessaro

@@ -144,7 +144,8 @@ std::string PageMemoText(const PageMemo& memo) {
              {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
             for (const std::string& item : *names) size += 8 + item.size();
         for (const auto& note : pages.notes) size += 8 + note.second.size();
-        for (const RecordedImageRequests::Asked& asked : pages.images) size += 16 + asked.name.size() + asked.answer.size();
+        for (const RecordedImageRequests::Asked& asked : pages.images)
+            size += 16 + asked.name.size() + asked.answer.size();
     }
     text.reserve(size);
     // Lines of tab-separated fields, appended in place.

@@ -61,8 +61,8 @@ struct FilePages {
 // The last build's pages of file, when they may stand: the file is as it was
 // converted and its picture questions get the same answers. images then
 // holds those questions, to be asked again.
-TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file,
-                                const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images) {
+TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
+                          IntfPtr<RecordedImageRequests>& images) {
     if (!memo || !memo->previous) return nullptr;
     const auto found = memo->previous->files.find(file);
     if (found == memo->previous->files.end()) return nullptr;

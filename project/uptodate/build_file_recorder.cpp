@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/files/file_names.h"
+
 namespace vessaro {
 
 void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {

@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <atomic>
 #include <thread>
-#include <filesystem>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -288,20 +288,6 @@ bool ParseFileStampKind(std::string_view word, FileStampKind& kind) {
         }
     return false;
 }
-
-// An absolute path with nothing to normalise: no empty, "." or ".." part and
-// no slash at the end.
-bool IsNormalAbsolute(std::string_view path) {
-    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
-    for (size_t at = 0; at < path.size();) {
-        const size_t next = std::min(path.find('/', at + 1), path.size());
-        const std::string_view part = path.substr(at + 1, next - at - 1);
-        if (part.empty() || part == "." || part == "..") return false;
-        at = next;
-    }
-    return true;
-}
-
 
 std::string RecordedPath(const std::string& path) {
     std::string native = NativePath(path);

@@ -98,8 +98,5 @@ std::string RecordedPath(const std::string& path);
 std::string RecordedParent(const std::string& path);
 // The same as a piece of the path.
 std::string_view RecordedParentView(std::string_view path);
-// An absolute path with nothing to normalise: no empty, "." or ".." part and
-// no slash at the end (RecordedPath gives it back as it is).
-bool IsNormalAbsolute(std::string_view path);
 
 }  // namespace vessaro

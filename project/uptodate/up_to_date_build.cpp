@@ -44,8 +44,6 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
 
 }  // namespace
 
-UpToDateBuild::~UpToDateBuild() = default;
-
 BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     // The record's entries are sorted by path as written; one that is not
     // gives no stamps.

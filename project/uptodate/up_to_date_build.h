@@ -34,7 +34,6 @@ public:
     // own inputs.
     UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                   const std::vector<std::string>& inputTrees);
-    ~UpToDateBuild();
 
     // True when the record is for this request (with the same own inputs)
     // and every entry stats as recorded. A record that does not hold is
@@ -49,8 +48,9 @@ public:
     // The errors the last build reported, when Holds found its record true.
     std::vector<std::string> HeldErrors() const;
     // clean: no task failed and nothing broke the build. A clean build
-    // writes the record with the errors it reported; a skipped one writes it again with what was
-    // written since and the errors it held; any other removes it.
+    // writes the record with the errors it reported; a skipped one writes
+    // it again with what was written since and the errors it held; any
+    // other removes it.
     void Finish(bool clean, std::vector<std::string> errors = {});
 
     const std::string& RecordFile() const { return recordFile_; }
