@@ -1,5 +1,6 @@
 #include "sourceanalysis/cache/cache_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/base/errors.h"
@@ -98,6 +99,7 @@ void CacheTable::OpenWith(SqliteOpenMode mode) {
     for (int i = 0; i < statement.ColumnCount(); ++i) fieldNames_.push_back(statement.ColumnName(i));
     database_ = std::move(database);
     record_.assign(fieldNames_.size(), {});
+    notRead_.assign(fieldNames_.size(), 0);
     hasRecord_ = false;
     state_ = CacheTableState::Browse;
 }
@@ -161,6 +163,7 @@ void CacheTable::Close() {
     database_.reset();
     fieldNames_.clear();
     record_.clear();
+    notRead_.clear();
     hasRecord_ = false;
     state_ = CacheTableState::Browse;
 }
@@ -208,9 +211,25 @@ bool CacheTable::RecordMatches(const std::vector<TqsSqliteValue>& record, const 
 
 bool CacheTable::LocateUnit(const std::string& unitName, const std::string& fileName,
                                std::optional<int> delphiVersion) {
+    return LocateUnitWithout(unitName, fileName, delphiVersion, {});
+}
+
+bool CacheTable::LocateUnitWithout(const std::string& unitName, const std::string& fileName,
+                                   std::optional<int> delphiVersion, const std::vector<std::string>& leftOut) {
     CheckActive();
     QS_ASSERT(state_ == CacheTableState::Browse, kUnit);
-    std::string query = "SELECT * FROM " + QuoteSqlName(StoredTableName()) +
+    // A field left out is selected as NULL: the record keeps its shape, and
+    // SQLite does not read the blob's pages.
+    std::vector<char> notRead(fieldNames_.size(), 0);
+    std::string columns;
+    for (size_t i = 0; i < fieldNames_.size(); ++i) {
+        if (!columns.empty()) columns += ", ";
+        const bool left = std::find(leftOut.begin(), leftOut.end(), fieldNames_[i]) != leftOut.end();
+        notRead[i] = left ? 1 : 0;
+        columns += left ? "NULL AS " + QuoteSqlName(fieldNames_[i]) : QuoteSqlName(fieldNames_[i]);
+    }
+    std::string query = "SELECT " + (leftOut.empty() ? std::string("*") : columns) + " FROM " +
+                        QuoteSqlName(StoredTableName()) +
                         " WHERE \"Unitname\" = ?1 COLLATE NOCASE AND \"Filename\" = ?2";
     if (delphiVersion) query += " AND \"DelphiVersion\" = ?3";
     // A stored record that a post of the batch changes counts with its
@@ -249,8 +268,12 @@ bool CacheTable::LocateUnit(const std::string& unitName, const std::string& file
         record_ = pending_[*found].record;
         currentPending_ = found;
         hasRecord_ = true;
+        notRead_.assign(fieldNames_.size(), 0);
     } else if (!hasRecord_) {
         record_.assign(fieldNames_.size(), {});
+        notRead_.assign(fieldNames_.size(), 0);
+    } else {
+        notRead_ = std::move(notRead);
     }
     return hasRecord_;
 }
@@ -259,16 +282,22 @@ void CacheTable::Append() {
     CheckActive();
     QS_ASSERT(state_ == CacheTableState::Browse, kUnit);
     savedRecord_ = record_;
+    savedNotRead_ = notRead_;
     savedHasRecord_ = hasRecord_;
     savedCurrentPending_ = std::exchange(currentPending_, std::nullopt);
     record_.assign(fieldNames_.size(), {});
+    notRead_.assign(fieldNames_.size(), 0);
     state_ = CacheTableState::Insert;
 }
 
 void CacheTable::Edit() {
     CheckActive();
     QS_ASSERT(state_ == CacheTableState::Browse && hasRecord_, kUnit);
+    // Posting writes every field back: the record must be whole.
+    if (std::find(notRead_.begin(), notRead_.end(), 1) != notRead_.end())
+        throw ECacheTableError("Cache table " + tableName_ + ": the current record was not read whole");
     savedRecord_ = record_;
+    savedNotRead_ = notRead_;
     savedHasRecord_ = hasRecord_;
     savedCurrentPending_ = currentPending_;
     state_ = CacheTableState::Edit;
@@ -322,6 +351,7 @@ std::int64_t CacheTable::WriteRecord(bool inserting, const std::vector<TqsSqlite
 void CacheTable::Cancel() {
     if (state_ == CacheTableState::Browse) return;
     record_ = savedRecord_;
+    notRead_ = savedNotRead_;
     hasRecord_ = savedHasRecord_;
     currentPending_ = savedCurrentPending_;
     state_ = CacheTableState::Browse;
@@ -329,7 +359,10 @@ void CacheTable::Cancel() {
 
 const TqsSqliteValue& CacheTable::Value(const std::string& field) const {
     CheckActive();
-    return record_[static_cast<size_t>(FieldIndex(field))];
+    const size_t index = static_cast<size_t>(FieldIndex(field));
+    if (index < notRead_.size() && notRead_[index])
+        throw ECacheTableError("Cache table " + tableName_ + ": field " + field + " of the current record was not read");
+    return record_[index];
 }
 
 std::string CacheTable::AsString(const std::string& field) const {
@@ -384,6 +417,7 @@ void CacheTable::EmptyTable() {
     }
     hasRecord_ = false;
     record_.assign(fieldNames_.size(), {});
+    notRead_.assign(fieldNames_.size(), 0);
 }
 
 }  // namespace vessaro

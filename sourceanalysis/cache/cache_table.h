@@ -73,6 +73,11 @@ public:
     // posted values (a new one after every written one).
     bool LocateUnit(const std::string& unitName, const std::string& fileName,
                     std::optional<int> delphiVersion) override;
+    // The same, without reading the fields named (blobs the caller has no
+    // use for this time): reading one of them then, or editing the record,
+    // raises ECacheTableError. A record posted in the batch is whole.
+    bool LocateUnitWithout(const std::string& unitName, const std::string& fileName,
+                           std::optional<int> delphiVersion, const std::vector<std::string>& leftOut);
     bool HasRecord() const { return hasRecord_; }
     CacheTableState State() const { return state_; }
     // A new empty record (posted with a new ID).
@@ -133,6 +138,8 @@ private:
     std::unique_ptr<SqliteDatabase> database_;
     std::vector<std::string> fieldNames_;
     std::vector<TqsSqliteValue> record_;
+    // Per field: not read by the locate that made the record current.
+    std::vector<char> notRead_;
     bool hasRecord_ = false;
     CacheTableState state_ = CacheTableState::Browse;
     bool inBatch_ = false;
@@ -140,6 +147,7 @@ private:
     // The post of the batch that holds the current record, if any.
     std::optional<size_t> currentPending_;
     std::vector<TqsSqliteValue> savedRecord_;
+    std::vector<char> savedNotRead_;
     bool savedHasRecord_ = false;
     std::optional<size_t> savedCurrentPending_;
     std::vector<std::unique_ptr<TBlobField>> blobFields_;

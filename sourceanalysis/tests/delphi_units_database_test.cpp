@@ -76,6 +76,8 @@ TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings())->Implementation(), nullptr);
     EXPECT_EQ(Hex(model_testing::Stored(*Database().LoadImplementation(file, 7, Settings()))), Hex(model_testing::Stored(*original)));
 
+    // The look-ups above read only the blobs they needed: the whole record.
+    ASSERT_TRUE(Table().LocateUnit("SmplShapes", file, 7));
     EXPECT_EQ(Table().AsString("Unitname"), "SmplShapes");
     EXPECT_EQ(Table().AsString("Filename"), file);
     EXPECT_EQ(Table().AsInteger("DelphiVersion"), 7);

@@ -1,7 +1,12 @@
 #include "sourceanalysis/units/delphi_units_database.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/logging/logger.h"
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
@@ -20,6 +25,19 @@ namespace {
 constexpr const char* kUnit = "L1Vessaro_DelphiUnitsDatabase";
 constexpr const char* kParseInputsField = "ParseInputs";
 
+// A record's blobs are most of it, and a look-up copies what it reads.
+const std::vector<std::string> kRecordBlobs = {"Interface", "Implementation", "DocComments"};
+const std::vector<std::string> kInterface = {"Interface"};
+const std::vector<std::string> kInterfaceAndImplementation = {"Interface", "Implementation"};
+const std::vector<std::string> kImplementation = {"Implementation"};
+
+std::vector<std::string> BlobsNotRead(const std::vector<std::string>& read) {
+    std::vector<std::string> notRead;
+    for (const std::string& blob : kRecordBlobs)
+        if (std::find(read.begin(), read.end(), blob) == read.end()) notRead.push_back(blob);
+    return notRead;
+}
+
 }  // namespace
 
 TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& providers)
@@ -28,9 +46,16 @@ TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& provide
 }
 
 bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
-                                            IqsDelphiParserSettings& settings, bool onlyClean,
+                                            IqsDelphiParserSettings& settings,
+                                            const std::vector<std::string>& blobsRead, bool onlyClean,
                                             UnitParseInputs* inputsRead) {
-    if (!L0Dataset_Q4RLocateUnitAndDelphiVersion(dataset_.get(), fileName, delphiVersion)) return false;
+    CacheTable& table = *dataset_.get();
+    if (!table.Active()) {
+        Logger().LogDetail("i_dataset.Active=False");
+        table.Open();
+    }
+    if (!table.LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, BlobsNotRead(blobsRead)))
+        return false;
     const std::string text = dataset_->AsString(kParseInputsField);
     // A record this build checked (or stored) already is not checked again.
     const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
@@ -58,7 +83,8 @@ bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int del
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
                                                                  bool withImplementation,
                                                                  IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
+    if (!LocateCurrent(fileName, delphiVersion, settings, withImplementation ? kInterfaceAndImplementation : kInterface))
+        return nullptr;
     return ReadUnit(withImplementation);
 }
 
@@ -66,13 +92,13 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
                                                                       int delphiVersion,
                                                                       IqsDelphiParserSettings& settings,
                                                                       UnitParseInputs* inputsRead) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, true, inputsRead)) return nullptr;
+    if (!LocateCurrent(fileName, delphiVersion, settings, kInterface, true, inputsRead)) return nullptr;
     return ReadUnit(false);
 }
 
 bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int delphiVersion,
                                              IqsDelphiParserSettings& settings) {
-    return LocateCurrent(fileName, delphiVersion, settings, true);
+    return LocateCurrent(fileName, delphiVersion, settings, {}, true);
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
@@ -133,7 +159,7 @@ void TQ4RDelphiUnitsDatabase::EndStoring() {
 
 std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
     const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings)) return nullptr;
+    if (!LocateCurrent(fileName, delphiVersion, settings, kImplementation)) return nullptr;
     auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
                                                     PersistentClassOf<TOPascal_UnitImplementation>);
     return std::unique_ptr<TOPascal_UnitImplementation>(
@@ -142,7 +168,7 @@ std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplem
 
 TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
                                                 IqsDelphiParserSettings& settings, bool& found) {
-    found = LocateCurrent(fileName, delphiVersion, settings);
+    found = LocateCurrent(fileName, delphiVersion, settings, {});
     if (!found || dataset_->IsNull("ParseDate")) return 0;
     return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));
 }

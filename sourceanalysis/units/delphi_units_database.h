@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base/guid.h"
 #include "foundation/base/object.h"
@@ -89,9 +90,11 @@ private:
     // Locates the record of the file and version, and keeps it only while
     // the file has the stamp it had when parsed and what the parse read
     // besides still holds (and, when onlyClean, its parse reported nothing).
-    // inputsRead, when given, receives what the parse read.
+    // inputsRead, when given, receives what the parse read. Of the record's
+    // blobs only those named in blobsRead are read.
     bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
-                       bool onlyClean = false, UnitParseInputs* inputsRead = nullptr);
+                       const std::vector<std::string>& blobsRead, bool onlyClean = false,
+                       UnitParseInputs* inputsRead = nullptr);
     std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
 
     ProvidedDataset dataset_;
