@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/base/kept_threads.h"
 
 namespace vessaro {
 
@@ -36,18 +37,17 @@ struct Pieces {
     std::vector<std::exception_ptr> errors;
 };
 
-// Ends and joins the threads on every way out of the caller.
-struct JoinAll {
+// Ends the threads' work and waits for them on every way out of the caller.
+struct StopAndWait {
     Pieces& pieces;
-    std::vector<std::thread>& threads;
-    ~JoinAll() {
+    KeptThreadJobs& jobs;
+    ~StopAndWait() {
         {
             const std::lock_guard<std::mutex> lock(pieces.mutex);
             pieces.stop = true;
         }
         pieces.roomToWork.notify_all();
-        for (std::thread& thread : threads)
-            if (thread.joinable()) thread.join();
+        jobs.Wait();
     }
 };
 
@@ -126,12 +126,11 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
             pieces.pieceDone.notify_all();
         }
     };
-    std::vector<std::thread> started;
+    KeptThreadJobs jobs;
     std::exception_ptr failure;
     {
-        const JoinAll joinAll{pieces, started};
-        started.reserve(threads);
-        for (int t = 0; t < threads; ++t) started.emplace_back(run);
+        const StopAndWait stopAndWait{pieces, jobs};
+        for (int t = 0; t < threads; ++t) jobs.Start(run);
         for (int i = 0; i < count && !failure; ++i) {
             {
                 std::unique_lock<std::mutex> lock(pieces.mutex);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
@@ -36,13 +37,13 @@ struct BackgroundFileWriter::Queue {
         std::deque<File> files;
         bool waiting = false;
         bool stop = false;
-        std::thread thread;
     };
 
     std::size_t maxBytes;
     std::size_t maxFiles;
     std::vector<std::unique_ptr<Worker>> workers;
     std::once_flag started;  // by the first Write
+    KeptThreadJobs threads;  // a job per worker
     // Files handed over and not written yet, and their bytes.
     std::atomic<std::size_t> pendingFiles{0};
     std::atomic<std::size_t> pendingBytes{0};
@@ -115,8 +116,7 @@ BackgroundFileWriter::~BackgroundFileWriter() {
         }
         worker->queued.notify_one();
     }
-    for (const auto& worker : queue_->workers)
-        if (worker->thread.joinable()) worker->thread.join();
+    queue_->threads.Wait();
 }
 
 void BackgroundFileWriter::Write(std::string fileName, std::string data) {
@@ -128,7 +128,7 @@ void BackgroundFileWriter::Write(std::string fileName, std::string data) {
 void BackgroundFileWriter::WriteAll(std::vector<std::pair<std::string, std::string>> files) {
     Queue& q = *queue_;
     std::call_once(q.started, [&q] {
-        for (const auto& worker : q.workers) worker->thread = std::thread([&q, &w = *worker] { q.Run(w); });
+        for (const auto& worker : q.workers) q.threads.Start([&q, &w = *worker] { q.Run(w); });
     });
     // A waiting worker is woken once for the files it gets, and before the
     // caller waits for room or leaves.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -246,10 +247,12 @@ bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)
     if (threads <= 1) {
         stamp(0, count);
     } else {
-        std::vector<std::jthread> workers;
+        KeptThreadJobs workers;
         const size_t share = (count + threads - 1) / threads;
-        for (size_t t = 1; t < threads; ++t) workers.emplace_back(stamp, t * share, std::min(count, (t + 1) * share));
+        for (size_t t = 1; t < threads; ++t)
+            workers.Start([&stamp, t, share, count] { stamp(t * share, std::min(count, (t + 1) * share)); });
         stamp(0, share);
+        workers.Wait();
     }
     return !stopped;
 }

@@ -27,7 +27,7 @@ UnitsParsedAhead::UnitsParsedAhead(std::vector<std::string> files, int threads,
     }
     try {
         for (int t = 0; t < threads && static_cast<size_t>(t) < slots_.size(); ++t)
-            threads_.emplace_back([this] { Work(); });
+            threads_.Start([this] { Work(); });
     } catch (...) {
         // No destructor runs for this: the threads started end here.
         Stop();
@@ -47,8 +47,7 @@ void UnitsParsedAhead::Stop() {
         const std::lock_guard lock(mutex_);
         stopped_ = true;
     }
-    for (std::thread& thread : threads_)
-        if (thread.joinable()) thread.join();
+    threads_.Wait();
 }
 
 void UnitsParsedAhead::Work() {

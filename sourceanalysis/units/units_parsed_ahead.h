@@ -12,10 +12,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/base/kept_threads.h"
 #include "foundation/base/object.h"
 #include "foundation/files/deferred_file_log.h"
 #include "foundation/logging/deferred_logger.h"
@@ -82,7 +82,7 @@ private:
     std::condition_variable done_;
     size_t next_ = 0;  // the next slot a thread looks at
     bool stopped_ = false;
-    std::vector<std::thread> threads_;
+    KeptThreadJobs threads_;
 };
 
 }  // namespace vessaro

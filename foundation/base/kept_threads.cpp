@@ -1,0 +1,123 @@
+// The kept threads: each takes the next job from one queue, and waits for
+// another when it is done; they end with the program.
+
+#include "foundation/base/kept_threads.h"
+
+#include <deque>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vessaro {
+
+namespace {
+
+struct Job {
+    std::function<void()> run;
+    std::function<void()> done;
+};
+
+class ThreadKeeper {
+public:
+    ~ThreadKeeper() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        queued_.notify_all();
+        for (std::thread& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+
+    void Start(Job job) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(job));
+        if (static_cast<size_t>(idle_) >= queue_.size()) {
+            lock.unlock();
+            queued_.notify_one();
+            return;
+        }
+        try {
+            threads_.emplace_back([this] { Serve(); });
+        } catch (...) {
+            queue_.pop_back();
+            throw;
+        }
+    }
+
+    int Count() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(threads_.size());
+    }
+
+private:
+    void Serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            ++idle_;
+            queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            --idle_;
+            if (queue_.empty()) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            {
+                // What the job holds goes before the group hears it ended.
+                const std::function<void()> run = std::move(job.run);
+                run();
+            }
+            job.done();
+            job = Job{};
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<Job> queue_;
+    std::vector<std::thread> threads_;
+    int idle_ = 0;
+    bool stop_ = false;
+};
+
+ThreadKeeper& Keeper() {
+    static ThreadKeeper keeper;
+    return keeper;
+}
+
+}  // namespace
+
+KeptThreadJobs::KeptThreadJobs() : group_(std::make_shared<Group>()) {}
+
+KeptThreadJobs::~KeptThreadJobs() { Wait(); }
+
+void KeptThreadJobs::Start(std::function<void()> job) {
+    {
+        const std::lock_guard<std::mutex> lock(group_->mutex);
+        ++group_->running;
+    }
+    auto done = [group = group_] {
+        {
+            const std::lock_guard<std::mutex> lock(group->mutex);
+            --group->running;
+        }
+        group->ended.notify_all();
+    };
+    try {
+        Keeper().Start(Job{std::move(job), std::move(done)});
+    } catch (...) {
+        const std::lock_guard<std::mutex> lock(group_->mutex);
+        --group_->running;
+        throw;
+    }
+}
+
+void KeptThreadJobs::Wait() {
+    std::unique_lock<std::mutex> lock(group_->mutex);
+    group_->ended.wait(lock, [this] { return group_->running == 0; });
+}
+
+int KeptThreadCount() { return Keeper().Count(); }
+
+}  // namespace vessaro

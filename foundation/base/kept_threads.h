@@ -1,0 +1,43 @@
+#pragma once
+// Threads kept for the program's parallel work and used again: a build runs
+// a dozen parallel steps, and starting their threads afresh each time costs
+// more than it should (each new thread maps a stack, which waits for the
+// address space's lock while the heap is faulted in).
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace vessaro {
+
+// Jobs run on kept threads, waited for as a group.
+class KeptThreadJobs {
+public:
+    KeptThreadJobs();
+    // Waits for every job started.
+    ~KeptThreadJobs();
+    KeptThreadJobs(const KeptThreadJobs&) = delete;
+    KeptThreadJobs& operator=(const KeptThreadJobs&) = delete;
+
+    // Runs job on an idle kept thread, or on a new one when none is idle (so
+    // a job that starts jobs of its own never waits for a thread). A job
+    // must not throw. Throws std::system_error, starting nothing, when no
+    // thread can be had.
+    void Start(std::function<void()> job);
+    // Until every job started has returned.
+    void Wait();
+
+private:
+    struct Group {
+        std::mutex mutex;
+        std::condition_variable ended;
+        int running = 0;
+    };
+    std::shared_ptr<Group> group_;
+};
+
+// The number of threads kept now (idle or running a job).
+int KeptThreadCount();
+
+}  // namespace vessaro
