@@ -54,8 +54,8 @@ public:
 private:
     void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
+        ++idle_;
         for (;;) {
-            ++idle_;
             queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
             --idle_;
             if (queue_.empty()) return;
@@ -63,10 +63,15 @@ private:
             queue_.pop_front();
             lock.unlock();
             {
-                // What the job holds goes before the group hears it ended.
+                // What the job holds goes before its group hears it ended.
                 const std::function<void()> run = std::move(job.run);
                 run();
             }
+            // Counted idle before the group hears it: jobs started right
+            // after find this thread rather than a new one.
+            lock.lock();
+            ++idle_;
+            lock.unlock();
             job.done();
             job = Job{};
             lock.lock();
