@@ -32,6 +32,7 @@ struct Pieces {
     std::condition_variable roomToWork;  // threads wait for room or the end
     int next = 0;       // the next piece to start
     int finished = 0;   // pieces finished by the caller
+    int awaited = -1;   // the piece the caller waits for, -1 when it does not
     bool stop = false;  // no piece is started any more
     std::vector<char> done;
     std::vector<std::exception_ptr> errors;
@@ -118,12 +119,15 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                     failure = std::current_exception();
                 }
             }
+            bool awaited = false;
             {
                 const std::lock_guard<std::mutex> lock(pieces.mutex);
                 pieces.done[i] = 1;
                 pieces.errors[i] = failure;
+                awaited = pieces.awaited == i;
             }
-            pieces.pieceDone.notify_all();
+            // Only the caller waits here, and only for its next piece.
+            if (awaited) pieces.pieceDone.notify_one();
         }
     };
     KeptThreadJobs jobs;
@@ -134,7 +138,9 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
         for (int i = 0; i < count && !failure; ++i) {
             {
                 std::unique_lock<std::mutex> lock(pieces.mutex);
+                pieces.awaited = i;
                 pieces.pieceDone.wait(lock, [&] { return pieces.done[i] != 0; });
+                pieces.awaited = -1;
                 failure = pieces.errors[i];
             }
             if (failure) break;
@@ -148,7 +154,9 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::lock_guard<std::mutex> lock(pieces.mutex);
                 pieces.finished = i + 1;
             }
-            pieces.roomToWork.notify_all();
+            // One piece done makes room for one more: waking every waiting
+            // thread for it cost the caller a broadcast per piece.
+            pieces.roomToWork.notify_one();
         }
     }
     if (failure) std::rethrow_exception(failure);

@@ -83,13 +83,30 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& t
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
+    if (byText_.empty()) {
+        for (const auto& [known, keyword] : few_)
+            if (AnsiSameText(known, text)) return IntfPtr<IQ4RTOC_Keyword>(keyword);
+        return nullptr;
+    }
     const auto found = byText_.find(text);
     return found == byText_.end() ? nullptr : IntfPtr<IQ4RTOC_Keyword>(found->second);
 }
 
 bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
-    if (!byText_.emplace(keyword->GetText(), keyword.get()).second) return false;
+    std::string text = keyword->GetText();
+    if (byText_.empty() && few_.size() < kFewKeywords) {
+        // A topic's own index holds a keyword or two: a map for it cost
+        // more than the search.
+        if (FindKeyword(text)) return false;
+        few_.emplace_back(std::move(text), keyword.get());
+    } else {
+        if (byText_.empty()) {
+            for (auto& [known, held] : few_) byText_.emplace(std::move(known), held);
+            few_.clear();
+        }
+        if (!byText_.emplace(std::move(text), keyword.get()).second) return false;
+    }
     keywords_.push_back(std::move(keyword));
     sorted_ = false;
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 // Keywords and keyword indexes of the topic structure and of its topics.
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "output/topicstructure/toc_interfaces.h"
@@ -62,6 +64,10 @@ private:
 
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
+    // Up to kFewKeywords keywords are looked up in the order added; beyond,
+    // through the map.
+    static constexpr size_t kFewKeywords = 8;
+    std::vector<std::pair<std::string, IQ4RTOC_Keyword*>> few_;
     std::unordered_map<std::string, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
     bool sorted_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
@@ -14,6 +15,7 @@
 #include "framework/components/silent_status_reporter.h"
 #include "output/topicstructure/auto_topic_ids.h"
 #include "output/topicstructure/tests/toc_test_support.h"
+#include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/topic_structure.h"
 
 namespace vessaro {
@@ -213,6 +215,26 @@ TEST_F(TopicStructure, RelatedTopicsShareAKeyword) {
     EXPECT_EQ(Ids(list), "T3 T1");
     // The own A index of T2 was made before its K index: its topics come first.
     EXPECT_EQ(toc.GetKIndex()->FindKeyword("shared")->GetTopicCount(), 2);
+}
+
+TEST(TopicStructureIndex, KeywordsAreFoundIgnoringCaseAtEverySize) {
+    // A small index is searched in order, a larger one through its map.
+    for (const int count : {1, 8, 9, 30}) {
+        const IntfPtr<IQ4RTOC_Index> index(new TQ4RTOC_Index("K"));
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(index->AddKeyword(index->CreateKeyword("Word" + std::to_string(i)))) << count;
+        EXPECT_FALSE(index->AddKeyword(index->CreateKeyword("WORD0"))) << count;
+        EXPECT_EQ(index->GetKeywordCount(), count);
+        for (int i = 0; i < count; ++i) {
+            const IntfPtr<IQ4RTOC_Keyword> found = index->FindKeyword("word" + std::to_string(i));
+            ASSERT_TRUE(found) << count << " " << i;
+            EXPECT_EQ(found->GetText(), "Word" + std::to_string(i));
+        }
+        EXPECT_FALSE(index->FindKeyword("Word" + std::to_string(count)));
+        const IntfPtr<IQ4RTOC_Keyword> made = index->FindOrCreateKeyword("NEW");
+        EXPECT_EQ(index->FindKeyword("new").get(), made.get());
+        EXPECT_EQ(index->GetKeywordCount(), count + 1);
+    }
 }
 
 TEST_F(TopicStructure, KeywordsOfOtherIndexesGoToTheirOwnIndex) {
