@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/base/object.h"
 
@@ -34,6 +35,8 @@ public:
     MemoryStream() = default;
     // Starts at position 0 over a copy of the bytes.
     explicit MemoryStream(std::string_view bytes) : bytes_(bytes) {}
+    // Starts at position 0 over the bytes given.
+    explicit MemoryStream(std::string&& bytes) : bytes_(std::move(bytes)) {}
 
     std::int64_t Read(void* buffer, std::int64_t count) override;
     void Write(const void* buffer, std::int64_t count) override;

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -175,11 +177,15 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     Logger().LogDetail("Getting Unit");
     TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
+    std::string storedImplementation;
     {
         const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
-        unit->SetImplementation(GetDelphiUnitsDatabase().LoadImplementation(
-            sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args)));
+        storedImplementation = GetDelphiUnitsDatabase().StoredImplementation(
+            sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args));
     }
+    // Read from its stored form outside the turn: the threads' turns were
+    // most of this step.
+    unit->SetImplementation(ImplementationOfStoredForm(std::move(storedImplementation)));
     struct ReleaseImplementation {
         TOPascal_Unit& unit;
         ~ReleaseImplementation() { unit.ReleaseImplementation(); }

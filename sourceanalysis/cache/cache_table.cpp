@@ -365,6 +365,15 @@ const TqsSqliteValue& CacheTable::Value(const std::string& field) const {
     return record_[index];
 }
 
+std::string CacheTable::TakeBytes(const std::string& field) {
+    Value(field);
+    const size_t index = static_cast<size_t>(FieldIndex(field));
+    std::string bytes = std::move(record_[index].bytes);
+    record_[index] = {};
+    if (index < notRead_.size()) notRead_[index] = 1;
+    return bytes;
+}
+
 std::string CacheTable::AsString(const std::string& field) const {
     const TqsSqliteValue& value = Value(field);
     return value.kind == SqliteValueKind::Integer ? std::to_string(value.integer) : value.bytes;

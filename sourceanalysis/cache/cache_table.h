@@ -91,6 +91,9 @@ public:
     // raises ECacheTableError. Setting needs Append or Edit first.
     const std::vector<std::string>& FieldNames() const { return fieldNames_; }
     const TqsSqliteValue& Value(const std::string& field) const;
+    // The bytes of the field, moved out of the current record: the field
+    // then counts as not read (see LocateUnitWithout).
+    std::string TakeBytes(const std::string& field);
     bool IsNull(const std::string& field) const { return Value(field).IsNull(); }
     std::string AsString(const std::string& field) const;
     std::int64_t AsInteger(const std::string& field) const;

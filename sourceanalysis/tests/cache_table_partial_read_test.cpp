@@ -55,6 +55,11 @@ TEST(CacheTablePartialRead, AFieldLeftOutCannotBeReadOrWrittenBack) {
     EXPECT_EQ(table->Value("Interface").bytes, "interface bytes");
     EXPECT_NO_THROW(table->Edit());
     table->Cancel();
+
+    // Bytes taken out of the record are gone from it, not left empty.
+    EXPECT_EQ(table->TakeBytes("Implementation"), "implementation bytes");
+    EXPECT_THROW(table->Value("Implementation"), ECacheTableError);
+    EXPECT_THROW(table->Edit(), ECacheTableError);
 }
 
 TEST(CacheTablePartialRead, ARecordWaitingInTheBatchIsWhole) {

@@ -75,6 +75,10 @@ TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     EXPECT_EQ(Hex(model_testing::Stored(*const_cast<TOPascal_UnitImplementation*>(loaded->Implementation()))), Hex(model_testing::Stored(*original)));
     EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings())->Implementation(), nullptr);
     EXPECT_EQ(Hex(model_testing::Stored(*Database().LoadImplementation(file, 7, Settings()))), Hex(model_testing::Stored(*original)));
+    // Taken in its stored form (under the build's lock) and read after.
+    const auto fromStored = ImplementationOfStoredForm(Database().StoredImplementation(file, 7, Settings()));
+    ASSERT_NE(fromStored, nullptr);
+    EXPECT_EQ(Hex(model_testing::Stored(*fromStored)), Hex(model_testing::Stored(*original)));
 
     // The look-ups above read only the blobs they needed: the whole record.
     ASSERT_TRUE(Table().LocateUnit("SmplShapes", file, 7));
@@ -98,6 +102,8 @@ TEST_F(DelphiUnitsDatabase, AUnitWithoutBodiesHasNoImplementation) {
     Database().StoreUnit(file, 7, UnitNamed("Plain", false).get(), Inputs());
     EXPECT_TRUE(Table().IsNull("Implementation"));
     EXPECT_EQ(Database().LoadImplementation(file, 7, Settings()), nullptr);
+    EXPECT_TRUE(Database().StoredImplementation(file, 7, Settings()).empty());
+    EXPECT_EQ(ImplementationOfStoredForm(""), nullptr);
     EXPECT_EQ(Database().LoadUnit(file, 7, true, Settings())->Implementation(), nullptr);
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
+#include "foundation/persistence/byte_stream.h"
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
@@ -159,11 +161,20 @@ void TQ4RDelphiUnitsDatabase::EndStoring() {
 
 std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
     const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, kImplementation)) return nullptr;
-    auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
-                                                    PersistentClassOf<TOPascal_UnitImplementation>);
-    return std::unique_ptr<TOPascal_UnitImplementation>(
-        static_cast<TOPascal_UnitImplementation*>(implementation.release()));
+    return ImplementationOfStoredForm(StoredImplementation(fileName, delphiVersion, settings));
+}
+
+std::string TQ4RDelphiUnitsDatabase::StoredImplementation(const std::string& fileName, int delphiVersion,
+                                                          IqsDelphiParserSettings& settings) {
+    if (!LocateCurrent(fileName, delphiVersion, settings, kImplementation)) return {};
+    // A null field is empty; a stored object never is.
+    return dataset_->TakeBytes("Implementation");
+}
+
+std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::string stored) {
+    if (stored.empty()) return nullptr;
+    MemoryStream stream(std::move(stored));
+    return L1LoadObjectFromDelphiStream<TOPascal_UnitImplementation>(&stream);
 }
 
 TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,

@@ -41,6 +41,10 @@ public:
     virtual std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName,
                                                                             int delphiVersion,
                                                                             IqsDelphiParserSettings& settings) = 0;
+    // The same in its stored form, for ImplementationOfStoredForm on any
+    // thread; empty when LoadImplementation would give none.
+    virtual std::string StoredImplementation(const std::string& fileName, int delphiVersion,
+                                             IqsDelphiParserSettings& settings) = 0;
     // When the record was written; 0 and found false when there is none.
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
@@ -73,6 +77,8 @@ public:
                    const UnitParseInputs& inputs) override;
     std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName, int delphiVersion,
                                                                     IqsDelphiParserSettings& settings) override;
+    std::string StoredImplementation(const std::string& fileName, int delphiVersion,
+                                     IqsDelphiParserSettings& settings) override;
     TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                            bool& found) override;
     std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
@@ -104,6 +110,11 @@ private:
 
 // The program's units cache over the program's provider list, made on first
 // use.
+// The routine bodies of a stored form StoredImplementation gave; none for an
+// empty one. Touches nothing shared: the bodies of several units are read
+// on several threads at once.
+std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::string stored);
+
 IQ4RDelphiUnitsDatabase& GetDelphiUnitsDatabase();
 
 }  // namespace vessaro
