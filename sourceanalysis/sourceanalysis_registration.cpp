@@ -9,14 +9,15 @@ namespace vessaro {
 namespace {
 
 // The unit-doc schema lives as long as the process, so its holder does not
-// own it.
+// own it. It is made when first asked for: a build with nothing to do
+// never needs it.
 class UnitDocDTDHolder : public TInterfacedObject, public IqsDTDHolder {
 public:
     TSGML_DTD* GetDTD() override { return &TheUnitDocDTD(); }
 };
 
 void RegisterUnitDocSchema(IQ4XStandardComponentFactory& factory) {
-    factory.RegisterInstanceWithInfo(kSchemasCategory, TheUnitDocDTD().Name,
+    factory.RegisterInstanceWithInfo(kSchemasCategory, kUnitDocSchemaName,
                                      IntfPtr<IInterface>(new UnitDocDTDHolder), "Defines the Q4R UnitDoc files", "",
                                      nullptr);
 }

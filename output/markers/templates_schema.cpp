@@ -9,7 +9,7 @@ namespace vessaro {
 
 using namespace schema_building;
 
-TDTD_Templates::TDTD_Templates() : TSGML_DTD("QSTemplates") {
+TDTD_Templates::TDTD_Templates() : TSGML_DTD(kTemplatesSchemaName) {
     TSGML_DTD_Element* root = Define(*this, "QSTemplates", kContentElementChoice, 0, "1111", "000");
     root->SetAllowedSubElementsPlusCommon({"template"});
     TSGML_DTD_Element* tpl = Define(*this, "Template", kContentCData, 0, "1111", "310");
@@ -24,7 +24,8 @@ TSGML_DTD& TheTemplatesDTD() {
 
 namespace {
 
-// The schema lives as long as the process, so its holder does not own it.
+// The schema lives as long as the process, so its holder does not own it;
+// it is made when first asked for.
 class TqsTemplatesDTDHolder : public TInterfacedObject, public IqsDTDHolder {
 public:
     TSGML_DTD* GetDTD() override { return &TheTemplatesDTD(); }
@@ -33,7 +34,7 @@ public:
 }  // namespace
 
 void RegisterTemplatesSchema(IQ4XStandardComponentFactory& factory) {
-    factory.RegisterInstanceWithInfo(kSchemasCategory, TheTemplatesDTD().Name,
+    factory.RegisterInstanceWithInfo(kSchemasCategory, kTemplatesSchemaName,
                                      IntfPtr<IInterface>(new TqsTemplatesDTDHolder), "Defines the Q4R Templates files",
                                      "", nullptr);
 }

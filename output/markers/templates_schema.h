@@ -16,6 +16,8 @@ public:
 
 // Made on first use and kept to the end of the process.
 TSGML_DTD& TheTemplatesDTD();
+// Its name, known without making it.
+inline constexpr const char* kTemplatesSchemaName = "QSTemplates";
 
 // Registers the schema as a component of "Q4RSchemas".
 void RegisterTemplatesSchema(IQ4XStandardComponentFactory& factory);

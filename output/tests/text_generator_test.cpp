@@ -203,6 +203,7 @@ TEST(TemplatesSchema, TemplatesKeepTheirTextAndNeedAName) {
     RegisterMarkupParser();
     TSGML_DTD& schema = TheTemplatesDTD();
     EXPECT_EQ(schema.Name, "QSTemplates");
+    EXPECT_EQ(schema.Name, kTemplatesSchemaName);
     IntfPtr<IqsQ4RMLDocument> document = LoadDocumentFromString(
         "<!DOCTYPE QSTemplates><QSTemplates><Template Name=\"Unit\">unit <b>[#Name]</b>;\n</Template>"
         "<template Name=\"Other\"></template></QSTemplates>",

@@ -65,7 +65,7 @@ void TDTD_QSUnitDoc::DefineItemPair(const std::string& collectionName, const std
     if (isRoutine) Attributes(item, {TrueFalse("Exists")});
 }
 
-TDTD_QSUnitDoc::TDTD_QSUnitDoc() : TSGML_DTD("QSUnitDoc") {
+TDTD_QSUnitDoc::TDTD_QSUnitDoc() : TSGML_DTD(kUnitDocSchemaName) {
     TSGML_DTD& s = *this;
     DefineHelpSourceInlineElements(s, true);
 

@@ -48,6 +48,8 @@ private:
 
 // Made on first use and kept to the end of the process.
 TDTD_QSUnitDoc& TheUnitDocDTD();
+// Its name, known without making it.
+inline constexpr const char* kUnitDocSchemaName = "QSUnitDoc";
 // The SeeAlso element type of that schema.
 TSGML_DTD_Element* GetSeeAlsoElementType();
 

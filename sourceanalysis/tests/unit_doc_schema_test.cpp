@@ -10,6 +10,12 @@ namespace {
 
 TSGML_DTD_Element* Type(const char* name) { return TheUnitDocDTD().MustFindElement(name); }
 
+TEST(UnitDocSchema, IsRegisteredUnderItsOwnName) {
+    // Registered by the name alone, so that a build that needs no unit-doc
+    // file never makes the schema.
+    EXPECT_EQ(TheUnitDocDTD().Name, kUnitDocSchemaName);
+}
+
 TEST(UnitDocSchema, RootNamesComponentsWithoutAType) {
     TSGML_DTD_Element* root = Type("QSUnitDoc");
     int index = 0;
