@@ -219,16 +219,16 @@ bool CacheTable::LocateUnitWithout(const std::string& unitName, const std::strin
     CheckActive();
     QS_ASSERT(state_ == CacheTableState::Browse, kUnit);
     // A field left out is selected as NULL: the record keeps its shape, and
-    // SQLite does not read the blob's pages.
+    // SQLite copies none of its bytes.
     std::vector<char> notRead(fieldNames_.size(), 0);
-    std::string columns;
-    for (size_t i = 0; i < fieldNames_.size(); ++i) {
+    std::string columns = leftOut.empty() ? "*" : "";
+    for (size_t i = 0; i < fieldNames_.size() && !leftOut.empty(); ++i) {
         if (!columns.empty()) columns += ", ";
         const bool left = std::find(leftOut.begin(), leftOut.end(), fieldNames_[i]) != leftOut.end();
         notRead[i] = left ? 1 : 0;
         columns += left ? "NULL AS " + QuoteSqlName(fieldNames_[i]) : QuoteSqlName(fieldNames_[i]);
     }
-    std::string query = "SELECT " + (leftOut.empty() ? std::string("*") : columns) + " FROM " +
+    std::string query = "SELECT " + columns + " FROM " +
                         QuoteSqlName(StoredTableName()) +
                         " WHERE \"Unitname\" = ?1 COLLATE NOCASE AND \"Filename\" = ?2";
     if (delphiVersion) query += " AND \"DelphiVersion\" = ?3";
@@ -366,7 +366,7 @@ const TqsSqliteValue& CacheTable::Value(const std::string& field) const {
 }
 
 std::string CacheTable::TakeBytes(const std::string& field) {
-    Value(field);
+    Value(field);  // raises for a field not read
     const size_t index = static_cast<size_t>(FieldIndex(field));
     std::string bytes = std::move(record_[index].bytes);
     record_[index] = {};

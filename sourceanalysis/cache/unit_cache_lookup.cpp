@@ -11,11 +11,7 @@ namespace {
 constexpr const char* kUnit = "L0Dataset";
 
 bool Locate(UnitCacheTable* dataset, std::string_view fileName, std::optional<int> delphiVersion) {
-    QS_ASSERT(dataset != nullptr, kUnit);
-    if (!dataset->Active()) {
-        Logger().LogDetail("i_dataset.Active=False");
-        dataset->Open();
-    }
+    OpenUnitTableIfInactive(dataset);
     return dataset->LocateUnit(ExtractFileNameOnly(fileName), std::string(fileName), delphiVersion);
 }
 
@@ -28,6 +24,13 @@ bool L0Dataset_Q4RLocateUnitAndDelphiVersion(UnitCacheTable* dataset, std::strin
 
 bool L0Dataset_Q4RLocateUnit(UnitCacheTable* dataset, std::string_view fileName) {
     return Locate(dataset, fileName, std::nullopt);
+}
+
+void OpenUnitTableIfInactive(UnitCacheTable* dataset) {
+    QS_ASSERT(dataset != nullptr, kUnit);
+    if (dataset->Active()) return;
+    Logger().LogDetail("i_dataset.Active=False");
+    dataset->Open();
 }
 
 }  // namespace vessaro

@@ -31,5 +31,7 @@ public:
 bool L0Dataset_Q4RLocateUnitAndDelphiVersion(UnitCacheTable* dataset, std::string_view fileName,
                                              int delphiVersion);
 bool L0Dataset_Q4RLocateUnit(UnitCacheTable* dataset, std::string_view fileName);
+// Opens the table unless it is open; what the look-ups above do first.
+void OpenUnitTableIfInactive(UnitCacheTable* dataset);
 
 }  // namespace vessaro

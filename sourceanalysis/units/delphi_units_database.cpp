@@ -1,13 +1,11 @@
 #include "sourceanalysis/units/delphi_units_database.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
-#include "foundation/logging/logger.h"
 #include "foundation/persistence/byte_stream.h"
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
@@ -27,18 +25,12 @@ namespace {
 constexpr const char* kUnit = "L1Vessaro_DelphiUnitsDatabase";
 constexpr const char* kParseInputsField = "ParseInputs";
 
-// A record's blobs are most of it, and a look-up copies what it reads.
-const std::vector<std::string> kRecordBlobs = {"Interface", "Implementation", "DocComments"};
-const std::vector<std::string> kInterface = {"Interface"};
-const std::vector<std::string> kInterfaceAndImplementation = {"Interface", "Implementation"};
-const std::vector<std::string> kImplementation = {"Implementation"};
-
-std::vector<std::string> BlobsNotRead(const std::vector<std::string>& read) {
-    std::vector<std::string> notRead;
-    for (const std::string& blob : kRecordBlobs)
-        if (std::find(read.begin(), read.end(), blob) == read.end()) notRead.push_back(blob);
-    return notRead;
-}
+// A record's blobs are most of it, and a look-up copies what it reads: each
+// leaves out those it has no use for.
+const std::vector<std::string> kNoBlob = {"Interface", "Implementation", "DocComments"};
+const std::vector<std::string> kInterfaceOnly = {"Implementation", "DocComments"};
+const std::vector<std::string> kInterfaceAndImplementation = {"DocComments"};
+const std::vector<std::string> kImplementationOnly = {"Interface", "DocComments"};
 
 }  // namespace
 
@@ -49,14 +41,10 @@ TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase(IqsDatasetProviderList& provide
 
 bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int delphiVersion,
                                             IqsDelphiParserSettings& settings,
-                                            const std::vector<std::string>& blobsRead, bool onlyClean,
+                                            const std::vector<std::string>& blobsLeftOut, bool onlyClean,
                                             UnitParseInputs* inputsRead) {
-    CacheTable& table = *dataset_.get();
-    if (!table.Active()) {
-        Logger().LogDetail("i_dataset.Active=False");
-        table.Open();
-    }
-    if (!table.LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, BlobsNotRead(blobsRead)))
+    OpenUnitTableIfInactive(dataset_.get());
+    if (!dataset_->LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, blobsLeftOut))
         return false;
     const std::string text = dataset_->AsString(kParseInputsField);
     // A record this build checked (or stored) already is not checked again.
@@ -85,7 +73,7 @@ bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int del
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
                                                                  bool withImplementation,
                                                                  IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, withImplementation ? kInterfaceAndImplementation : kInterface))
+    if (!LocateCurrent(fileName, delphiVersion, settings, withImplementation ? kInterfaceAndImplementation : kInterfaceOnly))
         return nullptr;
     return ReadUnit(withImplementation);
 }
@@ -94,13 +82,13 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
                                                                       int delphiVersion,
                                                                       IqsDelphiParserSettings& settings,
                                                                       UnitParseInputs* inputsRead) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, kInterface, true, inputsRead)) return nullptr;
+    if (!LocateCurrent(fileName, delphiVersion, settings, kInterfaceOnly, true, inputsRead)) return nullptr;
     return ReadUnit(false);
 }
 
 bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int delphiVersion,
                                              IqsDelphiParserSettings& settings) {
-    return LocateCurrent(fileName, delphiVersion, settings, {}, true);
+    return LocateCurrent(fileName, delphiVersion, settings, kNoBlob, true);
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
@@ -166,7 +154,7 @@ std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplem
 
 std::string TQ4RDelphiUnitsDatabase::StoredImplementation(const std::string& fileName, int delphiVersion,
                                                           IqsDelphiParserSettings& settings) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, kImplementation)) return {};
+    if (!LocateCurrent(fileName, delphiVersion, settings, kImplementationOnly)) return {};
     // A null field is empty; a stored object never is.
     return dataset_->TakeBytes("Implementation");
 }
@@ -179,7 +167,7 @@ std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::str
 
 TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
                                                 IqsDelphiParserSettings& settings, bool& found) {
-    found = LocateCurrent(fileName, delphiVersion, settings, {});
+    found = LocateCurrent(fileName, delphiVersion, settings, kNoBlob);
     if (!found || dataset_->IsNull("ParseDate")) return 0;
     return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));
 }

@@ -96,10 +96,10 @@ private:
     // Locates the record of the file and version, and keeps it only while
     // the file has the stamp it had when parsed and what the parse read
     // besides still holds (and, when onlyClean, its parse reported nothing).
-    // inputsRead, when given, receives what the parse read. Of the record's
-    // blobs only those named in blobsRead are read.
+    // inputsRead, when given, receives what the parse read. The record's
+    // blobs named in blobsLeftOut are not read.
     bool LocateCurrent(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
-                       const std::vector<std::string>& blobsRead, bool onlyClean = false,
+                       const std::vector<std::string>& blobsLeftOut, bool onlyClean = false,
                        UnitParseInputs* inputsRead = nullptr);
     std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
 
