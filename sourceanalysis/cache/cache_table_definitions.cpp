@@ -142,10 +142,10 @@ const CacheTableDef& DelphiUnitTableDef() {
                                               {"DelphiVersion", Type::SmallInt, 0, true},
                                               {"SourceDateAtParse", Type::DateTime, 0, false},
                                               {"ParseDate", Type::DateTime, 0, false},
+                                              {"ParseInputs", Type::Memo, 0, false},
                                               {"Interface", Type::Blob, 0, false},
                                               {"Implementation", Type::Blob, 0, false},
-                                              {"DocComments", Type::Blob, 0, false},
-                                              {"ParseInputs", Type::Memo, 0, false}}};
+                                              {"DocComments", Type::Blob, 0, false}}};
     return definition;
 }
 

@@ -21,8 +21,9 @@ struct TableVersion {
 
 inline constexpr TableVersion kCacheTablesVersion{2, 0};
 // The units table: 2.1 added ParseInputs, what each unit's parse read
-// besides its own file; a table of 2.0 is recreated.
-inline constexpr TableVersion kDelphiUnitTableVersion{2, 1};
+// besides its own file; 2.2 stores it before the blobs, so that checking a
+// unit reads no blob's pages. A table of an older minor version is recreated.
+inline constexpr TableVersion kDelphiUnitTableVersion{2, 2};
 // The unit-docs table: 2.1 added SourceNanoseconds and SourceSize, the
 // stamp of the file a record was read from; a table of 2.0 is recreated.
 inline constexpr TableVersion kBinaryUnitDocTableVersion{2, 1};

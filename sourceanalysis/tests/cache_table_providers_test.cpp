@@ -73,9 +73,9 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
         const CacheTableDef& definition;
         TableVersion version;
     } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 1}},
-                 {"DelphiUnit", DelphiUnitTableDef(), {2, 1}},
+                 {"DelphiUnit", DelphiUnitTableDef(), {2, 2}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
-                 {"ExternalUnit", DelphiUnitTableDef(), {2, 1}}};
+                 {"ExternalUnit", DelphiUnitTableDef(), {2, 2}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
         const ProvidedDataset dataset = providers_->GetDataset(c.provider, "");
@@ -96,10 +96,12 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         const CacheTableDef& definition;
         TableVersion stored;
         size_t recordsLeft;
-    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0},    {DelphiUnitTableDef(), {1, 9}, 0},
-                 {DelphiUnitTableDef(), {2, 0}, 0},    {DelphiUnitTableDef(), {2, 1}, 1},
-                 {DelphiUnitTableDef(), {2, 3}, 1},    {DelphiUnitTableDef(), {3, 0}, 1},
-                 {BinaryUnitDocTableDef(), {2, 0}, 0}, {BinaryUnitDocTableDef(), {2, 1}, 1}};
+        TableVersion current;
+    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 2}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 2}},
+                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 2}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 2}},
+                 {DelphiUnitTableDef(), {2, 2}, 1, {2, 2}},    {DelphiUnitTableDef(), {2, 3}, 1, {2, 2}},
+                 {DelphiUnitTableDef(), {3, 0}, 1, {2, 2}},    {BinaryUnitDocTableDef(), {2, 0}, 0, {2, 1}},
+                 {BinaryUnitDocTableDef(), {2, 1}, 1, {2, 1}}};
     for (const auto& c : cases) {
         const std::string& name = c.definition.tableName;
         SCOPED_TRACE(name + " " + std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
@@ -110,7 +112,7 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         const ProvidedDataset dataset = providers->GetDataset(name, "");
         ASSERT_TRUE(dataset);
         EXPECT_EQ(dataset->ReadAllRecords().size(), c.recordsLeft);
-        const TableVersion expected = c.recordsLeft ? c.stored : TableVersion{2, 1};
+        const TableVersion expected = c.recordsLeft ? c.stored : c.current;
         EXPECT_EQ(dataset->UserVersion().Encoded(), expected.Encoded());
     }
 }
@@ -147,7 +149,7 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         ASSERT_TRUE(dataset);
         EXPECT_TRUE(dataset->Active());
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 1}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 2}).Encoded());
     }
 }
 
