@@ -35,7 +35,10 @@ void BuildFromElement(IQ4RTOC_ItemCollection& collection, const TSGML_element& e
             const std::string id = child->GetAttributeValue("ID");
             const IntfPtr<TQ4RTOC_Topic> topic = file.CreateTopic(id);
             collection.AddItem(id, topic);
-            topic->ReadFromElement(*child);
+            if (context.apart)
+                topic->ReadFromElement(*child, file.KeywordsReadOf(*topic));
+            else
+                topic->ReadFromElement(*child);
         } else if (kind == "TOPICBOOK") {
             const IntfPtr<IQ4RTOC_TopicBook> book = file.CreateBook(child->GetAttributeValue("Title"));
             collection.AddItem("", book);
@@ -49,6 +52,7 @@ void BuildFromElement(IQ4RTOC_ItemCollection& collection, const TSGML_element& e
         } else if (kind == "DEFAULT") {
             file.ReadDefault(*child);
         } else if (kind == "CATEGORYTOC") {
+            if (context.apart) throw ENeedsSharedStructure{};
             BuildCategoryTOC(context.categorySystem, &collection, child, context.symbolLinkTranslator,
                              context.combinedLinkTranslator);
         } else if (kind == "TOCLINKGENERATOR") {

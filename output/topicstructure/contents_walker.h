@@ -17,7 +17,14 @@ struct TQ4RTOC_BuildContext {
     IVessaro_SymbolLinkTranslator* symbolLinkTranslator;
     IVessaro_CombinedLinkTranslator* combinedLinkTranslator;
     TQ4RTOC_TopicFile* topicFile;
+    // Read apart from the structure's shared parts (on a work thread): the
+    // topics' keywords wait in the file, and an element that needs a shared
+    // part (category contents, a link to a symbol) raises
+    // ENeedsSharedStructure.
+    bool apart = false;
 };
+
+struct ENeedsSharedStructure {};
 
 void BuildFromElement(IQ4RTOC_ItemCollection& collection, const TSGML_element& element,
                       const TQ4RTOC_BuildContext& context);

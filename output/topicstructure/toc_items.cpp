@@ -120,12 +120,13 @@ void TQ4RTOC_Topic::AddStandardKeyword(const std::string& indexName, const std::
     keyword->AddTopic(this);
 }
 
-void TQ4RTOC_Topic::AddKeywordList(const std::string& indexName, const std::string& list) {
-    // A ";" that ends a reference ("R&amp;D") does not end the keyword.
-    for (const std::string& part : SplitOutsideReferences(list, ';')) AddStandardKeyword(indexName, part);
+void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element) {
+    TQ4RTOC_TopicKeywordsRead read;
+    ReadFromElement(element, read);
+    AddKeywordsRead(read);
 }
 
-void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element) {
+void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element, TQ4RTOC_TopicKeywordsRead& read) {
     const TSGML_DTD_Element* type = element.GetDTDElement();
     QS_ASSERT(type, kUnit);
     const std::string kind = element.GetUpperCaseName();
@@ -136,17 +137,31 @@ void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element) {
         SetTitle(element.GetAttributeValue("Title"));
     }
     if (kind == "TOPIC" || kind == "TOPICEX" || kind == "WT") {
-        const std::string text = element.GetAttributeValue("HelpContext");
+        std::string text = element.GetAttributeValue("HelpContext");
         if (!text.empty()) {
             int value = 0;
             helpContext_ = TryStrToInt(text, value) ? value : 0;
-            if (helpContext_ == 0 && text != "0")
-                Logger().LogUserWarning("Invalid HelpContext nr: " + text + " in topic: " + GetID() + " (" +
-                                        GetTitle() + ")");
+            if (helpContext_ == 0 && text != "0") {
+                read.helpContextInvalid = true;
+                read.helpContextText = std::move(text);
+            }
         }
     }
-    AddKeywordList("A", element.GetAttributeValue("A"));
-    AddKeywordList("K", element.GetAttributeValue("K"));
+    // A ";" that ends a reference ("R&amp;D") does not end the keyword.
+    read.aKeywords = SplitOutsideReferences(element.GetAttributeValue("A"), ';');
+    read.kKeywords = SplitOutsideReferences(element.GetAttributeValue("K"), ';');
+    // The topic's own indexes are its alone: made here, in the order the
+    // keywords would make them.
+    if (!read.aKeywords.empty()) OwnIndexes().FindOrCreateIndex("A");
+    if (!read.kKeywords.empty()) OwnIndexes().FindOrCreateIndex("K");
+}
+
+void TQ4RTOC_Topic::AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read) {
+    if (read.helpContextInvalid)
+        Logger().LogUserWarning("Invalid HelpContext nr: " + read.helpContextText + " in topic: " + GetID() + " (" +
+                                GetTitle() + ")");
+    for (const std::string& keyword : read.aKeywords) AddStandardKeyword("A", keyword);
+    for (const std::string& keyword : read.kKeywords) AddStandardKeyword("K", keyword);
 }
 
 }  // namespace vessaro

@@ -100,6 +100,15 @@ public:
     void GenerateLinks(IQ4RTocLinkGeneratorArgs* args) override;
 };
 
+// What a topic's element says that goes into the structure's shared parts:
+// read apart from them (on a work thread) and added on the calling thread.
+struct TQ4RTOC_TopicKeywordsRead {
+    bool helpContextInvalid = false;
+    std::string helpContextText;  // when invalid, for the warning
+    std::vector<std::string> aKeywords;
+    std::vector<std::string> kKeywords;
+};
+
 class TQ4RTOC_Topic final : public TQ4RTOC_ItemBase<IQ4RTOC_Topic> {
 public:
     TQ4RTOC_Topic(IQ4RTOC* toc, IQ4RTOC_ItemCollection* parent) : TQ4RTOC_ItemBase(toc, parent) {}
@@ -115,12 +124,17 @@ public:
 
     // Title, help context and keywords from the topic's element.
     void ReadFromElement(const TSGML_element& element);
+    // The same in two halves: the title and help context, with what the
+    // keywords and the warning need, touching nothing the topic shares
+    // with the structure; then the warning and the keywords, in the order
+    // ReadFromElement gives them.
+    void ReadFromElement(const TSGML_element& element, TQ4RTOC_TopicKeywordsRead& read);
+    void AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read);
 
 private:
     IQ4RTOC_Indexes& OwnIndexes();
     // Through the structure's index of that name and the topic's own.
     void AddStandardKeyword(const std::string& indexName, const std::string& text);
-    void AddKeywordList(const std::string& indexName, const std::string& list);
 
     std::int32_t helpContext_ = 0;
     std::int32_t mapNumber_ = 0;

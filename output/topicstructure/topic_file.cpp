@@ -61,6 +61,27 @@ void TQ4RTOC_TopicFile::BuildStructure(IqsCategorySystem* categorySystem, const 
     combinedLinkTranslator_ = nullptr;
 }
 
+bool TQ4RTOC_TopicFile::ReadStructureApart(const TSGML_element& root) {
+    apart_ = true;
+    try {
+        BuildFromElement(*root_, root, {nullptr, nullptr, nullptr, this, true});
+    } catch (const ENeedsSharedStructure&) {
+        return false;
+    }
+    SortTopics();
+    return true;
+}
+
+void TQ4RTOC_TopicFile::AddKeywordsRead() {
+    for (const auto& [topic, read] : keywordsRead_) topic->AddKeywordsRead(read);
+    keywordsRead_.clear();
+    keywordsRead_.shrink_to_fit();
+}
+
+TQ4RTOC_TopicKeywordsRead& TQ4RTOC_TopicFile::KeywordsReadOf(TQ4RTOC_Topic& topic) {
+    return keywordsRead_.emplace_back(&topic, TQ4RTOC_TopicKeywordsRead{}).second;
+}
+
 IntfPtr<TQ4RTOC_Topic> TQ4RTOC_TopicFile::CreateTopic(const std::string& id) {
     IntfPtr<TQ4RTOC_Topic> topic(new TQ4RTOC_Topic(toc_, root_.get()));
     topic->SetID(id);
@@ -88,6 +109,7 @@ IntfPtr<IQ4RTOC_Item> TQ4RTOC_TopicFile::CreateTopicLink(const TSGML_element& el
         else if (name = element.GetAttributeValue("Interface"); !name.empty())
             symbol.SetAsInterface("", name);
         if (!name.empty()) {
+            if (apart_) throw ENeedsSharedStructure{};
             if (title.empty()) title = name;
             QS_ASSERT(combinedLinkTranslator_, kUnit);
             id = combinedLinkTranslator_->SymbolToHyperLink(symbol);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/toc_items.h"
 
 namespace vessaro {
 
@@ -14,8 +15,6 @@ class TSGML_element;
 class IqsCategorySystem;
 class IVessaro_SymbolLinkTranslator;
 class IVessaro_CombinedLinkTranslator;
-class TQ4RTOC_ItemCollection;
-class TQ4RTOC_Topic;
 
 class TQ4RTOC_TopicFile final : public TInterfacedObject, public IQ4RTOC_TopicFile {
 public:
@@ -39,6 +38,16 @@ public:
                         IVessaro_SymbolLinkTranslator* symbolLinkTranslator,
                         IVessaro_CombinedLinkTranslator* combinedLinkTranslator);
 
+    // The same apart from the structure's shared parts, for a work thread:
+    // the topics' keywords wait for AddKeywordsRead, and the topics are
+    // sorted. False when the file holds category contents or a link to a
+    // symbol, which need the shared parts: the file is then to be built
+    // afresh by BuildStructure.
+    bool ReadStructureApart(const TSGML_element& root);
+    // Adds the keywords ReadStructureApart read to the structure, topic by
+    // topic, with each topic's warnings, as BuildStructure would have.
+    void AddKeywordsRead();
+
     // What the contents walker asks of the file.
     IntfPtr<TQ4RTOC_Topic> CreateTopic(const std::string& id);
     IntfPtr<IQ4RTOC_TopicBook> CreateBook(const std::string& title);
@@ -46,6 +55,8 @@ public:
     IntfPtr<IQ4RTOC_Item> CreateTopicFileLink(const TSGML_element& element);
     void ReadContents(const TSGML_element& element);
     void ReadDefault(const TSGML_element& element);
+    // Where the walker, reading apart, keeps what a topic's keywords need.
+    TQ4RTOC_TopicKeywordsRead& KeywordsReadOf(TQ4RTOC_Topic& topic);
 
 private:
     void SortTopics();
@@ -59,6 +70,8 @@ private:
     std::string defaultWindow_;
     IntfPtr<TQ4RTOC_ItemCollection> root_;
     IVessaro_CombinedLinkTranslator* combinedLinkTranslator_ = nullptr;
+    bool apart_ = false;
+    std::vector<std::pair<TQ4RTOC_Topic*, TQ4RTOC_TopicKeywordsRead>> keywordsRead_;
     IQ4RTOC* toc_;
 };
 

@@ -65,13 +65,17 @@ struct TopicFileRead {
     bool onWorkThread = false;
     bool idsAssigned = false;       // its automatic topic ids are in the tree
     bool readHereInstead = false;   // read again on the calling thread
+    // Its structure, read on the work thread apart from the shared parts;
+    // null when it is to be built on the calling thread.
+    IntfPtr<TQ4RTOC_TopicFile> readApart;
 };
 
-// The read of a work thread: the parse shows and logs nothing, and the
-// automatic ids go into the tree. A file the parse refused, or whose read
-// raised or logged anything, is read again on the calling thread, where it
-// says what it has to say in its place.
-TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schema) {
+// The read of a work thread: the parse shows and logs nothing, the
+// automatic ids go into the tree, and the file's own structure is read from
+// it where it can be. A file the parse refused, or whose read raised or
+// logged anything, is read again on the calling thread, where it says what
+// it has to say in its place.
+TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schema, IQ4RTOC* toc) {
     TopicFileRead read;
     read.onWorkThread = true;
     DeferredLogger said(Logger().GetLevel(), Logger().GetStatusText());
@@ -83,13 +87,18 @@ TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schem
             if (TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr) {
                 AssignAutoTopicIDs(fileName, *root);
                 read.idsAssigned = true;
+                IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(toc, fileName));
+                if (file->ReadStructureApart(*root)) read.readApart = std::move(file);
             }
         } catch (...) {
             read.readHereInstead = true;
         }
     }
     if (!read.document || !said.Empty()) read.readHereInstead = true;
-    if (read.readHereInstead) read.document.reset();
+    if (read.readHereInstead) {
+        read.document.reset();
+        read.readApart = nullptr;
+    }
     return read;
 }
 
@@ -216,7 +225,7 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         TopicFileRead& read = reads[static_cast<std::size_t>(i)];
         const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
         if (IsWorkThread()) {
-            read = ReadTopicFileQuietly(fileName, schema);
+            read = ReadTopicFileQuietly(fileName, schema, this);
             return;
         }
         read = TopicFileRead{};
@@ -245,11 +254,16 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             return;
         }
         if (TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr) {
-            if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
-            AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+            if (read.readApart) {
+                AddTopicFileReadApart(read.readApart);
+            } else {
+                if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
+                AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
+            }
             keptDocuments_->Keep(fileName, read.version, schema, std::move(read.document));
         }
         read.document.reset();
+        read.readApart = nullptr;
         if (task) task->StepProgress();
         reporter.StepPosition();
     };
@@ -290,8 +304,20 @@ void TQ4RTOC::AddTopicFileWithIDs(const std::string& fileName, TSGML_element& ro
     topicFiles_.emplace_back(fileName, file);
     topicFilesSorted_ = false;
     file->BuildStructure(categorySystem, root, symbolLinkTranslator, combinedLinkTranslator);
-    for (int i = 0; i < file->GetTopicCount(); ++i) {
-        const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(i);
+    AddTopicsByID(*file);
+}
+
+void TQ4RTOC::AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file) {
+    topicFiles_.emplace_back(file->GetFileName(), file);
+    topicFilesSorted_ = false;
+    file->AddKeywordsRead();
+    AddTopicsByID(*file);
+}
+
+void TQ4RTOC::AddTopicsByID(TQ4RTOC_TopicFile& file) {
+    const std::string fileName = file.GetFileName();
+    for (int i = 0; i < file.GetTopicCount(); ++i) {
+        const IntfPtr<IQ4RTOC_Topic> topic = file.GetTopic(i);
         const std::string id = topic->GetID();
         // A topic without id (a WT element may have none) cannot be found by id.
         if (id.empty()) continue;

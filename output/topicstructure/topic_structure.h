@@ -86,6 +86,11 @@ private:
     void AddTopicFileWithIDs(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
                              IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
                              IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
+    // A file whose structure a work thread read apart: its keywords join
+    // the structure's here.
+    void AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file);
+    // The file's topics by id, with a warning for each id held already.
+    void AddTopicsByID(TQ4RTOC_TopicFile& file);
     void SortTopicFiles();
     void LinkKeptSymbols(IVessaro_CombinedLinkTranslator* combinedLinkTranslator);
 

@@ -383,9 +383,13 @@ std::string Dump(TQ4RTOC& toc, const std::vector<std::string>& files) {
         PrintItems(*file->GetRootCollection(), out, 1);
         for (int t = 0; t < file->GetTopicCount(); ++t) {
             const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(t);
+            TQ4RTOC_TopicList related;
+            topic->CollectRelatedTopics(related);
+            std::string relatedIds;
+            for (const auto& other : related) relatedIds += " " + other->GetID();
             out += "  topic " + topic->GetID() + " " + topic->GetTitle() + " " +
                    std::to_string(topic->GetHelpContext()) + " found " +
-                   (toc.FindTopic(topic->GetID()) == topic ? "itself" : "another") + "\n";
+                   (toc.FindTopic(topic->GetID()) == topic ? "itself" : "another") + " related" + relatedIds + "\n";
         }
     }
     for (int i = 0; i < toc.GetIndexCount(); ++i) {
@@ -402,10 +406,12 @@ std::string Dump(TQ4RTOC& toc, const std::vector<std::string>& files) {
     return out;
 }
 
-// The files are parsed on the work threads and added in order: with one
-// thread or several the structure, the messages, the warnings and the
-// progress come out the same, files that do not parse (reported where they
-// stand) and names the schema does not know included.
+// The files are parsed on the work threads, their own structure read there
+// too, and added in order: with one thread or several the structure, the
+// messages, the warnings and the progress come out the same, files that do
+// not parse (reported where they stand), names the schema does not know and
+// files that need the shared structure (category contents, a link to a
+// symbol: built on the calling thread) included.
 TEST_F(TopicStructure, OneThreadAndManyBuildTheSameStructure) {
     ScratchDirectory scratch;
     std::vector<std::string> files;
@@ -420,6 +426,8 @@ TEST_F(TopicStructure, OneThreadAndManyBuildTheSameStructure) {
         if (i % 4 == 3) body += "<Topic ID=\"L" + n + "\" xml:lang" + n + "=\"en\"/>";
         if (i == 5) body += "<Topic ID=\"Bad\"><Unknown" + n + "/></Topic>";
         if (i == 9) body += "<Topic ID=\"Worse\"><P>a <Pre>b</Pre></P></Topic>";
+        if (i == 6) body += "<TopicLink Class=\"TFoo\"/><Topic ID=\"S6\" K=\"k5;all\" A=\"a0\"/>";
+        if (i == 10) body += "<CategoryTOC/><Topic ID=\"C10\" A=\"a1\" K=\"k1\"/>";
         files.push_back(scratch.Write("F" + std::string(i < 10 ? "0" : "") + n + ".topics",
                                       "<QSHelpSource>" + body + "</QSHelpSource>"));
     }
