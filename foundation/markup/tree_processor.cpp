@@ -16,6 +16,23 @@ namespace {
 
 const char* const kUnit = "QS_SGMLProcessor_Imp";
 
+// The tree of a file that was not kept, parsed on a work thread: only when
+// the parse has nothing to say (ERootNotKept otherwise, and the main thread
+// parses it, where its messages show).
+std::unique_ptr<TSGML_element> ParseNotKeptQuietly(const std::string& fileName, TSGML_DTD* schema) {
+    if (CanParseDocumentFileQuietly()) {
+        IntfPtr<IqsQ4RMLDocument> document;
+        try {
+            document = ParseDocumentFileQuietly(fileName, schema);
+        } catch (const Exception&) {
+            document = nullptr;
+        }
+        if (document)
+            if (std::unique_ptr<TSGML_element> root = document->ExtractRootElement()) return root;
+    }
+    throw ERootNotKept("Not kept: " + fileName);
+}
+
 std::string ConversionText(const std::string& sourceFileName, const std::string& targetFileName) {
     std::string text = sourceFileName;
     if (!targetFileName.empty()) text += " into file: " + targetFileName;
@@ -41,7 +58,7 @@ bool TqsSGMLProcessor::ConvertFile(const std::string& sourceFileName, const std:
         targetFileName_ = targetFileName;
         std::unique_ptr<TSGML_element> root =
             keptDocuments_ ? keptDocuments_->TakeRoot(sourceFileName, schema_) : nullptr;
-        if (!root && keptRootsOnly_) throw ERootNotKept("Not kept: " + sourceFileName);
+        if (!root && keptRootsOnly_) root = ParseNotKeptQuietly(sourceFileName, schema_);
         if (!root) root = LoadRootElementFromFile(sourceFileName, schema_);
         if (!root) AbortSilently();
         root->NormalizeWhitespace(kNormalizeInnerWhitespace | kNormalizeAroundBlocks);

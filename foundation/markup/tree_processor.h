@@ -43,9 +43,9 @@ public:
 };
 
 // Raised by ConvertFile of a processor that may only take kept trees when
-// the source's tree was not kept: its caller converts the file where a parse
-// may run (a work thread leaves parses, with their messages, to the main
-// thread).
+// the source's tree was not kept and the quiet parse (on a work thread)
+// could not read it: its caller converts the file where a parse may show its
+// messages (the main thread).
 class ERootNotKept : public EAbort {
 public:
     using EAbort::EAbort;
@@ -63,8 +63,8 @@ public:
     // Sources parsed before: ConvertFile takes a source's tree from there
     // when it is kept, and parses the file otherwise. Not owned; nil for none.
     void SetKeptDocuments(KeptDocuments* kept) { keptDocuments_ = kept; }
-    // With true, a source whose tree is not kept raises ERootNotKept
-    // instead of being parsed.
+    // With true, a source whose tree is not kept is parsed quietly (as a
+    // work thread may), and raises ERootNotKept when that parse fails.
     void SetKeptRootsOnly(bool only) { keptRootsOnly_ = only; }
     // Where ConvertFile leaves each tree it is done with, for the caller to
     // free (nil: freed at once). A work thread's trees were mostly made on

@@ -44,7 +44,7 @@ struct FilePages {
     std::unordered_set<std::string> pageIDs;
     IntfPtr<RecordedImageRequests> images;
     std::exception_ptr failure;
-    bool needsMainThread = false;  // its tree was not kept: parsed on the main thread
+    bool needsMainThread = false;  // its tree neither kept nor read quietly: parsed on the main thread
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
     // The last build's pages of the file, which stand: nothing was converted.
     TopicFilePages* kept = nullptr;

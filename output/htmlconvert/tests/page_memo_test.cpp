@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/base/work_threads.h"
+#include "foundation/markup/kept_documents.h"
 #include "foundation/files/background_file_writer.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/htmlconvert/tests/html_test_support.h"
@@ -114,12 +115,14 @@ protected:
     }
 
     // Builds the structure and converts the files on the work threads with
-    // the memo, as a build does; returns the digest.
-    std::string ConvertWith(PageMemoUse& memo) {
+    // the memo, as a build does; returns the digest. Without keptTrees the
+    // structure's parsed files are dropped before the pages are made.
+    std::string ConvertWith(PageMemoUse& memo, bool keptTrees = true) {
         LoggerScope scope(warnings);
         const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
         toc = std::make_unique<TQ4RTOC>();
         toc->BuildTopicStructure(true, "", files, categories.get(), *reporter, nullptr, links.get(), links.get());
+        if (!keptTrees) toc->KeptTopicDocuments().Clear();
         auto makeBuilder = [&] {
             auto builder = std::make_unique<TqsPlainHTMLBuilder>(styles);
             builder->PageTemplates().PreparePageTemplates(pageTemplate);
@@ -170,6 +173,16 @@ TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted
     EXPECT_NE(Page("IDH_B.htm").find("Other text."), std::string::npos);
     // The memo goes on with what was kept and what was converted.
     EXPECT_EQ(second.next.files.size(), 3u);
+}
+
+// A file whose tree the structure did not keep is parsed by the work thread
+// that converts it: the memo keeps only what work threads converted.
+TEST_F(PageMemoConversion, AFileWhoseTreeWasNotKeptIsParsedOnItsWorkThread) {
+    PageMemoUse memo;
+    ConvertWith(memo, false);
+    EXPECT_EQ(memo.next.files.size(), 3u);
+    for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) EXPECT_TRUE(PageThere(id)) << id;
+    EXPECT_TRUE(warnings.texts.empty());
 }
 
 // What a page takes from other topic files is in the digest: a title a
