@@ -56,6 +56,7 @@ int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
 int BuildRecord(const std::uint8_t* data, std::size_t size);
 int PageMemo(const std::uint8_t* data, std::size_t size);
+int StoredTopicFiles(const std::uint8_t* data, std::size_t size);
 int DocComment(const std::uint8_t* data, std::size_t size);
 int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
 int XmlElementTree(const std::uint8_t* data, std::size_t size);
@@ -111,6 +112,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"schema_doc_sync", SchemaDocSync},
     {"build_record", BuildRecord},
     {"page_memo", PageMemo},
+    {"stored_topic_files", StoredTopicFiles},
     {"doc_comment", DocComment},
     {"text_search", TextSearchAndReplace},
     {"xml_element_tree", XmlElementTree},

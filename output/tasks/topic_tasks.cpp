@@ -3,12 +3,15 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
@@ -30,6 +33,7 @@
 #include "output/topics/combined_link_translators.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
+#include "project/output_format_info.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/project_delphi.h"
@@ -249,11 +253,39 @@ void TQ4RMainBuildTasks::ConvertDatabaseDocIntoTopicFiles(IQ4RBuildProcess_Execu
     BuildSchemaTopicFiles(args, *schemas_);
 }
 
+namespace {
+
+// Where an output keeps its topic files' structures between builds; empty
+// for an output that keeps none. The pages of an HTML output parse a file
+// whose structure was read from there themselves, on the work threads; the
+// other formats would parse it on the main thread.
+std::string StoredTopicFilesName(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const std::int32_t kind = CurrentOutputOf(args)->GetEngineKind();
+    if (kind != kEngineKindPlainHTML && kind != kEngineKindHTMLHelp) return {};
+    return SettingsOf(args)->GetOutputCacheDirectory() + "TopicStructures.txt";
+}
+
+// What the last build stored, when its outputs stand; nil otherwise.
+std::shared_ptr<const StoredTopicFiles> ReadStoredTopicFiles(const std::string& fileName) {
+    if (!LastBuildOutputsStand()) return nullptr;
+    std::optional<StoredTopicFiles> stored;
+    try {
+        stored = ParseStoredTopicFiles(ReadFileBytes(fileName));
+    } catch (const Exception&) {
+        // None: every file is parsed.
+    }
+    return stored ? std::make_shared<const StoredTopicFiles>(std::move(*stored)) : nullptr;
+}
+
+}  // namespace
+
 void TQ4RMainBuildTasks::BuildTopicStructurePhase1(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     const IntfPtr<IQ4XStrings> files = StringsVariable(args, "TopicFilesToBuildStructureFor");
     AppendProjectTopicFiles(ProjectOf(args), *files);
     StatusReporterOf(args).SetMax(files->GetCount() + 1);
     const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
+    if (const std::string stored = StoredTopicFilesName(args); !stored.empty())
+        TopicStructureOf(args).StoreTopicFiles(ReadStoredTopicFiles(stored));
     TopicStructureOf(args).BuildTopicStructure(true, CurrentOutputOf(args)->GetHelpFileName(), ToVector(*files), args,
                                                translator.get(), SymbolLinkTranslatorOf(args).get());
 }
@@ -268,6 +300,8 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
     TQ4RTOC& toc = TopicStructureOf(args);
     const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
     toc.BuildTopicStructure(false, {}, files, args, translator.get(), SymbolLinkTranslatorOf(args).get());
+    if (const std::string stored = StoredTopicFilesName(args); !stored.empty() && toc.StoresTopicFiles())
+        WriteGeneratedFile(stored, toc.StoredTopicFilesText());
     GenerateContentsLinks(args, toc);
 
     // The contents file.

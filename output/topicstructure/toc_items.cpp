@@ -150,6 +150,10 @@ void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element, TQ4RTOC_TopicK
     // A ";" that ends a reference ("R&amp;D") does not end the keyword.
     read.aKeywords = SplitOutsideReferences(element.GetAttributeValue("A"), ';');
     read.kKeywords = SplitOutsideReferences(element.GetAttributeValue("K"), ';');
+    RestoreOwnIndexes(read);
+}
+
+void TQ4RTOC_Topic::RestoreOwnIndexes(const TQ4RTOC_TopicKeywordsRead& read) {
     // The topic's own indexes are its alone: made here, in the order the
     // keywords would make them.
     if (!read.aKeywords.empty()) OwnIndexes().FindOrCreateIndex("A");

@@ -130,6 +130,9 @@ public:
     // ReadFromElement gives them.
     void ReadFromElement(const TSGML_element& element, TQ4RTOC_TopicKeywordsRead& read);
     void AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read);
+    // What the first half sets besides the title, from a stored form.
+    void RestoreHelpContext(std::int32_t helpContext) { helpContext_ = helpContext; }
+    void RestoreOwnIndexes(const TQ4RTOC_TopicKeywordsRead& read);
 
 private:
     IQ4RTOC_Indexes& OwnIndexes();

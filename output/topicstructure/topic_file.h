@@ -2,7 +2,10 @@
 // One topic file of the topic structure: its topics, its contents tree,
 // contents lines and defaults, built from the file's parsed document.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,14 @@ public:
     // Adds the keywords ReadStructureApart read to the structure, topic by
     // topic, with each topic's warnings, as BuildStructure would have.
     void AddKeywordsRead();
+    // The structure ReadStructureApart read, as text (topic_file_stored_form.cpp);
+    // nothing when a text in it holds a tab or a line break. Before
+    // AddKeywordsRead.
+    std::optional<std::string> StoredForm() const;
+    // Reads a stored form into this new file as ReadStructureApart would
+    // have read the file; false when the text is not a stored form (the file
+    // may then hold part of it: it is to be dropped).
+    bool ReadStoredForm(std::string_view form);
 
     // What the contents walker asks of the file.
     IntfPtr<TQ4RTOC_Topic> CreateTopic(const std::string& id);
@@ -60,6 +71,8 @@ public:
 
 private:
     void SortTopics();
+    bool AddStoredItems(std::string& out, IQ4RTOC_ItemCollection& collection, int depth,
+                        std::size_t& nextTopic) const;
 
     std::string fileName_;
     std::vector<std::pair<std::string, IntfPtr<IQ4RTOC_Topic>>> topics_;

@@ -3,6 +3,7 @@
 #include "output/topicstructure/topic_structure.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -10,6 +11,7 @@
 #include "foundation/base/string_tokenizer.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/documents/document_element.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/deferred_logger.h"
@@ -65,17 +67,39 @@ struct TopicFileRead {
     bool onWorkThread = false;
     bool idsAssigned = false;       // its automatic topic ids are in the tree
     bool readHereInstead = false;   // read again on the calling thread
-    // Its structure, read on the work thread apart from the shared parts;
-    // null when it is to be built on the calling thread.
+    // Its structure, read on the work thread apart from the shared parts
+    // (from the file or its stored form); null when it is to be built on the
+    // calling thread.
     IntfPtr<TQ4RTOC_TopicFile> readApart;
+    std::optional<std::string> storedForm;  // of readApart, when stored
 };
+
+// The structure of the file stored by the last build, when the file is as
+// it was then and the form reads back. The file counts as read.
+TopicFileRead ReadStoredTopicFile(const std::string& fileName, const StoredTopicFiles* before, IQ4RTOC* toc) {
+    TopicFileRead read;
+    if (!before) return read;
+    const auto found = before->find(fileName);
+    if (found == before->end() || found->second.version.size < 0) return read;
+    const MarkupFileVersion version = MarkupFileVersionOf(fileName);
+    if (version != found->second.version) return read;
+    IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(toc, fileName));
+    if (!file->ReadStoredForm(found->second.form)) return read;
+    NoteBuildFile(BuildFileUse::Read, fileName);
+    read.version = version;
+    read.onWorkThread = true;
+    read.idsAssigned = true;
+    read.readApart = std::move(file);
+    read.storedForm = found->second.form;
+    return read;
+}
 
 // The read of a work thread: the parse shows and logs nothing, the
 // automatic ids go into the tree, and the file's own structure is read from
 // it where it can be. A file the parse refused, or whose read raised or
 // logged anything, is read again on the calling thread, where it says what
 // it has to say in its place.
-TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schema, IQ4RTOC* toc) {
+TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schema, IQ4RTOC* toc, bool storing) {
     TopicFileRead read;
     read.onWorkThread = true;
     DeferredLogger said(Logger().GetLevel(), Logger().GetStatusText());
@@ -88,7 +112,10 @@ TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schem
                 AssignAutoTopicIDs(fileName, *root);
                 read.idsAssigned = true;
                 IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(toc, fileName));
-                if (file->ReadStructureApart(*root)) read.readApart = std::move(file);
+                if (file->ReadStructureApart(*root)) {
+                    if (storing) read.storedForm = file->StoredForm();
+                    read.readApart = std::move(file);
+                }
             }
         } catch (...) {
             read.readHereInstead = true;
@@ -98,6 +125,7 @@ TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schem
     if (read.readHereInstead) {
         read.document.reset();
         read.readApart = nullptr;
+        read.storedForm.reset();
     }
     return read;
 }
@@ -225,7 +253,8 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         TopicFileRead& read = reads[static_cast<std::size_t>(i)];
         const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
         if (IsWorkThread()) {
-            read = ReadTopicFileQuietly(fileName, schema, this);
+            read = ReadStoredTopicFile(fileName, storedBefore_.get(), this);
+            if (!read.readApart) read = ReadTopicFileQuietly(fileName, schema, this, storing_);
             return;
         }
         read = TopicFileRead{};
@@ -253,17 +282,18 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             reporter.StepPosition();
             return;
         }
-        if (TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr) {
-            if (read.readApart) {
-                AddTopicFileReadApart(read.readApart);
-            } else {
-                if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
-                AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
-            }
-            keptDocuments_->Keep(fileName, read.version, schema, std::move(read.document));
+        TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr;
+        if (read.readApart) {
+            AddTopicFileReadApart(read.readApart);
+            if (read.storedForm) storedNow_.emplace_back(fileName, StoredTopicFile{read.version, std::move(*read.storedForm)});
+        } else if (root) {
+            if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
+            AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
         }
+        if (root) keptDocuments_->Keep(fileName, read.version, schema, std::move(read.document));
         read.document.reset();
         read.readApart = nullptr;
+        read.storedForm.reset();
         if (task) task->StepProgress();
         reporter.StepPosition();
     };
@@ -271,6 +301,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
     RunPiecesInOrder(count, readFile, addFile, CanParseDocumentFileQuietly() ? 0 : 1, keepRead);
     LinkKeptSymbols(combinedLinkTranslator);
 }
+
+void TQ4RTOC::StoreTopicFiles(std::shared_ptr<const StoredTopicFiles> before) {
+    storing_ = true;
+    storedBefore_ = std::move(before);
+}
+
+std::string TQ4RTOC::StoredTopicFilesText() const { return vessaro::StoredTopicFilesText(storedNow_); }
 
 void TQ4RTOC::KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) {
     QS_ASSERT(link, kUnit);

@@ -10,6 +10,7 @@
 
 #include "framework/components/list_base.h"
 #include "output/topics/link_translators.h"
+#include "output/topicstructure/stored_topic_files.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "output/topicstructure/topic_id_index.h"
 
@@ -76,6 +77,17 @@ public:
                              IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
                              IVessaro_SymbolLinkTranslator* symbolLinkTranslator,
                              IqsProcessingMessages* messages = nullptr);
+    // From now on every topic file a work thread reads apart from the
+    // shared structure is kept in stored form (StoredTopicFilesText), and
+    // one that is as it was when the last build stored it (before; nil for
+    // none) is read from there instead of being parsed: no tree of it is
+    // kept for the pages then. Only for a build whose last build's outputs
+    // stand.
+    void StoreTopicFiles(std::shared_ptr<const StoredTopicFiles> before);
+    bool StoresTopicFiles() const { return storing_; }
+    // The stored forms of the files read since StoreTopicFiles, in order.
+    std::string StoredTopicFilesText() const;
+
     // Adds one parsed topic file (its automatic ids are assigned first).
     void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
                       IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
@@ -106,6 +118,9 @@ private:
     std::vector<std::string> unreadableFiles_;
     std::unique_ptr<KeptDocuments> keptDocuments_;
     std::vector<std::pair<IntfPtr<IQ4RTOC_TopicLink>, std::unique_ptr<TqsSymbolName>>> unlinkedSymbols_;
+    bool storing_ = false;
+    std::shared_ptr<const StoredTopicFiles> storedBefore_;
+    std::vector<std::pair<std::string, StoredTopicFile>> storedNow_;
 };
 
 }  // namespace vessaro

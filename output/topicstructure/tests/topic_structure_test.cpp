@@ -13,7 +13,9 @@
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/components/silent_status_reporter.h"
+#include "foundation/markup/kept_documents.h"
 #include "output/topicstructure/auto_topic_ids.h"
+#include "output/topicstructure/stored_topic_files.h"
 #include "output/topicstructure/tests/toc_test_support.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/topic_structure.h"
@@ -471,6 +473,79 @@ TEST_F(TopicStructure, OneThreadAndManyBuildTheSameStructure) {
         EXPECT_EQ(many.messages, one.messages) << threads << " threads";
         EXPECT_EQ(many.events, one.events) << threads << " threads";
     }
+}
+
+// A structure built with the stored forms of the files that are as they
+// were equals one built by parsing every file: contents trees, topics,
+// keywords, related topics, the warnings of help contexts and duplicate ids
+// and the progress. A file changed since, one that needs the shared
+// structure and one with a tab in a title are parsed; only parsed files
+// leave trees for the pages.
+TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
+    ScratchDirectory scratch;
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        std::string body = "<Contents Comment=\"c" + n + "\"/><Default HelpFile=\"h" + n + ".hlp\" Title=\"T" + n +
+                           "\"/><Topic ID=\"T" + n + "\" Title=\"Topic " + n + "\" K=\"all;k" + n + "\" A=\"a" +
+                           std::to_string(i % 2) + "\" HelpContext=\"" + n + "\"/><Topic Title=\"Auto " + n +
+                           "\"/><TopicBook Title=\"Book " + n + "\"><TopicLink ID=\"T" + n +
+                           "\" Title=\"Link\"/><TopicBook Title=\"Inner\"><TopicEx ID=\"X" + n +
+                           "\"><Title>Ex &amp; " + n + "</Title></TopicEx></TopicBook><TopicFileLink Name=\"f" + n +
+                           "\"/></TopicBook><TOCLinkGenerator Name=\"Gen\" Title=\"G\"/><Topic ID=\"After" + n + "\"/>";
+        if (i == 1) body += "<Topic ID=\"t0\" Title=\"Duplicate\"/><Topic ID=\"H1\" HelpContext=\"x1\"/>";
+        if (i == 2) body += "<TopicLink Class=\"TFoo\"/>";
+        if (i == 3) body += "<Topic ID=\"Tab\" Title=\"a\tb\"/>";
+        files.push_back(scratch.Write("S" + n + ".topics", "<QSHelpSource>" + body + "</QSHelpSource>"));
+    }
+    RegisterMarkupParser();
+    struct Result {
+        std::string structure;
+        std::vector<std::string> events;
+        std::string stored;
+        std::vector<bool> treeKept;
+    };
+    auto build = [&](std::shared_ptr<const StoredTopicFiles> before) {
+        SetWorkThreadCount(4);
+        Result result;
+        const IntfPtr<BuildEvents> events(new BuildEvents);
+        const LoggerScope logTo(*events);
+        TQ4RTOC built;
+        built.StoreTopicFiles(std::move(before));
+        built.BuildTopicStructure(true, "help.hlp", files, categories.get(), *events, nullptr, combined.get(),
+                                  symbols.get());
+        SetWorkThreadCount(0);
+        result.structure = Dump(built, files);
+        result.events = events->events;
+        result.stored = built.StoredTopicFilesText();
+        for (const std::string& file : files)
+            result.treeKept.push_back(built.KeptTopicDocuments().TakeRoot(file, &TheHelpSourceDTD()) != nullptr);
+        return result;
+    };
+    const Result parsed = build(nullptr);
+    EXPECT_EQ(parsed.treeKept, std::vector<bool>(files.size(), true));
+    const std::optional<StoredTopicFiles> stored = ParseStoredTopicFiles(parsed.stored);
+    ASSERT_TRUE(stored);
+    // Not the file that links to a symbol, nor the one with a tab.
+    EXPECT_EQ(stored->size(), 4u);
+    EXPECT_FALSE(stored->count(files[2]));
+    EXPECT_FALSE(stored->count(files[3]));
+    EXPECT_NE(parsed.structure.find("topic X1 Ex &amp; 1 0"), std::string::npos) << parsed.structure;
+
+    const Result again = build(std::make_shared<const StoredTopicFiles>(*stored));
+    EXPECT_EQ(again.structure, parsed.structure);
+    EXPECT_EQ(again.events, parsed.events);
+    EXPECT_EQ(again.stored, parsed.stored);
+    EXPECT_EQ(again.treeKept, (std::vector<bool>{false, false, true, true, false, false}));
+
+    // A file changed since is parsed again, whatever its stored form says.
+    const std::string before = ReadFileBytes(files[4]);
+    scratch.Write("S4.topics", "<QSHelpSource><Topic ID=\"T4\" Title=\"Changed\"/></QSHelpSource>");
+    const Result changed = build(std::make_shared<const StoredTopicFiles>(*stored));
+    EXPECT_NE(changed.structure.find("topic T4 Changed"), std::string::npos) << changed.structure;
+    EXPECT_TRUE(changed.treeKept[4]);
+    scratch.Write("S4.topics", before);
+    EXPECT_EQ(build(nullptr).structure, parsed.structure);
 }
 
 }  // namespace

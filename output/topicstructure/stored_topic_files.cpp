@@ -1,0 +1,86 @@
+// The text form of the topic files' structures kept between builds.
+
+#include "output/topicstructure/stored_topic_files.h"
+
+#include <charconv>
+
+namespace vessaro {
+
+namespace {
+
+constexpr std::string_view kFormatLine = "VessaroTopicStructures 1";
+constexpr std::string_view kFileTag = "file\t";
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The fields of a file line after its tag.
+bool ReadFileLine(std::string_view line, std::string& name, MarkupFileVersion& version) {
+    std::string_view fields[4];
+    for (std::string_view& field : fields) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return false;
+        field = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    if (line.empty() || !ReadNumber(fields[0], version.size) || version.size < 0 ||
+        !ReadNumber(fields[1], version.modifiedNs) || !ReadNumber(fields[2], version.device) ||
+        !ReadNumber(fields[3], version.inode))
+        return false;
+    name = line;
+    return true;
+}
+
+}  // namespace
+
+std::string StoredTopicFilesText(const std::vector<std::pair<std::string, StoredTopicFile>>& files) {
+    std::string out(kFormatLine);
+    out += '\n';
+    for (const auto& [name, file] : files) {
+        if (name.empty() || name.find_first_of("\t\r\n") != std::string::npos) continue;
+        out += kFileTag;
+        out += std::to_string(file.version.size) + '\t' + std::to_string(file.version.modifiedNs) + '\t' +
+               std::to_string(file.version.device) + '\t' + std::to_string(file.version.inode) + '\t' + name + '\n';
+        out += file.form;
+    }
+    return out;
+}
+
+std::optional<StoredTopicFiles> ParseStoredTopicFiles(std::string_view text) {
+    if (text.substr(0, kFormatLine.size()) != kFormatLine || text.substr(kFormatLine.size(), 1) != "\n")
+        return std::nullopt;
+    text.remove_prefix(kFormatLine.size() + 1);
+    StoredTopicFiles files;
+    StoredTopicFile* current = nullptr;
+    std::size_t formStart = 0;
+    std::string_view rest = text;
+    auto endForm = [&](std::size_t at) {
+        if (current) current->form.assign(text.substr(formStart, at - formStart));
+    };
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // cut short
+        const std::size_t at = static_cast<std::size_t>(rest.data() - text.data());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        if (line.substr(0, kFileTag.size()) != kFileTag) {
+            if (!current) return std::nullopt;  // a structure of no file
+            continue;
+        }
+        endForm(at);
+        std::string name;
+        MarkupFileVersion version;
+        if (!ReadFileLine(line.substr(kFileTag.size()), name, version)) return std::nullopt;
+        const auto [stored, added] = files.try_emplace(std::move(name), StoredTopicFile{version, {}});
+        if (!added) return std::nullopt;
+        current = &stored->second;
+        formStart = at + end + 1;
+    }
+    endForm(text.size());
+    return files;
+}
+
+}  // namespace vessaro
