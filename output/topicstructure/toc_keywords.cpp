@@ -76,6 +76,21 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::CreateKeyword(const std::string& text) {
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& text) {
+    if (!byText_.empty()) {
+        // The structure's indexes hold thousands: the text is hashed once.
+        const auto [at, added] = byText_.try_emplace(text, nullptr);
+        if (!added) return IntfPtr<IQ4RTOC_Keyword>(at->second);
+        try {
+            IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
+            keywords_.push_back(keyword);
+            at->second = keyword.get();
+            sorted_ = false;
+            return keyword;
+        } catch (...) {
+            byText_.erase(at);
+            throw;
+        }
+    }
     if (IntfPtr<IQ4RTOC_Keyword> found = FindKeyword(text)) return found;
     IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
     AddKeyword(keyword);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
@@ -51,9 +52,17 @@ BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     const std::vector<BuildRecordView::Entry>& entries = standingRecord_->entries;
     const auto byPath = [](const BuildRecordView::Entry& a, const BuildRecordView::Entry& b) { return a.path < b.path; };
     if (!std::is_sorted(entries.begin(), entries.end(), byPath)) return {};
-    return [&entries](std::string_view path) -> std::optional<FileStamp> {
-        const auto at = std::lower_bound(entries.begin(), entries.end(), path,
-                                         [](const BuildRecordView::Entry& entry, std::string_view p) { return entry.path < p; });
+    // The paths are asked in order: each search starts where the last one
+    // ended, so that a walk over the outputs reads the record once.
+    auto next = std::make_shared<std::size_t>(0);
+    return [&entries, next](std::string_view path) -> std::optional<FileStamp> {
+        auto at = entries.begin() + static_cast<std::ptrdiff_t>(*next);
+        const auto before = [](const BuildRecordView::Entry& entry, std::string_view p) { return entry.path < p; };
+        if (at != entries.begin() && !before(*(at - 1), path)) at = entries.begin();
+        // A few steps, then a binary search over the rest.
+        for (int step = 0; step < 4 && at != entries.end() && before(*at, path); ++step) ++at;
+        if (at != entries.end() && before(*at, path)) at = std::lower_bound(at, entries.end(), path, before);
+        *next = static_cast<std::size_t>(at - entries.begin());
         if (at == entries.end() || at->path != path || !at->output) return std::nullopt;
         return at->stamp;
     };
