@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/base/text_sort.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -88,7 +87,7 @@ std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string&
     kept.reserve(seen_.size());
     for (const auto& [path, seen] : seen_)
         if (path != leftOut && !seen.cache) kept.emplace_back(path, &seen);
-    SortByText(kept.data(), kept.size(), [](const auto& item) { return item.first; });
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // What the build only read or looked into keeps the stamp it had when
     // first seen, taken before it was used: a change since is the next
     // build's check to find. What the build wrote, and the directories it
