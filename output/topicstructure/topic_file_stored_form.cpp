@@ -92,8 +92,8 @@ bool TQ4RTOC_TopicFile::AddStoredItems(std::string& out, IQ4RTOC_ItemCollection&
             case kTOCItemTopicBook: {
                 const IntfPtr<IQ4RTOC_TopicBook> book = Supports<IQ4RTOC_TopicBook>(item.get());
                 QS_ASSERT(book, kUnit);
-                if (!collection.GetKey(i).empty() || book->HasLink() || !AddLine(out, {"book", level, book->GetTitle()}) ||
-                    !AddStoredItems(out, *book, depth + 1, nextTopic))
+                if (!collection.GetKey(i).empty() || book->HasLink() ||
+                    !AddLine(out, {"book", level, book->GetTitle()}) || !AddStoredItems(out, *book, depth + 1, nextTopic))
                     return false;
                 break;
             }

@@ -285,7 +285,8 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr;
         if (read.readApart) {
             AddTopicFileReadApart(read.readApart);
-            if (read.storedForm) storedNow_.emplace_back(fileName, StoredTopicFile{read.version, std::move(*read.storedForm)});
+            if (read.storedForm)
+                storedNow_.emplace_back(fileName, StoredTopicFile{read.version, std::move(*read.storedForm)});
         } else if (root) {
             if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
             AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
