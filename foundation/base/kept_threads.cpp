@@ -38,9 +38,14 @@ public:
             queued_.notify_one();
             return;
         }
+        // A new thread counts as idle from now, not from when it first
+        // runs: one slow to start would otherwise count as busy, and the
+        // next jobs would start threads beside it.
+        ++idle_;
         try {
             threads_.emplace_back([this] { Serve(); });
         } catch (...) {
+            --idle_;
             queue_.pop_back();
             throw;
         }
@@ -54,7 +59,6 @@ public:
 private:
     void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
-        ++idle_;
         for (;;) {
             queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
             --idle_;

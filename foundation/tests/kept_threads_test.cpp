@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -30,17 +31,20 @@ TEST(KeptThreads, AGroupWaitsForEachOfItsJobs) {
     EXPECT_EQ(ran.load(), 5);
 }
 
+// Groups of three jobs one after another never need more than three
+// threads, however slowly a new thread starts (it counts as idle from the
+// start).
 TEST(KeptThreads, TheThreadsServeOneGroupAfterAnother) {
     {
         KeptThreadJobs warm;
         for (int i = 0; i < 3; ++i) warm.Start([] {});
     }
     const int kept = KeptThreadCount();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 200; ++round) {
         KeptThreadJobs jobs;
         for (int i = 0; i < 3; ++i) jobs.Start([] {});
     }
-    EXPECT_EQ(KeptThreadCount(), kept);
+    EXPECT_LE(KeptThreadCount(), std::max(kept, 3));
 }
 
 TEST(KeptThreads, AJobWaitingForJobsOfItsOwnGetsThreadsForThem) {
