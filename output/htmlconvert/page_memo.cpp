@@ -11,6 +11,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "foundation/base/tab_fields.h"
 #include "foundation/logging/logger.h"
 #include "foundation/persistence/filer.h"
 #include "output/topicstructure/toc_interfaces.h"
@@ -23,38 +24,17 @@ namespace {
 
 constexpr std::string_view kFormatLine = "VessaroPageMemo 1";
 
-bool Storable(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
-
 bool Storable(const std::string& name, const TopicFilePages& pages) {
-    if (!Storable(name)) return false;
+    if (!FitsOneField(name)) return false;
     for (const std::vector<std::string>* names :
          {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
         for (const std::string& item : *names)
-            if (!Storable(item)) return false;
+            if (!FitsOneField(item)) return false;
     for (const RecordedImageRequests::Asked& asked : pages.images)
-        if (!Storable(asked.name) || !Storable(asked.answer)) return false;
+        if (!FitsOneField(asked.name) || !FitsOneField(asked.answer)) return false;
     for (const auto& note : pages.notes)
-        if (!Storable(note.second)) return false;
+        if (!FitsOneField(note.second)) return false;
     return true;
-}
-
-template <class Number>
-bool ReadNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// The fields of a line: all but the last split at tabs, the last the rest.
-std::vector<std::string_view> Fields(std::string_view line, size_t count) {
-    std::vector<std::string_view> fields;
-    while (fields.size() + 1 < count) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) break;
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
 }
 
 bool IsImageKind(char kind) {
@@ -197,32 +177,33 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
         }
         const std::string_view tag = line.substr(0, line.find('\t'));
         if (tag == "digest") {
-            const std::vector<std::string_view> fields = Fields(line, 2);
+            const std::vector<std::string_view> fields = TabFields(line, 2);
             if (fields.size() != 2 || digestSeen) return std::nullopt;
             memo.digest = fields[1];
             digestSeen = true;
         } else if (tag == "file") {
-            const std::vector<std::string_view> fields = Fields(line, 7);
+            const std::vector<std::string_view> fields = TabFields(line, 7);
             TopicFilePages pages;
             TFileStamp& stamp = pages.topicFile;
-            if (fields.size() != 7 || fields[6].empty() || !ReadNumber(fields[1], stamp.size) ||
-                !ReadNumber(fields[2], stamp.modifiedSeconds) || !ReadNumber(fields[3], stamp.modifiedNanoseconds) ||
-                !ReadNumber(fields[4], stamp.device) || !ReadNumber(fields[5], stamp.inode))
+            if (fields.size() != 7 || fields[6].empty() || !ReadWholeNumber(fields[1], stamp.size) ||
+                !ReadWholeNumber(fields[2], stamp.modifiedSeconds) ||
+                !ReadWholeNumber(fields[3], stamp.modifiedNanoseconds) || !ReadWholeNumber(fields[4], stamp.device) ||
+                !ReadWholeNumber(fields[5], stamp.inode))
                 return std::nullopt;
             stamp.exists = true;
             const auto [at, added] = memo.files.emplace(std::string(fields[6]), std::move(pages));
             if (!added) return std::nullopt;
             current = &at->second;
         } else if (tag == "image") {
-            const std::vector<std::string_view> fields = Fields(line, 4);
+            const std::vector<std::string_view> fields = TabFields(line, 4);
             if (!current || fields.size() != 4 || fields[1].size() != 1 || !IsImageKind(fields[1][0]))
                 return std::nullopt;
             current->images.push_back({static_cast<RecordedImageRequests::Kind>(fields[1][0]),
                                        std::string(fields[3]), std::string(fields[2])});
         } else if (tag == "note") {
-            const std::vector<std::string_view> fields = Fields(line, 3);
+            const std::vector<std::string_view> fields = TabFields(line, 3);
             int use = -1;
-            if (!current || fields.size() != 3 || fields[2].empty() || !ReadNumber(fields[1], use) ||
+            if (!current || fields.size() != 3 || fields[2].empty() || !ReadWholeNumber(fields[1], use) ||
                 use < static_cast<int>(BuildFileUse::Read) || use > static_cast<int>(BuildFileUse::Listed))
                 return std::nullopt;
             current->notes.emplace_back(static_cast<BuildFileUse>(use), std::string(fields[2]));

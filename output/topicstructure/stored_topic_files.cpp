@@ -2,7 +2,7 @@
 
 #include "output/topicstructure/stored_topic_files.h"
 
-#include <charconv>
+#include "foundation/base/tab_fields.h"
 
 namespace vessaro {
 
@@ -11,26 +11,14 @@ namespace {
 constexpr std::string_view kFormatLine = "VessaroTopicStructures 1";
 constexpr std::string_view kFileTag = "file\t";
 
-template <class Number>
-bool ReadNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 // The fields of a file line after its tag.
 bool ReadFileLine(std::string_view line, std::string& name, MarkupFileVersion& version) {
-    std::string_view fields[4];
-    for (std::string_view& field : fields) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return false;
-        field = line.substr(0, tab);
-        line.remove_prefix(tab + 1);
-    }
-    if (line.empty() || !ReadNumber(fields[0], version.size) || version.size < 0 ||
-        !ReadNumber(fields[1], version.modifiedNs) || !ReadNumber(fields[2], version.device) ||
-        !ReadNumber(fields[3], version.inode))
+    const std::vector<std::string_view> fields = TabFields(line, 5);
+    if (fields.size() != 5 || fields[4].empty() || !ReadWholeNumber(fields[0], version.size) || version.size < 0 ||
+        !ReadWholeNumber(fields[1], version.modifiedNs) || !ReadWholeNumber(fields[2], version.device) ||
+        !ReadWholeNumber(fields[3], version.inode))
         return false;
-    name = line;
+    name = fields[4];
     return true;
 }
 
@@ -40,7 +28,7 @@ std::string StoredTopicFilesText(const std::vector<std::pair<std::string, Stored
     std::string out(kFormatLine);
     out += '\n';
     for (const auto& [name, file] : files) {
-        if (name.empty() || name.find_first_of("\t\r\n") != std::string::npos) continue;
+        if (name.empty() || !FitsOneField(name)) continue;
         out += kFileTag;
         out += std::to_string(file.version.size) + '\t' + std::to_string(file.version.modifiedNs) + '\t' +
                std::to_string(file.version.device) + '\t' + std::to_string(file.version.inode) + '\t' + name + '\n';

@@ -15,13 +15,13 @@
 // The depth is the item's collection: 0 the file's root, a book's items one
 // deeper than the book.
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/tab_fields.h"
 #include "output/topicstructure/topic_file.h"
 #include "output/topicstructure/toc_items.h"
 
@@ -31,38 +31,17 @@ namespace {
 
 constexpr const char* kUnit = "Q4R_TOC_Imp";
 
-bool Storable(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
-
 // Appends the fields as a line; false when one holds a tab or line break.
 bool AddLine(std::string& out, std::initializer_list<std::string_view> fields) {
     bool first = true;
     for (const std::string_view field : fields) {
-        if (!Storable(field)) return false;
+        if (!FitsOneField(field)) return false;
         if (!first) out += '\t';
         out += field;
         first = false;
     }
     out += '\n';
     return true;
-}
-
-// The fields of a line: all but the last split at tabs, the last the rest.
-std::vector<std::string_view> Fields(std::string_view line, std::size_t count) {
-    std::vector<std::string_view> fields;
-    while (fields.size() + 1 < count) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) break;
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
-
-template <class Number>
-bool ReadNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -145,7 +124,7 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
     // Where an item of the depth goes; null when the depth is not open.
     auto collectionAt = [&](std::string_view depthText) -> IQ4RTOC_ItemCollection* {
         std::size_t depth = 0;
-        if (!ReadNumber(depthText, depth) || depth >= open.size()) return nullptr;
+        if (!ReadWholeNumber(depthText, depth) || depth >= open.size()) return nullptr;
         open.resize(depth + 1);
         return open.back();
     };
@@ -156,7 +135,7 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         form.remove_prefix(end + 1);
         const std::string_view tag = line.substr(0, line.find('\t'));
         if (tag == "a" || tag == "k" || tag == "badcontext") {
-            const std::vector<std::string_view> fields = Fields(line, 2);
+            const std::vector<std::string_view> fields = TabFields(line, 2);
             if (!read || fields.size() != 2) return false;
             if (tag == "badcontext") {
                 if (read->helpContextInvalid || !read->aKeywords.empty() || !read->kKeywords.empty()) return false;
@@ -171,21 +150,21 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         if (read) topic->RestoreOwnIndexes(*read);
         read = nullptr;
         if (tag == "default") {
-            const std::vector<std::string_view> fields = Fields(line, 4);
+            const std::vector<std::string_view> fields = TabFields(line, 4);
             if (defaults || fields.size() != 4 || root_->GetCount() != 0 || !contentsLines_.empty()) return false;
             defaultHelpFile_ = fields[1];
             defaultTitle_ = fields[2];
             defaultWindow_ = fields[3];
             defaults = true;
         } else if (tag == "line") {
-            const std::vector<std::string_view> fields = Fields(line, 2);
+            const std::vector<std::string_view> fields = TabFields(line, 2);
             if (!defaults || fields.size() != 2 || root_->GetCount() != 0) return false;
             contentsLines_.emplace_back(fields[1]);
         } else if (tag == "topic") {
-            const std::vector<std::string_view> fields = Fields(line, 5);
+            const std::vector<std::string_view> fields = TabFields(line, 5);
             std::int32_t helpContext = 0;
             IQ4RTOC_ItemCollection* collection = fields.size() == 5 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection || !ReadNumber(fields[2], helpContext)) return false;
+            if (!defaults || !collection || !ReadWholeNumber(fields[2], helpContext)) return false;
             const std::string id(fields[3]);
             const IntfPtr<TQ4RTOC_Topic> made = CreateTopic(id);
             collection->AddItem(id, made);
@@ -194,14 +173,14 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
             topic = made.get();
             read = &KeywordsReadOf(*topic);
         } else if (tag == "book") {
-            const std::vector<std::string_view> fields = Fields(line, 3);
+            const std::vector<std::string_view> fields = TabFields(line, 3);
             IQ4RTOC_ItemCollection* collection = fields.size() == 3 ? collectionAt(fields[1]) : nullptr;
             if (!defaults || !collection) return false;
             const IntfPtr<IQ4RTOC_TopicBook> book = CreateBook(std::string(fields[2]));
             collection->AddItem("", book);
             open.push_back(book.get());
         } else if (tag == "link") {
-            const std::vector<std::string_view> fields = Fields(line, 4);
+            const std::vector<std::string_view> fields = TabFields(line, 4);
             IQ4RTOC_ItemCollection* collection = fields.size() == 4 ? collectionAt(fields[1]) : nullptr;
             if (!defaults || !collection) return false;
             IntfPtr<IQ4RTOC_Item> link(new TQ4RTOC_TopicLink(toc_, root_.get()));
@@ -209,14 +188,14 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
             link->SetTitle(std::string(fields[3]));
             collection->AddItem("", link);
         } else if (tag == "filelink") {
-            const std::vector<std::string_view> fields = Fields(line, 3);
+            const std::vector<std::string_view> fields = TabFields(line, 3);
             IQ4RTOC_ItemCollection* collection = fields.size() == 3 ? collectionAt(fields[1]) : nullptr;
             if (!defaults || !collection) return false;
             IntfPtr<TQ4RTOC_TopicFileLink> link(new TQ4RTOC_TopicFileLink(toc_, root_.get()));
             link->SetTopicFileName(std::string(fields[2]));
             collection->AddItem("", link);
         } else if (tag == "generator") {
-            const std::vector<std::string_view> fields = Fields(line, 4);
+            const std::vector<std::string_view> fields = TabFields(line, 4);
             IQ4RTOC_ItemCollection* collection = fields.size() == 4 ? collectionAt(fields[1]) : nullptr;
             if (!defaults || !collection) return false;
             const std::string name(fields[2]);

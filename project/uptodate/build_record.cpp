@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "foundation/base/tab_fields.h"
 #include "foundation/files/build_file_log.h"
 
 namespace vessaro {
@@ -18,8 +19,6 @@ namespace vessaro {
 namespace {
 
 constexpr std::string_view kFormatLine = "VessaroBuildRecord 1";
-
-bool Plain(const std::string& text) { return text.find_first_of("\t\r\n") == std::string::npos; }
 
 // The fields of a line split at every tab, up to five of them; answers how
 // many there are (six for a line with more).
@@ -35,25 +34,19 @@ size_t Fields(std::string_view line, std::array<std::string_view, 5>& fields) {
     return line.find('\t') == std::string_view::npos ? found : found + 1;
 }
 
-bool ReadNumber(std::string_view text, std::int64_t& number) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && at == end && !text.empty();
-}
-
 }  // namespace
 
 std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     const BuildRequest& request = record.request;
-    if (!Plain(request.project)) return std::nullopt;
+    if (!FitsOneField(request.project)) return std::nullopt;
     std::string text(kFormatLine);
     text += "\nproject\t" + request.project + "\ndepth\t" + std::to_string(request.depth) + '\n';
     for (const std::string& output : request.outputs) {
-        if (!Plain(output)) return std::nullopt;
+        if (!FitsOneField(output)) return std::nullopt;
         text += "output\t" + output + '\n';
     }
     for (const std::string& input : request.inputs) {
-        if (!Plain(input)) return std::nullopt;
+        if (!FitsOneField(input)) return std::nullopt;
         text += "input\t" + input + '\n';
     }
     for (std::string error : record.errors) {
@@ -65,7 +58,7 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     for (const BuildRecordEntry& entry : record.entries) size += entry.path.size() + 64;
     text.reserve(size);
     for (const BuildRecordEntry& entry : record.entries) {
-        if (!Plain(entry.path) || entry.path.empty()) return std::nullopt;
+        if (!FitsOneField(entry.path) || entry.path.empty()) return std::nullopt;
         text += entry.output ? "out\t" : "in\t";
         text += FileStampKindName(entry.stamp.kind);
         for (const std::int64_t number : {entry.stamp.size, entry.stamp.modifiedNs}) {
@@ -108,7 +101,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             projectSeen = true;
         } else if (head[0] == "depth" && !depthSeen) {
             std::int64_t depth = 0;
-            if (!ReadNumber(head[1], depth) || depth < 0 || depth > 255) return std::nullopt;
+            if (!ReadWholeNumber(head[1], depth) || depth < 0 || depth > 255) return std::nullopt;
             record.request.depth = static_cast<int>(depth);
             depthSeen = true;
         } else if (head[0] == "output") {
@@ -122,7 +115,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             BuildRecordView::Entry entry;
             entry.output = head[0] == "out";
             if (!ParseFileStampKind(fields[1], entry.stamp.kind) ||
-                !ReadNumber(fields[2], entry.stamp.size) || !ReadNumber(fields[3], entry.stamp.modifiedNs) ||
+                !ReadWholeNumber(fields[2], entry.stamp.size) || !ReadWholeNumber(fields[3], entry.stamp.modifiedNs) ||
                 fields[4].empty())
                 return std::nullopt;
             entry.path = fields[4];

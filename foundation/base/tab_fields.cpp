@@ -1,0 +1,21 @@
+// Lines of tab-separated fields.
+
+#include "foundation/base/tab_fields.h"
+
+namespace vessaro {
+
+bool FitsOneField(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
+
+std::vector<std::string_view> TabFields(std::string_view line, std::size_t count) {
+    std::vector<std::string_view> fields;
+    while (fields.size() + 1 < count) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) break;
+        fields.push_back(line.substr(0, tab));
+        line.remove_prefix(tab + 1);
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+}  // namespace vessaro
