@@ -149,22 +149,28 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         }
         if (read) topic->RestoreOwnIndexes(*read);
         read = nullptr;
+        // An item line of count fields: its fields and the collection it
+        // goes into; null when it is none.
+        std::vector<std::string_view> fields;
+        auto itemLine = [&](std::size_t count) -> IQ4RTOC_ItemCollection* {
+            fields = TabFields(line, count);
+            return defaults && fields.size() == count ? collectionAt(fields[1]) : nullptr;
+        };
         if (tag == "default") {
-            const std::vector<std::string_view> fields = TabFields(line, 4);
+            fields = TabFields(line, 4);
             if (defaults || fields.size() != 4 || root_->GetCount() != 0 || !contentsLines_.empty()) return false;
             defaultHelpFile_ = fields[1];
             defaultTitle_ = fields[2];
             defaultWindow_ = fields[3];
             defaults = true;
         } else if (tag == "line") {
-            const std::vector<std::string_view> fields = TabFields(line, 2);
+            fields = TabFields(line, 2);
             if (!defaults || fields.size() != 2 || root_->GetCount() != 0) return false;
             contentsLines_.emplace_back(fields[1]);
         } else if (tag == "topic") {
-            const std::vector<std::string_view> fields = TabFields(line, 5);
             std::int32_t helpContext = 0;
-            IQ4RTOC_ItemCollection* collection = fields.size() == 5 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection || !ReadWholeNumber(fields[2], helpContext)) return false;
+            IQ4RTOC_ItemCollection* collection = itemLine(5);
+            if (!collection || !ReadWholeNumber(fields[2], helpContext)) return false;
             const std::string id(fields[3]);
             const IntfPtr<TQ4RTOC_Topic> made = CreateTopic(id);
             collection->AddItem(id, made);
@@ -173,31 +179,27 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
             topic = made.get();
             read = &KeywordsReadOf(*topic);
         } else if (tag == "book") {
-            const std::vector<std::string_view> fields = TabFields(line, 3);
-            IQ4RTOC_ItemCollection* collection = fields.size() == 3 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection) return false;
+            IQ4RTOC_ItemCollection* collection = itemLine(3);
+            if (!collection) return false;
             const IntfPtr<IQ4RTOC_TopicBook> book = CreateBook(std::string(fields[2]));
             collection->AddItem("", book);
             open.push_back(book.get());
         } else if (tag == "link") {
-            const std::vector<std::string_view> fields = TabFields(line, 4);
-            IQ4RTOC_ItemCollection* collection = fields.size() == 4 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection) return false;
+            IQ4RTOC_ItemCollection* collection = itemLine(4);
+            if (!collection) return false;
             IntfPtr<IQ4RTOC_Item> link(new TQ4RTOC_TopicLink(toc_, root_.get()));
             link->SetID(std::string(fields[2]));
             link->SetTitle(std::string(fields[3]));
             collection->AddItem("", link);
         } else if (tag == "filelink") {
-            const std::vector<std::string_view> fields = TabFields(line, 3);
-            IQ4RTOC_ItemCollection* collection = fields.size() == 3 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection) return false;
+            IQ4RTOC_ItemCollection* collection = itemLine(3);
+            if (!collection) return false;
             IntfPtr<TQ4RTOC_TopicFileLink> link(new TQ4RTOC_TopicFileLink(toc_, root_.get()));
             link->SetTopicFileName(std::string(fields[2]));
             collection->AddItem("", link);
         } else if (tag == "generator") {
-            const std::vector<std::string_view> fields = TabFields(line, 4);
-            IQ4RTOC_ItemCollection* collection = fields.size() == 4 ? collectionAt(fields[1]) : nullptr;
-            if (!defaults || !collection) return false;
+            IQ4RTOC_ItemCollection* collection = itemLine(4);
+            if (!collection) return false;
             const std::string name(fields[2]);
             IntfPtr<IQ4RTOC_Item> generator(new TQ4RTOC_TOCLinkGenerator(toc_, collection));
             generator->SetID(name);
