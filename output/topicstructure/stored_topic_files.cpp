@@ -14,7 +14,8 @@ constexpr std::string_view kFileTag = "file\t";
 // The fields of a file line after its tag.
 bool ReadFileLine(std::string_view line, std::string& name, MarkupFileVersion& version) {
     const std::vector<std::string_view> fields = TabFields(line, 5);
-    if (fields.size() != 5 || fields[4].empty() || !ReadWholeNumber(fields[0], version.size) || version.size < 0 ||
+    if (fields.size() != 5 || fields[4].empty() || !FitsOneField(fields[4]) ||
+        !ReadWholeNumber(fields[0], version.size) || version.size < 0 ||
         !ReadWholeNumber(fields[1], version.modifiedNs) || !ReadWholeNumber(fields[2], version.device) ||
         !ReadWholeNumber(fields[3], version.inode))
         return false;

@@ -134,9 +134,15 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         const std::string_view line = form.substr(0, end);
         form.remove_prefix(end + 1);
         const std::string_view tag = line.substr(0, line.find('\t'));
+        // The line's fields, when it has count of them: no field of a
+        // stored line holds a tab or a CR.
+        std::vector<std::string_view> fields;
+        auto split = [&](std::size_t count) {
+            fields = TabFields(line, count);
+            return fields.size() == count && FitsOneField(fields.back()) && line.find('\r') == std::string_view::npos;
+        };
         if (tag == "a" || tag == "k" || tag == "badcontext") {
-            const std::vector<std::string_view> fields = TabFields(line, 2);
-            if (!read || fields.size() != 2) return false;
+            if (!read || !split(2)) return false;
             if (tag == "badcontext") {
                 if (read->helpContextInvalid || !read->aKeywords.empty() || !read->kKeywords.empty()) return false;
                 read->helpContextInvalid = true;
@@ -149,23 +155,19 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         }
         if (read) topic->RestoreOwnIndexes(*read);
         read = nullptr;
-        // An item line of count fields: its fields and the collection it
-        // goes into; null when it is none.
-        std::vector<std::string_view> fields;
+        // An item line of count fields: the collection it goes into; null
+        // when it is none.
         auto itemLine = [&](std::size_t count) -> IQ4RTOC_ItemCollection* {
-            fields = TabFields(line, count);
-            return defaults && fields.size() == count ? collectionAt(fields[1]) : nullptr;
+            return defaults && split(count) ? collectionAt(fields[1]) : nullptr;
         };
         if (tag == "default") {
-            fields = TabFields(line, 4);
-            if (defaults || fields.size() != 4 || root_->GetCount() != 0 || !contentsLines_.empty()) return false;
+            if (defaults || !split(4) || root_->GetCount() != 0 || !contentsLines_.empty()) return false;
             defaultHelpFile_ = fields[1];
             defaultTitle_ = fields[2];
             defaultWindow_ = fields[3];
             defaults = true;
         } else if (tag == "line") {
-            fields = TabFields(line, 2);
-            if (!defaults || fields.size() != 2 || root_->GetCount() != 0) return false;
+            if (!defaults || !split(2) || root_->GetCount() != 0) return false;
             contentsLines_.emplace_back(fields[1]);
         } else if (tag == "topic") {
             std::int32_t helpContext = 0;

@@ -57,6 +57,7 @@ TEST(StoredTopicFiles, AnythingElseIsNoText) {
         {"a size that is no number", head + "file\tx\t2\t3\t4\t/p/a.topics\n"},
         {"a negative size", head + "file\t-1\t2\t3\t4\t/p/a.topics\n"},
         {"too few fields", head + "file\t1\t2\t/p/a.topics\n"},
+        {"a tab in a name", head + "file\t1\t2\t3\t4\t/p/a\tb.topics\n"},
     };
     for (const auto& [what, text] : cases) EXPECT_FALSE(ParseStoredTopicFiles(text)) << what;
     EXPECT_TRUE(ParseStoredTopicFiles(head));
@@ -103,6 +104,8 @@ TEST(StoredTopicFiles, AFormOutOfOrderOrIncompleteDoesNotRead) {
         {"an empty keyword", "default\t\t\t\ntopic\t0\t0\tT\tt\nk\t\n"},
         {"an unknown item", "default\t\t\t\nchapter\t0\tC\n"},
         {"cut short", "default\t\t\t\ntopic\t0\t0\tT\tt"},
+        {"a tab in a title", "default\t\t\t\ntopic\t0\t0\tT\ta\tb\n"},
+        {"a CR in a field", "default\t\t\t\nbook\t0\ta\rb\n"},
     };
     for (const auto& [what, form] : cases) {
         TQ4RTOC toc;
