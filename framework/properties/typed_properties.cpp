@@ -177,6 +177,7 @@ TQ4XPropertyWrapper_Boolean::TQ4XPropertyWrapper_Boolean(std::string propertyNam
       value_(defaultValue) {}
 
 bool TQ4XPropertyWrapper_Boolean::GetValue() {
+    const std::lock_guard<std::mutex> lock(Lock());
     Synchronize();
     return value_;
 }

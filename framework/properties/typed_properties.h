@@ -2,6 +2,7 @@
 // Typed property values, sets of them, and the Boolean wrapper that converts
 // a property's text only when it has changed.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ private:
 void CheckPropertiesReadableFromProjectFile(IQ4XTypedProperties* properties);
 
 // Follows one property of a set by name, looking at it again only when its
-// change count has risen.
+// change count has risen. The work threads of a build read settings through
+// it at once, so what it keeps is read and refreshed under its lock.
 class TQ4XPropertyWrapper : public TObject {
 public:
     // Name and set must be given (asserted).
@@ -84,11 +86,14 @@ public:
 
 protected:
     virtual void Refresh() = 0;
-    // Resolves the property (an unknown name raises) and refreshes when needed.
+    // Resolves the property (an unknown name raises) and refreshes when
+    // needed; the caller holds Lock().
     void Synchronize();
     IQ4XTypedProperty& Property() { return *property_; }
+    std::mutex& Lock() { return mutex_; }
 
 private:
+    std::mutex mutex_;
     IntfPtr<IQ4XTypedProperty> property_;
     std::string propertyName_;
     IntfPtr<IQ4XTypedProperties> properties_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "foundation/base/errors.h"
 #include "framework/components/component_registry.h"
 #include "framework/properties/property_definitions.h"
@@ -206,6 +210,25 @@ TEST(PropertyWrapperBoolean, FollowsADefinedProperty) {
     EXPECT_TRUE(wrapper.GetValue());
     properties->SetBoolean("ShowHints", false);
     EXPECT_FALSE(wrapper.GetValue());
+}
+
+// The work threads of a build read one setting at once, the first reads
+// resolving and converting it (ThreadSanitizer reported the race).
+TEST(PropertyWrapperBoolean, ThreadsReadItAtOnce) {
+    TqsPropertyClasses classes;
+    Define(classes, "ShowHints", "", "No");
+    const IntfPtr<IQ4XTypedProperties> properties = classes.CreateTypedProperties(nullptr);
+    properties->SetBoolean("ShowHints", true);
+    TQ4XPropertyWrapper_Boolean wrapper("ShowHints", properties, false);
+    std::atomic<int> trueReads{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i)
+                if (wrapper.GetValue()) ++trueReads;
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(trueReads.load(), 8 * 200);
 }
 
 TEST(PropertyWrapperBoolean, AnUnknownPropertyRaises) {
