@@ -4,7 +4,13 @@
 
 namespace vessaro {
 
-bool FitsOneField(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
+bool FitsOneField(std::string_view text) {
+    // Three searches for one byte each (memchr over the whole text) take a
+    // fraction of one search for any of three, which tries them byte by
+    // byte: the page memo and the record check some 30,000 names a build.
+    return text.find('\t') == std::string_view::npos && text.find('\n') == std::string_view::npos &&
+           text.find('\r') == std::string_view::npos;
+}
 
 std::vector<std::string_view> TabFields(std::string_view line, std::size_t count) {
     std::vector<std::string_view> fields;
