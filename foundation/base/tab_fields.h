@@ -22,7 +22,7 @@ std::vector<std::string_view> TabFields(std::string_view line, std::size_t count
 template <class Number>
 bool ReadWholeNumber(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace vessaro

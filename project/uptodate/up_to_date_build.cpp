@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
@@ -54,15 +53,14 @@ BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     if (!std::is_sorted(entries.begin(), entries.end(), byPath)) return {};
     // The paths are asked in order: each search starts where the last one
     // ended, so that a walk over the outputs reads the record once.
-    auto next = std::make_shared<std::size_t>(0);
-    return [&entries, next](std::string_view path) -> std::optional<FileStamp> {
-        auto at = entries.begin() + static_cast<std::ptrdiff_t>(*next);
+    return [&entries, next = std::size_t{0}](std::string_view path) mutable -> std::optional<FileStamp> {
+        auto at = entries.begin() + static_cast<std::ptrdiff_t>(next);
         const auto before = [](const BuildRecordView::Entry& entry, std::string_view p) { return entry.path < p; };
         if (at != entries.begin() && !before(*(at - 1), path)) at = entries.begin();
         // A few steps, then a binary search over the rest.
         for (int step = 0; step < 4 && at != entries.end() && before(*at, path); ++step) ++at;
         if (at != entries.end() && before(*at, path)) at = std::lower_bound(at, entries.end(), path, before);
-        *next = static_cast<std::size_t>(at - entries.begin());
+        next = static_cast<std::size_t>(at - entries.begin());
         if (at == entries.end() || at->path != path || !at->output) return std::nullopt;
         return at->stamp;
     };
