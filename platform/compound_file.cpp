@@ -1,7 +1,6 @@
 #include "platform/compound_file.h"
 
 #include <fcntl.h>
-#include <gsf/gsf.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,15 +12,16 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <system_error>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/logging/logger.h"
 #include "platform/compound_file_check.h"
+#include "platform/gsf_library.h"
 
 namespace vessaro {
 
@@ -32,20 +32,14 @@ const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0
 
 // ------------------------------------------------------------ libgsf set-up
 
-void RouteGLibMessage(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
-    Logger().LogDetail(std::string(domain ? domain : "GLib") + ": " + (message ? message : ""));
-}
-
-// libgsf reports damaged input through GLib's log; those messages go to our
-// log instead of standard error.
-void InitGsf() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        gsf_init();
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR);
-        for (const char* domain : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(domain, levels, RouteGLibMessage, nullptr);
-    });
+// libgsf, loaded on first use; E_FAIL, with the reason in the log, when it
+// cannot be.
+HRESULT LoadGsf(const GsfLibrary*& gsf) {
+    std::string problem;
+    gsf = LoadGsfLibrary(problem);
+    if (gsf) return S_OK;
+    Logger().LogUserWarning("Compound files cannot be read or written: " + problem);
+    return E_FAIL;
 }
 
 // libgsf walks directory trees recursively; a long chain of siblings needs a
@@ -113,31 +107,41 @@ HRESULT ResultOfOpenErrno(int error, const std::string& path) {
 
 // ------------------------------------------------------------ element names
 
+// The UTF-16 units of a name held as UTF-8; a byte outside a valid sequence
+// counts as one.
+int Utf16Length(std::string_view utf8) {
+    int units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0;
+        const std::size_t length = UTF8SequenceAt(utf8, i, code);
+        units += length == 4 ? 2 : 1;
+        i += length ? length : 1;
+    }
+    return units;
+}
+
+bool IsUTF8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        if (static_cast<unsigned char>(text[i]) < 0x80) ++i;
+        else if (const std::size_t length = UTF8SequenceAt(text, i, code)) i += length;
+        else return false;
+    }
+    return true;
+}
+
 // Names are held as UTF-8; a name that is not valid UTF-8 is taken as
 // Windows-1252.
 HRESULT NormalName(const std::string& name, std::string& normal) {
     if (name.empty() || name.find('\0') != std::string::npos) return STG_E_INVALIDNAME;
-    if (g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) {
+    if (IsUTF8(name)) {
         normal = name;
     } else {
-        const std::u16string wide = AnsiToWide(name);
-        gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(wide.data()),
-                                      static_cast<glong>(wide.size()), nullptr, nullptr, nullptr);
-        if (!utf8) return STG_E_INVALIDNAME;
-        normal = utf8;
-        g_free(utf8);
+        normal.clear();
+        for (const char16_t c : AnsiToWide(name)) normal += UTF8Of(c);
     }
     if (normal.find_first_of("/\\:!") != std::string::npos) return STG_E_INVALIDNAME;
-    int units = 0;
-    for (const char* p = normal.c_str(); *p; p = g_utf8_next_char(p))
-        units += g_utf8_get_char(p) >= 0x10000 ? 2 : 1;
-    return units > kMaxCompoundElementName ? STG_E_INVALIDNAME : S_OK;
-}
-
-int Utf16Length(const std::string& utf8) {
-    int units = 0;
-    for (const char* p = utf8.c_str(); *p; p = g_utf8_next_char(p)) units += g_utf8_get_char(p) >= 0x10000 ? 2 : 1;
-    return units;
+    return Utf16Length(normal) > kMaxCompoundElementName ? STG_E_INVALIDNAME : S_OK;
 }
 
 // The directory order of compound files: shorter names first, then by the
@@ -215,18 +219,18 @@ std::size_t CountElements(const Element& top) {
 
 // ------------------------------------------------------------ reading and writing with libgsf
 
-HRESULT ReadTree(const std::string& data, Element& root, std::string* problem) {
-    GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(data.data()),
+HRESULT ReadTree(const GsfLibrary& gsf, const std::string& data, Element& root, std::string* problem) {
+    GsfInput* input = gsf.input_memory_new(reinterpret_cast<const guint8*>(data.data()),
                                            static_cast<gsf_off_t>(data.size()), FALSE);
     GError* error = nullptr;
-    GsfInfile* file = gsf_infile_msole_new(input, &error);
+    GsfInfile* file = gsf.infile_msole_new(input, &error);
     if (!file) {
         if (problem) *problem = error ? error->message : "the compound-file reader refused the file";
-        if (error) g_error_free(error);
-        g_object_unref(input);
+        if (error) gsf.error_free(error);
+        gsf.object_unref(input);
         return STG_E_DOCFILECORRUPT;
     }
-    gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(file), root.clsid);
+    gsf.infile_msole_get_class_id(reinterpret_cast<GsfInfileMSOle*>(file), root.clsid);
 
     struct Frame {
         GsfInfile* directory;
@@ -234,32 +238,34 @@ HRESULT ReadTree(const std::string& data, Element& root, std::string* problem) {
         int next;
         int count;
     };
-    std::vector<Frame> stack{{file, &root, 0, gsf_infile_num_children(file)}};
+    std::vector<Frame> stack{{file, &root, 0, gsf.infile_num_children(file)}};
     HRESULT result = S_OK;
     while (!stack.empty() && result == S_OK) {
         Frame& top = stack.back();
         if (top.next >= top.count) {
-            g_object_unref(top.directory);
+            gsf.object_unref(top.directory);
             stack.pop_back();
             continue;
         }
-        GsfInput* child = gsf_infile_child_by_index(top.directory, top.next++);
+        GsfInput* child = gsf.infile_child_by_index(top.directory, top.next++);
         if (!child) {
             if (problem) *problem = "an element of storage \"" + top.element->name + "\" cannot be read";
             result = STG_E_DOCFILECORRUPT;
             break;
         }
-        const char* childName = gsf_input_name(child);
+        const char* childName = gsf.input_name(child);
         auto element = std::make_shared<Element>(childName ? childName : "", false);
         Element* parent = top.element;
-        if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
+        auto* directory = reinterpret_cast<GsfInfile*>(child);
+        if (gsf.type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(child), gsf.infile_get_type()) &&
+            gsf.infile_num_children(directory) >= 0) {
             element->isStorage = true;
-            gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child), element->clsid);
+            gsf.infile_msole_get_class_id(reinterpret_cast<GsfInfileMSOle*>(child), element->clsid);
             parent->children.push_back(element);
-            stack.push_back({GSF_INFILE(child), element.get(), 0, gsf_infile_num_children(GSF_INFILE(child))});
+            stack.push_back({directory, element.get(), 0, gsf.infile_num_children(directory)});
             continue;
         }
-        const gsf_off_t size = gsf_input_size(child);
+        const gsf_off_t size = gsf.input_size(child);
         if (size < 0 || static_cast<std::uint64_t>(size) > data.size()) {
             if (problem) *problem = "stream \"" + element->name + "\" is larger than the file";
             result = STG_E_DOCFILECORRUPT;
@@ -267,7 +273,7 @@ HRESULT ReadTree(const std::string& data, Element& root, std::string* problem) {
             element->bytes.resize(static_cast<std::size_t>(size));
             for (std::size_t done = 0; done < element->bytes.size();) {
                 const std::size_t n = std::min(kChunk, element->bytes.size() - done);
-                if (!gsf_input_read(child, n, reinterpret_cast<guint8*>(element->bytes.data() + done))) {
+                if (!gsf.input_read(child, n, reinterpret_cast<guint8*>(element->bytes.data() + done))) {
                     if (problem) *problem = "stream \"" + element->name + "\" cannot be read";
                     result = STG_E_DOCFILECORRUPT;
                     break;
@@ -276,10 +282,10 @@ HRESULT ReadTree(const std::string& data, Element& root, std::string* problem) {
             }
             parent->children.push_back(element);
         }
-        g_object_unref(child);
+        gsf.object_unref(child);
     }
-    for (Frame& f : stack) g_object_unref(f.directory);
-    g_object_unref(input);
+    for (Frame& f : stack) gsf.object_unref(f.directory);
+    gsf.object_unref(input);
     if (result != S_OK) return result;
     // Keep the directory order of our own lookups.
     std::vector<Element*> pending{&root};
@@ -294,10 +300,10 @@ HRESULT ReadTree(const std::string& data, Element& root, std::string* problem) {
     return S_OK;
 }
 
-HRESULT WriteTree(const Element& root, std::string& bytes) {
-    GsfOutput* sink = gsf_output_memory_new();
-    GsfOutfile* file = gsf_outfile_msole_new(sink);
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(file), root.clsid);
+HRESULT WriteTree(const GsfLibrary& gsf, const Element& root, std::string& bytes) {
+    GsfOutput* sink = gsf.output_memory_new();
+    GsfOutfile* file = gsf.outfile_msole_new(sink);
+    gsf.outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle*>(file), root.clsid);
     struct Frame {
         const Element* element;
         GsfOutfile* outfile;
@@ -308,36 +314,36 @@ HRESULT WriteTree(const Element& root, std::string& bytes) {
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (!ok || top.next >= top.element->children.size()) {
-            ok = gsf_output_close(GSF_OUTPUT(top.outfile)) && ok;
-            if (top.outfile != file) g_object_unref(top.outfile);
+            ok = gsf.output_close(reinterpret_cast<GsfOutput*>(top.outfile)) && ok;
+            if (top.outfile != file) gsf.object_unref(top.outfile);
             stack.pop_back();
             continue;
         }
         const Element& child = *top.element->children[top.next++];
-        GsfOutput* output = gsf_outfile_new_child(top.outfile, child.name.c_str(), child.isStorage);
+        GsfOutput* output = gsf.outfile_new_child(top.outfile, child.name.c_str(), child.isStorage);
         if (!output) {
             ok = false;
             continue;
         }
         if (child.isStorage) {
-            gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(output), child.clsid);
-            stack.push_back({&child, GSF_OUTFILE(output), 0});
+            gsf.outfile_msole_set_class_id(reinterpret_cast<GsfOutfileMSOle*>(output), child.clsid);
+            stack.push_back({&child, reinterpret_cast<GsfOutfile*>(output), 0});
             continue;
         }
         for (std::size_t done = 0; ok && done < child.bytes.size();) {
             const std::size_t n = std::min(kChunk, child.bytes.size() - done);
-            ok = gsf_output_write(output, n, reinterpret_cast<const guint8*>(child.bytes.data() + done));
+            ok = gsf.output_write(output, n, reinterpret_cast<const guint8*>(child.bytes.data() + done));
             done += n;
         }
-        ok = gsf_output_close(output) && ok;
-        g_object_unref(output);
+        ok = gsf.output_close(output) && ok;
+        gsf.object_unref(output);
     }
     if (ok) {
-        const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
-        bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(gsf_output_size(sink)));
+        const guint8* data = gsf.output_memory_get_bytes(reinterpret_cast<GsfOutputMemory*>(sink));
+        bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(gsf.output_size(sink)));
     }
-    g_object_unref(file);
-    g_object_unref(sink);
+    gsf.object_unref(file);
+    gsf.object_unref(sink);
     return ok ? S_OK : STG_E_WRITEFAULT;
 }
 
@@ -413,8 +419,8 @@ HRESULT ReplaceFile(const std::string& path, const std::string& bytes) {
 
 class Document final : public TInterfacedObject {
 public:
-    Document(std::string path, int fd, bool writable, ElementPtr root)
-        : path_(std::move(path)), fd_(fd), writable_(writable), root_(std::move(root)) {}
+    Document(const GsfLibrary& gsf, std::string path, int fd, bool writable, ElementPtr root)
+        : gsf_(gsf), path_(std::move(path)), fd_(fd), writable_(writable), root_(std::move(root)) {}
     ~Document() override { Close(); }
 
     bool Closed() const { return fd_ < 0; }
@@ -429,7 +435,7 @@ public:
         if (!writable_) return STG_E_ACCESSDENIED;
         if (!modified_) return S_OK;
         std::string bytes;
-        HRESULT result = RunWithStackFor(CountElements(*root_), [&] { return WriteTree(*root_, bytes); });
+        HRESULT result = RunWithStackFor(CountElements(*root_), [&] { return WriteTree(gsf_, *root_, bytes); });
         if (result != S_OK) return result;
         result = ReplaceFile(path_, bytes);
         if (result != S_OK) return result;
@@ -444,6 +450,7 @@ public:
     }
 
 private:
+    const GsfLibrary& gsf_;
     std::string path_;
     int fd_;
     bool writable_;
@@ -602,7 +609,8 @@ private:
 
 HRESULT OpenCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root,
                          std::string* problem) {
-    InitGsf();
+    const GsfLibrary* gsf = nullptr;
+    if (const HRESULT r = LoadGsf(gsf); r != S_OK) return r;
     const std::string path = NativePath(fileName);
     int fd = -1;
     if (const HRESULT r = LockFile(path, CanWrite(mode), fd); r != S_OK) return r;
@@ -616,19 +624,20 @@ HRESULT OpenCompoundFile(const std::string& fileName, StorageAccessMode mode, In
         result = check.code;
         if (result != S_OK && problem) *problem = check.problem;
         if (result == S_OK)
-            result = RunWithStackFor(check.treeDepth, [&] { return ReadTree(data, *tree, problem); });
+            result = RunWithStackFor(check.treeDepth, [&] { return ReadTree(*gsf, data, *tree, problem); });
     }
     if (result != S_OK) {
         ::close(fd);
         return result;
     }
-    IntfPtr<Document> document(new Document(path, fd, CanWrite(mode), tree));
+    IntfPtr<Document> document(new Document(*gsf, path, fd, CanWrite(mode), tree));
     root = new StorageHandle(document, tree, mode, true);
     return S_OK;
 }
 
 HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, IntfPtr<CompoundStorage>& root) {
-    InitGsf();
+    const GsfLibrary* gsf = nullptr;
+    if (const HRESULT r = LoadGsf(gsf); r != S_OK) return r;
     if (!CanWrite(mode)) return STG_E_ACCESSDENIED;
     const std::string path = NativePath(fileName);
     // An existing file is replaced only when nobody has it open.
@@ -638,13 +647,13 @@ HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, 
         if (const HRESULT r = LockFile(path, true, oldFd); r != S_OK) return r;
     auto tree = std::make_shared<Element>("Root Entry", true);
     std::string bytes;
-    HRESULT result = RunWithStackFor(1, [&] { return WriteTree(*tree, bytes); });
+    HRESULT result = RunWithStackFor(1, [&] { return WriteTree(*gsf, *tree, bytes); });
     if (result == S_OK) result = ReplaceFile(path, bytes);
     int fd = -1;
     if (result == S_OK) result = LockFile(path, true, fd);
     if (oldFd >= 0) ::close(oldFd);
     if (result != S_OK) return result;
-    IntfPtr<Document> document(new Document(path, fd, true, tree));
+    IntfPtr<Document> document(new Document(*gsf, path, fd, true, tree));
     root = new StorageHandle(document, tree, mode, true);
     return S_OK;
 }

@@ -134,6 +134,15 @@ TEST(CompoundFile, ElementRules) {
 
     EXPECT_EQ(root->CreateStream(std::string(31, 'n'), StorageAccessMode::ReadWrite, stream), S_OK);
     EXPECT_EQ(root->CreateStream(std::string(32, 'n'), StorageAccessMode::ReadWrite, stream), STG_E_INVALIDNAME);
+    // The limit counts UTF-16 units: a character past U+FFFF takes two.
+    std::string accents, faces;
+    for (int i = 0; i < 31; ++i) accents += "\xC3\xA9";
+    for (int i = 0; i < 15; ++i) faces += "\xF0\x9F\x98\x80";
+    EXPECT_EQ(root->CreateStream(accents, StorageAccessMode::ReadWrite, stream), S_OK);
+    EXPECT_EQ(root->CreateStream(faces + "n", StorageAccessMode::ReadWrite, stream), S_OK);
+    EXPECT_EQ(root->CreateStream(faces + "nn", StorageAccessMode::ReadWrite, stream), STG_E_INVALIDNAME);
+    // A broken UTF-8 sequence is read as Windows-1252: 31 bytes, 31 characters.
+    EXPECT_EQ(root->CreateStream(std::string(30, 'w') + "\xF0", StorageAccessMode::ReadWrite, stream), S_OK);
     for (const char* bad : {"", "a/b", "a\\b", "a:b", "a!b"})
         EXPECT_EQ(root->CreateStream(bad, StorageAccessMode::ReadWrite, stream), STG_E_INVALIDNAME) << bad;
     EXPECT_EQ(root->OpenStream("Sub", StorageAccessMode::Read, stream), STG_E_FILENOTFOUND);  // a storage
