@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/base/utf8_ansi.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
@@ -676,6 +677,16 @@ HRESULT IsCompoundFile(const std::string& fileName) {
     ::close(fd);
     if (error != 0) return ResultOfErrno(error, STG_E_READFAULT);
     return done == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0 ? S_OK : S_FALSE;
+}
+
+void LoadCompoundFileSupportAhead(KeptThreadJobs& jobs) {
+    try {
+        jobs.Start([] {
+            std::string problem;
+            LoadGsfLibrary(problem);
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 }  // namespace vessaro

@@ -20,6 +20,8 @@
 
 namespace vessaro {
 
+class KeptThreadJobs;
+
 inline constexpr HRESULT STG_E_FILENOTFOUND = static_cast<HRESULT>(0x80030002u);
 inline constexpr HRESULT STG_E_PATHNOTFOUND = static_cast<HRESULT>(0x80030003u);
 inline constexpr HRESULT STG_E_TOOMANYOPENFILES = static_cast<HRESULT>(0x80030004u);
@@ -86,5 +88,11 @@ HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, 
 // S_OK when the file starts with the compound-file signature, S_FALSE when
 // not, STG_E_FILENOTFOUND when it is missing.
 HRESULT IsCompoundFile(const std::string& fileName);
+
+// Loads the library compound files are read and written with on a thread of
+// jobs, so that the first file opened need not wait for it (a build writes
+// its run-time database well after it starts). Nothing when no thread can
+// be had: the first file opened loads it.
+void LoadCompoundFileSupportAhead(KeptThreadJobs& jobs);
 
 }  // namespace vessaro

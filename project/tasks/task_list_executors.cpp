@@ -8,6 +8,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
@@ -16,6 +17,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
+#include "platform/compound_file.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/build_variables.h"
@@ -80,6 +82,8 @@ void TQ4RBuildProcess_TaskListExecutor_Outer::Execute(IQ4RBuildProcess_TaskListE
         task->SetPercentDone(0);
         task->SetStatus(kTaskStatusReset);
     }
+    KeptThreadJobs loading;
+    LoadCompoundFileSupportAhead(loading);
     inner->Execute(args);
 }
 
