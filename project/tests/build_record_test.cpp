@@ -461,6 +461,13 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
          true},
         {"the project file", [&] { Bump(project); }, false},
         {"an output", [&] { Bump(scratch.File("out/page.htm")); }, false},
+        // The outputs are then checked while the build starts.
+        {"a unit and an output",
+         [&] {
+             Bump(unit);
+             std::filesystem::remove(scratch.File("out/page.htm"));
+         },
+         false},
         {"another file in the unit's folder", [&] { scratch.Write("notes.txt", "x"); }, false},
     };
     for (const auto& c : cases) {

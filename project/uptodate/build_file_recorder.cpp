@@ -62,6 +62,21 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string recorded) {
     }
 }
 
+bool BuildFileRecorder::LastBuildOutputsStand() const {
+    std::call_once(lastBuildOutputsAsked_, [this] {
+        if (lastBuildOutputsAnswer_) lastBuildOutputsStand_ = lastBuildOutputsAnswer_();
+    });
+    return lastBuildOutputsStand_;
+}
+
+void BuildFileRecorder::SetLastBuildOutputsStand(bool stand) {
+    SetLastBuildOutputsStand([stand] { return stand; });
+}
+
+void BuildFileRecorder::SetLastBuildOutputsStand(std::function<bool()> answer) {
+    lastBuildOutputsAnswer_ = std::move(answer);
+}
+
 void BuildFileRecorder::AddInput(const std::string& path) { Note(BuildFileUse::Read, path); }
 
 void BuildFileRecorder::AddInputTree(const std::string& directory) {

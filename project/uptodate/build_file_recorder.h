@@ -4,6 +4,7 @@
 // gives the record's entries.
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ namespace vessaro {
 class BuildFileRecorder final : public BuildFileLog {
 public:
     void Note(BuildFileUse use, std::string_view path) override;
-    bool LastBuildOutputsStand() const override { return lastBuildOutputsStand_; }
-    // Set by the check of the last build's record.
-    void SetLastBuildOutputsStand(bool stand) { lastBuildOutputsStand_ = stand; }
+    // The first call (from any thread) waits for an answer still coming.
+    bool LastBuildOutputsStand() const override;
+    // Set once, before the build asks, by the check of the last build's
+    // record: the answer, or how to wait for it while the outputs are still
+    // being checked.
+    void SetLastBuildOutputsStand(bool stand);
+    void SetLastBuildOutputsStand(std::function<bool()> answer);
     // An input the hooks do not see (the project file, settings, the
     // program): stamped now.
     void AddInput(const std::string& path);
@@ -58,7 +63,9 @@ private:
     // Paths are stamped as the build first uses them (the listings it read
     // answer for missing names), what it wrote again at the end.
     FileStamper stamper_{true};
-    bool lastBuildOutputsStand_ = false;
+    std::function<bool()> lastBuildOutputsAnswer_;
+    mutable std::once_flag lastBuildOutputsAsked_;
+    mutable bool lastBuildOutputsStand_ = false;
 };
 
 }  // namespace vessaro

@@ -141,14 +141,20 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
     return view->ToRecord();
 }
 
-RecordCheck CheckBuildRecord(const BuildRecordView& record) {
+RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which) {
     const std::vector<BuildRecordView::Entry>& entries = record.entries;
+    // The entries looked at, in the record's order.
+    std::vector<size_t> looked;
+    looked.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (which == RecordEntries::All || entries[i].output == (which == RecordEntries::Outputs)) looked.push_back(i);
     // Each entry is visited by one thread only.
     std::vector<char> changed(entries.size(), 0);
     std::atomic<bool> other{false};
     StampSortedPaths(
-        entries.size(), [&](size_t i) { return entries[i].path; },
-        [&](size_t i, const FileStamp& now) {
+        looked.size(), [&](size_t n) { return entries[looked[n]].path; },
+        [&](size_t n, const FileStamp& now) {
+            const size_t i = looked[n];
             const BuildRecordView::Entry& entry = entries[i];
             if (StampStillHolds(entry.stamp, now)) return true;
             const bool directory =

@@ -84,6 +84,10 @@ enum class RecordCheck {
     OnlyContentChanged,
     Changed,
 };
-RecordCheck CheckBuildRecord(const BuildRecordView& record);
+// The entries a check looks at. Checked apart, the inputs answer as the
+// whole record would with every output standing, and the outputs Holds or
+// Changed.
+enum class RecordEntries { All, Inputs, Outputs };
+RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All);
 
 }  // namespace vessaro

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
@@ -47,7 +48,7 @@ std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequ
 BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     // The record's entries are sorted by path as written; one that is not
     // gives no stamps.
-    if (!standingRecord_) return {};
+    if (!standingRecord_ || !recorder_.LastBuildOutputsStand()) return {};
     const std::vector<BuildRecordView::Entry>& entries = standingRecord_->entries;
     const auto byPath = [](const BuildRecordView::Entry& a, const BuildRecordView::Entry& b) { return a.path < b.path; };
     if (!std::is_sorted(entries.begin(), entries.end(), byPath)) return {};
@@ -67,6 +68,7 @@ BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
 }
 
 bool UpToDateBuild::Holds() {
+    outputsCheck_.Wait();
     heldRecord_.reset();
     standingRecord_.reset();
     try {
@@ -75,10 +77,32 @@ bool UpToDateBuild::Holds() {
         heldText_.clear();  // no record: a full build
     }
     heldRecord_ = ReadRecord(heldText_, request_);
-    const RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_) : RecordCheck::Changed;
-    if (check == RecordCheck::Holds) return true;
-    recorder_.SetLastBuildOutputsStand(check == RecordCheck::OnlyContentChanged);
-    if (check == RecordCheck::OnlyContentChanged) standingRecord_ = std::move(heldRecord_);
+    RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs) : RecordCheck::Changed;
+    if (check == RecordCheck::Holds) {
+        if (CheckBuildRecord(*heldRecord_, RecordEntries::Outputs) == RecordCheck::Holds) return true;
+        check = RecordCheck::Changed;
+    }
+    if (check == RecordCheck::OnlyContentChanged) {
+        // The build runs either way; whether its last outputs stand is
+        // asked only once its sources are read. Their thousands of pages
+        // are checked meanwhile. What the build writes first can only make
+        // them count as changed: a full rebuild, never a stale page.
+        standingRecord_ = std::move(heldRecord_);
+        const auto checkOutputs = [this] {
+            outputsStand_ = CheckBuildRecord(*standingRecord_, RecordEntries::Outputs) == RecordCheck::Holds;
+        };
+        try {
+            outputsCheck_.Start(checkOutputs);
+        } catch (const std::system_error&) {
+            checkOutputs();  // no thread to be had
+        }
+        recorder_.SetLastBuildOutputsStand([this] {
+            outputsCheck_.Wait();
+            return outputsStand_;
+        });
+    } else {
+        recorder_.SetLastBuildOutputsStand(false);
+    }
     heldRecord_.reset();
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;

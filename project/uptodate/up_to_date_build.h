@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/kept_threads.h"
 #include "project/uptodate/build_file_recorder.h"
 #include "project/uptodate/build_record.h"
 
@@ -38,8 +39,9 @@ public:
     // True when the record is for this request (with the same own inputs)
     // and every entry stats as recorded. A record that does not hold is
     // removed: the build runs. When only inputs read for their content
-    // changed, the recorder says the last build's outputs stand
-    // (LastBuildOutputsStand).
+    // changed, the recorder says whether the last build's outputs stand
+    // (LastBuildOutputsStand); they are checked on other threads while the
+    // build starts.
     bool Holds();
     BuildFileRecorder& Recorder() { return recorder_; }
     // Something written after the tasks (the batch log), to be stamped as
@@ -65,9 +67,13 @@ private:
     // from it.
     std::string heldText_;
     std::optional<BuildRecordView> heldRecord_;
-    // The record when only content inputs changed since: its outputs stand
-    // as recorded, and those the build keeps keep their stamps.
+    // The record when only content inputs changed since: when its outputs
+    // stand as recorded (checked beside the build), those the build keeps
+    // keep their stamps.
     std::optional<BuildRecordView> standingRecord_;
+    bool outputsStand_ = false;
+    // Destroyed first: it waits for the check reading the record.
+    KeptThreadJobs outputsCheck_;
 };
 
 // The session of a project's build: the record in its local cache
