@@ -18,7 +18,7 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
     // A path already as the record writes it (the pages, say) is kept as
     // it is, without a note of how it was written.
     if (path.find('\\') == std::string_view::npos && IsNormalAbsolute(path)) {
-        NoteRecorded(use, std::string(path));
+        NoteRecorded(use, path);
         return;
     }
     const std::string noted(path);
@@ -27,8 +27,11 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
     NoteRecorded(use, found->second);
 }
 
-void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string recorded) {
-    auto [at, added] = seen_.try_emplace(std::move(recorded));
+void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string_view recorded) {
+    // Most paths are noted again and again: a view finds them.
+    auto at = seen_.find(recorded);
+    const bool added = at == seen_.end();
+    if (added) at = seen_.emplace(std::string(recorded), Seen{}).first;
     const std::string& path = at->first;
     // An output as the last build left it: nothing changed on the disk.
     if (use == BuildFileUse::Kept) {
@@ -49,7 +52,11 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string recorded) {
     if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;
     // What the build writes is stamped at the end only.
     if (!added || at->second.written) return;
-    at->second.first = stamper_.StampOf(path);
+    // A name missing then is looked up again: the listings that answer for
+    // the names missing beside it also tell whether its directory is there.
+    const auto taken = taken_.find(path);
+    at->second.first = taken != taken_.end() && taken->second.kind != FileStampKind::Missing ? taken->second
+                                                                                             : stamper_.StampOf(path);
     // A missing name's stamp holds its directory's entries of that name in
     // any letter case. When the directory is missing too, its appearing
     // tells, and so on up to the first directory there.
@@ -77,6 +84,11 @@ void BuildFileRecorder::SetLastBuildOutputsStand(std::function<bool()> answer) {
     lastBuildOutputsAnswer_ = std::move(answer);
 }
 
+void BuildFileRecorder::TakeStamps(std::unordered_map<std::string_view, FileStamp> taken, std::size_t expected) {
+    taken_ = std::move(taken);
+    seen_.reserve(expected);
+}
+
 void BuildFileRecorder::AddInput(const std::string& path) { Note(BuildFileUse::Read, path); }
 
 void BuildFileRecorder::AddInputTree(const std::string& directory) {
@@ -90,18 +102,19 @@ void BuildFileRecorder::AddInputTree(const std::string& directory) {
 std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string& leftOut,
                                                              const LastOutputStamp& lastOutput) const {
     // Directories the build wrote into (or made a path below) change by
-    // themselves.
+    // themselves. One walk over the paths: each is a look at memory of its
+    // own.
     std::set<std::string, std::less<>> writtenInto;  // looked up by view
-    for (const auto& [path, seen] : seen_)
+    std::vector<std::pair<std::string_view, const Seen*>> kept;
+    kept.reserve(seen_.size());
+    for (const auto& [path, seen] : seen_) {
         if (seen.written && !seen.kept)
             for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
                  parent = RecordedParent(parent)) {
             }
-    // Sorted as views: a comparison then reads the two texts only.
-    std::vector<std::pair<std::string_view, const Seen*>> kept;
-    kept.reserve(seen_.size());
-    for (const auto& [path, seen] : seen_)
+        // Sorted as views: a comparison then reads the two texts only.
         if (path != leftOut && !seen.cache) kept.emplace_back(path, &seen);
+    }
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // What the build only read or looked into keeps the stamp it had when
     // first seen, taken before it was used: a change since is the next

@@ -3,6 +3,7 @@
 // path stood when first seen and whether the build wrote it; at the end it
 // gives the record's entries.
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,12 @@ public:
     void AddInput(const std::string& path);
     // Every file and directory below the directory (and itself), stamped now.
     void AddInputTree(const std::string& directory);
+    // Paths stamped just before the build (the check of the last record),
+    // as recorded: one there then that the build uses first keeps that
+    // stamp, which is taken before the use as a first stamp must be. The
+    // paths' text must outlive the build. expected: about how many paths
+    // the build will use.
+    void TakeStamps(std::unordered_map<std::string_view, FileStamp> taken, std::size_t expected);
 
     // The stamp the last build's record gives an output, when it has one
     // that stands.
@@ -56,10 +63,16 @@ private:
         FileStamp Kept(const FileStamp& stamp) const { return listed ? stamp : KindOnly(stamp); }
         bool cache = false;  // left out of the record
     };
-    void NoteRecorded(BuildFileUse use, std::string recorded);
+    void NoteRecorded(BuildFileUse use, std::string_view recorded);
 
+    // Looked up by a view as well.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
     std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
-    std::unordered_map<std::string, Seen> seen_;
+    std::unordered_map<std::string, Seen, PathHash, std::equal_to<>> seen_;
+    std::unordered_map<std::string_view, FileStamp> taken_;
     // Paths are stamped as the build first uses them (the listings it read
     // answer for missing names), what it wrote again at the end.
     FileStamper stamper_{true};

@@ -141,8 +141,9 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
     return view->ToRecord();
 }
 
-RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which) {
+RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which, std::vector<FileStamp>* stamps) {
     const std::vector<BuildRecordView::Entry>& entries = record.entries;
+    if (stamps) stamps->assign(entries.size(), FileStamp{});
     // The entries looked at, in the record's order.
     std::vector<size_t> looked;
     looked.reserve(entries.size());
@@ -156,6 +157,7 @@ RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which)
         [&](size_t n, const FileStamp& now) {
             const size_t i = looked[n];
             const BuildRecordView::Entry& entry = entries[i];
+            if (stamps) (*stamps)[i] = now;
             if (StampStillHolds(entry.stamp, now)) return true;
             const bool directory =
                 entry.stamp.kind == FileStampKind::Directory && now.kind == FileStampKind::Directory;

@@ -88,6 +88,10 @@ enum class RecordCheck {
 // whole record would with every output standing, and the outputs Holds or
 // Changed.
 enum class RecordEntries { All, Inputs, Outputs };
-RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All);
+// stamps, when given, receives each entry's stamp now (by the entries'
+// index; those not looked at, or not reached after a change that is not
+// content, stay missing).
+RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All,
+                             std::vector<FileStamp>* stamps = nullptr);
 
 }  // namespace vessaro

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
@@ -69,6 +70,7 @@ BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
 
 bool UpToDateBuild::Holds() {
     outputsCheck_.Wait();
+    recorder_.TakeStamps({}, 0);
     heldRecord_.reset();
     standingRecord_.reset();
     try {
@@ -77,7 +79,9 @@ bool UpToDateBuild::Holds() {
         heldText_.clear();  // no record: a full build
     }
     heldRecord_ = ReadRecord(heldText_, request_);
-    RecordCheck check = heldRecord_ ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs) : RecordCheck::Changed;
+    std::vector<FileStamp> stamps;
+    RecordCheck check =
+        heldRecord_ ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs, &stamps) : RecordCheck::Changed;
     if (check == RecordCheck::Holds) {
         if (CheckBuildRecord(*heldRecord_, RecordEntries::Outputs) == RecordCheck::Holds) return true;
         check = RecordCheck::Changed;
@@ -87,6 +91,13 @@ bool UpToDateBuild::Holds() {
         // asked only once its sources are read. Their thousands of pages
         // are checked meanwhile. What the build writes first can only make
         // them count as changed: a full rebuild, never a stale page.
+        // Every input was stamped: the build's first look at one needs no
+        // second.
+        std::unordered_map<std::string_view, FileStamp> taken;
+        taken.reserve(stamps.size());
+        for (std::size_t i = 0; i < heldRecord_->entries.size(); ++i)
+            if (!heldRecord_->entries[i].output) taken.emplace(heldRecord_->entries[i].path, stamps[i]);
+        recorder_.TakeStamps(std::move(taken), heldRecord_->entries.size() + heldRecord_->entries.size() / 4);
         standingRecord_ = std::move(heldRecord_);
         const auto checkOutputs = [this] {
             outputsStand_ = CheckBuildRecord(*standingRecord_, RecordEntries::Outputs) == RecordCheck::Holds;
