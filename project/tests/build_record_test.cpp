@@ -225,6 +225,25 @@ TEST_F(Recorder, AnInputChangedDuringTheBuildKeepsItsFirstStamp) {
     }
 }
 
+// A path the record check stamped just before the build keeps that stamp
+// when the build first reads it; a name missing then is looked up again.
+TEST_F(Recorder, AnInputStampedByTheCheckKeepsThatStamp) {
+    const std::string unit = scratch.Write("a.pas", "unit a;");
+    const std::string later = scratch.File("b.pas");
+    const std::string checkedUnit = RecordedPath(unit), checkedLater = RecordedPath(later);
+    const FileStamp atCheck = StampOf(unit);
+    BuildFileRecorder own;
+    own.TakeStamps({{checkedUnit, atCheck}, {checkedLater, FileStamp{}}}, 4);
+    Bump(unit);
+    scratch.Write("b.pas", "unit b;");
+    own.Note(BuildFileUse::Read, unit);
+    own.Note(BuildFileUse::Read, later);
+    std::map<std::string, FileStamp> byPath;
+    for (const BuildRecordEntry& entry : own.FinalEntries("")) byPath[entry.path] = entry.stamp;
+    EXPECT_EQ(byPath[checkedUnit], atCheck);
+    EXPECT_EQ(byPath[checkedLater], StampOf(later));
+}
+
 // While the build runs, a missing name is judged by the names read of its
 // directory: one that appears meanwhile stays missing in the record (the
 // next build sees it), and one the build itself writes there is looked for
