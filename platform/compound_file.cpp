@@ -400,6 +400,25 @@ HRESULT ReadLockedFile(int fd, std::string& data) {
     return S_OK;
 }
 
+// Whether the open file, still the one the path names, holds exactly the
+// bytes: then a commit leaves it as it is (a rebuild writes its run-time
+// database again with nothing changed).
+bool HoldsBytes(int fd, const std::string& path, const std::string& bytes) {
+    struct stat open {}, named {};
+    if (::fstat(fd, &open) != 0 || ::stat(path.c_str(), &named) != 0 || open.st_dev != named.st_dev ||
+        open.st_ino != named.st_ino || !S_ISREG(open.st_mode) || static_cast<std::uint64_t>(open.st_size) != bytes.size())
+        return false;
+    std::string chunk(std::min(kChunk, bytes.size()), '\0');
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::pread(fd, chunk.data(), std::min(chunk.size(), bytes.size() - at), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || bytes.compare(at, static_cast<std::size_t>(n), chunk, 0, static_cast<std::size_t>(n)) != 0)
+            return false;
+        at += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Writes the bytes as the file's new contents, keeping an existing file's
 // permissions.
 HRESULT ReplaceFile(const std::string& path, const std::string& bytes) {
@@ -438,6 +457,10 @@ public:
         std::string bytes;
         HRESULT result = RunWithStackFor(CountElements(*root_), [&] { return WriteTree(gsf_, *root_, bytes); });
         if (result != S_OK) return result;
+        if (HoldsBytes(fd_, path_, bytes)) {
+            modified_ = false;
+            return S_OK;
+        }
         result = ReplaceFile(path_, bytes);
         if (result != S_OK) return result;
         modified_ = false;

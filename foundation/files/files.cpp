@@ -40,7 +40,46 @@ std::string HexCode(int code) {
     return buffer;
 }
 
-// Copies the bytes, mode and times of source through a replacement file.
+// Whether the two open files hold the same bytes (read from the start; a
+// read that fails counts as a difference).
+bool SameContent(int a, int b) {
+    char left[65536], right[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(a, left, sizeof left, at);
+        if (n < 0) return false;
+        ssize_t m = 0;
+        while (m < n) {
+            const ssize_t got = ::pread(b, right + m, static_cast<size_t>(n - m), at + m);
+            if (got <= 0) return false;
+            m += got;
+        }
+        if (n == 0) {
+            char extra;
+            return ::pread(b, &extra, 1, at) == 0;
+        }
+        if (std::memcmp(left, right, static_cast<size_t>(n)) != 0) return false;
+        at += n;
+    }
+}
+
+// Whether the target is already a copy of the open source: a regular file
+// with its size, mode, time and bytes.
+bool AlreadyCopied(int in, const struct stat& source, const std::string& target) {
+    struct stat current {};
+    if (::lstat(target.c_str(), &current) != 0 || !S_ISREG(current.st_mode) || current.st_size != source.st_size ||
+        (current.st_mode & 07777) != (source.st_mode & 07777) || current.st_mtim.tv_sec != source.st_mtim.tv_sec ||
+        current.st_mtim.tv_nsec != source.st_mtim.tv_nsec)
+        return false;
+    const int out = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (out < 0) return false;
+    const bool same = SameContent(in, out);
+    ::close(out);
+    return same;
+}
+
+// Copies the bytes, mode and times of source through a replacement file. A
+// target that is that copy already is left as it is (a rebuild copies its
+// images again).
 void CopyReplacing(const std::string& source, const std::string& target, bool failIfExists) {
     NoteBuildFile(BuildFileUse::Read, source);
     NoteBuildFile(BuildFileUse::Written, target);
@@ -51,6 +90,10 @@ void CopyReplacing(const std::string& source, const std::string& target, bool fa
     if (failIfExists && ::lstat(target.c_str(), &existing) == 0) throw SystemError{EEXIST};
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) ThrowErrno();
+    if (AlreadyCopied(in, st, target)) {
+        ::close(in);
+        return;
+    }
     try {
         ReplacementFile out(target);
         char buffer[65536];

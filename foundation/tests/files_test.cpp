@@ -366,6 +366,27 @@ TEST_F(Files, CopyFileExKeepsContentTimeAndPermissions) {
     EXPECT_EQ(Entries(), (Vec{"new", "src.bin"}));
 }
 
+// Copying again onto the copy leaves it as it is; a target with the same
+// size, mode and time but other bytes is replaced.
+TEST_F(Files, CopyingOntoAnEqualCopyLeavesIt) {
+    Write("src.bin", "abc");
+    ASSERT_TRUE(CopyFileOverwrite(Path("src.bin"), Path("dst.bin")));
+    const auto inode = [&] {
+        struct stat status {};
+        EXPECT_EQ(::stat(Path("dst.bin").c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const ino_t first = inode();
+    ASSERT_TRUE(CopyFileOverwrite(Path("src.bin"), Path("dst.bin")));
+    EXPECT_EQ(inode(), first);
+
+    const auto time = fs::last_write_time(Path("dst.bin"));
+    Write("dst.bin", "xyz");
+    fs::last_write_time(Path("dst.bin"), time);
+    ASSERT_TRUE(CopyFileOverwrite(Path("src.bin"), Path("dst.bin")));
+    EXPECT_EQ(Read("dst.bin"), "abc");
+}
+
 TEST_F(Files, CopyFailuresRaiseWithTheReason) {
     Write("src.txt", "new");
     Write("dst.txt", "old");

@@ -1,6 +1,7 @@
 #include "platform/compound_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
@@ -111,6 +112,35 @@ TEST(CompoundFile, ChangesReachTheFileOnlyByCommit) {
         EXPECT_EQ(root->Commit(), S_OK);  // nothing changed: nothing written
     }
     EXPECT_EQ(dir.Read("sample.cfb"), before);
+}
+
+// A commit whose tree writes the bytes the file holds leaves the file (and
+// its lock) as it is; other bytes replace it.
+TEST(CompoundFile, ACommitOfTheSameBytesLeavesTheFile) {
+    ScratchDirectory dir;
+    const std::string file = WriteSample(dir);
+    const auto inode = [&] {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const ino_t first = inode();
+    StorageP root;
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::ReadWrite, root), S_OK);
+    WriteStream(*root, "small", Pattern(100, 2));
+    EXPECT_EQ(root->Commit(), S_OK);
+    EXPECT_EQ(inode(), first);
+    StorageP second;
+    EXPECT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), STG_E_SHAREVIOLATION) << "still locked";
+    WriteStream(*root, "small", "changed");
+    EXPECT_EQ(root->Commit(), S_OK);
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), STG_E_SHAREVIOLATION) << "still locked";
+    root.reset();
+    ASSERT_EQ(OpenCompoundFile(file, StorageAccessMode::Read, second), S_OK);
+    StreamP stream;
+    ASSERT_EQ(second->OpenStream("small", StorageAccessMode::Read, stream), S_OK);
+    EXPECT_EQ(ReadAll(*stream), "changed");
 }
 
 TEST(CompoundFile, OpeningFilesThatAreNoCompoundFiles) {
