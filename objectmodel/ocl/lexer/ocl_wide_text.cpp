@@ -1,12 +1,47 @@
 #include "objectmodel/ocl/lexer/ocl_wide_text.h"
 
+#include <dlfcn.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
+
+namespace {
+
+// ICU's character classes, from the library opened with the first question
+// (ICU names its functions with its version, as the header spells them).
+#define VESSARO_ICU_NAME_TEXT(name) #name
+#define VESSARO_ICU_NAME(name) VESSARO_ICU_NAME_TEXT(name)
+struct CharacterClasses {
+    decltype(&u_isalpha) isAlpha = nullptr;
+    decltype(&u_isalnum) isAlnum = nullptr;
+    decltype(&u_isupper) isUpper = nullptr;
+};
+
+const CharacterClasses& Icu() {
+    static const CharacterClasses classes = [] {
+        // Never closed: the classes serve until the program ends.
+        void* handle = dlopen(VESSARO_ICU_UC_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            throw Exception(std::string("Cannot load " VESSARO_ICU_UC_SONAME ": ") + (why ? why : "not found"));
+        }
+        CharacterClasses loaded;
+        loaded.isAlpha = reinterpret_cast<decltype(&u_isalpha)>(dlsym(handle, VESSARO_ICU_NAME(u_isalpha)));
+        loaded.isAlnum = reinterpret_cast<decltype(&u_isalnum)>(dlsym(handle, VESSARO_ICU_NAME(u_isalnum)));
+        loaded.isUpper = reinterpret_cast<decltype(&u_isupper)>(dlsym(handle, VESSARO_ICU_NAME(u_isupper)));
+        if (!loaded.isAlpha || !loaded.isAlnum || !loaded.isUpper)
+            throw Exception(VESSARO_ICU_UC_SONAME " lacks the character classes");
+        return loaded;
+    }();
+    return classes;
+}
+
+}  // namespace
 
 std::u16string OCLTextToWide(std::string_view text) {
     std::u16string result;
@@ -54,11 +89,11 @@ std::string OCLWideToText(std::u16string_view text) {
 
 std::int32_t OCLWideLength(std::string_view text) { return static_cast<std::int32_t>(OCLTextToWide(text).size()); }
 
-bool IsOCLLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; }
+bool IsOCLLetter(char32_t c) { return Icu().isAlpha(static_cast<UChar32>(c)) != 0; }
 
-bool IsOCLLetterOrDigit(char32_t c) { return u_isalnum(static_cast<UChar32>(c)) != 0; }
+bool IsOCLLetterOrDigit(char32_t c) { return Icu().isAlnum(static_cast<UChar32>(c)) != 0; }
 
-bool IsOCLUpperCase(char32_t c) { return u_isupper(static_cast<UChar32>(c)) != 0; }
+bool IsOCLUpperCase(char32_t c) { return Icu().isUpper(static_cast<UChar32>(c)) != 0; }
 
 bool IsOCLWhiteSpace(char32_t c) {
     return (c >= 9 && c <= 13) || c == 32 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
