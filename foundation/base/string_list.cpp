@@ -124,7 +124,12 @@ void TStringList::SetCapacity(int capacity) {
 }
 
 std::string TStringList::Text() const {
+    // Sized once: a generated file's lines join into megabytes, which grown
+    // step by step were copied and faulted in again and again.
+    size_t size = 0;
+    for (const Item& item : items_) size += item.text.size() + 2;
     std::string result;
+    result.reserve(size);
     for (const Item& item : items_) {
         result += item.text;
         result += "\r\n";
