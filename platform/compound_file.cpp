@@ -123,10 +123,14 @@ int Utf16Length(std::string_view utf8) {
 
 bool IsUTF8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t code = 0;
-        if (static_cast<unsigned char>(text[i]) < 0x80) ++i;
-        else if (const std::size_t length = UTF8SequenceAt(text, i, code)) i += length;
-        else return false;
+        const std::size_t length = UTF8SequenceAt(text, i, code);
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }
