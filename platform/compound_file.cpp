@@ -121,25 +121,11 @@ int Utf16Length(std::string_view utf8) {
     return units;
 }
 
-bool IsUTF8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t code = 0;
-        const std::size_t length = UTF8SequenceAt(text, i, code);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 // Names are held as UTF-8; a name that is not valid UTF-8 is taken as
 // Windows-1252.
 HRESULT NormalName(const std::string& name, std::string& normal) {
     if (name.empty() || name.find('\0') != std::string::npos) return STG_E_INVALIDNAME;
-    if (IsUTF8(name)) {
+    if (IsUTF8Text(name)) {
         normal = name;
     } else {
         normal.clear();

@@ -31,6 +31,20 @@ std::size_t UTF8SequenceAt(std::string_view text, std::size_t index, char32_t& c
     return length;
 }
 
+bool IsUTF8Text(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t length = UTF8SequenceAt(text, i, code);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 int AnsiByteOf(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
     if (code > 0xFFFF) return -1;

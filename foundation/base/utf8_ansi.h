@@ -14,6 +14,9 @@ namespace vessaro {
 // with its code point; 0 (code untouched) for anything else, ASCII included.
 std::size_t UTF8SequenceAt(std::string_view text, std::size_t index, char32_t& code);
 
+// Whether the text is valid UTF-8 (plain ASCII included).
+bool IsUTF8Text(std::string_view text);
+
 // The Windows-1252 byte of a character (0 to 255), or -1 when it has none.
 int AnsiByteOf(char32_t code);
 

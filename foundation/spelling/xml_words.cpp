@@ -188,20 +188,6 @@ TextLineColumn TextLineIndex::At(int offset) const {
     return {line, offset - starts_[line - 1] + 1};
 }
 
-bool IsUTF8Text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t code = 0;
-        const std::size_t length = UTF8SequenceAt(text, i, code);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string WordAsUTF8(std::string_view word) {
     std::string out;
     out.reserve(word.size());

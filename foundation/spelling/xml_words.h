@@ -38,9 +38,6 @@ private:
     std::vector<int> starts_;
 };
 
-// Whether the text is valid UTF-8 (plain ASCII included).
-bool IsUTF8Text(std::string_view text);
-
 // The word as UTF-8: valid UTF-8 stays, any other byte is read as
 // Windows-1252.
 std::string WordAsUTF8(std::string_view word);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/spelling/xml_words.h"
 
 namespace vessaro {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/base/utf8_ansi.h"
 #include "foundation/spelling/spell_config.h"
 #include "foundation/spelling/xml_words.h"
 #include "fuzz/fuzz_support.h"
