@@ -42,7 +42,9 @@ int TQ4RUnitStructure::AddUnit(std::unique_ptr<TOPascal_Unit> unit) {
     QS_ASSERT(unit != nullptr, kUnit);
     const std::string name = unit->Name;
     const int index = units_->Add(name, unit.get());
-    unit.release();
+    TOPascal_Unit* added = unit.release();
+    const auto [byFileName, first] = unitsByFileName_.try_emplace(AnsiUpperCase(added->FileName), added);
+    if (!first) byFileName->second = nullptr;
     return index;
 }
 
@@ -59,6 +61,9 @@ TOPascal_Unit* TQ4RUnitStructure::GetUnitByShortName(std::string_view name) cons
 }
 
 TOPascal_Unit* TQ4RUnitStructure::FindUnitByFileName(std::string_view fileName) const {
+    const auto found = unitsByFileName_.find(AnsiUpperCase(fileName));
+    if (found == unitsByFileName_.end()) return nullptr;
+    if (found->second) return found->second;
     for (int i = 0; i < UnitCount(); ++i)
         if (AnsiSameText(GetUnit(i)->FileName, fileName)) return GetUnit(i);
     return nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/base/guid.h"
@@ -148,6 +149,10 @@ private:
 
     // Owned, by unit name.
     TOwnedNameList units_;
+    // The units by file name in ANSI upper case, so that looking each
+    // source file up is not a walk over all units; nil for a name several
+    // units share (found in the list's order).
+    std::unordered_map<std::string, TOPascal_Unit*> unitsByFileName_;
     std::vector<std::string> leftOutFiles_;
     // Refer to objects the units own; several entries may share a name.
     TStringList classes_;

@@ -260,10 +260,24 @@ TEST(UnitStructure, UnitsAreFoundByFileNameIgnoringCaseAndByShortName) {
     unit->FileName = "/Src/Lib/Widgets.pas";
     TOPascal_Unit* widgets = unit.get();
     structure->AddUnit(std::move(unit));
+    auto accented = NewUnit("Cafe");
+    accented->FileName = "/src/Caf\xE9.pas";
+    TOPascal_Unit* cafe = accented.get();
+    structure->AddUnit(std::move(accented));
+    for (const char* name : {"Zeta", "Alpha"}) {
+        auto shared = NewUnit(name);
+        shared->FileName = "/src/Shared.pas";
+        structure->AddUnit(std::move(shared));
+    }
     structure->Link();
 
     EXPECT_EQ(structure->FindUnitByFileName("/src/lib/WIDGETS.PAS"), widgets);
     EXPECT_EQ(structure->FindUnitByFileName("Widgets.pas"), nullptr);  // the full name only
+    // Letter case as Windows-1252 has it; a file name two units share finds
+    // the first by unit name.
+    EXPECT_EQ(structure->FindUnitByFileName("/SRC/CAF\xC9.PAS"), cafe);
+    ASSERT_NE(structure->FindUnitByFileName("/src/shared.pas"), nullptr);
+    EXPECT_EQ(structure->FindUnitByFileName("/src/shared.pas")->Name, "Alpha");
     EXPECT_EQ(structure->GetUnitByShortName("widgets"), widgets);
     try {
         structure->GetUnitByShortName("Gadgets");
