@@ -278,6 +278,15 @@ TEST_F(UnitsInProjectParser, EachProblemOfALibraryIsSaidOnceWithItsPlace) {
          2,
          {},
          {"TFifth", "TFirst", "TFourth", "TSecond", "TThird"}},
+        {"missing ancestors of two classes of one file, one named in a comment and declared forward first",
+         {{"Pair.pas", UnitText("Pair", "",
+                                "type\n  TLate = class;\n  { TLate = class(TGone) }\n  TEarly = class(TAway) end;\n"
+                                "  TLate = class(TGone) end;")}},
+         {"Unable to find ancestor class: TAway for class: TEarly ({}/Pair.pas:6:3)",
+          "Unable to find ancestor class: TGone for class: TLate ({}/Pair.pas:7:3)"},
+         1,
+         {},
+         {"TEarly", "TLate"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

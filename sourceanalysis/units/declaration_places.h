@@ -7,6 +7,7 @@
 // declaration is not found or the file cannot be read.
 
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -17,5 +18,8 @@ std::string UnitDeclarationPlace(const std::string& fileName);
 // "= dispinterface" (with generic parameters, "packed"); a class reference
 // ("class of") or a forward declaration ("class;") is passed over.
 std::string TypeDeclarationPlace(const std::string& fileName, const std::string& typeName);
+// The places of several types of one file, in the order asked, from one
+// reading of the file.
+std::vector<std::string> TypeDeclarationPlaces(const std::string& fileName, const std::vector<std::string>& typeNames);
 
 }  // namespace vessaro

@@ -1,5 +1,8 @@
 #include "sourceanalysis/units/units_info.h"
 
+#include <map>
+#include <utility>
+
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
@@ -108,24 +111,37 @@ void TL0UnitsInfo::NoteMissing(std::vector<MissingAncestor>& missing, const std:
 
 void TL0UnitsInfo::ReportMissingAncestors() {
     auto report = [](std::vector<MissingAncestor>& missing, const std::string& kind, const std::string& kinds) {
-        // Each place lexes its file as far as the declaration, on the work
-        // threads; the warnings come in order.
-        std::vector<std::string> places(missing.size());
+        // Each file is lexed once, as far as its last declaration asked
+        // for, on the work threads; the warnings come in order.
+        std::vector<std::string> files;
+        std::vector<std::vector<std::string>> typesOfFile;
+        std::vector<std::pair<size_t, size_t>> placeOf;  // file, type of the file
+        std::map<std::string, size_t> fileIndex;
+        for (const MissingAncestor& ancestor : missing) {
+            const auto [at, added] = fileIndex.emplace(ancestor.firstFile, files.size());
+            if (added) {
+                files.push_back(ancestor.firstFile);
+                typesOfFile.emplace_back();
+            }
+            placeOf.emplace_back(at->second, typesOfFile[at->second].size());
+            typesOfFile[at->second].push_back(ancestor.firstType);
+        }
+        std::vector<std::vector<std::string>> places(files.size());
         RunPiecesInOrder(
-            static_cast<int>(missing.size()),
+            static_cast<int>(files.size()),
             [&](int i) {
-                const MissingAncestor& ancestor = missing[static_cast<size_t>(i)];
-                places[static_cast<size_t>(i)] = TypeDeclarationPlace(ancestor.firstFile, ancestor.firstType);
+                const auto file = static_cast<size_t>(i);
+                places[file] = TypeDeclarationPlaces(files[file], typesOfFile[file]);
             },
-            [&](int i) {
-                const MissingAncestor& ancestor = missing[static_cast<size_t>(i)];
-                std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind +
-                                   ": " + ancestor.firstType + " (" + places[static_cast<size_t>(i)] + ")";
-                if (ancestor.types > 1)
-                    text +=
-                        " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
-                Logger().LogUserWarning(text);
-            });
+            [](int) {});
+        for (size_t i = 0; i < missing.size(); ++i) {
+            const MissingAncestor& ancestor = missing[i];
+            std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind + ": " +
+                               ancestor.firstType + " (" + places[placeOf[i].first][placeOf[i].second] + ")";
+            if (ancestor.types > 1)
+                text += " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
+            Logger().LogUserWarning(text);
+        }
         missing.clear();
     };
     report(missingClassAncestors_, "class", "classes");
