@@ -32,7 +32,18 @@ bool IsContentInputName(std::string_view path) {
     return false;
 }
 
+bool IsUnitInputName(std::string_view path) {
+    if (!IsContentInputName(path)) return false;
+    const std::string_view extension = path.substr(path.rfind('.') + 1);
+    constexpr std::string_view topics = "topics";
+    return !(extension.size() == topics.size() &&
+             std::equal(extension.begin(), extension.end(), topics.begin(),
+                        [](char a, char b) { return (a | 0x20) == b; }));
+}
+
 bool LastBuildOutputsStand() { return activeLog && activeLog->LastBuildOutputsStand(); }
+
+bool LastBuildUnitsStand() { return activeLog && activeLog->LastBuildUnitsStand(); }
 
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;

@@ -25,6 +25,10 @@ public:
     // (sources, unit docs, topic files): a step may then keep what it made
     // of inputs that did not change. False when nothing says so.
     virtual bool LastBuildOutputsStand() const { return false; }
+    // True when, besides, no Pascal source or include file and no unit-doc
+    // file changed since that build (IsUnitInputName): all the units make
+    // stands as it did then.
+    virtual bool LastBuildUnitsStand() const { return false; }
 };
 
 // Installs the log for the scope's life on this thread (the log before it
@@ -45,10 +49,13 @@ BuildFileLog* ActiveBuildFileLog();
 
 // What the installed log says of the last build (false without a log).
 bool LastBuildOutputsStand();
+bool LastBuildUnitsStand();
 
 // A Pascal source or include file, a unit-doc file or a topic file: what a
 // build reads only for what it says (the extension in any letter case).
 bool IsContentInputName(std::string_view path);
+// One of those that the units are made of: all but a topic file.
+bool IsUnitInputName(std::string_view path);
 
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);

@@ -38,23 +38,23 @@ TQ4R_TemplatoObject_BaseWrapper::TQ4R_TemplatoObject_BaseWrapper() {
         const std::string warning = WarningNameWithoutCurrent(name);
         switch (TQ4R_TemplatoObject_Base::kQueryNames[i].kind) {
             case K::Text:
-                RegisterTextQuery(name, [this, name, warning] {
+                RegisterTextQuery(name, [this, i, warning] {
                     if (!current_) return WarnWithoutCurrent(warning);
-                    current_->FindTextQuery(name)->Execute();
+                    current_->TextQueryAt(i)->Execute();
                 });
                 break;
             case K::Boolean:
-                RegisterBooleanQuery(name, [this, name, warning] {
+                RegisterBooleanQuery(name, [this, i, warning] {
                     if (!current_) {
                         WarnWithoutCurrent(warning);
                         return false;
                     }
-                    return current_->FindBooleanQuery(name)->Evaluate();
+                    return current_->BooleanQueryAt(i)->Evaluate();
                 });
                 break;
             case K::Enumerator:
-                RegisterEnumerator(name, [this, name](TqsCompiledTemplate& itemTemplate) {
-                    if (current_) current_->FindEnumerator(name)->Method()(itemTemplate);
+                RegisterEnumerator(name, [this, i](TqsCompiledTemplate& itemTemplate) {
+                    if (current_) current_->EnumeratorAt(i)->Method()(itemTemplate);
                 });
                 break;
         }

@@ -82,6 +82,14 @@ const int TQ4R_TemplatoObject_Base::kQueryCount = static_cast<int>(std::size(kQu
 TQ4R_TemplatoObject_Base::TQ4R_TemplatoObject_Base() {
     RegisterQueries();
     SortMembers();
+    queries_.reserve(static_cast<size_t>(kQueryCount));
+    for (int i = 0; i < kQueryCount; ++i) {
+        TObject* query = FindMember(kQueryNames[i].name);
+        QS_ASSERT(query, "TQ4R_TemplatoObject_Base");
+        queries_.push_back({dynamic_cast<TqsTemplatoLanguage_MethodInvocation*>(query),
+                            dynamic_cast<TqsTemplatoLanguage_AtomicBooleanExpression*>(query),
+                            dynamic_cast<TqsTemplatoLanguage_Enumerator*>(query)});
+    }
 }
 
 void TQ4R_TemplatoObject_Base::RegisterQueries() {

@@ -4,6 +4,7 @@
 // every declaration object answers, and its topic id and link.
 
 #include <string>
+#include <vector>
 
 #include "output/helpsource/q4r_object.h"
 #include "sourceanalysis/doctags/javadoc_tags.h"
@@ -67,8 +68,29 @@ public:
     bool IsDeprecated() const;
     std::string ExampleTopicID() const;
 
+    // The query registered for kQueryNames[index] by this class, which a
+    // member a subclass registers under the same name never hides: what
+    // looking the name up finds, without the look-up ("BaseObject" asks
+    // these for every query a template makes of it).
+    TqsTemplatoLanguage_MethodInvocation* TextQueryAt(int index) const {
+        return queries_[static_cast<size_t>(index)].text;
+    }
+    TqsTemplatoLanguage_AtomicBooleanExpression* BooleanQueryAt(int index) const {
+        return queries_[static_cast<size_t>(index)].boolean;
+    }
+    TqsTemplatoLanguage_Enumerator* EnumeratorAt(int index) const {
+        return queries_[static_cast<size_t>(index)].enumerator;
+    }
+
 private:
     void RegisterQueries();
+    // kQueryNames' members, in its order, as the kind each is.
+    struct TQuery {
+        TqsTemplatoLanguage_MethodInvocation* text = nullptr;
+        TqsTemplatoLanguage_AtomicBooleanExpression* boolean = nullptr;
+        TqsTemplatoLanguage_Enumerator* enumerator = nullptr;
+    };
+    std::vector<TQuery> queries_;
     // Each tag of the type's group through the receiving object.
     template <class Receiver>
     void EnumTags(TJavaDocTagType type, Receiver& receiver, TqsCompiledTemplate& itemTemplate);

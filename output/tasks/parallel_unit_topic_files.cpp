@@ -1,5 +1,6 @@
 // Unit topic files on the work threads: an engine per thread, image marks
-// recorded per file and asked again in file order.
+// recorded per file and asked again in file order; a file the last build
+// wrote quietly is kept when nothing it was made of changed.
 
 #include "output/tasks/parallel_unit_topic_files.h"
 
@@ -9,9 +10,15 @@
 
 #include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/file_stamp.h"
 #include "foundation/files/parallel_pieces.h"
+#include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
 #include "output/helpsource/vessaro_templato_engine.h"
+#include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
 #include "output/imagehandler/recorded_image_requests.h"
 
@@ -23,12 +30,56 @@ namespace {
 struct FileResult {
     bool written = false;
     IntfPtr<RecordedImageRequests> images;  // nil when main wrote it
+    // The last build's file, which stands: nothing was written.
+    TopicFilePages* kept = nullptr;
+    // Written with no message logged, no file read for its content and none
+    // written but itself: the memo may keep it.
+    bool quiet = false;
+    TFileStamp file;                                          // as written
+    std::vector<std::pair<BuildFileUse, std::string>> notes;  // but its own writing
 };
+
+// The last build's entry of file, when it may stand: the file is as that
+// build wrote it and its picture questions get the same answers. images
+// then holds those questions, to be asked again.
+TopicFilePages* KeptFile(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler& handler,
+                         IntfPtr<RecordedImageRequests>& images) {
+    if (!memo || !memo->previous) return nullptr;
+    const auto found = memo->previous->files.find(file);
+    if (found == memo->previous->files.end()) return nullptr;
+    TopicFilePages& entry = found->second;
+    const TFileStamp now = CurrentFileStamp(file);
+    if (!now.exists || now != entry.topicFile) return nullptr;
+    images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(handler));
+    for (const RecordedImageRequests::Asked& asked : entry.images) images->Add(asked);
+    if (!images->StillAnswered()) return nullptr;
+    return &entry;
+}
+
+// Whether a written file's notes let the memo keep it: the file itself
+// written, and files read or looked for that the record of the next build
+// judges (kept as notes): anything but a topic file, which may change while
+// the units stand (a file is kept only while everything the units are made
+// of stands).
+bool QuietNotes(const std::vector<std::pair<BuildFileUse, std::string>>& notes, const std::string& file,
+                std::vector<std::pair<BuildFileUse, std::string>>& kept) {
+    const std::string own = NativePath(file);
+    for (const auto& [use, path] : notes) {
+        if (use == BuildFileUse::Written && path == own) continue;
+        if (use == BuildFileUse::Written || use == BuildFileUse::Cache || use == BuildFileUse::Kept ||
+            (IsContentInputName(path) && !IsUnitInputName(path)))
+            return false;
+        const std::pair<BuildFileUse, std::string> note(use, path);
+        // The same look made again tells the record nothing more.
+        if (std::find(kept.begin(), kept.end(), note) == kept.end()) kept.push_back(note);
+    }
+    return true;
+}
 
 }  // namespace
 
 void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imageHandler, bool mayUseThreads,
-                         const UnitTopicFilesWork& work) {
+                         const UnitTopicFilesWork& work, PageMemoUse* memo) {
     auto* buildHandler = dynamic_cast<TqsQ4RImageHandler*>(imageHandler);
     const int threads = std::min(WorkThreadCount(), work.Count - 1);
     if (!mayUseThreads || threads <= 1 || !buildHandler) {
@@ -39,19 +90,35 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     // said here, once, before the other engines run them.
     work.Done(0, work.Build(0, main));
 
+    // The files that stand as the last build wrote them, found before any
+    // engine is made: a build that keeps every file makes none.
+    const int pieces = work.Count - 1;
+    std::vector<TopicFilePages*> standing(pieces, nullptr);
+    std::vector<IntfPtr<RecordedImageRequests>> standingImages(pieces);
+    int toWrite = 0;
+    for (int piece = 0; piece < pieces; ++piece) {
+        if (memo && work.TopicFile)
+            standing[piece] = KeptFile(memo, work.TopicFile(piece + 1), *buildHandler, standingImages[piece]);
+        if (!standing[piece]) ++toWrite;
+    }
     IdlePool<TqsVessaro_TemplatoEngine> pool;
     {
         // Bound like main, whose binding was logged.
         const LoggerScope quiet(NullLogger());
-        for (int t = 0; t < threads; ++t) pool.Add(work.MakeEngine());
+        for (int t = 0; t < std::min(threads, toWrite); ++t) pool.Add(work.MakeEngine());
     }
     const IntfPtr<IQ4RImageHandler> boundHandler(buildHandler);
-    std::vector<FileResult> results(work.Count - 1);
+    const bool memoNext = memo && work.TopicFile;
+    std::vector<FileResult> results(pieces);
     auto build = [&](int piece) {
         FileResult& result = results[piece];
         result = FileResult{};
         if (!IsWorkThread()) {
             result.written = work.Build(piece + 1, main);
+            return;
+        }
+        if ((result.kept = standing[piece])) {
+            result.images = standingImages[piece];
             return;
         }
         std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
@@ -73,14 +140,52 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         } giveBack{pool, engine, boundHandler};
         result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
         engine->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
-        result.written = work.Build(piece + 1, *engine);
+        if (!memoNext) {
+            result.written = work.Build(piece + 1, *engine);
+            return;
+        }
+        // What the file's making logs and notes is told on, after a look:
+        // a file that logged a message or read a source is made again next
+        // time.
+        DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
+        DeferredFileLog noted;
+        {
+            const ThreadLoggerScope logging(logged);
+            const BuildFileLogScope noting(noted);
+            result.written = work.Build(piece + 1, *engine);
+        }
+        const std::string file = work.TopicFile(piece + 1);
+        result.quiet = result.written && !logged.HasMessages() && QuietNotes(noted.Notes(), file, result.notes);
+        if (result.quiet) result.file = CurrentFileStamp(file);
+        if (!result.file.exists) result.quiet = false;
+        logged.ReplayInto(Logger());
+        noted.ReplayInto(ActiveBuildFileLog());
     };
     auto finish = [&](int piece) {
-        const FileResult& result = results[piece];
+        FileResult& result = results[piece];
         if (result.images) result.images->AskAgain(*imageHandler);
+        if (TopicFilePages* kept = result.kept) {
+            // The file stands as the last build wrote it, from the files it
+            // looked at then: the build's log hears of both.
+            const std::string file = work.TopicFile(piece + 1);
+            if (BuildFileLog* log = ActiveBuildFileLog()) {
+                for (const auto& [use, path] : kept->notes) log->Note(use, path);
+                log->Note(BuildFileUse::Kept, NativePath(file));
+            }
+            memo->next.files[file] = std::move(*kept);
+            ++memo->keptFiles;
+            work.Done(piece + 1, true);
+            return;
+        }
+        if (memoNext && result.quiet) {
+            TopicFilePages& entry = memo->next.files[work.TopicFile(piece + 1)];
+            entry.topicFile = result.file;
+            if (result.images) entry.images = result.images->Questions();
+            entry.notes = std::move(result.notes);
+        }
         work.Done(piece + 1, result.written);
     };
-    RunPiecesInOrder(work.Count - 1, build, finish, threads);
+    RunPiecesInOrder(pieces, build, finish, threads);
 }
 
 }  // namespace vessaro

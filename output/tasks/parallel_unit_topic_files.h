@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vessaro {
 
 class IQ4RImageHandler;
 class TqsVessaro_TemplatoEngine;
+struct PageMemoUse;
 
 struct UnitTopicFilesWork {
     int Count = 0;
@@ -22,13 +24,25 @@ struct UnitTopicFilesWork {
     // One more engine bound as main is, made on the calling thread; the work
     // thread that first takes it loads main's templates into it.
     std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
+    // The full name of file i, which Build writes (for the memo).
+    std::function<std::string(int)> TopicFile;
 };
 
 // Writes work.Count files. The first file and any file whose piece must run
 // on the calling thread are written by main. It is the plain loop with main
 // when there is one work thread or one file, when mayUseThreads is false,
 // or when the image handler is not the build's own.
+// With a memo (kept in the page memo's form: the file as written, its
+// picture questions and the files it read or looked for; no pages), a file
+// the last build wrote quietly on a work thread (no message logged, no file
+// read for its content, none written but itself) is not written again when
+// it stands as written and its picture questions get the answers they got:
+// the caller judges the rest (memo->previous is nil unless nothing the
+// units are made of changed since, nor the templates or the output). Its
+// notes and questions are made again, the file told to the build file log
+// as kept. memo->next gets every file written quietly on a work thread and
+// every file kept.
 void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imageHandler, bool mayUseThreads,
-                         const UnitTopicFilesWork& work);
+                         const UnitTopicFilesWork& work, PageMemoUse* memo = nullptr);
 
 }  // namespace vessaro

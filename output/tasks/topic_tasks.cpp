@@ -1,6 +1,8 @@
 // The main build tasks that make the topic files of an output, its topic
 // structure, and look after its images.
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
 #include "output/helpsource/vessaro_templato_engine.h"
+#include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/templato/template_parts.h"
@@ -104,6 +107,26 @@ std::vector<std::string> FileNamesOf(const std::vector<IntfPtr<IQ4RSourceFile>>&
     return names;
 }
 
+// What the unit topic files of an output are made with besides the units:
+// its kind, template file and folders (their text, the settings and the
+// program are the record's concern).
+std::string UnitTopicFilesDigest(IQ4ROutput& output, const std::string& cacheDirectory) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    auto add = [&hash](std::string_view text) {
+        for (const unsigned char c : std::to_string(text.size()) + ":" + std::string(text)) {
+            hash ^= c;
+            hash *= 0x100000001b3ull;
+        }
+    };
+    add("UnitTopicFiles 1");
+    add(std::to_string(output.GetEngineKind()));
+    add(output.GetDelphiTemplateFileName());
+    add(cacheDirectory);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 // The cache's records are read through one cursor: the work threads'
 // topic files take turns.
 std::mutex& ImplementationLoadMutex() {
@@ -166,11 +189,34 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         engine->Bind(HelpSourceBindingOf(args));
         return engine;
     };
+    std::vector<std::string> topicFiles;
+    topicFiles.reserve(files.size());
+    for (const IntfPtr<IQ4RSourceFile>& file : files) topicFiles.push_back(output->GetUnitTopicFileName(file.get()));
+    work.TopicFile = [&](int i) { return topicFiles[static_cast<size_t>(i)]; };
     // The threads share the merged symbol lists, which must be made before;
     // the units are looked up for it only when there are threads to share.
     const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
                                HasOneUnitPerFile(*structure, FileNamesOf(files));
-    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work);
+    // A unit topic file stands as the last build wrote it when nothing the
+    // units are made of changed since, nor anything else but topic files
+    // (the templates, the output, the program).
+    const std::string memoFile = SettingsOf(args)->GetOutputCacheDirectory() + "UnitTopicFileMemo.txt";
+    const std::string digest = UnitTopicFilesDigest(*output, SettingsOf(args)->GetOutputCacheDirectory());
+    PageMemoUse memo;
+    memo.next.digest = digest;
+    std::optional<PageMemo> previous;
+    if (LastBuildUnitsStand()) {
+        try {
+            previous = ParsePageMemo(ReadFileBytes(memoFile));
+        } catch (const Exception&) {
+            // No memo: every file is written.
+        }
+        if (previous && previous->digest == digest) memo.previous = &*previous;
+    }
+    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, &memo);
+    // Saved after the files: a build stopped before leaves the memo before,
+    // which no record vouches for.
+    WriteGeneratedFile(memoFile, PageMemoText(memo.next));
 }
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,

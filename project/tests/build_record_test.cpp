@@ -346,6 +346,8 @@ protected:
     std::string project = scratch.Write("Lib.Q4RProject", "<project/>");
     std::string unit = scratch.Write("a.pas", "unit a;");
     std::string record = scratch.File("LocalCache/BuildRecord.txt");
+    // Read by every build besides the unit.
+    std::vector<std::string> moreInputs;
 
     // packages: extra input trees of the build.
     std::unique_ptr<UpToDateBuild> Session(int depth = 1, const std::vector<std::string>& packages = {}) {
@@ -361,6 +363,7 @@ protected:
             const BuildFileLogScope scope(session->Recorder());
             NoteBuildFile(BuildFileUse::Listed, scratch.Path());
             ReadFileBytes(unit);
+            for (const std::string& input : moreInputs) ReadFileBytes(input);
             WriteFileAtomically(scratch.File("out/page.htm"), "page");
         }
         session->Finish(true, std::move(errors));
@@ -464,30 +467,56 @@ TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {
 // What changed since the last clean build decides whether its outputs may
 // stand: a source, unit-doc or topic file may change, and the folder one is
 // saved in; anything else, or any output, may not.
+// What the units are made of stands too when only topic files changed.
 TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
     std::filesystem::create_directory(scratch.File("out"));
+    const std::string topics = scratch.Write("Lib.topics", "<QSHelpSource/>");
+    const std::string include = scratch.Write("a.inc", "{ nothing }");
+    const std::string unitDoc = scratch.Write("a.UnitDoc", "<QSUnitDoc/>");
+    moreInputs = {topics, include, unitDoc};
     const struct {
         const char* what;
         std::function<void()> change;
         bool stand;
+        bool unitsStand;
     } cases[] = {
-        {"a unit", [&] { Bump(unit); }, true},
+        {"a unit", [&] { Bump(unit); }, true, false},
         {"a unit saved through a new file",
          [&] {
              scratch.Write("a.pas.new", "unit a; { saved }");
              std::filesystem::rename(scratch.File("a.pas.new"), unit);
          },
-         true},
-        {"the project file", [&] { Bump(project); }, false},
-        {"an output", [&] { Bump(scratch.File("out/page.htm")); }, false},
+         true, false},
+        {"a topic file", [&] { Bump(topics); }, true, true},
+        {"a topic file saved through a new file",
+         [&] {
+             scratch.Write("Lib.topics.new", "<QSHelpSource> </QSHelpSource>");
+             std::filesystem::rename(scratch.File("Lib.topics.new"), topics);
+         },
+         true, true},
+        {"an include file", [&] { Bump(include); }, true, false},
+        {"a unit-doc file and a topic file",
+         [&] {
+             Bump(unitDoc);
+             Bump(topics);
+         },
+         true, false},
+        {"the project file", [&] { Bump(project); }, false, false},
+        {"an output", [&] { Bump(scratch.File("out/page.htm")); }, false, false},
         // The outputs are then checked while the build starts.
         {"a unit and an output",
          [&] {
              Bump(unit);
              std::filesystem::remove(scratch.File("out/page.htm"));
          },
-         false},
-        {"another file in the unit's folder", [&] { scratch.Write("notes.txt", "x"); }, false},
+         false, false},
+        {"a topic file and an output",
+         [&] {
+             Bump(topics);
+             std::filesystem::remove(scratch.File("out/page.htm"));
+         },
+         false, false},
+        {"another file in the unit's folder", [&] { scratch.Write("notes.txt", "x"); }, false, false},
     };
     for (const auto& c : cases) {
         Build();
@@ -495,6 +524,7 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
         const std::unique_ptr<UpToDateBuild> session = Session();
         EXPECT_FALSE(session->Holds()) << c.what;
         EXPECT_EQ(session->Recorder().LastBuildOutputsStand(), c.stand) << c.what;
+        EXPECT_EQ(session->Recorder().LastBuildUnitsStand(), c.unitsStand) << c.what;
         std::filesystem::remove(scratch.File("notes.txt"));
     }
 }

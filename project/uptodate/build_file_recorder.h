@@ -27,6 +27,9 @@ public:
     // being checked.
     void SetLastBuildOutputsStand(bool stand);
     void SetLastBuildOutputsStand(std::function<bool()> answer);
+    // What LastBuildUnitsStand adds to it, set with it.
+    void SetLastBuildUnitInputsStand(bool stand) { unitInputsStand_ = stand; }
+    bool LastBuildUnitsStand() const override { return unitInputsStand_ && LastBuildOutputsStand(); }
     // An input the hooks do not see (the project file, settings, the
     // program): stamped now.
     void AddInput(const std::string& path);
@@ -54,6 +57,7 @@ public:
     std::vector<std::string> WrittenPaths() const;
 
 private:
+    bool unitInputsStand_ = false;
     struct Seen {
         FileStamp first;
         bool written = false;  // or kept: an output

@@ -91,7 +91,10 @@ enum class RecordEntries { All, Inputs, Outputs };
 // stamps, when given, receives each entry's stamp now (by the entries'
 // index; those not looked at, or not reached after a change that is not
 // content, stay missing).
+// unitInputsChanged, when given, receives whether a file that changed
+// is one the units are made of (IsUnitInputName), when only content
+// changed.
 RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All,
-                             std::vector<FileStamp>* stamps = nullptr);
+                             std::vector<FileStamp>* stamps = nullptr, bool* unitInputsChanged = nullptr);
 
 }  // namespace vessaro

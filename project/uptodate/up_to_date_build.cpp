@@ -80,8 +80,10 @@ bool UpToDateBuild::Holds() {
     }
     heldRecord_ = ReadRecord(heldText_, request_);
     std::vector<FileStamp> stamps;
-    RecordCheck check =
-        heldRecord_ ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs, &stamps) : RecordCheck::Changed;
+    bool unitInputsChanged = false;
+    RecordCheck check = heldRecord_
+                            ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs, &stamps, &unitInputsChanged)
+                            : RecordCheck::Changed;
     if (check == RecordCheck::Holds) {
         if (CheckBuildRecord(*heldRecord_, RecordEntries::Outputs) == RecordCheck::Holds) return true;
         check = RecordCheck::Changed;
@@ -111,6 +113,7 @@ bool UpToDateBuild::Holds() {
             outputsCheck_.Wait();
             return outputsStand_;
         });
+        recorder_.SetLastBuildUnitInputsStand(!unitInputsChanged);
     } else {
         recorder_.SetLastBuildOutputsStand(false);
     }
