@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every rebuild after a change writes the pages a build from scratch of the
 same sources writes, byte for byte: after a member of a parent unit changes
-its kind (an event its descendant in another unit redeclares), a doc comment,
+its kind (an event its descendant in another unit redeclares), a doc comment
+of a parent unit that its descendants' pages show, a doc comment,
 an include file, a unit-doc file and a topic file, each edited twice within
 one second (the unit-doc file, which the sample lacks, is added to the copy
 first). Then,
@@ -99,6 +100,9 @@ PROPERTY = "property OnSizeChanged: Integer read FWidth write FWidth;"
 # are dated within one second.
 CASES = [
     ("a parent unit's member kind", os.path.join("Source", "SmplBase.pas"), [(EVENT, PROPERTY), (PROPERTY, EVENT)]),
+    # Shown on the pages of the descendants in other units too.
+    ("a parent unit's doc comment", os.path.join("Source", "SmplBase.pas"),
+     [("The width in pixels;", "The breadth in pixels;"), ("The breadth in pixels;", "The span in pixels;")]),
     ("a doc comment", os.path.join("Source", "SmplShapes.pas"),
      [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
     ("an include file", os.path.join("Inc", "SampleLib.inc"),

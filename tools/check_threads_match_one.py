@@ -30,11 +30,11 @@ MANY = str(max(4, os.cpu_count() or 1))
 # Lines that say when the build ran.
 TIMED = re.compile(rb"(?m)^.*\b\d{1,2}:\d{2}:\d{2}\b.*$")
 # Files that hold file stamps of this build's folder, or caches (the page
-# and unit topic file memos keep only what work threads made, the stored
-# topic structures only what they read).
+# and unit topic file memos keep only what work threads made, with what it
+# read; the stored topic structures only what they read).
 LEFT_OUT = re.compile(
-    r"(^|/)(LocalCache/(BuildRecord\.txt|Build\.lock|[^/]+/(PageMemo|UnitTopicFileMemo|TopicStructures)\.txt)"
-    r"|[^/]*\.compile)$")
+    r"(^|/)(LocalCache/(BuildRecord\.txt|Build\.lock"
+    r"|[^/]+/(PageMemo|UnitTopicFileMemo|UnitTopicFileReads|TopicStructures)\.txt)|[^/]*\.compile)$")
 
 
 def build(command, threads, flag):

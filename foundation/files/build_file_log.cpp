@@ -43,7 +43,14 @@ bool IsUnitInputName(std::string_view path) {
 
 bool LastBuildOutputsStand() { return activeLog && activeLog->LastBuildOutputsStand(); }
 
-bool LastBuildUnitsStand() { return activeLog && activeLog->LastBuildUnitsStand(); }
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() {
+    return activeLog ? activeLog->UnitInputsChangedSinceLastBuild() : std::nullopt;
+}
+
+bool LastBuildUnitsStand() {
+    const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
+    return changed && changed->empty();
+}
 
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;

@@ -3,7 +3,10 @@
 // running build installed on its thread. The file routines report each use
 // with one call; without an installed log the call does nothing.
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vessaro {
 
@@ -25,10 +28,11 @@ public:
     // (sources, unit docs, topic files): a step may then keep what it made
     // of inputs that did not change. False when nothing says so.
     virtual bool LastBuildOutputsStand() const { return false; }
-    // True when, besides, no Pascal source or include file and no unit-doc
-    // file changed since that build (IsUnitInputName): all the units make
-    // stands as it did then.
-    virtual bool LastBuildUnitsStand() const { return false; }
+    // When the last build's outputs stand: the files the units are made of
+    // (IsUnitInputName) that changed since, as recorded (none when only
+    // topic files did: all the units make stands as it did then). Nothing
+    // when nothing says so.
+    virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const { return std::nullopt; }
 };
 
 // Installs the log for the scope's life on this thread (the log before it
@@ -49,6 +53,8 @@ BuildFileLog* ActiveBuildFileLog();
 
 // What the installed log says of the last build (false without a log).
 bool LastBuildOutputsStand();
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild();
+// True when that says no file the units are made of changed.
 bool LastBuildUnitsStand();
 
 // A Pascal source or include file, a unit-doc file or a topic file: what a

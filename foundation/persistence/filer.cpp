@@ -288,27 +288,27 @@ void TqsBaseWriter::HandleStringList(TStringList* list) {
 void TqsBaseWriter::HandleObjectList(TObjectList* list, const PersistentClass&) {
     const auto count = static_cast<std::int32_t>(list ? list->size() : 0);
     WriteLittleEndian(count);
-    for (std::int32_t i = 0; i < count; ++i) AsPersistent((*list)[i])->ReadWrite(*this);
+    for (std::int32_t i = 0; i < count; ++i) WriteItem(*AsPersistent((*list)[i]));
 }
 
 void TqsBaseWriter::HandleMediumObjectList(TObjectList* list, const PersistentClass& itemClass) {
     const std::size_t count = list ? list->size() : 0;
     if (count > kMediumMax) RefuseMediumList(count, itemClass);
     WriteLittleEndian(static_cast<std::uint16_t>(count));
-    for (std::size_t i = 0; i < count; ++i) AsPersistent((*list)[i])->ReadWrite(*this);
+    for (std::size_t i = 0; i < count; ++i) WriteItem(*AsPersistent((*list)[i]));
 }
 
 void TqsBaseWriter::HandleKeyedObjectList(TStringList* list, const PersistentClass&) {
     const std::int32_t count = list ? list->Count() : 0;
     WriteLittleEndian(count);
-    for (std::int32_t i = 0; i < count; ++i) AsPersistent(list->Objects(i))->ReadWrite(*this);
+    for (std::int32_t i = 0; i < count; ++i) WriteItem(*AsPersistent(list->Objects(i)));
 }
 
 void TqsBaseWriter::HandleMediumKeyedObjectList(TStringList* list, const PersistentClass& itemClass) {
     const int count = list ? list->Count() : 0;
     if (count > static_cast<int>(kMediumMax)) RefuseMediumList(static_cast<std::size_t>(count), itemClass);
     WriteLittleEndian(static_cast<std::uint16_t>(count));
-    for (int i = 0; i < count; ++i) AsPersistent(list->Objects(i))->ReadWrite(*this);
+    for (int i = 0; i < count; ++i) WriteItem(*AsPersistent(list->Objects(i)));
 }
 
 // ---------------------------------------------------------------- over streams

@@ -74,6 +74,14 @@ public:
     // A byte of the caller's choosing carried by the filer (0 at creation).
     virtual std::uint8_t GetOption() = 0;
     virtual void SetOption(std::uint8_t value) = 0;
+    // Around the doc tags of a documented object, for a writer that keeps
+    // them apart from the rest (a digest of what a unit's pages show);
+    // nothing for the filers that store.
+    virtual void BeginDocTags() {}
+    virtual void EndDocTags() {}
+    // Such a writer also takes, after the tags, what of them reaches the
+    // pages of other objects (hidden or not, categories, custom topic ids).
+    virtual bool WantsDocFacts() const { return false; }
 };
 
 class TqsBaseReader : public TInterfacedObject, public IqsFiler {
@@ -146,6 +154,8 @@ public:
 
 protected:
     virtual void Write(const void* buffer, std::int32_t count) = 0;
+    // Each object of a list is written through here.
+    virtual void WriteItem(TqsPersistentObject& item) { item.ReadWrite(*this); }
 
 private:
     void WriteShortBytes(std::string_view value);

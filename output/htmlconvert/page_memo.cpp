@@ -11,9 +11,10 @@
 #include <exception>
 #include <initializer_list>
 
+#include "foundation/base/digest128.h"
 #include "foundation/base/tab_fields.h"
 #include "foundation/logging/logger.h"
-#include "foundation/persistence/filer.h"
+#include "foundation/persistence/digest_writer.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -43,75 +44,6 @@ bool IsImageKind(char kind) {
         if (kind == static_cast<char>(known)) return true;
     return false;
 }
-
-// Two 64-bit lanes mixed a word at a time, over length-prefixed pieces:
-// 128 bits, so that no two outputs a user builds share one.
-class Digest {
-public:
-    void Add(std::string_view text) {
-        Mix(text.size());
-        AddBytes(text);
-    }
-    void Add(std::int64_t number) { Mix(static_cast<std::uint64_t>(number)); }
-    void AddBytes(std::string_view bytes) {
-        size_t at = 0;
-        for (; at + 8 <= bytes.size(); at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at, 8);
-            Mix(word);
-        }
-        std::uint64_t last = 0;
-        if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-        Mix(last ^ (static_cast<std::uint64_t>(bytes.size() - at) << 56));
-    }
-    std::string Text() const {
-        char text[33];
-        std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(Final(a_)),
-                      static_cast<unsigned long long>(Final(b_)));
-        return text;
-    }
-
-private:
-    void Mix(std::uint64_t word) {
-        a_ = (a_ ^ word) * 0x9e3779b97f4a7c15ull;
-        a_ ^= a_ >> 29;
-        b_ = (b_ + word) * 0xbf58476d1ce4e5b9ull;
-        b_ ^= b_ >> 31;
-    }
-    static std::uint64_t Final(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ull;
-        return h ^ (h >> 33);
-    }
-
-    std::uint64_t a_ = 0x243f6a8885a308d3ull;
-    std::uint64_t b_ = 0x13198a2e03707344ull;
-};
-
-// The symbol table's stored form, its strings taken whole (the stored form
-// cuts long list entries).
-class DigestWriter final : public TqsBaseWriter {
-public:
-    explicit DigestWriter(Digest& digest) : digest_(digest) {}
-    void HandleString(std::string& value) override { digest_.Add(value); }
-    void HandleShortString(std::string& value) override { digest_.Add(value); }
-    void HandleMediumString(std::string& value) override { digest_.Add(value); }
-    void HandleStringList(TStringList* list) override {
-        const int count = list ? list->Count() : 0;
-        digest_.Add(count);
-        for (int i = 0; i < count; ++i) digest_.Add(list->Strings(i));
-    }
-
-protected:
-    void Write(const void* buffer, std::int32_t count) override {
-        digest_.AddBytes(std::string_view(static_cast<const char*>(buffer), static_cast<size_t>(count)));
-    }
-
-private:
-    Digest& digest_;
-};
 
 }  // namespace
 
@@ -226,7 +158,7 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
 
 std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
                              const std::string& outputDirectory) {
-    Digest digest;
+    Digest128 digest;
     digest.Add(engineKind);
     digest.Add(outputDirectory);
     digest.Add(topics.GetHelpFileName());

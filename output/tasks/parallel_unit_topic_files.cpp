@@ -97,7 +97,7 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(pieces);
     int toWrite = 0;
     for (int piece = 0; piece < pieces; ++piece) {
-        if (memo && work.TopicFile)
+        if (memo && work.TopicFile && (!work.MayKeep || work.MayKeep(piece + 1)))
             standing[piece] = KeptFile(memo, work.TopicFile(piece + 1), *buildHandler, standingImages[piece]);
         if (!standing[piece]) ++toWrite;
     }

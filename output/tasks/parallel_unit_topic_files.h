@@ -26,6 +26,9 @@ struct UnitTopicFilesWork {
     std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
     // The full name of file i, which Build writes (for the memo).
     std::function<std::string(int)> TopicFile;
+    // Whether file i may be kept from the memo at all (when it stands as
+    // written); every file may when not given.
+    std::function<bool(int)> MayKeep;
 };
 
 // Writes work.Count files. The first file and any file whose piece must run

@@ -24,7 +24,6 @@
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
 #include "output/helpsource/vessaro_templato_engine.h"
-#include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/templato/template_parts.h"
@@ -33,6 +32,7 @@
 #include "output/tasks/parallel_unit_topic_files.h"
 #include "output/tasks/writer_steps.h"
 #include "output/tasks/topic_file_attempt.h"
+#include "output/tasks/unit_topic_file_keeping.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
@@ -172,7 +172,10 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     }
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
+    // Set below, before any file is written.
+    UnitTopicFileKeeping* keeping = nullptr;
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
+        const std::unique_ptr<DocTagReadsScope> reads = keeping->RecordReads(i);
         return AttemptTopicFile(files[i]->GetFullName(kCollectDelphiUnits),
                                 [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
     };
@@ -189,34 +192,27 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         engine->Bind(HelpSourceBindingOf(args));
         return engine;
     };
-    std::vector<std::string> topicFiles;
-    topicFiles.reserve(files.size());
-    for (const IntfPtr<IQ4RSourceFile>& file : files) topicFiles.push_back(output->GetUnitTopicFileName(file.get()));
-    work.TopicFile = [&](int i) { return topicFiles[static_cast<size_t>(i)]; };
     // The threads share the merged symbol lists, which must be made before;
     // the units are looked up for it only when there are threads to share.
     const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
                                HasOneUnitPerFile(*structure, FileNamesOf(files));
-    // A unit topic file stands as the last build wrote it when nothing the
-    // units are made of changed since, nor anything else but topic files
-    // (the templates, the output, the program).
-    const std::string memoFile = SettingsOf(args)->GetOutputCacheDirectory() + "UnitTopicFileMemo.txt";
-    const std::string digest = UnitTopicFilesDigest(*output, SettingsOf(args)->GetOutputCacheDirectory());
-    PageMemoUse memo;
-    memo.next.digest = digest;
-    std::optional<PageMemo> previous;
-    if (LastBuildUnitsStand()) {
-        try {
-            previous = ParsePageMemo(ReadFileBytes(memoFile));
-        } catch (const Exception&) {
-            // No memo: every file is written.
-        }
-        if (previous && previous->digest == digest) memo.previous = &*previous;
+    // A unit topic file stands as the last build wrote it when nothing it
+    // was made of changed since: the record's answer for the templates, the
+    // output and the program, the memos' for the units.
+    std::vector<UnitTopicFileKeeping::File> topicFiles;
+    topicFiles.reserve(files.size());
+    for (const IntfPtr<IQ4RSourceFile>& file : files) {
+        const TOPascal_Unit* unit = structure->FindUnitByFileName(file->GetFullName(kCollectDelphiUnits));
+        topicFiles.push_back({output->GetUnitTopicFileName(file.get()), unit});
     }
-    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, &memo);
-    // Saved after the files: a build stopped before leaves the memo before,
-    // which no record vouches for.
-    WriteGeneratedFile(memoFile, PageMemoText(memo.next));
+    const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
+    UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
+                              *structure, topicFiles);
+    keeping = &kept;
+    work.TopicFile = [&](int i) { return topicFiles[static_cast<size_t>(i)].topicFile; };
+    work.MayKeep = [&](int i) { return kept.MayKeep(i); };
+    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
+    kept.Save();
 }
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,

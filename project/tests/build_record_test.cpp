@@ -479,8 +479,9 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
         std::function<void()> change;
         bool stand;
         bool unitsStand;
+        std::vector<std::string> changedUnitInputs = {};  // when only content changed
     } cases[] = {
-        {"a unit", [&] { Bump(unit); }, true, false},
+        {"a unit", [&] { Bump(unit); }, true, false, {unit}},
         {"a unit saved through a new file",
          [&] {
              scratch.Write("a.pas.new", "unit a; { saved }");
@@ -494,13 +495,13 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
              std::filesystem::rename(scratch.File("Lib.topics.new"), topics);
          },
          true, true},
-        {"an include file", [&] { Bump(include); }, true, false},
+        {"an include file", [&] { Bump(include); }, true, false, {include}},
         {"a unit-doc file and a topic file",
          [&] {
              Bump(unitDoc);
              Bump(topics);
          },
-         true, false},
+         true, false, {unitDoc}},
         {"the project file", [&] { Bump(project); }, false, false},
         {"an output", [&] { Bump(scratch.File("out/page.htm")); }, false, false},
         // The outputs are then checked while the build starts.
@@ -524,7 +525,14 @@ TEST_F(UpToDate, OnlyContentChangesLetTheLastOutputsStand) {
         const std::unique_ptr<UpToDateBuild> session = Session();
         EXPECT_FALSE(session->Holds()) << c.what;
         EXPECT_EQ(session->Recorder().LastBuildOutputsStand(), c.stand) << c.what;
-        EXPECT_EQ(session->Recorder().LastBuildUnitsStand(), c.unitsStand) << c.what;
+        const std::optional<std::vector<std::string>> changed = session->Recorder().UnitInputsChangedSinceLastBuild();
+        EXPECT_EQ(changed.has_value(), c.stand) << c.what;
+        EXPECT_EQ(changed && changed->empty(), c.unitsStand) << c.what;
+        if (!c.changedUnitInputs.empty() && changed) {
+            std::vector<std::string> expected;
+            for (const std::string& file : c.changedUnitInputs) expected.push_back(RecordedPath(file));
+            EXPECT_EQ(*changed, expected) << c.what;
+        }
         std::filesystem::remove(scratch.File("notes.txt"));
     }
 }

@@ -27,9 +27,12 @@ public:
     // being checked.
     void SetLastBuildOutputsStand(bool stand);
     void SetLastBuildOutputsStand(std::function<bool()> answer);
-    // What LastBuildUnitsStand adds to it, set with it.
-    void SetLastBuildUnitInputsStand(bool stand) { unitInputsStand_ = stand; }
-    bool LastBuildUnitsStand() const override { return unitInputsStand_ && LastBuildOutputsStand(); }
+    // The files the units are made of that changed since, set with it.
+    void SetUnitInputsChanged(std::vector<std::string> changed) { unitInputsChanged_ = std::move(changed); }
+    std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const override {
+        if (!LastBuildOutputsStand()) return std::nullopt;
+        return unitInputsChanged_;
+    }
     // An input the hooks do not see (the project file, settings, the
     // program): stamped now.
     void AddInput(const std::string& path);
@@ -57,7 +60,7 @@ public:
     std::vector<std::string> WrittenPaths() const;
 
 private:
-    bool unitInputsStand_ = false;
+    std::vector<std::string> unitInputsChanged_;
     struct Seen {
         FileStamp first;
         bool written = false;  // or kept: an output

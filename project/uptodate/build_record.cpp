@@ -142,8 +142,8 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
 }
 
 RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which, std::vector<FileStamp>* stamps,
-                             bool* unitInputsChanged) {
-    if (unitInputsChanged) *unitInputsChanged = false;
+                             std::vector<std::string>* unitInputsChanged) {
+    if (unitInputsChanged) unitInputsChanged->clear();
     const std::vector<BuildRecordView::Entry>& entries = record.entries;
     if (stamps) stamps->assign(entries.size(), FileStamp{});
     // The entries looked at, in the record's order.
@@ -179,7 +179,8 @@ RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which,
         if (changed[i] == 'f') {
             holdingChanges.insert(std::string(RecordedParentView(entries[i].path)));
             any = true;
-            if (unitInputsChanged && IsUnitInputName(entries[i].path)) *unitInputsChanged = true;
+            if (unitInputsChanged && IsUnitInputName(entries[i].path))
+                unitInputsChanged->emplace_back(entries[i].path);
         }
     for (size_t i = 0; i < entries.size(); ++i)
         if (changed[i] == 'd' && !holdingChanges.contains(std::string(entries[i].path))) return RecordCheck::Changed;

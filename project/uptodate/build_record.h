@@ -91,10 +91,11 @@ enum class RecordEntries { All, Inputs, Outputs };
 // stamps, when given, receives each entry's stamp now (by the entries'
 // index; those not looked at, or not reached after a change that is not
 // content, stay missing).
-// unitInputsChanged, when given, receives whether a file that changed
-// is one the units are made of (IsUnitInputName), when only content
-// changed.
+// unitInputsChanged, when given, receives the files that changed that the
+// units are made of (IsUnitInputName), in the record's order, when only
+// content changed.
 RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All,
-                             std::vector<FileStamp>* stamps = nullptr, bool* unitInputsChanged = nullptr);
+                             std::vector<FileStamp>* stamps = nullptr,
+                             std::vector<std::string>* unitInputsChanged = nullptr);
 
 }  // namespace vessaro

@@ -80,7 +80,7 @@ bool UpToDateBuild::Holds() {
     }
     heldRecord_ = ReadRecord(heldText_, request_);
     std::vector<FileStamp> stamps;
-    bool unitInputsChanged = false;
+    std::vector<std::string> unitInputsChanged;
     RecordCheck check = heldRecord_
                             ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs, &stamps, &unitInputsChanged)
                             : RecordCheck::Changed;
@@ -113,7 +113,7 @@ bool UpToDateBuild::Holds() {
             outputsCheck_.Wait();
             return outputsStand_;
         });
-        recorder_.SetLastBuildUnitInputsStand(!unitInputsChanged);
+        recorder_.SetUnitInputsChanged(std::move(unitInputsChanged));
     } else {
         recorder_.SetLastBuildOutputsStand(false);
     }

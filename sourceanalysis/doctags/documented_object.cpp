@@ -11,9 +11,28 @@ namespace {
 constexpr const char* kUnit = "L1OPascalSemantics";
 }
 
+constinit thread_local DocTagReads* currentDocTagReads = nullptr;
+
 void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
     TqsPersistentObject::ReadWrite(filer);
-    if (!IsGroup()) ReadWriteOptionalTags(filer, docTags_);
+    if (!IsGroup()) {
+        filer.BeginDocTags();
+        ReadWriteOptionalTags(filer, docTags_);
+        filer.EndDocTags();
+    }
+    if (!filer.WantsDocFacts() || filer.IsReading()) return;
+    bool hidden = IsHidden();
+    filer.HandleBoolean(hidden);
+    const TJavaDocTags* tags = IsGroup() ? nullptr : docTags_.get();
+    for (const TJavaDocTagType type : {TJavaDocTagType::Category, TJavaDocTagType::CustomID,
+                                       TJavaDocTagType::Hide, TJavaDocTagType::Component}) {
+        if (!tags || !tags->HasTag(type)) continue;
+        std::uint8_t code = static_cast<std::uint8_t>(type);
+        filer.HandleByte(code);
+        if (TJavaDocTag* single = tags->FindSingleTag(type)) single->ReadWrite(filer);
+        if (TJavaDocTagGroup* group = tags->FindGroup(type))
+            for (int i = 0; i < group->Count(); ++i) group->GetTag(i)->ReadWrite(filer);
+    }
 }
 
 bool TqsDocumentedPersistentObject::IsHidden() const {
@@ -50,6 +69,7 @@ void TqsDocumentedPersistentObject::TraceDocTags() const {
 }
 
 TJavaDocTags* TqsDocumentedPersistentObject::GetOrCreateDocTags() {
+    if (currentDocTagReads) currentDocTagReads->Read(*this);
     if (!docTags_) docTags_ = std::make_unique<TJavaDocTags>();
     return docTags_.get();
 }

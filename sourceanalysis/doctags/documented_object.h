@@ -17,6 +17,31 @@ namespace vessaro {
 class IqsSeeTagCompleter;
 class UnitDocItem;
 
+class TqsDocumentedPersistentObject;
+
+// The objects whose doc tags a piece of work looks at, told of each look
+// while installed on its thread (a unit topic file notes which units' tags
+// it read).
+class DocTagReads {
+public:
+    virtual ~DocTagReads() = default;
+    virtual void Read(const TqsDocumentedPersistentObject& object) = 0;
+};
+// The reads installed on this thread; nullptr when none.
+extern constinit thread_local DocTagReads* currentDocTagReads;
+
+// Installs reads on this thread for the scope's life.
+class DocTagReadsScope {
+public:
+    explicit DocTagReadsScope(DocTagReads& reads) : previous_(currentDocTagReads) { currentDocTagReads = &reads; }
+    ~DocTagReadsScope() { currentDocTagReads = previous_; }
+    DocTagReadsScope(const DocTagReadsScope&) = delete;
+    DocTagReadsScope& operator=(const DocTagReadsScope&) = delete;
+
+private:
+    DocTagReads* previous_;
+};
+
 class TqsDocumentedPersistentObject : public TqsPersistentObject {
 public:
     static constexpr std::string_view kClassName = "TqsDocumentedPersistentObject";
@@ -44,8 +69,12 @@ public:
     virtual void VisitDocTags(IqsSeeTagCompleter& completer);
     virtual void TraceDocTags() const;
 
-    // Null when the object has no tags.
-    virtual TJavaDocTags* DocTags() const { return docTags_.get(); }
+    // Null when the object has no tags. Every look is told to the reads
+    // installed on the thread.
+    virtual TJavaDocTags* DocTags() const {
+        if (currentDocTagReads) currentDocTagReads->Read(*this);
+        return docTags_.get();
+    }
     virtual TJavaDocTags* GetOrCreateDocTags();
     // Replaces the own tags (freeing the old ones).
     void SetDocTags(std::unique_ptr<TJavaDocTags> tags) { docTags_ = std::move(tags); }

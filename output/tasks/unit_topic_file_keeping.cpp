@@ -1,0 +1,98 @@
+// The unit topic files' memos: what the last build left, what may stand
+// now, and what this build leaves.
+
+#include "output/tasks/unit_topic_file_keeping.h"
+
+#include <utility>
+
+#include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_io.h"
+#include "project/uptodate/file_stamp.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+
+namespace vessaro {
+
+namespace {
+
+template <class Memo, class Parse>
+std::optional<Memo> ReadMemo(const std::string& file, Parse parse) {
+    try {
+        return parse(ReadFileBytes(file));
+    } catch (const Exception&) {
+        return std::nullopt;  // none: every file is written
+    }
+}
+
+}  // namespace
+
+UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDirectory, const std::string& digest,
+                                           const TQ4RUnitStructure& structure, std::vector<File> files)
+    : use_(use),
+      memoFile_(cacheDirectory + "UnitTopicFileMemo.txt"),
+      readsFile_(cacheDirectory + "UnitTopicFileReads.txt"),
+      files_(std::move(files)) {
+    memo_.next.digest = digest;
+    if (!use_) return;
+    for (int i = 0; i < structure.UnitCount(); ++i) places_.emplace(structure.GetUnit(i), i);
+    reads_.resize(files_.size());
+    written_.assign(files_.size(), 0);
+    const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
+    if (changed) {
+        lastMemo_ = ReadMemo<PageMemo>(memoFile_, ParsePageMemo);
+        lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads);
+        if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
+    }
+    // No unit changed: the units are as the last build digested them.
+    if (changed && changed->empty() && lastReads_ && lastReads_->units.size() == places_.size()) {
+        nextReads_.units = lastReads_->units;
+        if (lastMemo_) memo_.previous = &*lastMemo_;
+        return;
+    }
+    nextReads_.units = DigestUnits(structure, declarationPlaces_);
+    if (!changed || !lastMemo_ || !lastReads_) return;
+    std::vector<std::string> sources;
+    sources.reserve(nextReads_.units.size());
+    for (const UnitTopicFileReads::Unit& unit : nextReads_.units) sources.push_back(RecordedPath(unit.file));
+    changedUnits_ = UnitsChangedInDocTagsOnly(*lastReads_, nextReads_.units, sources, *changed);
+    if (changedUnits_) memo_.previous = &*lastMemo_;
+}
+
+bool UnitTopicFileKeeping::MayKeep(int i) const {
+    if (!memo_.previous) return false;
+    if (!changedUnits_) return true;  // no unit changed
+    const File& file = files_[static_cast<size_t>(i)];
+    const auto read = lastReads_->files.find(file.topicFile);
+    if (read == lastReads_->files.end()) return false;
+    const auto own = places_.find(file.unit);
+    return ReadsStand(read->second, own == places_.end() ? -1 : own->second, *changedUnits_);
+}
+
+std::unique_ptr<DocTagReadsScope> UnitTopicFileKeeping::RecordReads(int i) {
+    if (!use_) return nullptr;
+    written_[static_cast<size_t>(i)] = 1;
+    return std::make_unique<DocTagReadsScope>(reads_[static_cast<size_t>(i)]);
+}
+
+void UnitTopicFileKeeping::Save() {
+    if (use_) {
+        for (size_t i = 0; i < files_.size(); ++i) {
+            const std::string& name = files_[i].topicFile;
+            if (!memo_.next.files.count(name)) continue;
+            if (written_[i]) {
+                nextReads_.files[name] = reads_[i].Of(places_, declarationPlaces_);
+            } else if (lastReads_) {
+                // Kept: it read what it read then.
+                const auto read = lastReads_->files.find(name);
+                if (read != lastReads_->files.end()) nextReads_.files[name] = read->second;
+            }
+        }
+    }
+    // Saved after the files: a build stopped before leaves the memos before,
+    // which no record vouches for.
+    WriteGeneratedFile(memoFile_, PageMemoText(memo_.next));
+    WriteGeneratedFile(readsFile_, UnitTopicFileReadsText(nextReads_));
+}
+
+}  // namespace vessaro

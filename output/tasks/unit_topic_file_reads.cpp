@@ -1,0 +1,228 @@
+// The reads memo of the unit topic files: its text form, the units'
+// digests, the recorder of tag looks and what may stand after a change.
+
+#include "output/tasks/unit_topic_file_reads.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "foundation/base/tab_fields.h"
+#include "foundation/files/parallel_pieces.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_structure.h"
+
+namespace vessaro {
+
+namespace {
+
+constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 2";
+
+bool IsUnitDocName(std::string_view path) {
+    constexpr std::string_view extension = ".unitdoc";
+    if (path.size() < extension.size()) return false;
+    const std::string_view tail = path.substr(path.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+}
+
+// "a,b,c"; an empty text has none.
+std::vector<std::string_view> CommaFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    while (!text.empty()) {
+        const size_t comma = std::min(text.find(','), text.size());
+        fields.push_back(text.substr(0, comma));
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return fields;
+}
+
+std::optional<UnitTopicFileReads::Read> ReadOf(std::string_view text) {
+    const size_t dot = text.find('.');
+    UnitTopicFileReads::Read read{};
+    if (dot == std::string_view::npos || !ReadWholeNumber(text.substr(0, dot), read.unit) || read.unit < 0 ||
+        !ReadWholeNumber(text.substr(dot + 1), read.declaration) || read.declaration < UnitTopicFileReads::kAllTags)
+        return std::nullopt;
+    return read;
+}
+
+}  // namespace
+
+std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
+    std::string text(kFormatLine);
+    text += '\n';
+    for (const UnitTopicFileReads::Unit& unit : reads.units) {
+        // A unit left out would move the places of those after it: none is.
+        if (!FitsOneField(unit.file)) return std::string(kFormatLine) + '\n';
+        text += "unit\t" + unit.digests.declarations + '\t' + unit.digests.docTags + '\t';
+        for (size_t i = 0; i < unit.digests.declarationDocTags.size(); ++i) {
+            if (i > 0) text += ',';
+            text += unit.digests.declarationDocTags[i];
+        }
+        text += '\t' + unit.file + '\n';
+    }
+    for (const auto& [file, reads] : reads.files) {
+        if (!FitsOneField(file)) continue;
+        text += "reads\t";
+        if (reads.unknown) text += '*';
+        for (size_t i = 0; !reads.unknown && i < reads.read.size(); ++i) {
+            if (i > 0) text += ',';
+            text += std::to_string(reads.read[i].unit) + '.' + std::to_string(reads.read[i].declaration);
+        }
+        text += '\t' + file + '\n';
+    }
+    return text;
+}
+
+std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text) {
+    UnitTopicFileReads reads;
+    bool first = true;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // cut short
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (first) {
+            if (line != kFormatLine) return std::nullopt;
+            first = false;
+            continue;
+        }
+        const std::string_view tag = line.substr(0, line.find('\t'));
+        if (tag == "unit") {
+            const std::vector<std::string_view> fields = TabFields(line, 5);
+            if (fields.size() != 5 || fields[4].empty()) return std::nullopt;
+            UnitTopicFileReads::Unit unit{std::string(fields[4]), {std::string(fields[1]), std::string(fields[2]), {}}};
+            for (const std::string_view digest : CommaFields(fields[3]))
+                unit.digests.declarationDocTags.emplace_back(digest);
+            reads.units.push_back(std::move(unit));
+        } else if (tag == "reads") {
+            const std::vector<std::string_view> fields = TabFields(line, 3);
+            if (fields.size() != 3 || fields[2].empty()) return std::nullopt;
+            UnitTopicFileReads::Reads fileReads;
+            if (fields[1] == "*") {
+                fileReads.unknown = true;
+            } else {
+                for (const std::string_view item : CommaFields(fields[1])) {
+                    const std::optional<UnitTopicFileReads::Read> read = ReadOf(item);
+                    if (!read) return std::nullopt;
+                    fileReads.read.push_back(*read);
+                }
+            }
+            if (!reads.files.emplace(std::string(fields[2]), std::move(fileReads)).second) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (first) return std::nullopt;
+    return reads;
+}
+
+std::vector<UnitTopicFileReads::Unit> DigestUnits(const TQ4RUnitStructure& structure, DeclarationPlaces& places) {
+    const auto count = static_cast<size_t>(structure.UnitCount());
+    std::vector<UnitTopicFileReads::Unit> units(count);
+    places.assign(count, {});
+    RunPiecesInOrder(
+        structure.UnitCount(),
+        [&](int i) {
+            TOPascal_Unit& unit = *structure.GetUnit(i);
+            std::vector<const TqsPersistentObject*> declarations;
+            units[static_cast<size_t>(i)] = {unit.FileName, DigestUnit(unit, &declarations)};
+            auto& placesOfUnit = places[static_cast<size_t>(i)];
+            for (size_t d = 0; d < declarations.size(); ++d) placesOfUnit.emplace(declarations[d], static_cast<int>(d));
+        },
+        [](int) {});
+    return units;
+}
+
+void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
+    // Templates ask one declaration many things in a row.
+    if (&object == last_) return;
+    last_ = &object;
+    const TqsDocumentedPersistentObject* below = nullptr;
+    const TqsDocumentedPersistentObject* top = &object;
+    while (const TqsDocumentedPersistentObject* owner = top->GetOwner()) {
+        below = top;
+        top = owner;
+    }
+    tops_.insert({top, below});
+}
+
+UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOPascal_Unit*, int>& units,
+                                              const DeclarationPlaces& declarations) const {
+    UnitTopicFileReads::Reads reads;
+    for (const auto& [top, below] : tops_) {
+        const auto* unit = dynamic_cast<const TOPascal_Unit*>(top);
+        if (!unit) {
+            reads.unknown = true;
+            reads.read.clear();
+            return reads;
+        }
+        const auto found = units.find(unit);
+        if (found == units.end()) continue;
+        int declaration = UnitTopicFileReads::kOwnTags;
+        if (below) {
+            // Without its declarations' places (not digested this build):
+            // all of the unit's tags.
+            declaration = UnitTopicFileReads::kAllTags;
+            if (static_cast<size_t>(found->second) < declarations.size()) {
+                const auto& places = declarations[static_cast<size_t>(found->second)];
+                if (const auto place = places.find(below); place != places.end()) declaration = place->second;
+            }
+        }
+        reads.read.push_back({found->second, declaration});
+    }
+    std::sort(reads.read.begin(), reads.read.end());
+    return reads;
+}
+
+std::optional<UnitChanges> UnitsChangedInDocTagsOnly(const UnitTopicFileReads& last,
+                                                     const std::vector<UnitTopicFileReads::Unit>& now,
+                                                     const std::vector<std::string>& recordedSources,
+                                                     const std::vector<std::string>& changedFiles) {
+    if (last.units.size() != now.size() || recordedSources.size() != now.size()) return std::nullopt;
+    UnitChanges changes;
+    changes.source.assign(now.size(), false);
+    changes.ownTags.assign(now.size(), false);
+    changes.declarations.resize(now.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        const UnitDigests& before = last.units[i].digests;
+        const UnitDigests& after = now[i].digests;
+        if (last.units[i].file != now[i].file || after.declarations.empty() ||
+            before.declarations != after.declarations ||
+            before.declarationDocTags.size() != after.declarationDocTags.size())
+            return std::nullopt;
+        changes.ownTags[i] = before.docTags != after.docTags;
+        changes.declarations[i].resize(after.declarationDocTags.size());
+        for (size_t d = 0; d < after.declarationDocTags.size(); ++d)
+            changes.declarations[i][d] = before.declarationDocTags[d] != after.declarationDocTags[d];
+    }
+    for (const std::string& file : changedFiles) {
+        // What a unit-doc file says is in the doc tags' digests.
+        if (IsUnitDocName(file)) continue;
+        const auto source = std::find(recordedSources.begin(), recordedSources.end(), file);
+        if (source == recordedSources.end()) return std::nullopt;  // an include file, a unit outside the project
+        changes.source[static_cast<size_t>(source - recordedSources.begin())] = true;
+    }
+    return changes;
+}
+
+bool ReadsStand(const UnitTopicFileReads::Reads& reads, int ownUnit, const UnitChanges& changes) {
+    const size_t units = changes.source.size();
+    if (reads.unknown || ownUnit < 0 || static_cast<size_t>(ownUnit) >= units || changes.source[ownUnit])
+        return false;
+    for (const UnitTopicFileReads::Read& read : reads.read) {
+        if (read.unit < 0 || static_cast<size_t>(read.unit) >= units) return false;
+        const std::vector<bool>& declarations = changes.declarations[read.unit];
+        if (read.declaration == UnitTopicFileReads::kOwnTags) {
+            if (changes.ownTags[read.unit]) return false;
+        } else if (read.declaration == UnitTopicFileReads::kAllTags) {
+            if (changes.ownTags[read.unit]) return false;
+            for (const bool changed : declarations)
+                if (changed) return false;
+        } else if (static_cast<size_t>(read.declaration) >= declarations.size() || declarations[read.declaration]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vessaro

@@ -1,0 +1,80 @@
+// The two digests of a unit: what changes each and what leaves both.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/model/unit_digests.h"
+#include "sourceanalysis/tests/parser_test_support.h"
+
+using namespace vessaro;
+
+namespace {
+
+const char* const kBase =
+    "unit Shapes;\ninterface\ntype\n"
+    "  {: A shape. }\n"
+    "  TShape = class\n"
+    "  public\n"
+    "    {: The width in pixels. }\n"
+    "    property Width: Integer read FWidth;\n"
+    "  end;\n"
+    "implementation\nend.\n";
+
+UnitDigests DigestsOf(testing_support::ScratchDirectory& scratch, const std::string& text) {
+    const std::string file = scratch.Write("Shapes.pas", text);
+    testing_support::ParseResult parsed = testing_support::ParseFile(file);
+    EXPECT_NE(parsed.unit, nullptr);
+    return parsed.unit ? DigestUnit(*parsed.unit) : UnitDigests{};
+}
+
+std::string Replaced(std::string text, const std::string& old, const std::string& now) {
+    text.replace(text.find(old), old.size(), now);
+    return text;
+}
+
+TEST(UnitDigests, DocTagsChangeOnlyTheirDigestUnlessOtherPagesSeeThem) {
+    testing_support::ScratchDirectory scratch;
+    const UnitDigests base = DigestsOf(scratch, kBase);
+    ASSERT_FALSE(base.declarations.empty());
+    EXPECT_EQ(DigestsOf(scratch, kBase), base) << "the same source";
+    EXPECT_EQ(DigestsOf(scratch, Replaced(kBase, "interface\n", "interface\n// a plain comment\n")), base);
+    const struct {
+        const char* what;
+        std::string text;
+        bool declarations;  // changed
+        bool docTags;       // changed (not asked of a declaration)
+    } cases[] = {
+        {"a doc comment", Replaced(kBase, "The width", "The breadth"), false, true},
+        {"a declaration", Replaced(kBase, "  end;\n", "    procedure Paint;\n  end;\n"), true, true},
+        {"a hidden property", Replaced(kBase, "The width in pixels.", "The width in pixels.\n@Hide"), true, true},
+        {"a category", Replaced(kBase, "A shape.", "A shape.\n@Category Shapes"), true, true},
+        {"a custom topic id", Replaced(kBase, "A shape.", "A shape.\n@CustomID ShapeTopic"), true, true},
+    };
+    for (const auto& c : cases) {
+        const UnitDigests now = DigestsOf(scratch, c.text);
+        EXPECT_EQ(now.declarations != base.declarations, c.declarations) << c.what;
+        if (!c.declarations) EXPECT_EQ(now.DocTagsDiffer(base), c.docTags) << c.what;
+    }
+}
+
+// Each declaration's doc tags have a digest of their own: a change to one
+// leaves the others'.
+TEST(UnitDigests, EachDeclarationsDocTagsHaveTheirOwn) {
+    testing_support::ScratchDirectory scratch;
+    const std::string text = Replaced(kBase, "implementation\n", "{: Adds. }\nfunction Add(A, B: Integer): Integer;\nimplementation\n");
+    const UnitDigests base = DigestsOf(scratch, text);
+    ASSERT_EQ(base.declarationDocTags.size(), 2u);
+    const UnitDigests member = DigestsOf(scratch, Replaced(text, "The width", "The breadth"));
+    EXPECT_EQ(member.docTags, base.docTags);
+    EXPECT_NE(member.declarationDocTags[0], base.declarationDocTags[0]) << "the class, with its property";
+    EXPECT_EQ(member.declarationDocTags[1], base.declarationDocTags[1]) << "the function";
+    const UnitDigests routine = DigestsOf(scratch, Replaced(text, "Adds.", "Sums."));
+    EXPECT_EQ(routine.declarationDocTags[0], base.declarationDocTags[0]);
+    EXPECT_NE(routine.declarationDocTags[1], base.declarationDocTags[1]);
+    EXPECT_EQ(routine.declarations, base.declarations);
+}
+
+}  // namespace
