@@ -2,7 +2,8 @@
 """Every rebuild after a change writes the pages a build from scratch of the
 same sources writes, byte for byte: after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a doc comment
-of a parent unit that its descendants' pages show, a doc comment,
+of a parent unit that its descendants' pages show, one of a declaration in
+a category, a doc comment,
 an include file, a unit-doc file and a topic file, each edited twice within
 one second (the unit-doc file, which the sample lacks, is added to the copy
 first). Then,
@@ -103,6 +104,10 @@ CASES = [
     # Shown on the pages of the descendants in other units too.
     ("a parent unit's doc comment", os.path.join("Source", "SmplBase.pas"),
      [("The width in pixels;", "The breadth in pixels;"), ("The breadth in pixels;", "The span in pixels;")]),
+    # Listed with its summary in its category.
+    ("a categorized declaration's doc comment", os.path.join("Source", "SmplCanvas.pas"),
+     [("A list of shapes that paints", "A list of shapes that draws"),
+      ("A list of shapes that draws", "A list of shapes that shows")]),
     ("a doc comment", os.path.join("Source", "SmplShapes.pas"),
      [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
     ("an include file", os.path.join("Inc", "SampleLib.inc"),

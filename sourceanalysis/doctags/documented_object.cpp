@@ -23,6 +23,14 @@ void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
     if (!filer.WantsDocFacts() || filer.IsReading()) return;
     bool hidden = IsHidden();
     filer.HandleBoolean(hidden);
+    // The category system keeps the summary of a declaration in a category
+    // and the texts of to-do and bug tags, which other pages list: such a
+    // declaration's tags count whole, with those of all it holds.
+    bool listed = HasTagInTree(TJavaDocTagType::Category) || HasTagInTree(TJavaDocTagType::Todo) ||
+                  HasTagInTree(TJavaDocTagType::Bug);
+    filer.HandleBoolean(listed);
+    if (listed)
+        if (TJavaDocTags* all = DocTags()) all->ReadWrite(filer);
     const TJavaDocTags* tags = IsGroup() ? nullptr : docTags_.get();
     for (const TJavaDocTagType type : {TJavaDocTagType::Category, TJavaDocTagType::CustomID,
                                        TJavaDocTagType::Hide, TJavaDocTagType::Component}) {

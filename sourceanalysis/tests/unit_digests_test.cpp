@@ -52,6 +52,7 @@ TEST(UnitDigests, DocTagsChangeOnlyTheirDigestUnlessOtherPagesSeeThem) {
         {"a hidden property", Replaced(kBase, "The width in pixels.", "The width in pixels.\n@Hide"), true, true},
         {"a category", Replaced(kBase, "A shape.", "A shape.\n@Category Shapes"), true, true},
         {"a custom topic id", Replaced(kBase, "A shape.", "A shape.\n@CustomID ShapeTopic"), true, true},
+        {"a to-do", Replaced(kBase, "The width in pixels.", "The width in pixels.\n@Todo Measure."), true, true},
     };
     for (const auto& c : cases) {
         const UnitDigests now = DigestsOf(scratch, c.text);
@@ -75,6 +76,10 @@ TEST(UnitDigests, EachDeclarationsDocTagsHaveTheirOwn) {
     EXPECT_EQ(routine.declarationDocTags[0], base.declarationDocTags[0]);
     EXPECT_NE(routine.declarationDocTags[1], base.declarationDocTags[1]);
     EXPECT_EQ(routine.declarations, base.declarations);
+    // The category system lists a categorized declaration with its summary.
+    const std::string categorized = Replaced(text, "Adds.", "Adds.\n@Category Sums");
+    EXPECT_NE(DigestsOf(scratch, Replaced(categorized, "Adds.", "Sums.")).declarations,
+              DigestsOf(scratch, categorized).declarations);
 }
 
 }  // namespace
