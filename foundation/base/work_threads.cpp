@@ -162,4 +162,20 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
     if (failure) std::rethrow_exception(failure);
 }
 
+void ForEachInChunks(int count, const std::function<void(int)>& each) {
+    const int threads = WorkThreadCount();
+    if (count <= 0) return;
+    // A few chunks a thread: the threads that finish first take the rest.
+    const int chunks = std::min(count, std::max(1, threads * 4));
+    const auto begin = [count, chunks](int chunk) {
+        return static_cast<int>(static_cast<long long>(count) * chunk / chunks);
+    };
+    RunInOrder(
+        chunks, threads,
+        [&](int chunk) {
+            for (int i = begin(chunk); i < begin(chunk + 1); ++i) each(i);
+        },
+        [](int) {});
+}
+
 }  // namespace vessaro

@@ -42,4 +42,10 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
                 const std::function<std::shared_ptr<void>()>& threadScope = {});
 
+// Runs each(i) for every i below count on the work threads, a few runs of
+// consecutive i to a piece (for many small pieces of work, whose handing
+// over would cost more than the work). each may not log, nor tell the build
+// file log: nothing is handed over. With one thread it is the plain loop.
+void ForEachInChunks(int count, const std::function<void(int)>& each);
+
 }  // namespace vessaro

@@ -8,6 +8,10 @@ namespace vessaro {
 
 TFileStamp CurrentFileStamp(const std::string& fileName) {
     NoteBuildFile(BuildFileUse::Read, fileName);
+    return CurrentFileStampUnnoted(fileName);
+}
+
+TFileStamp CurrentFileStampUnnoted(const std::string& fileName) {
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) return {};
     TFileStamp stamp;

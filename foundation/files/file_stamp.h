@@ -22,5 +22,7 @@ struct TFileStamp {
 
 // The stamp of the file now; a missing file gives a stamp that does not exist.
 TFileStamp CurrentFileStamp(const std::string& fileName);
+// The same, not told to the build file log (an output looked at again).
+TFileStamp CurrentFileStampUnnoted(const std::string& fileName);
 
 }  // namespace vessaro

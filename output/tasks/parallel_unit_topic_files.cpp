@@ -42,13 +42,13 @@ struct FileResult {
 // The last build's entry of file, when it may stand: the file is as that
 // build wrote it and its picture questions get the same answers. images
 // then holds those questions, to be asked again.
-TopicFilePages* KeptFile(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler& handler,
-                         IntfPtr<RecordedImageRequests>& images) {
+// now: the file's stamp.
+TopicFilePages* KeptFile(const PageMemoUse* memo, const std::string& file, const TFileStamp& now,
+                         const TqsQ4RImageHandler& handler, IntfPtr<RecordedImageRequests>& images) {
     if (!memo || !memo->previous) return nullptr;
     const auto found = memo->previous->files.find(file);
     if (found == memo->previous->files.end()) return nullptr;
     TopicFilePages& entry = found->second;
-    const TFileStamp now = CurrentFileStamp(file);
     if (!now.exists || now != entry.topicFile) return nullptr;
     images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(handler));
     for (const RecordedImageRequests::Asked& asked : entry.images) images->Add(asked);
@@ -95,10 +95,21 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     const int pieces = work.Count - 1;
     std::vector<TopicFilePages*> standing(pieces, nullptr);
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(pieces);
+    // The files that may stand are looked at on the work threads: a stat
+    // each, hundreds of them.
+    std::vector<TFileStamp> stamps(pieces);
+    const bool mayKeep = memo && memo->previous && work.TopicFile;
+    if (mayKeep)
+        ForEachInChunks(pieces, [&](int piece) {
+            if (work.MayKeep && !work.MayKeep(piece + 1)) return;
+            const std::string file = work.TopicFile(piece + 1);
+            if (memo->previous->files.count(file)) stamps[piece] = CurrentFileStampUnnoted(file);
+        });
     int toWrite = 0;
     for (int piece = 0; piece < pieces; ++piece) {
-        if (memo && work.TopicFile && (!work.MayKeep || work.MayKeep(piece + 1)))
-            standing[piece] = KeptFile(memo, work.TopicFile(piece + 1), *buildHandler, standingImages[piece]);
+        if (mayKeep && stamps[piece].exists)
+            standing[piece] =
+                KeptFile(memo, work.TopicFile(piece + 1), stamps[piece], *buildHandler, standingImages[piece]);
         if (!standing[piece]) ++toWrite;
     }
     IdlePool<TqsVessaro_TemplatoEngine> pool;

@@ -170,6 +170,12 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
     }
+    std::vector<UnitTopicFileKeeping::File> topicFiles;
+    topicFiles.reserve(files.size());
+    for (const IntfPtr<IQ4RSourceFile>& file : files) {
+        const TOPascal_Unit* unit = structure->FindUnitByFileName(file->GetFullName(kCollectDelphiUnits));
+        topicFiles.push_back({output->GetUnitTopicFileName(file.get()), unit});
+    }
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
     // Set below, before any file is written.
@@ -185,7 +191,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         reporter.StepPosition();
         if (!written) return;
         task.StepProgress();
-        included->Add(output->GetUnitTopicFileName(files[i].get()));
+        included->Add(topicFiles[static_cast<size_t>(i)].topicFile);
     };
     work.MakeEngine = [&] {
         auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();
@@ -199,12 +205,6 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     // A unit topic file stands as the last build wrote it when nothing it
     // was made of changed since: the record's answer for the templates, the
     // output and the program, the memos' for the units.
-    std::vector<UnitTopicFileKeeping::File> topicFiles;
-    topicFiles.reserve(files.size());
-    for (const IntfPtr<IQ4RSourceFile>& file : files) {
-        const TOPascal_Unit* unit = structure->FindUnitByFileName(file->GetFullName(kCollectDelphiUnits));
-        topicFiles.push_back({output->GetUnitTopicFileName(file.get()), unit});
-    }
     const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
     UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
                               *structure, topicFiles);

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "foundation/base/tab_fields.h"
-#include "foundation/files/parallel_pieces.h"
+#include "foundation/base/work_threads.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
 
@@ -15,7 +15,7 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 2";
+constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 3";
 
 bool IsUnitDocName(std::string_view path) {
     constexpr std::string_view extension = ".unitdoc";
@@ -36,13 +36,70 @@ std::vector<std::string_view> CommaFields(std::string_view text) {
     return fields;
 }
 
-std::optional<UnitTopicFileReads::Read> ReadOf(std::string_view text) {
-    const size_t dot = text.find('.');
-    UnitTopicFileReads::Read read{};
-    if (dot == std::string_view::npos || !ReadWholeNumber(text.substr(0, dot), read.unit) || read.unit < 0 ||
-        !ReadWholeNumber(text.substr(dot + 1), read.declaration) || read.declaration < UnitTopicFileReads::kAllTags)
-        return std::nullopt;
-    return read;
+// Reads as runs of consecutive units whose declarations read are the same:
+// "first-last:d/d/d" ("first:d/d" for one unit), comma-separated.
+std::string ReadsText(const std::vector<UnitTopicFileReads::Read>& reads) {
+    std::string text;
+    size_t at = 0;
+    // The declarations of the unit at reads[from], and where the next unit starts.
+    const auto declarationsAt = [&reads](size_t from, size_t& next) {
+        std::vector<int> declarations;
+        next = from;
+        while (next < reads.size() && reads[next].unit == reads[from].unit)
+            declarations.push_back(reads[next++].declaration);
+        return declarations;
+    };
+    while (at < reads.size()) {
+        size_t next = 0;
+        const std::vector<int> declarations = declarationsAt(at, next);
+        const int first = reads[at].unit;
+        int last = first;
+        while (next < reads.size() && reads[next].unit == last + 1) {
+            size_t after = 0;
+            if (declarationsAt(next, after) != declarations) break;
+            ++last;
+            next = after;
+        }
+        if (!text.empty()) text += ',';
+        text += std::to_string(first);
+        if (last != first) text += '-' + std::to_string(last);
+        text += ':';
+        for (size_t i = 0; i < declarations.size(); ++i) {
+            if (i > 0) text += '/';
+            text += std::to_string(declarations[i]);
+        }
+        at = next;
+    }
+    return text;
+}
+
+std::optional<std::vector<UnitTopicFileReads::Read>> ReadsOf(std::string_view text) {
+    std::vector<UnitTopicFileReads::Read> reads;
+    for (const std::string_view run : CommaFields(text)) {
+        const size_t colon = run.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        const std::string_view units = run.substr(0, colon);
+        const size_t dash = units.find('-');
+        int first = 0, last = 0;
+        if (!ReadWholeNumber(units.substr(0, dash), first) || first < 0) return std::nullopt;
+        last = first;
+        if (dash != std::string_view::npos && (!ReadWholeNumber(units.substr(dash + 1), last) || last < first))
+            return std::nullopt;
+        std::vector<int> declarations;
+        std::string_view rest = run.substr(colon + 1);
+        while (!rest.empty()) {
+            const size_t slash = std::min(rest.find('/'), rest.size());
+            int declaration = 0;
+            if (!ReadWholeNumber(rest.substr(0, slash), declaration) || declaration < UnitTopicFileReads::kAllTags)
+                return std::nullopt;
+            declarations.push_back(declaration);
+            rest.remove_prefix(std::min(slash + 1, rest.size()));
+        }
+        if (declarations.empty()) return std::nullopt;
+        for (int unit = first; unit <= last; ++unit)
+            for (const int declaration : declarations) reads.push_back({unit, declaration});
+    }
+    return reads;
 }
 
 }  // namespace
@@ -63,11 +120,7 @@ std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
     for (const auto& [file, reads] : reads.files) {
         if (!FitsOneField(file)) continue;
         text += "reads\t";
-        if (reads.unknown) text += '*';
-        for (size_t i = 0; !reads.unknown && i < reads.read.size(); ++i) {
-            if (i > 0) text += ',';
-            text += std::to_string(reads.read[i].unit) + '.' + std::to_string(reads.read[i].declaration);
-        }
+        text += reads.unknown ? "*" : ReadsText(reads.read);
         text += '\t' + file + '\n';
     }
     return text;
@@ -101,11 +154,9 @@ std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text)
             if (fields[1] == "*") {
                 fileReads.unknown = true;
             } else {
-                for (const std::string_view item : CommaFields(fields[1])) {
-                    const std::optional<UnitTopicFileReads::Read> read = ReadOf(item);
-                    if (!read) return std::nullopt;
-                    fileReads.read.push_back(*read);
-                }
+                std::optional<std::vector<UnitTopicFileReads::Read>> read = ReadsOf(fields[1]);
+                if (!read) return std::nullopt;
+                fileReads.read = std::move(*read);
             }
             if (!reads.files.emplace(std::string(fields[2]), std::move(fileReads)).second) return std::nullopt;
         } else {
@@ -120,16 +171,13 @@ std::vector<UnitTopicFileReads::Unit> DigestUnits(const TQ4RUnitStructure& struc
     const auto count = static_cast<size_t>(structure.UnitCount());
     std::vector<UnitTopicFileReads::Unit> units(count);
     places.assign(count, {});
-    RunPiecesInOrder(
-        structure.UnitCount(),
-        [&](int i) {
-            TOPascal_Unit& unit = *structure.GetUnit(i);
-            std::vector<const TqsPersistentObject*> declarations;
-            units[static_cast<size_t>(i)] = {unit.FileName, DigestUnit(unit, &declarations)};
-            auto& placesOfUnit = places[static_cast<size_t>(i)];
-            for (size_t d = 0; d < declarations.size(); ++d) placesOfUnit.emplace(declarations[d], static_cast<int>(d));
-        },
-        [](int) {});
+    ForEachInChunks(structure.UnitCount(), [&](int i) {
+        TOPascal_Unit& unit = *structure.GetUnit(i);
+        std::vector<const TqsPersistentObject*> declarations;
+        units[static_cast<size_t>(i)] = {unit.FileName, DigestUnit(unit, &declarations)};
+        auto& placesOfUnit = places[static_cast<size_t>(i)];
+        for (size_t d = 0; d < declarations.size(); ++d) placesOfUnit.emplace(declarations[d], static_cast<int>(d));
+    });
     return units;
 }
 

@@ -6,12 +6,13 @@
 // unit's source stands, and so do the doc tags it read.
 //
 // Text form (one item a line, fields separated by tabs, the name last):
-//   VessaroUnitTopicFileReads 2
+//   VessaroUnitTopicFileReads 3
 //   unit <tab> <declarations> <tab> <own doc tags> <tab> <each declaration's doc tags, comma-separated> <tab> <unit's file>
 //                                                         (the unit structure's order)
-//   reads <tab> <unit.declaration, comma-separated, or *> <tab> <topic file>
-// A declaration number -1 stands for the unit's own tags, -2 for all of
-// the unit's.
+//   reads <tab> <runs, comma-separated, or *> <tab> <topic file>
+// A run is "first-last:d/d/d": consecutive units (or "first:" one unit)
+// each read in the same declarations, by their places; -1 stands for the
+// unit's own tags, -2 for all of the unit's.
 
 #include <optional>
 #include <string>
