@@ -30,8 +30,6 @@ namespace {
 struct FileResult {
     bool written = false;
     IntfPtr<RecordedImageRequests> images;  // nil when main wrote it
-    // The last build's file, which stands: nothing was written.
-    TopicFilePages* kept = nullptr;
     // Written with no message logged, no file read for its content and none
     // written but itself: the memo may keep it.
     bool quiet = false;
@@ -128,10 +126,6 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
             result.written = work.Build(piece + 1, main);
             return;
         }
-        if ((result.kept = standing[piece])) {
-            result.images = standingImages[piece];
-            return;
-        }
         std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
         // Parsed here rather than before the threads start, all at once: the
         // text is main's, which parsed without a message.
@@ -172,22 +166,37 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         logged.ReplayInto(Logger());
         noted.ReplayInto(ActiveBuildFileLog());
     };
-    auto finish = [&](int piece) {
+    // A kept file is handed over on this thread, in its place among the
+    // files written: the threads only see those.
+    auto finishKept = [&](int piece) {
+        TopicFilePages* kept = standing[piece];
+        standingImages[piece]->AskAgain(*imageHandler);
+        // The file stands as the last build wrote it, from the files it
+        // looked at then: the build's log hears of both.
+        const std::string file = work.TopicFile(piece + 1);
+        if (BuildFileLog* log = ActiveBuildFileLog()) {
+            for (const auto& [use, path] : kept->notes) log->Note(use, path);
+            log->Note(BuildFileUse::Kept, NativePath(file));
+        }
+        memo->next.files[file] = std::move(*kept);
+        ++memo->keptFiles;
+        work.Done(piece + 1, true);
+    };
+    int handedOver = 0;  // the pieces before it are
+    auto finishKeptBefore = [&](int end) {
+        for (; handedOver < end; ++handedOver)
+            if (standing[handedOver]) finishKept(handedOver);
+    };
+    std::vector<int> written;
+    written.reserve(static_cast<size_t>(toWrite));
+    for (int piece = 0; piece < pieces; ++piece)
+        if (!standing[piece]) written.push_back(piece);
+    auto finish = [&](int k) {
+        const int piece = written[static_cast<size_t>(k)];
+        finishKeptBefore(piece);
+        handedOver = piece + 1;
         FileResult& result = results[piece];
         if (result.images) result.images->AskAgain(*imageHandler);
-        if (TopicFilePages* kept = result.kept) {
-            // The file stands as the last build wrote it, from the files it
-            // looked at then: the build's log hears of both.
-            const std::string file = work.TopicFile(piece + 1);
-            if (BuildFileLog* log = ActiveBuildFileLog()) {
-                for (const auto& [use, path] : kept->notes) log->Note(use, path);
-                log->Note(BuildFileUse::Kept, NativePath(file));
-            }
-            memo->next.files[file] = std::move(*kept);
-            ++memo->keptFiles;
-            work.Done(piece + 1, true);
-            return;
-        }
         if (memoNext && result.quiet) {
             TopicFilePages& entry = memo->next.files[work.TopicFile(piece + 1)];
             entry.topicFile = result.file;
@@ -196,7 +205,9 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         }
         work.Done(piece + 1, result.written);
     };
-    RunPiecesInOrder(pieces, build, finish, threads);
+    RunPiecesInOrder(
+        toWrite, [&](int k) { build(written[static_cast<size_t>(k)]); }, finish, threads);
+    finishKeptBefore(pieces);
 }
 
 }  // namespace vessaro

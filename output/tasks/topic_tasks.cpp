@@ -101,12 +101,6 @@ THelpSourceBinding HelpSourceBindingOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     return binding;
 }
 
-std::vector<std::string> FileNamesOf(const std::vector<IntfPtr<IQ4RSourceFile>>& files) {
-    std::vector<std::string> names;
-    for (const IntfPtr<IQ4RSourceFile>& file : files) names.push_back(file->GetFullName(kCollectDelphiUnits));
-    return names;
-}
-
 // What the unit topic files of an output are made with besides the units:
 // its kind, template file and folders (their text, the settings and the
 // program are the record's concern).
@@ -161,10 +155,13 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     const IntfPtr<IQ4ROutput> output = CurrentOutputOf(args);
     const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
     std::vector<IntfPtr<IQ4RSourceFile>> files;
+    std::vector<std::string> fileNames;  // their full names, each resolved once
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
-        if (!structure->IsLeftOutFile(file->GetFullName(kCollectDelphiUnits))) {
+        std::string name = file->GetFullName(kCollectDelphiUnits);
+        if (!structure->IsLeftOutFile(name)) {
             task.IncProgressMax();
             files.push_back(file);
+            fileNames.push_back(std::move(name));
             continue;
         }
         ProcessMessagesAndCheckBreak();
@@ -172,17 +169,16 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     }
     std::vector<UnitTopicFileKeeping::File> topicFiles;
     topicFiles.reserve(files.size());
-    for (const IntfPtr<IQ4RSourceFile>& file : files) {
-        const TOPascal_Unit* unit = structure->FindUnitByFileName(file->GetFullName(kCollectDelphiUnits));
-        topicFiles.push_back({output->GetUnitTopicFileName(file.get()), unit});
-    }
+    for (size_t i = 0; i < files.size(); ++i)
+        topicFiles.push_back(
+            {output->GetUnitTopicFileName(files[i].get()), structure->FindUnitByFileName(fileNames[i])});
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
     // Set below, before any file is written.
     UnitTopicFileKeeping* keeping = nullptr;
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
         const std::unique_ptr<DocTagReadsScope> reads = keeping->RecordReads(i);
-        return AttemptTopicFile(files[i]->GetFullName(kCollectDelphiUnits),
+        return AttemptTopicFile(fileNames[static_cast<size_t>(i)],
                                 [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
     };
     // The user's break and the progress, on this thread, after each file.
@@ -201,7 +197,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     // The threads share the merged symbol lists, which must be made before;
     // the units are looked up for it only when there are threads to share.
     const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
-                               HasOneUnitPerFile(*structure, FileNamesOf(files));
+                               HasOneUnitPerFile(*structure, fileNames);
     // A unit topic file stands as the last build wrote it when nothing it
     // was made of changed since: the record's answer for the templates, the
     // output and the program, the memos' for the units.

@@ -120,7 +120,7 @@ std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
     for (const auto& [file, reads] : reads.files) {
         if (!FitsOneField(file)) continue;
         text += "reads\t";
-        text += reads.unknown ? "*" : ReadsText(reads.read);
+        text += !reads.text.empty() ? reads.text : reads.unknown ? "*" : ReadsText(reads.read);
         text += '\t' + file + '\n';
     }
     return text;
@@ -158,6 +158,7 @@ std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text)
                 if (!read) return std::nullopt;
                 fileReads.read = std::move(*read);
             }
+            fileReads.text = fields[1];
             if (!reads.files.emplace(std::string(fields[2]), std::move(fileReads)).second) return std::nullopt;
         } else {
             return std::nullopt;

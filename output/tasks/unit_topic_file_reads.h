@@ -49,6 +49,8 @@ struct UnitTopicFileReads {
     struct Reads {
         bool unknown = false;
         std::vector<Read> read;
+        // The text form it was read from, written again as it is.
+        std::string text;
     };
     std::vector<Unit> units;
     std::unordered_map<std::string, Reads> files;  // by the topic file's full name
