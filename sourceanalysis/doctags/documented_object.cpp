@@ -21,6 +21,16 @@ void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
         filer.EndDocTags();
     }
     if (!filer.WantsDocFacts() || filer.IsReading()) return;
+    // A group's tags are built or taken from unit docs, never stored: a
+    // digest takes them as they stand.
+    if (IsGroup()) {
+        filer.BeginDocTags();
+        TJavaDocTags* tags = DocTags();
+        std::uint16_t present = tags ? 1 : 0;
+        filer.HandleWord(present);
+        if (tags) tags->ReadWrite(filer);
+        filer.EndDocTags();
+    }
     bool hidden = IsHidden();
     filer.HandleBoolean(hidden);
     // The category system keeps the summary of a declaration in a category

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "foundation/tests/scratch_directory.h"
+#include "sourceanalysis/doctags/javadoc_tags.h"
+#include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_digests.h"
 #include "sourceanalysis/tests/parser_test_support.h"
@@ -80,6 +82,24 @@ TEST(UnitDigests, EachDeclarationsDocTagsHaveTheirOwn) {
     const std::string categorized = Replaced(text, "Adds.", "Adds.\n@Category Sums");
     EXPECT_NE(DigestsOf(scratch, Replaced(categorized, "Adds.", "Sums.")).declarations,
               DigestsOf(scratch, categorized).declarations);
+}
+
+// A group's tags are never stored (they are built, or taken from a unit-doc
+// file): the digest takes them as they stand.
+TEST(UnitDigests, AGroupsTagsCountAsTheyStand) {
+    testing_support::ScratchDirectory scratch;
+    const std::string file = scratch.Write(
+        "Shapes.pas", Replaced(kBase, "implementation\n",
+                               "function Add(A, B: Integer): Integer; overload;\n"
+                               "function Add(A, B: Double): Double; overload;\nimplementation\n"));
+    testing_support::ParseResult parsed = testing_support::ParseFile(file);
+    ASSERT_NE(parsed.unit, nullptr);
+    ASSERT_EQ(parsed.unit->RoutineGroupCount(), 1);
+    const UnitDigests before = DigestUnit(*parsed.unit);
+    parsed.unit->GetRoutineGroup(0)->GetOrCreateDocTags()->AddNewTag(TJavaDocTagType::Summary)->Content = "Sums.";
+    const UnitDigests after = DigestUnit(*parsed.unit);
+    EXPECT_EQ(after.declarations, before.declarations);
+    EXPECT_TRUE(after.DocTagsDiffer(before));
 }
 
 }  // namespace
