@@ -177,7 +177,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     // Set below, before any file is written.
     UnitTopicFileKeeping* keeping = nullptr;
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
-        const std::unique_ptr<DocTagReadsScope> reads = keeping->RecordReads(i);
+        const std::unique_ptr<UnitTopicFileKeeping::Recording> reads = keeping->RecordReads(i);
         return AttemptTopicFile(fileNames[static_cast<size_t>(i)],
                                 [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
     };

@@ -37,7 +37,7 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     if (!use_) return;
     for (int i = 0; i < structure.UnitCount(); ++i) places_.emplace(structure.GetUnit(i), i);
     reads_.resize(files_.size());
-    written_.assign(files_.size(), 0);
+    read_.resize(files_.size());
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     if (changed) {
         lastMemo_ = ReadMemo<PageMemo>(memoFile_, ParsePageMemo);
@@ -69,10 +69,18 @@ bool UnitTopicFileKeeping::MayKeep(int i) const {
     return ReadsStand(read->second, own == places_.end() ? -1 : own->second, *changedUnits_);
 }
 
-std::unique_ptr<DocTagReadsScope> UnitTopicFileKeeping::RecordReads(int i) {
+UnitTopicFileKeeping::Recording::Recording(UnitTopicFileKeeping& keeping, int file)
+    : keeping_(keeping), file_(file), scope_(keeping.reads_[static_cast<size_t>(file)]) {}
+
+UnitTopicFileKeeping::Recording::~Recording() {
+    UnitDocTagReads& reads = keeping_.reads_[static_cast<size_t>(file_)];
+    keeping_.read_[static_cast<size_t>(file_)] = reads.Of(keeping_.places_, keeping_.declarationPlaces_);
+    reads.Clear();
+}
+
+std::unique_ptr<UnitTopicFileKeeping::Recording> UnitTopicFileKeeping::RecordReads(int i) {
     if (!use_) return nullptr;
-    written_[static_cast<size_t>(i)] = 1;
-    return std::make_unique<DocTagReadsScope>(reads_[static_cast<size_t>(i)]);
+    return std::make_unique<Recording>(*this, i);
 }
 
 void UnitTopicFileKeeping::Save() {
@@ -80,8 +88,8 @@ void UnitTopicFileKeeping::Save() {
         for (size_t i = 0; i < files_.size(); ++i) {
             const std::string& name = files_[i].topicFile;
             if (!memo_.next.files.count(name)) continue;
-            if (written_[i]) {
-                nextReads_.files[name] = reads_[i].Of(places_, declarationPlaces_);
+            if (read_[i]) {
+                nextReads_.files[name] = std::move(*read_[i]);
             } else if (lastReads_) {
                 // Kept: it read what it read then.
                 const auto read = lastReads_->files.find(name);

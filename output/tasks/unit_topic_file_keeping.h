@@ -37,8 +37,20 @@ public:
     // Whether file i may stand (when it stands as written).
     bool MayKeep(int i) const;
     // Records the doc tags file i's writing looks at, on its thread, while
-    // the scope lives; nil when nothing is recorded.
-    std::unique_ptr<DocTagReadsScope> RecordReads(int i);
+    // it lives; nil when nothing is recorded.
+    class Recording {
+    public:
+        Recording(UnitTopicFileKeeping& keeping, int file);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        UnitTopicFileKeeping& keeping_;
+        int file_;
+        DocTagReadsScope scope_;
+    };
+    std::unique_ptr<Recording> RecordReads(int i);
     // Writes both memos (empty ones when nothing was kept or recorded).
     void Save();
 
@@ -55,8 +67,10 @@ private:
     DeclarationPlaces declarationPlaces_;
     // Nothing: every file may stand (no unit changed); else what changed.
     std::optional<UnitChanges> changedUnits_;
+    // Each file's looks while it is written, then (on the same thread) what
+    // they read.
     std::vector<UnitDocTagReads> reads_;
-    std::vector<char> written_;
+    std::vector<std::optional<UnitTopicFileReads::Reads>> read_;
 };
 
 }  // namespace vessaro

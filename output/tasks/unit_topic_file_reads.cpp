@@ -192,13 +192,21 @@ void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
         below = top;
         top = owner;
     }
-    tops_.insert({top, below});
+    if (tops_.empty() || tops_.back() != Top{top, below}) tops_.emplace_back(top, below);
+}
+
+void UnitDocTagReads::Clear() {
+    last_ = nullptr;
+    tops_ = {};
 }
 
 UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOPascal_Unit*, int>& units,
                                               const DeclarationPlaces& declarations) const {
     UnitTopicFileReads::Reads reads;
-    for (const auto& [top, below] : tops_) {
+    std::vector<Top> tops = tops_;
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    for (const auto& [top, below] : tops) {
         const auto* unit = dynamic_cast<const TOPascal_Unit*>(top);
         if (!unit) {
             reads.unknown = true;
@@ -220,6 +228,7 @@ UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOP
         reads.read.push_back({found->second, declaration});
     }
     std::sort(reads.read.begin(), reads.read.end());
+    reads.read.erase(std::unique(reads.read.begin(), reads.read.end()), reads.read.end());
     return reads;
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,15 +79,14 @@ public:
     UnitTopicFileReads::Reads Of(const std::unordered_map<const TOPascal_Unit*, int>& units,
                                  const DeclarationPlaces& declarations) const;
 
+    // Forgets what was looked at.
+    void Clear();
+
 private:
     using Top = std::pair<const TqsDocumentedPersistentObject*, const TqsDocumentedPersistentObject*>;
-    struct TopHash {
-        size_t operator()(const Top& top) const {
-            return std::hash<const void*>()(top.first) * 31 + std::hash<const void*>()(top.second);
-        }
-    };
     const TqsDocumentedPersistentObject* last_ = nullptr;
-    std::unordered_set<Top, TopHash> tops_;
+    // In the order looked at, a top not kept again right after itself.
+    std::vector<Top> tops_;
 };
 
 // What changed in the units since the last build, by unit place.
