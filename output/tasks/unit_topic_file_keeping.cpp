@@ -36,7 +36,6 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     memo_.next.digest = digest;
     if (!use_) return;
     for (int i = 0; i < structure.UnitCount(); ++i) places_.emplace(structure.GetUnit(i), i);
-    reads_.resize(files_.size());
     read_.resize(files_.size());
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     if (changed) {
@@ -70,12 +69,10 @@ bool UnitTopicFileKeeping::MayKeep(int i) const {
 }
 
 UnitTopicFileKeeping::Recording::Recording(UnitTopicFileKeeping& keeping, int file)
-    : keeping_(keeping), file_(file), scope_(keeping.reads_[static_cast<size_t>(file)]) {}
+    : keeping_(keeping), file_(file), scope_(reads_) {}
 
 UnitTopicFileKeeping::Recording::~Recording() {
-    UnitDocTagReads& reads = keeping_.reads_[static_cast<size_t>(file_)];
-    keeping_.read_[static_cast<size_t>(file_)] = reads.Of(keeping_.places_, keeping_.declarationPlaces_);
-    reads.Clear();
+    keeping_.read_[static_cast<size_t>(file_)] = reads_.Of(keeping_.places_, keeping_.declarationPlaces_);
 }
 
 std::unique_ptr<UnitTopicFileKeeping::Recording> UnitTopicFileKeeping::RecordReads(int i) {

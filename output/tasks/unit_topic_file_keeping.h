@@ -48,6 +48,7 @@ public:
     private:
         UnitTopicFileKeeping& keeping_;
         int file_;
+        UnitDocTagReads reads_;
         DocTagReadsScope scope_;
     };
     std::unique_ptr<Recording> RecordReads(int i);
@@ -67,9 +68,7 @@ private:
     DeclarationPlaces declarationPlaces_;
     // Nothing: every file may stand (no unit changed); else what changed.
     std::optional<UnitChanges> changedUnits_;
-    // Each file's looks while it is written, then (on the same thread) what
-    // they read.
-    std::vector<UnitDocTagReads> reads_;
+    // What each file written read, made on the thread that wrote it.
     std::vector<std::optional<UnitTopicFileReads::Reads>> read_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "foundation/base/tab_fields.h"
 #include "foundation/base/work_threads.h"
@@ -183,9 +184,10 @@ std::vector<UnitTopicFileReads::Unit> DigestUnits(const TQ4RUnitStructure& struc
 }
 
 void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
-    // Templates ask one declaration many things in a row.
-    if (&object == last_) return;
-    last_ = &object;
+    const TqsDocumentedPersistentObject*& recent =
+        recent_[(reinterpret_cast<std::uintptr_t>(&object) >> 4) % kRecent];
+    if (recent == &object) return;
+    recent = &object;
     const TqsDocumentedPersistentObject* below = nullptr;
     const TqsDocumentedPersistentObject* top = &object;
     while (const TqsDocumentedPersistentObject* owner = top->GetOwner()) {
@@ -193,11 +195,6 @@ void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
         top = owner;
     }
     if (tops_.empty() || tops_.back() != Top{top, below}) tops_.emplace_back(top, below);
-}
-
-void UnitDocTagReads::Clear() {
-    last_ = nullptr;
-    tops_ = {};
 }
 
 UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOPascal_Unit*, int>& units,

@@ -14,6 +14,7 @@
 // each read in the same declarations, by their places; -1 stands for the
 // unit's own tags, -2 for all of the unit's.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,13 +80,14 @@ public:
     UnitTopicFileReads::Reads Of(const std::unordered_map<const TOPascal_Unit*, int>& units,
                                  const DeclarationPlaces& declarations) const;
 
-    // Forgets what was looked at.
-    void Clear();
-
 private:
     using Top = std::pair<const TqsDocumentedPersistentObject*, const TqsDocumentedPersistentObject*>;
-    const TqsDocumentedPersistentObject* last_ = nullptr;
-    // In the order looked at, a top not kept again right after itself.
+    // The objects looked at lately, by a hash of their address: templates
+    // ask the same declarations again and again (an ancestor's members for
+    // each descendant), and each look must cost next to nothing.
+    static constexpr size_t kRecent = 1024;
+    std::array<const TqsDocumentedPersistentObject*, kRecent> recent_{};
+    // In the order looked at, mostly once each.
     std::vector<Top> tops_;
 };
 
