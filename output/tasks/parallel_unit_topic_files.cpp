@@ -150,14 +150,18 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
             return;
         }
         // What the file's making logs and notes is told on, after a look:
-        // a file that logged a message or read a source is made again next
-        // time.
+        // a file that logged a message, read a topic file or wrote another
+        // is made again next time.
         DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
         DeferredFileLog noted;
-        {
+        try {
             const ThreadLoggerScope logging(logged);
             const BuildFileLogScope noting(noted);
             result.written = work.Build(piece + 1, *engine);
+        } catch (...) {
+            logged.ReplayInto(Logger());
+            noted.ReplayInto(ActiveBuildFileLog());
+            throw;
         }
         const std::string file = work.TopicFile(piece + 1);
         result.quiet = result.written && !logged.HasMessages() && QuietNotes(noted.Notes(), file, result.notes);
