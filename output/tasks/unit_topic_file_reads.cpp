@@ -194,7 +194,11 @@ void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
         below = top;
         top = owner;
     }
-    if (tops_.empty() || tops_.back() != Top{top, below}) tops_.emplace_back(top, below);
+    const TqsDocumentedPersistentObject* key = below ? below : top;
+    const TqsDocumentedPersistentObject*& kept = kept_[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kKept];
+    if (kept == key) return;
+    kept = key;
+    tops_.emplace_back(top, below);
 }
 
 UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOPascal_Unit*, int>& units,

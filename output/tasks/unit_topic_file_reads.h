@@ -87,6 +87,10 @@ private:
     // each descendant), and each look must cost next to nothing.
     static constexpr size_t kRecent = 1024;
     std::array<const TqsDocumentedPersistentObject*, kRecent> recent_{};
+    // The declarations (or units) already kept, by a hash of their address:
+    // a file reads thousands of objects of a few hundred declarations.
+    static constexpr size_t kKept = 2048;
+    std::array<const TqsDocumentedPersistentObject*, kKept> kept_{};
     // In the order looked at, mostly once each.
     std::vector<Top> tops_;
 };
