@@ -12,6 +12,23 @@ bool FitsOneField(std::string_view text) {
            text.find('\r') == std::string_view::npos;
 }
 
+std::optional<std::vector<std::string_view>> LinesAfterFormatLine(std::string_view text,
+                                                                  std::string_view formatLine) {
+    std::vector<std::string_view> lines;
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;  // cut short
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (first && line != formatLine) return std::nullopt;
+        if (!first) lines.push_back(line);
+        first = false;
+    }
+    if (first) return std::nullopt;
+    return lines;
+}
+
 std::vector<std::string_view> TabFields(std::string_view line, std::size_t count) {
     std::vector<std::string_view> fields;
     while (fields.size() + 1 < count) {

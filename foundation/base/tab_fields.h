@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -13,6 +14,12 @@ namespace vessaro {
 
 // True when the text holds no tab, CR or LF.
 bool FitsOneField(std::string_view text);
+
+// The lines of a text that starts with formatLine, after it: nothing when
+// it does not, or when the last line lacks its line break (a text cut
+// short).
+std::optional<std::vector<std::string_view>> LinesAfterFormatLine(std::string_view text,
+                                                                  std::string_view formatLine);
 
 // The fields of a line: all but the last split at tabs, the last the rest
 // (which may hold tabs). Fewer than count when the line has fewer tabs.

@@ -94,19 +94,12 @@ std::string PageMemoText(const PageMemo& memo) {
 }
 
 std::optional<PageMemo> ParsePageMemo(std::string_view text) {
+    const std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    if (!lines) return std::nullopt;
     PageMemo memo;
     TopicFilePages* current = nullptr;
-    bool first = true, digestSeen = false;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // cut short
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
-        if (first) {
-            if (line != kFormatLine) return std::nullopt;
-            first = false;
-            continue;
-        }
+    bool digestSeen = false;
+    for (const std::string_view line : *lines) {
         const std::string_view tag = line.substr(0, line.find('\t'));
         if (tag == "digest") {
             const std::vector<std::string_view> fields = TabFields(line, 2);
@@ -152,7 +145,7 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
             names->emplace_back(line.substr(tag.size() + 1));
         }
     }
-    if (first || !digestSeen) return std::nullopt;
+    if (!digestSeen) return std::nullopt;
     return memo;
 }
 

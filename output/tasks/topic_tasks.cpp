@@ -2,7 +2,6 @@
 // structure, and look after its images.
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/base/digest128.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
@@ -105,20 +105,12 @@ THelpSourceBinding HelpSourceBindingOf(IQ4RBuildProcess_ExecuteTaskArgs* args) {
 // its kind, template file and folders (their text, the settings and the
 // program are the record's concern).
 std::string UnitTopicFilesDigest(IQ4ROutput& output, const std::string& cacheDirectory) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    auto add = [&hash](std::string_view text) {
-        for (const unsigned char c : std::to_string(text.size()) + ":" + std::string(text)) {
-            hash ^= c;
-            hash *= 0x100000001b3ull;
-        }
-    };
-    add("UnitTopicFiles 1");
-    add(std::to_string(output.GetEngineKind()));
-    add(output.GetDelphiTemplateFileName());
-    add(cacheDirectory);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    Digest128 digest;
+    digest.Add("UnitTopicFiles 1");
+    digest.Add(static_cast<std::int64_t>(output.GetEngineKind()));
+    digest.Add(output.GetDelphiTemplateFileName());
+    digest.Add(cacheDirectory);
+    return digest.Text();
 }
 
 // The cache's records are read through one cursor: the work threads'

@@ -128,18 +128,10 @@ std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
 }
 
 std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text) {
+    const std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    if (!lines) return std::nullopt;
     UnitTopicFileReads reads;
-    bool first = true;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // cut short
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
-        if (first) {
-            if (line != kFormatLine) return std::nullopt;
-            first = false;
-            continue;
-        }
+    for (const std::string_view line : *lines) {
         const std::string_view tag = line.substr(0, line.find('\t'));
         if (tag == "unit") {
             const std::vector<std::string_view> fields = TabFields(line, 5);
@@ -165,7 +157,6 @@ std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text)
             return std::nullopt;
         }
     }
-    if (first) return std::nullopt;
     return reads;
 }
 
