@@ -3,9 +3,11 @@
 
 #include "foundation/files/build_file_log.h"
 
-#include "foundation/files/directory_listing_cache.h"
-
 #include <algorithm>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/files/directory_listing_cache.h"
+#include "foundation/files/file_names.h"
 
 namespace vessaro {
 
@@ -33,12 +35,7 @@ bool IsContentInputName(std::string_view path) {
 }
 
 bool IsUnitInputName(std::string_view path) {
-    if (!IsContentInputName(path)) return false;
-    const std::string_view extension = path.substr(path.rfind('.') + 1);
-    constexpr std::string_view topics = "topics";
-    return !(extension.size() == topics.size() &&
-             std::equal(extension.begin(), extension.end(), topics.begin(),
-                        [](char a, char b) { return (a | 0x20) == b; }));
+    return IsContentInputName(path) && !SameText(ExtractFileExt(path), ".topics");
 }
 
 bool LastBuildOutputsStand() { return activeLog && activeLog->LastBuildOutputsStand(); }

@@ -149,6 +149,21 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
     return memo;
 }
 
+TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
+                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images) {
+    const auto found = previous.files.find(file);
+    if (found == previous.files.end()) return nullptr;
+    TopicFilePages& entry = found->second;
+    if (!now.exists || now != entry.topicFile) return nullptr;
+    if (!entry.images.empty()) {
+        if (!handler) return nullptr;
+        images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*handler));
+        for (const RecordedImageRequests::Asked& asked : entry.images) images->Add(asked);
+        if (!images->StillAnswered()) return nullptr;
+    }
+    return &entry;
+}
+
 std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
                              const std::string& outputDirectory) {
     Digest128 digest;

@@ -53,6 +53,13 @@ std::string PageMemoText(const PageMemo& memo);
 // The memo of the text; nothing when the text is not one.
 std::optional<PageMemo> ParsePageMemo(std::string_view text);
 
+// The previous memo's entry of file, when it may stand: the file's stamp
+// now is the one kept, and its picture questions get the answers they got
+// (asked of handler; with questions and no handler it does not stand).
+// images then holds those questions, to be asked again (nil when none).
+TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
+                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images);
+
 // A digest of all that a page may take from outside its topic file: the
 // topic structure (topic files in order, their topics' ids, titles and
 // numbers, the keywords of every index), the library's symbol table (what

@@ -64,18 +64,7 @@ struct FilePages {
 TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
                           IntfPtr<RecordedImageRequests>& images) {
     if (!memo || !memo->previous) return nullptr;
-    const auto found = memo->previous->files.find(file);
-    if (found == memo->previous->files.end()) return nullptr;
-    TopicFilePages& pages = found->second;
-    const TFileStamp now = CurrentFileStamp(file);
-    if (!now.exists || now != pages.topicFile) return nullptr;
-    if (!pages.images.empty()) {
-        if (!handler) return nullptr;
-        images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*handler));
-        for (const RecordedImageRequests::Asked& asked : pages.images) images->Add(asked);
-        if (!images->StillAnswered()) return nullptr;
-    }
-    return &pages;
+    return StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
 }
 
 }  // namespace

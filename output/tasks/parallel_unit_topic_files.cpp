@@ -37,23 +37,6 @@ struct FileResult {
     std::vector<std::pair<BuildFileUse, std::string>> notes;  // but its own writing
 };
 
-// The last build's entry of file, when it may stand: the file is as that
-// build wrote it and its picture questions get the same answers. images
-// then holds those questions, to be asked again.
-// now: the file's stamp.
-TopicFilePages* KeptFile(const PageMemoUse* memo, const std::string& file, const TFileStamp& now,
-                         const TqsQ4RImageHandler& handler, IntfPtr<RecordedImageRequests>& images) {
-    if (!memo || !memo->previous) return nullptr;
-    const auto found = memo->previous->files.find(file);
-    if (found == memo->previous->files.end()) return nullptr;
-    TopicFilePages& entry = found->second;
-    if (!now.exists || now != entry.topicFile) return nullptr;
-    images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(handler));
-    for (const RecordedImageRequests::Asked& asked : entry.images) images->Add(asked);
-    if (!images->StillAnswered()) return nullptr;
-    return &entry;
-}
-
 // Whether a written file's notes let the memo keep it: the file itself
 // written, and files read or looked for that the record of the next build
 // judges (kept as notes): anything but a topic file, which may change while
@@ -106,8 +89,8 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     int toWrite = 0;
     for (int piece = 0; piece < pieces; ++piece) {
         if (mayKeep && stamps[piece].exists)
-            standing[piece] =
-                KeptFile(memo, work.TopicFile(piece + 1), stamps[piece], *buildHandler, standingImages[piece]);
+            standing[piece] = StandingEntry(*memo->previous, work.TopicFile(piece + 1), stamps[piece], buildHandler,
+                                            standingImages[piece]);
         if (!standing[piece]) ++toWrite;
     }
     IdlePool<TqsVessaro_TemplatoEngine> pool;
@@ -174,7 +157,7 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     // files written: the threads only see those.
     auto finishKept = [&](int piece) {
         TopicFilePages* kept = standing[piece];
-        standingImages[piece]->AskAgain(*imageHandler);
+        if (standingImages[piece]) standingImages[piece]->AskAgain(*imageHandler);
         // The file stands as the last build wrote it, from the files it
         // looked at then: the build's log hears of both.
         const std::string file = work.TopicFile(piece + 1);

@@ -25,7 +25,7 @@ struct UnitTopicFilesWork {
     // thread that first takes it loads main's templates into it.
     std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
     // The full name of file i, which Build writes (for the memo).
-    std::function<std::string(int)> TopicFile;
+    std::function<const std::string&(int)> TopicFile;
     // Whether file i may be kept from the memo at all (when it stands as
     // written); every file may when not given.
     std::function<bool(int)> MayKeep;

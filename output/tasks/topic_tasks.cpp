@@ -164,12 +164,20 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     for (size_t i = 0; i < files.size(); ++i)
         topicFiles.push_back(
             {output->GetUnitTopicFileName(files[i].get()), structure->FindUnitByFileName(fileNames[i])});
+    // The threads share the merged symbol lists, which must be made before;
+    // the units are looked up for it only when there are threads to share.
+    const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
+                               HasOneUnitPerFile(*structure, fileNames);
+    // A unit topic file stands as the last build wrote it when nothing it
+    // was made of changed since: the record's answer for the templates, the
+    // output and the program, the memos' for the units.
+    const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
+    UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
+                              *structure, topicFiles);
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
-    // Set below, before any file is written.
-    UnitTopicFileKeeping* keeping = nullptr;
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
-        const std::unique_ptr<UnitTopicFileKeeping::Recording> reads = keeping->RecordReads(i);
+        const std::unique_ptr<UnitTopicFileKeeping::Recording> reads = kept.RecordReads(i);
         return AttemptTopicFile(fileNames[static_cast<size_t>(i)],
                                 [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
     };
@@ -186,18 +194,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         engine->Bind(HelpSourceBindingOf(args));
         return engine;
     };
-    // The threads share the merged symbol lists, which must be made before;
-    // the units are looked up for it only when there are threads to share.
-    const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
-                               HasOneUnitPerFile(*structure, fileNames);
-    // A unit topic file stands as the last build wrote it when nothing it
-    // was made of changed since: the record's answer for the templates, the
-    // output and the program, the memos' for the units.
-    const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
-    UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
-                              *structure, topicFiles);
-    keeping = &kept;
-    work.TopicFile = [&](int i) { return topicFiles[static_cast<size_t>(i)].topicFile; };
+    work.TopicFile = [&](int i) -> const std::string& { return topicFiles[static_cast<size_t>(i)].topicFile; };
     work.MayKeep = [&](int i) { return kept.MayKeep(i); };
     BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
     kept.Save();

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/tab_fields.h"
+#include "foundation/files/file_names.h"
 #include "foundation/base/work_threads.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -18,13 +20,7 @@ namespace {
 
 constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 3";
 
-bool IsUnitDocName(std::string_view path) {
-    constexpr std::string_view extension = ".unitdoc";
-    if (path.size() < extension.size()) return false;
-    const std::string_view tail = path.substr(path.size() - extension.size());
-    return std::equal(tail.begin(), tail.end(), extension.begin(),
-                      [](char a, char b) { return (a | 0x20) == b; });
-}
+bool IsUnitDocName(std::string_view path) { return SameText(ExtractFileExt(path), ".UnitDoc"); }
 
 // "a,b,c"; an empty text has none.
 std::vector<std::string_view> CommaFields(std::string_view text) {

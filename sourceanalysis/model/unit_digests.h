@@ -21,10 +21,6 @@ struct UnitDigests {
     std::string docTags;
     std::vector<std::string> declarationDocTags;
     bool operator==(const UnitDigests&) const = default;
-    // Whether any doc tags differ.
-    bool DocTagsDiffer(const UnitDigests& other) const {
-        return docTags != other.docTags || declarationDocTags != other.declarationDocTags;
-    }
 };
 
 // Empty digests when the unit cannot be written (they then match nothing).

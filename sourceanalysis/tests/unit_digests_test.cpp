@@ -32,6 +32,10 @@ UnitDigests DigestsOf(testing_support::ScratchDirectory& scratch, const std::str
     return parsed.unit ? DigestUnit(*parsed.unit) : UnitDigests{};
 }
 
+bool DocTagsDiffer(const UnitDigests& a, const UnitDigests& b) {
+    return a.docTags != b.docTags || a.declarationDocTags != b.declarationDocTags;
+}
+
 std::string Replaced(std::string text, const std::string& old, const std::string& now) {
     text.replace(text.find(old), old.size(), now);
     return text;
@@ -59,7 +63,7 @@ TEST(UnitDigests, DocTagsChangeOnlyTheirDigestUnlessOtherPagesSeeThem) {
     for (const auto& c : cases) {
         const UnitDigests now = DigestsOf(scratch, c.text);
         EXPECT_EQ(now.declarations != base.declarations, c.declarations) << c.what;
-        if (!c.declarations) EXPECT_EQ(now.DocTagsDiffer(base), c.docTags) << c.what;
+        if (!c.declarations) EXPECT_EQ(DocTagsDiffer(now, base), c.docTags) << c.what;
     }
 }
 
@@ -99,7 +103,7 @@ TEST(UnitDigests, AGroupsTagsCountAsTheyStand) {
     parsed.unit->GetRoutineGroup(0)->GetOrCreateDocTags()->AddNewTag(TJavaDocTagType::Summary)->Content = "Sums.";
     const UnitDigests after = DigestUnit(*parsed.unit);
     EXPECT_EQ(after.declarations, before.declarations);
-    EXPECT_TRUE(after.DocTagsDiffer(before));
+    EXPECT_TRUE(DocTagsDiffer(after, before));
 }
 
 }  // namespace
