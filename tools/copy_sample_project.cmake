@@ -13,3 +13,8 @@ file(READ ${TARGET}/SampleLib.Q4RProject project)
 string(REPLACE "<File>SmplShapes.pas</File>" "<File>SmplShapes.pas</File>\n            <File>Missing.pas</File>"
        project "${project}")
 file(WRITE ${TARGET}/Missing.Q4RProject "${project}")
+# And the project with a unit the others use left out of its list: the build
+# parses it as a dependency, outside the project.
+string(REPLACE "<File>SmplBase.pas</File>" "" project "${project}")
+string(REPLACE "<File>Missing.pas</File>" "" project "${project}")
+file(WRITE ${TARGET}/Unlisted.Q4RProject "${project}")

@@ -17,16 +17,23 @@ void ReleaseMethodGroupsOf(const TStringList* list) {
     ForEach<TOPascal_ClassOrInterface>(list, [](TOPascal_ClassOrInterface& type) { type.ReleaseMethodGroups(); });
 }
 
+template <class T>
+void PointAtUnit(const TStringList* list, TOPascal_Unit* unit) {
+    ForEach<T>(list, [unit](T& object) { object.Unit = unit; });
+}
+
 }  // namespace
 
 TqsExternalLibraryUnit::TqsExternalLibraryUnit()
-    : classes_(NewOwnedNameList()),
+    : nameOnlyUnit_(std::make_unique<TOPascal_Unit>()),
+      classes_(NewOwnedNameList()),
       interfaces_(NewOwnedNameList()),
       eventTypes_(NewOwnedNameList()),
       interfaceUseNames_(std::make_unique<TStringList>()),
       implementationUseNames_(std::make_unique<TStringList>()) {}
 
-TqsExternalLibraryUnit::TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> unit) {
+TqsExternalLibraryUnit::TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> unit)
+    : nameOnlyUnit_(std::make_unique<TOPascal_Unit>()) {
     QS_ASSERT(unit != nullptr, kUnit);
     SetName(unit->Name);
     eventTypes_ = unit->TakeEventTypes();
@@ -36,6 +43,16 @@ TqsExternalLibraryUnit::TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> un
     implementationUseNames_ = unit->TakeImplementationUseNames();
     ReleaseMethodGroupsOf(interfaces_.get());
     ReleaseMethodGroupsOf(classes_.get());
+    // The parsed unit is freed when this returns, and every declaration kept
+    // here (an event type lives to the end of the build) still names a unit.
+    NameTheStandInAsUnit();
+}
+
+void TqsExternalLibraryUnit::NameTheStandInAsUnit() {
+    nameOnlyUnit_->Name = GetName();
+    PointAtUnit<TOPascal_Class>(classes_.get(), nameOnlyUnit_.get());
+    PointAtUnit<TOPascal_Interface>(interfaces_.get(), nameOnlyUnit_.get());
+    PointAtUnit<TOPascal_EventType>(eventTypes_.get(), nameOnlyUnit_.get());
 }
 
 TqsExternalLibraryUnit::~TqsExternalLibraryUnit() = default;
@@ -57,6 +74,7 @@ void TqsExternalLibraryUnit::ReadWrite(IqsFiler& filer) {
     filer.HandleMediumKeyedObjectList(eventTypes_.get(), PersistentClassOf<TOPascal_EventType>);
     filer.HandleStringList(interfaceUseNames_.get());
     filer.HandleStringList(implementationUseNames_.get());
+    if (filer.IsReading()) NameTheStandInAsUnit();
 }
 
 void TqsExternalLibraryUnit::ReleaseOutline() {

@@ -1,7 +1,8 @@
 #pragma once
 // The outline of a parsed unit that a project parse keeps while the units
 // that use it are read: its classes, interfaces and event types, and the
-// names of the units it uses. The rest of the unit is freed.
+// names of the units it uses. The rest of the unit is freed; what the
+// outline keeps names as its unit a stand-in that holds only the name.
 
 #include <memory>
 #include <string_view>
@@ -45,10 +46,18 @@ public:
     const TStringList* ImplementationUseNames() const { return implementationUseNames_.get(); }
 
     // Frees the classes, the interfaces and both name lists; the event types
-    // stay.
+    // stay, and so does the stand-in unit they name.
     void ReleaseOutline();
 
+    // The unit the kept declarations name as theirs: the parsed unit's name
+    // only, living as long as the outline (the parsed unit itself is gone).
+    const TOPascal_Unit& NameOnlyUnit() const { return *nameOnlyUnit_; }
+
 private:
+    // Points what the lists hold at the stand-in unit.
+    void NameTheStandInAsUnit();
+
+    std::unique_ptr<TOPascal_Unit> nameOnlyUnit_;
     TOwnedNameList classes_;
     TOwnedNameList interfaces_;
     TOwnedNameList eventTypes_;

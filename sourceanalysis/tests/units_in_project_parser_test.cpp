@@ -875,4 +875,24 @@ TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
     EXPECT_EQ(outline.EventTypeCount(), 1);
 }
 
+// The parsed unit is freed; the declarations the outline keeps (an event type
+// lives to the end of a build, and pages name its unit) name a unit that
+// still stands.
+TEST(ExternalLibraryUnit, WhatItKeepsNamesAUnitThatOutlivesTheParsedOne) {
+    auto unit = std::make_unique<TOPascal_Unit>();
+    unit->Name = "Shapes";
+    unit->AddClass("TShape", std::make_unique<TOPascal_Class>());
+    auto eventType = std::make_unique<TOPascal_EventType>();
+    eventType->Name = "TPaintEvent";
+    unit->AddEventType(std::move(eventType));
+    TqsExternalLibraryUnit outline(std::move(unit));
+    TOPascal_EventType* kept = ItemAt<TOPascal_EventType>(*outline.EventTypes(), 0);
+    ASSERT_EQ(outline.GetClass(0)->GetUnit(), &outline.NameOnlyUnit());
+    EXPECT_EQ(outline.GetClass(0)->GetOwner(), &outline.NameOnlyUnit());
+    EXPECT_EQ(kept->GetUnit()->Name, "Shapes");
+    outline.ReleaseOutline();
+    EXPECT_EQ(kept->GetOwner(), &outline.NameOnlyUnit());
+    EXPECT_EQ(kept->GetUnit()->Name, "Shapes");
+}
+
 }  // namespace
