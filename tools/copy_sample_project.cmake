@@ -18,3 +18,8 @@ file(WRITE ${TARGET}/Missing.Q4RProject "${project}")
 string(REPLACE "<File>SmplBase.pas</File>" "" project "${project}")
 string(REPLACE "<File>Missing.pas</File>" "" project "${project}")
 file(WRITE ${TARGET}/Unlisted.Q4RProject "${project}")
+# And, in a folder of its own, a project that lists no unit at all.
+file(WRITE ${TARGET}/nounits/NoUnits.Q4RProject
+     "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0 Name=\"NoUnits\">\n"
+     "   <Outputs Default=\"HTML\">\n      <Output Name=\"HTML\" Engine=\"PlainHTML\"/>\n   </Outputs>\n"
+     "</VessaroProject_1_0>\n")

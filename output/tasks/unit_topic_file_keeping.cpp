@@ -3,6 +3,8 @@
 
 #include "output/tasks/unit_topic_file_keeping.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
@@ -95,7 +97,10 @@ void UnitTopicFileKeeping::Save() {
         }
     }
     // Saved after the files: a build stopped before leaves the memos before,
-    // which no record vouches for.
+    // which no record vouches for. A project without units wrote no file
+    // that made the folder; one that cannot be made is named by the write.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(memoFile_).parent_path(), ignored);
     WriteGeneratedFile(memoFile_, PageMemoText(memo_.next));
     WriteGeneratedFile(readsFile_, UnitTopicFileReadsText(nextReads_));
 }
