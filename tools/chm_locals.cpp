@@ -86,7 +86,7 @@ std::vector<fs::path> FilesWithExtensions(const fs::path& directory, const std::
 }  // namespace
 
 int CheckLocalsAgainstHelpFile(const std::string& directory, const std::string& chm, std::ostream& out, int& locals) {
-    const TCompilerRun list = RunCompilerProcess({"chmls", "-n", "list", chm}, ".", {});
+    const TCompilerRun list = RunCompilerProcess({"chmls", "-p", "-n", "list", chm}, ".", {});
     if (list.ExitCode != 0) throw Exception("chmls could not list " + chm + ": " + list.Output);
     std::set<std::string> held;
     std::size_t at = 0;
