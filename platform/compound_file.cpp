@@ -20,6 +20,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/logging/logger.h"
 #include "platform/compound_file_check.h"
 #include "platform/gsf_library.h"
@@ -346,8 +347,11 @@ HRESULT WriteTree(const GsfLibrary& gsf, const Element& root, std::string& bytes
 HRESULT LockFile(const std::string& path, bool writable, int& fdOut) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         NoteBuildFile(writable ? BuildFileUse::Written : BuildFileUse::Read, path);
-        const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-        if (fd < 0) return ResultOfOpenErrno(errno, path);
+        // A FIFO or device in the file's place is refused, not waited on.
+        const RegularFileOpening opening = OpenRegularFile(path, writable ? O_RDWR : O_RDONLY);
+        if (!opening && opening.type == 0) return ResultOfOpenErrno(opening.error, path);
+        if (!opening) return opening.type == S_IFDIR ? STG_E_FILEALREADYEXISTS : STG_E_ACCESSDENIED;
+        const int fd = opening.fd;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
@@ -357,10 +361,6 @@ HRESULT LockFile(const std::string& path, bool writable, int& fdOut) {
         if (::fstat(fd, &held) != 0) {
             ::close(fd);
             return STG_E_READFAULT;
-        }
-        if (!S_ISREG(held.st_mode)) {
-            ::close(fd);
-            return S_ISDIR(held.st_mode) ? STG_E_FILEALREADYEXISTS : STG_E_ACCESSDENIED;
         }
         if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
             fdOut = fd;
@@ -675,8 +675,9 @@ HRESULT CreateCompoundFile(const std::string& fileName, StorageAccessMode mode, 
 HRESULT IsCompoundFile(const std::string& fileName) {
     const std::string path = NativePath(fileName);
     NoteBuildFile(BuildFileUse::Read, path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ResultOfOpenErrno(errno, path);
+    const RegularFileOpening opening = OpenRegularFile(path, O_RDONLY);
+    if (!opening) return opening.type == 0 ? ResultOfOpenErrno(opening.error, path) : STG_E_ACCESSDENIED;
+    const int fd = opening.fd;
     unsigned char head[sizeof kSignature] = {};
     std::size_t done = 0;
     int error = 0;

@@ -41,7 +41,8 @@ TDateTime GetFileDateTime(const std::string& fileName) {
     if (!FileExists(path))
         RaiseUnknownError("L1FileDate",
                           "Tried to get the DateTime of the file: " + fileName + ", but this file doesn't exist.");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a FIFO's open would block until a writer came.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) RaiseUnknownError("L1FileDate", "Couldn't open file:" + fileName + ".");
     struct stat status {};
     const bool dated = ::fstat(fd, &status) == 0;

@@ -16,6 +16,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/files/write_boundary.h"
 
 namespace vessaro {
@@ -64,7 +65,7 @@ int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::str
 // True when the file reads back as exactly the data; a file that cannot be
 // read counts as different.
 bool SameBytes(const std::string& fileName, std::string_view data) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(fileName, O_RDONLY).fd;
     if (fd < 0) return false;
     char buffer[65536];
     bool same = true;
@@ -141,14 +142,14 @@ void ReplacementFile::Commit(bool flush) {
 std::string ReadFileBytes(std::string_view fileName) {
     const std::string shown(fileName);
     NoteBuildFile(BuildFileUse::Read, fileName);
-    const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFileError("Cannot open file \"" + shown + "\". " + std::strerror(errno));
-    // Read in place at the size the file has (a file that grows meanwhile,
-    // or one that tells no size, is read on to its end): a large file is
-    // neither copied nor grown into fresh memory piece by piece.
+    const RegularFileOpening opening = OpenRegularFile(NativePath(fileName), O_RDONLY);
+    if (!opening) throw EFileError("Cannot open file \"" + shown + "\". " + opening.Problem());
+    const int fd = opening.fd;
+    // Read in place at the size the file has (a file that grows meanwhile is
+    // read on to its end): a large file is neither copied nor grown into
+    // fresh memory piece by piece.
     struct stat status {};
-    const size_t expected =
-        ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
+    const size_t expected = ::fstat(fd, &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
     std::string data(expected + 1, '\0');
     size_t filled = 0;
     for (;;) {

@@ -12,7 +12,8 @@
 
 namespace vessaro {
 
-// The file's bytes as they are. Raises EFileError naming the file.
+// The file's bytes as they are. Raises EFileError naming the file, also for
+// anything but a regular file (a FIFO or device is refused, not waited on).
 std::string ReadFileBytes(std::string_view fileName);
 
 // Writes data as the new contents of fileName. The file gets the given mode;

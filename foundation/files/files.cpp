@@ -17,6 +17,7 @@
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/host/wait_cursor.h"
@@ -27,9 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A failed system call, by its errno.
+// A failed system call, by its errno; or a file refused, by the reason.
 struct SystemError {
     int code;
+    std::string reason = {};
+    std::string Text() const { return reason.empty() ? std::string(std::strerror(code)) : reason; }
 };
 
 [[noreturn]] void ThrowErrno() { throw SystemError{errno}; }
@@ -70,7 +73,7 @@ bool AlreadyCopied(int in, const struct stat& source, const std::string& target)
         (current.st_mode & 07777) != (source.st_mode & 07777) || current.st_mtim.tv_sec != source.st_mtim.tv_sec ||
         current.st_mtim.tv_nsec != source.st_mtim.tv_nsec)
         return false;
-    const int out = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int out = OpenRegularFile(target, O_RDONLY | O_NOFOLLOW).fd;
     if (out < 0) return false;
     const bool same = SameContent(in, out);
     ::close(out);
@@ -88,8 +91,9 @@ void CopyReplacing(const std::string& source, const std::string& target, bool fa
     if (S_ISDIR(st.st_mode)) throw SystemError{EISDIR};
     struct stat existing {};
     if (failIfExists && ::lstat(target.c_str(), &existing) == 0) throw SystemError{EEXIST};
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) ThrowErrno();
+    const RegularFileOpening opening = OpenRegularFile(source, O_RDONLY);
+    if (!opening) throw SystemError{opening.error, opening.Problem()};
+    const int in = opening.fd;
     if (AlreadyCopied(in, st, target)) {
         ::close(in);
         return;
@@ -282,7 +286,7 @@ bool CopyFileEx(std::string_view source, std::string_view target, bool failIfExi
         CopyReplacing(NativePath(source), NativePath(target), failIfExists);
     } catch (const SystemError& e) {
         throw Exception("Couldn't copy file " + std::string(source) + " into " + std::string(target) +
-                        " because: \r\n\r\n" + std::strerror(e.code));
+                        " because: \r\n\r\n" + e.Text());
     }
     return true;
 }

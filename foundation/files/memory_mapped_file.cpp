@@ -11,6 +11,7 @@
 
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/logging/logger.h"
 
 namespace vessaro {
@@ -42,9 +43,9 @@ TL1MemoryMappedFile::TL1MemoryMappedFile(const std::string& fileName, std::int32
     const std::string path = NativePath(fileName);
     NoteBuildFile(openMode == kFmCreate || IsWritable() ? BuildFileUse::Written : BuildFileUse::Read, path);
     const int flags = openMode == kFmCreate ? O_RDWR | O_CREAT | O_TRUNC : IsWritable() ? O_RDWR : O_RDONLY;
-    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd_ < 0)
-        throw EMMFError("Failed to open or create file " + fileName + "\r\n\r\n" + std::strerror(errno));
+    const RegularFileOpening opening = OpenRegularFile(path, flags);
+    if (!opening) throw EMMFError("Failed to open or create file " + fileName + "\r\n\r\n" + opening.Problem());
+    fd_ = opening.fd;
 
     auto fail = [&](const std::string& message) {
         ::close(fd_);

@@ -31,7 +31,8 @@ inline constexpr std::int32_t kFmCreate = 0xFFFF;
 class TL1MemoryMappedFile : public TObject {
 public:
     // size 0 maps the whole file; a larger size than the file's grows it in
-    // the write modes. Raises EMMFError when the file cannot be opened, when
+    // the write modes. Raises EMMFError when the file cannot be opened or is
+    // no regular file (a FIFO or device is not waited on), when
     // there is nothing to map (an empty file with size 0, or a read-only
     // size beyond the file) and when the memory cannot be had.
     TL1MemoryMappedFile(const std::string& fileName, std::int32_t size, std::int32_t openMode);

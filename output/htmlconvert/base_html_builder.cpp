@@ -19,6 +19,7 @@
 #include "output/htmlconvert/html_values.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/imagehandler/image_handler_interfaces.h"
+#include "output/imagehandler/topic_pictures.h"
 #include "output/styling/element_styling.h"
 #include "output/styling/html_font_sizes.h"
 #include "output/styling/html_text.h"
@@ -346,7 +347,7 @@ void TqsBaseHTMLBuilder::EP_Title(TSGML_element* element) {
 
 void TqsBaseHTMLBuilder::EP_Img(TSGML_element* element) {
     std::string source = element->GetAttributeValue("Src");
-    if (imageHandler_) source = imageHandler_->GetImageReference(source);
+    if (imageHandler_) source = PictureReferenceOfTopic(*imageHandler_, source, CurrentTopicID());
     std::string tag = "<Img Src=\"" + HTMLAttributeText(source) + "\"";
     for (const char* name : {"Align", "Class", "Alt"}) {
         std::string value;

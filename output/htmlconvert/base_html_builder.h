@@ -114,6 +114,9 @@ protected:
     // them.
     static std::vector<std::string> SplitKeywords(const std::string& text);
     void WriteKeywordItems(const std::string& keywords);
+    // The id of the topic whose page is being written; empty when none is
+    // (a preview).
+    virtual std::string CurrentTopicID() const { return {}; }
 
     bool firstTopic_ = true;
     int sectionDepth_ = 0;

@@ -207,6 +207,7 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
     // (plain HTML) or put a second file of that name into the help file.
     if (!IsKeptTopic(id) || !pagesWritten_.insert(UpperCase(pageID)).second) return;
     sectionDepth_ = 0;
+    currentTopicID_ = id;
     if (!IsHTMLHelp()) GetWriter()->Reset();
     std::string title;
     if (extended) {

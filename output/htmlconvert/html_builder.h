@@ -82,6 +82,7 @@ protected:
     void EP_ClassTopic(TSGML_element* element);
     void EP_MemberTopic(TSGML_element* element);
     void EP_WT(TSGML_element* element);
+    std::string CurrentTopicID() const override { return currentTopicID_; }
 
 private:
     void WritePage(TSGML_element* element, const std::string& id, bool extended);
@@ -95,6 +96,7 @@ private:
     std::vector<std::string> savedFiles_;
     // The pages of this conversion so far, by upper-case id.
     std::unordered_set<std::string> pagesWritten_;
+    std::string currentTopicID_;
 };
 
 // Lends the topic structure's kept documents (the trees it parsed already)

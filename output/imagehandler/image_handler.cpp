@@ -4,6 +4,9 @@
 
 #include "output/imagehandler/image_handler.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +16,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/files.h"
 #include "foundation/files/path_containment.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/logging/logger.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/application/image_addins.h"
@@ -75,6 +79,24 @@ void ReportLeftOut(IQ4RBuildProcess_BuildProcessArgs& args, const std::string& t
     for (int i = 0; i < messages->Count(); ++i)
         if (messages->GetMessage(i)->GetText() == text) return;
     messages->Add(TqsProcessingMessage::CreateError(text, 0, 0));
+}
+
+// Whether the picture of the images folder is a regular file; anything else
+// but a folder is warned of.
+bool IsRegularPicture(const std::string& path) {
+    struct stat status {};
+    RegularFileOpening refused;
+    if (::stat(path.c_str(), &status) != 0)
+        refused.error = errno;
+    else if (S_ISDIR(status.st_mode))
+        return false;  // a folder named like a picture is no picture
+    else if (!S_ISREG(status.st_mode))
+        refused.type = status.st_mode & S_IFMT;
+    else
+        return true;
+    // A FIFO or device is never read.
+    Logger().LogUserWarning("The picture " + path + " is left out. " + refused.Problem());
+    return false;
 }
 
 TVessaroProject& ProjectOf(IQ4RBuildProcess_BuildProcessArgs& args) {
@@ -209,11 +231,11 @@ void TqsQ4RImageHandler::Prepare(IQ4RBuildProcess_ExecuteTaskArgs* args) {
                 continue;
             }
             NoteBuildFile(BuildFileUse::Read, path);
-            if (!std::filesystem::is_regular_file(path, error)) continue;
             const std::size_t dot = fileName.rfind('.');
             if (dot == std::string::npos) continue;
             const std::string format = UpperCase(fileName.substr(dot + 1));
             if (!IsSourceFormat(format)) continue;
+            if (!IsRegularPicture(path)) continue;
             const std::string baseName = fileName.substr(0, dot);
             ImageInfo& image = images_[baseName];
             if (image.BaseName.empty()) image.BaseName = baseName;

@@ -5,6 +5,7 @@
 #include "foundation/documents/document_element.h"
 #include "foundation/logging/logger.h"
 #include "output/imagehandler/image_handler_interfaces.h"
+#include "output/imagehandler/topic_pictures.h"
 #include "output/rtf/rtf_writer.h"
 #include "output/rtfconvert/help_source_converter.h"
 #include "output/rtfconvert/help_source_values.h"
@@ -139,7 +140,7 @@ void TqsHelp_SGMLHelpSource::EP_Img(TSGML_element* element) {
     const std::string align = AnsiUpperCase(ValueOrDefault(*element, "Align"));
     const char* command = align == "LEFT" ? "bml " : align == "RIGHT" ? "bmr " : "bmc ";
     std::string name = Expanded(ValueOrDefault(*element, "Src"));
-    if (imageHandler_) name = imageHandler_->GetImageReference(name);
+    if (imageHandler_) name = PictureReferenceOfTopic(*imageHandler_, name, currentTopicId_);
     if (name.empty()) return;
     const std::string bitmap = command + BitmapNameForRtf(name);
     const std::string macro = ValueOrDefault(*element, "Macro");

@@ -11,6 +11,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/logging/logger.h"
 #include "project/build_process_args.h"
 #include "project/uptodate/up_to_date_build.h"
 
@@ -35,6 +36,17 @@ std::string ProblemText(const Exception& e) {
 }
 
 bool IsBatchSwitch(const std::string& arg) { return SameText(arg, "-batch"); }
+
+// The last build's log is kept as oldLog. One that cannot be copied (a FIFO
+// in its place, say) is warned of and replaced by the new log all the same.
+void KeepLastLog(const std::string& logFile, const std::string& oldLog) {
+    if (!FileExists(logFile)) return;
+    try {
+        CopyFileOverwrite(logFile, oldLog);
+    } catch (const Exception& e) {
+        Logger().LogUserWarning("The log of the last build is not kept: " + e.Message());
+    }
+}
 
 }  // namespace
 
@@ -64,10 +76,10 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
         const std::string& logFile;
         ~Finish() noexcept(false) {
             TqsManualXMLWriter& writer = *builder.writer_;
+            const std::string oldLog = ChangeFileExt(logFile, ".~log");
+            KeepLastLog(logFile, oldLog);
             writer.WriteEmptyElementWithAttributes("LogFinished", {"Time", builder.clock_()}, true, true);
             writer.WriteEndTag("VessaroLog", true, true);
-            const std::string oldLog = ChangeFileExt(logFile, ".~log");
-            if (FileExists(logFile)) CopyFileOverwrite(logFile, oldLog);
             // Saving must not hide the build's own exception.
             if (std::uncaught_exceptions() > 0) {
                 try {

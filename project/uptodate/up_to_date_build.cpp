@@ -12,6 +12,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
+#include "foundation/logging/logger.h"
 #include "framework/components/resource_package_directories.h"
 #include "platform/registry_store.h"
 #include "project/file/secret_box.h"
@@ -75,8 +76,14 @@ bool UpToDateBuild::Holds() {
     standingRecord_.reset();
     try {
         heldText_ = ReadFileBytes(recordFile_);
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         heldText_.clear();  // no record: a full build
+        // One that is there but cannot be read (a FIFO in its place, say) is
+        // worth a word; the build's new record replaces it.
+        std::error_code error;
+        if (std::filesystem::symlink_status(recordFile_, error).type() != std::filesystem::file_type::not_found)
+            Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
+                                    e.Message());
     }
     heldRecord_ = ReadRecord(heldText_, request_);
     std::vector<FileStamp> stamps;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "framework/components/q4x_objects.h"
 #include "framework/application/vessaro_application.h"
 #include "output/imagehandler/image_handler.h"
+#include "output/imagehandler/topic_pictures.h"
 #include "output/images/image_format_addins.h"
 #include "output/images/image_parameters.h"
 #include "output/images/tests/image_test_support.h"
@@ -308,6 +311,40 @@ TEST_F(ImageHandler, LeavesOutPicturesThatLeadOutsideTheProject) {
     EXPECT_EQ(Errors(), std::vector<std::string>{"The images folder " + ImagesDirectory() +
                                                  " leads outside the project folder (to " + scratch.File("victim") +
                                                  "); its pictures are left out."});
+}
+
+TEST_F(ImageHandler, LeavesOutAPictureThatIsNoRegularFileWithAWarning) {
+    Written("GIF", "Real.gif");
+    const std::string pipe = ImagesDirectory() + "Pipe.gif";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto handler = Prepared("PlainHTML");
+    EXPECT_TRUE(handler->IsKnownImage("Real"));
+    EXPECT_FALSE(handler->IsKnownImage("Pipe"));
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{"2 The picture " + pipe + " is left out. It is a FIFO, not a regular file."});
+}
+
+TEST_F(ImageHandler, WarnsOfAPictureATopicShowsThatIsNotThere) {
+    Written("GIF", "Logo.gif");
+    const auto handler = Prepared("PlainHTML");
+    const std::string notThere = ", which is not in the project's images folder.";
+    struct Case {
+        const char* name;
+        const char* topic;
+        const char* reference;
+        std::string warning;
+    } cases[] = {
+        {"Nothere", "IDH_Intro", "Nothere", "2 The topic \"IDH_Intro\" shows the picture \"Nothere\"" + notThere},
+        {"Nothere", "", "Nothere", "2 The page shows the picture \"Nothere\"" + notThere},
+        {"logo", "IDH_Intro", "images/Logo.gif", ""},
+        {"pics/other.gif", "IDH_Intro", "pics/other.gif", ""},
+    };
+    for (const Case& c : cases) {
+        logger.entries.clear();
+        EXPECT_EQ(PictureReferenceOfTopic(*handler, c.name, c.topic), c.reference) << c.name;
+        EXPECT_EQ(Warnings(), c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+            << c.name << " in " << c.topic;
+    }
 }
 
 TEST_F(ImageHandler, WritesUsedComponentImagesUnderTheMarkedName) {
