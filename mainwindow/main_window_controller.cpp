@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window_controller.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -526,14 +527,31 @@ void MainWindowController::LogBatchErrors(IqsProcessingMessages& messages) {
 void MainWindowController::LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks) {
     TQ4RBatchBuilder* builder = BatchBuilder();
     QS_ASSERT(builder, kUnit);
+    // The tasks of an output that was refused are told once, after the
+    // error that says why it was refused.
+    std::vector<std::pair<std::string, int>> skipped;  // output, tasks
     for (int i = 0; i < tasks.GetCount(); ++i) {
         IQ4RBuildProcess_TaskForOutput& task = *tasks.GetItem(i);
+        if (task.GetStatus() == kTaskStatusSkipped) {
+            const IntfPtr<IQ4ROutput> output = task.GetOutput();
+            const std::string outputName = output ? output->GetName() : std::string();
+            const auto seen = std::find_if(skipped.begin(), skipped.end(),
+                                           [&outputName](const auto& entry) { return entry.first == outputName; });
+            if (seen == skipped.end())
+                skipped.emplace_back(outputName, 1);
+            else
+                ++seen->second;
+            continue;
+        }
         if (IconForTask(task) != TTaskRowIcon::Failure) continue;
         const std::string name = task.GetDisplayName();
         std::string why = failureText ? failureText(name) : std::string();
         if (why.empty()) why = FallbackFailureText(task);
         builder->LogError("Failed: " + name + ": " + why);
     }
+    for (const auto& [output, count] : skipped)
+        builder->LogError("Skipped: " + std::to_string(count) + (count == 1 ? " task" : " tasks") + " of the output " +
+                          output + ", because the output was refused");
 }
 
 void MainWindowController::BatchBuild(const std::vector<std::string>& args,

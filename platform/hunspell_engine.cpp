@@ -9,10 +9,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <set>
 #include <system_error>
 
+#include "foundation/base/errors.h"
+#include "foundation/files/file_io.h"
+#include "platform/affix_file_check.h"
 #include "platform/byte_encoding.h"
 
 namespace vessaro {
@@ -157,7 +161,13 @@ std::unique_ptr<ISpellChecker> HunspellEngine::OpenChecker(const SpellingPlaces&
                                                            const std::string& language) {
     const std::string base = FindDictionaryFiles(places, language);
     if (base.empty()) return nullptr;
-    return std::make_unique<HunspellChecker>(base, language);
+    const std::string affixFile = base + ".aff";
+    CheckAffixTableCounts(ReadFileBytes(affixFile), affixFile);
+    try {
+        return std::make_unique<HunspellChecker>(base, language);
+    } catch (const std::bad_alloc&) {
+        throw Exception("The dictionary " + affixFile + " could not be loaded: it asks for more memory than there is.");
+    }
 }
 
 std::unique_ptr<IThesaurus> HunspellEngine::OpenThesaurus(const SpellingPlaces& places, const std::string& language) {

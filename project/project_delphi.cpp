@@ -35,10 +35,14 @@ void Report(const ChangeEvent& onChange, IInterface* sender) {
 }
 
 // A name below a directory path (with its trailing separator, or empty): the
-// file as found on disk ignoring case, else the joined text.
-std::string FileBelow(const std::string& directoryWithSeparator, const std::string& name) {
-    const std::string joined = directoryWithSeparator + NativePath(name);
+// file as found on disk ignoring case, else the joined text. An absolute
+// name stays as it is when absoluteStays; else it lies below the directory
+// too, joined with one separator.
+std::string FileBelow(const std::string& directoryWithSeparator, const std::string& name, bool absoluteStays) {
     if (directoryWithSeparator.empty()) return name;
+    const std::string native = NativePath(name);
+    const std::string joined =
+        absoluteStays && native.starts_with('/') ? native : JoinPath(directoryWithSeparator, native);
     // In a build the directories' listings answer: every task asks for the
     // units' files again.
     const std::string found = FindPathIgnoringCase(joined, CurrentBuildListings());
@@ -58,9 +62,11 @@ public:
     std::string GetFullName(std::uint8_t kind) override {
         switch (kind) {
             case kSourceFullName:
-                return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_);
+                return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_, true);
             case kUnitDocFullName:
-                return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc");
+                // The unit-doc file of an absolute name stays in the doc
+                // folder, where it always lay.
+                return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc", false);
             default:
                 RaisePreconditionViolated("TQ4RSourceFile.GetFullName",
                                           "Unknown kind of full name: " + std::to_string(kind));

@@ -187,7 +187,7 @@ bool PrintResults(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
         const TTaskRowIcon icon = status == kTaskStatusReset ? TTaskRowIcon::Pending : IconForTask(task);
         out << task.GetDisplayName() << " status " << static_cast<int>(status) << ' ' << task.GetPercentDone()
             << "% " << IconName(icon) << '\n';
-        if (status == kTaskStatusFailed) allRan = false;
+        if (status == kTaskStatusFailed || status == kTaskStatusSkipped) allRan = false;
     }
     return allRan;
 }

@@ -84,6 +84,7 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
     controller.failureText = [&logger](const std::string& task) { return logger.FailureText(task); };
     int errors = 0;
     bool logged = false;
+    std::string logNotSaved;
     try {
         controller.BatchBuild(args, [&](TQ4RBatchBuilder& builder) {
             logged = true;
@@ -95,6 +96,7 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
                 ++errors;
                 logger.WriteLine((kind == "Failure" ? "failure: " : "error: ") + text);
             };
+            builder.OnLogNotSaved = [&logNotSaved](const std::string& why) { logNotSaved = why; };
         });
     } catch (const Exception& e) {
         // Before the log: a command-line error. Afterwards the log and
@@ -105,13 +107,17 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
         }
     }
     const BuildSummary& summary = controller.LastBuild();
+    // A log that could not be saved is not named as if it were there.
+    const std::string log =
+        logNotSaved.empty() ? "log: " + ChangeFileExt(projectFile, ".log") : "log not written: " + logNotSaved;
     logger.WriteLine(std::to_string(summary.tasks) + " tasks: " + std::to_string(summary.succeeded) + " succeeded, " +
                      std::to_string(summary.partial) + " partial, " + std::to_string(summary.failed) + " failed; " +
-                     std::to_string(errors) + " errors; log: " + ChangeFileExt(projectFile, ".log"));
+                     std::to_string(errors) + " errors; " + log);
+    const int exitCode = errors > 0 || !logNotSaved.empty() ? kExitBuildFailed : kExitClean;
     // The log is written and the lock goes with the process: the project
     // and its model are left to the kernel when the program allows it.
-    EndProgramIfAllowed(errors > 0 ? kExitBuildFailed : kExitClean);
-    return errors > 0 ? kExitBuildFailed : kExitClean;
+    EndProgramIfAllowed(exitCode);
+    return exitCode;
 }
 
 }  // namespace vessaro

@@ -1,7 +1,8 @@
 #include "foundation/files/processes.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +43,9 @@ std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
 }
 
 // The executable a program name stands for, searched in PATH when the name
-// has no '/'; empty when there is none.
-std::string FindExecutable(const std::string& program) {
+// has no '/'; empty when there is none. noted: the build file log hears of
+// the look-up.
+std::string FindExecutable(const std::string& program, bool noted = true) {
     if (program.empty()) return {};
     if (program.find('/') != std::string::npos) {
         NoteBuildFile(BuildFileUse::Probed, program);
@@ -60,7 +62,7 @@ std::string FindExecutable(const std::string& program) {
         struct stat status {};
         if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
             ::access(candidate.c_str(), X_OK) == 0) {
-            NoteBuildFile(BuildFileUse::Read, candidate);
+            if (noted) NoteBuildFile(BuildFileUse::Read, candidate);
             return candidate;
         }
         start = end + 1;
@@ -81,6 +83,23 @@ bool LooksLikeUrl(const std::string& file) {
 }
 
 bool WriteErrno(int fd, int error) { return ::write(fd, &error, sizeof error) == sizeof error; }
+
+// Reads the errno a child wrote before its exec failed; 0 when the exec
+// closed the pipe.
+int ReadErrno(int fd) {
+    int error = 0;
+    ssize_t got;
+    do {
+        got = ::read(fd, &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    return got == sizeof error ? error : 0;
+}
+
+// Makes fd the child's descriptor target (after fork: async-signal-safe only).
+bool PutDescriptor(int fd, int target) {
+    if (fd == target) return ::fcntl(fd, F_SETFD, 0) == 0;  // dup2 would keep close-on-exec
+    return ::dup2(fd, target) == target;
+}
 
 // Starts the program detached: an intermediate child starts it and ends at
 // once, so nobody has to wait for the opener and no zombie stays behind.
@@ -121,13 +140,9 @@ int StartDetached(const std::string& executable, std::vector<std::string> argume
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    int error = 0;
-    ssize_t got;
-    do {
-        got = ::read(report[0], &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
+    const int error = ReadErrno(report[0]);
     ::close(report[0]);
-    return got == sizeof error ? error : 0;
+    return error;
 }
 
 }  // namespace
@@ -190,13 +205,9 @@ int RunProcessAndWait(const std::string& program, const std::string& commandLine
     if (!program.empty()) arguments.push_back(program);
     for (std::string& argument : SplitCommandLine(commandLine)) arguments.push_back(std::move(argument));
 
-    int error = ENOENT;
-    pid_t pid = 0;
-    if (!arguments.empty()) {
-        std::vector<char*> argv = ArgumentPointers(arguments);
-        error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    }
-    if (error) {
+    int error = 0;
+    const pid_t pid = StartTiedProgram(arguments, "", -1, -1, error);
+    if (pid < 0) {
         char code[16];
         std::snprintf(code, sizeof code, "%d", error);
         throw Exception("Failed to execute program " + program + " " + commandLine + ".  Error Code " + code +
@@ -209,6 +220,58 @@ int RunProcessAndWait(const std::string& program, const std::string& commandLine
     }
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
+}
+
+pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::string& directory, int input,
+                       int output, int& error) {
+    error = ENOENT;
+    if (arguments.empty() || arguments.front().empty()) return -1;
+    // A name with a '/' is run as it is, so that its exec tells why it fails.
+    // The look-up is not told to the build file log, as a spawn's never was:
+    // a program in PATH is often a symbolic link, which would not stat the
+    // same when a build record is checked.
+    const std::string& program = arguments.front();
+    const std::string executable =
+        program.find('/') != std::string::npos ? program : FindExecutable(program, false);
+    if (executable.empty()) return -1;
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> argv = ArgumentPointers(copies);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        error = errno;
+        return -1;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return -1;
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls from here. Killed with the thread that
+        // started it; a parent gone before the request took hold is seen
+        // through the new parent's id.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+        if ((input >= 0 && !PutDescriptor(input, STDIN_FILENO)) ||
+            (output >= 0 && (!PutDescriptor(output, STDOUT_FILENO) || !PutDescriptor(output, STDERR_FILENO))) ||
+            (!directory.empty() && ::chdir(directory.c_str()) != 0)) {
+            WriteErrno(report[1], errno);
+            ::_exit(127);
+        }
+        ::execve(executable.c_str(), argv.data(), environ);
+        WriteErrno(report[1], errno);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    error = ReadErrno(report[0]);
+    ::close(report[0]);
+    if (error == 0) return child;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
 }
 
 std::string GetFileVersionString(const std::string& /*fileName*/) { return {}; }

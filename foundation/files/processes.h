@@ -2,6 +2,8 @@
 // Opening documents and starting programs. A program is always started from
 // an argument vector, never through a shell.
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -42,10 +44,21 @@ const std::string& ProgramStarter();
 
 // Starts program with the arguments split from commandLine (an empty program
 // takes its name from the first of them), waits for its end and returns its
-// exit code (128 + the signal number when a signal ended it). A failed start
+// exit code (128 + the signal number when a signal ended it); the program
+// is tied to the calling thread as StartTiedProgram says. A failed start
 // raises "Failed to execute program <program> <commandLine>.  Error Code <n>."
 // and the system's message.
 int RunProcessAndWait(const std::string& program, const std::string& commandLine, int showWindowState);
+
+// Starts the program (arguments[0]: a path, or a name searched in PATH) with
+// exactly these arguments as a child tied to the calling thread: the system
+// kills it (SIGKILL) when that thread ends, so a build that is killed leaves
+// no compiler running. input and output, when not -1, become its standard
+// input and its standard output and error; directory, when not empty, its
+// working directory. Returns the child's id to wait for, or -1 with error
+// set to the reason of a failed start.
+pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::string& directory, int input,
+                       int output, int& error);
 
 // Always empty: executables carry no version resources on this platform.
 std::string GetFileVersionString(const std::string& fileName);

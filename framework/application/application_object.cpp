@@ -157,9 +157,11 @@ void TqsQ4XApplication::SetMainWindowVisible(bool visible) { RequireMainWindow()
 void TqsQ4XApplication::SetMainWindowWidth(int width) { RequireMainWindow().SetWidth(width); }
 
 std::string TqsQ4XApplication::GetExeName() {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
+    try {
+        return ProgramFile();
+    } catch (const Exception&) {
+        return {};
+    }
 }
 
 std::string TqsQ4XApplication::GetApplicationDirectory() { return ProgramDirectory(); }

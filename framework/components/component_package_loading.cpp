@@ -12,6 +12,7 @@
 #include "foundation/files/file_names.h"
 #include "framework/components/component_factory_library.h"
 #include "framework/components/component_packages.h"
+#include "framework/components/program_directories.h"
 #include "framework/components/resource_package_directories.h"
 
 namespace vessaro {
@@ -22,9 +23,11 @@ const char* const kUnit = "Q4X_Components_Imp";
 const char* const kFactoryLibraryExtension = ".so";
 
 std::string ProgramFileName() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.string();
+    try {
+        return ProgramFile();
+    } catch (const Exception&) {
+        return {};  // packages from a folder given by name load all the same
+    }
 }
 
 // The exception's class name without the namespace, e.g. "EFileError".

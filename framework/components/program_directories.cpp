@@ -1,11 +1,14 @@
 #include "framework/components/program_directories.h"
 
+#include <errno.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -26,14 +29,88 @@ std::string XdgDirectory(const char* variable, const char* fallbackBelowHome) {
     return AddTrailingBackslash(JoinPath(base, "vessaro"));
 }
 
+// The program file a candidate path names, links followed; empty (and why)
+// when it names no executable file.
+std::string ExecutableAt(const std::filesystem::path& candidate, std::string& why) {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::canonical(candidate, error);
+    struct stat status {};
+    if (error) {
+        why = error.message();
+    } else if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || ::access(file.c_str(), X_OK) != 0) {
+        why = "no executable file";
+    } else {
+        return file.string();
+    }
+    return {};
+}
+
+// The program file found by the name it was started by; empty (and why)
+// when there is none.
+std::string FromArgumentZero(const std::string& argumentZero, const std::string& currentDirectory,
+                             const std::string& searchPath, std::string& why) {
+    if (argumentZero.empty()) {
+        why = "the program was started without a name";
+        return {};
+    }
+    if (argumentZero.find('/') != std::string::npos) {
+        const std::filesystem::path named(argumentZero);
+        const std::filesystem::path candidate =
+            named.is_absolute() ? named : std::filesystem::path(currentDirectory) / named;
+        std::string problem;
+        const std::string file = ExecutableAt(candidate, problem);
+        if (file.empty())
+            why = "the program's name " + argumentZero + " leads to no program file (" + candidate.string() + ": " +
+                  problem + ")";
+        return file;
+    }
+    size_t start = 0;
+    while (start < searchPath.size()) {
+        size_t end = searchPath.find(':', start);
+        if (end == std::string::npos) end = searchPath.size();
+        // An empty entry is the current directory, as the shell reads PATH.
+        const std::string directory = end > start ? searchPath.substr(start, end - start) : currentDirectory;
+        const std::filesystem::path folder(directory);
+        std::string ignored;
+        const std::string file = ExecutableAt(
+            (folder.is_absolute() ? folder : std::filesystem::path(currentDirectory) / folder) / argumentZero, ignored);
+        if (!file.empty()) return file;
+        start = end + 1;
+    }
+    why = "the program's name " + argumentZero + " is found in no folder of PATH";
+    return {};
+}
+
 }  // namespace
 
-std::string ProgramDirectory() {
-    static const std::string directory = [] {
+ProgramFileSearch FindProgramFile(const std::string& exeLink, const std::string& argumentZero,
+                                  const std::string& currentDirectory, const std::string& searchPath) {
+    std::error_code error;
+    const std::filesystem::path linked = std::filesystem::read_symlink(exeLink, error);
+    if (!error) return {linked.string(), {}};
+    std::string why;
+    std::string file = FromArgumentZero(argumentZero, currentDirectory, searchPath, why);
+    if (!file.empty()) return {std::move(file), {}};
+    return {{}, "The program's folder could not be found: " + exeLink + " cannot be read (" + error.message() +
+                    "), and " + why + "."};
+}
+
+std::string ProgramFile() {
+    static const ProgramFileSearch found = [] {
         std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::string() : ExtractFilePath(program.string());
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        const char* path = std::getenv("PATH");
+        // The name the program was started by (its argv[0]); the program
+        // never changes its current directory, so a relative one still holds.
+        return FindProgramFile("/proc/self/exe", program_invocation_name ? program_invocation_name : "",
+                               error ? std::string() : current.string(), path ? path : "");
     }();
+    if (found.file.empty()) throw Exception(found.problem);
+    return found.file;
+}
+
+std::string ProgramDirectory() {
+    static const std::string directory = ExtractFilePath(ProgramFile());
     return directory;
 }
 

@@ -84,6 +84,30 @@ TEST_F(MainWindow, ATaskThatCannotRunIsLoggedWithItsReason) {
     EXPECT_NE(log.find(">Failed: First: the task failed</Error>"), std::string::npos) << log;
 }
 
+// An output whose folder is refused says why once, and its tasks, which do
+// not run, are told in one line, not each as a failure without a reason.
+TEST_F(MainWindow, TheTasksOfARefusedOutputAreToldOnceAsSkipped) {
+    std::vector<std::string> ran;
+    const auto body = [&ran](const char* name) {
+        return [&ran, name](IQ4RBuildProcess_ExecuteTaskArgs& args) {
+            ran.push_back(std::string(name) + " " + args.GetCurrentTask()->GetOutput()->GetName());
+        };
+    };
+    const std::string file = Prepare({{"Pages", body("Pages")}, {"Index", body("Index")}, {"Compile", body("Compile")}},
+                                     {{"Good", "PlainHTML"}, {"Linked", "PlainHTML"}}, "Output");
+    std::filesystem::create_directories(scratch.File("victim"));
+    std::filesystem::create_symlink(scratch.File("victim"), ProjectDirectory() + "Linked");
+    batch.BatchBuild({file, "-batch"});
+    EXPECT_EQ(ran, (std::vector<std::string>{"Pages Good", "Index Good", "Compile Good"}));
+    const std::string log = Log();
+    EXPECT_NE(log.find("\">The output Linked is not built: \""), std::string::npos) << log;
+    EXPECT_NE(log.find("\">Skipped: 3 tasks of the output Linked, because the output was refused</Error>"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Failed:"), std::string::npos) << log;
+    EXPECT_EQ(batch.LastBuild().failed, 3);
+}
+
 TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {
     const std::string source = ProjectDirectory() + "Src/";
     std::filesystem::create_directories(source);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/tests/scratch_directory.h"
 #include "platform/byte_encoding.h"
@@ -86,6 +87,39 @@ TEST(HunspellEngine, TheThesaurusGivesMeaningsAndSynonyms) {
     for (const auto& meaning : thesaurus->Lookup("big"))
         EXPECT_EQ(std::find(meaning.synonyms.begin(), meaning.synonyms.end(), "small"), meaning.synonyms.end());
     EXPECT_TRUE(thesaurus->Lookup("qwzx").empty());
+}
+
+// A table whose first line announces more entries than the file holds is
+// named with its file and line before Hunspell sets room aside for them;
+// counts the file can hold load.
+TEST(HunspellEngine, AnAbsurdTableCountNamesTheDictionaryAndLine) {
+    struct Case {
+        std::string affix;
+        std::string error;  // after "The dictionary <file> is damaged: "; empty when it loads
+    };
+    const Case cases[] = {
+        {"SET UTF-8\nREP 1000000000\n", "line 2 (REP) announces 1000000000 entries, but only 0 lines follow."},
+        {"SET UTF-8\nMAP 99999999999999999999999\nMAP ab\n",
+         "line 2 (MAP) announces 99999999999999999999999 entries, but only 1 lines follow."},
+        {"SET UTF-8\nPFX A Y 1\nPFX A 0 re .\nSFX B Y 500000000\nSFX B 0 s .\n",
+         "line 4 (SFX) announces 500000000 entries, but only 1 lines follow."},
+        {"SET UTF-8\r\nBREAK 1000000000\r\n", "line 2 (BREAK) announces 1000000000 entries, but only 0 lines follow."},
+        {"SET UTF-8\nREP 2\nREP ph f\nREP f ph\nPFX A Y 1\nPFX A 0 re .\n", ""},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory scratch;
+        WriteFileAtomically(scratch.File("xx_XX.aff"), c.affix);
+        WriteFileAtomically(scratch.File("xx_XX.dic"), "1\nword/A\n");
+        const SpellingPlaces places{{scratch.Path()}, {}};
+        try {
+            const auto checker = HunspellEngine().OpenChecker(places, "xx_XX");
+            EXPECT_EQ(c.error, "") << c.affix;
+            ASSERT_NE(checker, nullptr);
+            EXPECT_TRUE(checker->Check("reword"));
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "The dictionary " + scratch.File("xx_XX.aff") + " is damaged: " + c.error) << c.affix;
+        }
+    }
 }
 
 TEST(ByteEncoding, ConvertsBothWaysAndRefusesWhatItCannotHold) {

@@ -80,21 +80,25 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
             KeepLastLog(logFile, oldLog);
             writer.WriteEmptyElementWithAttributes("LogFinished", {"Time", builder.clock_()}, true, true);
             writer.WriteEndTag("VessaroLog", true, true);
-            // Saving must not hide the build's own exception.
-            if (std::uncaught_exceptions() > 0) {
-                try {
-                    WriteFileAtomically(logFile, writer.GetText());
-                } catch (...) {
-                }
-            } else {
+            // A log that cannot be saved (a full disk, a folder in its
+            // place) is told as such, never named as if it were there; nor
+            // does it hide the build's own exception.
+            try {
                 WriteFileAtomically(logFile, writer.GetText());
+            } catch (const Exception& e) {
+                builder.logNotSaved_ = e.Message();
+            } catch (...) {
+                if (std::uncaught_exceptions() == 0) throw;
+                builder.logNotSaved_ = "the build stopped while it was written";
             }
             if (const std::unique_ptr<UpToDateBuild> upToDate = std::move(builder.upToDate_)) {
                 upToDate->NoteWritten(logFile);
                 upToDate->NoteWritten(oldLog);
-                upToDate->Finish(builder.upToDateClean_ && builder.failures_ == 0 && std::uncaught_exceptions() == 0,
+                upToDate->Finish(builder.upToDateClean_ && builder.failures_ == 0 && builder.logNotSaved_.empty() &&
+                                     std::uncaught_exceptions() == 0,
                                  builder.errorTexts_);
             }
+            if (!builder.logNotSaved_.empty() && builder.OnLogNotSaved) builder.OnLogNotSaved(builder.logNotSaved_);
         }
     } finish{*this, logFile};
     BuildProject(projectFile);

@@ -40,7 +40,9 @@ public:
 
     // Writes the whole log around BuildProject and saves it to logFile (an
     // earlier log moved to ".~log" first), also when the build raises; the
-    // exception then goes on.
+    // exception then goes on. A log that cannot be saved raises nothing:
+    // LogNotSaved says why, OnLogNotSaved hears it, and the build counts as
+    // not clean.
     void Run(const std::string& projectFile, const std::string& logFile);
     // Opens and builds the project through the window, writing its part of
     // the log; a load or build that raises is logged as a Failure and raised
@@ -58,9 +60,13 @@ public:
     // How many Error and Failure elements the log holds.
     int ErrorCount() const { return errors_; }
     int FailureCount() const { return failures_; }
+    // Why the log was not saved (the file routine's message); empty once it is.
+    const std::string& LogNotSaved() const { return logNotSaved_; }
     // Told each Error, Failure and Message as it is logged (kind "Error",
     // "Failure" or "Message").
     std::function<void(const std::string& kind, const std::string& text)> OnLogged;
+    // Told why, when the log could not be saved.
+    std::function<void(const std::string& why)> OnLogNotSaved;
 
 private:
     void LogElement(const char* kind, const std::string& text);
@@ -74,6 +80,7 @@ private:
     std::vector<std::string> errorTexts_;
     int errors_ = 0;
     int failures_ = 0;
+    std::string logNotSaved_;
 };
 
 // The batch builder of the running batch build; nil outside one.

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +12,7 @@
 #include <cstring>
 
 #include "foundation/base/errors.h"
-
-extern char** environ;
+#include "foundation/files/processes.h"
 
 namespace vessaro {
 
@@ -33,10 +31,11 @@ struct TPipe {
     }
 };
 
-struct TSpawnActions {
-    posix_spawn_file_actions_t actions;
-    TSpawnActions() { posix_spawn_file_actions_init(&actions); }
-    ~TSpawnActions() { posix_spawn_file_actions_destroy(&actions); }
+struct TDescriptor {
+    int fd;
+    ~TDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 int WaitFor(pid_t pid) {
@@ -55,19 +54,13 @@ TCompilerRun RunCompilerProcess(const std::vector<std::string>& arguments, const
     TPipe output;
     if (::pipe2(output.fds, O_CLOEXEC) != 0)
         throw Exception("Could not start " + arguments[0] + ": " + std::strerror(errno));
-    TSpawnActions spawn;
-    posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&spawn.actions, output.fds[1], 1);
-    posix_spawn_file_actions_adddup2(&spawn.actions, output.fds[1], 2);
-    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&spawn.actions, directory.c_str());
-
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv;
-    for (std::string& argument : copies) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, argv[0], &spawn.actions, nullptr, argv.data(), environ);
-    if (error != 0) throw Exception("Could not start " + arguments[0] + ": " + std::strerror(error));
+    const TDescriptor empty{::open("/dev/null", O_RDONLY | O_CLOEXEC)};
+    if (empty.fd < 0) throw Exception("Could not start " + arguments[0] + ": " + std::strerror(errno));
+    // Tied to this thread, which waits for it: a build that is killed takes
+    // the compiler with it.
+    int error = 0;
+    const pid_t pid = StartTiedProgram(arguments, directory, empty.fd, output.fds[1], error);
+    if (pid < 0) throw Exception("Could not start " + arguments[0] + ": " + std::strerror(error));
     output.CloseWriteEnd();
 
     TCompilerRun run;

@@ -20,6 +20,8 @@ inline constexpr std::uint8_t kTaskStatusDone = 2;
 inline constexpr std::uint8_t kTaskStatusAbortBuild = 4;
 inline constexpr std::uint8_t kTaskStatusFailed = 5;
 inline constexpr std::uint8_t kTaskStatusSucceeded = 6;
+// Not run: the folder of its output was refused before the build ran.
+inline constexpr std::uint8_t kTaskStatusSkipped = 7;
 
 class TQ4RBuildProcess_TaskForOutput final : public TInterfacedObject,
                                              public virtual IQ4RBuildProcess_TaskForOutput {

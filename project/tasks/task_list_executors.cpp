@@ -43,7 +43,8 @@ public:
 
 // The outputs whose own folders lead outside the boundary (a symbolic
 // link), each an error of the build naming the folder. None of their tasks
-// runs, so nothing is read or written through such a folder.
+// runs (each is skipped), so nothing is read or written through such a
+// folder.
 std::set<IQ4ROutput*> RefusedOutputs(IQ4RBuildProcess_TaskListExecutorArgs& args, WriteBoundaryScope& boundary) {
     std::set<IQ4ROutput*> refused;
     const IntfPtr<IQ4ROutputs_ReadOnly> outputs = args.GetOutputs();
@@ -175,7 +176,7 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::Run(IQ4RBuildProcess_TaskListExecu
             view.SelectRow(i);
             UIHost().ProcessMessages();
             if (refused.count(task->GetOutput().get())) {
-                task->SetStatus(kTaskStatusFailed);
+                task->SetStatus(kTaskStatusSkipped);
                 task->SetPercentDone(0);
                 view.SetRowIcon(i, IconForTask(*task));
                 continue;

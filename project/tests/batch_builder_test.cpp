@@ -184,6 +184,28 @@ TEST_F(BatchBuild, AProjectGoneBeforeTheBuildIsAFailureOfTheLog) {
     EXPECT_TRUE(window.opened.empty());
 }
 
+TEST_F(BatchBuild, ALogThatCannotBeSavedSaysWhyAndRaisesNothing) {
+    // A folder where the log goes: its write fails as on a full disk.
+    std::filesystem::create_directory(scratch.File("Lib.log"));
+    TQ4RBatchBuilder builder(window, Clock());
+    std::vector<std::string> told;
+    builder.OnLogNotSaved = [&told](const std::string& why) { told.push_back(why); };
+    builder.Run(project, scratch.File("Lib.log"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(builder.LogNotSaved(), told[0]);
+    EXPECT_NE(told[0].find(scratch.File("Lib.log")), std::string::npos) << told[0];
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.File("Lib.log")));
+}
+
+TEST_F(BatchBuild, ASavedLogLeavesNothingToTell) {
+    TQ4RBatchBuilder builder(window, Clock());
+    bool told = false;
+    builder.OnLogNotSaved = [&told](const std::string&) { told = true; };
+    builder.Run(project, scratch.File("Lib.log"));
+    EXPECT_FALSE(told);
+    EXPECT_EQ(builder.LogNotSaved(), "");
+}
+
 TEST(BatchLogTime, IsDateAndTimeOfDay) {
     const std::string now = BatchLogTimeNow();
     ASSERT_EQ(now.size(), 19u) << now;

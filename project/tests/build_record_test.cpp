@@ -51,22 +51,56 @@ TEST(BuildRecord, TextReadsBackAsTheRecord) {
     EXPECT_EQ(back->request, record.request);
     EXPECT_EQ(back->entries, record.entries);
     EXPECT_TRUE(back->errors.empty());
-    // Errors come back with tabs and line breaks as blanks.
     record.errors = {"a.pas: '=' expected", "two\tlines\r\nhere"};
     const std::optional<BuildRecord> withErrors = ParseBuildRecord(*BuildRecordText(record));
     ASSERT_TRUE(withErrors);
-    EXPECT_EQ(withErrors->errors, (std::vector<std::string>{"a.pas: '=' expected", "two lines  here"}));
+    EXPECT_EQ(withErrors->errors, record.errors);
     EXPECT_EQ(withErrors->entries, record.entries);
-    // A name that would break the lines is not recorded.
-    record.entries[0].path = "/p/new\nline";
-    EXPECT_FALSE(BuildRecordText(record));
+}
+
+TEST(BuildRecord, NamesWithTabsLineBreaksAndBackslashesReadBackAsTheyAre) {
+    const std::string names[] = {"/p/a\tb.pas", "/p/new\nline.pas", "/p/cr\r.pas", "/p/back\\slash\\t.pas",
+                                 "/p/end\\", "/p/\\\t\n\r"};
+    for (const std::string& name : names) {
+        const BuildRecord record{{"/p/" + name.substr(3) + ".Q4RProject", {"HT\tML"}, 1, {name}},
+                                 {{false, {FileStampKind::File, 1, 2}, name}, {true, {FileStampKind::Missing, 0, 0}, name}},
+                                 {name}};
+        const std::optional<std::string> text = BuildRecordText(record);
+        ASSERT_TRUE(text) << name;
+        const std::optional<BuildRecord> back = ParseBuildRecord(*text);
+        ASSERT_TRUE(back) << *text;
+        EXPECT_EQ(back->request, record.request);
+        EXPECT_EQ(back->entries, record.entries);
+        EXPECT_EQ(back->errors, record.errors);
+        // The view of a moved record still reads its names.
+        std::optional<BuildRecordView> view = ParseBuildRecordView(*text);
+        ASSERT_TRUE(view);
+        const BuildRecordView moved = std::move(*view);
+        view.reset();
+        EXPECT_EQ(moved.entries[0].path, name);
+        EXPECT_EQ(moved.errors[0], name);
+    }
+}
+
+TEST(BuildRecord, RecordsOfTheFormBeforeStillRead) {
+    const std::optional<BuildRecord> record = ParseBuildRecord(
+        "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\ndepth\t1\ninput\t/p\\t\nerror\tx\\n\n"
+        "in\tfile\t1\t2\t/p/a\\tb.pas\n");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->request.inputs, std::vector<std::string>{"/p\\t"});
+    EXPECT_EQ(record->errors, std::vector<std::string>{"x\\n"});
+    ASSERT_EQ(record->entries.size(), 1u);
+    EXPECT_EQ(record->entries[0].path, "/p/a\\tb.pas");
 }
 
 TEST(BuildRecord, AnythingElseIsNoRecord) {
     const std::string head = "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\ndepth\t1\n";
     const char* texts[] = {
         "",
-        "VessaroBuildRecord 2\nproject\t/p/L.Q4RProject\ndepth\t1\n",
+        "VessaroBuildRecord 3\nproject\t/p/L.Q4RProject\ndepth\t1\n",
+        // An escape the writer does not make.
+        "VessaroBuildRecord 2\nproject\t/p/L\\x.Q4RProject\ndepth\t1\n",
+        "VessaroBuildRecord 2\nproject\t/p/L\\\ndepth\t1\n",
         "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\n",           // no depth
         "VessaroBuildRecord 1\ndepth\t1\n",                            // no project
         "VessaroBuildRecord 1\nproject\t/p/L.Q4RProject\ndepth\tx\n",  // depth not a number
@@ -376,6 +410,19 @@ TEST_F(UpToDate, ABuildWithNothingChangedIsSkipped) {
     Build();
     EXPECT_TRUE(Session()->Holds());
     EXPECT_FALSE(Session(2)->Holds()) << "another depth";
+}
+
+// A tab or line break in a unit's name keeps the record: the next build is
+// skipped, and a change to that unit is seen.
+TEST_F(UpToDate, AUnitNamedWithATabOrLineBreakKeepsTheRecord) {
+    std::filesystem::create_directory(scratch.File("out"));
+    for (const char* name : {"tab\tbed.pas", "two\nlines.pas"}) {
+        moreInputs = {scratch.Write(name, "unit x;")};
+        Build();
+        EXPECT_TRUE(Session()->Holds()) << name;
+        Bump(moreInputs[0]);
+        EXPECT_FALSE(Session()->Holds()) << name;
+    }
 }
 
 TEST_F(UpToDate, AnyChangeMeansAFullBuildAndNoRecordUntilItEnds) {

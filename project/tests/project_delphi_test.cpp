@@ -45,6 +45,11 @@ TEST_F(ProjectDelphi, FullNamesOfSourceAndUnitDocFiles) {
         {"", "docs", "Unit4.pas", here + "Unit4.pas", here + "docs/Unit4.UnitDoc"},
         {"..\\Source", "..\\Doc", "Dotted.Name.pas", files.Path() + "/Source/Dotted.Name.pas",
          files.Path() + "/Doc/Dotted.Name.UnitDoc"},
+        // An absolute name stays as it is; its unit-doc file stays in the
+        // doc folder, joined with one separator.
+        {"/src", "/doc", "/lib/Unit5.pas", "/lib/Unit5.pas", "/doc/lib/Unit5.UnitDoc"},
+        {"/src/", "/doc/", "\\lib\\Unit6.pas", "/lib/Unit6.pas", "/doc/lib/Unit6.UnitDoc"},
+        {"", "", "/lib/Unit7.pas", "/lib/Unit7.pas", here + "lib/Unit7.UnitDoc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source + " " + c.file);

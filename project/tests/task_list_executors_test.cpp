@@ -270,7 +270,7 @@ TEST_F(TaskListExecutors, TasksWriteOnlyInsideTheProjectsFolder) {
     EXPECT_NE(logger.warnings[0].find("\"" + ProjectDirectory() + "Good/sub\" leads outside"), std::string::npos)
         << logger.warnings[0];
     for (int i = 0; i < plan->Linear()->GetCount(); ++i)
-        if (Task(i).GetOutput()->GetName() == "Linked") EXPECT_EQ(Task(i).GetStatus(), kTaskStatusFailed);
+        if (Task(i).GetOutput()->GetName() == "Linked") EXPECT_EQ(Task(i).GetStatus(), kTaskStatusSkipped);
 }
 
 TEST_F(TaskListExecutors, AComponentWithoutTaskInstanceFailsItsTask) {

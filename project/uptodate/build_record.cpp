@@ -18,7 +18,44 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroBuildRecord 1";
+// Records of the first form hold no tab or line break in a field and no
+// escapes; the second escapes them, so that any name can be recorded.
+constexpr std::string_view kFormatLine = "VessaroBuildRecord 2";
+constexpr std::string_view kUnescapedFormatLine = "VessaroBuildRecord 1";
+
+// Appends the field with '\\', tab, LF and CR written as "\\", "\t",
+// "\n" and "\r".
+void AppendField(std::string& text, std::string_view field) {
+    for (size_t special; (special = field.find_first_of("\\\t\n\r")) != std::string_view::npos;) {
+        text.append(field.substr(0, special));
+        text += '\\';
+        const char c = field[special];
+        text += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+        field.remove_prefix(special + 1);
+    }
+    text.append(field);
+}
+
+// The field read back; nothing for an escape the writer does not make.
+std::optional<std::string> Unescaped(std::string_view field) {
+    std::string text;
+    text.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            text += field[i];
+            continue;
+        }
+        if (++i == field.size()) return std::nullopt;
+        switch (field[i]) {
+            case '\\': text += '\\'; break;
+            case 't': text += '\t'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            default: return std::nullopt;
+        }
+    }
+    return text;
+}
 
 // The fields of a line split at every tab, up to five of them; answers how
 // many there are (six for a line with more).
@@ -38,27 +75,31 @@ size_t Fields(std::string_view line, std::array<std::string_view, 5>& fields) {
 
 std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     const BuildRequest& request = record.request;
-    if (!FitsOneField(request.project)) return std::nullopt;
     std::string text(kFormatLine);
-    text += "\nproject\t" + request.project + "\ndepth\t" + std::to_string(request.depth) + '\n';
+    text += "\nproject\t";
+    AppendField(text, request.project);
+    text += "\ndepth\t" + std::to_string(request.depth) + '\n';
     for (const std::string& output : request.outputs) {
-        if (!FitsOneField(output)) return std::nullopt;
-        text += "output\t" + output + '\n';
+        text += "output\t";
+        AppendField(text, output);
+        text += '\n';
     }
     for (const std::string& input : request.inputs) {
-        if (!FitsOneField(input)) return std::nullopt;
-        text += "input\t" + input + '\n';
+        text += "input\t";
+        AppendField(text, input);
+        text += '\n';
     }
-    for (std::string error : record.errors) {
-        std::replace_if(error.begin(), error.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-        text += "error\t" + error + '\n';
+    for (const std::string& error : record.errors) {
+        text += "error\t";
+        AppendField(text, error);
+        text += '\n';
     }
     // Some ten thousand lines (every page is one), appended in place.
     size_t size = text.size();
     for (const BuildRecordEntry& entry : record.entries) size += entry.path.size() + 64;
     text.reserve(size);
     for (const BuildRecordEntry& entry : record.entries) {
-        if (!FitsOneField(entry.path) || entry.path.empty()) return std::nullopt;
+        if (entry.path.empty()) return std::nullopt;
         text += entry.output ? "out\t" : "in\t";
         text += FileStampKindName(entry.stamp.kind);
         for (const std::int64_t number : {entry.stamp.size, entry.stamp.modifiedNs}) {
@@ -68,7 +109,7 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
             text.append(digits, written.ptr);
         }
         text += '\t';
-        text += entry.path;
+        AppendField(text, entry.path);
         text += '\n';
     }
     return text;
@@ -78,26 +119,36 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
     BuildRecordView record;
     record.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
     size_t at = 0;
-    bool formatSeen = false, projectSeen = false, depthSeen = false;
+    bool formatSeen = false, projectSeen = false, depthSeen = false, escaped = false;
+    // A field as it was recorded: in place unless it holds an escape.
+    const auto field = [&](std::string_view written) -> std::optional<std::string_view> {
+        if (!escaped || written.find('\\') == std::string_view::npos) return written;
+        std::optional<std::string> plain = Unescaped(written);
+        if (!plain) return std::nullopt;
+        return record.decoded.emplace_back(std::move(*plain));
+    };
     while (at < text.size()) {
         const size_t end = text.find('\n', at);
         if (end == std::string_view::npos) return std::nullopt;  // cut short
         const std::string_view line = text.substr(at, end - at);
         at = end + 1;
         if (!formatSeen) {
-            if (line != kFormatLine) return std::nullopt;
+            if (line != kFormatLine && line != kUnescapedFormatLine) return std::nullopt;
+            escaped = line == kFormatLine;
             formatSeen = true;
             continue;
         }
-        // The writer puts no tab or carriage return inside a field, so a
-        // line holding one more is no record it wrote.
+        // The writer puts no tab or carriage return inside a field (it
+        // escapes them), so a line holding one more is no record it wrote.
         if (line.find('\r') != std::string_view::npos) return std::nullopt;
         std::array<std::string_view, 5> head;
         const size_t count = Fields(line, head);
         const bool isEntry = head[0] == "in" || head[0] == "out";
         if (count != (isEntry ? 5 : 2)) return std::nullopt;
+        const std::optional<std::string_view> last = field(isEntry ? head[4] : head[1]);
+        if (!last) return std::nullopt;
         if (head[0] == "project" && !projectSeen) {
-            record.request.project = std::string(head[1]);
+            record.request.project = std::string(*last);
             projectSeen = true;
         } else if (head[0] == "depth" && !depthSeen) {
             std::int64_t depth = 0;
@@ -105,20 +156,20 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             record.request.depth = static_cast<int>(depth);
             depthSeen = true;
         } else if (head[0] == "output") {
-            record.request.outputs.emplace_back(head[1]);
+            record.request.outputs.emplace_back(*last);
         } else if (head[0] == "input") {
-            record.request.inputs.emplace_back(head[1]);
+            record.request.inputs.emplace_back(*last);
         } else if (head[0] == "error") {
-            record.errors.push_back(head[1]);
+            record.errors.push_back(*last);
         } else if (isEntry) {
             const std::array<std::string_view, 5>& fields = head;
             BuildRecordView::Entry entry;
             entry.output = head[0] == "out";
             if (!ParseFileStampKind(fields[1], entry.stamp.kind) ||
                 !ReadWholeNumber(fields[2], entry.stamp.size) || !ReadWholeNumber(fields[3], entry.stamp.modifiedNs) ||
-                fields[4].empty())
+                last->empty())
                 return std::nullopt;
-            entry.path = fields[4];
+            entry.path = *last;
             record.entries.push_back(entry);
         } else {
             return std::nullopt;

@@ -4,15 +4,19 @@
 // directory the build read, looked into or wrote. A build whose record still
 // holds has nothing to do.
 //
-// Text form (one item a line, fields separated by tabs, the path last):
-//   VessaroBuildRecord 1
+// Text form (one item a line, fields separated by tabs, the path last; a
+// backslash, tab, LF or CR in a text field written "\\", "\t", "\n", "\r"):
+//   VessaroBuildRecord 2
 //   project <tab> <project file>
 //   depth <tab> <depth>
 //   output <tab> <name>                        (in build order)
 //   input <tab> <path>                         (the build's own inputs, in order)
 //   error <tab> <text>                         (each error the build reported)
 //   in|out <tab> file|directory|missing <tab> <size> <tab> <mtime ns> <tab> <path>
+// Records of the form before ("VessaroBuildRecord 1", no escapes and no tab
+// or line break in a field) still read.
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,27 +50,32 @@ struct BuildRecord {
     std::vector<BuildRecordEntry> entries;
     // The errors the build reported (units it could not read, say): a build
     // that is skipped reports them again, so it ends as the full one did.
-    // Tabs and line breaks in them are stored as blanks.
     std::vector<std::string> errors;
 };
 
-// The record as text; nothing when a name holds a line break or a tab
-// (such a build is not recorded).
+// The record as text; nothing when an entry has no path.
 std::optional<std::string> BuildRecordText(const BuildRecord& record);
 // The record of the text; nothing when the text is not one.
 std::optional<BuildRecord> ParseBuildRecord(const std::string& text);
 
 // A record read in place, for the check before a build: no string per
-// entry, each path a piece of the text it was read from.
+// entry, each path a piece of the text it was read from (or, for a path
+// written with an escape, of the view's own copy of it). Moved, never
+// copied: a move keeps those copies where the paths point.
 struct BuildRecordView {
     struct Entry {
         bool output = false;
         FileStamp stamp;
         std::string_view path;
     };
+    BuildRecordView() = default;
+    BuildRecordView(BuildRecordView&&) = default;
+    BuildRecordView& operator=(BuildRecordView&&) = default;
     BuildRequest request;
     std::vector<Entry> entries;
     std::vector<std::string_view> errors;
+    // The fields that held an escape, read back.
+    std::deque<std::string> decoded;
     BuildRecord ToRecord() const;
 };
 // Reads the record of the text, which must outlive the view. Nothing when

@@ -13,6 +13,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/logging/logger.h"
+#include "framework/components/program_directories.h"
 #include "framework/components/resource_package_directories.h"
 #include "platform/registry_store.h"
 #include "project/file/secret_box.h"
@@ -185,9 +186,13 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     std::vector<std::string> outputNames;
     for (int i = 0; i < outputs.GetCount(); ++i) outputNames.push_back(outputs.GetItem(i)->GetName());
     std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) inputs.push_back(program.string());
+    // A program not found by any means (its resources come from a folder
+    // given by name) cannot be compared: the build runs in full.
+    try {
+        inputs.push_back(ProgramFile());
+    } catch (const Exception&) {
+        return nullptr;
+    }
     std::vector<std::string> trees;
     const std::string programDirectory = ResourceProgramDirectory();
     for (const char* folder : {"system", "addins", "schemas"}) trees.push_back(programDirectory + folder);
