@@ -2,6 +2,8 @@
 
 #include "editors/xml/xml_tree_resync.h"
 
+#include <utility>
+
 namespace vessaro {
 
 namespace {
@@ -9,9 +11,21 @@ const char* const kUnit = "xml_tree_resync";
 }
 
 bool ResyncTreeFromText(TqsXMLEditorServices& services, TqsXMLEditorInstance& instance, TqsXMLTreeView& view) {
-    QS_ASSERT(view.Tree && view.State, kUnit);
-    IntfPtr<IqsQ4RMLDocument> parsed = services.ParseSyntaxMemoAndResyncTreeview(instance, view.Positions);
-    if (!parsed) return false;
+    QS_ASSERT(view.Tree && view.State && view.Positions, kUnit);
+    if (!view.ParsedPositions) view.ParsedPositions = MakeInterface<TqsXMLDocumentPositions>();
+    IntfPtr<IqsQ4RMLDocument> parsed;
+    try {
+        parsed = services.ParseSyntaxMemoAndResyncTreeview(instance, view.ParsedPositions);
+    } catch (...) {
+        view.ParsedPositions->ResetPositions();
+        throw;
+    }
+    if (!parsed) {
+        // The discarded tree's positions go with it.
+        view.ParsedPositions->ResetPositions();
+        return false;
+    }
+    std::swap(view.Positions, view.ParsedPositions);
     view.State->SaveState(*view.Tree);
     // The old document lives until the tree has let go of its elements.
     const IntfPtr<IqsQ4RMLDocument> old = view.Document;
@@ -19,6 +33,8 @@ bool ResyncTreeFromText(TqsXMLEditorServices& services, TqsXMLEditorInstance& in
     view.Tree->Reload();
     view.Document = parsed;
     view.State->RestoreState(*view.Tree, true);
+    // Those were the old document's, which is gone now.
+    view.ParsedPositions->ResetPositions();
     return true;
 }
 

@@ -74,7 +74,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseFile(IntfPtr<IqsSourceInfo> sourc
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
         tokenizer_->CalculateMessagePositions(messages.get());
-    if (messages->ErrorCount() > 0) document.reset();
+    if (messages->ErrorCount() > 0) DiscardDocument(document);
     FinishParse();
     ReportParseErrors(showErrors, sourceInfo->GetName(), document, true, schema);
     return document;
@@ -94,7 +94,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseMemory(IntfPtr<IqsSourceInfo> sou
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
         tokenizer_->CalculateMessagePositions(messages.get());
-    if (messages->ErrorCount() > 0) document.reset();
+    if (messages->ErrorCount() > 0) DiscardDocument(document);
     FinishParse();
     ReportParseErrors(showErrors, sourceInfo->GetName(), document, false, schema);
     return document;
@@ -141,6 +141,12 @@ void TqsQ4RMLParser::Scan(const std::function<void()>& scan) {
         throw;
     }
     EndParse();
+}
+
+// The start-tag positions of a discarded tree would name freed elements.
+void TqsQ4RMLParser::DiscardDocument(IntfPtr<IqsQ4RMLDocument>& document) {
+    document.reset();
+    if (const IntfPtr<IqsPositionInfoBuilder> builder = settings_->GetPositionInfoBuilder()) builder->ResetPositions();
 }
 
 void TqsQ4RMLParser::FinishParse() {

@@ -45,7 +45,9 @@ public:
     static constexpr TGUID IID = TGUID::Parse("{3D8233A1-24A9-11D3-9606-0080ADC83DCD}");
     // The named file against the schema. Nil when the parse gave errors,
     // unless the error viewer hands back a corrected document; with errors
-    // shown and no error viewer, raises EQSParsingError.
+    // shown and no error viewer, raises EQSParsingError. The tree of a parse
+    // with errors is dropped with its start-tag positions: the settings'
+    // position builder is left reset.
     virtual IntfPtr<IqsQ4RMLDocument> ParseFile(IntfPtr<IqsSourceInfo> sourceInfo, bool showErrors, TSGML_DTD* schema,
                                                 IntfPtr<IqsDocumentPositionTranslator> translator) = 0;
     // The text at the source info's buffer address.
@@ -116,6 +118,8 @@ private:
     // Runs the scan between BeginParse and EndParse; parsing errors end it quietly.
     void Scan(const std::function<void()>& scan);
     void FinishParse();
+    // Drops the tree of a parse with errors and the positions built for it.
+    void DiscardDocument(IntfPtr<IqsQ4RMLDocument>& document);
     void ReportParseErrors(bool showErrors, const std::string& fileName, IntfPtr<IqsQ4RMLDocument>& document,
                            bool canRetry, TSGML_DTD* schema);
 

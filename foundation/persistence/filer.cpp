@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kUnit = "L1PersistentObjects";
 constexpr std::size_t kShortStringMax = 255;
 constexpr std::size_t kMediumMax = static_cast<std::size_t>(kMaxMediumListCount);
+// A medium string's 16-bit length of this value says a 32-bit length follows.
+constexpr std::uint16_t kLongMediumString = 0xFFFF;
 
 std::string Str(std::int64_t value) { return std::to_string(value); }
 
@@ -110,7 +112,10 @@ void TqsBaseReader::HandleString(std::string& value) { value = ReadString(); }
 
 void TqsBaseReader::HandleShortString(std::string& value) { value = ReadShortString(); }
 
-void TqsBaseReader::HandleMediumString(std::string& value) { value = ReadBytes(ReadLittleEndian<std::uint16_t>()); }
+void TqsBaseReader::HandleMediumString(std::string& value) {
+    const auto length = ReadLittleEndian<std::uint16_t>();
+    value = ReadBytes(length == kLongMediumString ? ReadLittleEndian<std::int32_t>() : length);
+}
 
 void TqsBaseReader::HandleBoolean(bool& value) { value = ReadLittleEndian<std::uint8_t>() != 0; }
 
@@ -223,14 +228,14 @@ void TqsBaseWriter::HandleString(std::string& value) { WriteString(value); }
 void TqsBaseWriter::HandleShortString(std::string& value) { WriteShortString(value); }
 
 void TqsBaseWriter::HandleMediumString(std::string& value) {
-    std::string_view stored = value;
-    if (stored.size() > kMediumMax) {
-        Logger().LogBug("String supposed to be <=65535 characters. String length was: " + Str(stored.size()),
-                        "TqsBaseWriter.HandleMediumString");
-        stored = stored.substr(0, kMediumMax);
+    if (value.size() < kLongMediumString) {
+        WriteLittleEndian(static_cast<std::uint16_t>(value.size()));
+    } else {
+        QS_ASSERT(value.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()), kUnit);
+        WriteLittleEndian(kLongMediumString);
+        WriteLittleEndian(static_cast<std::int32_t>(value.size()));
     }
-    WriteLittleEndian(static_cast<std::uint16_t>(stored.size()));
-    Write(stored.data(), static_cast<std::int32_t>(stored.size()));
+    Write(value.data(), static_cast<std::int32_t>(value.size()));
 }
 
 void TqsBaseWriter::HandleBoolean(bool& value) { WriteLittleEndian<std::uint8_t>(value ? 1 : 0); }

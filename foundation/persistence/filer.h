@@ -41,7 +41,10 @@ public:
     virtual void HandleString(std::string& value) = 0;
     // Unsigned 8-bit length, then the bytes; longer strings are stored cut.
     virtual void HandleShortString(std::string& value) = 0;
-    // Unsigned 16-bit length, then the bytes; longer strings are stored cut.
+    // Unsigned 16-bit length, then the bytes. From 65535 bytes on, the
+    // length is 0xFFFF and a signed 32-bit length follows: nothing is cut.
+    // Before this form a 0xFFFF length meant 65535 bytes; the files that hold
+    // medium strings carry a version that keeps the two apart.
     virtual void HandleMediumString(std::string& value) = 0;
     // One byte, 0 or 1; any other byte reads as true.
     virtual void HandleBoolean(bool& value) = 0;

@@ -372,15 +372,32 @@ TEST(Filer, AnOverlongShortStringIsStoredCutWithABugEntry) {
                   "4:String supposed to be <=255 characters. String length was: 300  (TqsBaseWriter.WriteShortString)"});
 }
 
-TEST(Filer, AnOverlongMediumStringIsStoredCutWithABugEntry) {
+TEST(Filer, AMediumStringOf65535BytesOrMoreIsStoredWholeAfterA32BitLength) {
     RecordingLogger logger;
     LoggerScope scope(logger);
-    std::string exact(65535, 'a'), over = exact + "z";
-    EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumString(exact); }), Bytes("FF FF") + exact);
+    const struct {
+        size_t size;
+        const char* length;
+    } cases[] = {{65534, "FE FF"}, {65535, "FF FF FF FF 00 00"}, {70000, "FF FF 70 11 01 00"}};
+    for (const auto& c : cases) {
+        std::string text(c.size, 'a');
+        text.back() = 'z';
+        const std::string stored = Write([&](IqsFiler& f) { f.HandleMediumString(text); });
+        const size_t header = Bytes(c.length).size();
+        EXPECT_EQ(Hex(stored.substr(0, header)), c.length) << c.size;
+        EXPECT_EQ(stored.size(), header + c.size);
+        EXPECT_TRUE(stored.compare(header, std::string::npos, text) == 0) << c.size;
+        std::string read;
+        Read(stored + "\x01", [&](IqsFiler& f) {
+            f.HandleMediumString(read);
+            bool after = false;
+            f.HandleBoolean(after);
+            EXPECT_TRUE(after) << c.size;
+        });
+        EXPECT_EQ(read.size(), c.size);
+        EXPECT_TRUE(read == text) << c.size;
+    }
     EXPECT_TRUE(logger.entries.empty());
-    EXPECT_EQ(Write([&](IqsFiler& f) { f.HandleMediumString(over); }), Bytes("FF FF") + exact);
-    EXPECT_EQ(logger.entries, std::vector<std::string>{"4:String supposed to be <=65535 characters. String length "
-                                                       "was: 65536  (TqsBaseWriter.HandleMediumString)"});
 }
 
 TEST(Filer, AnOverlongStringListEntryIsStoredCutWithAWarningNamingIt) {
@@ -466,8 +483,15 @@ TEST(Filer, ReaderRejectsSizesBeyondTheLimitsNegativeOrBeyondTheData) {
          "The stored data is damaged: a string length of 3999999 was read, but the data holds only 1 byte more."},
         {"short string beyond data", "03 61", shortString,
          "The stored data is damaged: a string length of 3 was read, but the data holds only 1 byte more."},
-        {"medium string beyond data", "FF FF", mediumString,
-         "The stored data is damaged: a string length of 65535 was read, but the data holds only 0 bytes more."},
+        {"medium string beyond data", "FE FF", mediumString,
+         "The stored data is damaged: a string length of 65534 was read, but the data holds only 0 bytes more."},
+        {"long medium string beyond data", "FF FF 70 11 01 00 61", mediumString,
+         "The stored data is damaged: a string length of 70000 was read, but the data holds only 1 byte more."},
+        {"long medium string of 2 GB", "FF FF FF FF FF 7F", mediumString,
+         "The stored data is damaged: a string length of 2147483647 was read, but the data holds only 0 bytes "
+         "more."},
+        {"negative long medium string", "FF FF FE FF FF FF 61", mediumString,
+         "The stored data is damaged: a string length of -2 was read."},
         {"object list item beyond data", "02 00 00 00 01 61", objectList,
          "The stored data ends too early: 1 byte needed, 0 left."},
     };
@@ -504,6 +528,7 @@ TEST(Filer, ReaderRaisesWhenThePrimitiveIsCutShort) {
     std::int32_t i;
     std::int64_t l;
     TGUID g;
+    std::string s;
     const std::vector<ReadCase> cases = {
         {"boolean", "", [&](IqsFiler& f) { f.HandleBoolean(b); }, "The stored data ends too early: 1 byte needed, 0 left."},
         {"word", "34", [&](IqsFiler& f) { f.HandleWord(w); }, "The stored data ends too early: 2 bytes needed, 1 left."},
@@ -512,6 +537,8 @@ TEST(Filer, ReaderRaisesWhenThePrimitiveIsCutShort) {
         {"int64", "", [&](IqsFiler& f) { f.HandleInt64(l); }, "The stored data ends too early: 8 bytes needed, 0 left."},
         {"GUID", "00 00 00 00 00 00 00 00 01 02 03 04 05 06 07", [&](IqsFiler& f) { f.HandleGUID(g); },
          "The stored data ends too early: 8 bytes needed, 7 left."},
+        {"long medium string length", "FF FF 70 11", [&](IqsFiler& f) { f.HandleMediumString(s); },
+         "The stored data ends too early: 4 bytes needed, 2 left."},
     };
     for (const ReadCase& c : cases) EXPECT_EQ(ReadError(Bytes(c.bytes), c.handle), c.message) << c.name;
 }

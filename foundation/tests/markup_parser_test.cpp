@@ -399,12 +399,22 @@ public:
     std::vector<std::string> events;
 };
 
+// A parse with errors drops its tree, and with it the positions built.
 TEST(MarkupParser, ThePositionBuilderHearsOfEveryPlacedElement) {
-    IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
-    IntfPtr<TRecordingBuilder> builder(new TRecordingBuilder);
-    parser->GetSettings()->SetPositionInfoBuilder(builder);
-    ParseDocument("<Article><Section><Br/></Section></Article>", parser);
-    EXPECT_EQ(builder->events, (std::vector<std::string>{"reset", "Article@1", "Section@10", "calculate 43"}));
+    const struct {
+        const char* text;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"<Article><Section></Section></Article>", {"reset", "Article@1", "Section@10", "calculate 38"}},
+        {"<Article><Section><Br/></Section></Article>", {"reset", "Article@1", "Section@10", "calculate 43", "reset"}},
+    };
+    for (const auto& c : cases) {
+        IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+        IntfPtr<TRecordingBuilder> builder(new TRecordingBuilder);
+        parser->GetSettings()->SetPositionInfoBuilder(builder);
+        EXPECT_EQ(ParseDocument(c.text, parser).result, c.events.back() != "reset") << c.text;
+        EXPECT_EQ(builder->events, c.events) << c.text;
+    }
 }
 
 }  // namespace

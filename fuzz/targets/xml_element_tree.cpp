@@ -1,5 +1,6 @@
 // The XML editor's view of a text (any element anywhere): the start tags'
-// rows and columns must lie inside the text; the element tree over a
+// rows and columns must lie inside the text, and a text that does not parse
+// leaves none (its tree is gone); the element tree over a
 // document that parses is expanded whole, focused on its last row, saved,
 // rebuilt over a second parse, restored and paged to its end.
 
@@ -55,7 +56,10 @@ int XmlElementTree(const std::uint8_t* data, std::size_t size) {
         const IntfPtr<TqsXMLDocumentPositions> positions = MakeInterface<TqsXMLDocumentPositions>();
         IntfPtr<IqsQ4RMLDocument> document = Parse(text, positions);
         CheckPositions(text, *positions);
-        if (!document) return;
+        if (!document) {
+            if (positions->CreateEnumerator()->Next()) Finding("a failed parse left start-tag positions");
+            return;
+        }
         TWindow window;
         TqsVirtualTreeview tree(&window);
         const IntfPtr<TqsXMLNodeCreator> creator = MakeInterface<TqsXMLNodeCreator>();

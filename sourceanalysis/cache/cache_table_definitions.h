@@ -22,11 +22,16 @@ struct TableVersion {
 inline constexpr TableVersion kCacheTablesVersion{2, 0};
 // The units table: 2.1 added ParseInputs, what each unit's parse read
 // besides its own file; 2.2 stores it before the blobs, so that checking a
-// unit reads no blob's pages. A table of an older minor version is recreated.
-inline constexpr TableVersion kDelphiUnitTableVersion{2, 2};
+// unit reads no blob's pages; 2.3 stores medium strings of 65535 bytes or
+// more whole, after a 32-bit length (a blob of 2.2 held them cut to 65535,
+// under a length the reader now takes as the long form's mark). A table of
+// an older minor version is recreated.
+inline constexpr TableVersion kDelphiUnitTableVersion{2, 3};
 // The unit-docs table: 2.1 added SourceNanoseconds and SourceSize, the
-// stamp of the file a record was read from; a table of 2.0 is recreated.
-inline constexpr TableVersion kBinaryUnitDocTableVersion{2, 1};
+// stamp of the file a record was read from; 2.2 stores long medium strings
+// whole, as the units table's 2.3. A table of an older minor version is
+// recreated.
+inline constexpr TableVersion kBinaryUnitDocTableVersion{2, 2};
 
 // Date-times are whole seconds since 1970-01-01 UTC.
 enum class CacheFieldType : std::uint8_t { AutoIncrement, String, Memo, SmallInt, Integer, DateTime, Blob };

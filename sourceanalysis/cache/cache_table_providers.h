@@ -3,7 +3,8 @@
 // "DelphiUnit" and "MergedDoc" in the global cache directory of the
 // settings, "MergedLibraries" in the external-libraries directory and one
 // table per external library in its subdirectory "libs". Each carries the
-// user version 2.0, but "DelphiUnit" and "BinaryUnitDoc", which carry 2.1.
+// user version 2.0, but "DelphiUnit" and "BinaryUnitDoc", which carry their
+// own (cache_table_definitions.h).
 
 #include <string>
 

@@ -72,10 +72,10 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
         const char* provider;
         const CacheTableDef& definition;
         TableVersion version;
-    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 1}},
-                 {"DelphiUnit", DelphiUnitTableDef(), {2, 2}},
+    } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 2}},
+                 {"DelphiUnit", DelphiUnitTableDef(), {2, 3}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
-                 {"ExternalUnit", DelphiUnitTableDef(), {2, 2}}};
+                 {"ExternalUnit", DelphiUnitTableDef(), {2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
         const ProvidedDataset dataset = providers_->GetDataset(c.provider, "");
@@ -97,11 +97,12 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         TableVersion stored;
         size_t recordsLeft;
         TableVersion current;
-    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 2}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 2}},
-                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 2}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 2}},
-                 {DelphiUnitTableDef(), {2, 2}, 1, {2, 2}},    {DelphiUnitTableDef(), {2, 3}, 1, {2, 2}},
-                 {DelphiUnitTableDef(), {3, 0}, 1, {2, 2}},    {BinaryUnitDocTableDef(), {2, 0}, 0, {2, 1}},
-                 {BinaryUnitDocTableDef(), {2, 1}, 1, {2, 1}}};
+    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 3}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 3}},
+                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 3}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 3}},
+                 {DelphiUnitTableDef(), {2, 2}, 0, {2, 3}},    {DelphiUnitTableDef(), {2, 3}, 1, {2, 3}},
+                 {DelphiUnitTableDef(), {2, 4}, 1, {2, 3}},    {DelphiUnitTableDef(), {3, 0}, 1, {2, 3}},
+                 {BinaryUnitDocTableDef(), {2, 0}, 0, {2, 2}}, {BinaryUnitDocTableDef(), {2, 1}, 0, {2, 2}},
+                 {BinaryUnitDocTableDef(), {2, 2}, 1, {2, 2}}};
     for (const auto& c : cases) {
         const std::string& name = c.definition.tableName;
         SCOPED_TRACE(name + " " + std::to_string(c.stored.major) + "." + std::to_string(c.stored.minor));
@@ -149,7 +150,7 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         ASSERT_TRUE(dataset);
         EXPECT_TRUE(dataset->Active());
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 2}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 3}).Encoded());
     }
 }
 
@@ -173,7 +174,7 @@ TEST_F(CacheTableProviders, CreatingAndRecreatingAreLogged) {
         EXPECT_EQ(logger.entries, "begin " + std::string(c.upgrade) + units + ";begin Creating table: " + units +
                                       ";succeeded;end;succeeded;end;begin Creating table: " + CacheDir() +
                                       "/BinaryUnitDoc.dat;hint Upgrading table with databasename: " + CacheDir() +
-                                      " TableName: BinaryUnitDoc.dat to version (2, 1);succeeded;end;");
+                                      " TableName: BinaryUnitDoc.dat to version (2, 2);succeeded;end;");
     }
 }
 

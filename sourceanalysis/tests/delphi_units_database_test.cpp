@@ -9,6 +9,7 @@
 #include "cache_test_support.h"
 #include "foundation/base/errors.h"
 #include "model_test_support.h"
+#include "parser_test_support.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
@@ -95,6 +96,43 @@ TEST_F(DelphiUnitsDatabase, AStoredUnitComesBackInItsStoredForm) {
     const TDateTime parsed = Database().GetParseDate(file, 7, Settings(), found);
     EXPECT_TRUE(found);
     EXPECT_EQ(parsed, CacheSecondsToDateTime(Table().AsInteger("ParseDate")));
+}
+
+// Texts past the 65535 bytes a 16-bit length can say: a constant array of
+// 12,000 values and a doc comment of 70 KB come back whole from the cache.
+TEST_F(DelphiUnitsDatabase, AParsedUnitsLongTextsComeBackWhole) {
+    std::string values;
+    for (int i = 0; i < 12000; ++i) values += (i ? ", " : "") + std::to_string(i);
+    std::string comment = "A summary.\n";
+    while (comment.size() < 70000) comment += "A long description, line " + std::to_string(comment.size()) + ".\n";
+    comment += "The end.";
+    const std::string file = WriteSource("Long.pas",
+                                         "unit Long;\ninterface\nconst\n  {: " + comment +
+                                             " }\n  Values: array[0..11999] of Integer = (" + values +
+                                             ");\nimplementation\nend.\n",
+                                         kSourceSeconds);
+    testing_support::ParseResult parsed = testing_support::ParseFile(file);
+    ASSERT_NE(parsed.unit, nullptr);
+    ASSERT_EQ(parsed.unit->ConstantCount(), 1);
+    const TOPascal_Constant& constant = *parsed.unit->GetConstant(0);
+    ASSERT_GT(constant.Declaration.size(), 65535u);
+    ASSERT_NE(constant.Declaration.find("11998, 11999"), std::string::npos);
+    ASSERT_NE(constant.DocTags(), nullptr);
+    const TJavaDocTag* desc = constant.DocTags()->GetFirstTag(TJavaDocTagType::Desc);
+    ASSERT_NE(desc, nullptr);
+    ASSERT_GT(desc->Content.size(), 65535u);
+    ASSERT_EQ(desc->Content.substr(desc->Content.size() - 8), "The end.");
+
+    Database().StoreUnit(file, 7, parsed.unit.get(), Inputs());
+    auto loaded = Database().LoadUnit(file, 7, false, Settings());
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->ConstantCount(), 1);
+    EXPECT_TRUE(loaded->GetConstant(0)->Declaration == constant.Declaration);
+    ASSERT_NE(loaded->GetConstant(0)->DocTags(), nullptr);
+    const TJavaDocTag* loadedDesc = loaded->GetConstant(0)->DocTags()->GetFirstTag(TJavaDocTagType::Desc);
+    ASSERT_NE(loadedDesc, nullptr);
+    EXPECT_TRUE(loadedDesc->Content == desc->Content);
+    EXPECT_TRUE(model_testing::Stored(*loaded) == model_testing::Stored(*parsed.unit));
 }
 
 TEST_F(DelphiUnitsDatabase, AUnitWithoutBodiesHasNoImplementation) {

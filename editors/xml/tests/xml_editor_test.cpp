@@ -187,6 +187,23 @@ TEST_F(XMLEditor, AFailedRefreshShowsTheMessagesAndKeepsTextTreeAndFocus) {
     EXPECT_EQ(viewer->shown->FirstError()->GetSourceInfo()->GetNumber(), editor->GetID());
 }
 
+// A refresh stopped by a fatal error (a comment never closed) discards its
+// tree; the start-tag positions stay those of the tree still shown.
+TEST_F(XMLEditor, AFailedRefreshKeepsThePositionsOfTheTreeItKeeps) {
+    editor = OpenTopics();
+    ASSERT_TRUE(editor);
+    Type("</QSHelpSource>", "<Topic ID=\"x\"><!-- x");
+    EXPECT_FALSE(Presenter().RefreshTreeview());
+    std::vector<std::string> tags;
+    const IntfPtr<TqsPositionEnumerator> entries = Presenter().Positions().CreateEnumerator();
+    while (const TqsXMLDocumentPosition* entry = entries->Next())
+        tags.push_back(entry->Element->GetName() + " " + entry->Element->GetAttributeValue("ID"));
+    EXPECT_EQ(tags, (std::vector<std::string>{"QSHelpSource ", "Topic First", "P ", "Topic Second", "P "}));
+    const std::string tag = "<Topic ID=\"Second\" Title=\"Second topic\">";
+    editor->Form().Tree().SetFocusedNode(Node({0, 1}));
+    EXPECT_EQ(Text().SelStart(), static_cast<int>(kTopicFile.find(tag) + tag.size()));
+}
+
 // Records the progress bar's positions and whether the wait cursor showed.
 class RecordingProgressBar : public ProgressBarControl {
 public:

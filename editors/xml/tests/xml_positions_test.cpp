@@ -1,5 +1,5 @@
 // Start-tag positions: chunks reused across parses, rows and columns for
-// every kind of line end, elements of older parses forgotten.
+// every kind of line end, elements of older and of failed parses forgotten.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,19 @@ TEST(XmlPositions, AnElementOfAnOlderParseIsNotFound) {
     IntfPtr<IqsQ4RMLDocument> newer = ParseText("<doc><a/></doc>", positions);
     EXPECT_FALSE(positions->GetPosition(older->GetRootElement(), row, column));
     EXPECT_TRUE(positions->GetPosition(newer->GetRootElement(), row, column));
+}
+
+// A parse that stops at a fatal error (a comment never closed) discards its
+// tree: none of its elements may stay in the store.
+TEST(XmlPositions, AFailedParseLeavesNoPosition) {
+    const IntfPtr<TqsXMLDocumentPositions> positions = MakeInterface<TqsXMLDocumentPositions>();
+    IntfPtr<IqsQ4RMLDocument> older = ParseText("<doc><a/></doc>", positions);
+    ASSERT_TRUE(older);
+    for (const char* text : {"<doc><a><!-- x", "<doc><a></b></doc>"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ParseText(text, positions));
+        EXPECT_EQ(std::vector<std::string>(), Entries(*positions));
+    }
 }
 
 class TBugLogger : public TqsBaseLogger {
