@@ -3,7 +3,9 @@
 
 #include "project/project_delphi.h"
 
+#include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -114,6 +116,16 @@ int TQ4RSourceFiles::Remove(const std::string& fileName) {
     return index;
 }
 
+int TQ4RSourceFiles::RemoveIf(const std::function<bool(IQ4RSourceFile&)>& picked) {
+    const auto kept = std::remove_if(Items.begin(), Items.end(), [&](const IntfPtr<IInterface>& entry) {
+        return picked(*dynamic_cast<IQ4RSourceFile*>(entry.get()));
+    });
+    const int removed = static_cast<int>(Items.end() - kept);
+    Items.erase(kept, Items.end());
+    if (removed > 0) Changed();
+    return removed;
+}
+
 void TQ4RSourceFiles::Changed() { Report(onChange_, static_cast<IQ4RSourceFiles*>(this)); }
 
 // ---- source directories
@@ -124,7 +136,7 @@ TQ4RSourceDirectory::TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factor
     docDir_ = factory.CreateDirectoryName("");
     sourceDir_->SetOnChange(onChange_);
     docDir_->SetOnChange(onChange_);
-    files_ = IntfPtr<IQ4RSourceFiles>(new TQ4RSourceFiles(this, onChange_));
+    files_ = IntfPtr<TQ4RSourceFiles>(new TQ4RSourceFiles(this, onChange_));
     id_ = NextSourceDirectoryID();
 }
 
@@ -235,6 +247,56 @@ bool TQ4RProject_Delphi::RemoveSourceFile(const std::string& fullName) {
         }
     }
     return false;
+}
+
+int TQ4RProject_Delphi::RemoveSourceFiles(const std::vector<std::string>& fullNames) {
+    // As RemoveSourceFile does for each name, with one pass over the files:
+    // first by the directory the path names and the file's name, then what
+    // is left by the full name the project gives each file.
+    std::unordered_map<std::string, TQ4RSourceDirectory*> directoryOf;  // by path as given
+    std::unordered_map<TQ4RSourceDirectory*, std::unordered_map<std::string, std::vector<size_t>>> wanted;
+    for (size_t i = 0; i < fullNames.size(); ++i) {
+        const std::string path = ExtractFilePath(fullNames[i]);
+        auto [at, isNew] = directoryOf.try_emplace(path, nullptr);
+        if (isNew) at->second = sourceDirectories_->FindBySourceDir(path).get();
+        if (at->second) wanted[at->second][AnsiUpperCase(ExtractFileName(fullNames[i]))].push_back(i);
+    }
+    std::vector<bool> done(fullNames.size(), false);
+    // Takes the first name still waiting in the list; false when none is.
+    auto take = [&](std::vector<size_t>& waiting) {
+        while (!waiting.empty() && done[waiting.back()]) waiting.pop_back();
+        if (waiting.empty()) return false;
+        done[waiting.back()] = true;
+        waiting.pop_back();
+        return true;
+    };
+    int removed = 0;
+    for (int i = 0; i < sourceDirectories_->GetCount(); ++i) {
+        TQ4RSourceDirectory& directory = sourceDirectories_->Directory(i);
+        const auto names = wanted.find(&directory);
+        if (names == wanted.end()) continue;
+        removed += directory.Files().RemoveIf([&](IQ4RSourceFile& file) {
+            const auto found = names->second.find(AnsiUpperCase(file.GetFileName()));
+            return found != names->second.end() && take(found->second);
+        });
+    }
+    // A file stored with a path of its own lies in no directory of the list.
+    std::unordered_map<std::string, std::vector<size_t>> left;  // by full name in upper case
+    int leftCount = 0;
+    for (size_t i = fullNames.size(); i-- > 0;) {
+        if (done[i]) continue;
+        left[UpperCase(fullNames[i])].push_back(i);
+        ++leftCount;
+    }
+    for (int i = 0; i < sourceDirectories_->GetCount() && leftCount > 0; ++i)
+        removed += sourceDirectories_->Directory(i).Files().RemoveIf([&](IQ4RSourceFile& file) {
+            if (leftCount == 0) return false;
+            const auto found = left.find(UpperCase(file.GetFullName(kSourceFullName)));
+            if (found == left.end() || !take(found->second)) return false;
+            --leftCount;
+            return true;
+        });
+    return removed;
 }
 
 int TQ4RProject_Delphi::CollectFiles(std::uint8_t kind, TStringList* strings) {

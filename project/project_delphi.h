@@ -4,6 +4,7 @@
 // files live) and its component image files.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     IntfPtr<IQ4RSourceFile> GetItem(int index) override;
     bool Contains(const std::string& fileName) override { return IndexOf(fileName) >= 0; }
     int Remove(const std::string& fileName) override;
+    // Removes every file `picked` says yes to, the others keeping their
+    // order, in one pass; the count removed. A change is reported when any
+    // was.
+    int RemoveIf(const std::function<bool(IQ4RSourceFile&)>& picked);
     void Clear() override { TQ4XListBase::Clear(); }
     bool GetCaseSensitive() const { return false; }
 
@@ -71,6 +76,7 @@ public:
     // Reports a change only when the name is different.
     void SetName(const std::string& name);
     IntfPtr<IQ4RSourceFiles> GetFiles() { return files_; }
+    TQ4RSourceFiles& Files() { return *files_; }
     int RemoveFile(const std::string& fileName) { return files_->Remove(fileName); }
     bool ContainsFile(const std::string& fileName) { return files_->Contains(fileName); }
     void AddFile(const std::string& fileName) { files_->AddNew(fileName); }
@@ -78,7 +84,7 @@ public:
 private:
     IntfPtr<IQ4XDirectoryName> docDir_;
     IntfPtr<IQ4XDirectoryName> sourceDir_;
-    IntfPtr<IQ4RSourceFiles> files_;
+    IntfPtr<TQ4RSourceFiles> files_;
     std::string name_;
     std::int32_t id_;
     ChangeEvent onChange_;
@@ -121,6 +127,11 @@ public:
     int GetSourceFileCount();
     // Removes the file given by its full path; true when it was listed.
     bool RemoveSourceFile(const std::string& fullName);
+    // Removes the files given by their full paths as RemoveSourceFile
+    // removes each (one file a name given), in one pass over the project's
+    // files: many at once, as the missing-files check removes them. The
+    // count removed.
+    int RemoveSourceFiles(const std::vector<std::string>& fullNames);
     // Appends the full names of every source file of that kind; the count.
     int CollectFiles(std::uint8_t kind, TStringList* strings);
 

@@ -224,6 +224,8 @@ void TqsVessaro_TemplatoEngine::BuildUnitFile(TOPascal_Unit* unit, const std::st
     baseObject_->SetCurrent(nullptr);
     TLogTask task("Building file: " + fileName);
     ClearOutput();
+    // A run that failed leaves nothing behind: an idle engine holds no text.
+    TFinally clear([this] { ClearOutput(); });
     {
         const TBaseObjectScope current(*baseObject_, unit_.get());
         unit_->SetUnit(unit);

@@ -205,7 +205,8 @@ void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
 
 void TL1TextGenerator::Reset() {
     resultLines_.Clear();
-    currentLine_.clear();
+    // Its memory goes too: a generator kept for the next text holds none.
+    std::string().swap(currentLine_);
     indentLevel_ = 0;
     indentText_.clear();
     if (UnregisterOnReset) fillIns_.clear();

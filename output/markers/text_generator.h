@@ -86,6 +86,7 @@ public:
     // Creates the file's directory when needed and writes every result line
     // followed by CR LF; with no lines the file is empty.
     virtual void SaveResultToFile(const std::string& fileName);
+    // Empties the generator, giving back the memory its text took.
     virtual void Reset();
 
     virtual void ReportUnregisteredFillIn(const std::string& name);

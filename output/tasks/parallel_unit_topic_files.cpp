@@ -97,7 +97,13 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
     {
         // Bound like main, whose binding was logged.
         const LoggerScope quiet(NullLogger());
-        for (int t = 0; t < std::min(threads, toWrite); ++t) pool.Add(work.MakeEngine());
+        // The runs beside each other hold at most one run's output between
+        // them, so memory does not grow with the threads.
+        for (int t = 0; t < std::min(threads, toWrite); ++t) {
+            std::unique_ptr<TqsVessaro_TemplatoEngine> engine = work.MakeEngine();
+            engine->ShareRunBudgetOf(main);
+            pool.Add(std::move(engine));
+        }
     }
     const IntfPtr<IQ4RImageHandler> boundHandler(buildHandler);
     const bool memoNext = memo && work.TopicFile;

@@ -131,26 +131,43 @@ void TqsTemplatoEngine::EnterTemplate(const std::string& name) {
         throw ETemplateNestingTooDeep("Template nesting too deep (over 256 levels) in template: " + name);
     if (nesting_ <= 0) {
         nesting_ = 0;
+        EndRun();
         runTemplate_ = name;
         runSteps_ = 0;
-        runOutput_ = 0;
     }
     ++nesting_;
 }
 
+void TqsTemplatoEngine::EndRun() {
+    budget_->Give(runOutput_);
+    runOutput_ = 0;
+}
+
+void TqsTemplatoEngine::ShareRunBudgetOf(const TqsTemplatoEngine& other) {
+    QS_ASSERT(nesting_ <= 0, kUnit);
+    budget_ = other.budget_;
+}
+
 void TqsTemplatoEngine::Emit(const std::string& text) {
-    if (nesting_ > 0) {
-        runOutput_ += static_cast<std::int64_t>(text.size());
+    if (nesting_ > 0 && !text.empty()) {
+        const auto size = static_cast<std::int64_t>(text.size());
+        runOutput_ += size;
+        const bool withinBudget = budget_->Take(size, runLimit_.outputBytes);
         if (runOutput_ > runLimit_.outputBytes)
-            RunTooLarge("wrote more than " + Counted(runLimit_.outputBytes, "byte"));
+            RunTooLarge("wrote more than " + Counted(runLimit_.outputBytes, "byte") + " in one run");
+        if (!withinBudget)
+            RunTooLarge("and the runs beside it on other threads held more than " +
+                            Counted(runLimit_.outputBytes, "byte") + " of output at once",
+                        true);
     }
     OutputText(text);
 }
 
-void TqsTemplatoEngine::RunTooLarge(const std::string& what) const {
+void TqsTemplatoEngine::RunTooLarge(const std::string& what, bool shared) const {
     throw ETemplateRunTooLarge("The template \"" + runTemplate_ + "\"" +
                                (loadedFileName_.empty() ? std::string() : " of " + loadedFileName_) + " " + what +
-                               " in one run (the limit is set by " + runLimit_.setBy + "); it was stopped.");
+                               " (the limit is set by " + runLimit_.setBy + (shared ? ", shared by the threads" : "") +
+                               "); it was stopped.");
 }
 
 }  // namespace vessaro

@@ -13,6 +13,7 @@
 #include "foundation/base/object.h"
 #include "foundation/files/file_dates.h"
 #include "foundation/files/file_stamp.h"
+#include "output/templato/templato_run_budget.h"
 #include "output/templato/templato_text_order.h"
 
 namespace vessaro {
@@ -89,18 +90,27 @@ public:
     // ETemplateNestingTooDeep naming the template. Entering the first level
     // starts a run.
     void EnterTemplate(const std::string& name);
-    void LeaveTemplate() { --nesting_; }
+    // Leaving the first level ends the run.
+    void LeaveTemplate() {
+        if (--nesting_ == 0) EndRun();
+    }
 
     // The limit of each run from now on.
     void SetRunLimit(TTemplateRunLimit limit) { runLimit_ = limit; }
     const TTemplateRunLimit& RunLimit() const { return runLimit_; }
-    // Hands text to OutputText, counted against the run's output limit.
+    // From now on the output of this engine's runs counts against the
+    // other's budget, which the runs in progress on both (and on any other
+    // engine sharing it) share: together they may hold at most this engine's
+    // output limit. Not while a run is in progress.
+    void ShareRunBudgetOf(const TqsTemplatoEngine& other);
+    // Hands text to OutputText, counted against the run's output limit and
+    // the budget it shares.
     void Emit(const std::string& text);
     // Counts one step of the run. Past either limit, raises
     // ETemplateRunTooLarge naming the template the run started with.
     void CountStep() {
         if (nesting_ > 0 && ++runSteps_ > runLimit_.steps)
-            RunTooLarge("took more than " + Counted(runLimit_.steps, "step"));
+            RunTooLarge("took more than " + Counted(runLimit_.steps, "step") + " in one run");
     }
 
 private:
@@ -118,14 +128,18 @@ private:
     // Parses the text of the file into the compiled templates; on messages
     // shows them and ends in the silent abort.
     void ParseTemplates(const std::string& fileName, const std::string& path, const std::string& text);
-    [[noreturn]] void RunTooLarge(const std::string& what) const;
+    // "wrote more than ... in one run" and the like; `shared` tells that the
+    // limit is shared by the engines running beside it.
+    [[noreturn]] void RunTooLarge(const std::string& what, bool shared = false) const;
+    void EndRun();
     static std::string Counted(std::int64_t n, const char* noun) {
         return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
     }
     TTemplateRunLimit runLimit_;
     std::string runTemplate_;
     std::int64_t runSteps_ = 0;
-    std::int64_t runOutput_ = 0;
+    std::int64_t runOutput_ = 0;  // taken from the budget
+    std::shared_ptr<TTemplateRunBudget> budget_ = std::make_shared<TTemplateRunBudget>();
 };
 
 }  // namespace vessaro

@@ -2,8 +2,11 @@
 
 #include "project/checks/non_existing_files.h"
 
+#include <optional>
+
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/ui_host.h"
@@ -24,8 +27,8 @@ IqsNonExistingFilesView*& InstalledView() {
     return view;
 }
 
-bool Exists(const std::string& fileName) {
-    return FileExists(fileName) || !FindFileIgnoringCase(fileName).empty();
+bool Exists(const std::string& fileName, DirectoryListingCache* listings) {
+    return FileExists(fileName) || !FindFileIgnoringCase(fileName, listings).empty();
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ std::string TNonExistingFilesDialogModel::ListText() const {
 void TNonExistingFilesDialogModel::CopyListToClipboard() const { UIHost().SetClipboardText(ListText()); }
 
 void TNonExistingFilesDialogModel::RemoveFiles() {
-    for (const std::string& file : files_) project_.Delphi().RemoveSourceFile(file);
+    project_.Delphi().RemoveSourceFiles(files_);
     project_.SetModified(true);
     removed_ = true;
 }
@@ -50,11 +53,15 @@ void TNonExistingFilesDialogModel::RemoveFiles() {
 void SetNonExistingFilesView(IqsNonExistingFilesView* view) { InstalledView() = view; }
 
 std::vector<std::string> FindNonExistingProjectFiles(TVessaroProject& project) {
+    // Each directory is read once, not once a file looked for in it.
+    DirectoryListingCache ownListings;
+    std::optional<BuildListingsScope> scope;
+    if (!CurrentBuildListings()) scope.emplace(ownListings);
     TStringList names;
     project.Delphi().CollectFiles(0, &names);
     std::vector<std::string> missing;
     for (int i = 0; i < names.Count(); ++i)
-        if (!Exists(names[i])) missing.push_back(names[i]);
+        if (!Exists(names[i], CurrentBuildListings())) missing.push_back(names[i]);
     return missing;
 }
 
@@ -68,11 +75,10 @@ bool CheckNonExistingProjectFiles(TVessaroProject* project, bool interactive) {
     std::vector<std::string> missing = FindNonExistingProjectFiles(*project);
     if (missing.empty()) return false;
     if (!interactive) {
-        for (const std::string& file : missing) {
-            project->Delphi().RemoveSourceFile(file);
+        project->Delphi().RemoveSourceFiles(missing);
+        for (const std::string& file : missing)
             Logger().LogUserWarning("The source file " + file +
                                     " doesn't exist on disk and was removed from the project.");
-        }
         project->SetModified(true);
         return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/string_list.h"
 #include "framework/components/q4x_strings.h"
 #include "framework/properties/property_interfaces.h"
 #include "project/tests/project_fixture.h"
@@ -88,6 +89,31 @@ TEST_F(ProjectDelphi, RemoveSourceFileComparesResolvedPathsIgnoringCase) {
     };
     for (const Case& c : cases) EXPECT_EQ(project->Delphi().RemoveSourceFile(c.fullName), c.removed) << c.fullName;
     EXPECT_EQ(project->Delphi().GetSourceFileCount(), 0);
+}
+
+TEST_F(ProjectDelphi, RemoveSourceFilesTakesAsManyOfEachAsGivenInOnePass) {
+    NameProjectFile();
+    int changes = 0;
+    TQ4RProject_Delphi delphi(project.get(), [&](IInterface*) { ++changes; }, project->GetFileNameFactory());
+    const std::string src = files.Path() + "/Src/", lib = files.Path() + "/Lib/";
+    TQ4RSourceDirectory& first = *delphi.SourceDirectories().AddNew();
+    first.GetSourceDir()->SetName(src);
+    for (const char* name : {"A.pas", "B.pas", "C.pas", "b.PAS", "D.pas", "B.pas"}) first.AddFile(name);
+    TQ4RSourceDirectory& second = *delphi.SourceDirectories().AddNew();
+    second.GetSourceDir()->SetName(lib);
+    for (const char* name : {"E.pas", "F.pas", "G.pas"}) second.AddFile(name);
+    changes = 0;
+    // B twice of three, in other letter case; one name nobody has.
+    EXPECT_EQ(delphi.RemoveSourceFiles({src + "b.pas", lib + "G.pas", src + "D.pas", src + "B.PAS", src + "Z.pas",
+                                        lib + "E.pas"}),
+              5);
+    TStringList left;
+    delphi.CollectFiles(kSourceFullName, &left);
+    std::vector<std::string> names;
+    for (int i = 0; i < left.Count(); ++i) names.push_back(left[i]);
+    EXPECT_EQ(names, (std::vector<std::string>{src + "A.pas", src + "C.pas", src + "B.pas", lib + "F.pas"}));
+    // One report a directory, not one a file.
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(ProjectDelphi, FindBySourceDirAndByID) {

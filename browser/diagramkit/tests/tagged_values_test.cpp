@@ -122,5 +122,21 @@ TEST(ValueListing, ListsOffsetsTagsAndValuesWithListsIndented) {
     EXPECT_EQ(partial, "0 tag 2 integer 1\n");
 }
 
+// Nesting deeper than the indented levels costs a line no more than a
+// level's number: twice the nesting, about twice the listing.
+TEST(ValueListing, TheListingGrowsWithTheFileNotWithTheSquareOfItsNesting) {
+    const auto listed = [](std::size_t depth) {
+        const std::string bytes = std::string(depth, '\x01') + std::string(depth, '\0');
+        std::string listing;
+        ListTaggedValues(bytes, listing);
+        return listing;
+    };
+    EXPECT_LE(listed(2000).size(), 2.1 * static_cast<double>(listed(1000).size()));
+    const std::string deep = listed(40);
+    EXPECT_NE(deep.find("\n33 " + std::string(64, ' ') + "[level 33] tag 1 list\n"), std::string::npos);
+    EXPECT_NE(deep.find("\n32 " + std::string(64, ' ') + "tag 1 list\n"), std::string::npos);
+    EXPECT_NE(deep.find("\n79 tag 0 end of list\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vessaro

@@ -6,6 +6,20 @@
 
 namespace vessaro {
 
+namespace {
+
+// Lists nested deeper than this are indented no further: their lines give
+// their level instead, so the listing grows with the file, not with the
+// square of its nesting.
+constexpr int kIndentedLevels = 32;
+
+std::string Indent(int depth) {
+    if (depth <= kIndentedLevels) return std::string(2 * static_cast<std::size_t>(depth), ' ');
+    return std::string(2 * static_cast<std::size_t>(kIndentedLevels), ' ') + "[level " + std::to_string(depth) + "] ";
+}
+
+}  // namespace
+
 void ListTaggedValues(std::string_view bytes, std::string& listing) {
     TDCValueReader reader(bytes);
     int depth = 0;
@@ -13,8 +27,7 @@ void ListTaggedValues(std::string_view bytes, std::string& listing) {
         const std::size_t at = reader.Position();
         const std::uint8_t tag = reader.NextTag();
         if (tag == kDCListEnd && depth > 0) --depth;
-        std::string line = std::to_string(at) + " " + std::string(2 * static_cast<std::size_t>(depth), ' ') +
-                           "tag " + std::to_string(tag) + " ";
+        std::string line = std::to_string(at) + " " + Indent(depth) + "tag " + std::to_string(tag) + " ";
         switch (tag) {
             case kDCListEnd:
                 reader.ReadListEnd();

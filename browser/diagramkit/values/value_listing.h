@@ -1,6 +1,7 @@
 #pragma once
 // A listing of a stream of tagged values, one value a line: its offset, its
-// tag and its value, the values of a list indented below its start.
+// tag and its value, the values of a list indented below its start (two
+// spaces a level up to 32 levels; deeper lines say their level instead).
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/logging/trace.h"
@@ -237,6 +239,62 @@ TEST_F(TemplatoTest, ARunStopsAtItsOutputOrStepLimitNamingTheTemplate) {
     for (int run = 0; run < 2; ++run) EXPECT_EQ(Run("L0").size(), std::size_t{1} << 17);
     engine.SetRunLimit({(1 << 17) - 1, 1 << 19});
     EXPECT_THROW(Run("L0"), ETemplateRunTooLarge);
+}
+
+// Runs something once when its run has written so many bytes: another
+// engine's run then happens while this one is in progress, as on two
+// threads, in an order the test fixes.
+class InterruptedEngine : public TDemoTemplatoEngine {
+public:
+    using TDemoTemplatoEngine::TDemoTemplatoEngine;
+    std::size_t after = 0;
+    std::function<void()> beside;
+    void OutputText(const std::string& text) override {
+        TDemoTemplatoEngine::OutputText(text);
+        written_ += text.size();
+        if (beside && written_ >= after) std::exchange(beside, nullptr)();
+    }
+
+private:
+    std::size_t written_ = 0;
+};
+
+TEST_F(TemplatoTest, EnginesSharingABudgetHoldOneRunsOutputBetweenThem) {
+    const std::string file = scratch.Write("Bomb.tpl", Doubling(9));  // 1024 bytes
+    const TTemplateRunLimit limit{1700, 1 << 20};                      // 1024 is 60 % of it
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared);
+        std::ostringstream first, second;
+        InterruptedEngine one(first);
+        TDemoTemplatoEngine other(second);
+        for (TqsTemplatoEngine* e : std::initializer_list<TqsTemplatoEngine*>{&one, &other}) {
+            e->SetMessageViewerRunner(runner);
+            ASSERT_TRUE(e->LoadTemplateFile(file));
+            e->SetRunLimit(limit);
+        }
+        if (shared) other.ShareRunBudgetOf(one);
+        std::string stopped;
+        one.after = 1024;
+        one.beside = [&] {
+            try {
+                other.FindTemplate("L0")->Execute();
+            } catch (const ETemplateRunTooLarge& e) {
+                stopped = e.Message();
+            }
+        };
+        one.FindTemplate("L0")->Execute();
+        EXPECT_EQ(first.str().size(), 1024u);
+        EXPECT_EQ(stopped, shared ? "The template \"L0\" of " + file +
+                                        " and the runs beside it on other threads held more than 1700 bytes of output "
+                                        "at once (the limit is set by TemplateRunLimitMB, shared by the threads); it "
+                                        "was stopped."
+                                  : "");
+        // What a run took is given back when it ends, stopped or not.
+        second.str("");
+        other.FindTemplate("L0")->Execute();
+        one.FindTemplate("L0")->Execute();
+        EXPECT_EQ(second.str().size(), 1024u);
+    }
 }
 
 class CountingEngine : public TDemoTemplatoEngine {
