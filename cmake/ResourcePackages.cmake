@@ -1,11 +1,15 @@
-# vessaro_lay_resource_packages(<target>)
+# vessaro_lay_resource_packages(<target> [FOLDERS <folder>...])
 # Lays the resource packages the program ships in the binary directory of
 # the calling folder, beside the target's binary:
 # each directory resources/<folder>/<name>.q4x is zipped into
 # <binary dir>/<folder>/<name>.q4x, and every other file under resources/<folder>
 # (in subdirectories too) is copied there as it is. A plain file directly in
 # resources/ (other than README.md) is copied beside the binary itself.
+# With FOLDERS, only those folders are laid and no plain file of resources/.
+# With INSTALL, what is laid is installed in the same places below the
+# program folder of the system install (cmake/Install.cmake).
 function(vessaro_lay_resource_packages target)
+  cmake_parse_arguments(PARSE_ARGV 1 lay "INSTALL" "" "FOLDERS")
   set(source_root ${PROJECT_SOURCE_DIR}/resources)
   set(outputs)
   file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${source_root}/*)
@@ -14,6 +18,9 @@ function(vessaro_lay_resource_packages target)
       continue()
     endif()
     get_filename_component(folder_name ${folder} NAME)
+    if(lay_FOLDERS AND NOT folder_name IN_LIST lay_FOLDERS)
+      continue()
+    endif()
     file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
     foreach(entry ${entries})
       get_filename_component(entry_name ${entry} NAME)
@@ -51,7 +58,10 @@ function(vessaro_lay_resource_packages target)
       list(APPEND outputs ${output})
     endforeach()
   endforeach()
-  file(GLOB top_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${source_root}/*)
+  set(top_files)
+  if(NOT lay_FOLDERS)
+    file(GLOB top_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${source_root}/*)
+  endif()
   foreach(top_file ${top_files})
     get_filename_component(top_name ${top_file} NAME)
     if(top_name STREQUAL "README.md")
@@ -63,5 +73,12 @@ function(vessaro_lay_resource_packages target)
     list(APPEND outputs ${CMAKE_CURRENT_BINARY_DIR}/${top_name})
   endforeach()
   add_custom_target(${target}-resource-packages ALL DEPENDS ${outputs})
+  if(lay_INSTALL)
+    foreach(output ${outputs})
+      file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${output})
+      get_filename_component(relative_dir ${relative} DIRECTORY)
+      install(FILES ${output} DESTINATION ${VESSARO_INSTALL_PROGRAM_DIR}/${relative_dir} COMPONENT resources)
+    endforeach()
+  endif()
   add_dependencies(${target} ${target}-resource-packages)
 endfunction()

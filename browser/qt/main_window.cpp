@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -48,6 +49,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/qt_canvas.h"
+#include "framework/application/manual_pages.h"
 #include "framework/qt/recent_files_menu.h"
 #include "platform/form_placement.h"
 #include "platform/registry.h"
@@ -108,6 +110,7 @@ QWidget* Padded(QWidget* inner) {
 
 TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidget* parent)
     : QMainWindow(parent),
+      programDirectory_(QCoreApplication::applicationDirPath().toStdString()),
       settings_(settings),
       model_(browser_, settings),
       navigation_(model_, browser_, help_),
@@ -214,6 +217,12 @@ void TBrowserMainWindow::MakeMenus() {
     inspector->setObjectName(QStringLiteral("mniShowClassInspector"));
     connect(inspector, &QAction::triggered, this, [this] { Run([this] { OpenInspector(); }); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* topics = help->addAction(QStringLiteral("Help Topics"));
+    topics->setObjectName(QStringLiteral("mniHelpTopics"));
+    topics->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(topics, &QAction::triggered, this,
+            [this] { Run([this] { OpenManualPage(programDirectory_, kManualBrowserPage); }); });
+    help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("mniAbout"));
     connect(about, &QAction::triggered, this, [this] { Run([] { ShowBrowserAbout(); }); });

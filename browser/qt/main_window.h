@@ -109,6 +109,9 @@ public:
     QMenu* PictureMenu() const { return pictureMenu_; }
     // Draws the model and the controller's state again.
     void RefreshFromModel();
+    // Where Help Topics finds the manual (manual/ in it): the program's
+    // directory unless a test sets another.
+    void SetProgramDirectory(std::string directory) { programDirectory_ = std::move(directory); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -134,6 +137,8 @@ private:
     void WireWindows();
     void WireDiagramBox();
     void MakePictureMenu(QAction* button);
+
+    std::string programDirectory_;
 
     TVessaroBrowserSettings& settings_;
     TqsVessaroBrowser browser_;

@@ -32,6 +32,7 @@
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/document_interfaces.h"
+#include "framework/application/manual_pages.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/qt/image_list_pixmaps.h"
@@ -300,7 +301,9 @@ void TMainWindow::MakeMenus() {
     connect(help, &QMenu::aboutToShow, this, [this] { logging_->setChecked(IsLogging()); });
     QAction* topics = help->addAction(QStringLiteral("Help Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(topics, &QAction::triggered, this, [this] { Run([] { ShowNotImplemented("TfrmMain.HelpTopics"); }); });
+    topics->setObjectName(QStringLiteral("HelpTopics"));
+    connect(topics, &QAction::triggered, this,
+            [this] { Run([this] { OpenManualPage(programDirectory_, kManualContentsPage); }); });
     QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
     upgrades->setObjectName(QStringLiteral("CheckForUpgrades"));
     connect(upgrades, &QAction::triggered, this,

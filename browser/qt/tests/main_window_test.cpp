@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -182,6 +183,30 @@ TEST_F(BrowserWindow, ADoubleClickOnAMemberOpensItsPageOnce) {
     ASSERT_TRUE(window_->ShowPage(QStringLiteral("Units")));
     window_->findChild<QTabWidget*>(QStringLiteral("UnitTabs"))->setCurrentIndex(0);
     DoubleClick("lstMethodsInClass", QStringLiteral("Area"));
+    // The opener runs detached: its record comes on its own time.
+    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadLines(record), std::vector<std::string>{page});
+}
+
+TEST_F(BrowserWindow, HelpTopicsOpensTheBrowsersPageOfTheManual) {
+    window_->SetProgramDirectory(scratch_.File("program"));
+    QAction* topics = window_->findChild<QAction*>(QStringLiteral("mniHelpTopics"));
+    ASSERT_NE(topics, nullptr);
+    EXPECT_EQ(topics->shortcut(), QKeySequence(Qt::Key_F1));
+    // Without the manual beside the program the user is told which page is missing.
+    host_.ExpectMessage("The manual page " + scratch_.File("program/manual/browser.html") +
+                        " is missing: the manual lies in the folder manual beside the program.");
+    topics->trigger();
+
+    std::filesystem::create_directories(scratch_.File("program/manual"));
+    const std::string page = scratch_.Write("program/manual/browser.html", "<html>The browser</html>");
+    const std::string record = scratch_.File("opened.txt");
+    const std::string opener =
+        scratch_.Write("opener.sh", "#!/bin/sh\necho \"$@\" > " + record + ".part\nmv " + record + ".part " + record + "\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    SetDocumentOpener(opener);
+    topics->trigger();
     // The opener runs detached: its record comes on its own time.
     for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

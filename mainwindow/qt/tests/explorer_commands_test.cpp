@@ -1,12 +1,14 @@
 // The main actions' commands reached through the main window's menus (Help >
-// "Check for upgrades..." runs the action-system command, File > "Edit
-// Categories Doc" starts the user's categories document from the one the
-// program ships and opens it in the document editor) and through the
-// explorer's popups (a unit's doc opened as it is or synchronised first).
+// "Help Topics" opens the manual beside the program, "Check for upgrades..."
+// runs the action-system command, File > "Edit Categories Doc" starts the
+// user's categories document from the one the program ships and opens it in
+// the document editor) and through the explorer's popups (a unit's doc
+// opened as it is or synchronised first).
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -142,6 +144,21 @@ TEST_F(MainWindowCommands, CheckForUpgradesOpensTheVersionPageOnceAServerIsSet) 
     check->trigger();
     EXPECT_EQ(Opened(), Lines{"https://updates.example.org/versions/q4r.vchk?build=" + ProgramVersion() +
                               "&prod=orlin"});
+}
+
+TEST_F(MainWindowCommands, HelpTopicsOpensTheManualsContentsBesideTheProgram) {
+    QAction* topics = MenuItem("HelpMenu", QStringLiteral("Help Topics"));
+    ASSERT_TRUE(topics);
+    EXPECT_EQ(topics->shortcut(), QKeySequence(Qt::Key_F1));
+    const std::string page = scratch.File("program/manual/index.html");
+    host.ExpectMessage("The manual page " + page + " is missing: the manual lies in the folder manual beside the program.");
+    topics->trigger();
+    EXPECT_FALSE(std::filesystem::exists(Record()));
+
+    std::filesystem::create_directories(scratch.File("program/manual"));
+    scratch.Write("program/manual/index.html", "<html>Contents</html>");
+    topics->trigger();
+    EXPECT_EQ(Opened(), Lines{page});
 }
 
 TEST_F(MainWindowCommands, EditCategoriesDocStartsFromTheShippedFileAndNeverOverwrites) {
