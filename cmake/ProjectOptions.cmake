@@ -28,11 +28,13 @@ if(VESSARO_LINKER_GOLD)
   target_link_options(vessaro_options INTERFACE -fuse-ld=gold)
 endif()
 
-# vessaro_add_subsystem(<name> [DEPENDS <targets>...])
+# vessaro_add_subsystem(<name> [DEPENDS <targets>...] [LONG_SUITES <suites>...])
 # One static library per folder from the sources directly in it; a folder
 # without sources yet becomes an interface library so the layout stands.
+# LONG_SUITES: test suites run only as their own CTest entries, not again in
+# the shuffled run (vessaro_add_test_suites).
 function(vessaro_add_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LONG_SUITES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -52,7 +54,8 @@ function(vessaro_add_subsystem name)
       vessaro_use_unity_build(${name}_tests)
       vessaro_add_test_suites(${name}_tests PREFIX ${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-        ENVIRONMENT "VESSARO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+        ENVIRONMENT "VESSARO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        LONG_SUITES ${ARG_LONG_SUITES})
     endif()
   endif()
 endfunction()

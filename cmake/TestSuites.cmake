@@ -1,5 +1,6 @@
 # vessaro_add_test_suites(<target> PREFIX <prefix> WORKING_DIRECTORY <dir>
-#                         [LABELS <label>...] [ENVIRONMENT <var=value>...])
+#                         [LABELS <label>...] [ENVIRONMENT <var=value>...]
+#                         [LONG_SUITES <suite>...])
 # Registers a GoogleTest binary with CTest as one test per suite, named
 # <prefix>.<Suite> and labelled <prefix>: each runs the binary once with
 # --gtest_filter=<Suite>.*, so a sanitized binary starts once per suite
@@ -15,8 +16,17 @@
 # GTEST_RANDOM_SEED when set (scripts/test sets and prints it), else one
 # gtest picks and prints; GTEST_RANDOM_SEED=<seed> runs a failing order
 # again. It takes as long as all the suites together, hence its own timeout.
+#
+# LONG_SUITES names suites that take long and leave nothing behind (a corpus
+# read from disk): they run as their own entries only, not again in the
+# shuffled run.
+#
+# A fresh build has no timings, so CTest starts its entries by COST, highest
+# first: each entry costs the number of tests it runs, a long suite as much
+# as the whole binary. The long entries then start first rather than keep
+# one core busy at the end.
 function(vessaro_add_test_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX;WORKING_DIRECTORY" "ENVIRONMENT;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX;WORKING_DIRECTORY" "ENVIRONMENT;LABELS;LONG_SUITES")
   set(labels ${ARG_PREFIX} ${ARG_LABELS})
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
@@ -32,12 +42,23 @@ function(vessaro_add_test_suites target)
     BYPRODUCTS ${suites_file}
     VERBATIM)
   set(shuffled ${ARG_PREFIX}.AllShuffled)
+  set(shuffled_arguments --gtest_shuffle)
+  set(long_entries "")
+  if(ARG_LONG_SUITES)
+    list(JOIN ARG_LONG_SUITES ".*:" left_out)
+    string(APPEND shuffled_arguments " [==[--gtest_filter=-${left_out}.*]==]")
+    list(JOIN ARG_LONG_SUITES "]==] [==[${ARG_PREFIX}." long_entries)
+    set(long_entries
+      "  set_tests_properties([==[${ARG_PREFIX}.${long_entries}]==] PROPERTIES COST \${vessaro_test_count})\n")
+  endif()
   string(CONCAT content
     "if(EXISTS [==[${suites_file}]==])\n"
     "  include([==[${suites_file}]==])\n"
-    "  add_test([==[${shuffled}]==] [==[$<TARGET_FILE:${target}>]==] --gtest_shuffle)\n"
+    "  add_test([==[${shuffled}]==] [==[$<TARGET_FILE:${target}>]==] ${shuffled_arguments})\n"
     "  set_tests_properties([==[${shuffled}]==] PROPERTIES WORKING_DIRECTORY [==[${ARG_WORKING_DIRECTORY}]==]"
-    " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==] LABELS [==[${labels};shuffled]==] TIMEOUT 1200)\n"
+    " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==] LABELS [==[${labels};shuffled]==] TIMEOUT 1200"
+    " COST \${vessaro_test_count})\n"
+    "${long_entries}"
     "else()\n"
     "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
     "endif()\n")

@@ -20,7 +20,7 @@ namespace {
 
 // Pictures larger than this are cut: a diagram of thousands of classes at
 // 400 % would need gigabytes.
-constexpr int kLargestSide = 16000;
+constexpr int kLargestBoxSide = 16000;
 
 TDCShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     TDCShiftState shift = 0;
@@ -73,7 +73,7 @@ TBrowserDiagramBoxWidget::TBrowserDiagramBoxWidget(QWidget* parent) : QWidget(pa
         update();
     };
     box_.OnResize = [this] {
-        const QSize wanted(std::clamp(box_.Width(), 1, kLargestSide), std::clamp(box_.Height(), 1, kLargestSide));
+        const QSize wanted(std::clamp(box_.Width(), 1, kLargestBoxSide), std::clamp(box_.Height(), 1, kLargestBoxSide));
         if (size() != wanted) resize(wanted);
     };
     box_.OnHintTimerRestart = [this](int milliseconds) { hintTimer_.start(milliseconds); };

@@ -49,6 +49,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/qt_canvas.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/application/manual_pages.h"
 #include "framework/qt/recent_files_menu.h"
 #include "platform/form_placement.h"
@@ -96,8 +97,6 @@ private:
     QMainWindow& window_;
 };
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
 QWidget* Padded(QWidget* inner) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -122,7 +121,7 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     auto building = std::make_unique<TL1Q4RBrowser_DiagramBuilding>();
     building->SetTextMetrics(std::make_unique<TQtTextMetrics>(DiagramFont()));
     browser_.SetDiagramBuilding(std::move(building));
-    setWindowTitle(Text(kBrowserCaption));
+    setWindowTitle(Q(kBrowserCaption));
     resize(714, 398);
     setAcceptDrops(false);
 
@@ -146,7 +145,7 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
         {&model_.lstAllEvents, "Events"},         {&model_.lstAllVariables, "Var"},
         {&model_.lstAllConstants, "Const"},       {&model_.lstAllResourceStrings, "ResourceStrings"},
     };
-    for (const auto& [list, caption] : tablePages) pages_->addTab(MakeListPage(*list), Text(caption));
+    for (const auto& [list, caption] : tablePages) pages_->addTab(MakeListPage(*list), Q(caption));
     setCentralWidget(pages_);
 
     recent_.Load();
@@ -236,9 +235,9 @@ void TBrowserMainWindow::MakeToolbar() {
     toolbar_->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, toolbar_);
     const auto button = [this](const char* caption, const char* name, const char* hint, bool enabled) {
-        QAction* action = toolbar_->addAction(BrowserCommandIcon(Text(caption)), Text(caption));
-        action->setObjectName(Text(name));
-        if (hint) action->setToolTip(Text(hint));
+        QAction* action = toolbar_->addAction(BrowserCommandIcon(Q(caption)), Q(caption));
+        action->setObjectName(Q(name));
+        if (hint) action->setToolTip(Q(hint));
         action->setEnabled(enabled);
         return action;
     };
@@ -283,7 +282,7 @@ void TBrowserMainWindow::MakeToolbar() {
 
 TBrowserListWidget* TBrowserMainWindow::MakeList(TBrowserList& list, const char* hint) {
     auto* widget = new TBrowserListWidget(list);
-    if (hint) widget->setToolTip(Text(hint));
+    if (hint) widget->setToolTip(Q(hint));
     widget->onClick = [this](TBrowserListWidget& sender) {
         Run([this, &sender] { navigation_.ListClicked(sender.List()); });
     };
@@ -335,7 +334,7 @@ QWidget* TBrowserMainWindow::MakeUnitsPage() {
     };
     const auto pane = [](QWidget* top, QWidget* bottom, const char* name) {
         auto* split = new QSplitter(Qt::Vertical);
-        split->setObjectName(Text(name));
+        split->setObjectName(Q(name));
         split->addWidget(top);
         split->addWidget(bottom);
         split->setSizes({120, 200});
@@ -367,7 +366,7 @@ QWidget* TBrowserMainWindow::MakeDiagramPage() {
     auto* top = new QHBoxLayout;
     zoom_ = new QComboBox;
     zoom_->setObjectName(QStringLiteral("cboZoom"));
-    for (const char* item : {"25 %", "50 %", "75 %", "100 %", "150 %", "200 %"}) zoom_->addItem(Text(item));
+    for (const char* item : {"25 %", "50 %", "75 %", "100 %", "150 %", "200 %"}) zoom_->addItem(Q(item));
     zoom_->setCurrentText(QStringLiteral("100 %"));
     connect(zoom_, &QComboBox::activated, this, [this](int) {
         Run([this] { navigation_.ZoomChosen(zoom_->currentText().toStdString()); });
@@ -375,13 +374,13 @@ QWidget* TBrowserMainWindow::MakeDiagramPage() {
     top->addWidget(zoom_);
     const auto radios = [&](const char* name, std::initializer_list<const char*> captions, QButtonGroup*& group) {
         auto* box = new QGroupBox;
-        box->setObjectName(Text(name));
+        box->setObjectName(Q(name));
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(4, 0, 4, 0);
         group = new QButtonGroup(box);
         int id = 0;
         for (const char* caption : captions) {
-            auto* radio = new QRadioButton(Text(caption));
+            auto* radio = new QRadioButton(Q(caption));
             radio->setChecked(id == 0);
             group->addButton(radio, id++);
             row->addWidget(radio);
@@ -416,7 +415,7 @@ QWidget* TBrowserMainWindow::MakeDiagramPage() {
     rightLayout->setContentsMargins(0, 0, 0, 0);
     const auto whiteScroll = [](const char* name) {
         auto* scroll = new QScrollArea;
-        scroll->setObjectName(Text(name));
+        scroll->setObjectName(Q(name));
         scroll->setBackgroundRole(QPalette::Base);
         QPalette white = scroll->palette();
         white.setColor(QPalette::Base, Qt::white);
@@ -519,12 +518,12 @@ void TBrowserMainWindow::MakePictureMenu(QAction* button) {
     pictureMenu_ = new QMenu(this);
     pictureMenu_->setObjectName(QStringLiteral("popmQ4D"));
     const auto item = [this](QMenu* menu, const char* caption, const char* name, void (TdmQ4Diagram::*command)()) {
-        QAction* action = menu->addAction(Text(caption));
-        action->setObjectName(Text(name));
+        QAction* action = menu->addAction(Q(caption));
+        action->setObjectName(Q(name));
         connect(action, &QAction::triggered, this, [this, command] { Run([this, command] { (diagramModule_.*command)(); }); });
     };
     item(pictureMenu_, kDiagramSaveAsCaption, "mniSaveAs", &TdmQ4Diagram::DataModuleFormmniSaveAsClick);
-    QMenu* copy = pictureMenu_->addMenu(Text(kDiagramCopyCaption));
+    QMenu* copy = pictureMenu_->addMenu(Q(kDiagramCopyCaption));
     copy->setObjectName(QStringLiteral("mniCopyToClipboard"));
     item(copy, kDiagramCopyBitmapCaption, "mniCopyAsBitmap", &TdmQ4Diagram::DataModuleFormmniCopyAsBitmapClick);
     item(copy, kDiagramCopyMetafileCaption, "mniCopyAsMetafile", &TdmQ4Diagram::DataModuleFormmniCopyAsMetafileClick);

@@ -14,15 +14,9 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
 
 TfrmElementInspector::TfrmElementInspector(IntfPtr<TqsElementInspector> inspector, QWidget* parent)
     : QWidget(parent), inspector_(std::move(inspector)), table_(new QTableWidget(0, 2)),

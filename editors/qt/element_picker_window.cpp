@@ -11,14 +11,13 @@
 
 #include "editors/schemas/schema_image_lists.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "platform/form_placement.h"
 
 namespace vessaro {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
 
 // The window as the placement routines see it.
 class PlaceableWidget : public PlaceableForm {

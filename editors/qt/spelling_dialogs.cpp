@@ -14,12 +14,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "foundation/qt/qt_text.h"
+
 namespace vessaro {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 constexpr SpellCheckAction kActions[6] = {SpellCheckAction::Ignore,    SpellCheckAction::IgnoreAll,
                                           SpellCheckAction::Add,       SpellCheckAction::Change,

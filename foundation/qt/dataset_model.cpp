@@ -6,12 +6,11 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool Truth(const FieldValue& value) {
     if (const auto* b = std::get_if<bool>(&value)) return *b;

@@ -15,14 +15,13 @@
 #include "foundation/host/wait_cursor.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/log_images.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void Carry(QTreeWidgetItem& item, const TqsLogEntry& entry) {
     item.setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));

@@ -12,14 +12,11 @@
 #include "foundation/host/beep.h"
 #include "foundation/logview/log_viewer.h"
 #include "foundation/qt/log_viewer_window.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 QMessageBox::Icon IconOf(DialogKind kind) {
     switch (kind) {

@@ -8,15 +8,13 @@
 #include <QDBusVirtualObject>
 #include <QVariant>
 
+#include "foundation/qt/qt_text.h"
+
 namespace vessaro {
 
 namespace {
 
 const char* const kClientConnection = "VessaroAutomationClient";
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString Q(const char* text) { return QString::fromUtf8(text); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 QDBusConnection Connection(const std::string& name) {
     if (name.empty()) return QDBusConnection::sessionBus();

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "foundation/qt/small_pictures.h"
 #include "framework/application/action_browser.h"
 #include "framework/application/components_viewer.h"
@@ -28,8 +29,6 @@
 namespace vessaro {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QIcon Picture(const QColor& fill, const QString& letter) {
     QPixmap pixmap = BlankSmallPicture();
@@ -54,9 +53,9 @@ std::string PathOf(const QTreeWidgetItem* item) {
 
 void AddNode(QTreeWidgetItem* parent, QTreeWidget* tree, const ComponentsViewerNode& node) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(TComponentsViewerDialog::colName, Text(node.name));
-    item->setText(TComponentsViewerDialog::colSummary, Text(node.summary));
-    item->setText(TComponentsViewerDialog::colDesc, Text(node.description));
+    item->setText(TComponentsViewerDialog::colName, Q(node.name));
+    item->setText(TComponentsViewerDialog::colSummary, Q(node.summary));
+    item->setText(TComponentsViewerDialog::colDesc, Q(node.description));
     item->setIcon(TComponentsViewerDialog::colName, node.isCategory ? FolderPicture() : ComponentPicture());
     if (!node.isCategory) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -163,11 +162,11 @@ void TActionBrowserWindow::Fill(IqsQ4XApplication& application) {
             const QPixmap picture = PixmapOf(*images, row.smallImageIndex);
             if (!picture.isNull()) item->setIcon(colImage, QIcon(picture));
         }
-        item->setText(colID, Text(row.id));
-        item->setText(colShortCaption, Text(row.shortCaption));
-        item->setText(colLongCaption, Text(row.longCaption));
-        item->setText(colHint, Text(row.hint));
-        item->setText(colName, Text(row.name));
+        item->setText(colID, Q(row.id));
+        item->setText(colShortCaption, Q(row.shortCaption));
+        item->setText(colLongCaption, Q(row.longCaption));
+        item->setText(colHint, Q(row.hint));
+        item->setText(colName, Q(row.name));
         item->setCheckState(colHasHandler, row.hasHandler ? Qt::Checked : Qt::Unchecked);
         item->setText(colHasHandler, row.hasHandler ? QStringLiteral("True") : QStringLiteral("False"));
     }
@@ -206,11 +205,11 @@ void TImageListViewerWindow::Fill(IqsQ4XImageLists& system) {
     tree_->clear();
     for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
         const ImageListViewerNode& list = nodes_[static_cast<size_t>(i)];
-        auto* top = new QTreeWidgetItem(tree_, {Text(list.name)});
+        auto* top = new QTreeWidgetItem(tree_, {Q(list.name)});
         top->setIcon(0, ListPicture());
         top->setData(0, Qt::UserRole, i);
         for (int j = 0; j < static_cast<int>(list.categories.size()); ++j) {
-            auto* child = new QTreeWidgetItem(top, {Text(list.categories[static_cast<size_t>(j)].name)});
+            auto* child = new QTreeWidgetItem(top, {Q(list.categories[static_cast<size_t>(j)].name)});
             child->setIcon(0, FolderPicture());
             child->setData(0, Qt::UserRole, i);
             child->setData(0, Qt::UserRole + 1, j);
@@ -232,7 +231,7 @@ void TImageListViewerWindow::ShowNode(QTreeWidgetItem* item) {
     images_->clear();
     const ImageListViewerPage page = ImageListViewerPageOf(node);
     for (const ImageListViewerItem& entry : page.items) {
-        auto* item = new QListWidgetItem(Text(entry.caption), images_);
+        auto* item = new QListWidgetItem(Q(entry.caption), images_);
         if (page.images) {
             const QPixmap picture = PixmapOf(*page.images, entry.image);
             if (!picture.isNull()) item->setIcon(QIcon(picture));
@@ -286,7 +285,7 @@ void TImageListBrowserWindow::Refresh() {
     const QSignalBlocker blocker(lists_);
     lists_->clear();
     for (const ImageListBrowserLine& line : ImageListBrowserLines(*application_)) {
-        auto* item = new QListWidgetItem(Text(line.name), lists_);
+        auto* item = new QListWidgetItem(Q(line.name), lists_);
         item->setData(Qt::UserRole, line.number);
     }
     if (lists_->count() == 0) return;
@@ -299,8 +298,8 @@ void TImageListBrowserWindow::ShowSelected() {
     if (!line) return;
     ImageListBrowserPage page;
     if (!ImageListBrowserPageOf(*application_, line->data(Qt::UserRole).toInt(), page)) return;
-    categoryId_->setText(Text(page.categoryId));
-    description_->setPlainText(Text(page.description));
+    categoryId_->setText(Q(page.categoryId));
+    description_->setPlainText(Q(page.description));
     images_->clear();
     for (int index = 0; index < page.images->Count(); ++index) {
         auto* item = new QListWidgetItem(QString::number(index), images_);

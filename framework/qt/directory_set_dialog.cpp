@@ -16,13 +16,12 @@
 
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "foundation/qt/small_pictures.h"
 
 namespace vessaro {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void DrawFolder(QPainter& p) {
     p.setPen(QColor(150, 110, 20));
@@ -86,7 +85,7 @@ QIcon MissingImage() {
 
 TDirectorySetDialog::TDirectorySetDialog(DirectorySetEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
-    setWindowTitle(FromUtf8(editor.Caption()));
+    setWindowTitle(Q(editor.Caption()));
     setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     toolbar_ = new QToolBar(this);
@@ -101,7 +100,7 @@ TDirectorySetDialog::TDirectorySetDialog(DirectorySetEditor& editor, QWidget* pa
 
     list_ = new QTreeWidget(this);
     list_->setColumnCount(1);
-    list_->setHeaderLabels({FromUtf8(editor.Caption())});
+    list_->setHeaderLabels({Q(editor.Caption())});
     list_->setRootIsDecorated(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -153,7 +152,7 @@ void TDirectorySetDialog::Fill() {
         list_->clear();
         const QIcon missing = MissingImage();
         for (const DirectorySetItem& entry : editor_.Items()) {
-            auto* item = new QTreeWidgetItem(list_, {FromUtf8(entry.caption)});
+            auto* item = new QTreeWidgetItem(list_, {Q(entry.caption)});
             item->setFlags(item->flags() | Qt::ItemIsEditable);
             if (entry.missing) item->setIcon(0, missing);
         }

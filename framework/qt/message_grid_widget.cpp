@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/qt/message_images.h"
 
 namespace vessaro {
@@ -24,8 +25,6 @@ QTreeWidget* MakeList(int columns, QWidget* parent) {
     list->setUniformRowHeights(true);
     return list;
 }
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

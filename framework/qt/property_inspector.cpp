@@ -19,13 +19,12 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/properties/property_system.h"
 
 namespace vessaro {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -45,7 +44,7 @@ public:
             return;
         }
         browser_->setHtml(QStringLiteral("<p><b>%1</b></p>%2")
-                              .arg(FromUtf8(documentation->GetSummary()), FromUtf8(documentation->GetDescription())));
+                              .arg(Q(documentation->GetSummary()), Q(documentation->GetDescription())));
     }
     void ClearDocumentation() override { ShowDocumentation(nullptr); }
     void Forget() { browser_ = nullptr; }
@@ -137,7 +136,7 @@ void TqsPropertyInspector::Rebuild() {
     rows_->clear();
     editors_.clear();
     for (int i = 0; i < grid_.RowCount(); ++i) {
-        auto* item = new QTreeWidgetItem(rows_, {FromUtf8(grid_.Row(i).caption)});
+        auto* item = new QTreeWidgetItem(rows_, {Q(grid_.Row(i).caption)});
         editors_.push_back(MakeEditors(i));
         rows_->setItemWidget(item, 1, editors_.back().cell);
         ShowRowText(i);
@@ -201,7 +200,7 @@ TqsPropertyInspector::RowEditors TqsPropertyInspector::MakeEditors(int row) {
     }
     case InspectorRowKind::TextPick:
         editors.pick = new QComboBox;
-        for (const std::string& title : source.pickItems) editors.pick->addItem(FromUtf8(title));
+        for (const std::string& title : source.pickItems) editors.pick->addItem(Q(title));
         if (source.dropDownRows > 0) editors.pick->setMaxVisibleItems(source.dropDownRows);
         connect(editors.pick, &QComboBox::activated, this, [this, row](int index) {
             Guarded([&] { grid_.EditRow(row, ToUtf8(editors_.at(static_cast<size_t>(row)).pick->itemText(index))); });
@@ -220,7 +219,7 @@ void TqsPropertyInspector::ShowRowText(int row) {
     const InspectorRow& source = grid_.Row(row);
     if (editors->line) {
         const QSignalBlocker blocker(editors->line);
-        editors->line->setText(FromUtf8(source.text));
+        editors->line->setText(Q(source.text));
         editors->line->setCursorPosition(0);
     }
     if (editors->check) {
@@ -229,7 +228,7 @@ void TqsPropertyInspector::ShowRowText(int row) {
     }
     if (editors->pick) {
         const QSignalBlocker blocker(editors->pick);
-        editors->pick->setCurrentIndex(editors->pick->findText(FromUtf8(source.text), Qt::MatchFixedString));
+        editors->pick->setCurrentIndex(editors->pick->findText(Q(source.text), Qt::MatchFixedString));
     }
 }
 

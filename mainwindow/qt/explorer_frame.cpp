@@ -20,6 +20,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/action_resource_images.h"
 #include "framework/actions/actions_class_library.h"
@@ -34,8 +35,6 @@ namespace {
 const char* const kGroupStyle =
     "QListWidget { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a6ea5, "
     "stop:1 #0a246a); }";
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The index of a named image of the program's 16 by 16 list; -1 without.
 int ImageIndexByName(const std::string& name) {
@@ -73,7 +72,7 @@ class TExplorerFrame::HeaderView final : public NodeEditorHeader {
 public:
     HeaderView(QLabel* caption, QLabel* image, const ImageListControl* images)
         : caption_(caption), image_(image), images_(images) {}
-    void SetHeaderCaption(const std::string& caption) override { caption_->setText(Text(caption)); }
+    void SetHeaderCaption(const std::string& caption) override { caption_->setText(Q(caption)); }
     void SetHeaderImageIndex(int index) override {
         image_->setPixmap(images_ && index >= 0 ? PixmapOf(*images_, index) : QPixmap());
     }
@@ -87,7 +86,7 @@ private:
 class TExplorerFrame::HtmlView final : public HtmlPane {
 public:
     explicit HtmlView(QTextBrowser* browser) : browser_(browser) {}
-    void SetHtml(const std::string& html) override { browser_->setHtml(Text(html)); }
+    void SetHtml(const std::string& html) override { browser_->setHtml(Q(html)); }
 
 private:
     QTextBrowser* browser_;
@@ -279,9 +278,9 @@ void TExplorerFrame::PreparePopup(QTreeWidget* tree) {
             popup_->addSeparator();
             continue;
         }
-        QAction* action = popup_->addAction(Text(item.caption));
-        action->setStatusTip(Text(item.hint));
-        action->setToolTip(Text(item.hint));
+        QAction* action = popup_->addAction(Q(item.caption));
+        action->setStatusTip(Q(item.hint));
+        action->setToolTip(Q(item.hint));
         if (images_ && item.imageIndex >= 0) action->setIcon(QIcon(PixmapOf(*images_, item.imageIndex)));
         connect(action, &QAction::triggered, this, [this, i] {
             Guarded([&] {
@@ -304,14 +303,14 @@ void* TExplorerFrame::TreeControl(ExplorerTree which) {
 void TExplorerFrame::AddSimpleActionGroups() {
     for (const SimpleActionGroup& group : SimpleActionGroups()) {
         auto* list = new QListWidget;
-        list->setObjectName(Text(group.caption));
+        list->setObjectName(Q(group.caption));
         list->setStyleSheet(QString::fromLatin1(kGroupStyle));
         for (const SimpleActionItem& action : group.items) {
-            auto* item = new QListWidgetItem(Text(action.caption), list);
+            auto* item = new QListWidgetItem(Q(action.caption), list);
             item->setData(Qt::UserRole, action.sequenceNumber);
         }
-        const int index = outbar_->addItem(list, Text(group.caption));
-        outbar_->setItemToolTip(index, Text(group.hint));
+        const int index = outbar_->addItem(list, Q(group.caption));
+        outbar_->setItemToolTip(index, Q(group.hint));
         connect(list, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
             Guarded([&] { RunSimpleAction(item->data(Qt::UserRole).toInt()); });
         });
@@ -354,7 +353,7 @@ ExplorerPage TExplorerFrame::ActivePage() {
 void TExplorerFrame::ActivateProjectGroup() { outbar_->setCurrentWidget(trvProjectContents_); }
 
 void TExplorerFrame::LoadInfoFile(const std::string& fileName) {
-    const QString file = Text(fileName);
+    const QString file = Q(fileName);
     if (!QFileInfo::exists(file)) {
         // A page beside the program that is not there is said on the page.
         info_->setPlainText(QStringLiteral("The page %1 was not found.").arg(file));
@@ -398,8 +397,8 @@ void TExplorerFrame::DrawNodeToolbar() {
         }
         auto& button = static_cast<ToolbarButton97&>(control);
         TAction* action = button.GetAction();
-        QAction* q = toolbar_->addAction(Text(button.GetCaption()));
-        q->setToolTip(Text(button.GetHint()));
+        QAction* q = toolbar_->addAction(Q(button.GetCaption()));
+        q->setToolTip(Q(button.GetHint()));
         q->setEnabled(button.GetEnabled());
         if (images_ && button.GetImageIndex() >= 0) q->setIcon(QIcon(PixmapOf(*images_, button.GetImageIndex())));
         connect(q, &QAction::triggered, this, [action] {

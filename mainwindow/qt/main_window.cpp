@@ -29,6 +29,7 @@
 #include "foundation/logview/log_viewer.h"
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/document_interfaces.h"
@@ -93,8 +94,6 @@ private:
 
     QMainWindow& window_;
 };
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Reports opening files through the program's status reporter (the status
 // bar's text and progress bar) while the scope runs.
@@ -210,13 +209,13 @@ void TMainWindow::Run(Command&& command) {
 void TMainWindow::MakeActions() {
     for (const auto& action : actions_.Actions()) {
         auto* q = new QAction(this);
-        q->setObjectName(Text(action->Name()));
-        q->setText(Text(action->GetCaption()));
+        q->setObjectName(Q(action->Name()));
+        q->setText(Q(action->GetCaption()));
         q->setIcon(CommandIcon(action->GetImageIndex()));
-        q->setStatusTip(Text(action->GetHint()));
-        q->setToolTip(action->GetHint().empty() ? QString(Text(action->GetCaption())).remove(QLatin1Char('&'))
-                                                : Text(action->GetHint()));
-        if (!action->Shortcut().empty()) q->setShortcut(QKeySequence(Text(action->Shortcut())));
+        q->setStatusTip(Q(action->GetHint()));
+        q->setToolTip(action->GetHint().empty() ? QString(Q(action->GetCaption())).remove(QLatin1Char('&'))
+                                                : Q(action->GetHint()));
+        if (!action->Shortcut().empty()) q->setShortcut(QKeySequence(Q(action->Shortcut())));
         q->setEnabled(action->GetEnabled());
         q->setVisible(action->GetVisible());
         TMainAction* model = action.get();
@@ -315,7 +314,7 @@ void TMainWindow::MakeMenus() {
 
 void TMainWindow::MakeToolbars() {
     const QFontMetrics metrics(font());
-    const auto measure = [metrics](const std::string& text) { return metrics.horizontalAdvance(Text(text)); };
+    const auto measure = [metrics](const std::string& text) { return metrics.horizontalAdvance(Q(text)); };
     const auto model = [&] {
         toolbarModels_.push_back(std::make_unique<TqsToolbar97>(measure));
         return toolbarModels_.back().get();
@@ -385,7 +384,7 @@ QToolBar* TMainWindow::DrawToolbar(const QString& title, const QString& objectNa
             tool->setIcon(QIcon(NewPagePicture()));
             tool->setToolTip(QStringLiteral("Create a new file"));
         }
-        tool->setText(Text(button.GetCaption()));
+        tool->setText(Q(button.GetCaption()));
         if (textBeside) tool->setMinimumWidth(button.GetWidth());
         bar->addWidget(tool)->setVisible(button.GetVisible());
     }
@@ -401,7 +400,7 @@ void TMainWindow::UpdateActions() {
     for (const auto& [model, q] : qactions_) {
         if (q->isEnabled() != model->GetEnabled()) q->setEnabled(model->GetEnabled());
         if (q->isVisible() != model->GetVisible()) q->setVisible(model->GetVisible());
-        const QString caption = Text(model->GetCaption());
+        const QString caption = Q(model->GetCaption());
         if (q->text() != caption) q->setText(caption);
     }
 }
@@ -478,7 +477,7 @@ void TMainWindow::BindStatusReporter() {
 
 void TMainWindow::RefreshFromController() {
     if (!controller_) return;
-    setWindowTitle(Text(controller_->Caption()));
+    setWindowTitle(Q(controller_->Caption()));
     if (controller_->HasProject() || !controller_->OutputComboItems().empty()) RedrawOutputCombo();
 }
 
@@ -488,7 +487,7 @@ void TMainWindow::RedrawOutputCombo() {
     combo_->clear();
     for (const OutputComboItem& item : controller_->OutputComboItems()) {
         const QPixmap picture = item.imageIndex >= 0 ? PixmapOf(commandImages_, item.imageIndex) : QPixmap();
-        combo_->addItem(picture.isNull() ? QIcon() : QIcon(picture), Text(item.text));
+        combo_->addItem(picture.isNull() ? QIcon() : QIcon(picture), Q(item.text));
     }
     combo_->setCurrentIndex(controller_->OutputComboSelection());
     comboFilling_ = false;
@@ -498,7 +497,7 @@ void TMainWindow::RedrawOutputCombo() {
 
 std::string TMainWindow::GetCaption() { return windowTitle().toStdString(); }
 
-void TMainWindow::SetCaption(const std::string& caption) { setWindowTitle(Text(caption)); }
+void TMainWindow::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
 
 std::string TMainWindow::GetStatusText() { return statusBar_->GetPanelText(0); }
 
@@ -536,7 +535,7 @@ bool TMainWindow::LoadFile(const std::string& fileName) {
     bool loaded = false;
     Run([&] {
         const OverrideWaitCursor wait;
-        const TOpeningReport report(QFileInfo(Text(fileName)).fileName().toStdString());
+        const TOpeningReport report(QFileInfo(Q(fileName)).fileName().toStdString());
         loaded = controller_->LoadFile(fileName);
     });
     return loaded;

@@ -17,6 +17,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/properties/global_settings.h"
 #include "mainwindow/base/fancy_dialogs.h"
 #include "mainwindow/qt/path_edit.h"
@@ -24,8 +25,6 @@
 namespace vessaro {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::unique_ptr<TqsFancyPathEditor> DirectoryEditor(const char* name, const char* hint) {
     auto editor = std::make_unique<TqsFancyPathEditor>(name, &PathDialog1());
@@ -44,13 +43,13 @@ QLineEdit* LineEdit(const char* name, const char* hint, QWidget* parent) {
 void FillTemplateList(QListWidget* list, TqsVessaroTemplateManager& templates) {
     OverrideWaitCursor wait;
     list->clear();
-    for (const std::string& name : TopicFileTemplateChoices(templates)) list->addItem(Text(name));
+    for (const std::string& name : TopicFileTemplateChoices(templates)) list->addItem(Q(name));
     list->setCurrentRow(0);
 }
 
 void ShowDescription(QTextBrowser* viewer, QListWidgetItem* item, TqsVessaroTemplateManager& templates) {
     const std::string name = item ? ChosenTemplate(item->text().toStdString()) : std::string();
-    viewer->setHtml(name.empty() ? QString() : Text(templates.LoadTemplateDescription(kTopicFileTemplates, name)));
+    viewer->setHtml(name.empty() ? QString() : Q(templates.LoadTemplateDescription(kTopicFileTemplates, name)));
 }
 
 // Runs Finish's writing; false (the wizard stays open) when the user
@@ -180,7 +179,7 @@ void TNewHelpProjectWizard::showEvent(QShowEvent* event) {
     if (activated_) return;
     activated_ = true;
     Guarded([this] {
-        company_->setText(Text(VessaroSettings().GetCompanyName()));
+        company_->setText(Q(VessaroSettings().GetCompanyName()));
         if (!company_->text().isEmpty()) product_->setFocus();
     });
 }
@@ -316,7 +315,7 @@ TNewLibraryProjectWizard::TNewLibraryProjectWizard(TqsVessaroTemplateManager& te
     connect(title_, &QLineEdit::editingFinished, this, [this] {
         Guarded([this] {
             pages_.TitleLeft();
-            if (stem_->text().toStdString() != pages_.Values.stem) stem_->setText(Text(pages_.Values.stem));
+            if (stem_->text().toStdString() != pages_.Values.stem) stem_->setText(Q(pages_.Values.stem));
         });
     });
     connect(stem_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -340,7 +339,7 @@ TNewLibraryProjectWizard::TNewLibraryProjectWizard(TqsVessaroTemplateManager& te
             pages_.LibraryDirectoryLeft();
         }
         if (docDirectory_->Text().toStdString() != pages_.Values.docDirectory)
-            docDirectory_->SetText(Text(pages_.Values.docDirectory));
+            docDirectory_->SetText(Q(pages_.Values.docDirectory));
     };
     libraryDirectory_->changed = [this] {
         pages_.Values.libraryDirectory = libraryDirectory_->Text().toStdString();
@@ -372,9 +371,9 @@ void TNewLibraryProjectWizard::showEvent(QShowEvent* event) {
     if (activated_) return;
     activated_ = true;
     Guarded([this] {
-        company_->setText(Text(VessaroSettings().GetCompanyName()));
+        company_->setText(Q(VessaroSettings().GetCompanyName()));
         if (!company_->text().isEmpty()) title_->setFocus();
-        docDirectory_->SetText(Text(VessaroSettings().GetDefaultUnitDocDir()));
+        docDirectory_->SetText(Q(VessaroSettings().GetDefaultUnitDocDir()));
     });
 }
 

@@ -14,13 +14,10 @@
 
 #include "foundation/qt/dataset_model.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "mainwindow/qt/small_images.h"
 
 namespace vessaro {
-
-namespace {
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
 
 TfrmInfoNodeEditor_Outputs::TfrmInfoNodeEditor_Outputs() {
     setObjectName(QStringLiteral("frmInfoNodeEditor_Outputs"));
@@ -98,7 +95,7 @@ void TfrmInfoNodeEditor_Outputs::Redraw() {
     const QSignalBlocker blocker(cboDefaultOutput_);
     cboDefaultOutput_->clear();
     for (const DefaultOutputItem& item : logic_.DefaultItems())
-        cboDefaultOutput_->addItem(Text(item.text), QVariant::fromValue<qint32>(item.outputID));
+        cboDefaultOutput_->addItem(Q(item.text), QVariant::fromValue<qint32>(item.outputID));
     cboDefaultOutput_->setCurrentIndex(logic_.DefaultIndex());
 }
 

@@ -9,13 +9,12 @@
 #include <QToolButton>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "foundation/qt/small_pictures.h"
 
 namespace vessaro {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void DrawFolder(QPainter& p) {
     p.setPen(QColor(150, 110, 20));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/properties/property_system.h"
 #include "framework/qt/property_inspector.h"
 #include "mainwindow/base/fancy_dialogs.h"
@@ -22,7 +23,6 @@
 namespace vessaro {
 
 namespace {
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 // A label in bold.
@@ -57,7 +57,7 @@ TfrmInfoNodeEditor_DatabaseDoc::TfrmInfoNodeEditor_DatabaseDoc() {
     fileEditor->DefaultExt = "dbSchemaDoc";
     txtSchemaDocFilename_ = new TPathEdit(std::move(fileEditor), group);
     txtSchemaDocFilename_->setObjectName(QStringLiteral("txtSchemaDocFilename"));
-    txtSchemaDocFilename_->setToolTip(Text(txtSchemaDocFilename_->Editor().Hint));
+    txtSchemaDocFilename_->setToolTip(Q(txtSchemaDocFilename_->Editor().Hint));
     // The group's labels and edits in the usual weight.
     for (QWidget* edit : {static_cast<QWidget*>(txtSchemaName_), static_cast<QWidget*>(txtSchemaIdentifier_),
                           static_cast<QWidget*>(txtSchemaDocFilename_)})
@@ -84,7 +84,7 @@ TfrmInfoNodeEditor_DatabaseDoc::TfrmInfoNodeEditor_DatabaseDoc() {
     QFont bold = cboDBDrivers_->font();
     bold.setBold(true);
     cboDBDrivers_->setFont(bold);
-    for (const std::string& item : logic_.DriverItems()) cboDBDrivers_->addItem(Text(item));
+    for (const std::string& item : logic_.DriverItems()) cboDBDrivers_->addItem(Q(item));
     driverLabel->setBuddy(cboDBDrivers_);
     driverRow->addWidget(driverLabel);
     driverRow->addWidget(cboDBDrivers_, 1);
@@ -136,9 +136,9 @@ void TfrmInfoNodeEditor_DatabaseDoc::LoadFromCurrentNode() {
     try {
         logic_.Load(GetCurrentNode());
         const TQ4R_DBSchemaDoc& entry = *logic_.CurrentSchemaDoc();
-        txtSchemaName_->setText(Text(entry.GetSchemaName()));
-        txtSchemaIdentifier_->setText(Text(entry.GetStoredSchemaIdentifier()));
-        txtSchemaDocFilename_->SetText(Text(entry.GetDocFilename()));
+        txtSchemaName_->setText(Q(entry.GetSchemaName()));
+        txtSchemaIdentifier_->setText(Q(entry.GetStoredSchemaIdentifier()));
+        txtSchemaDocFilename_->SetText(Q(entry.GetDocFilename()));
     } catch (...) {
         loading_ = false;
         ShowDriverIndex();

@@ -16,15 +16,12 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "mainwindow/base/q4r_globals.h"
 #include "mainwindow/qt/node_editor_grid.h"
 #include "mainwindow/qt/path_edit.h"
 
 namespace vessaro {
-
-namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-}  // namespace
 
 TfrmInfoNodeEditor_DelphiSourceDirectories::TfrmInfoNodeEditor_DelphiSourceDirectories() {
     setObjectName(QStringLiteral("frmInfoNodeEditor_DelphiSourceDirectories"));

@@ -23,6 +23,7 @@
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/dataset_model.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/images/image_list_interfaces.h"
@@ -31,8 +32,6 @@
 namespace vessaro {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 class QtResolveRunner final : public ResolveUnitNamesRunner {
 public:
@@ -86,7 +85,7 @@ TResolveUnitNamesDialog::TResolveUnitNamesDialog(TResolveUnitNames& resolver, QW
     auto* copyLayout = new QHBoxLayout(copy);
     version_ = new QComboBox(copy);
     version_->setObjectName(QStringLiteral("cboDelphiVersion"));
-    for (const std::string& caption : TResolveUnitNames::DelphiVersions()) version_->addItem(Text(caption));
+    for (const std::string& caption : TResolveUnitNames::DelphiVersions()) version_->addItem(Q(caption));
     version_->setCurrentIndex(resolver.DelphiVersion());
     common_ = new QCheckBox(QStringLiteral("Include Common Search Paths"), copy);
     common_->setToolTip(QStringLiteral("Whether to also copy the set of common search paths"));
@@ -102,7 +101,7 @@ TResolveUnitNamesDialog::TResolveUnitNamesDialog(TResolveUnitNames& resolver, QW
     auto* pathsRow = new QHBoxLayout;
     paths_ = new QPlainTextEdit(this);
     paths_->setObjectName(QStringLiteral("memPaths"));
-    paths_->setPlainText(Text(resolver.SearchPaths));
+    paths_->setPlainText(Q(resolver.SearchPaths));
     paths_->setMaximumHeight(70);
     auto* edit = new QPushButton(QStringLiteral("Edit..."), this);
     pathsRow->addWidget(paths_, 1);
@@ -169,7 +168,7 @@ QPushButton* TResolveUnitNamesDialog::Button(const QString& text) const {
 void TResolveUnitNamesDialog::Run(const std::function<void()>& step) {
     Guarded(step);
     const QSignalBlocker quiet(paths_);
-    if (paths_->toPlainText().toStdString() != resolver_.SearchPaths) paths_->setPlainText(Text(resolver_.SearchPaths));
+    if (paths_->toPlainText().toStdString() != resolver_.SearchPaths) paths_->setPlainText(Q(resolver_.SearchPaths));
     model_->Reload();
 }
 
@@ -190,10 +189,10 @@ TSelectOutputEngineDialog::TSelectOutputEngineDialog(const std::vector<OutputEng
     for (const OutputEngineRow& row : rows) {
         auto* item = new QTreeWidgetItem(grid_);
         if (row.imageIndex >= 0) item->setIcon(0, SmallImage(row.imageIndex));
-        item->setText(1, Text(row.title));
-        item->setText(2, Text(row.format));
-        item->setText(3, Text(row.summary));
-        item->setText(4, Text(row.engine));
+        item->setText(1, Q(row.title));
+        item->setText(2, Q(row.format));
+        item->setText(3, Q(row.summary));
+        item->setText(4, Q(row.engine));
     }
     grid_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->header()->setStretchLastSection(false);
@@ -222,16 +221,16 @@ TNewOutputWizardDialog::TNewOutputWizardDialog(NewOutputWizardForm& form, QWidge
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Output Name"), this), 0, 0);
-    outputName_ = new QLineEdit(Text(form.outputName), this);
+    outputName_ = new QLineEdit(Q(form.outputName), this);
     outputName_->setObjectName(QStringLiteral("txtOutputName"));
     outputName_->setToolTip(
         QStringLiteral("Will be used as subdirectory name to hold the output. Must be unique within the project"));
     top->addWidget(outputName_, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("Help Project Filestem"), this), 1, 0);
-    fileStem_ = new QLineEdit(Text(form.fileStem), this);
+    fileStem_ = new QLineEdit(Q(form.fileStem), this);
     fileStem_->setObjectName(QStringLiteral("txtFilestem"));
     top->addWidget(fileStem_, 1, 1);
-    auto* extension = new QLabel(Text(form.extensionLabel), this);
+    auto* extension = new QLabel(Q(form.extensionLabel), this);
     extension->setObjectName(QStringLiteral("lblFileExt"));
     top->addWidget(extension, 1, 2);
     top->addWidget(new QLabel(QStringLiteral("Select Template"), this), 2, 0);
@@ -240,14 +239,14 @@ TNewOutputWizardDialog::TNewOutputWizardDialog(NewOutputWizardForm& form, QWidge
     auto* body = new QSplitter(Qt::Horizontal, this);
     templates_ = new QListWidget(body);
     templates_->setObjectName(QStringLiteral("lstHPJTemplates"));
-    for (const std::string& name : form.templates) templates_->addItem(Text(name));
+    for (const std::string& name : form.templates) templates_->addItem(Q(name));
     auto* right = new QWidget(body);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(new QLabel(QStringLiteral(" Description"), right));
     description_ = new QTextBrowser(right);
     description_->setObjectName(QStringLiteral("DescViewer"));
-    description_->setPlainText(Text(form.prompt));
+    description_->setPlainText(Q(form.prompt));
     rightLayout->addWidget(description_, 1);
     rightLayout->addWidget(new QLabel(QStringLiteral("Content of template"), right));
     content_ = new QTextBrowser(right);
@@ -274,8 +273,8 @@ void TNewOutputWizardDialog::ShowTemplate(int row) {
     if (description.empty())
         description_->clear();
     else
-        description_->setHtml(Text(description));
-    content_->setPlainText(form_.content ? Text(form_.content(name)) : QString());
+        description_->setHtml(Q(description));
+    content_->setPlainText(form_.content ? Q(form_.content(name)) : QString());
 }
 
 void TNewOutputWizardDialog::done(int result) {

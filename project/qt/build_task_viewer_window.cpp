@@ -15,14 +15,13 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
 
 namespace {
 
 using Page = TBuildTaskViewerModel::Page;
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<TDependencyTreeNode>& nodes) {
     for (const TDependencyTreeNode& node : nodes) {

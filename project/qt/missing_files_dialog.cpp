@@ -10,14 +10,9 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 
 namespace vessaro {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 TNonExistingFilesDialog::TNonExistingFilesDialog(TNonExistingFilesDialogModel& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QTreeWidget),

@@ -14,6 +14,7 @@
 
 #include "foundation/host/break_check.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/qt_text.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/component_registry.h"
 #include "project/qt/gradient_bar.h"
@@ -29,8 +30,6 @@ namespace {
 const QEvent::Type kShownEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 // Posted by RunEnded: the window now waits for the user.
 const QEvent::Type kWaitingEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 #include "foundation/base/errors.h"
@@ -31,8 +30,7 @@ bool IsDelphiMode(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    static const std::regex mode(R"(\{\$mode\s+delphi\s*\})", std::regex::icase);
-    return std::regex_search(text.str(), mode);
+    return fpc_corpus::HasDelphiModeDirective(text.str());
 }
 
 struct Outcome {
@@ -55,7 +53,34 @@ Outcome Parse(const std::string& fileName, const TStringList& defines) {
     return outcome;
 }
 
-TEST(FreePascalCorpus, UnitsParseAndDelphiModeFailuresStayUnderTheCeiling) {
+TEST(DelphiModeDirective, IsFoundInAnyCaseWithAnyWhiteSpace) {
+    const struct {
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"{$mode delphi}", true},
+        {"{$MODE DELPHI}", true},
+        {"{$Mode\tDelphi }", true},
+        {"unit A;\r\n{$mode\r\n  delphi\n\v\f}\r\ninterface", true},
+        {"{$mode objfpc}{$H+} {$mode delphi}", true},
+        {"{${$mode delphi}", true},
+        {"", false},
+        {"{$mode objfpc}", false},
+        {"{$modedelphi}", false},
+        {"{$mode delphiunicode}", false},
+        {"{$mode delphi x}", false},
+        {"{$ mode delphi}", false},
+        {"{mode delphi}", false},
+        {"(*$mode delphi*)", false},
+        {"{$mode delphi", false},
+        {"{$mode delph", false},
+        {"{$mode ", false},
+        {"{$", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fpc_corpus::HasDelphiModeDirective(c.text), c.found) << c.text;
+}
+
+TEST(FreePascalCorpusParsing, UnitsParseAndDelphiModeFailuresStayUnderTheCeiling) {
     const std::string root = fpc_corpus::CorpusDirectory();
     if (!std::filesystem::is_directory(root)) GTEST_SKIP() << root << " is absent (Debian package fpc-source-3.2.2)";
     const std::vector<std::string> files = fpc_corpus::FilesWithExtensions(root, {".pas", ".pp"});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -46,6 +47,32 @@ inline std::vector<std::string> FilesWithExtensions(const std::string& root,
 
 inline std::vector<std::string> PascalFiles(const std::string& root) {
     return FilesWithExtensions(root, {".pas", ".pp", ".inc", ".lpr", ".dpr"});
+}
+
+// Whether text holds the directive {$mode delphi}: any letter case, white
+// space (at least one character of it) between the two words and any before
+// the brace. A plain scan: a regular expression over each whole file costs
+// the corpus test many seconds under the sanitizers.
+inline bool HasDelphiModeDirective(std::string_view text) {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    const auto skipSpace = [&](size_t at) {
+        while (at < text.size() && isSpace(text[at])) ++at;
+        return at;
+    };
+    const auto wordAt = [&](size_t at, std::string_view word) { return SameText(text.substr(at, word.size()), word); };
+    for (size_t brace = text.find("{$"); brace != std::string_view::npos; brace = text.find("{$", brace + 1)) {
+        size_t at = brace + 2;
+        if (!wordAt(at, "mode")) continue;
+        at += 4;
+        const size_t afterMode = at;
+        at = skipSpace(at);
+        if (at == afterMode || !wordAt(at, "delphi")) continue;
+        at = skipSpace(at + 6);
+        if (at < text.size() && text[at] == '}') return true;
+    }
+    return false;
 }
 
 // The symbols the corpus is read with.

@@ -14,11 +14,13 @@
 
 #include "browser/diagramkit/tests/box_fixture.h"
 #include "browser/diagramkit/tests/full_library.h"
+#include "foundation/tests/scratch_directory.h"
 
 namespace vessaro {
 namespace {
 
 using testing::TBoxFixture;
+using testing_support::ScratchDirectory;
 
 std::string BoxTestData(const std::string& name) {
     const char* directory = std::getenv("VESSARO_TEST_DATA");
@@ -209,8 +211,8 @@ TEST(DiagramFile, ADamagedFileNamesItselfAndTheBoxKeepsItsDiagram) {
     FillDiagram(f);
     const std::string good = f.box.SaveToBytes(*f.library);
     const std::vector<std::string> before = Describe(f.box);
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "diagram_files_test";
-    std::filesystem::create_directories(dir);
+    const ScratchDirectory scratch;
+    const std::filesystem::path dir = scratch.Path();
     const struct {
         std::string bytes;
         std::string message;
@@ -236,7 +238,6 @@ TEST(DiagramFile, ADamagedFileNamesItselfAndTheBoxKeepsItsDiagram) {
         EXPECT_EQ(f.library->LibraryName, "Box tests");
         EXPECT_EQ(f.box.NextId(), 5);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DiagramFile, ABitmapSizeIsCheckedAgainstTheBytesLeftBeforeItIsMade) {
@@ -262,8 +263,8 @@ TEST(DiagramFile, ABitmapSizeIsCheckedAgainstTheBytesLeftBeforeItIsMade) {
 TEST(DiagramFile, FilesAreWrittenWhole) {
     TBoxFixture f;
     FillDiagram(f);
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "diagram_files_write";
-    std::filesystem::create_directories(dir);
+    const ScratchDirectory scratch;
+    const std::filesystem::path dir = scratch.Path();
     const std::string file = (dir / "diagram.q4ddf").string();
     f.box.SaveToFile(file, *f.library);
     f.box.ExportText((dir / "diagram.dci").string(), *f.library);
@@ -274,7 +275,6 @@ TEST(DiagramFile, FilesAreWrittenWhole) {
     TBoxFixture h;
     h.box.ImportText((dir / "diagram.dci").string(), *h.library);
     EXPECT_EQ(Describe(h.box), Describe(f.box));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ItemFile, WrittenAndReadBackGivesTheSameObjects) {

@@ -36,7 +36,7 @@ using testing_support::ScratchDirectory;
 
 namespace {
 
-std::string SourceRoot() {
+std::string MainWindowSourceRoot() {
     const char* data = std::getenv("VESSARO_TEST_DATA");
     std::string path = data ? data : "data";
     const std::string own = "/browser/qt/tests/data";
@@ -63,7 +63,7 @@ class BrowserWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sample_ = new ScratchDirectory;
-        ASSERT_EQ(browser_tests::WriteSampleLibraryDatabase(SourceRoot() + "/samples/SampleLib",
+        ASSERT_EQ(browser_tests::WriteSampleLibraryDatabase(MainWindowSourceRoot() + "/samples/SampleLib",
                                                            sample_->File("cache"), Database()),
                   4);
     }
