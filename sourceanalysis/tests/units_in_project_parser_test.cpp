@@ -854,13 +854,19 @@ TEST_F(ParseOneUnitOfProjectTest, AProjectMustBeGiven) {
     EXPECT_THROW(ParseOne(nullptr, "A.pas"), Exception);
 }
 
-TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
+// A unit Shapes declaring the class TShape and the event type TPaintEvent.
+std::unique_ptr<TOPascal_Unit> ShapesUnit() {
     auto unit = std::make_unique<TOPascal_Unit>();
     unit->Name = "Shapes";
     unit->AddClass("TShape", std::make_unique<TOPascal_Class>());
     auto eventType = std::make_unique<TOPascal_EventType>();
     eventType->Name = "TPaintEvent";
     unit->AddEventType(std::move(eventType));
+    return unit;
+}
+
+TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
+    std::unique_ptr<TOPascal_Unit> unit = ShapesUnit();
     unit->AddInterfaceUse("Graphics");
     TqsExternalLibraryUnit outline(std::move(unit));
     EXPECT_EQ(outline.GetName(), "Shapes");
@@ -879,13 +885,7 @@ TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
 // lives to the end of a build, and pages name its unit) name a unit that
 // still stands.
 TEST(ExternalLibraryUnit, WhatItKeepsNamesAUnitThatOutlivesTheParsedOne) {
-    auto unit = std::make_unique<TOPascal_Unit>();
-    unit->Name = "Shapes";
-    unit->AddClass("TShape", std::make_unique<TOPascal_Class>());
-    auto eventType = std::make_unique<TOPascal_EventType>();
-    eventType->Name = "TPaintEvent";
-    unit->AddEventType(std::move(eventType));
-    TqsExternalLibraryUnit outline(std::move(unit));
+    TqsExternalLibraryUnit outline(ShapesUnit());
     TOPascal_EventType* kept = ItemAt<TOPascal_EventType>(*outline.EventTypes(), 0);
     ASSERT_EQ(outline.GetClass(0)->GetUnit(), &outline.NameOnlyUnit());
     EXPECT_EQ(outline.GetClass(0)->GetOwner(), &outline.NameOnlyUnit());
