@@ -166,20 +166,21 @@ bool MainWindowController::OpenProject(const std::string& fileName) {
         return true;
     }
     if (extension != ".Q4RPROJECT") return false;
-    {
-        const WaitCursorScope wait;
-        CloseProject();
-    }
+    // The open project's save question comes first (so that opening the
+    // same file again reads what was just saved); it is closed only once the
+    // new one has loaded, so a project that fails to load leaves it open.
+    if (project_) AskSaveProject();
     const IntfPtr<TVessaroProject> project(new TVessaroProject);
     project->GetProjectFileName()->SetName(fileName);
     try {
+        const WaitCursorScope wait;
         project->Load();
     } catch (...) {
         // The outputs and their settings hold each other.
         project->SetOutputs(nullptr);
         throw;
     }
-    QS_ASSERT(!project_, kUnit);
+    DropProject();
     project_ = project;
     CurrentProject() = project_;
     if (projectChanged) projectChanged(project_.get());

@@ -170,16 +170,19 @@ TEST_F(MainWindow, TheBuildEntryNeedsASavedProject) {
               "Please save the project before building output.");
 }
 
-TEST_F(MainWindow, AProjectThatFailsToLoadLeavesNoneOpen) {
+TEST_F(MainWindow, AProjectThatFailsToLoadLeavesTheOpenOneOpen) {
     const std::string file = Prepare({});
     MainWindowController window(true);
     window.OpenProject(file);
     ASSERT_TRUE(window.HasProject());
+    TVessaroProject* open = window.Project();
     scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
     const std::string message = MessageOf([&] { window.OpenProject(ProjectDirectory() + "Broken.Q4RProject"); });
     EXPECT_NE(message.find("'Unknown element: <Nonsense>'"), std::string::npos) << message;
-    EXPECT_FALSE(window.HasProject());
-    EXPECT_FALSE(CurrentProject());
+    ASSERT_TRUE(window.HasProject());
+    EXPECT_EQ(window.Project(), open);
+    EXPECT_EQ(CurrentProject().get(), open);
+    EXPECT_EQ(window.Project()->GetProjectFileName()->GetName(), file);
 }
 
 TEST_F(MainWindow, TheCurrentProjectFollowsTheProjectsOpenedMadeAndClosed) {

@@ -68,8 +68,7 @@ TEST_F(OutputCombo, ListsTheOutputsWithTheirEngineImagesAndIdsThenAll) {
 TEST_F(OutputCombo, WithoutAProjectTheDropDownEmptiesIt) {
     window->OpenProject(PrepareTwoOutputs(false));
     EXPECT_EQ(window->OutputComboSelection(), -1);
-    scratch.Write("P/Broken.Q4RProject", "<Nonsense/>");
-    EXPECT_THROW(window->OpenProject(ProjectDirectory() + "Broken.Q4RProject"), Exception);
+    window->CloseProject();
     ASSERT_FALSE(window->HasProject());
     window->RefreshOutputCombo();
     EXPECT_TRUE(window->OutputComboItems().empty());

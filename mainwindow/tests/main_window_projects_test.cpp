@@ -153,6 +153,22 @@ TEST_F(Projects, OnlyAnOpenModifiedProjectIsOfferedToBeSaved) {
     }
 }
 
+// The save question comes before the new project is read: opening the open,
+// changed file again reads what the Yes saved; a Cancel keeps it open.
+TEST_F(Projects, OpeningAgainAsksToSaveBeforeReading) {
+    const std::string file = Prepare({});
+    window->OpenProject(file);
+    window->Project()->SetTitle("Changed");
+    window->Project()->SetModified(true);
+    host.ExpectMessage("Save changes to project?", DialogResult::Cancel);
+    EXPECT_THROW(window->OpenProject(file), EAbort);
+    EXPECT_EQ(window->Project()->GetTitle(), "Changed");
+    host.ExpectMessage("Save changes to project?", DialogResult::Yes);
+    window->OpenProject(file);
+    EXPECT_EQ(window->Project()->GetTitle(), "Changed");
+    EXPECT_FALSE(window->IsProjectModified());
+}
+
 TEST_F(Projects, ClosingTakesTheProjectAndItsOutputsAway) {
     const std::string file = Prepare({});
     window->OpenProject(file);
