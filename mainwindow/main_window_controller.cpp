@@ -495,6 +495,12 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
                 break;
         }
     }
+    if (interactive_) {
+        // The window's messages say why each task failed, as the batch log
+        // does.
+        for (const std::string& line : FailedTaskLines(tasks))
+            messages->Add(TqsProcessingMessage::CreateError(line, 0, 0));
+    }
     lastBuild_.errors = messages->ErrorCount();
     if (interactive_) {
         // Warnings and hints of an error-free build are not shown.
@@ -528,6 +534,11 @@ void MainWindowController::LogBatchErrors(IqsProcessingMessages& messages) {
 void MainWindowController::LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks) {
     TQ4RBatchBuilder* builder = BatchBuilder();
     QS_ASSERT(builder, kUnit);
+    for (const std::string& line : FailedTaskLines(tasks)) builder->LogError(line);
+}
+
+std::vector<std::string> MainWindowController::FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks) const {
+    std::vector<std::string> lines;
     // The tasks of an output that was refused are told once, after the
     // error that says why it was refused.
     std::vector<std::pair<std::string, int>> skipped;  // output, tasks
@@ -546,13 +557,15 @@ void MainWindowController::LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks
         }
         if (IconForTask(task) != TTaskRowIcon::Failure) continue;
         const std::string name = task.GetDisplayName();
-        std::string why = failureText ? failureText(name) : std::string();
+        std::string why = task.GetFailureText();
+        if (why.empty() && failureText) why = failureText(name);
         if (why.empty()) why = FallbackFailureText(task);
-        builder->LogError("Failed: " + name + ": " + why);
+        lines.push_back("Failed: " + name + ": " + why);
     }
     for (const auto& [output, count] : skipped)
-        builder->LogError("Skipped: " + std::to_string(count) + (count == 1 ? " task" : " tasks") + " of the output " +
-                          output + ", because the output was refused");
+        lines.push_back("Skipped: " + std::to_string(count) + (count == 1 ? " task" : " tasks") + " of the output " +
+                        output + ", because the output was refused");
+    return lines;
 }
 
 void MainWindowController::BatchBuild(const std::vector<std::string>& args,

@@ -199,6 +199,11 @@ public:
     // batch log as "Failed: <task>: <why>". failureText gives the reason a
     // task failed (the text of its exception), empty when unknown.
     void LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks);
+    // "Failed: <task>: <why>" for each task whose row ended with the red
+    // face (the reason it raised, else failureText's, else what the row
+    // tells), then one "Skipped: ..." line per refused output. The window's
+    // build adds them to its messages as errors.
+    std::vector<std::string> FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks) const;
     std::function<std::string(const std::string& displayName)> failureText;
 
     // The command-line build: RunBatchBuild over this window. Asserts that

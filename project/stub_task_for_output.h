@@ -26,6 +26,8 @@ public:
     void SetCounter(std::int32_t) override {}
     std::uint8_t GetStatus() override { return 0; }
     void SetStatus(std::uint8_t) override {}
+    std::string GetFailureText() override { return {}; }
+    void SetFailureText(const std::string&) override {}
     std::int32_t GetPercentDone() override { return 0; }
     void SetPercentDone(std::int32_t) override {}
     bool CanExecute() override { return true; }

@@ -34,6 +34,10 @@ public:
     virtual void SetCounter(std::int32_t counter) = 0;
     virtual std::uint8_t GetStatus() = 0;
     virtual void SetStatus(std::uint8_t status) = 0;
+    // The reason the task failed with while it ran (what it raised); empty
+    // when it did not fail or said nothing.
+    virtual std::string GetFailureText() = 0;
+    virtual void SetFailureText(const std::string& text) = 0;
     virtual std::int32_t GetPercentDone() = 0;
     virtual void SetPercentDone(std::int32_t percent) = 0;
     virtual bool CanExecute() = 0;

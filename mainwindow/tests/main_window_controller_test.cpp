@@ -80,8 +80,8 @@ TEST_F(MainWindow, ATaskThatCannotRunIsLoggedWithItsReason) {
     EXPECT_NE(log.find(">Failed: After: not run, because a task it runs after did not succeed</Error>"),
               std::string::npos)
         << log;
-    // Without a logger that knows why, the fallback still names the task.
-    EXPECT_NE(log.find(">Failed: First: the task failed</Error>"), std::string::npos) << log;
+    // Without a logger that knows why, the task's own reason is told.
+    EXPECT_NE(log.find(">Failed: First: no</Error>"), std::string::npos) << log;
 }
 
 // An output whose folder is refused says why once, and its tasks, which do

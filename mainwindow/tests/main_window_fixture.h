@@ -124,11 +124,14 @@ private:
     std::vector<std::string>& log_;
 };
 
-// Writes "show <count>" and "clear" for what it is asked.
+// Writes "show <count>" and "clear" for what it is asked, and keeps the
+// texts of the errors it was shown.
 class TRecordingViewer : public TInterfacedObject, public virtual IqsMessageViewer {
 public:
     void ShowMessages(IntfPtr<IqsProcessingMessages> messages) override {
         calls.push_back("show " + std::to_string(messages->Count()));
+        for (int i = 0; i < messages->Count(); ++i)
+            if (IsErrorKind(messages->GetMessage(i)->GetKind())) errors.push_back(messages->GetMessage(i)->GetText());
     }
     void Clear() override { calls.push_back("clear"); }
     void RemoveMessagesOfSource(IqsSourceInfo*, bool) override {}
@@ -139,6 +142,7 @@ public:
     IntfPtr<IqsMessageViewerHighlighterHelper> GetHighlighterHelper() override { return nullptr; }
     void SetHighlighterHelper(IntfPtr<IqsMessageViewerHighlighterHelper>) override {}
     std::vector<std::string> calls;
+    std::vector<std::string> errors;
 };
 
 class InteractiveWindow : public MainWindow {

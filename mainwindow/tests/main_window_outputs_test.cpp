@@ -127,6 +127,17 @@ TEST_F(OutputCombo, ModifiedDocumentsAreOfferedToBeSavedBeforeABuild) {
     }
 }
 
+// A build in the window says why each task failed, as the batch log does:
+// the reason the task raised, or why it did not run.
+TEST_F(OutputCombo, TheWindowsBuildShowsWhyEachTaskFailed) {
+    const std::string file = Prepare({{"Write", [](auto&) { throw Exception("disk full"); }}, {"Fine", [](auto&) {}}});
+    window->OpenProject(file);
+    window->Build(kBuildDepthDeep, nullptr, true);
+    EXPECT_EQ(viewer->errors, std::vector<std::string>{"Failed: Write: disk full"});
+    EXPECT_EQ(window->LastBuild().errors, 1);
+    EXPECT_EQ(window->LastBuild().failed, 1);
+}
+
 TEST_F(OutputCombo, AnErrorFreeBuildClearsTheMessagesAndOneWithErrorsShowsThemAll) {
     const struct {
         std::vector<std::uint8_t> kinds;

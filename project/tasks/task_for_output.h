@@ -42,6 +42,8 @@ public:
     void SetCounter(std::int32_t counter) override { counter_ = counter; }
     std::uint8_t GetStatus() override { return status_; }
     void SetStatus(std::uint8_t status) override { status_ = status; }
+    std::string GetFailureText() override { return failureText_; }
+    void SetFailureText(const std::string& text) override { failureText_ = text; }
     // The stored percent, or (when it is -1) the share of the progress done:
     // 100 while nothing was counted.
     std::int32_t GetPercentDone() override;
@@ -68,6 +70,7 @@ private:
     std::uint8_t invokeKind_;
     std::int32_t counter_ = 0;
     std::uint8_t status_ = kTaskStatusReset;
+    std::string failureText_;
     std::int32_t percentDone_ = -1;
     std::int32_t progressPosition_ = 0;
     std::int32_t progressMax_ = 0;

@@ -228,6 +228,7 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::ExecuteTask(IQ4RBuildProcess_TaskF
         }
     } clearStatusText{reporter};
     task.SetStatus(kTaskStatusRunning);
+    task.SetFailureText("");
     task.SetProgressPosition(0);
     task.SetProgressMax(0);
     task.SetPercentDone(-1);
@@ -265,9 +266,11 @@ void TQ4RBuildProcess_TaskListExecutor_Inner::ExecuteTask(IQ4RBuildProcess_TaskF
         }
     } catch (const Exception& e) {
         task.SetStatus(kTaskStatusFailed);
+        task.SetFailureText(e.Message());
         Logger().LogUserWarning("Failed: " + e.Message());
     } catch (const std::exception& e) {
         task.SetStatus(kTaskStatusFailed);
+        task.SetFailureText(e.what());
         Logger().LogUserWarning("Failed: " + std::string(e.what()));
     }
     if (task.GetStatus() == kTaskStatusRunning) task.SetStatus(kTaskStatusDone);

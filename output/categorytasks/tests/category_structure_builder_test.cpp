@@ -55,6 +55,8 @@ public:
     void SetCounter(std::int32_t) override {}
     std::uint8_t GetStatus() override { return 0; }
     void SetStatus(std::uint8_t) override {}
+    std::string GetFailureText() override { return {}; }
+    void SetFailureText(const std::string&) override {}
     std::int32_t GetPercentDone() override {
         if (percent != -1) return percent;
         return max <= 0 ? 100 : position * 100 / max;
