@@ -243,9 +243,11 @@ TEST_F(BrowserNavigation, TheSearchWindowsChoicesAreLookedUp) {
     EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump("IDH_Interface_IShape")}));
 }
 
-TEST_F(BrowserNavigation, AfterAFailedOpeningNothingReachesTheOldTable) {
+TEST_F(BrowserNavigation, AFailedOpeningLeavesTheLibraryBeforeWhole) {
     DoubleClick(model_.lstAllClasses, "TDerived");
-    ASSERT_NE(nav_.ViewDiagram(), nullptr);
+    TqsTreeDiagram* shown = nav_.ViewDiagram();
+    ASSERT_NE(shown, nullptr);
+    TL1OPascalSymbolTable* table = browser_.GetSymbolTable();
     WriteBytes(scratch_.File("Notes.Q4R"), "no database");
     // The failure's box names the file's problem; the headless host takes it.
     SetUIHost(nullptr);
@@ -253,17 +255,16 @@ TEST_F(BrowserNavigation, AfterAFailedOpeningNothingReachesTheOldTable) {
     EXPECT_FALSE(model_.Connect(scratch_.File("Notes.Q4R")));
     SetUIHost(&host_);
     EXPECT_EQ(HeadlessHost().Shown().back().rfind(kOpeningFailedText, 0), 0u);
-    EXPECT_EQ(help_.SymbolTable(), nullptr);
-    EXPECT_EQ(nav_.ViewDiagram(), nullptr);
-    EXPECT_EQ(nav_.BoxDiagram(), nullptr);
-    EXPECT_EQ(events_.back(), "view none");
+    EXPECT_EQ(browser_.GetSymbolTable(), table);
+    EXPECT_EQ(help_.SymbolTable(), table);
+    EXPECT_EQ(nav_.ViewDiagram(), shown);
+    EXPECT_EQ(Items(model_.lstClasses), "TBase|TDerived");
+    // Jumps and diagrams still go to the library before.
     winHelp_.calls.clear();
-    host_.ExpectMessage(kNoClassHelpText);
-    nav_.ShowTopicOfDiagramNode("TDerived");
-    host_.ExpectMessage(
-        "Sorry. Can't display the total diagram for TDerived because it is located in another file, or a diagram "
-        "for it doesn't exist.");
-    nav_.ShowDiagramOfNode("TDerived");
-    EXPECT_FALSE(nav_.SelectClassByName("TDerived", true, true, true, true));
-    EXPECT_TRUE(winHelp_.Macros().empty());
+    events_.clear();
+    nav_.ShowTopicOfDiagramNode("TBase");
+    EXPECT_TRUE(nav_.SelectClassByName("TDerived", true, true, false, false));
+    EXPECT_EQ(winHelp_.Macros(),
+              (std::vector<std::string>{MainJump("IDH_Class_TBase"), MainJump("IDH_Class_TDerived")}));
+    EXPECT_EQ(events_.back(), "view TObject TDerived");
 }
