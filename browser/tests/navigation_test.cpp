@@ -146,6 +146,33 @@ TEST_F(BrowserNavigation, DoubleClicksJumpToTheirTopics) {
     EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump("IDH_Type_TKind")}));
 }
 
+TEST_F(BrowserNavigation, TheMemberPanesJumpInTheirOwnOwner) {
+    // A unit with a class and an interface, each with a member of every kind.
+    WriteDatabase(scratch_.File("Boxes.Q4R"), [](TL1OPascalSymbolTable& table) {
+        TL1OPascalSymbolTable_Unit* unit = table.AddUnit("Boxes");
+        for (auto* owner : {static_cast<TL1OPascalSymbolTable_ClassOrInterface*>(unit->AddClass("TBox")),
+                            static_cast<TL1OPascalSymbolTable_ClassOrInterface*>(unit->AddInterface("IBox"))}) {
+            owner->AddProperty("Size", 0x02);
+            owner->AddMethod("Grow", 0x02);
+            owner->AddEvent("OnGrow", 0x02);
+        }
+    });
+    ASSERT_TRUE(model_.Connect(scratch_.File("Boxes.Q4R")));
+    Click(model_.lstUnits, "Boxes");
+    Click(model_.lstClassesInUnit, "TBox");
+    Click(model_.lstInterfacesInUnit, "IBox");
+    const std::pair<TBrowserList*, std::string> cases[] = {
+        {&model_.lstPropertiesInClass, "IDH_TBox_Size"},   {&model_.lstMethodsInClass, "IDH_TBox_Grow"},
+        {&model_.lstEventsInClass, "IDH_TBox_OnGrow"},     {&model_.lstPropertiesInInterface, "IDH_IBox_Size"},
+        {&model_.lstMethodsInInterface, "IDH_IBox_Grow"},  {&model_.lstEventsInInterface, "IDH_IBox_OnGrow"},
+    };
+    for (const auto& [list, context] : cases) {
+        winHelp_.calls.clear();
+        DoubleClick(*list, context.substr(context.rfind('_') + 1));
+        EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump(context)})) << list->Name();
+    }
+}
+
 TEST_F(BrowserNavigation, DoubleClicksWithoutASelectionDoNothing) {
     for (TBrowserList* list : model_.Lists()) {
         list->SetItemIndex(-1);
