@@ -43,17 +43,20 @@ void TL1Q4RBrowser_DiagramBuilding::SetTextMetrics(std::unique_ptr<ITextMetrics>
 }
 
 void TL1Q4RBrowser_DiagramBuilding::BuildHierarchies(const TL1OPascalSymbolTable& table) {
-    // The merged lists are sorted when they are built.
-    classForest_ = std::make_unique<TL1TreeDiagramStructureBuilder>();
-    interfaceForest_ = std::make_unique<TL1TreeDiagramStructureBuilder>();
+    // The merged lists are sorted when they are built. The forests before
+    // stay until both new ones are whole.
+    auto classes = std::make_unique<TL1TreeDiagramStructureBuilder>();
+    auto interfaces = std::make_unique<TL1TreeDiagramStructureBuilder>();
     Logger().LogDetail("<>Building full class hierarchy");
-    FillForest(*classForest_, table.ClassCount(), [&](int i) { return table.GetClass(i); },
+    FillForest(*classes, table.ClassCount(), [&](int i) { return table.GetClass(i); },
                "Two classes with the same name: ");
     Logger().LogDetail("</>Building full class hierarchy");
     Logger().LogDetail("<>Building full interface hierarchy");
-    FillForest(*interfaceForest_, table.InterfaceCount(), [&](int i) { return table.GetInterface(i); },
+    FillForest(*interfaces, table.InterfaceCount(), [&](int i) { return table.GetInterface(i); },
                "Two interfaces with the same name: ");
     Logger().LogDetail("</>Building full interface hierarchy");
+    classForest_ = std::move(classes);
+    interfaceForest_ = std::move(interfaces);
 }
 
 std::unique_ptr<TqsTreeDiagram> TL1Q4RBrowser_DiagramBuilding::GetClassDiagram(const std::string& name,

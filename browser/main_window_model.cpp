@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <new>
 
 #include "browser/browser_settings.h"
@@ -17,6 +19,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/host/wait_cursor.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
+#include "sourceanalysis/symbols/runtime_database.h"
 
 namespace vessaro {
 
@@ -46,6 +49,13 @@ public:
 private:
     IqsStatusReporter* reporter_;
 };
+
+// The recent-file list keeps a file however the program was started.
+std::string AbsoluteFileName(const std::string& fileName) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(fileName, failed);
+    return failed ? fileName : absolute.lexically_normal().string();
+}
 
 void ShowOpeningFailure(const std::string& reason) {
     UIHost().MessageBox(DialogKind::Information, kOpeningFailedText + reason, DialogButtons::Ok);
@@ -78,24 +88,17 @@ void TBrowserMainWindowModel::Start() {
 }
 
 bool TBrowserMainWindowModel::Connect(const std::string& fileName) {
-    TL1OPascalSymbolTable* table = nullptr;
     fileBeingOpened_ = fileName;
+    TL1OPascalSymbolTable* table = nullptr;
     {
         WaitCursorScope wait;
         OpeningStatus status(StatusReporter, fileName);
-        // The member lists of an interface belong to the old file too.
-        for (TBrowserList* list : Lists()) list->Clear();
-        Call(Hooks.addRecentFile, fileName);
-        Call(Hooks.resetDiagramView);
-        Call(Hooks.refreshSearch);
-        Call(Hooks.setInspectorTable, nullptr);
-
         const TFileStamp readStamp = CurrentFileStamp(fileName);
-        Call(Hooks.releaseTable);
+        // The new file is opened whole beside the old one, which stays as it
+        // was when the opening fails.
+        std::unique_ptr<TL1Vessaro_RunTimeDatabase> opened;
         try {
-            browser_.Connect(fileName);
-            table = browser_.GetSymbolTable();
-            if (!table) RaiseUnknownError("U_VessaroBrowser", "The database holds no symbol table.");
+            opened = browser_.Open(fileName);
         } catch (const EAbort&) {
             return false;
         } catch (const Exception& e) {
@@ -108,6 +111,16 @@ bool TBrowserMainWindowModel::Connect(const std::string& fileName) {
             ShowOpeningFailure(e.what());
             return false;
         }
+
+        // The member lists of an interface belong to the old file too.
+        for (TBrowserList* list : Lists()) list->Clear();
+        Call(Hooks.addRecentFile, AbsoluteFileName(fileName));
+        Call(Hooks.resetDiagramView);
+        Call(Hooks.refreshSearch);
+        Call(Hooks.setInspectorTable, nullptr);
+        Call(Hooks.releaseTable);
+        browser_.Adopt(std::move(opened));
+        table = browser_.GetSymbolTable();
 
         FillLists(*table);
         helpFile_ = ChangeFileExt(fileName, ".HLP");

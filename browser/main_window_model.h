@@ -32,7 +32,7 @@ struct TBrowserMainWindowHooks {
     // The table of the last opening is about to be freed: whoever keeps it
     // (help displayer, diagram box) lets go of it.
     std::function<void()> releaseTable;
-    // The recent-file list: a file is added before it is opened.
+    // The recent-file list: a file that opened is added, its path absolute.
     std::function<void(const std::string& fileName)> addRecentFile;
     // The painted diagram view shows nothing and is reset.
     std::function<void()> resetDiagramView;
@@ -58,11 +58,12 @@ public:
     // The end of the window's creation: the column-width edit shows the
     // setting, the up-down control is enabled and the widths are applied.
     void Start();
-    // Opens the file into the lists: true when it opened. A failure shows
+    // Opens the file into the lists: true when it opened. The file is read
+    // whole before anything of the open one is let go, so a failure shows
     // "Exception raised during opening of Q4R file." with the reason through
     // the user-interface host (a silent stop, which follows a message of its
-    // own, shows nothing more) and leaves the lists empty and the help file,
-    // statistics and document as they were.
+    // own, shows nothing more) and leaves everything (lists, table, help
+    // file, statistics, document, recent files) as it was.
     bool Connect(const std::string& fileName);
     // Columns of the lists from their widths: width div W, for the member
     // lists width div Round(W * 1.5); a width of 0 or less counts as 100.

@@ -114,7 +114,10 @@ void TBrowserSearchModel::PageChanged(int page) {
 
 void TBrowserSearchModel::ShowLimitTextChanged(const std::string& text) {
     showLimitText_ = text;
-    showLimit_ = StrToInt(text);
+    // A text being typed ("", "-") is no number yet: the old limit stays.
+    int limit = 0;
+    if (!TryStrToInt(text, limit)) return;
+    showLimit_ = limit;
     ShowCurrentPage();
 }
 

@@ -91,8 +91,7 @@ public:
     const std::string& SearchText() const { return searchText_; }
     void PageChanged(int page);
     int ActivePage() const { return activePage_; }
-    // A text that is no integer raises the conversion error and keeps the
-    // limit.
+    // A text that is no integer keeps the limit, silently.
     void ShowLimitTextChanged(const std::string& text);
     // A double click in a result list: its event, when an item is selected.
     void ResultDoubleClick(TSearchKind kind);

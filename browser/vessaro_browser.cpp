@@ -23,31 +23,27 @@ void TqsVessaroBrowser::SetDiagramBuilding(std::unique_ptr<IBrowserDiagramBuildi
     diagramBuilding_ = std::move(building);
 }
 
-void TqsVessaroBrowser::Connect(const std::string& fileName) {
-    database_.reset();
+std::unique_ptr<TL1Vessaro_RunTimeDatabase> TqsVessaroBrowser::Open(const std::string& fileName) const {
     // The storage layer would take a folder for a missing file.
     std::error_code ignored;
     if (std::filesystem::is_directory(fileName, ignored))
         throw EFileError(fileName + " is a folder, not a run-time database file.");
-    database_ = std::make_unique<TL1Vessaro_RunTimeDatabase>();
-    try {
-        database_->Attach(fileName, false, true);
-        database_->LoadSymbolTable();
-        database_->Detach();
-    } catch (...) {
-        // What is left is the new database's empty table, ready to be asked,
-        // or no table when its stream could not be read.
-        TL1OPascalSymbolTable* left = database_->SymbolTable();
-        if (left) left->EnsureMergedLists();
-        // The hierarchies of the file before are gone too.
-        if (diagramBuilding_) {
-            const TL1OPascalSymbolTable empty;
-            diagramBuilding_->BuildHierarchies(left ? *left : empty);
-        }
-        throw;
-    }
-    if (diagramBuilding_) diagramBuilding_->BuildHierarchies(*database_->SymbolTable());
+    auto database = std::make_unique<TL1Vessaro_RunTimeDatabase>();
+    // A failure frees the new database, which closes its file.
+    database->Attach(fileName, false, true);
+    database->LoadSymbolTable();
+    database->Detach();
+    if (!database->SymbolTable()) RaiseUnknownError("U_VessaroBrowser", "The database holds no symbol table.");
+    return database;
 }
+
+void TqsVessaroBrowser::Adopt(std::unique_ptr<TL1Vessaro_RunTimeDatabase> database) {
+    // The building replaces its forests only once both are built.
+    if (diagramBuilding_) diagramBuilding_->BuildHierarchies(*database->SymbolTable());
+    database_ = std::move(database);
+}
+
+void TqsVessaroBrowser::Connect(const std::string& fileName) { Adopt(Open(fileName)); }
 
 TL1OPascalSymbolTable* TqsVessaroBrowser::GetSymbolTable() const {
     return database_ ? database_->SymbolTable() : nullptr;

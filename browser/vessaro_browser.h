@@ -44,14 +44,17 @@ public:
     // Connect builds no hierarchies.
     void SetDiagramBuilding(std::unique_ptr<IBrowserDiagramBuilding> building);
 
-    // Frees the open database, then opens the file read-only (with its
-    // version check), loads the symbol table, closes the file again and
-    // builds the hierarchies. Every failure passes to the caller; after one
-    // the browser holds the new database with an empty table (its lists
-    // built), or none when the table's stream could not be read.
+    // Opens the file read-only (with its version check), loads the symbol
+    // table and closes the file again, touching nothing the browser holds.
+    // Every failure passes to the caller, as does a file without a table.
+    std::unique_ptr<TL1Vessaro_RunTimeDatabase> Open(const std::string& fileName) const;
+    // Builds the hierarchies of an opened database and then frees the
+    // database held before for it. When the building fails, the browser
+    // keeps what it held.
+    void Adopt(std::unique_ptr<TL1Vessaro_RunTimeDatabase> database);
+    // Open, then Adopt: a failure leaves the database before whole.
     void Connect(const std::string& fileName);
-    // The open database's table; null before the first Connect and after
-    // one whose table could not be read.
+    // The open database's table; null before the first good Connect.
     TL1OPascalSymbolTable* GetSymbolTable() const;
     // The stored diagram of the class when the file holds one (read again
     // from the file, which is closed afterwards), else the built one; a

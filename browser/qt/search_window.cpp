@@ -2,8 +2,10 @@
 
 #include "browser/qt/search_window.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -75,6 +77,13 @@ TBrowserSearchWindow::TBrowserSearchWindow(TBrowserSearchModel& model, QWidget* 
         pages_->addTab(list, QString::fromLatin1(kSearchPageCaptions[i]));
     }
     layout->addWidget(pages_, 1);
+
+    // Escape closes the window, as it does a dialog.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (refreshing_) return;

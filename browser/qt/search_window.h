@@ -1,7 +1,7 @@
 #pragma once
 // The search window "Search Window": the search text, the show limit with
 // its up-down control, a count per kind and one page of results per kind.
-// Non-modal; closing it hides it. It draws its model and hands every edit,
+// Non-modal; closing it (or Escape) hides it. It draws its model and hands every edit,
 // page change, double click and key to it.
 
 #include <QWidget>

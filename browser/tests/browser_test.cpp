@@ -106,25 +106,26 @@ TEST(VessaroBrowser, StoredClassDiagramsComeFromTheFileAndTheOthersAreBuilt) {
     EXPECT_NE(browser.GetSymbolTable(), nullptr);
 }
 
-TEST(VessaroBrowser, AFailedOpeningLeavesAnEmptyTableOrNone) {
+TEST(VessaroBrowser, AFailedOpeningKeepsTheDatabaseBefore) {
     ScratchDirectory scratch;
     const std::string good = scratch.File("Good.Q4R");
     WriteSmallLibrary(good);
-    TqsVessaroBrowser browser;
-    EXPECT_EQ(browser.GetSymbolTable(), nullptr);
-    browser.Connect(good);
-    ASSERT_NE(browser.GetSymbolTable(), nullptr);
-    EXPECT_EQ(browser.GetSymbolTable()->UnitCount(), 2);
-    EXPECT_THROW(browser.Connect(scratch.File("Missing.Q4R")), Exception);
-    ASSERT_NE(browser.GetSymbolTable(), nullptr);
-    EXPECT_EQ(browser.GetSymbolTable()->UnitCount(), 0);
-    EXPECT_FALSE(browser.GetSymbolTable()->HasOtherType("TKind"));
     const std::string noTable = scratch.File("NoTable.Q4R");
     WriteRawDatabase(noTable, 7, "");
+    TqsVessaroBrowser browser;
+    EXPECT_EQ(browser.GetSymbolTable(), nullptr);
     EXPECT_THROW(browser.Connect(noTable), Exception);
     EXPECT_EQ(browser.GetSymbolTable(), nullptr);
-    TStringList routines;
-    browser.AddRoutineNamesWithUnits(routines);
-    EXPECT_EQ(routines.Count(), 0);
-    EXPECT_EQ(browser.GetTreeDiagram("TBase", true).diagram, nullptr);
+    browser.Connect(good);
+    TL1OPascalSymbolTable* table = browser.GetSymbolTable();
+    ASSERT_NE(table, nullptr);
+    for (const std::string& bad : {scratch.File("Missing.Q4R"), noTable, scratch.Path()}) {
+        EXPECT_THROW(browser.Connect(bad), Exception) << bad;
+        EXPECT_EQ(browser.GetSymbolTable(), table) << bad;
+        EXPECT_EQ(table->UnitCount(), 2) << bad;
+        TStringList routines;
+        browser.AddRoutineNamesWithUnits(routines);
+        EXPECT_EQ(routines.Count(), 4) << bad;
+        ASSERT_NE(browser.GetTreeDiagram("TDerived", true).diagram, nullptr) << bad;
+    }
 }

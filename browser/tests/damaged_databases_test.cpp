@@ -77,6 +77,11 @@ TEST(DamagedDatabases, EachIsRefusedWithOneMessageSayingWhatWasWrong) {
         TVessaroBrowserSettings settings(store);
         TqsVessaroBrowser browser;
         TBrowserMainWindowModel model(browser, settings);
+        // The library open before stays whole.
+        WriteSmallLibrary(scratch.File("Good.Q4R"));
+        ASSERT_TRUE(model.Connect(scratch.File("Good.Q4R")));
+        std::vector<int> counts;
+        for (TBrowserList* list : model.Lists()) counts.push_back(list->Items().Count());
         const size_t before = HeadlessHost().Shown().size();
         EXPECT_FALSE(model.Connect(file)) << damage.name;
         const std::vector<std::string> shown(HeadlessHost().Shown().begin() + static_cast<long>(before),
@@ -85,6 +90,10 @@ TEST(DamagedDatabases, EachIsRefusedWithOneMessageSayingWhatWasWrong) {
         const std::string expectedStart = damage.versionMessage ? damage.reason : kOpeningFailedText;
         EXPECT_EQ(shown[0].rfind(expectedStart, 0), 0u) << damage.name << ":\n" << shown[0];
         EXPECT_NE(shown[0].find(damage.reason), std::string::npos) << damage.name << ":\n" << shown[0];
-        for (TBrowserList* list : model.Lists()) EXPECT_EQ(list->Items().Count(), 0) << damage.name;
+        std::vector<int> countsAfter;
+        for (TBrowserList* list : model.Lists()) countsAfter.push_back(list->Items().Count());
+        EXPECT_EQ(countsAfter, counts) << damage.name;
+        ASSERT_NE(browser.GetSymbolTable(), nullptr) << damage.name;
+        EXPECT_EQ(browser.GetSymbolTable()->UnitCount(), 2) << damage.name;
     }
 }

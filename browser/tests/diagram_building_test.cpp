@@ -115,7 +115,7 @@ TEST(DiagramBuilding, AHostileDepthIsRefusedNamingTheClass) {
     EXPECT_EQ(levels, 900);
 }
 
-TEST(DiagramBuilding, AFailedOpeningForgetsTheHierarchiesBefore) {
+TEST(DiagramBuilding, AFailedOpeningKeepsTheHierarchiesBefore) {
     ScratchDirectory scratch;
     const std::string good = scratch.File("Good.Q4R");
     WriteSmallLibrary(good);
@@ -126,7 +126,8 @@ TEST(DiagramBuilding, AFailedOpeningForgetsTheHierarchiesBefore) {
     const std::string noTable = scratch.File("NoTable.Q4R");
     WriteRawDatabase(noTable, 7, "");
     EXPECT_THROW(browser.Connect(noTable), Exception);
-    EXPECT_EQ(browser.GetTreeDiagram("TDerived", false).diagram, nullptr);
+    ASSERT_NE(browser.GetTreeDiagram("TDerived", false).diagram, nullptr);
+    EXPECT_EQ(Shape(*browser.GetTreeDiagram("TDerived", false).diagram->Root()), "TObject(TBase(TDerived))");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,10 +121,11 @@ TEST_F(BrowserMainWindow, OpeningFillsEveryListFromTheTable) {
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(BrowserMainWindow, AFailedOpeningShowsOneBoxAndLeavesTheListsEmpty) {
+TEST_F(BrowserMainWindow, AFailedOpeningShowsOneBoxAndKeepsTheLibraryBefore) {
     const std::string good = scratch_.File("Good.Q4R");
     WriteSmallLibrary(good);
     ASSERT_TRUE(model_.Connect(good));
+    TL1OPascalSymbolTable* table = browser_.GetSymbolTable();
     const std::string text = scratch_.File("Notes.Q4R");
     WriteBytes(text, "These are notes, no database.\n");
     calls_.clear();
@@ -131,16 +133,19 @@ TEST_F(BrowserMainWindow, AFailedOpeningShowsOneBoxAndLeavesTheListsEmpty) {
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].rfind(kOpeningFailedText, 0), 0u) << Shown()[0];
     EXPECT_NE(Shown()[0].find("Notes.Q4R"), std::string::npos) << Shown()[0];
-    EXPECT_EQ(FilledLists(), 0);
-    // Listed before it was opened; what the last opening set stays.
-    EXPECT_EQ(calls_, (std::vector<std::string>{"recent " + text, "inspector none", "release"}));
+    // Nothing was let go, cleared or listed as recent.
+    EXPECT_EQ(FilledLists(), 13);
+    EXPECT_EQ(Joined(model_.lstAllClasses), "TBase|TDerived");
+    EXPECT_EQ(browser_.GetSymbolTable(), table);
+    EXPECT_TRUE(calls_.empty()) << calls_.front();
     EXPECT_EQ(model_.HelpFile(), scratch_.File("Good.HLP"));
     EXPECT_EQ(model_.Document().FileName(), good);
+    EXPECT_EQ(model_.LibraryName(), "Good");
     EXPECT_TRUE(model_.ShowStatisticsEnabled());
     EXPECT_EQ(WaitCursor().Count(), 0);
 }
 
-TEST_F(BrowserMainWindow, AnOlderDatabaseGivesTheVersionMessageOnlyAndEmptyLists) {
+TEST_F(BrowserMainWindow, AnOlderDatabaseGivesTheVersionMessageOnlyAndNoTable) {
     const std::string old = scratch_.File("Old.Q4R");
     WriteRawDatabase(old, 6, "");
     EXPECT_FALSE(model_.Connect(old));
@@ -148,8 +153,17 @@ TEST_F(BrowserMainWindow, AnOlderDatabaseGivesTheVersionMessageOnlyAndEmptyLists
     EXPECT_EQ(Shown()[0].rfind("This program tried to attach to an old version of database (", 0), 0u) << Shown()[0];
     EXPECT_EQ(FilledLists(), 0);
     EXPECT_FALSE(model_.ShowStatisticsEnabled());
-    ASSERT_NE(browser_.GetSymbolTable(), nullptr);
-    EXPECT_EQ(browser_.GetSymbolTable()->UnitCount(), 0);
+    EXPECT_EQ(browser_.GetSymbolTable(), nullptr);
+}
+
+TEST_F(BrowserMainWindow, TheRecentFileListGetsTheAbsolutePathOfAFileThatOpened) {
+    WriteSmallLibrary(scratch_.File("Small.Q4R"));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_.Path());
+    const bool opened = model_.Connect("./Small.Q4R");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(calls_.front(), "recent " + scratch_.File("Small.Q4R"));
 }
 
 TEST_F(BrowserMainWindow, ColumnsFollowTheListWidthsAndTheColumnWidth) {

@@ -146,6 +146,33 @@ TEST_F(BrowserNavigation, DoubleClicksJumpToTheirTopics) {
     EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump("IDH_Type_TKind")}));
 }
 
+TEST_F(BrowserNavigation, TheMemberPanesJumpInTheirOwnOwner) {
+    // A unit with a class and an interface, each with a member of every kind.
+    WriteDatabase(scratch_.File("Boxes.Q4R"), [](TL1OPascalSymbolTable& table) {
+        TL1OPascalSymbolTable_Unit* unit = table.AddUnit("Boxes");
+        for (auto* owner : {static_cast<TL1OPascalSymbolTable_ClassOrInterface*>(unit->AddClass("TBox")),
+                            static_cast<TL1OPascalSymbolTable_ClassOrInterface*>(unit->AddInterface("IBox"))}) {
+            owner->AddProperty("Size", 0x02);
+            owner->AddMethod("Grow", 0x02);
+            owner->AddEvent("OnGrow", 0x02);
+        }
+    });
+    ASSERT_TRUE(model_.Connect(scratch_.File("Boxes.Q4R")));
+    Click(model_.lstUnits, "Boxes");
+    Click(model_.lstClassesInUnit, "TBox");
+    Click(model_.lstInterfacesInUnit, "IBox");
+    const std::pair<TBrowserList*, std::string> cases[] = {
+        {&model_.lstPropertiesInClass, "IDH_TBox_Size"},   {&model_.lstMethodsInClass, "IDH_TBox_Grow"},
+        {&model_.lstEventsInClass, "IDH_TBox_OnGrow"},     {&model_.lstPropertiesInInterface, "IDH_IBox_Size"},
+        {&model_.lstMethodsInInterface, "IDH_IBox_Grow"},  {&model_.lstEventsInInterface, "IDH_IBox_OnGrow"},
+    };
+    for (const auto& [list, context] : cases) {
+        winHelp_.calls.clear();
+        DoubleClick(*list, context.substr(context.rfind('_') + 1));
+        EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump(context)})) << list->Name();
+    }
+}
+
 TEST_F(BrowserNavigation, DoubleClicksWithoutASelectionDoNothing) {
     for (TBrowserList* list : model_.Lists()) {
         list->SetItemIndex(-1);
@@ -243,9 +270,11 @@ TEST_F(BrowserNavigation, TheSearchWindowsChoicesAreLookedUp) {
     EXPECT_EQ(winHelp_.Macros(), (std::vector<std::string>{MainJump("IDH_Interface_IShape")}));
 }
 
-TEST_F(BrowserNavigation, AfterAFailedOpeningNothingReachesTheOldTable) {
+TEST_F(BrowserNavigation, AFailedOpeningLeavesTheLibraryBeforeWhole) {
     DoubleClick(model_.lstAllClasses, "TDerived");
-    ASSERT_NE(nav_.ViewDiagram(), nullptr);
+    TqsTreeDiagram* shown = nav_.ViewDiagram();
+    ASSERT_NE(shown, nullptr);
+    TL1OPascalSymbolTable* table = browser_.GetSymbolTable();
     WriteBytes(scratch_.File("Notes.Q4R"), "no database");
     // The failure's box names the file's problem; the headless host takes it.
     SetUIHost(nullptr);
@@ -253,17 +282,16 @@ TEST_F(BrowserNavigation, AfterAFailedOpeningNothingReachesTheOldTable) {
     EXPECT_FALSE(model_.Connect(scratch_.File("Notes.Q4R")));
     SetUIHost(&host_);
     EXPECT_EQ(HeadlessHost().Shown().back().rfind(kOpeningFailedText, 0), 0u);
-    EXPECT_EQ(help_.SymbolTable(), nullptr);
-    EXPECT_EQ(nav_.ViewDiagram(), nullptr);
-    EXPECT_EQ(nav_.BoxDiagram(), nullptr);
-    EXPECT_EQ(events_.back(), "view none");
+    EXPECT_EQ(browser_.GetSymbolTable(), table);
+    EXPECT_EQ(help_.SymbolTable(), table);
+    EXPECT_EQ(nav_.ViewDiagram(), shown);
+    EXPECT_EQ(Items(model_.lstClasses), "TBase|TDerived");
+    // Jumps and diagrams still go to the library before.
     winHelp_.calls.clear();
-    host_.ExpectMessage(kNoClassHelpText);
-    nav_.ShowTopicOfDiagramNode("TDerived");
-    host_.ExpectMessage(
-        "Sorry. Can't display the total diagram for TDerived because it is located in another file, or a diagram "
-        "for it doesn't exist.");
-    nav_.ShowDiagramOfNode("TDerived");
-    EXPECT_FALSE(nav_.SelectClassByName("TDerived", true, true, true, true));
-    EXPECT_TRUE(winHelp_.Macros().empty());
+    events_.clear();
+    nav_.ShowTopicOfDiagramNode("TBase");
+    EXPECT_TRUE(nav_.SelectClassByName("TDerived", true, true, false, false));
+    EXPECT_EQ(winHelp_.Macros(),
+              (std::vector<std::string>{MainJump("IDH_Class_TBase"), MainJump("IDH_Class_TDerived")}));
+    EXPECT_EQ(events_.back(), "view TObject TDerived");
 }

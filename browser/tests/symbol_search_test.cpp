@@ -99,11 +99,16 @@ TEST_F(SymbolSearch, AnEmptyTextListsACopyOfTheSourceUpToTheLimit) {
     EXPECT_EQ(search.CountLabel(TSearchKind::Class), "120");
 }
 
-TEST_F(SymbolSearch, AShowLimitThatIsNoIntegerRaisesAndKeepsTheLimit) {
+TEST_F(SymbolSearch, AShowLimitThatIsNoIntegerKeepsTheLimitWithoutAMessage) {
     TBrowserSearchModel& search = Open();
     EXPECT_EQ(search.ShowLimitText(), "200");
-    EXPECT_THROW(search.ShowLimitTextChanged("20x"), EConvertError);
-    EXPECT_EQ(search.ShowLimit(), 200);
+    for (const char* text : {"", "-", "20x", " "}) {
+        EXPECT_NO_THROW(search.ShowLimitTextChanged(text)) << text;
+        EXPECT_EQ(search.ShowLimit(), 200) << text;
+        EXPECT_EQ(search.ShowLimitText(), text);
+    }
+    search.ShowLimitTextChanged("30");
+    EXPECT_EQ(search.ShowLimit(), 30);
 }
 
 TEST_F(SymbolSearch, ADoubleClickOrEnterHandsTheResultListToItsEvent) {

@@ -115,6 +115,69 @@ TEST(DiagramFile, WrittenAndReadBackGivesTheSameObjects) {
     EXPECT_EQ(g.box.SectionsRead, (std::vector<std::string>{"DCSTYLE", "DCGRAPH", "DCOPT", "DCBMP"}));
 }
 
+TEST(DiagramFile, EverySetOfSectionsReadsBackWhatWasWritten) {
+    // Without a styles section the boxes take their styles from the library
+    // they are read against.
+    const TDCSaveOption all[] = {soStyles, soDiagram, soBoxOptions, soBitmap};
+    for (int set = 0; set < 16; ++set) {
+        TDCSaveOptions options = 0;
+        for (int i = 0; i < 4; ++i)
+            if (set & (1 << i)) options |= all[i];
+        TBoxFixture f;
+        FillDiagram(f);
+        f.box.SaveOptions = options;
+        f.box.SetBitmap(testing::SmallBitmap(3, 2));
+        const std::string bytes = f.box.SaveToBytes(*f.library);
+
+        TBoxFixture g;
+        g.box.LoadFromBytes(bytes, *g.library);
+        EXPECT_EQ(g.box.SectionsRead, Sections(bytes)) << set;
+        EXPECT_EQ(Describe(g.box), (options & soDiagram) ? Describe(f.box) : std::vector<std::string>{}) << set;
+        for (const TDCObject* object : g.box.Vertices())
+            EXPECT_EQ(static_cast<const TDCVertex*>(object)->Style.Name, "Node") << set;
+        g.box.SaveOptions = options;
+        EXPECT_EQ(g.box.SaveToBytes(*g.library), bytes) << set;
+    }
+}
+
+// A file whose one box "Node" (40,40)-(120,90) stores no style of its own,
+// with the styles section of the library when one is given.
+std::string FileWithAPlainBox(const TDCStyleLibrary* styles) {
+    TDCValueWriter writer;
+    writer.WriteString("Q4DDF");
+    writer.WriteInteger(115);
+    writer.WriteListBegin();
+    if (styles) {
+        writer.WriteString("DCSTYLE");
+        styles->WriteLibrary(writer);
+    }
+    writer.WriteString("DCGRAPH");
+    writer.WriteString("Box tests");
+    writer.WriteInteger(1);
+    writer.WriteInteger(0);
+    writer.WriteString("TDCVertex");
+    for (int value : {1, 40, 40, 120, 90}) writer.WriteInteger(value);
+    writer.WriteString("Node");
+    writer.WriteBoolean(false);  // no style of its own
+    writer.WriteBoolean(false);  // no data object
+    writer.WriteListEnd();
+    return writer.Bytes();
+}
+
+TEST(DiagramFile, ABoxWithoutItsOwnStyleTakesTheStyleOfTheFileOrElseOfTheLibrary) {
+    std::unique_ptr<TDCStyleLibrary> fileStyles = testing::BoxLibrary();
+    const int width = fileStyles->FindVertexStyle("Node")->Width;
+    fileStyles->FindVertexStyle("Node")->Width = width + 7;
+    for (const bool withStyles : {false, true}) {
+        TBoxFixture f;
+        f.box.LoadFromBytes(FileWithAPlainBox(withStyles ? fileStyles.get() : nullptr), *f.library);
+        ASSERT_EQ(f.box.Vertices().size(), 1u) << withStyles;
+        const auto* vertex = static_cast<const TDCVertex*>(f.box.Vertices().front());
+        EXPECT_EQ(vertex->Style.Name, "Node") << withStyles;
+        EXPECT_EQ(vertex->Style.Width, withStyles ? width + 7 : width) << withStyles;
+    }
+}
+
 TEST(DiagramFile, TheSeedFilesAreWhatIsWritten) {
     // The files of tests/data that vessaro-tool diagram dump prints and the
     // fuzz targets start from (fuzz/corpus/diagram_file, item_file): the

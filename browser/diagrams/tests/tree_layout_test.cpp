@@ -103,6 +103,26 @@ TEST(TreeLayout, SubtreesArePushedTogetherAndParentsCentred) {
     EXPECT_EQ(a->Top - root.Bottom, 40);
 }
 
+TEST(TreeLayout, AParentOfOneChildStandsCentredOverIt) {
+    // The sample's TPersistent -> TSmplShape -> four classes of different
+    // widths: pushing the four together moves TSmplShape, and its parent
+    // follows it.
+    const TFixedTextMetrics metrics;
+    for (const bool horizontal : {false, true}) {
+        TqsTreeDiagramNode root("TPersistent");
+        TqsTreeDiagramNode* shape = Add(root, "TSmplShape");
+        std::vector<TqsTreeDiagramNode*> leaves;
+        for (const char* name : {"TSmplEllipse", "TSmplGroup", "TSmplRectangle", "TSmplTriangle"})
+            leaves.push_back(Add(*shape, name));
+        LayoutTreeDiagram(root, horizontal, metrics);
+        const auto along = [horizontal](const TqsTreeDiagramNode* node) {
+            return horizontal ? node->CentreY() : node->CentreX();
+        };
+        EXPECT_EQ(along(&root), along(shape)) << horizontal;
+        EXPECT_NEAR(along(shape), (along(leaves.front()) + along(leaves.back())) / 2, 1) << horizontal;
+    }
+}
+
 // Every name wider than a box may be.
 class TWideTextMetrics : public ITextMetrics {
 public:

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -102,6 +103,31 @@ protected:
 };
 
 ScratchDirectory* BrowserWindows::sample_ = nullptr;
+
+TEST_F(BrowserWindows, AClearedShowLimitKeepsTheLimitUntilANumberAndEscapeHidesTheWindow) {
+    ASSERT_TRUE(window_->Connect(Database()));
+    TBrowserSearchWindow* search = window_->OpenSearch();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+    search->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+    QLineEdit* limit = search->ShowLimitEdit();
+    auto* upDown = search->findChild<QSpinBox*>(QStringLiteral("udShowLimit"));
+    ASSERT_NE(upDown, nullptr);
+    limit->setFocus();
+    limit->selectAll();
+    QTest::keyClick(limit, Qt::Key_Backspace);
+    // No message box (the scripted host would list it) and the old limit.
+    EXPECT_TRUE(host_.Problems().empty()) << host_.Problems().front();
+    EXPECT_EQ(limit->text(), QString());
+    EXPECT_EQ(upDown->value(), 200);
+    QTest::keyClicks(limit, "35");
+    EXPECT_TRUE(host_.Problems().empty()) << host_.Problems().front();
+    EXPECT_EQ(upDown->value(), 35);
+
+    QTest::keyClick(limit, Qt::Key_Escape);
+    EXPECT_FALSE(search->isVisible());
+}
 
 TEST_F(BrowserWindows, CtrlFAndTypingFillTheResultsAndTheCountsAtEachKeystroke) {
     ASSERT_TRUE(window_->Connect(Database()));

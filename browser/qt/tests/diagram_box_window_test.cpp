@@ -31,6 +31,8 @@
 #include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/diagram_picture_saving.h"
 #include "browser/qt/main_window.h"
+#include "browser/qt/statistics_window.h"
+#include "browser/statistics.h"
 #include "browser/tests/sample_database.h"
 #include "foundation/files/processes.h"
 #include "foundation/host/scripted_host.h"
@@ -197,6 +199,50 @@ TEST_F(BrowserDiagramBox, AClickOpensTheClassPageAndARightClickItsDiagram) {
     EXPECT_EQ(VertexOf("TSmplGroup").Style.Name, "FocusedNode");
     EXPECT_EQ(VertexOf("TSmplShape").Style.Name, "NormalNode");
     EXPECT_EQ(InsideColour("TSmplShape"), Rgb(0xF0CAA6));
+}
+
+TEST_F(BrowserDiagramBox, AfterADamagedFileFailsTheBoxesStillJumpInTheLibraryBefore) {
+    const auto figures = [this] {
+        std::vector<QString> texts{window_->StatisticsWindow()->LibraryName()->text()};
+        for (int i = 0; i < kStatisticsRowCount; ++i) texts.push_back(window_->StatisticsWindow()->Count(i)->text());
+        return texts;
+    };
+    const std::vector<QString> before = figures();
+    ASSERT_EQ(before[0], QStringLiteral("SampleLib"));
+    const size_t boxes = Box().Vertices().size();
+    // The sample's database cut off after its first half.
+    std::string bytes;
+    {
+        std::ifstream in(scratch_.File("SampleLib.q4r"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string damaged = scratch_.Write("Damaged.q4r", bytes.substr(0, bytes.size() / 2));
+    SetUIHost(nullptr);
+    HeadlessHost().SetOutput(nullptr);
+    EXPECT_FALSE(window_->Connect(damaged));
+    SetUIHost(&host_);
+    EXPECT_EQ(HeadlessHost().Shown().back().rfind(kOpeningFailedText, 0), 0u) << HeadlessHost().Shown().back();
+
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(Box().Vertices().size(), boxes);
+    EXPECT_GT(window_->ListWidget("lstUnits")->count(), 0);
+    EXPECT_EQ(window_->RecentFiles().Files().front(), scratch_.File("SampleLib.q4r"));
+    // A click on a box opens the page beside the first database.
+    const std::string record = scratch_.File("opened.txt");
+    const std::string opener = scratch_.Write(
+        "opener.sh", "#!/bin/sh\necho \"$@\" >> " + record + ".part\nmv " + record + ".part " + record + "\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    SetDocumentOpener(opener);
+    const QPoint group = CentreOf("TSmplGroup");
+    Hover(group);
+    Press(group, Qt::LeftButton);
+    Release(group, Qt::LeftButton);
+    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(record);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, page_);
 }
 
 TEST_F(BrowserDiagramBox, InEditModeADragMovesABoxByTheMousesDistance) {

@@ -249,12 +249,16 @@ TEST_F(BrowserWindow, TheUpDownChangesTheWidthAndTheColumnsFollow) {
     EXPECT_EQ(classes.List().Columns, width / 100);
 }
 
-TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndLeavesTheWindowUsable) {
+TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndKeepsTheLibraryBefore) {
     ASSERT_TRUE(window_->Connect(Database()));
     host_.ExpectMessage(
         "There is no help page for IDH_Class_TSmplShape beside SampleLib.q4r. Build a plain HTML output of the "
         "project to jump to its topics.");
     DoubleClick("lstAllClasses", QStringLiteral("TSmplShape"));
+    const int units = List("lstUnits").count();
+    ASSERT_GT(units, 0);
+    const TqsTreeDiagram* diagram = window_->DiagramView()->Diagram();
+    ASSERT_NE(diagram, nullptr);
     const std::string notes = scratch_.Write("Notes.Q4R", "notes, no database");
     {
         // The box's reason comes from the storage layer; its start is ours.
@@ -264,13 +268,18 @@ TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndLeavesTheWindowUsable) {
         SetUIHost(&host_);
         EXPECT_EQ(HeadlessHost().Shown().back().rfind(kOpeningFailedText, 0), 0u);
     }
-    EXPECT_EQ(List("lstUnits").count(), 0);
-    EXPECT_EQ(window_->DiagramView()->Diagram(), nullptr);
-    EXPECT_EQ(window_->HelpDisplayer().SymbolTable(), nullptr);
-    // Listed before it was opened; the next opening works.
-    EXPECT_EQ(window_->RecentFiles().Files().front(), notes);
+    // The library before stays, whole: lists, diagram, jumps; the failed
+    // file is no recent file.
+    EXPECT_EQ(List("lstUnits").count(), units);
+    EXPECT_EQ(window_->DiagramView()->Diagram(), diagram);
+    EXPECT_NE(window_->HelpDisplayer().SymbolTable(), nullptr);
+    EXPECT_EQ(window_->RecentFiles().Files().front(), Database());
+    host_.ExpectMessage(
+        "There is no help page for IDH_Class_TSmplGroup beside SampleLib.q4r. Build a plain HTML output of the "
+        "project to jump to its topics.");
+    DoubleClick("lstAllClasses", QStringLiteral("TSmplGroup"));
     ASSERT_TRUE(window_->Connect(Database()));
-    EXPECT_GT(List("lstUnits").count(), 0);
+    EXPECT_EQ(List("lstUnits").count(), units);
 }
 
 TEST_F(BrowserWindow, TheOpenButtonOpensTheDatabaseTheDialogGives) {
