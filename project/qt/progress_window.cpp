@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/host/break_check.h"
 #include "foundation/qt/guard.h"
@@ -70,6 +71,7 @@ TBuildProgressWindow::~TBuildProgressWindow() { BreakRequested = false; }
 
 void TBuildProgressWindow::ShowTasks(IQ4RBuildProcess_TasksForOutput& tasks) {
     tasks_->clear();
+    faces_.assign(static_cast<size_t>(tasks.GetCount()), TTaskRowIcon::Pending);
     const QIcon pending = TaskRowImage(TTaskRowIcon::Pending);
     for (int i = 0; i < tasks.GetCount(); ++i) {
         auto* item = new QTreeWidgetItem(tasks_, {Q(tasks.GetItem(i)->GetDisplayName())});
@@ -96,6 +98,7 @@ void TBuildProgressWindow::SelectRow(int index) {
 
 void TBuildProgressWindow::SetRowIcon(int index, TTaskRowIcon icon) {
     if (QTreeWidgetItem* item = tasks_->topLevelItem(index)) item->setIcon(0, TaskRowImage(icon));
+    if (index >= 0 && static_cast<size_t>(index) < faces_.size()) faces_[static_cast<size_t>(index)] = icon;
 }
 
 void TBuildProgressWindow::SetProgressPosition(int position) { bar_->SetPosition(position); }
@@ -118,6 +121,9 @@ void TBuildProgressWindow::RunEnded(bool) {
     }
     phase_ = Phase::Waiting;
     button_->setText(QStringLiteral("Close"));
+    const auto failed = std::count(faces_.begin(), faces_.end(), TTaskRowIcon::Failure);
+    if (failed > 0)
+        status_->setText(QStringLiteral("%1 of %2 tasks failed").arg(failed).arg(static_cast<qsizetype>(faces_.size())));
     if (!isVisible()) return;
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);

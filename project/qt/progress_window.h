@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "project/tasks/build_progress_view.h"
 
@@ -41,8 +42,9 @@ public:
     void SetStatusText(const std::string& text) override;
     std::string GetStatusText() override;
     // After the user's Abort the window closes at once. Otherwise the button
-    // reads "Close" and the window waits until the user closes it, so the
-    // faces stay visible, after a task's abort too.
+    // reads "Close", the status line says how many tasks failed when any
+    // did ("2 of 62 tasks failed"), and the window waits until the user
+    // closes it, so the faces stay visible, after a task's abort too.
     void RunEnded(bool completed) override;
 
     // Called inside the wait of RunEnded, once the window waits for the
@@ -72,6 +74,8 @@ private:
     TGradientBar* bar_;
     QPushButton* button_;
     Phase phase_ = Phase::Idle;
+    // The face each row shows now.
+    std::vector<TTaskRowIcon> faces_;
     bool userAborted_ = false;
     // The loop ShowTasks waits in for its posted event.
     QEventLoop* shown_ = nullptr;

@@ -56,6 +56,7 @@ struct Waited {
     bool waited = false;
     std::vector<std::string> faces;
     std::string button;
+    std::string status;
 };
 
 class ProgressWindow : public QtOutputsFixture {
@@ -98,6 +99,7 @@ protected:
                     for (int i = 0; i < window->TaskList()->topLevelItemCount(); ++i)
                         waited.faces.push_back(Face(window->TaskList()->topLevelItem(i)));
                     waited.button = window->Button()->text().toStdString();
+                    waited.status = window->StatusPanel()->text().toStdString();
                     QTest::mouseClick(window->Button(), Qt::LeftButton);
                 });
                 return made;
@@ -138,6 +140,7 @@ TEST_F(ProgressWindow, EachRowShowsTheFaceOfItsTasksOutcomeAndTheWindowWaitsForC
     ASSERT_TRUE(waited.waited);
     EXPECT_EQ(waited.button, "Close");
     EXPECT_EQ(waited.faces, (std::vector<std::string>{"green", "yellow", "red", "red", "red", "green"}));
+    EXPECT_EQ(waited.status, "3 of 6 tasks failed");
     EXPECT_EQ(Task(1).GetPercentDone(), 50);
     EXPECT_EQ(Task(2).GetPercentDone(), 25);
     EXPECT_FALSE(blockedRan);
