@@ -1,11 +1,13 @@
 // The find and the replace window over a Qt memo, each option ticked with
 // the mouse as a user does: case, whole words, expressions, direction and
-// (replace) the prompt, each reaching the search.
+// (replace) the prompt, each reaching the search; Replace All shows its
+// count; the found text shows while the find window is open.
 
 #include <QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -80,13 +82,15 @@ TEST_F(FindReplaceWindows, EachOptionOfTheReplaceWindowReachesReplaceAll) {
         const char* find;
         std::vector<DialogResult> answers;
         std::string expected;
+        const char* count;
     } cases[] = {
-        {kCase, "width", {}, "Width x xs WIDTH"},
-        {kWords, "width", {}, "x x widths x"},
-        {kRegex, "w[a-z]+s", {}, "Width width x WIDTH"},
-        {kBack, "width", {}, "x x xs x"},  // all of the text whatever the direction
+        {kCase, "width", {}, "Width x xs WIDTH", "2 replacements"},
+        {kWords, "width", {}, "x x widths x", "3 replacements"},
+        {kRegex, "w[a-z]+s", {}, "Width width x WIDTH", "1 replacement"},
+        {kBack, "width", {}, "x x xs x", "4 replacements"},  // all of the text whatever the direction
         {kPrompt, "width", {DialogResult::Yes, DialogResult::No, DialogResult::Yes, DialogResult::Yes},
-         "x width xs x"},
+         "x width xs x", "3 replacements"},
+        {kCase, "wIDTH", {}, text, "0 replacements"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.find + std::string(" ") + std::to_string(c.ticks));
@@ -99,8 +103,10 @@ TEST_F(FindReplaceWindows, EachOptionOfTheReplaceWindowReachesReplaceAll) {
             if (c.ticks & tick) ClickOption(dialog, tick);
         for (DialogResult answer : c.answers)
             host.ExpectMessage(TReplacePresenter::PromptText(c.find, "x"), answer);
+        EXPECT_TRUE(dialog.CountLabel()->text().isEmpty());
         QTest::mouseClick(dialog.ReplaceAllButton(), Qt::LeftButton);
         EXPECT_EQ(memo.Memo().GetText(), c.expected);
+        EXPECT_EQ(dialog.CountLabel()->text().toStdString(), c.count);
         EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
         dialog.reject();
     }
@@ -132,7 +138,9 @@ TEST_F(FindReplaceWindows, EachOptionOfTheFindWindowReachesFindNext) {
         QTest::mouseClick(dialog.FindNextButton(), Qt::LeftButton);
         EXPECT_EQ(memo.Memo().SelStart(), c.found);
         EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        EXPECT_FALSE(memo.Memo().HideSelection());  // the found text shows beside the window
         dialog.reject();
+        EXPECT_TRUE(memo.Memo().HideSelection());
     }
 }
 
