@@ -16,8 +16,21 @@ namespace vessaro {
 
 namespace {
 
-// Rows a wheel notch scrolls.
+// Rows a wheel notch (120 units) scrolls.
 constexpr int kWheelLines = 3;
+constexpr int kWheelUnitsPerLine = 120 / kWheelLines;
+
+// The rows one axis of a wheel step scrolls (up or left positive). What is
+// short of a row waits in the remainder for the next step, so that
+// touchpads and fine wheels, which send parts of a notch, scroll as far as
+// whole notches; a turn the other way drops it.
+int WheelLines(int delta, int& remainder) {
+    if ((delta > 0 && remainder < 0) || (delta < 0 && remainder > 0)) remainder = 0;
+    remainder += delta;
+    const int lines = remainder / kWheelUnitsPerLine;
+    remainder -= lines * kWheelUnitsPerLine;
+    return lines;
+}
 
 int ScrollCode(int action) {
     switch (action) {
@@ -117,15 +130,10 @@ void TQtVirtualTreeview::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TQtVirtualTreeview::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
-    const bool horizontal = delta.x() != 0 && delta.y() == 0;
-    const int notches = (horizontal ? delta.x() : delta.y()) / 120;
-    for (int i = 0; i < std::abs(notches) * kWheelLines; ++i) {
-        const int code = notches > 0 ? kScrollLineUp : kScrollLineDown;
-        if (horizontal)
-            tree_.ScrollHorizontally(code);
-        else
-            tree_.ScrollVertically(code);
-    }
+    const int up = WheelLines(delta.y(), wheelRemainder_.ry());
+    const int left = WheelLines(delta.x(), wheelRemainder_.rx());
+    for (int i = 0; i < std::abs(up); ++i) tree_.ScrollVertically(up > 0 ? kScrollLineUp : kScrollLineDown);
+    for (int i = 0; i < std::abs(left); ++i) tree_.ScrollHorizontally(left > 0 ? kScrollLineUp : kScrollLineDown);
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 // bars' actions become the core's scroll codes; the core sets the bars.
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 
 #include "editors/treeview/virtual_treeview.h"
 
@@ -42,6 +43,7 @@ private:
 
     TqsVirtualTreeview tree_;
     bool applying_ = false;
+    QPoint wheelRemainder_;  // wheel units short of a row, per axis
 };
 
 }  // namespace vessaro

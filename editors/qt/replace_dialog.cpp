@@ -87,6 +87,8 @@ TfrmSyntaxMemoReplaceDialog::TfrmSyntaxMemoReplaceDialog(TqsSyntaxMemo& memo, Tq
     ok_->setDefault(true);
     cancel_ = Button("CancelButton", "Cancel");
     replaceAll_ = Button("ReplaceAllButton", "Replace &All");
+    count_ = new QLabel;
+    count_->setObjectName(QStringLiteral("ReplaceCountLabel"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(findLabel, 0, 0);
@@ -97,6 +99,7 @@ TfrmSyntaxMemoReplaceDialog::TfrmSyntaxMemoReplaceDialog(TqsSyntaxMemo& memo, Tq
     groups->addWidget(options);
     groups->addWidget(direction);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(count_);
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
@@ -106,7 +109,10 @@ TfrmSyntaxMemoReplaceDialog::TfrmSyntaxMemoReplaceDialog(TqsSyntaxMemo& memo, Tq
     layout->addLayout(groups);
     layout->addLayout(buttons);
 
-    connect(find_, &QComboBox::editTextChanged, this, [this] { UpdateButtons(); });
+    connect(find_, &QComboBox::editTextChanged, this, [this] {
+        count_->clear();
+        UpdateButtons();
+    });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, [this] {
         Guarded([&] {
@@ -123,8 +129,9 @@ TfrmSyntaxMemoReplaceDialog::TfrmSyntaxMemoReplaceDialog(TqsSyntaxMemo& memo, Tq
                 QCheckBox* box;
                 ~Enable() { box->setEnabled(true); }
             } enable{prompt_};
-            presenter_.ReplaceAll();
-            ShowHistories();
+            const int count = presenter_.ReplaceAll();
+            ShowHistories();  // refilling the find box clears the count: it goes after
+            count_->setText(count == 1 ? QStringLiteral("1 replacement") : QStringLiteral("%1 replacements").arg(count));
         });
     });
 }

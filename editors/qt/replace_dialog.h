@@ -1,8 +1,9 @@
 #pragma once
 // The find-and-replace window ("Find and replace text..."), modeless: the
 // find and replace boxes with the shared histories, the options, the
-// direction and the buttons OK, Cancel and Replace All, drawn over
-// TReplacePresenter. Cancel and Escape close it.
+// direction and the buttons OK, Cancel and Replace All (which shows the
+// number of replacements beside the buttons), drawn over TReplacePresenter.
+// Cancel and Escape close it.
 
 #include <QtWidgets/QDialog>
 
@@ -10,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -30,6 +32,8 @@ public:
     QPushButton* OkButton() const { return ok_; }
     QPushButton* ReplaceAllButton() const { return replaceAll_; }
     QCheckBox* PromptBox() const { return prompt_; }
+    // "3 replacements" after Replace All; empty until then.
+    QLabel* CountLabel() const { return count_; }
 
 protected:
     void done(int result) override;
@@ -51,6 +55,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QPushButton* replaceAll_;
+    QLabel* count_;
 };
 
 // Opens a new replace window over the memo (the command 151).

@@ -60,7 +60,7 @@ public:
         TQtXMLSyntaxMemo* memo = window_->SyntaxMemo();
         memo->setFirstVisibleLine(line);
         memo->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
-        memo->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+        memo->ScrollCaretIntoView();
     }
     XMLEditorFocus ActiveControl() override { return window_->ActiveControl(); }
     void FocusTree() override { window_->Treeview()->setFocus(); }

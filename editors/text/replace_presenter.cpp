@@ -154,7 +154,9 @@ void TReplacePresenter::Close() {
 }
 
 TFindPresenter::TFindPresenter(TqsSyntaxMemo& memo, TqsFindReplaceDialogSettings& settings)
-    : memo_(memo), settings_(settings) {}
+    : memo_(memo), settings_(settings) {
+    memo_.SetHideSelection(false);  // the found text shows while the window has the focus
+}
 
 void TFindPresenter::Show(const std::string& initialText) {
     const int flags = settings_.flags;
@@ -182,6 +184,9 @@ bool TFindPresenter::FindNext() {
     return false;
 }
 
-void TFindPresenter::Close() { settings_.flags = ReadOptions(); }
+void TFindPresenter::Close() {
+    memo_.SetHideSelection(true);
+    settings_.flags = ReadOptions();
+}
 
 }  // namespace vessaro

@@ -69,7 +69,8 @@ private:
 };
 
 // The logic of the find window: the find text, the four options and the
-// shared find history; Find next selects the next match.
+// shared find history; Find next selects the next match. While it is open
+// the memo shows its selection without the focus.
 class TFindPresenter {
 public:
     TFindPresenter(TqsSyntaxMemo& memo, TqsFindReplaceDialogSettings& settings);
@@ -90,7 +91,8 @@ public:
     // Selects the next match and records it as the last search (F3 repeats
     // it); "\"text\" not found" when there is none. True when found.
     bool FindNext();
-    // The flags go back into the settings.
+    // The flags go back into the settings; the memo hides its selection
+    // again.
     void Close();
 
 private:

@@ -207,6 +207,8 @@ void XMLEditorPresenter::EditDocument(IntfPtr<IqsQ4RMLDocument> document, const 
     TqsVirtualTreeNode* first = tree.GetRoot()->GetFirstChild();
     QS_ASSERT(first, kPresenterUnit);
     tree.SetFocusedNode(first);
+    // A document opens at its first line, the caret after the root's start tag.
+    form_.SetFirstVisibleLine(0);
 }
 
 bool XMLEditorPresenter::SetEditorText(const std::string& text) {

@@ -66,6 +66,8 @@ void TTextControl::LoadBytes(const std::string& bytes) {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
+    scrollToCaretOnShow_ = false;
     modifiedAnyway_ = false;
 }
 
@@ -95,7 +97,19 @@ void TTextControl::SetModified(bool modified) {
 }
 
 void TTextControl::SetSelection(int start, int length) {
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), static_cast<long>(start + length));
+    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(start + length), static_cast<long>(start));
+    ScrollCaretIntoView();
+}
+
+void TTextControl::ScrollCaretIntoView() {
+    scrollToCaretOnShow_ = !isVisible();
+    if (!scrollToCaretOnShow_) SendScintilla(SCI_SCROLLCARET);
+}
+
+void TTextControl::showEvent(QShowEvent* event) {
+    QsciScintilla::showEvent(event);
+    if (!scrollToCaretOnShow_) return;
+    scrollToCaretOnShow_ = false;
     SendScintilla(SCI_SCROLLCARET);
 }
 

@@ -45,12 +45,21 @@ public:
     // The marked ranges as (start, end) byte offsets.
     std::vector<std::pair<int, int>> MarkedRanges() const;
     bool InUtf8Mode() const;
+    // Scrolls the caret into view; a hidden control has no size of its own
+    // yet (scrolling now would leave the text scrolled sideways), so it
+    // scrolls when shown.
+    void ScrollCaretIntoView();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Puts the bytes in, choosing the code page and the line-end mode from them.
     void PutBytes(const std::string& bytes);
 
     bool modifiedAnyway_ = false;
+    // A selection set while hidden scrolls into view when the control shows.
+    bool scrollToCaretOnShow_ = false;
 };
 
 // Whether the bytes are valid UTF-8 (plain ASCII included).

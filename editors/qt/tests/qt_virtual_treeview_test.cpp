@@ -65,6 +65,14 @@ protected:
         for (int i = 0; i < Root()->GetChildCount(); ++i) Root()->GetChild(i)->Expand(false);
     }
 
+    // One wheel step in angle units (a notch is 120; up and left positive).
+    void Wheel(QPoint angle) {
+        const QPointF at(20, 50);
+        QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Viewport(), &event);
+    }
+
     IntfPtr<IqsQ4RMLDocument> document;
     TQtVirtualTreeview widget;
 };
@@ -96,6 +104,25 @@ TEST_F(QtVirtualTreeview, TheWheelScrollsThreeRowsANotch) {
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(Viewport(), &up);
     EXPECT_EQ(0, widget.Tree().GetScrollTop());
+}
+
+TEST_F(QtVirtualTreeview, PartsOfANotchAddUpAsTouchpadsSendThem) {
+    ExpandAll();
+    for (int i = 0; i < 4; ++i) Wheel(QPoint(0, -60));
+    EXPECT_EQ(96, widget.Tree().GetScrollTop());  // as far as two notches
+    Wheel(QPoint(0, -20));
+    EXPECT_EQ(96, widget.Tree().GetScrollTop());  // half a row waits
+    Wheel(QPoint(0, 40));  // the other way: what waited is dropped
+    EXPECT_EQ(80, widget.Tree().GetScrollTop());
+}
+
+TEST_F(QtVirtualTreeview, ASidewaysWheelScrollsSidewaysOnly) {
+    ExpandAll();
+    widget.resize(60, 200);
+    QApplication::processEvents();
+    Wheel(QPoint(-120, 0));
+    EXPECT_EQ(0, widget.Tree().GetScrollTop());
+    EXPECT_GT(widget.Tree().GetHorizontalOffset(), 0);
 }
 
 TEST_F(QtVirtualTreeview, ScrollBarActionsBecomeScrollCodes) {

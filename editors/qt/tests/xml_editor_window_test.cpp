@@ -94,6 +94,20 @@ TEST_F(XMLEditorWindow, ShowsTreeAndTextAndAClickOnANodeMovesTheCaretToItsStartT
     EXPECT_EQ(window->SyntaxMemo()->firstVisibleLine(), 0);  // the whole file fits
 }
 
+// The window is made and loaded before it has its size: the caret after the
+// root's start tag must not leave the text scrolled down or sideways.
+TEST_F(XMLEditorWindow, ADocumentOpensAtItsFirstLineAndColumn) {
+    std::string text = "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource>\r\n";
+    for (int topic = 0; topic < 80; ++topic)
+        text += "  <Topic ID=\"T" + std::to_string(topic) +
+                "\" Title=\"A topic whose title is long enough to run past the right edge of the text\"><P>x</P></Topic>\r\n";
+    text += "</QSHelpSource>\r\n";
+    ASSERT_TRUE(OpenShown(text));
+    TQtXMLSyntaxMemo* memo = window->SyntaxMemo();
+    EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+}
+
 TEST_F(XMLEditorWindow, TypedTextThenRefreshKeepsExpandedAndFocusedNodes) {
     ASSERT_TRUE(OpenShown());
     Node({0})->Expand(false);

@@ -85,6 +85,30 @@ TEST_F(XMLMemoWidgets, CtrlIAValueTypedIntoTheInspectorAndEnterChangeTheText) {
     EXPECT_EQ(table->rowCount(), 0);  // cleared
 }
 
+TEST_F(XMLMemoWidgets, LeavingTheInspectorByMouseOrFocusKeepsTheTypedValue) {
+    for (const bool byMouse : {true, false}) {
+        SCOPED_TRACE(byMouse ? "a click in the text" : "the focus moved");
+        LoadWidget("<Topic ID=\"a\" Title=\"Old\">text</Topic>", 3);
+        QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
+        QTableWidget* table = form->Table();
+        const QList<QTableWidgetItem*> titles = table->findItems("Title", Qt::MatchExactly);
+        ASSERT_EQ(titles.size(), 1);
+        table->setCurrentCell(titles[0]->row(), 1);
+        if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) table->editItem(table->item(titles[0]->row(), 1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "New");
+        if (byMouse)
+            QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+        else
+            widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(widget->XMLMemo().GetText(), "<Topic ID=\"a\" Title=\"New\">text</Topic>");
+        EXPECT_EQ(table->rowCount(), 0);
+    }
+}
+
 TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     const std::string before = "<Topic ID=\"a\"><Section>";
     LoadWidget(before + "</Section></Topic>", static_cast<int>(before.size()));

@@ -129,6 +129,7 @@ TEST_F(XMLEditor, AFileThatDoesNotParseDoesNotOpenAndStaysAsItWas) {
 TEST_F(XMLEditor, AClickOnATreeNodePutsTheCaretAfterItsStartTagOnTheFirstVisibleLine) {
     editor = OpenTopics();
     ASSERT_TRUE(editor);
+    EXPECT_EQ(Form().TopLine, 0);  // opened at the top, the doctype line shown
     const struct {
         std::initializer_list<int> path;
         const char* tag;
