@@ -79,7 +79,7 @@ THelpTopicPlace PlaceHelpTopic(const std::string& databaseFile, const std::strin
     if (folder.empty()) folder = ".";
     const std::string helpFile = FileInFolder(folder, ExtractFileName(ChangeFileExt(databaseFile, ".chm")), folder);
     if (!helpFile.empty()) {
-        // One folder per help file, so pages of two outputs never mix.
+        // A folder per help file name; the page is read afresh on every jump.
         const THelpFilePage read =
             ExtractHelpFilePage(helpFile, id, JoinPath(pageCache, ExtractFileNameOnly(helpFile)));
         return {read.file, read.problem};

@@ -5,9 +5,10 @@
 // output) before <id>.htm, names matched ignoring case, with the desktop's
 // document opener. An HTML Help output keeps its pages only in its help
 // file (<database>.chm), so the page is read out of it into the user's
-// cache; a WinHelp output's jump can only name the topic's RTF file. Ids come from a file that may be hostile: one holding a
-// path separator, a NUL or ".." opens nothing, and only files that lie in the
-// database's folder or its html folder are opened.
+// cache; a WinHelp output's jump can only name the topic's RTF file. Ids
+// come from a file that may be hostile: one holding a path separator, a NUL
+// or ".." opens nothing, and only files that lie in the database's folder
+// or its html folder are used.
 
 #include <cstdint>
 #include <functional>
