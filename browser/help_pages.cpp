@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "browser/help_file_pages.h"
+#include "browser/winhelp_topics.h"
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/files/processes.h"
 #include "foundation/host/dialogs.h"
+#include "framework/components/program_directories.h"
 
 namespace vessaro {
 
@@ -69,20 +72,39 @@ std::string NoHelpPageText(const std::string& id, const std::string& databaseFil
            ". Build a plain HTML output of the project to jump to its topics.";
 }
 
+THelpTopicPlace PlaceHelpTopic(const std::string& databaseFile, const std::string& id, const std::string& pageCache) {
+    if (!IsSafeTopicId(id)) return {{}, NoHelpPageText(id, databaseFile)};
+    if (std::string page = FindHelpPage(databaseFile, id); !page.empty()) return {page, {}};
+    std::string folder = ExtractFileDir(databaseFile);
+    if (folder.empty()) folder = ".";
+    const std::string helpFile = FileInFolder(folder, ExtractFileName(ChangeFileExt(databaseFile, ".chm")), folder);
+    if (!helpFile.empty()) {
+        // A folder per help file name; the page is read afresh on every jump.
+        const THelpFilePage read =
+            ExtractHelpFilePage(helpFile, id, JoinPath(pageCache, ExtractFileNameOnly(helpFile)));
+        return {read.file, read.problem};
+    }
+    const std::string project = FileInFolder(folder, ExtractFileName(ChangeFileExt(databaseFile, ".hpj")), folder);
+    if (!project.empty()) return {{}, NoWinHelpViewerText(id, FindRtfFileOfTopic(project, id), project)};
+    return {{}, NoHelpPageText(id, databaseFile)};
+}
+
+std::string HelpPageCache() { return JoinPath(UserCacheDirectory(), "help-pages"); }
+
 bool TBrowserHelpPageTarget::WinHelp(std::uintptr_t, const std::string& helpFile, std::uint16_t command,
                                      std::uintptr_t, const std::string& macro) {
     if (command != kHelpCommand) return true;
     const std::string database = databaseFile_.empty() ? helpFile : databaseFile_;
     const std::string id = TopicOfJumpMacro(macro);
-    const std::string page = FindHelpPage(database, id);
-    if (page.empty()) {
-        ShowInformation(NoHelpPageText(id, database));
+    const THelpTopicPlace place = PlaceHelpTopic(database, id, pageCache_.empty() ? HelpPageCache() : pageCache_);
+    if (place.page.empty()) {
+        ShowInformation(place.problem);
         return false;
     }
     if (opener_)
-        opener_(page);
+        opener_(place.page);
     else
-        ExecuteShellCommand(page, "", ExtractFileDir(page), kSwShowNormal);
+        ExecuteShellCommand(place.page, "", ExtractFileDir(place.page), kSwShowNormal);
     return true;
 }
 

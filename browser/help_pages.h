@@ -3,9 +3,12 @@
 // page after its context string ("IDH_Class_TFoo" + ".htm"), so a jump
 // opens that page from beside the database, html/<id>.htm (plain HTML
 // output) before <id>.htm, names matched ignoring case, with the desktop's
-// document opener. Ids come from a file that may be hostile: one holding a
-// path separator, a NUL or ".." opens nothing, and only files that lie in the
-// database's folder or its html folder are opened.
+// document opener. An HTML Help output keeps its pages only in its help
+// file (<database>.chm), so the page is read out of it into the user's
+// cache; a WinHelp output's jump can only name the topic's RTF file. Ids
+// come from a file that may be hostile: one holding a path separator, a NUL
+// or ".." opens nothing, and only files that lie in the database's folder
+// or its html folder are used.
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +30,23 @@ std::string FindHelpPage(const std::string& databaseFile, const std::string& id)
 // plain HTML output of the project to jump to its topics."
 std::string NoHelpPageText(const std::string& id, const std::string& databaseFile);
 
+// Where a jump to a topic leads: the page to open, or why there is none.
+struct THelpTopicPlace {
+    std::string page;
+    std::string problem;
+};
+// The page of the topic for the output the database belongs to: a page
+// beside it (FindHelpPage); else, with the help file <database name>.chm
+// beside it, the page read out of that file into pageCache; else, with the
+// help project <database name>.hpj beside it, the no-viewer text naming
+// the topic's RTF file; else NoHelpPageText. Names match ignoring case.
+THelpTopicPlace PlaceHelpTopic(const std::string& databaseFile, const std::string& id, const std::string& pageCache);
+// Where pages read out of help files go: "help-pages" in the user's cache
+// directory.
+std::string HelpPageCache();
+
 // The browser's WinHelp target: opening the file does nothing, a JumpID
-// macro opens the topic's page or shows the no-page box.
+// macro opens the topic's page or shows why there is none.
 class TBrowserHelpPageTarget final : public IqsWinHelpTarget {
 public:
     // The database the help file belongs to (the help file is the database
@@ -38,12 +56,15 @@ public:
     // How a page is opened; the desktop's document opener
     // (ExecuteShellCommand) unless set.
     void SetPageOpener(std::function<void(const std::string& page)> opener) { opener_ = std::move(opener); }
+    // Where pages read out of help files go; HelpPageCache() unless set.
+    void SetPageCache(const std::string& folder) { pageCache_ = folder; }
 
     bool WinHelp(std::uintptr_t ownerWindow, const std::string& helpFile, std::uint16_t command, std::uintptr_t data,
                  const std::string& macro) override;
 
 private:
     std::string databaseFile_;
+    std::string pageCache_;
     std::function<void(const std::string&)> opener_;
 };
 

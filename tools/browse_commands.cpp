@@ -137,7 +137,8 @@ int PrintDiagram(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 // Prints each WinHelp call and, for a jump, the page the browser would
-// open beside the database (or why there is none).
+// open for the database's output (or why there is none); a page of a
+// compiled help file is read out into the user's cache.
 class PrintingWinHelp final : public IqsWinHelpTarget {
 public:
     PrintingWinHelp(std::ostream& out, std::string database) : out_(out), database_(std::move(database)) {}
@@ -150,9 +151,9 @@ public:
             return true;
         }
         out_ << "HELP_COMMAND " << macro << '\n';
-        const std::string id = TopicOfJumpMacro(macro);
-        page = FindHelpPage(database_, id);
-        out_ << (page.empty() ? "no page: " + NoHelpPageText(id, database_) : "page: " + page) << '\n';
+        const THelpTopicPlace place = PlaceHelpTopic(database_, TopicOfJumpMacro(macro), HelpPageCache());
+        page = place.page;
+        out_ << (page.empty() ? "no page: " + place.problem : "page: " + page) << '\n';
         return !page.empty();
     }
     std::string page;
@@ -225,8 +226,8 @@ void AddBrowseCommands(CommandTable& table) {
                      "--q4ddf writes it as a diagram file",
                      kAnyArgumentCount, PrintDiagram});
     table.push_back({"browse jump", "<file.Q4R> KIND NAME [OWNER]",
-                     "print the WinHelp calls of the browser's jump to a symbol's topic and the page beside the "
-                     "database it would open",
+                     "print the WinHelp calls of the browser's jump to a symbol's topic and the page of the "
+                     "database's output it would open (read out of a .chm into the user's cache)",
                      kAnyArgumentCount, PrintJump});
 }
 
