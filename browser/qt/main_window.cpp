@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "browser/browser_settings.h"
 #include "browser/diagram_building.h"
@@ -96,6 +97,13 @@ private:
 
     QMainWindow& window_;
 };
+
+// "<file> - Vessaro Browser" while a database is open, else the bare caption.
+QString BrowserWindowCaption(const std::string& fileName) {
+    if (fileName.empty()) return Q(kBrowserCaption);
+    return QString::fromStdString(std::filesystem::path(fileName).filename().string()) + QStringLiteral(" - ") +
+           Q(kBrowserCaption);
+}
 
 QWidget* Padded(QWidget* inner) {
     auto* page = new QWidget;
@@ -701,6 +709,7 @@ void TBrowserMainWindow::ApplyGlyphs() {
 }
 
 void TBrowserMainWindow::RefreshFromModel() {
+    setWindowTitle(BrowserWindowCaption(model_.Document().FileName()));
     for (TBrowserListWidget* widget : lists_) widget->Refresh();
     ApplyGlyphs();
     showStatistics_->setEnabled(model_.ShowStatisticsEnabled());

@@ -282,6 +282,18 @@ TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndKeepsTheLibraryBefore) {
     EXPECT_EQ(List("lstUnits").count(), units);
 }
 
+TEST_F(BrowserWindow, TheCaptionNamesTheOpenFileAndAFailedOpeningKeepsIt) {
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Vessaro Browser");
+    ASSERT_TRUE(window_->Connect(Database()));
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+    const std::string notes = scratch_.Write("Notes.Q4R", "notes, no database");
+    SetUIHost(nullptr);
+    HeadlessHost().SetOutput(nullptr);
+    EXPECT_FALSE(window_->Connect(notes));
+    SetUIHost(&host_);
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+}
+
 TEST_F(BrowserWindow, TheOpenButtonOpensTheDatabaseTheDialogGives) {
     // A build writes ".q4r": the dialog's filter shows it in any case.
     const QString filter = QString::fromUtf8(kBrowserOpenFilter).section(QLatin1Char('|'), 1);
