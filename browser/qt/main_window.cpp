@@ -130,7 +130,6 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     building->SetTextMetrics(std::make_unique<TQtTextMetrics>(DiagramFont()));
     browser_.SetDiagramBuilding(std::move(building));
     setWindowTitle(Q(kBrowserCaption));
-    resize(714, 398);
     setAcceptDrops(false);
 
     auto* progress = new QProgressBar;
@@ -155,6 +154,11 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     };
     for (const auto& [list, caption] : tablePages) pages_->addTab(MakeListPage(*list), Q(caption));
     setCentralWidget(pages_);
+    // The default size shows every page tab whole in the window's font: the
+    // hint is taken with the tabs laid out side by side, not scrolled.
+    pages_->setUsesScrollButtons(false);
+    resize(sizeHint().expandedTo(QSize(714, 398)));
+    pages_->setUsesScrollButtons(true);
 
     recent_.Load();
     recentMenu_ = std::make_unique<TRecentFilesMenu>(recent_);
