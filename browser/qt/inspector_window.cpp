@@ -85,7 +85,6 @@ TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), font_(kTreeFontColour), background_(kTreeBackground) {
     setObjectName(QStringLiteral("frmClassInspector"));
     setWindowTitle(QString::fromLatin1(kClassInspectorCaption));
-    resize(kInspectorWidth, kInspectorHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -139,10 +138,9 @@ TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
 
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("tabControl1"));
-    // The narrow window shows all three tabs, their captions shortened
-    // when they must be.
+    // All three tabs show whole: the window is never narrower than they are.
     tabs_->setUsesScrollButtons(false);
-    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setElideMode(Qt::ElideNone);
     tabs_->setExpanding(true);
     for (const char* caption : kInspectorTabCaptions) tabs_->addTab(BrowserTabGlyph(0), QString::fromLatin1(caption));
     layout->addWidget(tabs_);
@@ -190,6 +188,7 @@ TBrowserInspectorWindow::TBrowserInspectorWindow(QWidget* parent)
     tree->onEnterOrSpace = [this] { Run([this] { model_.NodeClicked(PathOf(tree_->currentItem())); }); };
     SetTreeColours(font_, background_);
     Refresh();
+    resize(sizeHint().expandedTo(QSize(kInspectorWidth, kInspectorHeight)));
 }
 
 template <class Command>

@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 
 namespace vessaro {
 
+// The smallest default size; the window grows to what it shows.
 inline constexpr int kInspectorWidth = 235;
 inline constexpr int kInspectorHeight = 503;
 

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "browser/browser_settings.h"
 #include "browser/diagram_building.h"
@@ -97,6 +98,13 @@ private:
     QMainWindow& window_;
 };
 
+// "<file> - Vessaro Browser" while a database is open, else the bare caption.
+QString BrowserWindowCaption(const std::string& fileName) {
+    if (fileName.empty()) return Q(kBrowserCaption);
+    return QString::fromStdString(std::filesystem::path(fileName).filename().string()) + QStringLiteral(" - ") +
+           Q(kBrowserCaption);
+}
+
 QWidget* Padded(QWidget* inner) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -122,7 +130,6 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     building->SetTextMetrics(std::make_unique<TQtTextMetrics>(DiagramFont()));
     browser_.SetDiagramBuilding(std::move(building));
     setWindowTitle(Q(kBrowserCaption));
-    resize(714, 398);
     setAcceptDrops(false);
 
     auto* progress = new QProgressBar;
@@ -147,6 +154,11 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     };
     for (const auto& [list, caption] : tablePages) pages_->addTab(MakeListPage(*list), Q(caption));
     setCentralWidget(pages_);
+    // The default size shows every page tab whole in the window's font: the
+    // hint is taken with the tabs laid out side by side, not scrolled.
+    pages_->setUsesScrollButtons(false);
+    resize(sizeHint().expandedTo(QSize(714, 398)));
+    pages_->setUsesScrollButtons(true);
 
     recent_.Load();
     recentMenu_ = std::make_unique<TRecentFilesMenu>(recent_);
@@ -701,6 +713,7 @@ void TBrowserMainWindow::ApplyGlyphs() {
 }
 
 void TBrowserMainWindow::RefreshFromModel() {
+    setWindowTitle(BrowserWindowCaption(model_.Document().FileName()));
     for (TBrowserListWidget* widget : lists_) widget->Refresh();
     ApplyGlyphs();
     showStatistics_->setEnabled(model_.ShowStatisticsEnabled());

@@ -29,7 +29,6 @@ TBrowserSearchWindow::TBrowserSearchWindow(TBrowserSearchModel& model, QWidget* 
     : QWidget(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint), model_(model) {
     setObjectName(QStringLiteral("frmQ4RB_Search"));
     setWindowTitle(QString::fromLatin1(kSearchWindowCaption));
-    resize(344, 330);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -52,14 +51,19 @@ TBrowserSearchWindow::TBrowserSearchWindow(TBrowserSearchModel& model, QWidget* 
     top->addWidget(upDown_, 1, 2);
     top->setColumnStretch(5, 1);
     layout->addLayout(top);
-    // One count per kind along the bottom of the panel, under its page.
-    auto* countRow = new QHBoxLayout;
+    // One count per kind, each under the name of its page.
+    auto* countRow = new QGridLayout;
     for (int i = 0; i < kSearchKindCount; ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(kSearchPageCaptions[i]));
+        caption->setObjectName(QStringLiteral("lblCountCaption%1").arg(i));
+        caption->setAlignment(Qt::AlignCenter);
+        countRow->addWidget(caption, 0, i);
         counts_[i] = new QLabel;
         counts_[i]->setObjectName(QStringLiteral("lblCount%1").arg(i));
         counts_[i]->setAlignment(Qt::AlignCenter);
         counts_[i]->setToolTip(QString::fromLatin1(kSearchPageCaptions[i]));
-        countRow->addWidget(counts_[i], 1);
+        countRow->addWidget(counts_[i], 1, i);
+        countRow->setColumnStretch(i, 1);
     }
     layout->addLayout(countRow);
 
@@ -77,6 +81,10 @@ TBrowserSearchWindow::TBrowserSearchWindow(TBrowserSearchModel& model, QWidget* 
         pages_->addTab(list, QString::fromLatin1(kSearchPageCaptions[i]));
     }
     layout->addWidget(pages_, 1);
+    // The default size shows every tab whole in the window's font.
+    pages_->setUsesScrollButtons(false);
+    resize(sizeHint().expandedTo(QSize(344, 330)));
+    pages_->setUsesScrollButtons(true);
 
     // Escape closes the window, as it does a dialog.
     auto* escape = new QAction(this);

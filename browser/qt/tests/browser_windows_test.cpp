@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -61,6 +62,32 @@ int Matching(const TBrowserList& list, const std::string& text) {
         if (UpperCase(entry.substr(0, entry.find(' '))).find(UpperCase(text)) != std::string::npos) ++count;
     return count;
 }
+
+// Every tab of the bar lies inside it and the bar is as wide as its tabs
+// at their full width: none scrolled away, none shortened.
+void ExpectWholeTabs(const QTabBar& bar, const std::string& where) {
+    EXPECT_GE(bar.width(), bar.sizeHint().width()) << where;
+    for (int i = 0; i < bar.count(); ++i)
+        EXPECT_TRUE(bar.rect().contains(bar.tabRect(i))) << where << " " << bar.tabText(i).toStdString();
+}
+
+void ExpectWholeLabel(const QLabel& label, const std::string& where) {
+    EXPECT_GE(label.width(), label.sizeHint().width()) << where << " " << label.text().toStdString();
+}
+
+// The application's font scaled for one test, then given back.
+class ScaledApplicationFont {
+public:
+    explicit ScaledApplicationFont(int scale) : font_(QApplication::font()) {
+        QFont scaled = font_;
+        scaled.setPointSizeF(font_.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+    }
+    ~ScaledApplicationFont() { QApplication::setFont(font_); }
+
+private:
+    QFont font_;
+};
 
 }  // namespace
 
@@ -252,6 +279,36 @@ TEST_F(BrowserWindows, AnAncestorCycleFromTheDatabaseOpensInTheInspector) {
     inspector->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window_->Inspector(), nullptr);
+}
+
+TEST_F(BrowserWindows, SearchAndInspectorShowTheirTabsAndLabelsWholeAtTheFontAndTwiceIt) {
+    for (const int scale : {1, 2}) {
+        const std::string where = "scale " + std::to_string(scale);
+        const ScaledApplicationFont font(scale);
+        window_ = std::make_unique<TBrowserMainWindow>(*settings_);
+        window_->Start();
+        ASSERT_TRUE(window_->Connect(Database()));
+        TBrowserSearchWindow* search = window_->OpenSearch();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+        QTest::keyClicks(search->SearchEdit(), "S");
+        ExpectWholeTabs(*search->Pages()->tabBar(), where);
+        for (int i = 0; i < kSearchKindCount; ++i) {
+            const auto* caption = search->findChild<QLabel*>(QStringLiteral("lblCountCaption%1").arg(i));
+            ASSERT_NE(caption, nullptr) << i;
+            EXPECT_EQ(caption->text().toStdString(), kSearchPageCaptions[i]);
+            ExpectWholeLabel(*caption, where);
+            ExpectWholeLabel(*search->CountLabel(static_cast<TSearchKind>(i)), where);
+        }
+
+        TBrowserInspectorWindow* inspector = window_->OpenInspector();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(inspector));
+        inspector->SelectClass("TSmplShape");
+        QApplication::processEvents();
+        ExpectWholeTabs(*inspector->findChild<QTabBar*>(QStringLiteral("tabControl1")), where);
+        const auto* additional = inspector->findChild<QLabel*>(QStringLiteral("lblAdditionalText"));
+        ASSERT_FALSE(additional->text().isEmpty());
+        ExpectWholeLabel(*additional, where);
+    }
 }
 
 TEST_F(BrowserWindows, StatisticsCountTheLibraryAndAboutShowsTheVersion) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <clocale>
@@ -280,6 +281,36 @@ TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndKeepsTheLibraryBefore) {
     DoubleClick("lstAllClasses", QStringLiteral("TSmplGroup"));
     ASSERT_TRUE(window_->Connect(Database()));
     EXPECT_EQ(List("lstUnits").count(), units);
+}
+
+TEST_F(BrowserWindow, TheCaptionNamesTheOpenFileAndAFailedOpeningKeepsIt) {
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Vessaro Browser");
+    ASSERT_TRUE(window_->Connect(Database()));
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+    const std::string notes = scratch_.Write("Notes.Q4R", "notes, no database");
+    SetUIHost(nullptr);
+    HeadlessHost().SetOutput(nullptr);
+    EXPECT_FALSE(window_->Connect(notes));
+    SetUIHost(&host_);
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+}
+
+TEST_F(BrowserWindow, TheDefaultSizeShowsEveryPageTabWholeAtTheFontAndTwiceIt) {
+    const QFont font = QApplication::font();
+    for (const int scale : {1, 2}) {
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+        window_ = std::make_unique<TBrowserMainWindow>(*settings_);
+        window_->Start();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(window_->Connect(Database()));
+        const QTabBar* bar = window_->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << scale << " " << bar->tabText(i).toStdString();
+    }
+    QApplication::setFont(font);
 }
 
 TEST_F(BrowserWindow, TheOpenButtonOpensTheDatabaseTheDialogGives) {
