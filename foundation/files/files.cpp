@@ -200,8 +200,11 @@ void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::str
     if (::mkdir(NativePath(d).c_str(), 0777) != 0) {
         const int code = errno;
         if (code == EEXIST && IsDirectory(d)) return;
+        // The system's own reason beside the code, which alone tells a user
+        // nothing on this platform.
         RaiseUnknownError(kCreateDirectory, "Couldn't create directory: " + std::string(directory) + ".\r\n\r\n" +
-                                                "GetLastError returned: " + HexCode(code) + ".");
+                                                "GetLastError returned: " + HexCode(code) + " (" +
+                                                std::strerror(code) + ").");
     }
     NoteBuildFile(BuildFileUse::Written, d);
 }

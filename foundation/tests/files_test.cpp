@@ -275,7 +275,8 @@ TEST_F(Files, CreateDirectoryErrors) {
     // A regular file stands where a parent directory should be (EEXIST = 0x11).
     Write("file", "x");
     EXPECT_EQ(ExpectMessage([this] { L1CreateDirectoryIfNotExists(Path("file/sub"), false, ""); }),
-              unknownError("Couldn't create directory: " + Path("file") + ".\r\n\r\nGetLastError returned: 00000011."));
+              unknownError("Couldn't create directory: " + Path("file") +
+                           ".\r\n\r\nGetLastError returned: 00000011 (File exists)."));
 }
 
 TEST_F(Files, LastErrorHex) {
