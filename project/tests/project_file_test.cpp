@@ -226,6 +226,35 @@ TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
     EXPECT_EQ(project->GetName(), "Lib");
 }
 
+// A file cut at a line end is refused naming the file and the innermost
+// element still open (at its start tag; lines count from 0), never read as
+// a smaller project.
+TEST_F(ProjectFile, AFileCutAtALineEndIsRefusedNamingTheOpenElement) {
+    LoadProjectProperties();
+    const std::string whole = Golden();
+    const struct {
+        int lines;
+        std::string at, element;
+    } cases[] = {
+        {2, "At line: 1 column: 1", "VessaroProject_1_0"}, {8, "At line: 7 column: 7", "Property"},
+        {13, "At line: 11 column: 7", "Defines"},          {40, "At line: 1 column: 1", "VessaroProject_1_0"},
+        {51, "At line: 40 column: 4", "Outputs"},          {62, "At line: 52 column: 10", "Properties"},
+        {65, "At line: 1 column: 1", "VessaroProject_1_0"},
+    };
+    for (const auto& c : cases) {
+        std::size_t end = 0;
+        for (int i = 0; i < c.lines; ++i) end = whole.find('\n', end) + 1;
+        ASSERT_NE(end, 0u);
+        const std::string message = MessageOf([&] { LoadText(whole.substr(0, end)); });
+        EXPECT_EQ(message, "Problem during processing of file: " + FileName() +
+                               "\r\n\r\nParsing error (no errorviewer active): \r\n" + c.at +
+                               "\r\n\r\n'The text ends before the element <" + c.element + "> is closed (</" +
+                               c.element + "> expected)'")
+            << c.lines;
+    }
+    EXPECT_EQ(LoadText(whole)->GetDefaultOutputName(), "Help");
+}
+
 TEST_F(ProjectFile, ALineBreakInANameOrTitleIsRefusedNamingIt) {
     const std::string injected = "Sample&#13;&#10;[FILES]&#13;&#10;../../outside-secret.txt";
     const std::string shown = "\"Sample\\r\\n[FILES]\\r\\n../../outside-secret.txt\".";

@@ -318,6 +318,9 @@ TEST_F(UnitDocFileUpdater, FileThatDoesNotLoadIsLeftAsItWas) {
     } cases[] = {
         {"not a unit doc", "''n'' found"},
         {deep, "Element: <Span> nested more than 1000 levels deep"},
+        // Cut at a line end.
+        {"<!DOCTYPE QSUnitDoc>\r\n<QSUnitDoc ExplicitSummary=\"true\">\r\n   <Classes>\r\n",
+         "The text ends before the element <Classes> is closed (</Classes> expected)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
