@@ -95,6 +95,26 @@ TEST_F(ProjectFile, AFullProjectSavesToTheGoldenFileAndLoadsBackUnchanged) {
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+// A project file read keeps its line ends when written back, so one added
+// define is one added line; a new project file has LF line ends.
+TEST_F(ProjectFile, ASavedFileKeepsTheLineEndsItWasReadWith) {
+    LoadProjectProperties();
+    const std::string lf = Golden();
+    const std::string define = "         <Define>A&amp;B</Define>\n";
+    ASSERT_NE(lf.find(define), std::string::npos);
+    std::string crlf;
+    for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n")}) {
+        const std::string original = lineEnd == "\n" ? lf : crlf;
+        std::string expected = original;
+        const std::size_t after = expected.find("<Define>A&amp;B</Define>" + lineEnd) + 24 + lineEnd.size();
+        expected.insert(after, "         <Define>RELEASE</Define>" + lineEnd);
+        project = LoadText(original);
+        project->Delphi().GetDefines()->Add("RELEASE");
+        EXPECT_EQ(Saved(), expected) << (lineEnd == "\n" ? "LF" : "CR LF");
+    }
+}
+
 TEST_F(ProjectFile, ANewProjectWritesTheDocumentTypeTheRootAndEmptyOutputs) {
     project->SetName("");
     EXPECT_EQ(Saved(), ProjectText({"<VessaroProject_1_0>", "   <Properties>", "   </Properties>", "   <Outputs>",
@@ -189,7 +209,7 @@ TEST_F(ProjectFile, AnOutputOfAnEngineNotInstalledLoadsAsUnknownAndKeepsItsPrope
     EXPECT_EQ(output->GetEngineSettings()->GetContentsFileName(), "");
     EXPECT_EQ(output->GetEngineSettings()->GetProperties()->GetValueDef("PageSize", ""), "A4");
     project = loaded;
-    EXPECT_NE(Saved().find("<Output Name=\"Paper\" Engine=\"Unknown\">\r\n         <Properties>\r\n"
+    EXPECT_NE(Saved().find("<Output Name=\"Paper\" Engine=\"Unknown\">\n         <Properties>\n"
                            "            <Property Name=\"PageSize\">A4</Property>"),
               std::string::npos);
     project->SetOutputs(nullptr);
