@@ -84,6 +84,12 @@ void GenerateNewHelpProject(TL0NewHelpProject& generator, const std::string& com
     L1CreateDirectoryIfNotExists(ExtractFileDir(plan.projectFile), false, "");
     L1CreateDirectoryIfNotExists(plan.imagesDirectory, false, "");
     const std::string template_ = ChosenTemplate(templateName);
+    // New topic files get LF line ends; the help project keeps CR LF.
+    generator.FileLineBreak = "\n";
+    struct RestoreLineBreak {
+        TL1TextGenerator& g;
+        ~RestoreLineBreak() { g.FileLineBreak = "\r\n"; }
+    } restore{generator};
     for (std::size_t i = 0; i < plan.topicFiles.size(); ++i) {
         progress.SetStatusText("Writing " + plan.topicFiles[i]);
         generator.GenerateToFile(templates.TemplateFileName(kTopicFileTemplates, i == 0 ? template_ : template_ + "_WT"),

@@ -117,6 +117,12 @@ void GenerateNewLibraryProject(TL0NewLibraryHelpProject& generator, const NewLib
     const std::string template_ = ChosenTemplate(values.templateName);
     if (!template_.empty()) {
         progress.SetStatusText("Writing " + plan[1]);
+        // A new topic file gets LF line ends.
+        generator.FileLineBreak = "\n";
+        struct RestoreLineBreak {
+            TL1TextGenerator& g;
+            ~RestoreLineBreak() { g.FileLineBreak = "\r\n"; }
+        } restore{generator};
         generator.GenerateToFile(templates.TemplateFileName(kTopicFileTemplates, template_), plan[1]);
         generator.Reset();
         project->GetTopicFiles()->AddNew()->SetName(plan[1]);

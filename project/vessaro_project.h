@@ -68,6 +68,9 @@ public:
     IntfPtr<IQ4XFilenames> GetTopicFiles() { return topicFiles_; }
     IntfPtr<IQ4XFilenames> GetCategoryFiles() { return categoryFiles_; }
     IntfPtr<IQ4XFilename> GetProjectFileName() { return projectFileName_; }
+    // The line end the project file is written with: the one of the file
+    // read (LineBreakOf), LF for a project never loaded.
+    const std::string& GetProjectFileLineBreak() const { return projectFileLineBreak_; }
     IntfPtr<IVessaroProject_Delphi> GetDelphi() override;
     TQ4RProject_Delphi& Delphi() { return *delphi_; }
 
@@ -126,6 +129,7 @@ private:
     IntfPtr<IQ4XFileAndDirectoryNameFactory> factory_;
     IntfPtr<IQ4XFilename> masterTopicFile_;
     IntfPtr<IQ4XFilename> projectFileName_;
+    std::string projectFileLineBreak_ = "\n";
     IntfPtr<TQ4RProject_Delphi> delphi_;
     IntfPtr<IQ4ROutputs> outputs_;
     IntfPtr<IQ4XTypedProperties> properties_;

@@ -23,3 +23,14 @@ file(WRITE ${TARGET}/nounits/NoUnits.Q4RProject
      "<!DOCTYPE VessaroProject_1_0>\n<VessaroProject_1_0 Name=\"NoUnits\">\n"
      "   <Outputs Default=\"HTML\">\n      <Output Name=\"HTML\" Engine=\"PlainHTML\"/>\n   </Outputs>\n"
      "</VessaroProject_1_0>\n")
+# And the project cut at the end of its 32nd line, as a copy stopped short
+# leaves it.
+file(READ ${TARGET}/SampleLib.Q4RProject project)
+set(cut 0)
+foreach(line RANGE 1 32)
+  string(SUBSTRING "${project}" ${cut} -1 rest)
+  string(FIND "${rest}" "\n" end)
+  math(EXPR cut "${cut} + ${end} + 1")
+endforeach()
+string(SUBSTRING "${project}" 0 ${cut} project)
+file(WRITE ${TARGET}/Cut.Q4RProject "${project}")

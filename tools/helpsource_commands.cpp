@@ -204,6 +204,7 @@ int BuildHelpSource(const std::vector<std::string>& args, std::ostream& out) {
         engine.RequireTemplate("UnitDependencyTopicsFileStart").Execute();
         for (int i = 0; i < parsed.units.Structure->UnitCount(); ++i)
             engine.BuildUnitDependencyTopic(parsed.units.Structure->GetUnit(i));
+        engine.EndUnitDependencyTopicsFile();
         const std::string dependencies = output->GetUnitDependenciesTopicFileName();
         engine.SaveOutputToFile(dependencies);
         PrintWritten(dependencies, out);

@@ -75,12 +75,16 @@ TMarkupFileLayout ReadMarkupFileLayout(std::string_view text) {
         if (end != std::string_view::npos) layout.docTypeDeclaration = text.substr(at, end - at);
     }
 
-    if (text.find('\n') != std::string_view::npos && text.find("\r\n") == std::string_view::npos)
-        layout.lineBreak = "\n";
+    layout.lineBreak = LineBreakOf(text);
     std::size_t last = text.size();
     while (last > 0 && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
     layout.finalLineBreak = last > 0 && (text[last - 1] == '\n' || text[last - 1] == '\r');
     return layout;
+}
+
+std::string LineBreakOf(std::string_view text) {
+    const std::size_t end = text.find('\n');
+    return end != std::string_view::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
 }
 
 std::string WriteDocumentForFile(IqsQ4RMLDocument& document, const TMarkupFileLayout& layout) {

@@ -18,14 +18,18 @@ struct TMarkupFileLayout {
     std::string xmlDeclaration;
     // "<!DOCTYPE ...>" as written, internal subset included; empty when none.
     std::string docTypeDeclaration;
-    // LF when every line of the file ends with a lone LF, else CR LF (also
-    // for a file without line ends, and for a file not yet written).
-    std::string lineBreak = "\r\n";
+    // The line end of the file's first line (LineBreakOf).
+    std::string lineBreak = "\n";
     // The file ends with a line end after its last markup.
     bool finalLineBreak = false;
 };
 
 TMarkupFileLayout ReadMarkupFileLayout(std::string_view text);
+
+// The line end a file of that text is written back with: CR LF when its
+// first line ends with CR LF, else LF (also for a text without line ends and
+// for a file not yet written).
+std::string LineBreakOf(std::string_view text);
 
 // The document as the file's markup: the layout's byte-order mark, XML
 // declaration and document-type line (where it has none, the document's own

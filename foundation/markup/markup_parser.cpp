@@ -70,7 +70,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseFile(IntfPtr<IqsSourceInfo> sourc
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);
     targetLevel_ = 0;
-    Scan([&] { tokenizer_->ProcessFile(sourceInfo, translator); });
+    Scan([&] { tokenizer_->ProcessFile(sourceInfo, translator); }, true);
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
         tokenizer_->CalculateMessagePositions(messages.get());
@@ -90,7 +90,7 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseMemory(IntfPtr<IqsSourceInfo> sou
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);
     targetLevel_ = 0;
-    Scan([&] { tokenizer_->ProcessMemoryDocument(sourceInfo, length, translator); });
+    Scan([&] { tokenizer_->ProcessMemoryDocument(sourceInfo, length, translator); }, true);
     const IntfPtr<IqsProcessingMessages> messages = GetProcessingMessages();
     if (messages->Count() > 0 && settings_->GetCalculateMessagePositions())
         tokenizer_->CalculateMessagePositions(messages.get());
@@ -111,7 +111,7 @@ bool TqsQ4RMLParser::ParseIntoElement(IntfPtr<IqsSourceInfo> sourceInfo, std::in
     StartTokenizer(type->DTD);
     stack_->ResetWith(element, element->GetNamespace(), false);
     targetLevel_ = LevelOf(*element);
-    Scan([&] { tokenizer_->ProcessBuffer(sourceInfo, fragmentStart, fragmentLength, translator); });
+    Scan([&] { tokenizer_->ProcessBuffer(sourceInfo, fragmentStart, fragmentLength, translator); }, false);
     const bool withoutErrors = context_->ErrorCount() == 0;
     if (context_->TotalCount() > 0 && settings_->GetCalculateMessagePositions())
         tokenizer_->CalculateMessagePositions(GetProcessingMessages().get());
@@ -128,11 +128,14 @@ void TqsQ4RMLParser::StartTokenizer(TSGML_DTD* schema) {
         IntfPtr<IqsQ4RML_LowLevelSchemaInfoProvider>(new TqsLowLevelSchemaInfoProvider_OldDTDs(schema)));
 }
 
-void TqsQ4RMLParser::Scan(const std::function<void()>& scan) {
+void TqsQ4RMLParser::Scan(const std::function<void()>& scan, bool wholeDocument) {
     BeginParse(tokenizer_.get());
     try {
         scan();
-        if (settings_->GetStrayMarkupAsText()) ReportUnclosedElements();
+        if (wholeDocument)
+            ReportTextEndingInsideElement();
+        else if (settings_->GetStrayMarkupAsText())
+            ReportUnclosedElements();
     } catch (const EQSParsingError&) {
     } catch (const EQSSilentParsingError&) {
     } catch (...) {
@@ -398,6 +401,16 @@ void TqsQ4RMLParser::ReportUnclosedElements() {
         Report("Element: <" + element->GetName() + "> is not closed (</" + element->GetName() + "> expected)",
                tag.offset, tag.length);
     }
+}
+
+void TqsQ4RMLParser::ReportTextEndingInsideElement() {
+    // A parse that already failed (a tag or comment cut short) says why.
+    if (openTags_.empty() || context_->ErrorCount() > 0) return;
+    // The innermost open element: its start tag is where the reader looks.
+    const std::string name = stack_->GetCurrent()->GetName();
+    const TOpenTag& tag = openTags_.back();
+    Report("The text ends before the element <" + name + "> is closed (</" + name + "> expected)", tag.offset,
+           tag.length);
 }
 
 int TqsQ4RMLParser::FindOpenElementForEndTag(const std::string& name) const {

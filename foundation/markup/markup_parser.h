@@ -15,6 +15,8 @@
 // With the setting "stray markup as text" (doc comments), a "<" or "&" that
 // starts no whole construct is text with a warning, and an element whose
 // end the schema never implies is an error when the text ends with it open.
+// A whole document (a file or text parsed as one) whose text ends with any
+// element open is refused: a file cut short is not read as a smaller one.
 //
 // An element's name as written is kept: a name interned with its prefix (a
 // schema type or a name of no known namespace) carries no prefix object, a
@@ -115,8 +117,9 @@ protected:
 
 private:
     void StartTokenizer(TSGML_DTD* schema);
-    // Runs the scan between BeginParse and EndParse; parsing errors end it quietly.
-    void Scan(const std::function<void()>& scan);
+    // Runs the scan between BeginParse and EndParse; parsing errors end it
+    // quietly. A whole document must close every element it opens.
+    void Scan(const std::function<void()>& scan, bool wholeDocument);
     void FinishParse();
     // Drops the tree of a parse with errors and the positions built for it.
     void DiscardDocument(IntfPtr<IqsQ4RMLDocument>& document);
@@ -130,6 +133,10 @@ private:
     // An error at the start tag of each element still open whose end the
     // schema never implies (BlocksImplicitEnd).
     void ReportUnclosedElements();
+    // An error at the start tag of the innermost element still open when
+    // the text of a whole document ends (a file cut short), unless the
+    // parse already counted one.
+    void ReportTextEndingInsideElement();
     // Stops the parse when an element of the tag, added to the current
     // element, would be nested too deeply.
     void CheckNesting(const TqsStartTagDuringParsing& tag);

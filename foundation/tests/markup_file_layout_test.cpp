@@ -61,9 +61,10 @@ TEST(MarkupFileLayout, WhatTheFileHoldsOutsideItsTree) {
         bool finalLineBreak;
     };
     const Case cases[] = {
-        {"bare root", "<a/>", "", "", "", "\r\n", false},
+        {"bare root", "<a/>", "", "", "", "\n", false},
         {"LF lines, final line end", "<a>\n</a>\n", "", "", "", "\n", true},
-        {"one CR LF makes CR LF", "<a>\n\r\n</a>", "", "", "", "\r\n", false},
+        {"the first line end decides: LF", "<a>\n\r\n</a>", "", "", "", "\n", false},
+        {"the first line end decides: CR LF", "<a>\r\n\n</a>", "", "", "", "\r\n", false},
         {"blanks after the final line end", "<a/>\r\n  \t", "", "", "", "\r\n", true},
         {"declaration, comment, document type",
          "\xEF\xBB\xBF<?xml version='1.0' encoding=\"UTF-8\"?>\n<!-- c --><?pi x?>\n"
@@ -73,8 +74,8 @@ TEST(MarkupFileLayout, WhatTheFileHoldsOutsideItsTree) {
          "<!DOCTYPE a [\n  <!ENTITY e \"x>]\">\n  <!-- ]> -->\n  <?p ]>?>\n]>\n<a/>", "", "",
          "<!DOCTYPE a [\n  <!ENTITY e \"x>]\">\n  <!-- ]> -->\n  <?p ]>?>\n]>", "\n", false},
         {"a declaration not at the start is a processing instruction of the tree", " <?xml version=\"1.0\"?><a/>",
-         "", "", "", "\r\n", false},
-        {"document type that never ends", "<!DOCTYPE a [ <a/>", "", "", "", "\r\n", false},
+         "", "", "", "\n", false},
+        {"document type that never ends", "<!DOCTYPE a [ <a/>", "", "", "", "\n", false},
     };
     for (const Case& c : cases) {
         const TMarkupFileLayout layout = ReadMarkupFileLayout(c.text);

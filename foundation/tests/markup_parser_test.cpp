@@ -249,8 +249,12 @@ const TParseCase kDocumentCases[] = {
      {"2@10+4 Character data not allowed outside of main element",
       "2@15+3 Character data not allowed outside of main element",
       "2@19+9 CDataSection not allowed outside of main element"}},
-    // A missing end tag of the root is implied.
-    {"<Article><Para>a</Para>", "Article(Para('a'))", {}},
+    // Text that ends with elements open is a document cut short: the
+    // innermost open element is named at its start tag.
+    {"<Article><Para>a</Para>", "", {"2@1+7 The text ends before the element <Article> is closed (</Article> expected)"}},
+    {"<Article><Section><Para>a<B>b</B>",
+     "",
+     {"2@19+4 The text ends before the element <Para> is closed (</Para> expected)"}},
     {"<Article><Para a></Para></Article>", "", {"3@16+1 '=' expected, '>' found."}},
 };
 

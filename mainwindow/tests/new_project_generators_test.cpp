@@ -65,8 +65,8 @@ TEST_F(NewProjectGenerators, TheWhatsThisFileIsWrittenOnlyWhenAskedForAndItsTemp
         for (const std::string& name : c.topics) expected.push_back(directory + "/" + name);
         EXPECT_EQ(TopicFiles(*read), expected) << run;
         EXPECT_EQ(read->GetMasterTopicFile()->GetName(), expected.front());
-        EXPECT_EQ(ReadFileBytes(expected.front()), "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource>Tide Tables "
-                                                   "Standard</QSHelpSource>\r\n");
+        EXPECT_EQ(ReadFileBytes(expected.front()), "<!DOCTYPE QSHelpSource>\n<QSHelpSource>Tide Tables "
+                                                   "Standard</QSHelpSource>\n");
         EXPECT_EQ(std::filesystem::exists(directory + "/Tides_WT.topics"), c.topics.size() == 2) << run;
     }
 }

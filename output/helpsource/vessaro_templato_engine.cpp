@@ -266,6 +266,8 @@ void TqsVessaro_TemplatoEngine::BuildUnitDependencyTopic(TOPascal_Unit* unit) {
     dependencyTemplate.Execute();
 }
 
+void TqsVessaro_TemplatoEngine::EndUnitDependencyTopicsFile() { outputBuffer_->Expand("</QSHelpSource>"); }
+
 void TqsVessaro_TemplatoEngine::ClearOutput() { outputBuffer_->Reset(); }
 
 void TqsVessaro_TemplatoEngine::SaveOutputToFile(const std::string& fileName) {

@@ -94,6 +94,9 @@ public:
     // Appends one unit's dependency topic ("UnitDependencyTopic") to the
     // output buffer.
     void BuildUnitDependencyTopic(TOPascal_Unit* unit);
+    // Appends the end tag of the root element "UnitDependencyTopicsFileStart"
+    // opened: a topic file whose text ends with an element open is refused.
+    void EndUnitDependencyTopicsFile();
     void ClearOutput();
     // Writes what was collected (an empty file when nothing was) and
     // resets the buffer.

@@ -187,6 +187,17 @@ void TL1TextGenerator::ExpandSGMLEval(const std::string& expression, const std::
 void TL1TextGenerator::ExpandFile(const std::string& fileName) {
     std::string text = LoadStringFromFile(fileName);
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCRLF) == 0) text.resize(text.size() - 2);
+    if (FileLineBreak != kCRLF) {
+        std::string joined;
+        for (std::string::size_type at = 0;;) {
+            const std::string::size_type end = text.find(kCRLF, at);
+            joined.append(text, at, end == std::string::npos ? std::string::npos : end - at);
+            if (end == std::string::npos) break;
+            joined += FileLineBreak;
+            at = end + 2;
+        }
+        text = std::move(joined);
+    }
     Expand(text);
 }
 
@@ -200,7 +211,14 @@ void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
     CreateDirectoryForFile(fileName, false, "Necessary to save the file: " + fileName);
     // Build output made again whenever asked: an existing file is replaced
     // atomically, none is flushed to the disk file by file.
-    WriteGeneratedFile(fileName, ResultLines().Text());
+    const TStringList& lines = ResultLines();
+    if (FileLineBreak == kCRLF) {
+        WriteGeneratedFile(fileName, lines.Text());
+        return;
+    }
+    std::string text;
+    for (int i = 0; i < lines.Count(); ++i) text += lines[i] + FileLineBreak;
+    WriteGeneratedFile(fileName, text);
 }
 
 void TL1TextGenerator::Reset() {

@@ -51,6 +51,10 @@ public:
     bool ShowErrorsToUser = true;
     // A reset also forgets the fill-in handlers.
     bool UnregisterOnReset = false;
+    // What SaveResultToFile ends each line with: CR LF for build output and
+    // help projects, LF for a new file of the author's (a wizard's topic
+    // file). Kept by Reset.
+    std::string FileLineBreak = "\r\n";
     // What element-query markers are evaluated against; not owned.
     const TSGML_element* CurrentSGMLElement = nullptr;
 
@@ -80,11 +84,11 @@ public:
     // Appends the expansion of the text to the current line.
     void Expand(std::string_view text);
     void AppendRaw(std::string_view text) { currentLine_ += text; }
-    // The file's lines joined by CR LF, expanded.
+    // The file's lines joined by FileLineBreak, expanded.
     void ExpandFile(const std::string& fileName);
     void GenerateToFile(const std::string& templateFile, const std::string& outputFile);
     // Creates the file's directory when needed and writes every result line
-    // followed by CR LF; with no lines the file is empty.
+    // followed by FileLineBreak; with no lines the file is empty.
     virtual void SaveResultToFile(const std::string& fileName);
     // Empties the generator, giving back the memory its text took.
     virtual void Reset();

@@ -84,7 +84,8 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     CheckFolderInsideWriteBoundary(directory);
     CheckFileInsideWriteBoundary(target);
     NoteBuildFile(BuildFileUse::Written, target);
-    fs::remove(target, ignored);
+    // The help file of the last good compile stays until a new one replaces
+    // it: the compiler writes into its input directory.
     RemoveStaleTemporaryFiles(directory);
 
     const RemovedDirectory inputDirectory{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile")};

@@ -16,9 +16,10 @@ inline constexpr const char* kDefaultHTMLHelpCompiler = "chmcmd";
 // waited for, its output logged. Temporary files that killed writers left in
 // the project's directory and an input directory left by a killed compile
 // are removed first. It succeeds only with exit code 0 and a
-// non-empty help file; otherwise the empty file is removed and the error
-// names the exit code and the output's last lines. A user break while
-// waiting ends the compiler and is passed on. The help file and everything
+// non-empty help file, which then replaces helpFile; otherwise helpFile is
+// left as it was and the error names the exit code and the output's last
+// lines. A user break while waiting ends the compiler and is passed on,
+// helpFile again untouched. The help file and everything
 // the project names lie inside folder (the project's folder), else an
 // Exception names what does not, before a file is removed or read.
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,

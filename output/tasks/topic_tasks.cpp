@@ -261,6 +261,7 @@ void TQ4RMainBuildTasks::BuildUnitDependenciesFile(IQ4RBuildProcess_ExecuteTaskA
                 helpSourceEngine_->BuildUnitDependencyTopic(structure->GetUnit(i));
                 reporter.SetPosition(i);
             }
+            helpSourceEngine_->EndUnitDependencyTopicsFile();
         }
         const std::string file = output->GetUnitDependenciesTopicFileName();
         TracepaneClient().WriteLine("Saving to file: " + file);

@@ -148,6 +148,22 @@ TEST_F(CategorySystem, AParseErrorEndsTheLoadNamingTheFileAndThePlace) {
     EXPECT_EQ(system->GetCategories()->GetCount(), 0);
 }
 
+TEST_F(CategorySystem, AFileCutAtALineEndIsRefusedNamingTheOpenElement) {
+    ScratchDirectory scratch;
+    const std::string file = scratch.Write(
+        "Cut.catdoc", "<!DOCTYPE QSCategoryDoc>\n<QSCategoryDoc>\n  <Category Name=\"Shapes\">\n");
+    try {
+        system->LoadFromFile(file, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EQSParsingError& e) {
+        EXPECT_EQ(e.Message(), "Problem during processing of file: " + file +
+                                   "\r\n\r\nParsing error (no errorviewer active): \r\nAt line: 2 column: 3"
+                                   "\r\n\r\n'The text ends before the element <Category> is closed (</Category> "
+                                   "expected)'");
+    }
+    EXPECT_EQ(system->GetCategories()->GetCount(), 0);
+}
+
 TEST_F(CategorySystem, TheTitleIsSearchedDepthFirst) {
     ASSERT_TRUE(system->LoadFromFile(Data("categories/SubTitleFirst.catdoc"), 0));
     EXPECT_EQ(system->GetCategoryTitle("Outer"), "Inner title");

@@ -13,14 +13,14 @@ namespace vessaro {
 
 std::string NewMasterTopicFileText(const std::string& title) {
     const std::string book = EscapeMarkupText(title);
-    return "<!DOCTYPE QSHelpSource>\r\n"
-           "<QSHelpSource>\r\n"
-           "  <TopicBook Title=\"" + book + "\">\r\n"
-           "    <TOCLinkGenerator Name=\"Overview\"/>\r\n"
-           "    <TOCLinkGenerator Name=\"UnitLinks\" Title=\"Units\"/>\r\n"
-           "    <TOCLinkGenerator Name=\"ComponentLinks\" Title=\"Components\"/>\r\n"
-           "  </TopicBook>\r\n"
-           "</QSHelpSource>\r\n";
+    return "<!DOCTYPE QSHelpSource>\n"
+           "<QSHelpSource>\n"
+           "  <TopicBook Title=\"" + book + "\">\n"
+           "    <TOCLinkGenerator Name=\"Overview\"/>\n"
+           "    <TOCLinkGenerator Name=\"UnitLinks\" Title=\"Units\"/>\n"
+           "    <TOCLinkGenerator Name=\"ComponentLinks\" Title=\"Components\"/>\n"
+           "  </TopicBook>\n"
+           "</QSHelpSource>\n";
 }
 
 bool AddNewMasterTopicFile(TVessaroProject& project, const std::string& fileName) {

@@ -9,7 +9,7 @@ namespace vessaro {
 
 class TVessaroProject;
 
-// The file's text (UTF-8, CR LF line ends); the title is escaped.
+// The file's text (UTF-8, LF line ends: a new file); the title is escaped.
 std::string NewMasterTopicFileText(const std::string& title);
 
 // Writes the text as the file, unless the file exists already (then it is

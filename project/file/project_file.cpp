@@ -7,6 +7,7 @@
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/files/file_io.h"
 #include "foundation/markup/document_loading.h"
+#include "foundation/markup/markup_file_layout.h"
 #include "project/file/one_line_values.h"
 #include "project/file/project_file_loader.h"
 #include "project/file/project_file_writer.h"
@@ -50,6 +51,8 @@ void TVessaroProject::Load() {
     if (root && !root->IsNamed(kProjectFileDocType))
         throw Exception("The file " + fileName + " holds no project: its root element is <" + root->GetName() + ">.");
     Reset();
+    // A file keeps its line ends when written back.
+    projectFileLineBreak_ = LineBreakOf(CurrentBytes(fileName).value_or(""));
     if (root) TVessaroProjectLoader(*this).Load(*root);
     try {
         RefuseLineBreaksInNames(*this);

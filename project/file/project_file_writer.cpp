@@ -78,6 +78,7 @@ void WriteOutputs(TqsManualXMLWriter& writer, TVessaroProject& project) {
 
 std::string WriteProjectFileText(TVessaroProject& project) {
     TqsManualXMLWriter writer;
+    writer.SetLineBreak(project.GetProjectFileLineBreak());
     writer.SetEscapeAttributes(true);
     writer.SetEscapeText(true);
     writer.WriteDocType(kProjectFileDocType);

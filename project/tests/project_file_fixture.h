@@ -58,7 +58,7 @@ protected:
 // A project file of the given body lines, as the writer lays them out.
 inline std::string ProjectText(const std::vector<std::string>& lines) {
     std::string text = "<!DOCTYPE VessaroProject_1_0>";
-    for (const std::string& line : lines) text += "\r\n" + line;
+    for (const std::string& line : lines) text += "\n" + line;
     return text;
 }
 

@@ -95,6 +95,26 @@ TEST_F(ProjectFile, AFullProjectSavesToTheGoldenFileAndLoadsBackUnchanged) {
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+// A project file read keeps its line ends when written back, so one added
+// define is one added line; a new project file has LF line ends.
+TEST_F(ProjectFile, ASavedFileKeepsTheLineEndsItWasReadWith) {
+    LoadProjectProperties();
+    const std::string lf = Golden();
+    const std::string define = "         <Define>A&amp;B</Define>\n";
+    ASSERT_NE(lf.find(define), std::string::npos);
+    std::string crlf;
+    for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n")}) {
+        const std::string original = lineEnd == "\n" ? lf : crlf;
+        std::string expected = original;
+        const std::size_t after = expected.find("<Define>A&amp;B</Define>" + lineEnd) + 24 + lineEnd.size();
+        expected.insert(after, "         <Define>RELEASE</Define>" + lineEnd);
+        project = LoadText(original);
+        project->Delphi().GetDefines()->Add("RELEASE");
+        EXPECT_EQ(Saved(), expected) << (lineEnd == "\n" ? "LF" : "CR LF");
+    }
+}
+
 TEST_F(ProjectFile, ANewProjectWritesTheDocumentTypeTheRootAndEmptyOutputs) {
     project->SetName("");
     EXPECT_EQ(Saved(), ProjectText({"<VessaroProject_1_0>", "   <Properties>", "   </Properties>", "   <Outputs>",
@@ -189,7 +209,7 @@ TEST_F(ProjectFile, AnOutputOfAnEngineNotInstalledLoadsAsUnknownAndKeepsItsPrope
     EXPECT_EQ(output->GetEngineSettings()->GetContentsFileName(), "");
     EXPECT_EQ(output->GetEngineSettings()->GetProperties()->GetValueDef("PageSize", ""), "A4");
     project = loaded;
-    EXPECT_NE(Saved().find("<Output Name=\"Paper\" Engine=\"Unknown\">\r\n         <Properties>\r\n"
+    EXPECT_NE(Saved().find("<Output Name=\"Paper\" Engine=\"Unknown\">\n         <Properties>\n"
                            "            <Property Name=\"PageSize\">A4</Property>"),
               std::string::npos);
     project->SetOutputs(nullptr);
@@ -224,6 +244,35 @@ TEST_F(ProjectFile, AFileThatDoesNotParseLeavesTheProjectUnchanged) {
                   "'Unknown element: <Nonsense>'");
     EXPECT_EQ(project->GetTitle(), "Kept");
     EXPECT_EQ(project->GetName(), "Lib");
+}
+
+// A file cut at a line end is refused naming the file and the innermost
+// element still open (at its start tag; lines count from 0), never read as
+// a smaller project.
+TEST_F(ProjectFile, AFileCutAtALineEndIsRefusedNamingTheOpenElement) {
+    LoadProjectProperties();
+    const std::string whole = Golden();
+    const struct {
+        int lines;
+        std::string at, element;
+    } cases[] = {
+        {2, "At line: 1 column: 1", "VessaroProject_1_0"}, {8, "At line: 7 column: 7", "Property"},
+        {13, "At line: 11 column: 7", "Defines"},          {40, "At line: 1 column: 1", "VessaroProject_1_0"},
+        {51, "At line: 40 column: 4", "Outputs"},          {62, "At line: 52 column: 10", "Properties"},
+        {65, "At line: 1 column: 1", "VessaroProject_1_0"},
+    };
+    for (const auto& c : cases) {
+        std::size_t end = 0;
+        for (int i = 0; i < c.lines; ++i) end = whole.find('\n', end) + 1;
+        ASSERT_NE(end, 0u);
+        const std::string message = MessageOf([&] { LoadText(whole.substr(0, end)); });
+        EXPECT_EQ(message, "Problem during processing of file: " + FileName() +
+                               "\r\n\r\nParsing error (no errorviewer active): \r\n" + c.at +
+                               "\r\n\r\n'The text ends before the element <" + c.element + "> is closed (</" +
+                               c.element + "> expected)'")
+            << c.lines;
+    }
+    EXPECT_EQ(LoadText(whole)->GetDefaultOutputName(), "Help");
 }
 
 TEST_F(ProjectFile, ALineBreakInANameOrTitleIsRefusedNamingIt) {

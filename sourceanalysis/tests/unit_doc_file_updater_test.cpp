@@ -121,8 +121,8 @@ TEST_F(UnitDocFileUpdater, NewFileIsTheSkeletonWithAnItemForEveryDeclaration) {
 
 TEST_F(UnitDocFileUpdater, UnitWithoutDeclarationsStillGetsClassesAndInterfaces) {
     EXPECT_EQ(Update(""),
-              "<!DOCTYPE QSUnitDoc>\r\n<QSUnitDoc ExplicitSummary=\"true\">\r\n   <Classes>\r\n   </Classes>\r\n"
-              "   <Interfaces>\r\n   </Interfaces>\r\n   <Summary></Summary>\r\n   <Desc></Desc>\r\n</QSUnitDoc>");
+              "<!DOCTYPE QSUnitDoc>\n<QSUnitDoc ExplicitSummary=\"true\">\n   <Classes>\n   </Classes>\n"
+              "   <Interfaces>\n   </Interfaces>\n   <Summary></Summary>\n   <Desc></Desc>\n</QSUnitDoc>");
 }
 
 TEST_F(UnitDocFileUpdater, UpdatingTwiceChangesNothingButTheBackup) {
@@ -318,6 +318,9 @@ TEST_F(UnitDocFileUpdater, FileThatDoesNotLoadIsLeftAsItWas) {
     } cases[] = {
         {"not a unit doc", "''n'' found"},
         {deep, "Element: <Span> nested more than 1000 levels deep"},
+        // Cut at a line end.
+        {"<!DOCTYPE QSUnitDoc>\r\n<QSUnitDoc ExplicitSummary=\"true\">\r\n   <Classes>\r\n",
+         "The text ends before the element <Classes> is closed (</Classes> expected)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

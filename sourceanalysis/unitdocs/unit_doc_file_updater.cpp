@@ -24,10 +24,10 @@ namespace {
 const char* const kUnit = "L1VessaroDocFileUpdater";
 // What a new unit-doc file holds before its first update.
 const char* const kUnitDocSkeleton =
-    "<!DOCTYPE QSUnitDoc>\r\n"
-    "<QSUnitDoc ExplicitSummary=\"true\">\r\n"
-    "<Summary></Summary>\r\n"
-    "<Desc></Desc>\r\n"
+    "<!DOCTYPE QSUnitDoc>\n"
+    "<QSUnitDoc ExplicitSummary=\"true\">\n"
+    "<Summary></Summary>\n"
+    "<Desc></Desc>\n"
     "</QSUnitDoc>";
 constexpr int kContainerSearchDepth = 10;
 

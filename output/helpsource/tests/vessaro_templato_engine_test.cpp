@@ -137,8 +137,10 @@ TEST_F(HelpSourceTest, DependencyTopicsListUsesAsTheUnitStructureLinkedThem) {
     EXPECT_EQ(engine.UnitNameOnly().GetUsesList(), "");
     EXPECT_EQ(engine.UnitNameOnly().GetUsedByList(), "");
     EXPECT_EQ(engine.UnitNameOnly().GetName(), "Alone");
+    // The file closes the root the start opened.
+    engine.EndUnitDependencyTopicsFile();
     engine.SaveOutputToFile(scratch.File("deps/UnitDependencies.topics"));
-    EXPECT_EQ(scratch.Read("deps/UnitDependencies.topics"), expected + "\r\n");
+    EXPECT_EQ(scratch.Read("deps/UnitDependencies.topics"), expected + "</QSHelpSource>\r\n");
     EXPECT_EQ(engine.CollectedText(), "");
 }
 

@@ -241,6 +241,25 @@ TEST_F(HtmlHelpCompiler, AMissingCompilerIsNamed) {
     EXPECT_FALSE(fs::exists(scratch.File("Lib.chm")));
 }
 
+// A failed compile, or one that never starts, leaves the help file of the
+// last good compile as it was.
+TEST_F(HtmlHelpCompiler, AFailedCompileKeepsTheLastGoodHelpFile) {
+    const struct {
+        std::string program, files;
+    } cases[] = {
+        {kDefaultHTMLHelpCompiler, "page.htm\r\nmissing.htm\r\n"},
+        {scratch.File("no-such-compiler"), "page.htm\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string project = WriteProject(c.files);
+        scratch.Write("Lib.chm", "last good");
+        EXPECT_THROW(CompileHTMLHelp(c.program, project, scratch.File("Lib.chm"), scratch.Path()), Exception)
+            << c.program;
+        EXPECT_EQ(scratch.Read("Lib.chm"), "last good") << c.program;
+        EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile"))) << c.program;
+    }
+}
+
 }  // namespace
 
 TEST_F(HtmlHelpCompiler, NothingOutsideTheProjectsFolderIsReadOrReplaced) {

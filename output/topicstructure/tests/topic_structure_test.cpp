@@ -358,6 +358,24 @@ TEST_F(TopicStructure, AnUnreadableTopicFileRaisesWithoutMessages) {
     EXPECT_FALSE(toc.IsUnreadableTopicFile(bad));
 }
 
+TEST_F(TopicStructure, ATopicFileCutAtALineEndIsRefusedNamingTheOpenElement) {
+    ScratchDirectory scratch;
+    const std::string cut = scratch.Write("Cut.topics", "<QSHelpSource>\n<Topic ID=\"C\">\n");
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    RegisterMarkupParser();
+    try {
+        toc.BuildTopicStructure(true, "help.hlp", {cut}, categories.get(), *reporter, nullptr, combined.get(),
+                                symbols.get());
+        FAIL();
+    } catch (const EQSParsingError& e) {
+        EXPECT_EQ(e.Message().find("Problem during processing of file: " + cut), 0u) << e.Message();
+        EXPECT_NE(e.Message().find("At line: 1 column: 1\r\n\r\n'The text ends before the element <Topic> is closed"),
+                  std::string::npos)
+            << e.Message();
+    }
+    EXPECT_FALSE(toc.HasTopic("C"));
+}
+
 // What a build sees of the structure being made, in order: the log's
 // warnings and the status reporter's texts and steps.
 class BuildEvents : public TqsBaseLogger, public TInterfacedObject, public IQ4XStatusReporter {
