@@ -117,6 +117,27 @@ protected:
         QApplication::sendEvent(&Widget(), &event);
     }
     void Hover(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    // Clicks the box of that class with a document opener that records what
+    // it is given; the first thing it was given.
+    std::string PageOpenedByClicking(const std::string& name) {
+        const std::string record = scratch_.File("opened.txt");
+        std::filesystem::remove(record);
+        const std::string opener = scratch_.Write(
+            "opener.sh", "#!/bin/sh\necho \"$@\" >> " + record + ".part\nmv " + record + ".part " + record + "\n");
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        SetDocumentOpener(opener);
+        const QPoint box = CentreOf(name);
+        Hover(box);
+        Press(box, Qt::LeftButton);
+        Release(box, Qt::LeftButton);
+        // The opener runs detached: its record comes on its own time.
+        for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(record);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
     void Press(QPoint at, Qt::MouseButton button) { Send(QEvent::MouseButtonPress, at, button, button); }
     void Release(QPoint at, Qt::MouseButton button) { Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton); }
     void Drag(QPoint from, QPoint to) {
@@ -167,23 +188,7 @@ TEST_F(BrowserDiagramBox, TheClassAskedForIsBlackAndTheBoxUnderTheMouseTurnsBlue
 }
 
 TEST_F(BrowserDiagramBox, AClickOpensTheClassPageAndARightClickItsDiagram) {
-    const std::string record = scratch_.File("opened.txt");
-    const std::string opener = scratch_.Write(
-        "opener.sh", "#!/bin/sh\necho \"$@\" >> " + record + ".part\nmv " + record + ".part " + record + "\n");
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    SetDocumentOpener(opener);
-
-    const QPoint group = CentreOf("TSmplGroup");
-    Hover(group);
-    Press(group, Qt::LeftButton);
-    Release(group, Qt::LeftButton);
-    // The opener runs detached: its record comes on its own time.
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(record);
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, page_);
+    EXPECT_EQ(PageOpenedByClicking("TSmplGroup"), page_);
     EXPECT_EQ(window_->DiagramModule().HighlightedId, -1);
 
     // A right click on empty space does nothing; on TSmplGroup its diagram.
@@ -192,6 +197,7 @@ TEST_F(BrowserDiagramBox, AClickOpensTheClassPageAndARightClickItsDiagram) {
     Press(empty, Qt::RightButton);
     Release(empty, Qt::RightButton);
     EXPECT_EQ(window_->Navigation().BoxDiagramName(), "TSmplShape");
+    const QPoint group = CentreOf("TSmplGroup");
     Hover(group);
     Press(group, Qt::RightButton);
     Release(group, Qt::RightButton);
@@ -228,21 +234,7 @@ TEST_F(BrowserDiagramBox, AfterADamagedFileFailsTheBoxesStillJumpInTheLibraryBef
     EXPECT_GT(window_->ListWidget("lstUnits")->count(), 0);
     EXPECT_EQ(window_->RecentFiles().Files().front(), scratch_.File("SampleLib.q4r"));
     // A click on a box opens the page beside the first database.
-    const std::string record = scratch_.File("opened.txt");
-    const std::string opener = scratch_.Write(
-        "opener.sh", "#!/bin/sh\necho \"$@\" >> " + record + ".part\nmv " + record + ".part " + record + "\n");
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    SetDocumentOpener(opener);
-    const QPoint group = CentreOf("TSmplGroup");
-    Hover(group);
-    Press(group, Qt::LeftButton);
-    Release(group, Qt::LeftButton);
-    for (int i = 0; i < 2000 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(record);
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, page_);
+    EXPECT_EQ(PageOpenedByClicking("TSmplGroup"), page_);
 }
 
 TEST_F(BrowserDiagramBox, InEditModeADragMovesABoxByTheMousesDistance) {
