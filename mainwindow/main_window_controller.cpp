@@ -31,6 +31,7 @@
 #include "framework/images/image_list_interfaces.h"
 #include "framework/messages/message_viewer_lookup.h"
 #include "mainwindow/base/q4r_globals.h"
+#include "mainwindow/help_source_repair.h"
 #include "platform/registry.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
@@ -112,6 +113,8 @@ bool MainWindowController::LoadFile(const std::string& fileName) {
     if (extension == ".LIBHPJ" || extension == ".USERHPJ" || extension == ".Q4RPROJECT") return OpenProject(fileName);
     const IntfPtr<IqsQ4XApplication> application = TheApplication();
     QS_ASSERT(application, kUnit);
+    if (!application->GetDocuments()->FindByFileName(fileName, nullptr) && OfferTextEditorForBrokenTopicFile(fileName))
+        return static_cast<bool>(application->GetDocuments()->FindByFileName(fileName, nullptr));
     return static_cast<bool>(application->OpenOrActivateDocument(fileName));
 }
 

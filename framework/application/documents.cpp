@@ -74,13 +74,24 @@ IntfPtr<IqsDocument> TqsQ4XDocuments::Open(const std::string& fileName, IqsAccep
             bestScore = score;
         }
     }
-    if (bestScore > 0) {
-        if (!app->GetDocViewManager()->LoadDocumentIntoEditor(document.get(), best.get())) return nullptr;
-        Items.push_back(IntfPtr<IInterface>(document.get()));
-        return document;
-    }
+    if (bestScore > 0) return Load(document, best.get());
     UIHost().MessageBox(DialogKind::Information, "Sorry, no editor for: " + fileName, DialogButtons::Ok);
     return nullptr;
+}
+
+IntfPtr<IqsDocument> TqsQ4XDocuments::OpenInEditor(const std::string& fileName, IqsAddIn* editor) {
+    QS_ASSERT(editor, kUnit);
+    IntfPtr<IqsQ4XApplication> app = TheApplication();
+    QS_ASSERT(app, kUnit);
+    IntfPtr<IqsDocument> document = app->CreateDocument();
+    document->SetFileName(fileName);
+    return Load(document, editor);
+}
+
+IntfPtr<IqsDocument> TqsQ4XDocuments::Load(IntfPtr<IqsDocument> document, IqsAddIn* editor) {
+    if (!TheApplication()->GetDocViewManager()->LoadDocumentIntoEditor(document.get(), editor)) return nullptr;
+    Items.push_back(IntfPtr<IInterface>(document.get()));
+    return document;
 }
 
 IntfPtr<IqsDocument> TqsQ4XDocuments::FindByFileName(const std::string& fileName, IqsAcceptFilter* filter) {

@@ -55,6 +55,12 @@ public:
     bool AnyModified() override;
     void SaveAll(bool modifiedOnly) override;
     void CloseAll(int saveOption) override;
+    // Opens the file in the given editor add-in whatever the editors score
+    // it (a file to repair in a plain text editor).
+    IntfPtr<IqsDocument> OpenInEditor(const std::string& fileName, IqsAddIn* editor);
+
+private:
+    IntfPtr<IqsDocument> Load(IntfPtr<IqsDocument> document, IqsAddIn* editor);
 };
 
 }  // namespace vessaro

@@ -1,5 +1,6 @@
-// Unit and schema documentation files opened from the main window, and the
-// first run's move of older settings, with the dialogs scripted.
+// Unit and schema documentation files opened from the main window, topic
+// files that do not parse offered to the text editor, and the first run's
+// move of older settings, with the dialogs scripted.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "editors/text/text_editor_kinds.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/tests/main_window_fixture.h"
 #include "platform/registry.h"
@@ -102,6 +104,54 @@ TEST_F(Documentation, ASchemaDocIsOpenedOrOfferedToBeMade) {
     EXPECT_FALSE(window->OpenDBSchemaDoc(missing));
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_EQ(OpenDocuments(), std::vector<std::string>{"Shop"});
+}
+
+// Stands for the HTML text editor: scores no file, logs what it opens.
+class TTextEditorStandIn : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
+public:
+    explicit TTextEditorStandIn(std::vector<std::string>& log) : log_(log) {
+        SetInfo(TGUID::Parse(TextEditorKindOf(4).guid), "HTMLTextEditor", "HTMLTextEditor", "", "Tests");
+    }
+    int GetEditScore(IqsDocument*) override { return 0; }
+    bool WantsMasterView(IqsDocument*) override { return true; }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override {
+        log_.push_back("text editor");
+        return IntfPtr<IqsDocumentEditor>(new TLoggingEditor(log_));
+    }
+    int GetImageIndex(IqsDocument*) override { return 0; }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(Documentation, ATopicFileThatIsNotXMLIsOfferedToTheTextEditor) {
+    Install(kDocumentEditorAddInsCategory, new TTextEditorStandIn(editorLog));
+    const struct {
+        const char* text;
+        const char* problem;  // nullptr: the file parses
+        DialogResult answer;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"<!DOCTYPE QSHelpSource>\n<QSHelpSource><Topic ID=\"x\">",
+         "The text ends before the element <Topic> is closed (</Topic> expected) (line 2, column 16)",
+         DialogResult::Yes,
+         {"text editor", "loaded Help"}},
+        {"just some notes\n", "'<' expected, 'j' found (line 1, column 1)", DialogResult::No, {}},
+        {"<!DOCTYPE QSHelpSource>\n<QSHelpSource/>\n", nullptr, DialogResult::Yes, {"loaded Help"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        app->GetDocuments()->CloseAll(soDontSave);
+        editorLog.clear();
+        const std::string file = scratch.Write("Help.topics", c.text);
+        if (c.problem)
+            host.ExpectMessage(file + " is not help-source XML: " + c.problem +
+                                   ". Open it in the text editor to repair it?",
+                               c.answer);
+        EXPECT_EQ(window->LoadFile(file), !c.log.empty());
+        EXPECT_EQ(editorLog, c.log);
+        EXPECT_EQ(OpenDocuments(), c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Help"});
+    }
 }
 
 const std::string kConvertSettingsQuestion =
