@@ -151,4 +151,15 @@ TEST_F(MainActionsTest, ExitAsksToSaveOnlyAModifiedProject) {
     }
 }
 
+TEST_F(MainActionsTest, AfterExitTheWindowsClosingAsksNoMore) {
+    ScriptedUserInterfaceHost host;
+    const ScopedUIHost scope(host);
+    window.project = true;
+    window.modified = true;
+    host.ExpectMessage("Save changes to project?", DialogResult::No);
+    actions.Get("acClose").Execute();
+    actions.CloseStep();
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
 }  // namespace
