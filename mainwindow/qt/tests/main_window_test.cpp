@@ -250,6 +250,16 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
+TEST_F(MainWindowTest, TheIdleUpdateMarksTheCaptionOfAModifiedProject) {
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    controller->Project()->SetModified(true);
+    window->UpdateActions();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("*"))) << window->windowTitle().toStdString();
+    controller->Project()->SetModified(false);
+    window->UpdateActions();
+    EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("*"))) << window->windowTitle().toStdString();
+}
+
 TEST_F(MainWindowTest, OpenProjectAndExitHaveTheirStandardKeys) {
     const std::pair<const char*, QKeySequence> keys[] = {{"acProjectOpen", QKeySequence(QKeySequence::Open)},
                                                          {"acClose", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
