@@ -79,15 +79,20 @@ void TdmMainActions::Define() {
     winHelp.onExecute = [] { ShowNotImplemented("TfrmMain.btnOpenWinHelpFileClick"); };
     winHelp.onUpdate = NeedsProject();
 
-    TMainAction& save = Add("acSave", "Save", "Save Current File (which is open in editor)", 7, "Ctrl+S");
-    save.onExecute = [] {
+    // Save (Ctrl+S) saves the active document when it has changes, else the
+    // modified project: the one key a user presses after any edit.
+    TMainAction& save = Add("acSave", "Save", "Save the current file, or the project when no open file has changes", 7,
+                            "Ctrl+S");
+    save.onExecute = [this] {
         const IntfPtr<IqsDocument> document = ActiveDocument();
-        if (!document) RaiseInternalError("No current document", "SaveDocument");
-        document->Save();
+        if (document && document->GetModified())
+            document->Save();
+        else if (window_ && window_->IsProjectModified())
+            window_->SaveProject();
     };
-    save.onUpdate = [](TMainAction& action) {
+    save.onUpdate = [this](TMainAction& action) {
         const IntfPtr<IqsDocument> document = ActiveDocument();
-        action.SetEnabled(document && document->GetModified());
+        action.SetEnabled((document && document->GetModified()) || (window_ && window_->IsProjectModified()));
     };
 
     Add("acFileOpen", "Open", "Open file", 6).onExecute = [this] { OpenFileThroughDialog(); };

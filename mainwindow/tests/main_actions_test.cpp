@@ -78,6 +78,22 @@ TEST_F(MainActionsTest, SaveProjectFollowsTheModifiedFlag) {
     EXPECT_FALSE(actions.Get("acSaveProject").GetEnabled());
 }
 
+TEST_F(MainActionsTest, SaveWithoutAChangedDocumentSavesAModifiedProject) {
+    const struct {
+        bool modified;
+        std::vector<std::string> calls;
+    } cases[] = {{false, {}}, {true, {"save"}}};
+    for (const auto& c : cases) {
+        window.project = true;
+        window.modified = c.modified;
+        window.calls.clear();
+        actions.UpdateAll();
+        EXPECT_EQ(actions.Get("acSave").GetEnabled(), c.modified);
+        actions.Get("acSave").Execute();
+        EXPECT_EQ(window.calls, c.calls);
+    }
+}
+
 TEST_F(MainActionsTest, WithoutAWindowTheProjectCommandsKeepTheirState) {
     actions.SetWindow(nullptr);
     actions.UpdateAll();

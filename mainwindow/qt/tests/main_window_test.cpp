@@ -1,7 +1,7 @@
 // The main window driven through its widgets: File > Open with the scripted
 // file dialog, the caption and the output combo, a build from the toolbar
 // with the progress window and the message panel, dropped files, the
-// closing question, Ctrl+O and Ctrl+Q, the idle update, and placement
+// closing question, Ctrl+O, Ctrl+Q and Ctrl+S, the idle update, and placement
 // across a restart.
 
 #include <QAction>
@@ -164,7 +164,9 @@ public:
         loaded_.push_back(document->GetName());
         if (onLoad_) onLoad_();
     }
-    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
+    void SaveDocument(IqsDocument* document, const std::string&, bool) override {
+        loaded_.push_back("saved " + document->GetName());
+    }
 
 private:
     std::vector<std::string>& loaded_;
@@ -234,6 +236,32 @@ TEST_F(MainWindowTest, DroppedFilesOpenInTheOrderOfTheDrop) {
     EXPECT_EQ(statusSeen, std::vector<std::string>(3, "Opening 3 dropped files... (bar)"));
     EXPECT_EQ(window->MainStatusBar()->GetPanelText(0), "ready");
     EXPECT_FALSE(window->MainStatusBar()->ProgressBar()->isVisibleTo(window.get()));
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    app->GetDocuments()->CloseAll(soDontSave);
+}
+
+TEST_F(MainWindowTest, CtrlSSavesTheChangedDocumentFirstThenTheProject) {
+    std::vector<std::string> log;
+    app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
+        ->SetInstalled(true);
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TNotingEditorAddIn(log)))
+        ->SetInstalled(true);
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    ASSERT_TRUE(controller->LoadFile(scratch.Write("a.txt", "text")));
+    const IntfPtr<IqsDocument> document = app->GetActiveDocument();
+    ASSERT_TRUE(document);
+    document->SetModified(true);
+    controller->Project()->SetModified(true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->UpdateActions();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "saved a"}));
+    EXPECT_TRUE(controller->IsProjectModified());
+    window->UpdateActions();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_FALSE(controller->IsProjectModified());
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
     app->GetDocuments()->CloseAll(soDontSave);
 }
