@@ -67,7 +67,7 @@ std::function<void(TMainAction&)> TdmMainActions::NeedsProject() {
 }
 
 void TdmMainActions::Define() {
-    Add("acClose", "Exit", "Exit the application", 0).onExecute = [this] { Exit(); };
+    Add("acClose", "Exit", "Exit the application", 0, "Ctrl+Q").onExecute = [this] { Exit(); };
 
     TMainAction& browser = Add("acOpenQ4RBrowser", "Open in Q4RBrowser", "Browse this project with the Vessaro Browser", 9);
     browser.onExecute = [] { ShowNotImplemented("TfrmMain.btnOpenQ4RBrowserClick"); };
@@ -79,15 +79,20 @@ void TdmMainActions::Define() {
     winHelp.onExecute = [] { ShowNotImplemented("TfrmMain.btnOpenWinHelpFileClick"); };
     winHelp.onUpdate = NeedsProject();
 
-    TMainAction& save = Add("acSave", "Save", "Save Current File (which is open in editor)", 7, "Ctrl+S");
-    save.onExecute = [] {
+    // Save (Ctrl+S) saves the active document when it has changes, else the
+    // modified project: the one key a user presses after any edit.
+    TMainAction& save = Add("acSave", "Save", "Save the current file, or the project when no open file has changes", 7,
+                            "Ctrl+S");
+    save.onExecute = [this] {
         const IntfPtr<IqsDocument> document = ActiveDocument();
-        if (!document) RaiseInternalError("No current document", "SaveDocument");
-        document->Save();
+        if (document && document->GetModified())
+            document->Save();
+        else if (window_ && window_->IsProjectModified())
+            window_->SaveProject();
     };
-    save.onUpdate = [](TMainAction& action) {
+    save.onUpdate = [this](TMainAction& action) {
         const IntfPtr<IqsDocument> document = ActiveDocument();
-        action.SetEnabled(document && document->GetModified());
+        action.SetEnabled((document && document->GetModified()) || (window_ && window_->IsProjectModified()));
     };
 
     Add("acFileOpen", "Open", "Open file", 6).onExecute = [this] { OpenFileThroughDialog(); };
@@ -164,7 +169,7 @@ void TdmMainActions::Define() {
     Add("acUnmodifyProject", "Unmodify Project", "", -1, "Ctrl+U").onExecute = [this] {
         if (window_) window_->ClearProjectModified();
     };
-    Add("acProjectOpen", "Open Project", "", 6).onExecute = [this] {
+    Add("acProjectOpen", "Open Project", "", 6, "Ctrl+O").onExecute = [this] {
         QS_ASSERT(window_, kUnit);
         OpenFileThroughDialog();
     };
@@ -196,6 +201,11 @@ void TdmMainActions::OpenFileThroughDialog() {
 }
 
 void TdmMainActions::CloseStep() {
+    // Ending the loop after Exit closes the window, which comes here again.
+    if (!exitConfirmed_) SaveAndCloseAll();
+}
+
+void TdmMainActions::SaveAndCloseAll() {
     if (window_ && window_->IsProjectModified()) {
         switch (UIHost().MessageBox(DialogKind::Confirmation, "Save changes to project?", DialogButtons::YesNoCancel)) {
             case DialogResult::Yes: window_->SaveProject(); break;
@@ -207,7 +217,8 @@ void TdmMainActions::CloseStep() {
 }
 
 void TdmMainActions::Exit() {
-    CloseStep();
+    SaveAndCloseAll();
+    exitConfirmed_ = true;
     if (const IntfPtr<IQ4XApplication>& registry = TheComponentRegistry()) registry->ReleasePackages();
     if (window_) window_->Terminate();
 }

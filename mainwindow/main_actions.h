@@ -109,6 +109,7 @@ public:
 
     // Before the window closes: the project-save question when the project
     // is modified (Cancel stops silently), then every open document closed.
+    // Once Exit has passed it, the window's own closing asks nothing more.
     void CloseStep();
 
     // Runs the action of the application's action system of that name (any
@@ -150,11 +151,14 @@ private:
     // The open dialog on project files, then LoadFile.
     void OpenFileThroughDialog();
     void Exit();
+    // The closing step's question and the documents closed.
+    void SaveAndCloseAll();
 
     MainActionsWindow* window_ = nullptr;
     MainWindowController* controller_ = nullptr;
     std::string programDirectory_;
     std::vector<std::unique_ptr<TMainAction>> actions_;
+    bool exitConfirmed_ = false;
 };
 
 }  // namespace vessaro

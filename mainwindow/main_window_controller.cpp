@@ -84,7 +84,8 @@ bool MainWindowController::IsProjectModified() const { return project_ && projec
 std::string MainWindowController::Caption() const {
     const std::string fileName = project_ ? project_->GetProjectFileName()->GetName() : std::string();
     if (fileName.empty()) return kMainWindowCaption;
-    return std::string(kMainWindowCaption) + "  -  " + ExtractFileName(fileName);
+    // Unsaved changes are marked before the name, as desktop programs do.
+    return std::string(kMainWindowCaption) + "  -  " + (IsProjectModified() ? "*" : "") + ExtractFileName(fileName);
 }
 
 void MainWindowController::SetStatusReporter(IntfPtr<IQ4XStatusReporter> reporter) {

@@ -85,7 +85,8 @@ public:
     // A project is open and modified.
     bool IsProjectModified() const;
     // "Vessaro 1.0", followed by "  -  " and the project file's name without
-    // directory while the open project has a file name.
+    // directory while the open project has a file name; a "*" before the
+    // name while the project is modified.
     std::string Caption() const;
 
     // Runs before the project is saved, closed or built: the explorer's

@@ -397,6 +397,11 @@ QToolBar* TMainWindow::Toolbar(const QString& objectName) const { return findChi
 
 void TMainWindow::UpdateActions() {
     actions_.UpdateAll();
+    // The caption marks unsaved changes, which editors make between commands.
+    if (controller_) {
+        const QString caption = Q(controller_->Caption());
+        if (windowTitle() != caption) setWindowTitle(caption);
+    }
     for (const auto& [model, q] : qactions_) {
         if (q->isEnabled() != model->GetEnabled()) q->setEnabled(model->GetEnabled());
         if (q->isVisible() != model->GetVisible()) q->setVisible(model->GetVisible());

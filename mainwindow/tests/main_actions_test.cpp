@@ -78,6 +78,22 @@ TEST_F(MainActionsTest, SaveProjectFollowsTheModifiedFlag) {
     EXPECT_FALSE(actions.Get("acSaveProject").GetEnabled());
 }
 
+TEST_F(MainActionsTest, SaveWithoutAChangedDocumentSavesAModifiedProject) {
+    const struct {
+        bool modified;
+        std::vector<std::string> calls;
+    } cases[] = {{false, {}}, {true, {"save"}}};
+    for (const auto& c : cases) {
+        window.project = true;
+        window.modified = c.modified;
+        window.calls.clear();
+        actions.UpdateAll();
+        EXPECT_EQ(actions.Get("acSave").GetEnabled(), c.modified);
+        actions.Get("acSave").Execute();
+        EXPECT_EQ(window.calls, c.calls);
+    }
+}
+
 TEST_F(MainActionsTest, WithoutAWindowTheProjectCommandsKeepTheirState) {
     actions.SetWindow(nullptr);
     actions.UpdateAll();
@@ -149,6 +165,17 @@ TEST_F(MainActionsTest, ExitAsksToSaveOnlyAModifiedProject) {
         EXPECT_EQ(window.calls, c.calls);
         EXPECT_TRUE(host.Problems().empty());
     }
+}
+
+TEST_F(MainActionsTest, AfterExitTheWindowsClosingAsksNoMore) {
+    ScriptedUserInterfaceHost host;
+    const ScopedUIHost scope(host);
+    window.project = true;
+    window.modified = true;
+    host.ExpectMessage("Save changes to project?", DialogResult::No);
+    actions.Get("acClose").Execute();
+    actions.CloseStep();
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Projects, SavingAsksForAFileNameWhenThereIsNone) {
         const char* caption;
     } cases[] = {{true, false, false, "Vessaro 1.0"},
                  {true, false, true, "Vessaro 1.0  -  New.Q4RProject"},
-                 {false, true, false, "Vessaro 1.0  -  Lib.Q4RProject"},
+                 {false, true, false, "Vessaro 1.0  -  *Lib.Q4RProject"},
                  {false, true, true, "Vessaro 1.0  -  New.Q4RProject"}};
     for (const auto& c : cases) {
         std::filesystem::remove(ProjectDirectory() + "New.Q4RProject");
@@ -198,6 +198,16 @@ TEST_F(Projects, LoadFileOpensProjectsAndHandsOtherFilesToTheirEditors) {
     window->LoadFiles(dropped);
     EXPECT_EQ(OpenDocuments(), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(editorLog, (std::vector<std::string>{"loaded c", "loaded a", "loaded b"}));
+    EXPECT_EQ(window->Caption(), "Vessaro 1.0  -  Lib.Q4RProject");
+}
+
+TEST_F(Projects, TheCaptionMarksUnsavedChangesOfTheProject) {
+    ASSERT_TRUE(window->LoadFile(Prepare({})));
+    EXPECT_EQ(window->Caption(), "Vessaro 1.0  -  Lib.Q4RProject");
+    window->Project()->SetModified(true);
+    EXPECT_EQ(window->Caption(), "Vessaro 1.0  -  *Lib.Q4RProject");
+    window->SaveProject();
+    EXPECT_FALSE(window->IsProjectModified());
     EXPECT_EQ(window->Caption(), "Vessaro 1.0  -  Lib.Q4RProject");
 }
 

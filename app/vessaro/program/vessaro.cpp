@@ -1,6 +1,6 @@
 // `vessaro`: the main program. With "-batch" it builds the project named
 // on the command line without a window (and without a display); otherwise
-// it opens the main window.
+// it opens the main window; "--help" and "--version" answer and end.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/vessaro/information_switches.h"
 #include "app/vessaro/qt/interactive_program.h"
 #include "app/vessaro/vessaro_program.h"
 #include "foundation/base/exit_without_freeing.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         if (empty != STDIN_FILENO) ::close(empty);
     }
     try {
+        if (const auto answered = vessaro::AnswerInformationSwitch(args, std::cout)) return *answered;
         if (!vessaro::HasBatchSwitch(args)) return vessaro::RunInteractiveVessaro(argc, argv, args);
         // A batch build leaves its model to the kernel at the end.
         vessaro::AllowExitWithoutFreeing();

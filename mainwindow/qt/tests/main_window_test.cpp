@@ -1,7 +1,8 @@
 // The main window driven through its widgets: File > Open with the scripted
 // file dialog, the caption and the output combo, a build from the toolbar
 // with the progress window and the message panel, dropped files, the
-// closing question, the idle update, and placement across a restart.
+// closing question, Ctrl+O, Ctrl+Q and Ctrl+S, the idle update, and placement
+// across a restart.
 
 #include <QAction>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -162,7 +164,9 @@ public:
         loaded_.push_back(document->GetName());
         if (onLoad_) onLoad_();
     }
-    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
+    void SaveDocument(IqsDocument* document, const std::string&, bool) override {
+        loaded_.push_back("saved " + document->GetName());
+    }
 
 private:
     std::vector<std::string>& loaded_;
@@ -236,6 +240,32 @@ TEST_F(MainWindowTest, DroppedFilesOpenInTheOrderOfTheDrop) {
     app->GetDocuments()->CloseAll(soDontSave);
 }
 
+TEST_F(MainWindowTest, CtrlSSavesTheChangedDocumentFirstThenTheProject) {
+    std::vector<std::string> log;
+    app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
+        ->SetInstalled(true);
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TNotingEditorAddIn(log)))
+        ->SetInstalled(true);
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    ASSERT_TRUE(controller->LoadFile(scratch.Write("a.txt", "text")));
+    const IntfPtr<IqsDocument> document = app->GetActiveDocument();
+    ASSERT_TRUE(document);
+    document->SetModified(true);
+    controller->Project()->SetModified(true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->UpdateActions();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "saved a"}));
+    EXPECT_TRUE(controller->IsProjectModified());
+    window->UpdateActions();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_FALSE(controller->IsProjectModified());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    app->GetDocuments()->CloseAll(soDontSave);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
     const std::string file = PrepareProject({}, {"Help"});
     ASSERT_TRUE(controller->LoadFile(file));
@@ -245,6 +275,47 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
     EXPECT_TRUE(window->isVisible());
     host.ExpectMessage("Save changes to project?", DialogResult::No);
     EXPECT_TRUE(window->close());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, TheIdleUpdateMarksTheCaptionOfAModifiedProject) {
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    controller->Project()->SetModified(true);
+    window->UpdateActions();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("*"))) << window->windowTitle().toStdString();
+    controller->Project()->SetModified(false);
+    window->UpdateActions();
+    EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("*"))) << window->windowTitle().toStdString();
+}
+
+TEST_F(MainWindowTest, OpenProjectAndExitHaveTheirStandardKeys) {
+    const std::pair<const char*, QKeySequence> keys[] = {{"acProjectOpen", QKeySequence(QKeySequence::Open)},
+                                                         {"acClose", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [name, key] : keys) {
+        ASSERT_NE(window->ActionOf(name), nullptr) << name;
+        EXPECT_EQ(window->ActionOf(name)->shortcut(), key) << name;
+    }
+}
+
+TEST_F(MainWindowTest, CtrlQAsksToSaveAModifiedProjectAndQuits) {
+    const std::string file = PrepareProject({}, {"Help"});
+    ASSERT_TRUE(controller->LoadFile(file));
+    controller->Project()->SetModified(true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    host.ExpectMessage("Save changes to project?", DialogResult::Cancel);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    EXPECT_TRUE(window->isVisible());
+    // Exit ends the message loop: run one, with a guard that ends it with 1
+    // should the key not.
+    host.ExpectMessage("Save changes to project?", DialogResult::No);
+    QTimer::singleShot(0, window.get(), [this] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
