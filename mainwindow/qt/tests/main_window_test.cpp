@@ -1,8 +1,8 @@
 // The main window driven through its widgets: File > Open with the scripted
 // file dialog, the caption and the output combo, a build from the toolbar
 // with the progress window and the message panel, dropped files, the
-// closing question, Ctrl+O, Ctrl+Q and Ctrl+S, the idle update, and placement
-// across a restart.
+// closing question, Ctrl+O, Ctrl+Q, Ctrl+S and File > Save All, the idle
+// update, and placement across a restart.
 
 #include <QAction>
 #include <QComboBox>
@@ -275,6 +275,27 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
     EXPECT_TRUE(window->isVisible());
     host.ExpectMessage("Save changes to project?", DialogResult::No);
     EXPECT_TRUE(window->close());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowAnsweredYesSavesTheModifiedProject) {
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    controller->Project()->SetModified(true);
+    host.ExpectMessage("Save changes to project?", DialogResult::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(controller->IsProjectModified());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, FileSaveAllSavesTheModifiedProject) {
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Help"})));
+    controller->Project()->SetModified(true);
+    window->UpdateActions();
+    QAction* saveAll = window->ActionOf("acSaveAll");
+    ASSERT_TRUE(window->FileMenu()->actions().contains(saveAll));
+    ASSERT_TRUE(saveAll->isEnabled());
+    saveAll->trigger();
+    EXPECT_FALSE(controller->IsProjectModified());
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
