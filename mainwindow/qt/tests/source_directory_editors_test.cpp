@@ -1,7 +1,8 @@
 // The source-directory editors over the sample project, driven through
 // their grids, buttons, path editors and actions with a scripted host: what
-// Add proposes, the file list's order and mask, the question before a new
-// source path, and that showing a directory writes nothing.
+// Add proposes, the file list's order and mask, unticking a unit, the
+// question before a new source path, and that showing a directory writes
+// nothing.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,6 +113,18 @@ TEST_F(SourceDirectoryEditors, IncludedFilesComeFirstAndTheMaskListsEveryFile) {
     QTest::mouseClick(form->IncludeAllButton(), Qt::LeftButton);
     EXPECT_EQ(directory.GetFiles()->GetCount(), 6);
     EXPECT_EQ(Listing(*form)[4], "x Notes.txt");
+}
+
+TEST_F(SourceDirectoryEditors, UntickingAUnitTakesItOutOfTheDirectory) {
+    TQ4RSourceDirectory& directory = Directories().Directory(0);
+    auto* form = Select<TfrmInfoNodeEditor_DelphiSourceDirectory>("DelphiSourceDirectory");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(Listing(*form)[1], "x SmplCanvas.pas");
+    TDataSetTableModel& model = form->Grid()->Model();
+    model.setData(model.index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_FALSE(directory.ContainsFile("SmplCanvas.pas"));
+    EXPECT_EQ(directory.GetFiles()->GetCount(), 3);
+    EXPECT_TRUE(project->GetModified());
 }
 
 TEST_F(SourceDirectoryEditors, ShowingADirectoryWritesNothing) {
