@@ -1,7 +1,8 @@
 // The HTML Help compiler run on a copy of the help project: split pages,
-// the index of keyword objects and aliased map ids in the compiled file; a
-// failed compile leaves no help file. The compiles need chmcmd and chmls
-// (Debian package fp-utils) and are skipped without them.
+// the index of keyword objects (or the author's own) and aliased map ids in
+// the compiled file; a failed compile leaves no help file. The compiles
+// need chmcmd and chmls (Debian package fp-utils) and are skipped without
+// them.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "foundation/tests/scratch_directory.h"
 #include "output/tasks/help_page_objects.h"
 #include "output/tasks/html_help_compiler.h"
+#include "output/tasks/html_help_input.h"
 #include "project/compilers/compiler_process.h"
 
 using namespace vessaro;
@@ -110,6 +112,24 @@ TEST(HelpPageObjects, APageWithoutObjectsIsOnePart) {
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].Text, "<html><body>Text</body></html>");
     EXPECT_TRUE(parts[0].Keywords.empty());
+}
+
+// The compiler's input keeps an index file the author names; the pages'
+// keywords make one only for a project without.
+TEST(HtmlHelpInput, AnIndexFileOfTheAuthorIsKeptElseOneIsMade) {
+    for (const bool own : {true, false}) {
+        testing_support::ScratchDirectory scratch;
+        scratch.Write("page.htm", kPage);
+        scratch.Write("Own.hhk", "the author's index");
+        const std::string project = scratch.Write(
+            "Lib.hhp", std::string("[OPTIONS]\r\n") + (own ? "Index file=Own.hhk\r\n" : "") + "[FILES]\r\npage.htm\r\n");
+        const TCompilerInput input = WriteCompilerInput(project, scratch.File(".input"), scratch.Path());
+        const std::string copy = scratch.Read(fs::relative(input.Project, scratch.Path()).string());
+        const std::string index = own ? "Own.hhk" : "Lib.hhk";
+        EXPECT_NE(copy.find("Index file=" + index), std::string::npos) << copy;
+        EXPECT_EQ(fs::exists(scratch.File(".input/Lib.hhk")), !own);
+        EXPECT_EQ(scratch.Read(".input/Own.hhk"), "the author's index");
+    }
 }
 
 class HtmlHelpCompiler : public ::testing::Test {
