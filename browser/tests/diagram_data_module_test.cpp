@@ -374,6 +374,21 @@ TEST_F(DiagramPictureMenu, SavingWritesByTheExtensionOrTheChosenFilter) {
     EXPECT_TRUE(Files().empty());
 }
 
+TEST_F(DiagramPictureMenu, ASavedBitmapHoldsTheDiagramsBoundsAtAnyZoomAndWindow) {
+    // Zoomed in, in a window larger than the diagram.
+    box_.SetParentSize(900, 700);
+    box_.SetScale(200);
+    box_.Resize();
+    ASSERT_GT(box_.Width(), 300);
+    const TRect extent = box_.CalcExtent();
+    // The chain's boxes from (40, 40) to (101, 185), grown by 10.
+    EXPECT_EQ(std::vector<int>({extent.Left, extent.Top, extent.Right, extent.Bottom}),
+              std::vector<int>({30, 30, 111, 195}));
+    Choose(scratch_.File("picture.bmp"), 1);
+    module_.DataModuleFormmniSaveAsClick();
+    EXPECT_EQ(scratch_.Read("picture.bmp"), "BMP 111x195");
+}
+
 TEST_F(DiagramPictureMenu, AnotherExtensionShowsTheMessageAndWritesNothing) {
     ScriptedUserInterfaceHost host;
     ScopedUIHost scoped(host);
