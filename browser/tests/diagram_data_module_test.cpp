@@ -304,6 +304,21 @@ TEST_F(DiagramDataModule, WithoutABoxTheCommandsRaise) {
     }
 }
 
+TEST_F(DiagramDataModule, ShowingADiagramScrollsToTheChosenNodeAtTheZoom) {
+    std::vector<TRect> scrolls;
+    module_.ScrollToFocusedNode = [&scrolls](const TRect& rect) { scrolls.push_back(rect); };
+    box_.SetScale(200);
+    auto diagram = Chain(false);
+    module_.ShowTreeDiagram(&box_, diagram.get(), "C", false);
+    // C's layout box (0, 120, 61, 145) moved by (40, 40), doubled.
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(std::vector<int>({scrolls[0].Left, scrolls[0].Top, scrolls[0].Right, scrolls[0].Bottom}),
+              std::vector<int>({80, 320, 202, 370}));
+    // No node of the name: nothing to scroll to.
+    module_.ShowTreeDiagram(&box_, diagram.get(), "D", false);
+    EXPECT_EQ(scrolls.size(), 1u);
+}
+
 TEST_F(DiagramDataModule, TheVertexDataRoundTripsThroughADiagramFile) {
     auto diagram = Chain(false);
     module_.ShowTreeDiagram(&box_, diagram.get(), "B", false);
