@@ -8,6 +8,7 @@
 
 #include "browser/diagramkit/diagram_box.h"
 #include "browser/diagramkit/edge.h"
+#include "browser/diagramkit/values/scaling.h"
 #include "browser/diagramkit/vertex.h"
 #include "browser/inheritance_diagram_style_library.h"
 #include "foundation/base/ansi_text.h"
@@ -118,6 +119,7 @@ void TdmQ4Diagram::ShowTreeDiagram(TDCDiagramBox* box, TqsTreeDiagram* diagram, 
     QS_ASSERT(diagram != nullptr, kUnit);
     box->Clear();
     HighlightedId = -1;
+    FocusedId = 0;
     diagram->GetBounds();
     NextVertexId = 1;
     TqsTreeDiagramNode* root = diagram->Root();
@@ -149,6 +151,13 @@ void TdmQ4Diagram::ShowTreeDiagram(TDCDiagramBox* box, TqsTreeDiagram* diagram, 
                                                  kInheritanceEdgeStyle),
                        true);
         pending.push_back({child, childVertex, 0});
+    }
+    if (!ScrollToFocusedNode || FocusedId <= 0) return;
+    if (auto* focused = dynamic_cast<TDCVertex*>(box->FindObjectById(FocusedId))) {
+        const TRect rect = focused->Rect();
+        const int scale = box->Scale();
+        ScrollToFocusedNode({ScaleValue(rect.Left, scale), ScaleValue(rect.Top, scale), ScaleValue(rect.Right, scale),
+                             ScaleValue(rect.Bottom, scale)});
     }
 }
 

@@ -79,6 +79,9 @@ public:
     // diagram.
     std::function<void(const std::string& name)> ShowTopicOfDiagramNode;
     std::function<void(const std::string& name)> ShowDiagramOfNode;
+    // Brings the chosen node's box into view: its rectangle in the box's
+    // device units (at its zoom).
+    std::function<void(const TRect& rect)> ScrollToFocusedNode;
 
     // The text of a data item: the vertex data's class name, else "?".
     std::string Q4RB_InheritanceDiagramStyleGetData(int id, const std::string& fieldName, TDCDataObject* object) const;
@@ -87,7 +90,8 @@ public:
 
     // Replaces the box's objects with the diagram's nodes (ids from 1, each
     // at its layout rectangle moved by (40, 40); the node named `name`
-    // black) and an edge per parent and child.
+    // black) and an edge per parent and child; then scrolls to the chosen
+    // node.
     void ShowTreeDiagram(TDCDiagramBox* box, TqsTreeDiagram* diagram, const std::string& name, bool horizontal);
 
     TDCDrawItem* GetDrawItemOf(TDCVertex& vertex) const;

@@ -24,6 +24,25 @@ TDCClipboardPicture DiagramBoxPicture(TDCDiagramBox& box) {
     return {box.Width(), box.Height(), [&box](ICanvas& canvas) { box.PaintPicture(canvas); }};
 }
 
+TDCClipboardPicture DiagramBoundsPicture(TDCDiagramBox& box) {
+    const TRect extent = box.CalcExtent();
+    if (extent.Left >= extent.Right || extent.Top >= extent.Bottom) return DiagramBoxPicture(box);
+    const int width = extent.Right;
+    const int height = extent.Bottom;
+    return {width, height, [&box, width, height](ICanvas& canvas) {
+                canvas.SetPen({box.Color, 1, TCanvasPenStyle::Solid, TCanvasPenMode::Copy});
+                canvas.SetBrush({box.Color, TCanvasBrushStyle::Solid});
+                canvas.FillRect({0, 0, width, height});
+                // In the screen's order, without the handles of a selection.
+                const TDCPaintContext context{canvas, pmBitmap, 1.0, box.DataUpdate, {0, 0}, box.SelectionColor};
+                for (TDCObject* edge : box.Edges())
+                    if (!edge->Selected) edge->Paint(context);
+                for (TDCObject* vertex : box.Vertices()) vertex->Paint(context);
+                for (TDCObject* edge : box.Edges())
+                    if (edge->Selected) edge->Paint(context);
+            }};
+}
+
 std::string DiagramMetafileBytes(TDCDiagramBox& box, TDiagramPictureKind kind, const TMetafileMetricsMaker& metrics) {
     if (kind == TDiagramPictureKind::Metafile) {
         TWmfCanvas canvas(box.Width(), box.Height(), metrics);
@@ -37,7 +56,7 @@ std::string DiagramMetafileBytes(TDCDiagramBox& box, TDiagramPictureKind kind, c
 
 void SaveDiagramAsBitmap(TDCDiagramBox& box, const std::string& fileName, const TDiagramPictureMakers& makers) {
     if (!makers.EncodeBitmap) RaiseUnexpectedError("SaveDiagramAsBitmap", "No bitmap encoder is set");
-    WriteFileAtomically(fileName, makers.EncodeBitmap(DiagramBoxPicture(box)));
+    WriteFileAtomically(fileName, makers.EncodeBitmap(DiagramBoundsPicture(box)));
 }
 
 void SaveDiagramAsMetafile(TDCDiagramBox& box, const std::string& fileName, const TDiagramPictureMakers& makers) {

@@ -32,9 +32,13 @@ std::optional<TDiagramPictureKind> DiagramPictureKindOf(const std::string& fileN
 
 // The box's picture: its width and height, painted as it saves it.
 TDCClipboardPicture DiagramBoxPicture(TDCDiagramBox& box);
+// The whole diagram whatever the zoom and the window: from (0, 0) to the
+// extent's far corner at scale 1, as the box sizes itself to the diagram
+// alone; the box's picture when it is empty.
+TDCClipboardPicture DiagramBoundsPicture(TDCDiagramBox& box);
 std::string DiagramMetafileBytes(TDCDiagramBox& box, TDiagramPictureKind kind, const TMetafileMetricsMaker& metrics);
 
-// The picture as a BMP file. Raises EFileError naming the file when it
+// The diagram's bounds picture as a BMP file. Raises EFileError naming the file when it
 // cannot be written, and an error when there is no bitmap encoder.
 void SaveDiagramAsBitmap(TDCDiagramBox& box, const std::string& fileName, const TDiagramPictureMakers& makers);
 // A ".wmf" file (any case) gets a placeable Windows metafile, any other an

@@ -252,10 +252,11 @@ bool TBrowserNavigation::SelectClassByName(const std::string& name, bool showTop
     return true;
 }
 
-void TBrowserNavigation::ShowInBox(const TShownDiagram& diagram, const std::string& name) {
+void TBrowserNavigation::ShowInBox(const TShownDiagram& diagram, const std::string& name, bool isInterface) {
     diagram.diagram->SetNodesDiagram();
     boxDiagram_ = diagram;
     boxName_ = name;
+    boxInterface_ = isInterface;
     CallIfSet(Hooks.showInDiagramBox, *boxDiagram_.diagram, name, horizontal_);
 }
 
@@ -264,7 +265,7 @@ void TBrowserNavigation::ShowClassDiagram(const std::string& name) {
     TBrowserDiagram got = browser_.GetTreeDiagram(name, horizontal_);
     if (!HasRoot(got)) return;
     TShownDiagram diagram{got.diagram, std::shared_ptr<TqsTreeDiagram>(std::move(got.built))};
-    ShowInBox(diagram, name);
+    ShowInBox(diagram, name, false);
     viewDiagram_ = diagram;
     CallIfSet(Hooks.showInPaintedView, viewDiagram_.diagram, FindDiagramNode(viewDiagram_.diagram->Root(), name));
 }
@@ -273,7 +274,7 @@ void TBrowserNavigation::ShowInterfaceDiagram(const std::string& name) {
     if (!Table()) return;
     TBrowserDiagram got = browser_.GetInterfaceTreeDiagram(name, horizontal_);
     if (!HasRoot(got)) return;
-    ShowInBox({got.diagram, std::shared_ptr<TqsTreeDiagram>(std::move(got.built))}, name);
+    ShowInBox({got.diagram, std::shared_ptr<TqsTreeDiagram>(std::move(got.built))}, name, true);
 }
 
 void TBrowserNavigation::ForgetDiagrams() {
@@ -285,7 +286,13 @@ void TBrowserNavigation::ForgetDiagrams() {
 }
 
 void TBrowserNavigation::RefreshDiagram() {
-    ListClicked(interfacesTab_ ? model_.lstInterfaces : model_.lstClasses);
+    if (boxName_.empty()) return;
+    // Copied: showing the diagram again replaces the name.
+    const std::string name = boxName_;
+    if (boxInterface_)
+        ShowInterfaceDiagram(name);
+    else
+        ShowClassDiagram(name);
 }
 
 bool TBrowserNavigation::IsClassMemberEntry(TBrowserList& list) const {

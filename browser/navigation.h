@@ -85,6 +85,8 @@ public:
                            bool toDiagramPage);
     void ShowClassDiagram(const std::string& name);
     void ShowInterfaceDiagram(const std::string& name);
+    // Draws the diagram the box shows again (in the chosen direction),
+    // whichever list or page showed it; nothing when none is shown.
     void RefreshDiagram();
     bool IsClassMemberEntry(TBrowserList& list) const;
 
@@ -130,7 +132,7 @@ private:
     TL1OPascalSymbolTable* Table() const;
     void SetGlyph(TBrowserTab tab, const TBrowserList& list);
     void ForgetDiagrams();
-    void ShowInBox(const TShownDiagram& diagram, const std::string& name);
+    void ShowInBox(const TShownDiagram& diagram, const std::string& name, bool isInterface);
     void ShowCannotDisplayTotalDiagram(const std::string& name);
 
     TBrowserMainWindowModel& model_;
@@ -145,6 +147,7 @@ private:
     bool syncInspector_ = true;
     TShownDiagram boxDiagram_;
     std::string boxName_;
+    bool boxInterface_ = false;
     TShownDiagram viewDiagram_;
 };
 

@@ -97,6 +97,15 @@ void TBrowserDiagramBoxWidget::PlaceIn(QScrollArea* scrollArea) {
     box_.SetParentSize(scrollArea->viewport()->width(), scrollArea->viewport()->height());
 }
 
+void TBrowserDiagramBoxWidget::ScrollTo(const TRect& rect) {
+    if (scrollArea_ == nullptr) return;
+    // The scroll bars take their range from the widget's size.
+    if (box_.AutoSize()) box_.Resize();
+    constexpr int kMargin = 20;
+    scrollArea_->ensureVisible((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2,
+                               (rect.Right - rect.Left) / 2 + kMargin, (rect.Bottom - rect.Top) / 2 + kMargin);
+}
+
 bool TBrowserDiagramBoxWidget::eventFilter(QObject* watched, QEvent* event) {
     if (scrollArea_ != nullptr && watched == scrollArea_->viewport() && event->type() == QEvent::Resize)
         Guarded([this] { box_.SetParentSize(scrollArea_->viewport()->width(), scrollArea_->viewport()->height()); });

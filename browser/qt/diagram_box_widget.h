@@ -34,6 +34,9 @@ public:
     // The picture as the box last painted it, with what it drew at once.
     const QImage& Picture();
     QTimer& HintTimer() { return hintTimer_; }
+    // Scrolls the rectangle (device units) into the scroll area's view,
+    // with a margin; the widget takes the box's size first.
+    void ScrollTo(const TRect& rect);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -468,6 +468,7 @@ void TBrowserMainWindow::WireModel() {
     navigation_.Hooks.showInDiagramBox = [this](TqsTreeDiagram& diagram, const std::string& name, bool horizontal) {
         diagramModule_.ShowTreeDiagram(&diagramBox_->Box(), &diagram, name, horizontal);
     };
+    diagramModule_.ScrollToFocusedNode = [this](const TRect& rect) { diagramBox_->ScrollTo(rect); };
     navigation_.Hooks.showInPaintedView = [this](TqsTreeDiagram* diagram, TqsTreeDiagramNode* selected) {
         diagramView_->ShowDiagram(diagram, selected);
     };

@@ -304,6 +304,21 @@ TEST_F(DiagramDataModule, WithoutABoxTheCommandsRaise) {
     }
 }
 
+TEST_F(DiagramDataModule, ShowingADiagramScrollsToTheChosenNodeAtTheZoom) {
+    std::vector<TRect> scrolls;
+    module_.ScrollToFocusedNode = [&scrolls](const TRect& rect) { scrolls.push_back(rect); };
+    box_.SetScale(200);
+    auto diagram = Chain(false);
+    module_.ShowTreeDiagram(&box_, diagram.get(), "C", false);
+    // C's layout box (0, 120, 61, 145) moved by (40, 40), doubled.
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(std::vector<int>({scrolls[0].Left, scrolls[0].Top, scrolls[0].Right, scrolls[0].Bottom}),
+              std::vector<int>({80, 320, 202, 370}));
+    // No node of the name: nothing to scroll to.
+    module_.ShowTreeDiagram(&box_, diagram.get(), "D", false);
+    EXPECT_EQ(scrolls.size(), 1u);
+}
+
 TEST_F(DiagramDataModule, TheVertexDataRoundTripsThroughADiagramFile) {
     auto diagram = Chain(false);
     module_.ShowTreeDiagram(&box_, diagram.get(), "B", false);
@@ -372,6 +387,21 @@ TEST_F(DiagramPictureMenu, SavingWritesByTheExtensionOrTheChosenFilter) {
         std::filesystem::remove(scratch_.File(c.written));
     }
     EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(DiagramPictureMenu, ASavedBitmapHoldsTheDiagramsBoundsAtAnyZoomAndWindow) {
+    // Zoomed in, in a window larger than the diagram.
+    box_.SetParentSize(900, 700);
+    box_.SetScale(200);
+    box_.Resize();
+    ASSERT_GT(box_.Width(), 300);
+    const TRect extent = box_.CalcExtent();
+    // The chain's boxes from (40, 40) to (101, 185), grown by 10.
+    EXPECT_EQ(std::vector<int>({extent.Left, extent.Top, extent.Right, extent.Bottom}),
+              std::vector<int>({30, 30, 111, 195}));
+    Choose(scratch_.File("picture.bmp"), 1);
+    module_.DataModuleFormmniSaveAsClick();
+    EXPECT_EQ(scratch_.Read("picture.bmp"), "BMP 111x195");
 }
 
 TEST_F(DiagramPictureMenu, AnotherExtensionShowsTheMessageAndWritesNothing) {

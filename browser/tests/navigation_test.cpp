@@ -204,18 +204,26 @@ TEST_F(BrowserNavigation, ZoomTextsGiveClampedPercents) {
     EXPECT_EQ(set.size(), std::size(cases));
 }
 
-TEST_F(BrowserNavigation, ChangingTheDirectionRedrawsTheActiveTabsChoice) {
+TEST_F(BrowserNavigation, ChangingTheDirectionRedrawsTheDiagramShownWhicheverListShowedIt) {
     nav_.TreeDirectionChosen(false);
     EXPECT_TRUE(events_.empty());
+    // The diagram page's list of classes, then its interfaces.
     Click(model_.lstClasses, "TDerived");
     Click(model_.lstInterfaces, "IShape");
     events_.clear();
     nav_.TreeDirectionChosen(true);
     nav_.DiagramTabChosen(true);
     nav_.TreeDirectionChosen(false);
-    EXPECT_EQ(events_, (std::vector<std::string>{"box TObject TDerived horizontal", "view TObject TDerived",
-                                                 "box  IShape vertical"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"box  IShape horizontal", "box  IShape vertical"}));
     EXPECT_FALSE(nav_.BoxDiagram()->Horizontal);
+    // The Units page's list, while the diagram page's list keeps its choice.
+    nav_.DiagramTabChosen(false);
+    Click(model_.lstUnits, "UnitA");
+    Click(model_.lstClassesInUnit, "TBase");
+    events_.clear();
+    nav_.TreeDirectionChosen(true);
+    EXPECT_EQ(events_, (std::vector<std::string>{"box TObject TBase horizontal", "view TObject TBase"}));
+    EXPECT_TRUE(nav_.BoxDiagram()->Horizontal);
     EXPECT_TRUE(nav_.ViewDiagram()->Horizontal);
 }
 

@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
@@ -308,6 +310,23 @@ TEST_F(BrowserDiagramBox, ZoomScalesTheBox) {
     EXPECT_GE(Widget().width(), 2 * Box().CalcExtent().Right);
     const TDCVertex& group = VertexOf("TSmplGroup");
     EXPECT_EQ(picture.pixelColor(2 * group.Left + 12, 2 * group.Top + 4), Rgb(0xF0CAA6));
+}
+
+TEST_F(BrowserDiagramBox, ShowingAClassScrollsALargeDiagramToItsBox) {
+    window_->Navigation().ZoomChosen("400 %");
+    auto* area = qobject_cast<QScrollArea*>(Widget().parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    QScrollArea& scroll = *area;
+    for (const char* name : {"TSmplGroup", "TSmplShape"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window_->ShowClassWithoutTopic(name));
+        QApplication::processEvents();
+        const TDCVertex& vertex = VertexOf(name);
+        const QRect shown(scroll.horizontalScrollBar()->value(), scroll.verticalScrollBar()->value(),
+                          scroll.viewport()->width(), scroll.viewport()->height());
+        const QRect box(4 * vertex.Left, 4 * vertex.Top, 4 * (vertex.Right - vertex.Left), 4 * (vertex.Bottom - vertex.Top));
+        EXPECT_TRUE(shown.contains(box)) << box.x() << "," << box.y() << " not in " << shown.x() << "," << shown.y();
+    }
 }
 
 namespace {
