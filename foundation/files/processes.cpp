@@ -52,22 +52,9 @@ std::string FindExecutable(const std::string& program, bool noted = true) {
         return ::access(program.c_str(), X_OK) == 0 ? program : "";
     }
     const char* path = std::getenv("PATH");
-    const std::string directories = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= directories.size()) {
-        size_t end = directories.find(':', start);
-        if (end == std::string::npos) end = directories.size();
-        const std::string directory = end > start ? directories.substr(start, end - start) : ".";
-        const std::string candidate = directory + "/" + program;
-        struct stat status {};
-        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            ::access(candidate.c_str(), X_OK) == 0) {
-            if (noted) NoteBuildFile(BuildFileUse::Read, candidate);
-            return candidate;
-        }
-        start = end + 1;
-    }
-    return {};
+    const std::string candidate = FindInSearchPath(program, path && *path ? path : "/usr/local/bin:/usr/bin:/bin");
+    if (noted && !candidate.empty()) NoteBuildFile(BuildFileUse::Read, candidate);
+    return candidate;
 }
 
 // "scheme:..." with a scheme of two or more characters.
@@ -220,6 +207,24 @@ int RunProcessAndWait(const std::string& program, const std::string& commandLine
     }
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
+}
+
+std::string FindInSearchPath(const std::string& program, const std::string& searchPath,
+                             const std::string& currentDirectory) {
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+        size_t end = searchPath.find(':', start);
+        if (end == std::string::npos) end = searchPath.size();
+        std::string directory = end > start ? searchPath.substr(start, end - start) : ".";
+        if (!currentDirectory.empty() && directory.front() != '/') directory = JoinPath(currentDirectory, directory);
+        const std::string candidate = directory + "/" + program;
+        struct stat status {};
+        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
 }
 
 pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::string& directory, int input,

@@ -50,6 +50,13 @@ const std::string& ProgramStarter();
 // and the system's message.
 int RunProcessAndWait(const std::string& program, const std::string& commandLine, int showWindowState);
 
+// The first regular, executable file named program (a name without '/') in
+// the folders of searchPath (':'-separated, an empty entry the current
+// folder); a relative folder is taken below currentDirectory when that is
+// given. Empty when there is none.
+std::string FindInSearchPath(const std::string& program, const std::string& searchPath,
+                             const std::string& currentDirectory = {});
+
 // Starts the program (arguments[0]: a path, or a name searched in PATH) with
 // exactly these arguments as a child tied to the calling thread: the system
 // kills it (SIGKILL) when that thread ends, so a build that is killed leaves

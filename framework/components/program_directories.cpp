@@ -10,6 +10,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/processes.h"
 
 namespace vessaro {
 
@@ -64,19 +65,10 @@ std::string FromArgumentZero(const std::string& argumentZero, const std::string&
                   problem + ")";
         return file;
     }
-    size_t start = 0;
-    while (start < searchPath.size()) {
-        size_t end = searchPath.find(':', start);
-        if (end == std::string::npos) end = searchPath.size();
-        // An empty entry is the current directory, as the shell reads PATH.
-        const std::string directory = end > start ? searchPath.substr(start, end - start) : currentDirectory;
-        const std::filesystem::path folder(directory);
-        std::string ignored;
-        const std::string file = ExecutableAt(
-            (folder.is_absolute() ? folder : std::filesystem::path(currentDirectory) / folder) / argumentZero, ignored);
-        if (!file.empty()) return file;
-        start = end + 1;
-    }
+    const std::string found =
+        searchPath.empty() ? std::string() : FindInSearchPath(argumentZero, searchPath, currentDirectory);
+    std::string ignored;
+    if (!found.empty()) return ExecutableAt(found, ignored);
     why = "the program's name " + argumentZero + " is found in no folder of PATH";
     return {};
 }
