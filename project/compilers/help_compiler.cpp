@@ -11,6 +11,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/processes.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
@@ -53,20 +54,47 @@ std::string LastLines(const std::vector<std::string>& lines) {
 bool ProgramExists(const std::string& program) {
     if (program.find('/') == std::string::npos) {
         const char* path = std::getenv("PATH");
-        std::string directories = path ? path : "";
-        std::size_t start = 0;
-        while (start <= directories.size()) {
-            std::size_t end = directories.find(':', start);
-            if (end == std::string::npos) end = directories.size();
-            const std::string directory = end > start ? directories.substr(start, end - start) : ".";
-            const std::string candidate = directory + "/" + program;
-            if (std::filesystem::is_regular_file(candidate) && ::access(candidate.c_str(), X_OK) == 0) return true;
-            start = end + 1;
-        }
-        return false;
+        return !FindInSearchPath(program, path ? path : "").empty();
     }
     return std::filesystem::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0;
 }
+
+// The help file of the last good compile, moved aside while the compiler
+// runs (it writes its file in place) and put back unless a new one was
+// written: a failed or stopped compile leaves the user's help file as it was.
+class KeptHelpFile {
+public:
+    explicit KeptHelpFile(const std::string& target)
+        : target_(target),
+          aside_((std::filesystem::path(target).parent_path() /
+                  ("." + std::filesystem::path(target).filename().string() + ".previous"))
+                     .string()) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(target_, error)) return;
+        std::filesystem::rename(target_, aside_, error);
+        if (error)
+            throw E_QSHelpCompilerFailed("Unable to move the help file " + target_ + " aside before the compile: " +
+                                         error.message());
+    }
+    KeptHelpFile(const KeptHelpFile&) = delete;
+    KeptHelpFile& operator=(const KeptHelpFile&) = delete;
+    ~KeptHelpFile() {
+        std::error_code ignored;
+        if (!std::filesystem::exists(aside_, ignored)) return;
+        if (replaced_) {
+            std::filesystem::remove(aside_, ignored);
+            return;
+        }
+        // Whatever a failed compile left half-written gives way to the old file.
+        std::filesystem::rename(aside_, target_, ignored);
+    }
+    void Replaced() { replaced_ = true; }
+
+private:
+    std::string target_;
+    std::string aside_;
+    bool replaced_ = false;
+};
 
 }  // namespace
 
@@ -87,11 +115,10 @@ bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive
     // A help file named without a directory lies beside the project.
     std::string target = helpFile.empty() ? ChangeFileExt(project, ".hlp") : helpFile;
     if (std::filesystem::path(target).is_relative()) target = (std::filesystem::path(project).parent_path() / target).string();
-    std::error_code ignored;
-    // Nothing is removed or written through a folder that links elsewhere.
+    // Nothing is moved or written through a folder that links elsewhere.
     CheckFileInsideWriteBoundary(target);
     NoteBuildFile(BuildFileUse::Written, target);
-    std::filesystem::remove(target, ignored);
+    KeptHelpFile previous(target);
 
     const TCompilerRun run = RunCompilerProcess({program, interactive ? "-xh" : "-x", project},
                                                 ExtractFilePath(project), [] { ProcessMessagesAndCheckBreak(); });
@@ -103,6 +130,7 @@ bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive
     if (!FileExists(target))
         throw E_QSHelpCompilerFailed("The help compiler " + program + " did not write the help file " + target +
                                      "." + LastLines(lines));
+    previous.Replaced();
     task.Succeeded();
     return true;
 }

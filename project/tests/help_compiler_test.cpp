@@ -86,7 +86,8 @@ TEST(HelpCompiler, FailsOnAnExitCodeOrAMissingHelpFile) {
     };
     ScratchDirectory scratch;
     const std::string project = scratch.Write("Help.hpj", "[OPTIONS]\n");
-    // A help file of an earlier build does not count.
+    // A help file of an earlier build does not count, and a failed compile
+    // leaves it as it was.
     scratch.Write("Help.hlp", "old");
     for (const Case& c : {
              Case{"echo 'Error HC1001: no topics'\nexit 3\n", "", {"exit code 3", "Error HC1001: no topics"}},
@@ -102,5 +103,18 @@ TEST(HelpCompiler, FailsOnAnExitCodeOrAMissingHelpFile) {
             for (const std::string& part : c.inMessage)
                 EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
+        EXPECT_EQ(scratch.Read("Help.hlp"), "old") << c.body;
+        EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
     }
+}
+
+TEST(HelpCompiler, ANewHelpFileReplacesTheOldOne) {
+    ScratchDirectory scratch;
+    const std::string project = scratch.Write("Help.hpj", "[OPTIONS]\n");
+    scratch.Write("Help.hlp", "old");
+    Tqs_HelpCompiler compiler;
+    compiler.SetProgram(StandIn(scratch, "hc", "echo new > \"${2%.*}.hlp\"\n"));
+    EXPECT_TRUE(compiler.CompileFile(project, false));
+    EXPECT_EQ(scratch.Read("Help.hlp"), "new\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
 }
