@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "project/batch/batch_builder.h"
+
 namespace vessaro {
 
 namespace {
@@ -26,6 +28,8 @@ TqsLogEntry_Task* BatchConsoleLogger::EndTask() {
 void BatchConsoleLogger::Log(const std::string& text, LogEntryKind kind) {
     if (kind != LogEntryKind::UserWarning && kind != LogEntryKind::Bug) return;
     WriteLine("warning: " + text);
+    // The log of a running batch build holds what the console shows.
+    if (TQ4RBatchBuilder* batch = BatchBuilder()) batch->LogWarning(text);
     if (kind != LogEntryKind::UserWarning || !text.starts_with(kFailed) || tasks_.empty()) return;
     const std::string& task = tasks_.back();
     if (task.starts_with(kExecutingTask))

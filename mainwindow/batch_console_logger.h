@@ -1,7 +1,8 @@
 #pragma once
 // The log of a batch build on standard error: each user warning as
-// "warning: <text>", and, per executed task, the text it failed with, which
-// the batch log names beside the task.
+// "warning: <text>" (also written to the batch log while a batch build
+// runs), and, per executed task, the text it failed with, which the batch
+// log names beside the task.
 
 #include <iosfwd>
 #include <map>

@@ -58,8 +58,8 @@ def make_and_build():
     with open(PROJECT, encoding="utf-8") as f:
         text = f.read()
     # Every output with its implementation listings (and unit dependencies),
-    # the help files with their map files.
-    text, count = re.subn(r'(<Property Name="(Implementation|BuildMapFiles)">)No<', r"\1Yes<", text)
+    # which project new turns on, the help files with their map files.
+    text, count = re.subn(r'(<Property Name="(Implementation|BuildMapFiles)">)(No|Yes)<', r"\1Yes<", text)
     if count != 5:
         sys.exit("expected the settings Implementation and BuildMapFiles in the new project, found %d" % count)
     with open(PROJECT, "w", encoding="utf-8") as f:

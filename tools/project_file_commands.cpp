@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@
 #include "foundation/files/files.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/q4x_strings.h"
+#include "framework/properties/global_settings.h"
 #include "framework/properties/property_interfaces.h"
+#include "mainwindow/new_help_project.h"
 #include "project/database/db_schema_docs.h"
 #include "project/file/master_topic_file.h"
 #include "project/file/project_properties_xml.h"
+#include "project/output_format_info.h"
+#include "project/outputs/engine_settings_interfaces.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
@@ -52,6 +57,36 @@ std::string RelativeToFile(const std::string& directory, const std::string& file
     if (relative.empty()) relative = target.generic_string();
     while (relative.size() > 1 && relative.back() == '/') relative.pop_back();
     return relative;
+}
+
+// Sets a new output up as the new-output wizards leave it: listings on, and
+// for WinHelp and HTML Help the help project file written from the first
+// template of its kind (kept when it exists), under the name the build
+// takes when none is stored; says which file it wrote or kept.
+void SetUpNewOutput(TVessaroProject& project, IQ4ROutput& output, std::ostream& out) {
+    const IntfPtr<IQ4ROutputEngineSettings> settings = output.GetEngineSettings();
+    settings->SetImplementation(true);
+    if (const auto htmlHelp = Supports<IQ4ROutputEngineSettings_HTMLHelp>(settings.get()))
+        htmlHelp->SetEnableFullTextSearch(true);
+    const std::int32_t kind = output.GetEngineKind();
+    if (kind != kEngineKindWinHelp && kind != kEngineKindHTMLHelp) return;
+    const auto helpFile = Supports<IQ4ROutputEngineSettings_HelpFile>(settings.get());
+    if (!helpFile) return;
+    const std::string file = helpFile->GetHelpProjectFileName();
+    if (FileExists(file)) {
+        out << "kept the help project file " << file << '\n';
+        return;
+    }
+    const int templateKind = kind == kEngineKindWinHelp ? kHPJTemplates : kHHPTemplates;
+    TStringList templates;
+    TemplateManager().ListTemplatesOfType(templateKind, &templates, true);
+    if (templates.Count() == 0)
+        throw Exception("No help project template for the output \"" + output.GetName() + "\" in " +
+                        TemplateManager().TemplateFileName(templateKind, "") + ".");
+    TL0NewHelpProject generator;
+    GenerateHelpProjectFile(generator, VessaroSettings().GetCompanyName(), project.GetTitleOrName(), file,
+                            templateKind, templates[0], project.GetName(), TemplateManager());
+    out << "wrote the help project file " << file << '\n';
 }
 
 int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
@@ -108,10 +143,13 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
         CreateDirectoryForFile(options.file, false, "the project file");
         const std::string topics = ChangeFileExt(options.file, ".topics");
         const bool written = AddNewMasterTopicFile(*project, topics);
+        std::ostringstream helpProjects;
+        for (int i = 0; i < outputs->GetCount(); ++i) SetUpNewOutput(*project, *outputs->GetItem(i), helpProjects);
         project->Save();
         out << "made " << options.file << " with " << units.Count() << " units and " << outputs->GetCount()
             << " outputs\n"
-            << (written ? "wrote" : "kept") << " the master topic file " << topics << '\n';
+            << (written ? "wrote" : "kept") << " the master topic file " << topics << '\n'
+            << helpProjects.str();
         return 0;
     } catch (const Exception& e) {
         std::cerr << "vessaro-tool: " << e.Message() << '\n';
@@ -252,8 +290,10 @@ void AddProjectFileCommands(CommandTable& table) {
                      "FILE) holding its *.pas files in name order, the doc directory UnitDocs beside FILE, the "
                      "defines, one output per format (any letter case) with a suggested name, the first the "
                      "default, and beside FILE its master topic file (FILE with .topics, kept when it exists) "
-                     "whose contents book holds the generated overview, unit and component links; saves it (an "
-                     "existing FILE is refused)",
+                     "whose contents book holds the generated overview, unit and component links; each output "
+                     "with listings (Implementation) on, HTML Help with full-text search, and WinHelp and HTML "
+                     "Help with their help project file (.hpj, .hhp) written from the first template of its kind "
+                     "as the new-output wizard does (kept when it exists); saves it (an existing FILE is refused)",
                      kAnyArgumentCount, ProjectNew});
     table.push_back({"project show", "FILE [--save-as OUT]",
                      "loads a project file and prints it as indented text (properties, Delphi version and defines, "

@@ -93,6 +93,8 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
                     logger.WriteLine(text);
                     return;
                 }
+                // The console logger wrote it before handing it to the log.
+                if (kind == "Warning") return;
                 ++errors;
                 logger.WriteLine((kind == "Failure" ? "failure: " : "error: ") + text);
             };

@@ -47,12 +47,13 @@ TEST_F(MainWindow, ABatchBuildLogsEveryErrorMessageAndEveryFailedTask) {
     batch.BatchBuild({file, "-batch"});
 
     const std::string log = Log();
-    for (const char* expected :
-         {"\">an error</Error>", "\">a fatal error</Error>", "\">Failed: Write: disk full</Error>"})
+    // The warnings standard error shows are in the log too, as warnings;
+    // the hint is in neither.
+    for (const char* expected : {"\">an error</Error>", "\">a fatal error</Error>", "\">Failed: Write: disk full</Error>",
+                                 "\">Failed: disk full</Warning>", "\">a warning</Warning>"})
         EXPECT_NE(log.find(expected), std::string::npos) << expected << '\n' << log;
-    for (const char* absent : {"a hint", "a warning", "Half", "Failure"})
+    for (const char* absent : {"a hint", "Half", "Failure", ">a warning</Error>"})
         EXPECT_EQ(log.find(absent), std::string::npos) << absent << '\n' << log;
-    // The warning message reaches standard error, not the log; the hint neither.
     EXPECT_EQ(err.str(), "warning: Failed: disk full\nwarning: a warning\n");
     const BuildSummary& summary = batch.LastBuild();
     EXPECT_EQ(summary.tasks, 3);

@@ -35,6 +35,17 @@ bool TypeMayFollow(TqsDelphiToken& token) {
     }
 }
 
+bool IsChar(TqsDelphiToken& token, char c) {
+    return token.GetKind() == dtkSpecialChar && static_cast<TDelphiToken_SpecialSingleChar&>(token).Char() == c;
+}
+
+// The word of a structured type that an ancestor list may follow.
+bool OpensStructuredType(TqsDelphiToken& token) {
+    if (token.GetKind() != dtkReservedWord) return false;
+    const int id = static_cast<TDelphiToken_ReservedWord&>(token).Id();
+    return id == rwClass || id == rwInterface || id == rwDispinterface || id == rwObject;
+}
+
 }  // namespace
 
 Tqs_BaseCodeColorizerAndHyperLinker::Tqs_BaseCodeColorizerAndHyperLinker()
@@ -63,6 +74,7 @@ void Tqs_BaseCodeColorizerAndHyperLinker::Bind(IntfPtr<IqsWriter> writer,
 
 void Tqs_BaseCodeColorizerAndHyperLinker::BeginCode(bool block) {
     linkNext_ = false;
+    heritage_ = Heritage::None;
     Inner().BeginCode(block);
 }
 
@@ -80,7 +92,23 @@ void Tqs_BaseCodeColorizerAndHyperLinker::OutputToken(TqsDelphiToken& token) {
     } else {
         Inner().OutputToken(token);
     }
-    if (token.IsSignificant()) linkNext_ = TypeMayFollow(token);
+    if (!token.IsSignificant()) return;
+    linkNext_ = TypeMayFollow(token);
+    // "class(TBar, IFoo)": the ancestor and the interfaces are types too.
+    switch (heritage_) {
+        case Heritage::None:
+            if (OpensStructuredType(token)) heritage_ = Heritage::AfterWord;
+            break;
+        case Heritage::AfterWord:
+            heritage_ = IsChar(token, '(') ? Heritage::InList : Heritage::None;
+            if (heritage_ == Heritage::None && OpensStructuredType(token)) heritage_ = Heritage::AfterWord;
+            linkNext_ = linkNext_ || heritage_ == Heritage::InList;
+            break;
+        case Heritage::InList:
+            if (IsChar(token, ')')) heritage_ = Heritage::None;
+            linkNext_ = linkNext_ || IsChar(token, ',');
+            break;
+    }
 }
 
 IntfPtr<Tqs_BaseCodeColorizer> Tqs_RTFCodeColorizerAndHyperlinker::CreateInnerColorizer() {

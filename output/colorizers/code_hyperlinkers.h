@@ -1,8 +1,9 @@
 #pragma once
 // Object Pascal colorizers that also link the library's types: a token after
-// ":", "^", "as", "is" or "of" is asked for as a type; when the output holds
-// its topic it is written as a link, else (and every other token) through an
-// inner plain colorizer.
+// ":", "^", "as", "is" or "of", and each name of the ancestor list of
+// "class(...)", "interface(...)", "dispinterface(...)" or "object(...)", is
+// asked for as a type; when the output holds its topic it is written as a
+// link, else (and every other token) through an inner plain colorizer.
 
 #include <memory>
 
@@ -38,6 +39,10 @@ private:
     IntfPtr<IqsWriter> writer_;
     std::unique_ptr<TqsSymbolName> symbol_;
     bool linkNext_ = false;
+    // Where the tokens stand towards an ancestor list: after the word of a
+    // structured type, or between its parentheses.
+    enum class Heritage { None, AfterWord, InList };
+    Heritage heritage_ = Heritage::None;
     IntfPtr<IVessaro_CombinedLinkTranslator> translator_;
     IntfPtr<Tqs_BaseCodeColorizer> inner_;
 };

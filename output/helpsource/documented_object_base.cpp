@@ -8,6 +8,7 @@
 #include "foundation/logging/trace.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/categoryobjects/category_objects.h"
+#include "output/helpsource/doc_paragraphs.h"
 #include "output/helpsource/doc_tag_objects.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/templato/template_parts.h"
@@ -108,7 +109,7 @@ void TQ4R_TemplatoObject_Base::RegisterQueries() {
     };
     text("Name", [this] { return GetName(); });
     text("Summary", [this] { return summary_; });
-    text("Description", [this] { return description_; });
+    text("Description", [this] { return MarkDescriptionParagraphs(description_); });
     RegisterTextQuery("SeeAlso", [this] {
         TracepaneClient().WriteInContext("Not meant to be called anymore", ClassName() + ".GetSeeAlso");
     });

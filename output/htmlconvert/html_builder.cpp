@@ -85,7 +85,9 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
     RegisterElementProcessor("WT", &B::EP_WT);
     for (const char* name : {"QSHelpSource", "WriteToFile", "BrowseSequence"})
         RegisterElementProcessor(name, [this](TSGML_element* e) { ProcessSubItems(e); });
-    for (const char* name : {"ColorDef", "TopicLink", "Contents", "Default"})
+    // Contents entries are the contents writers' to make; a page shows none of them.
+    for (const char* name :
+         {"ColorDef", "TopicLink", "Contents", "Default", "TOCLinkGenerator", "TopicFileLink", "CategoryTOC"})
         RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
 }
 
@@ -136,7 +138,10 @@ void TqsHTMLBuilder::ConvertOneTopicFile(const THTMLConversion& conversion, cons
         throw;
     }
     currentTopicFile_ = nullptr;
-    if (IsHTMLHelp()) {
+    // A file without a topic page (a master topic file of books and
+    // generated contents links) gets no page: it would be a blank one in the
+    // help file, which nothing links to.
+    if (IsHTMLHelp() && !firstTopic_) {
         Write("</Body></HTML>");
         const std::string saved = SaveHTMLFile(ExtractFileNameOnly(file));
         savedFiles_.push_back(saved);

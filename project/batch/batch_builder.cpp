@@ -152,6 +152,8 @@ void TQ4RBatchBuilder::LogFailure(const std::string& text) {
     LogElement("Failure", text);
 }
 
+void TQ4RBatchBuilder::LogWarning(const std::string& text) { LogElement("Warning", text); }
+
 void TQ4RBatchBuilder::LogMessage(const std::string& text) { LogElement("Message", text); }
 
 void TQ4RBatchBuilder::KeepBuildRecord(std::unique_ptr<UpToDateBuild> upToDate, bool clean) {

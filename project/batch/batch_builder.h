@@ -50,6 +50,10 @@ public:
     void BuildProject(const std::string& projectFile);
     void LogError(const std::string& text);
     void LogFailure(const std::string& text);
+    // A warning the build showed (a "Warning" element beside the errors);
+    // counted neither as an error nor as a failure, so readers that know
+    // only Error and Failure still judge the build as before.
+    void LogWarning(const std::string& text);
     // A plain message of the build (OnLogged hears it as "Message").
     void LogMessage(const std::string& text);
     // The up-to-date session of the build: its record is written (or
@@ -62,8 +66,8 @@ public:
     int FailureCount() const { return failures_; }
     // Why the log was not saved (the file routine's message); empty once it is.
     const std::string& LogNotSaved() const { return logNotSaved_; }
-    // Told each Error, Failure and Message as it is logged (kind "Error",
-    // "Failure" or "Message").
+    // Told each Error, Failure, Warning and Message as it is logged (kind
+    // "Error", "Failure", "Warning" or "Message").
     std::function<void(const std::string& kind, const std::string& text)> OnLogged;
     // Told why, when the log could not be saved.
     std::function<void(const std::string& why)> OnLogNotSaved;

@@ -131,6 +131,31 @@ TEST_F(BatchBuild, ErrorsOfTheBuildAreEscapedInTheLog) {
         << log;
 }
 
+// A warning is logged in its place among the errors, as a kind of its own
+// that no reader takes for an error.
+TEST_F(BatchBuild, WarningsAreLoggedBesideErrorsWithoutCountingAsErrors) {
+    std::vector<std::string> told;
+    int errors = -1;
+    window.build = [&] {
+        BatchBuilder()->OnLogged = [&told](const std::string& kind, const std::string& text) {
+            told.push_back(kind + " " + text);
+        };
+        BatchBuilder()->LogWarning("a.pas:3:1: Unable to find <X>");
+        BatchBuilder()->LogError("broken");
+        BatchBuilder()->LogWarning("late");
+        errors = BatchBuilder()->ErrorCount() + BatchBuilder()->FailureCount();
+    };
+    Run();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(told, (std::vector<std::string>{"Warning a.pas:3:1: Unable to find <X>", "Error broken", "Warning late"}));
+    const std::string log = scratch.Read("Lib.log");
+    EXPECT_NE(log.find("      </LoadingProject>\r\n      <Warning Time=\"T3\">a.pas:3:1: Unable to find &lt;X></Warning>\r\n"
+                       "      <Error Time=\"T4\">broken</Error>\r\n      <Warning Time=\"T5\">late</Warning>\r\n"
+                       "   </BuildingProject>"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(BatchBuild, AProjectThatFailsToLoadLogsItsFailureAndTheLogEnds) {
     window.open = [] { throw Exception("bad <file>"); };
     EXPECT_EQ(Message([&] { Run(); }), "bad <file>");

@@ -223,9 +223,8 @@ TEST_F(UnitsInProjectParser, AncestorsInUsedUnitsAreLinkedAndMissingOnesReported
     EXPECT_EQ(units.FindInterface("IDerived")->Ancestor, units.FindInterface("IBase"));
     EXPECT_EQ(units.FindClass("TStray")->Ancestor, nullptr);
     EXPECT_EQ(logger.warnings,
-              (std::vector<std::string>{"Unable to find ancestor class: TMissing for class: TStray (" + derived + ":5:3)",
-                                        "Unable to find ancestor interface: IMissing for interface: IStray (" +
-                                            derived + ":7:3)"}));
+              (std::vector<std::string>{derived + ":5:3: Unable to find ancestor class: TMissing for class: TStray",
+                                        derived + ":7:3: Unable to find ancestor interface: IMissing for interface: IStray"}));
 }
 
 // What a project of a real library says once at parse time: a unit two
@@ -272,9 +271,9 @@ TEST_F(UnitsInProjectParser, EachProblemOfALibraryIsSaidOnceWithItsPlace) {
                                 "type\n  TSecond = class(TPersistent) end;\n  TThird = class(TComponent) end;\n"
                                 "  TFourth = class(TPersistent) end;\n  TFifth = class(TFirst) end;\n"
                                 "  ISecond = interface(IStream) end;")}},
-         {"Unable to find ancestor class: TPersistent for class: TFirst ({}/Base.pas:4:3) and 2 other classes",
-          "Unable to find ancestor class: TComponent for class: TThird ({}/More.pas:6:3)",
-          "Unable to find ancestor interface: IStream for interface: IFirst ({}/Base.pas:5:3) and 1 other interface"},
+         {"{}/Base.pas:4:3: Unable to find ancestor class: TPersistent for class: TFirst and 2 other classes",
+          "{}/More.pas:6:3: Unable to find ancestor class: TComponent for class: TThird",
+          "{}/Base.pas:5:3: Unable to find ancestor interface: IStream for interface: IFirst and 1 other interface"},
          2,
          {},
          {"TFifth", "TFirst", "TFourth", "TSecond", "TThird"}},
@@ -282,8 +281,8 @@ TEST_F(UnitsInProjectParser, EachProblemOfALibraryIsSaidOnceWithItsPlace) {
          {{"Pair.pas", UnitText("Pair", "",
                                 "type\n  TLate = class;\n  { TLate = class(TGone) }\n  TEarly = class(TAway) end;\n"
                                 "  TLate = class(TGone) end;")}},
-         {"Unable to find ancestor class: TAway for class: TEarly ({}/Pair.pas:6:3)",
-          "Unable to find ancestor class: TGone for class: TLate ({}/Pair.pas:7:3)"},
+         {"{}/Pair.pas:6:3: Unable to find ancestor class: TAway for class: TEarly",
+          "{}/Pair.pas:7:3: Unable to find ancestor class: TGone for class: TLate"},
          1,
          {},
          {"TEarly", "TLate"}},

@@ -136,8 +136,8 @@ void TL0UnitsInfo::ReportMissingAncestors() {
             [](int) {});
         for (size_t i = 0; i < missing.size(); ++i) {
             const MissingAncestor& ancestor = missing[i];
-            std::string text = "Unable to find ancestor " + kind + ": " + ancestor.name + " for " + kind + ": " +
-                               ancestor.firstType + " (" + places[placeOf[i].first][placeOf[i].second] + ")";
+            std::string text = places[placeOf[i].first][placeOf[i].second] + ": Unable to find ancestor " + kind +
+                               ": " + ancestor.name + " for " + kind + ": " + ancestor.firstType;
             if (ancestor.types > 1)
                 text += " and " + std::to_string(ancestor.types - 1) + " other " + (ancestor.types > 2 ? kinds : kind);
             Logger().LogUserWarning(text);

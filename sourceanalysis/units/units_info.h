@@ -67,9 +67,10 @@ public:
     // An ancestor no parsed unit declares is noted for ReportMissingAncestors.
     void AddParsedUnit(TL0UnitInfo& info);
     // One user warning per ancestor noted since the last report, in the
-    // order they were met: "Unable to find ancestor class: TPersistent for
-    // class: TFirst (file:line:column)" and, when more classes name it,
-    // " and N other classes"; the same for interfaces.
+    // order they were met: "file:line:column: Unable to find ancestor class:
+    // TPersistent for class: TFirst" and, when more classes name it,
+    // " and N other classes"; the same for interfaces. The place leads, as
+    // in every message that points into a file, so editors jump to it.
     void ReportMissingAncestors();
 
     TOPascal_Class* FindClass(std::string_view name) const;

@@ -88,6 +88,15 @@ TEST(PascalColorizers, TypesAfterColonCaretAsIsAndOfAreLinked) {
              // A comment between keeps the link; a name not in the library gets none.
              CodeCase{"a:{c}TFoo", R"(\line{\f2 a:{\cf0\b\fs16 \{c\}}{\uldb TFoo\v IDH_Class_TFoo}\line})"},
              CodeCase{"a: TGone", R"(\line{\f2 a: TGone\line})"},
+             // The ancestor list of a class or interface: each name in it,
+             // not the parameters of a class method nor a name after the list.
+             CodeCase{"type A = class(TFoo, TBar) x: TGone; end",
+                      R"(\line{\f2 {\b type} A = {\b class}({\uldb TFoo\v IDH_Class_TFoo}, {\uldb TBar\v IDH_Class_TBar}) x: TGone; {\b end}\line})"},
+             CodeCase{"type A = interface (TGone, TFoo)",
+                      R"(\line{\f2 {\b type} A = {\b interface} (TGone, {\uldb TFoo\v IDH_Class_TFoo})\line})"},
+             CodeCase{"class function P(A, TFoo)", R"(\line{\f2 {\b class} {\b function} P(A, TFoo)\line})"},
+             CodeCase{"class(TFoo) (TBar)",
+                      R"(\line{\f2 {\b class}({\uldb TFoo\v IDH_Class_TFoo}) (TBar)\line})"},
          })
         EXPECT_EQ(RTFPascal(c.code, true, library.Links(false)), c.expected) << c.code;
     // Without a translator nothing is linked.
@@ -98,6 +107,8 @@ TEST(PascalColorizers, HTMLLinksAreEscapedAnchors) {
     Library library;
     EXPECT_EQ(HTMLPascal("procedure P(A: TFoo);", true, library.Links(true)),
               kHTMLBlock + "<B>procedure</B> P(A: <A HREF=\"IDH_Class_TFoo.htm\">TFoo</A>);" + kHTMLEnd);
+    EXPECT_EQ(HTMLPascal("type A = class(TFoo)", true, library.Links(true)),
+              kHTMLBlock + "<B>type</B> A = <B>class</B>(<A HREF=\"IDH_Class_TFoo.htm\">TFoo</A>)" + kHTMLEnd);
     const IntfPtr<IVessaro_CombinedLinkTranslator> odd(new FixedLinks("a&b\"c<d>.htm"));
     EXPECT_EQ(HTMLPascal("x: T", false, odd),
               "<Font Face=\"Courier New\">x: <A HREF=\"a&amp;b&quot;c&lt;d&gt;.htm\">T</A></Font>");

@@ -107,11 +107,12 @@ std::string TQ4R_TemplatoObject_Property::GetSpecifiers() const {
     if (!property.ReadSpecifier.empty()) add("<b>read</b> " + AccessorLink(owner, property.ReadSpecifier));
     if (!property.WriteSpecifier.empty()) add("<b>write</b> " + AccessorLink(owner, property.WriteSpecifier));
     if (!property.StoredSpecifier.empty()) add("<b>stored</b> " + AccessorLink(owner, property.StoredSpecifier));
-    if (property.IsDefaultArrayProperty)
-        add("<b>default</b>");
-    else if (!property.DefaultValue.empty())
-        add("<b>default</b> " + property.DefaultValue);
+    if (!property.DefaultValue.empty()) add("<b>default</b> " + property.DefaultValue);
+    if (property.NoDefault) add("<b>nodefault</b>");
     if (property.ImplementsInterfaces()) add("<b>implements</b> " + InterfaceList(property.ImplementsList));
+    // The default array property's directive follows the declaration's
+    // semicolon: "read GetItem; default;".
+    if (property.IsDefaultArrayProperty) result += result.empty() ? "<b>default</b>" : "; <b>default</b>";
     return result;
 }
 

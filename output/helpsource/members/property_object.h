@@ -27,7 +27,9 @@ public:
     std::string ExampleTopicPrefix() const override;
 
     // "<b>read</b> <See Class="TOwner" Method="GetX"/> ..." (asserts a
-    // property with an owner).
+    // property with an owner): index, read, write, stored, default,
+    // nodefault and implements in the order a declaration has them, then
+    // "; default" of the default array property.
     std::string GetSpecifiers() const;
 
 private:

@@ -18,11 +18,13 @@ constexpr std::int32_t kPlainHTMLKind = 2;
 }  // namespace
 
 TqsTemplatoLanguage_OptionsObject::TqsTemplatoLanguage_OptionsObject() {
-    // One setting switches implementations, property specifiers, unit
-    // dependencies and author information together.
-    for (const char* name :
-         {"IncludeImplementation", "IncludePropertySpecifiers", "IncludeUnitDependencies", "IncludeAuthorInfo"})
+    // One setting switches implementations, unit dependencies and author
+    // information together.
+    for (const char* name : {"IncludeImplementation", "IncludeUnitDependencies", "IncludeAuthorInfo"})
         RegisterBooleanQuery(name, [this] { return ImplementationSetting(); });
+    // A property's declaration is shown as the source has it, accessors
+    // included, whatever the listings setting says.
+    RegisterBooleanQuery("IncludePropertySpecifiers", [this] { return output_ != nullptr; });
     RegisterBooleanQuery("PlainHTML", [this] { return IsPlainHTML(); });
     RegisterBooleanQuery("IncludePMEKeywords", [this] { return IncludePMEKeywords(); });
     RegisterBooleanQuery("IncludeIntopicPMEList", [this] { return IncludeIntopicPMEList(); });

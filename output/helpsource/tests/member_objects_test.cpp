@@ -43,7 +43,7 @@ TEST_F(MemberObjects, PropertyQueries) {
     } const cases[] = {
         {"Items",
          "[Index: Integer]|<See Type=\"string\"/>|<b>read</b> <See Class=\"TB\" Method=\"GetItem\"/> "
-         "<b>write</b> <See Class=\"TB\" Method=\"SetItem\"/> <b>default</b>|||type|IDH_TB_Items"},
+         "<b>write</b> <See Class=\"TB\" Method=\"SetItem\"/>; <b>default</b>|||type|IDH_TB_Items"},
         {"Color", "|<See Type=\"\"/>||override|||IDH_TB_Color"},
         {"Outer",
          "|<See Type=\"IFoo\"/>|<b>read</b> <See Class=\"TB\" Method=\"FOuter\"/> <b>implements</b> "
@@ -68,6 +68,12 @@ TEST_F(MemberObjects, PropertyQueries) {
                   [&] { members().Property().SetProperty(PropertyOf(*ta, "Color")); }),
               "<b>read</b> <See Class=\"TA\" Method=\"FColor\"/> <b>write</b> <See Class=\"TA\" Method=\"SetColor\"/> "
               "<b>default</b> 0|default");
+    // nodefault before implements, as a declaration has them.
+    TOPascal_Property* outer = PropertyOf(*tb, "Outer");
+    outer->NoDefault = true;
+    EXPECT_EQ(Run("[%Property.Specifiers%]", [&] { members().Property().SetProperty(outer); }),
+              "<b>read</b> <See Class=\"TB\" Method=\"FOuter\"/> <b>nodefault</b> <b>implements</b> "
+              "<See Interface=\"IFoo\">, <See Interface=\"IBar\">");
 }
 
 TEST_F(MemberObjects, MethodGroupOverloadsAndTheirAncestorMethods) {

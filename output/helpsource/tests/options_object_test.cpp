@@ -133,8 +133,10 @@ TEST_F(Options, AnswersByEngineKindAndSettings) {
         // HTML Help: neither plain HTML nor the in-topic list, whatever the
         // settings say.
         {3, everything, "ISDAK."},
-        {1, {{"Implementation", "perhaps"}}, "."},
-        {1, {}, "."},
+        // The property specifiers are part of the declaration: always shown.
+        {1, {{"Implementation", "perhaps"}}, "S."},
+        {1, {}, "S."},
+        {2, {{"Implementation", "False"}}, "SH."},
     };
     for (const Case& c : cases) EXPECT_EQ(RunWith(c.kind, c.values), c.expected) << c.kind;
 }

@@ -96,6 +96,19 @@ TEST_F(HTMLBuilders, HTMLHelpWritesOnePagePerTopicFile) {
                                      "</Body></HTML>");
 }
 
+// A master topic file holds books and generated contents links only: it gets
+// no page of its own, and no contents entry shows as text on a page.
+TEST_F(HTMLBuilders, HTMLHelpMakesNoPageOfAFileWithoutTopicsNorShowsContentsEntries) {
+    const char* const book = "<TopicBook Title=\"Lib\"><TOCLinkGenerator Name=\"Overview\"/>"
+                             "<TOCLinkGenerator Name=\"UnitLinks\" Title=\"Units\"/><TopicFileLink Name=\"One\"/>"
+                             "<TopicBook Title=\"Categories\"><CategoryTOC/></TopicBook></TopicBook>";
+    const std::string master = Topics("Lib.topics", book);
+    const std::string one = Topics("One.topics", std::string("<Topic ID=\"A\" Title=\"a\">1</Topic>") + book);
+    EXPECT_EQ(Convert(true, {master, one}), std::vector<std::string>{"One.htm"});
+    EXPECT_FALSE(std::filesystem::exists(output + "/Lib.htm"));
+    EXPECT_TRUE(Page("One.htm").ends_with("</OBJECT>1[HF]</Body></HTML>")) << Page("One.htm");
+}
+
 struct KeywordCase {
     const char* k;
     const char* params;

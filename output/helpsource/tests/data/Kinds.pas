@@ -28,6 +28,13 @@ resourcestring
 
 {: Switches a light.
    The light changes at once.
+
+   It stays so until switched again:
+   <UL><LI>red becomes green</LI>
+
+   <LI>green becomes red</LI></UL>
+
+   A broken light is not switched.
    @param Light the light to switch
    @Returns the colour before
    @Raises EInvalidOp when the light is broken
