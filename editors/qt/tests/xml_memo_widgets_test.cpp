@@ -125,6 +125,26 @@ TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>(before.size()) + 7);
 }
 
+TEST_F(XMLMemoWidgets, ThePickListShowsWholeNamesAndDescriptionsOnlyWhereTheSchemaHasThem) {
+    const std::string before = "<QSHelpSource><TopicBook>";
+    for (const bool described : {false, true}) {
+        SCOPED_TRACE(described ? "one element documented" : "no element documented");
+        TSGML_DTD_Element* type = TheHelpSourceDTD().FindElementType("TOCLinkGenerator");
+        const std::string summary = type->Summary;
+        type->Summary = described ? "Links made by a generator" : "";
+        LoadWidget(before + "</TopicBook></QSHelpSource>", static_cast<int>(before.size()));
+        QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+        type->Summary = summary;
+        ASSERT_TRUE(ElementPickerWindow().isVisible());
+        const QList<QTreeWidgetItem*> rows = Grid()->findItems("<TOCLinkGenerator/>", Qt::MatchExactly, 0);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_GE(Grid()->columnWidth(0), static_cast<QAbstractItemView*>(Grid())->sizeHintForColumn(0));
+        EXPECT_EQ(Grid()->isColumnHidden(1), !described);
+        if (described) EXPECT_EQ(rows[0]->text(1), "Links made by a generator");
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+    }
+}
+
 TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {
     const std::string text = "<Topic ID=\"a\"><Section></Section></Topic>";
     LoadWidget(text, 23);
