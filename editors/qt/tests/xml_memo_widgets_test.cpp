@@ -145,6 +145,35 @@ TEST_F(XMLMemoWidgets, ThePickListShowsWholeNamesAndDescriptionsOnlyWhereTheSche
     }
 }
 
+TEST_F(XMLMemoWidgets, EnterStartsTheNewLineAtTheLinesIndent) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::string typed;
+    } cases[] = {
+        {"spaces, CR LF", "<QSHelpSource>\r\n  <TopicBook>", "</TopicBook>", "\r\n  "},
+        {"a tab and a space, LF", "<QSHelpSource>\n\t <TopicBook>", "", "\n\t "},
+        {"the caret inside the indent", "<QSHelpSource>\r\n  ", "  <Topic/>", "\r\n  "},
+        {"no indent", "<QSHelpSource>", "", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadWidget(c.before + c.after, static_cast<int>(c.before.size()));
+        QTest::keyClick(widget, Qt::Key_Return);
+        EXPECT_EQ(widget->XMLMemo().GetText(), c.before + c.typed + c.after);
+        EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>((c.before + c.typed).size()));
+        // The picked element goes where the caret now is.
+        if (c.after == "</TopicBook>") {
+            QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_TRUE(ElementPickerWindow().isVisible());
+            QTest::keyClicks(Grid(), "topic");
+            QTest::keyClick(Grid(), Qt::Key_Return);
+            EXPECT_EQ(widget->XMLMemo().GetText(), c.before + c.typed + "<Topic></Topic>" + c.after);
+        }
+    }
+}
+
 TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {
     const std::string text = "<Topic ID=\"a\"><Section></Section></Topic>";
     LoadWidget(text, 23);
