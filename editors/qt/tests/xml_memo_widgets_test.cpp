@@ -109,6 +109,35 @@ TEST_F(XMLMemoWidgets, LeavingTheInspectorByMouseOrFocusKeepsTheTypedValue) {
     }
 }
 
+// A double click on the lowest row, shown in part, must not scroll the
+// table once the double-click time has passed: the next click, to put the
+// caret into the value, would land on the row below.
+TEST_F(XMLMemoWidgets, ADoubleClickedRowShownInPartStaysUnderTheMouse) {
+    LoadWidget("<Topic ID=\"a\">text</Topic>", 3);
+    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
+    QTableWidget* table = form->Table();
+    ASSERT_GT(table->rowCount(), 3);
+    // The rows above whole, half of the row, the last row hidden below.
+    const int row = table->rowCount() - 2;
+    const int rowHeight = table->rowHeight(0);
+    window.resize(window.width(), window.height() + table->rowViewportPosition(row) + rowHeight / 2 -
+                                      table->viewport()->height());
+    QApplication::processEvents();
+    ASSERT_GT(table->rowViewportPosition(row) + rowHeight, table->viewport()->height());
+    const std::string caption = table->item(row, 0)->text().toStdString();
+    const QPoint inRow(table->columnViewportPosition(1) + 20, table->rowViewportPosition(row) + rowHeight / 4);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, inRow);
+    QTest::qWait(QApplication::doubleClickInterval() + 300);
+    EXPECT_EQ(table->rowAt(inRow.y()), row) << "the table scrolled";
+    QTest::mouseClick(QApplication::widgetAt(table->viewport()->mapToGlobal(inRow)), Qt::LeftButton);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "New");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(widget->XMLMemo().GetText(), "<Topic ID=\"a\" " + caption + "=\"New\">text</Topic>");
+}
+
 TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     const std::string before = "<Topic ID=\"a\"><Section>";
     LoadWidget(before + "</Section></Topic>", static_cast<int>(before.size()));
