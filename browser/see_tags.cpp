@@ -69,14 +69,14 @@ bool TQ4R_OA_Application::IsUniqueRoutineName(const std::string& name) const {
     return table && table->IsUniqueRoutineName(name);
 }
 
-void TQ4R_OA_Application::InsertUnitSeeTag(const std::string& unitName) {
-    InsertSeeTag(unitName, "", "", "", "", "");
+bool TQ4R_OA_Application::InsertUnitSeeTag(const std::string& unitName) {
+    return InsertSeeTag(unitName, "", "", "", "", "");
 }
 
-void TQ4R_OA_Application::InsertClassSeeTag(const std::string& unitName, const std::string& className) {
+bool TQ4R_OA_Application::InsertClassSeeTag(const std::string& unitName, const std::string& className) {
     RefreshEditContext();
     const bool leaveOut = IsContextUnit(unitName) || IsUniqueClassName(className);
-    InsertSeeTag(leaveOut ? std::string() : unitName, className, "", "", "", "");
+    return InsertSeeTag(leaveOut ? std::string() : unitName, className, "", "", "", "");
 }
 
 bool TQ4R_OA_Application::InsertSeeRoutineTag(const std::string& unitName, const std::string& routine) {
@@ -86,19 +86,19 @@ bool TQ4R_OA_Application::InsertSeeRoutineTag(const std::string& unitName, const
     return Invoke("InsertSeeRoutineTag", {leaveOut ? std::string() : unitName, routine}).result;
 }
 
-void TQ4R_OA_Application::InsertPropertySeeTag(const std::string& className, const std::string& property) {
+bool TQ4R_OA_Application::InsertPropertySeeTag(const std::string& className, const std::string& property) {
     RefreshEditContext();
-    InsertSeeTag("", ClassArgumentFor(className), "", property, "", "");
+    return InsertSeeTag("", ClassArgumentFor(className), "", property, "", "");
 }
 
-void TQ4R_OA_Application::InsertMethodSeeTag(const std::string& className, const std::string& method) {
+bool TQ4R_OA_Application::InsertMethodSeeTag(const std::string& className, const std::string& method) {
     RefreshEditContext();
-    InsertSeeTag("", ClassArgumentFor(className), "", "", method, "");
+    return InsertSeeTag("", ClassArgumentFor(className), "", "", method, "");
 }
 
-void TQ4R_OA_Application::InsertEventSeeTag(const std::string& className, const std::string& event) {
+bool TQ4R_OA_Application::InsertEventSeeTag(const std::string& className, const std::string& event) {
     RefreshEditContext();
-    InsertSeeTag("", ClassArgumentFor(className), "", "", "", event);
+    return InsertSeeTag("", ClassArgumentFor(className), "", "", "", event);
 }
 
 TBrowserSeeTagCommands::TBrowserSeeTagCommands(TBrowserMainWindowModel& model, TQ4R_OA_Application& application,
@@ -118,37 +118,43 @@ void TBrowserSeeTagCommands::Execute(TBrowserList& list) {
     if (selected.empty()) return;
     const std::string unit = GetSelectedListItemText(m.lstUnits);
     const std::string currentClass = currentClass_ ? currentClass_() : std::string();
+    bool sent = true;
+    bool inserted = false;
     if (&list == &m.lstUnits) {
-        application_.InsertUnitSeeTag(selected);
+        inserted = application_.InsertUnitSeeTag(selected);
     } else if (&list == &m.lstClassesInUnit) {
-        if (!unit.empty()) application_.InsertClassSeeTag(unit, selected);
+        if (unit.empty()) return;
+        inserted = application_.InsertClassSeeTag(unit, selected);
     } else if (&list == &m.lstRoutinesInUnit) {
         if (unit.empty()) return;
         TracepaneClient().WriteLine("RoutineName: " + selected + " unitName: " + unit);
-        application_.InsertSeeRoutineTag(unit, selected);
+        inserted = application_.InsertSeeRoutineTag(unit, selected);
     } else if (&list == &m.lstPropertiesInClass || &list == &m.lstMethodsInClass || &list == &m.lstEventsInClass) {
         if (unit.empty() || currentClass.empty()) return;
         if (&list == &m.lstPropertiesInClass)
-            application_.InsertPropertySeeTag(currentClass, selected);
+            inserted = application_.InsertPropertySeeTag(currentClass, selected);
         else if (&list == &m.lstMethodsInClass)
-            application_.InsertMethodSeeTag(currentClass, selected);
+            inserted = application_.InsertMethodSeeTag(currentClass, selected);
         else
-            application_.InsertEventSeeTag(currentClass, selected);
+            inserted = application_.InsertEventSeeTag(currentClass, selected);
     } else if (&list == &m.lstAllClasses) {
-        application_.InsertClassSeeTag("", selected);
+        inserted = application_.InsertClassSeeTag("", selected);
     } else if (&list == &m.lstAllRoutines) {
-        application_.InsertSeeRoutineTag(EntryOwnerPart(selected), EntryMemberPart(selected));
+        inserted = application_.InsertSeeRoutineTag(EntryOwnerPart(selected), EntryMemberPart(selected));
     } else if (&list == &m.lstAllProperties || &list == &m.lstAllMethods || &list == &m.lstAllEvents) {
         const std::string owner = EntryOwnerPart(selected);
         const std::string member = EntryMemberPart(selected);
         if (owner.empty() || member.empty()) return;
         if (&list == &m.lstAllProperties)
-            application_.InsertPropertySeeTag(owner, member);
+            inserted = application_.InsertPropertySeeTag(owner, member);
         else if (&list == &m.lstAllMethods)
-            application_.InsertMethodSeeTag(owner, member);
+            inserted = application_.InsertMethodSeeTag(owner, member);
         else
-            application_.InsertEventSeeTag(owner, member);
+            inserted = application_.InsertEventSeeTag(owner, member);
+    } else {
+        sent = false;
     }
+    if (sent && !inserted) throw Exception(kNoXMLEditorText);
 }
 
 }  // namespace vessaro

@@ -21,6 +21,9 @@ class TL1OPascalSymbolTable;
 inline constexpr const char* kSeeTagMenuCaption = "Insert <See> tag in editor";
 inline constexpr const char* kVessaroNotRunningText =
     "Vessaro is not running. Start it and open the document to insert the See tag into.";
+// Shown when Vessaro answers that no XML editor took the tag.
+inline constexpr const char* kNoXMLEditorText =
+    "Open a topic or unit-doc file in Vessaro's XML editor first, then insert the See tag again.";
 
 // A connection to the automation object: calls by method name.
 class IAutomationConnection {
@@ -70,12 +73,12 @@ public:
     bool IsContextClass(const std::string& name) const;
     std::string ClassArgumentFor(const std::string& className) const;
 
-    void InsertUnitSeeTag(const std::string& unitName);
-    void InsertClassSeeTag(const std::string& unitName, const std::string& className);
+    bool InsertUnitSeeTag(const std::string& unitName);
+    bool InsertClassSeeTag(const std::string& unitName, const std::string& className);
     bool InsertSeeRoutineTag(const std::string& unitName, const std::string& routine);
-    void InsertPropertySeeTag(const std::string& className, const std::string& property);
-    void InsertMethodSeeTag(const std::string& className, const std::string& method);
-    void InsertEventSeeTag(const std::string& className, const std::string& event);
+    bool InsertPropertySeeTag(const std::string& className, const std::string& property);
+    bool InsertMethodSeeTag(const std::string& className, const std::string& method);
+    bool InsertEventSeeTag(const std::string& className, const std::string& event);
 
     std::string ContextUnit;
     std::string ContextClass;
@@ -97,6 +100,7 @@ public:
     // The lists with the popup item, in the order of the commands.
     std::vector<TBrowserList*> Lists() const;
     // Runs the command of the list; nothing when a text it needs is empty.
+    // When Vessaro answers that it inserted nothing, raises kNoXMLEditorText.
     void Execute(TBrowserList& list);
 
 private:

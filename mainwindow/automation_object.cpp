@@ -3,21 +3,44 @@
 #include "mainwindow/automation_object.h"
 
 #include <exception>
+#include <utility>
 
+#include "editors/xml/see_tag_insertion.h"
+#include "foundation/base/errors.h"
 
 namespace vessaro {
 
-bool TVessaro_OA_Application::InsertSeeTag(const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&) {
-    return false;
+TVessaro_OA_Application::TVessaro_OA_Application() : TVessaro_OA_Application(ActiveXMLEditor) {}
+
+TVessaro_OA_Application::TVessaro_OA_Application(std::function<TqsQ4RXMLEditor*()> editor)
+    : editor_(std::move(editor)) {}
+
+bool TVessaro_OA_Application::InsertSeeTag(const std::string& unitName, const std::string& className,
+                                           const std::string& fieldName, const std::string& propertyName,
+                                           const std::string& methodName, const std::string& eventName) {
+    if (!fieldName.empty()) throw Exception("A See element cannot name the field " + fieldName + ".");
+    TqsQ4RXMLEditor* editor = editor_ ? editor_() : nullptr;
+    if (!editor) return false;
+    InsertAtCaret(*editor, SeeElementText({unitName, className, "", propertyName, methodName, eventName}));
+    return true;
 }
 
-bool TVessaro_OA_Application::InsertSeeRoutineTag(const std::string&, const std::string&) { return false; }
+bool TVessaro_OA_Application::InsertSeeRoutineTag(const std::string& unitName, const std::string& routineName) {
+    TqsQ4RXMLEditor* editor = editor_ ? editor_() : nullptr;
+    if (!editor) return false;
+    InsertAtCaret(*editor, SeeElementText({unitName, "", routineName, "", "", ""}));
+    return true;
+}
 
 bool TVessaro_OA_Application::GetEditContext(std::string& unitName, std::string& className) {
     unitName.clear();
     className.clear();
-    return false;
+    TqsQ4RXMLEditor* editor = editor_ ? editor_() : nullptr;
+    if (!editor) return false;
+    const XMLEditContext context = EditContextOf(*editor);
+    unitName = context.unitName;
+    className = context.className;
+    return true;
 }
 
 int TVessaro_OA_Application::GetIDOfName(const std::string& name) {

@@ -32,6 +32,8 @@ struct RecordedBus {
     std::string contextClass;
     bool offered = true;
     std::string failure;
+    // What the insert calls answer: whether an XML editor took the tag.
+    bool inserted = true;
     int connections = 0;
 };
 
@@ -48,7 +50,10 @@ public:
         for (size_t i = 0; i < arguments.size(); ++i) call += (i ? "," : "") + ("\"" + arguments[i] + "\"");
         bus_.calls.push_back(call + ")");
         outcome.succeeded = true;
-        if (method == "GetEditContext") outcome.outStrings = {bus_.contextUnit, bus_.contextClass};
+        if (method == "GetEditContext")
+            outcome.outStrings = {bus_.contextUnit, bus_.contextClass};
+        else
+            outcome.result = bus_.inserted;
         return outcome;
     }
     bool IsOffered() override { return bus_.offered; }
@@ -181,4 +186,26 @@ TEST_F(SeeTags, AFailedCallRaisesItsReasonOrThatVessaroIsNotRunning) {
     Run(model_.lstUnits, "UnitA");
     EXPECT_EQ(bus_.connections, 1);
     EXPECT_EQ(bus_.calls.size(), 1u);
+}
+
+TEST_F(SeeTags, ATagNoEditorTookRaisesThatAnXMLEditorIsNeeded) {
+    bus_.inserted = false;
+    const struct {
+        TBrowserList TBrowserMainWindowModel::*list;
+        const char* item;
+    } cases[] = {
+        {&TBrowserMainWindowModel::lstUnits, "UnitA"},
+        {&TBrowserMainWindowModel::lstAllRoutines, "Build (UnitA)"},
+        {&TBrowserMainWindowModel::lstAllProperties, "Caption (TControl)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Run(model_.*(c.list), c.item);
+            ADD_FAILURE() << "no exception for " << c.item;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), kNoXMLEditorText) << c.item;
+        }
+        // The tag was sent; the answer said nobody took it.
+        EXPECT_EQ(LastCall().rfind("Insert", 0), 0u) << c.item;
+    }
 }

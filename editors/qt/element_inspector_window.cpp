@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableWidget>
@@ -18,8 +19,27 @@
 
 namespace vessaro {
 
+namespace {
+
+// A click never scrolls the table: Qt would bring a row shown in part into
+// view once the double-click time is over, moving the next row under the
+// mouse, so the click that follows would edit that row.
+class InspectorTable final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        setAutoScroll(false);
+        QTableWidget::mousePressEvent(event);
+        setAutoScroll(true);
+    }
+};
+
+}  // namespace
+
 TfrmElementInspector::TfrmElementInspector(IntfPtr<TqsElementInspector> inspector, QWidget* parent)
-    : QWidget(parent), inspector_(std::move(inspector)), table_(new QTableWidget(0, 2)),
+    : QWidget(parent), inspector_(std::move(inspector)), table_(new InspectorTable(0, 2)),
       documentation_(new QPlainTextEdit), stayOnTop_(new QAction("Stay On Top", this)) {
     setObjectName("frmElementInspector");
     setWindowTitle("Element Inspector");

@@ -3,6 +3,7 @@
 #include "editors/qt/element_picker_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
@@ -64,8 +65,6 @@ TfrmElementPicker_DXGrid::TfrmElementPicker_DXGrid(TqsElementPickListPresenter& 
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setAllColumnsShowFocus(true);
     grid_->setWordWrap(true);
-    grid_->setColumnWidth(0, 105);
-    grid_->setColumnWidth(1, 179);
     grid_->setStyleSheet(
         "QTreeWidget::item { border-bottom: 1px solid #d0d0d0; border-right: 1px solid #d0d0d0; }"
         "QTreeWidget::item:selected { background: #3875d7; color: white; }");
@@ -90,6 +89,12 @@ void TfrmElementPicker_DXGrid::Refresh() {
             if (control && row.imageIndex >= 0) item->setIcon(0, QIcon(PixmapOf(*control, row.imageIndex)));
             grid_->addTopLevelItem(item);
         }
+        // Whole names; descriptions only when the schema's documentation
+        // gives any, in the room that is left.
+        const bool described = std::any_of(presenter_.Rows().begin(), presenter_.Rows().end(),
+                                           [](const PickListRow& row) { return !row.description.empty(); });
+        grid_->setColumnHidden(1, !described);
+        grid_->resizeColumnToContents(0);
     }
     if (QTreeWidgetItem* item = grid_->topLevelItem(presenter_.FocusedRow())) {
         grid_->setCurrentItem(item);

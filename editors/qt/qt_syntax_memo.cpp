@@ -27,6 +27,7 @@ void TQtSyntaxMemo::SetColouring(IntfPtr<TqsScriptParser> parser) {
     memo_->SetParser(IntfPtr<IqsSyntaxMemoParser>(parser));
     if (!parser) return;
     lexer_ = std::make_unique<TScriptLexer>(*memo_, parser);
+    lexer_->SetBaseColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
     setLexer(lexer_.get());
     recolor();
 }
@@ -46,6 +47,13 @@ void TQtSyntaxMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TTextControl::keyPressEvent(event);
+}
+
+void TQtSyntaxMemo::changeEvent(QEvent* event) {
+    TTextControl::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !lexer_) return;
+    lexer_->SetBaseColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
+    recolor();
 }
 
 void TQtSyntaxMemo::focusInEvent(QFocusEvent* event) {

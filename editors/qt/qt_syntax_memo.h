@@ -38,6 +38,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The colouring paints over the palette's base.
+    void changeEvent(QEvent* event) override;
 
 private:
     ScintillaTextStore store_;

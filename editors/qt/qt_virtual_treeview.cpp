@@ -52,6 +52,7 @@ TQtVirtualTreeview::TQtVirtualTreeview(QWidget* parent) : QAbstractScrollArea(pa
     setFrameShape(QFrame::StyledPanel);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setBackgroundRole(QPalette::Base);
+    TakePaletteColours();
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { BarAction(kBarHorizontal, action); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -60,6 +61,24 @@ TQtVirtualTreeview::TQtVirtualTreeview(QWidget* parent) : QAbstractScrollArea(pa
 }
 
 TQtVirtualTreeview::~TQtVirtualTreeview() { tree_.SetWindow(nullptr); }
+
+void TQtVirtualTreeview::TakePaletteColours() {
+    const QPalette& colours = palette();
+    auto canvasColour = [&](QPalette::ColorRole role) {
+        const QColor colour = colours.color(QPalette::Active, role);
+        return CanvasRgb(colour.red(), colour.green(), colour.blue());
+    };
+    tree_.Colors = {canvasColour(QPalette::Base),      canvasColour(QPalette::Text),
+                    canvasColour(QPalette::Highlight), canvasColour(QPalette::HighlightedText),
+                    canvasColour(QPalette::Text),      canvasColour(QPalette::Mid)};
+}
+
+void TQtVirtualTreeview::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    TakePaletteColours();
+    viewport()->update();
+}
 
 int TQtVirtualTreeview::ClientWidth() { return viewport()->width(); }
 

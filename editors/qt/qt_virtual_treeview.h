@@ -2,7 +2,8 @@
 // The virtual tree view on the screen: a scroll area that hands its paint,
 // mouse, wheel, key and scroll-bar events to the tree's core
 // (editors/treeview) and draws through the QPainter canvas. The scroll
-// bars' actions become the core's scroll codes; the core sets the bars.
+// bars' actions become the core's scroll codes; the core sets the bars. The
+// tree paints with the widget's palette.
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -36,8 +37,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The tree paints with the palette's colours.
+    void TakePaletteColours();
     QScrollBar* Bar(int bar) const;
     void BarAction(int bar, int action);
 

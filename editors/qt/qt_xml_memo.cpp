@@ -63,7 +63,23 @@ void TQtXMLSyntaxMemo::keyPressEvent(QKeyEvent* event) {
         });
         return;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Guarded([&] { NewLineAtIndent(); });
+        return;
+    }
     TQtSyntaxMemo::keyPressEvent(event);
+}
+
+void TQtXMLSyntaxMemo::NewLineAtIndent() {
+    TqsXMLSyntaxMemo& memo = XMLMemo();
+    const int start = memo.SelStart();
+    const int line = memo.LineOfPosition(start);
+    const std::string before = memo.GetText().substr(static_cast<std::size_t>(memo.LineStart(line)),
+                                                     static_cast<std::size_t>(start - memo.LineStart(line)));
+    const std::string indent = before.substr(0, before.find_first_not_of(" \t"));
+    memo.ReplaceRange(start, memo.SelLength(), memo.LineBreak() + indent);
+    ensureCursorVisible();
 }
 
 }  // namespace vessaro

@@ -1,8 +1,8 @@
 #pragma once
 // The Qt XML memo: the Qt memo with an XML memo on it. Ctrl+I runs Inspect
-// Element, Ctrl+Space Element Picklist, F1 the element's help topic; the
-// memo learns from it where a text position is on the screen and takes the
-// focus back through it.
+// Element, Ctrl+Space Element Picklist, F1 the element's help topic, Enter
+// keeps the line's indent; the memo learns from it where a text position is
+// on the screen and takes the focus back through it.
 
 #include "editors/qt/qt_syntax_memo.h"
 #include "editors/xml/xml_syntax_memo.h"
@@ -23,6 +23,9 @@ protected:
 
 private:
     TPoint ScreenPointOf(int position, int& lineHeight);
+    // Enter: the text's own line end, and the new line starts at the indent
+    // of the line it was pressed in.
+    void NewLineAtIndent();
     // Paints the memo's misspelled ranges after the change that made them.
     void SpellingMarksChanged();
 

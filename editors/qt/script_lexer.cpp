@@ -54,11 +54,22 @@ void TScriptLexer::ApplyLooks() {
         font.setBold(look && look->bold);
         font.setItalic(look && look->italic);
         setFont(font, style);
-        std::uint32_t rgb = look ? look->colour : 0;
-        setColor(QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF)),
+        // Black is the window's text colour, as on the light palette.
+        const std::uint32_t rgb = look ? look->colour : 0;
+        setColor(rgb != 0 ? QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                               static_cast<int>(rgb & 0xFF))
+                      : text_,
                  style);
-        setPaper(QColor(Qt::white), style);
+        setPaper(paper_, style);
     }
+    setDefaultPaper(paper_);
+    setDefaultColor(text_);
+}
+
+void TScriptLexer::SetBaseColours(const QColor& paper, const QColor& text) {
+    paper_ = paper;
+    text_ = text;
+    ApplyLooks();
 }
 
 void TScriptLexer::styleText(int start, int end) {

@@ -4,6 +4,7 @@
 // (the same codes FindTagAroundPosition reads), one Scintilla style per class.
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <Qsci/qscilexercustom.h>
 
 #include <map>
@@ -26,8 +27,13 @@ public:
     int StyleOfClass(const std::string& className) const;
     // Takes the script's looks (after the options dialog changed them).
     void ApplyLooks();
+    // The paper under every style and the text colour of the styles the
+    // script gives none or black: the window palette's base and text.
+    void SetBaseColours(const QColor& paper, const QColor& text);
 
 private:
+    QColor paper_{Qt::white};
+    QColor text_{Qt::black};
     TqsSyntaxMemo& memo_;
     IntfPtr<TqsScriptParser> parser_;
     std::string language_;

@@ -66,6 +66,7 @@ void TqsXMLFragmentParser::GetOpenElementName(const std::string& text, TSGML_DTD
     source_->SetText(text);
     source_->SetBufferAddress(reinterpret_cast<std::uintptr_t>(text.c_str()));
     name.clear();
+    unfinished_ = false;
     tokenizer_->SetDocumentHandler(IntfPtr<IqsQ4RML_DocumentHandler>(this));
     try {
         tokenizer_->ProcessBuffer(IntfPtr<IqsSourceInfo>(source_.get()), 0, static_cast<std::int32_t>(text.size()),
@@ -77,6 +78,7 @@ void TqsXMLFragmentParser::GetOpenElementName(const std::string& text, TSGML_DTD
     } catch (const Exception&) {
         // Unfinished markup before the caret: no element.
         name.clear();
+        unfinished_ = true;
     } catch (...) {
         tokenizer_->SetDocumentHandler(nullptr);
         source_->SetBufferAddress(0);
@@ -122,6 +124,12 @@ void TqsXMLFragmentParser::PushTag(TqsStartTagDuringParsing& tag) {
         pool_[level] = std::make_unique<TSGML_element>(tag.InternedName);
     TSGML_element* element = pool_[level].get();
     element->ClearAttributes();
+    // The name tells which class or member the caret is in.
+    for (int i = 0; i < tag.GetAttributeCount(); ++i) {
+        const TqsAttributeDuringParsing& attribute = tag.GetAttribute(i);
+        if (!attribute.IsNamespaceDeclaration && AnsiSameText(attribute.GetName(), "Name"))
+            element->AddAttribute("Name", attribute.GetValue());
+    }
     if (tag.HasNamespaceDeclarations) {
         for (int i = 0; i < tag.GetAttributeCount(); ++i) {
             const TqsAttributeDuringParsing& attribute = tag.GetAttribute(i);
@@ -131,6 +139,13 @@ void TqsXMLFragmentParser::PushTag(TqsStartTagDuringParsing& tag) {
     }
     stack.Push(element, tag.HasNamespaceDeclarations);
     ++pushed_;
+}
+
+std::vector<const TSGML_element*> TqsXMLFragmentParser::OpenElements() const {
+    std::vector<const TSGML_element*> open;
+    if (unfinished_) return open;
+    for (int level = 0; level < pushed_; ++level) open.push_back(pool_[static_cast<std::size_t>(level)].get());
+    return open;
 }
 
 void TqsXMLFragmentParser::PopCount(int count) {

@@ -54,6 +54,10 @@ public:
 
     // How many levels the pool holds (one per nesting level reached).
     int PoolSize() const { return static_cast<int>(pool_.size()); }
+    // The elements open at the end of the last text, outermost first, each
+    // with its Name attribute when the tag had one; none when the scan
+    // stopped at unfinished markup.
+    std::vector<const TSGML_element*> OpenElements() const;
 
 protected:
     ~TqsXMLFragmentParser() override;
@@ -70,6 +74,7 @@ private:
     IntfPtr<TqsSourceInfo> source_;
     IntfPtr<IqsQ4RML_LowLevelProcessor> tokenizer_;
     bool failed_ = false;
+    bool unfinished_ = false;
 };
 
 class IqsElementAtCursorProvider : public virtual IInterface {

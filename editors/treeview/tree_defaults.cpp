@@ -79,12 +79,12 @@ void TqsStandardTreeViewNodePainter::PaintNode(TqsVirtualTreeNode* node, int sta
     const int textLeft = TextLeft(node);
     TCanvasFont font = canvas.Font();
     if (focused) {
-        canvas.SetBrush({kTreeHighlightColor, TCanvasBrushStyle::Solid});
+        canvas.SetBrush({tree_.Colors.highlight, TCanvasBrushStyle::Solid});
         canvas.FillRect({textLeft - 2, rect.Top, textLeft + canvas.TextWidth(text) + 2, rect.Bottom});
-        font.Color = kTreeHighlightTextColor;
+        font.Color = tree_.Colors.highlightText;
     } else {
-        canvas.SetBrush({kTreeWindowColor, TCanvasBrushStyle::Solid});
-        font.Color = kTreeWindowTextColor;
+        canvas.SetBrush({tree_.Colors.window, TCanvasBrushStyle::Solid});
+        font.Color = tree_.Colors.windowText;
     }
     canvas.SetFont(font);
     canvas.TextOut({textLeft, rect.Top + 1}, text);
@@ -93,17 +93,17 @@ void TqsStandardTreeViewNodePainter::PaintNode(TqsVirtualTreeNode* node, int sta
 void TqsStandardTreeViewNodePainter::PaintButton(ICanvas& canvas, int left, int top, bool expanded) {
     // A flat square with a thin shadow edge, a minus bar, and the plus's
     // upright bar while collapsed.
-    canvas.SetPen({kTreeButtonShadowColor, 1, TCanvasPenStyle::Solid, TCanvasPenMode::Copy});
-    canvas.SetBrush({kTreeWindowColor, TCanvasBrushStyle::Solid});
+    canvas.SetPen({tree_.Colors.buttonShadow, 1, TCanvasPenStyle::Solid, TCanvasPenMode::Copy});
+    canvas.SetBrush({tree_.Colors.window, TCanvasBrushStyle::Solid});
     canvas.Rectangle({left, top, left + kButtonSize, top + kButtonSize});
-    canvas.SetBrush({kTreeButtonTextColor, TCanvasBrushStyle::Solid});
+    canvas.SetBrush({tree_.Colors.buttonText, TCanvasBrushStyle::Solid});
     canvas.FillRect({left + 2, top + 4, left + 7, top + 5});
     if (!expanded) canvas.FillRect({left + 4, top + 2, left + 5, top + 7});
 }
 
 void TqsStandardTreeViewNodePainter::PaintBackground(TqsVirtualTreeNode*, int, TqsVirtualTreeNode*,
                                                      TqsVirtualTreeNode*, const TRect& rect, ICanvas& canvas) {
-    canvas.SetBrush({kTreeWindowColor, TCanvasBrushStyle::Solid});
+    canvas.SetBrush({tree_.Colors.window, TCanvasBrushStyle::Solid});
     canvas.FillRect(rect);
 }
 

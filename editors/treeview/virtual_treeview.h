@@ -127,13 +127,25 @@ private:
     int updateCount_ = 0;
 };
 
-// The tree view with a font, images and an indent per level.
+// The colours the standard painter paints with; a window sets them from
+// its palette.
+struct TqsTreeColors {
+    TCanvasColor window = kCanvasWhite;
+    TCanvasColor windowText = kCanvasBlack;
+    TCanvasColor highlight = CanvasRgb(0, 120, 215);
+    TCanvasColor highlightText = kCanvasWhite;
+    TCanvasColor buttonText = kCanvasBlack;
+    TCanvasColor buttonShadow = CanvasRgb(128, 128, 128);
+};
+
+// The tree view with a font, colours, images and an indent per level.
 class TqsVirtualTreeview : public TqsCustomVirtualTreeview {
 public:
     using TqsCustomVirtualTreeview::TqsCustomVirtualTreeview;
     std::string ClassName() const override { return "TqsVirtualTreeview"; }
 
     TCanvasFont Font;
+    TqsTreeColors Colors;
     int Indent = 19;
     void SetImages(IntfPtr<IqsTreeImages> images) { images_ = std::move(images); }
     IqsTreeImages* GetImages() const { return images_.get(); }

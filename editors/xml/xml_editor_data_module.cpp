@@ -190,7 +190,11 @@ void TdmQ4RXMLEditor::CheckSpelling(TqsSyntaxMemo& memo) {
             continue;
         }
         memo.SetSelection(word.start, word.length);
-        if (!dialog) break;
+        // Without a dialog the check stops at the word, left selected.
+        if (!dialog) {
+            RecheckAttached();
+            return;
+        }
         const TextLineColumn at = TextLineIndex(text).At(word.start);
         const SpellCheckAnswer answer = dialog->Ask({utf8, Suggestions(utf8), at.line, at.column});
         switch (answer.action) {
@@ -216,6 +220,7 @@ void TdmQ4RXMLEditor::CheckSpelling(TqsSyntaxMemo& memo) {
         }
     }
     RecheckAttached();
+    UIHost().MessageBox(DialogKind::Information, kSpellingCheckCompleteText, DialogButtons::Ok);
 }
 
 void TdmQ4RXMLEditor::SetLiveSpelling(TqsSyntaxMemo& memo, bool on) {

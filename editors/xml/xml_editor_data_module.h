@@ -27,6 +27,9 @@
 
 namespace vessaro {
 
+// Told when a check has gone through the whole text.
+inline constexpr const char* kSpellingCheckCompleteText = "The spelling check is complete.";
+
 class TSyntaxMemoAddictSpell;
 
 class TdmQ4RXMLEditor {
@@ -48,7 +51,8 @@ public:
     // Sets the memo's live-spelling flag and its spell checker's live
     // spelling. Without a dictionary both stay off (the user is told once).
     void SetLiveSpelling(TqsSyntaxMemo& memo, bool on);
-    // Checks the memo's text from its start with the check dialog.
+    // Checks the memo's text from its start with the check dialog; at the
+    // end (not after Cancel) the user is told the check is complete.
     void CheckSpelling(TqsSyntaxMemo& memo);
     // The configuration changed: every view of the document/view manager
     // that is an IqsXMLEditorSpellConfig reloads it. The memos' checkers

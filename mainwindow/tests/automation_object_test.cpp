@@ -24,7 +24,7 @@ struct CallCase {
     std::string error;
 };
 
-TEST(AutomationObject, EveryCallAnswersFalseAndChangesNothing) {
+TEST(AutomationObject, WithoutAnXMLEditorEveryCallAnswersFalseAndChangesNothing) {
     const CallCase cases[] = {
         {1, {"Unit1", "TFoo", "", "Bar", "", ""}, true, {}, ""},
         {2, {"Unit1", "DoIt"}, true, {}, ""},

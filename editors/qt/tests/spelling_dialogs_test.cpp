@@ -18,6 +18,7 @@
 #include "editors/xml/memo_spell_checker.h"
 #include "editors/xml/xml_editor_data_module.h"
 #include "foundation/files/file_io.h"
+#include "foundation/host/scripted_host.h"
 #include "foundation/tests/scratch_directory.h"
 #include "gtest/gtest.h"
 #include "platform/hunspell_engine.h"
@@ -145,6 +146,27 @@ TEST_F(SpellingInTheMemo, TheCheckRunsThroughTheInstalledDialog) {
     module->CheckSpelling(memo->Memo());
     EXPECT_EQ(memo->Memo().GetText(), "<a>the word</a>");
     EXPECT_TRUE(memo->Memo().GetModified());
+}
+
+TEST_F(SpellingInTheMemo, TheEndOfACheckIsSaidAlsoWithoutAMisspelling) {
+    InstallSpellingWindows();
+    ScriptedUserInterfaceHost host;
+    SetUIHost(&host);
+    memo->Memo().LoadFromBytes("<a>the word</a>");
+    host.ExpectMessage(kSpellingCheckCompleteText);
+    module->CheckSpelling(memo->Memo());
+    // After the last word is changed the same.
+    memo->Memo().LoadFromBytes("<a>the wrod</a>");
+    ClickInNextDialog(SpellCheckAction::Change);
+    host.ExpectMessage(kSpellingCheckCompleteText);
+    module->CheckSpelling(memo->Memo());
+    EXPECT_EQ(memo->Memo().GetText(), "<a>the word</a>");
+    // A cancelled check says nothing.
+    memo->Memo().LoadFromBytes("<a>the wrod</a>");
+    ClickInNextDialog(SpellCheckAction::Cancel);
+    module->CheckSpelling(memo->Memo());
+    SetUIHost(nullptr);
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
 }  // namespace

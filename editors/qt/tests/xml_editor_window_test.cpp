@@ -252,5 +252,32 @@ TEST_F(XMLEditorWindow, AFileThatDoesNotParseOpensNoWindowAndStaysAsItWas) {
         EXPECT_FALSE(widget->findChild<TfrmQ4RXMLEditor*>() || dynamic_cast<TfrmQ4RXMLEditor*>(widget));
 }
 
+// With a dark palette the text's paper and the tree's rows are the
+// palette's base, not white.
+TEST_F(XMLEditorWindow, ADarkPalettePaintsTextAndTreeOnItsBase) {
+    ASSERT_TRUE(OpenShown());
+    QPalette dark = window->palette();
+    const QColor base(30, 30, 30);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    window->setPalette(dark);
+    QApplication::processEvents();
+
+    // Under the blank between "<!DOCTYPE" and "QSHelpSource".
+    TQtXMLSyntaxMemo* memo = window->SyntaxMemo();
+    const int blank = static_cast<int>(kTopicFile.find(' '));
+    const int x = static_cast<int>(memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, blank + 1) +
+                                   memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, blank)) / 2;
+    const int y = static_cast<int>(memo->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, blank)) + 3;
+    const QImage text = memo->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(text.pixel(x, y)), base) << x << "," << y;
+
+    // Beside the first node's text and below the last row.
+    const QImage tree = window->Treeview()->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, 8)), base);
+    EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, tree.height() - 3)), base);
+}
+
 }  // namespace
 }  // namespace vessaro

@@ -109,6 +109,35 @@ TEST_F(XMLMemoWidgets, LeavingTheInspectorByMouseOrFocusKeepsTheTypedValue) {
     }
 }
 
+// A double click on the lowest row, shown in part, must not scroll the
+// table once the double-click time has passed: the next click, to put the
+// caret into the value, would land on the row below.
+TEST_F(XMLMemoWidgets, ADoubleClickedRowShownInPartStaysUnderTheMouse) {
+    LoadWidget("<Topic ID=\"a\">text</Topic>", 3);
+    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
+    QTableWidget* table = form->Table();
+    ASSERT_GT(table->rowCount(), 3);
+    // The rows above whole, half of the row, the last row hidden below.
+    const int row = table->rowCount() - 2;
+    const int rowHeight = table->rowHeight(0);
+    window.resize(window.width(), window.height() + table->rowViewportPosition(row) + rowHeight / 2 -
+                                      table->viewport()->height());
+    QApplication::processEvents();
+    ASSERT_GT(table->rowViewportPosition(row) + rowHeight, table->viewport()->height());
+    const std::string caption = table->item(row, 0)->text().toStdString();
+    const QPoint inRow(table->columnViewportPosition(1) + 20, table->rowViewportPosition(row) + rowHeight / 4);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, inRow);
+    QTest::qWait(QApplication::doubleClickInterval() + 300);
+    EXPECT_EQ(table->rowAt(inRow.y()), row) << "the table scrolled";
+    QTest::mouseClick(QApplication::widgetAt(table->viewport()->mapToGlobal(inRow)), Qt::LeftButton);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "New");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(widget->XMLMemo().GetText(), "<Topic ID=\"a\" " + caption + "=\"New\">text</Topic>");
+}
+
 TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     const std::string before = "<Topic ID=\"a\"><Section>";
     LoadWidget(before + "</Section></Topic>", static_cast<int>(before.size()));
@@ -123,6 +152,55 @@ TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     EXPECT_FALSE(ElementPickerWindow().isVisible());
     EXPECT_EQ(widget->XMLMemo().GetText(), before + "<Title></Title></Section></Topic>");
     EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>(before.size()) + 7);
+}
+
+TEST_F(XMLMemoWidgets, ThePickListShowsWholeNamesAndDescriptionsOnlyWhereTheSchemaHasThem) {
+    const std::string before = "<QSHelpSource><TopicBook>";
+    for (const bool described : {false, true}) {
+        SCOPED_TRACE(described ? "one element documented" : "no element documented");
+        TSGML_DTD_Element* type = TheHelpSourceDTD().FindElementType("TOCLinkGenerator");
+        const std::string summary = type->Summary;
+        type->Summary = described ? "Links made by a generator" : "";
+        LoadWidget(before + "</TopicBook></QSHelpSource>", static_cast<int>(before.size()));
+        QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+        type->Summary = summary;
+        ASSERT_TRUE(ElementPickerWindow().isVisible());
+        const QList<QTreeWidgetItem*> rows = Grid()->findItems("<TOCLinkGenerator/>", Qt::MatchExactly, 0);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_GE(Grid()->columnWidth(0), static_cast<QAbstractItemView*>(Grid())->sizeHintForColumn(0));
+        EXPECT_EQ(Grid()->isColumnHidden(1), !described);
+        if (described) EXPECT_EQ(rows[0]->text(1), "Links made by a generator");
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(XMLMemoWidgets, EnterStartsTheNewLineAtTheLinesIndent) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::string typed;
+    } cases[] = {
+        {"spaces, CR LF", "<QSHelpSource>\r\n  <TopicBook>", "</TopicBook>", "\r\n  "},
+        {"a tab and a space, LF", "<QSHelpSource>\n\t <TopicBook>", "", "\n\t "},
+        {"the caret inside the indent", "<QSHelpSource>\r\n  ", "  <Topic/>", "\r\n  "},
+        {"no indent", "<QSHelpSource>", "", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadWidget(c.before + c.after, static_cast<int>(c.before.size()));
+        QTest::keyClick(widget, Qt::Key_Return);
+        EXPECT_EQ(widget->XMLMemo().GetText(), c.before + c.typed + c.after);
+        EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>((c.before + c.typed).size()));
+        // The picked element goes where the caret now is.
+        if (c.after == "</TopicBook>") {
+            QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_TRUE(ElementPickerWindow().isVisible());
+            QTest::keyClicks(Grid(), "topic");
+            QTest::keyClick(Grid(), Qt::Key_Return);
+            EXPECT_EQ(widget->XMLMemo().GetText(), c.before + c.typed + "<Topic></Topic>" + c.after);
+        }
+    }
 }
 
 TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {
