@@ -10,8 +10,10 @@
 #include "output/categories/category_system.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/topics/link_translators.h"
+#include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
+#include "project/build_variable_values.h"
 #include "project/build_variables.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
@@ -125,7 +127,12 @@ IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslatorOf(IQ4RBuildProcess_E
     IntfPtr<IVessaro_SymbolLinkTranslator> translator =
         Supports<IVessaro_SymbolLinkTranslator>(component->GetActiveInstance().get());
     QS_ASSERT(translator, kMainTasksUnit);
-    return translator;
+    return WithUnitQualifiedIDs(std::move(translator), TopicIDClashesOf(*args->GetVariables()));
+}
+
+const TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables) {
+    const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable("TopicIDClashes");
+    return value ? dynamic_cast<const TqsTopicIDClashes*>(value->GetObject()) : nullptr;
 }
 
 std::vector<IntfPtr<IQ4RSourceFile>> SourceFilesOf(TVessaroProject& project) {
