@@ -9,7 +9,8 @@ link is dead.
 
 Copies the folder SOURCE (FirstUnit.pas, SecondUnit.pas and SameNames.Q4RProject)
 to SCRATCH/project (SCRATCH removed first), adds a WinHelp output with its
-help project, and builds it with `build run`.
+help project, an author's topic file linking the id the first unit's class
+has always had, and map files, and builds it with `build run`.
 """
 
 import glob
@@ -37,8 +38,10 @@ PAGES = [
     ("IDH_Const_CR", "CR = #13", "CR = #10"),
     ("IDH_Const_SecondUnit.CR", "CR = #10", "CR = #13"),
 ]
-# What each unit's pages link to: its own declarations.
+# What each unit's pages link to: its own declarations; the author's topic
+# links the id it names.
 LINKS = [
+    ("IDH_Guide", ["IDH_Class_TShape"]),
     ("IDH_Unit_SecondUnit", ["IDH_Class_SecondUnit.TShape", "IDH_Const_SecondUnit.CR"]),
     ("IDH_Class_SecondUnit.TShape", ["IDH_SecondUnit.TShape_Draw", "IDH_Unit_SecondUnit"]),
     ("IDH_SecondUnit.TShape_Draw", ["IDH_Class_SecondUnit.TShape"]),
@@ -71,8 +74,17 @@ def make_project():
     winhelp = ('      <Output Name="WinHelp" Engine="WinHelp">\n         <Properties>\n'
                '            <Property Name="MaxVisibility">PUBLIC</Property>\n'
                '         </Properties>\n      </Output>\n   </Outputs>')
+    text = text.replace("   </Outputs>", winhelp, 1)
+    text = text.replace('<Property Name="BuildMapFiles">No</Property>', '<Property Name="BuildMapFiles">Yes</Property>')
+    text = text.replace("   </Delphi>", '   </Delphi>\n   <TopicFiles Master="SameNames.topics">\n'
+                        "      <TopicFile>SameNames.topics</TopicFile>\n   </TopicFiles>", 1)
     with open(PROJECT, "w", encoding="utf-8") as f:
-        f.write(text.replace("   </Outputs>", winhelp, 1))
+        f.write(text)
+    with open(os.path.join(PROJECT_DIR, "SameNames.topics"), "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE QSHelpSource>\n<QSHelpSource>\n  <Topic ID="IDH_Guide" Title="Guide" HelpContext="1">'
+                '<P>Start with <Jump ID="IDH_Class_TShape" Text="the first shape"/>.</P></Topic>\n'
+                '  <TopicBook Title="Same names">\n    <TopicLink Title="Guide" ID="IDH_Guide"/>\n'
+                '    <TOCLinkGenerator Name="UnitLinks" Title="Units"/>\n  </TopicBook>\n</QSHelpSource>\n')
     os.makedirs(os.path.join(PROJECT_DIR, "WinHelp"))
     with open(os.path.join(PROJECT_DIR, "WinHelp", "SameNames.hpj"), "w") as f:
         f.write("[OPTIONS]\nTitle=Same Names\nHLP=SameNames.hlp\n\n[FILES]\n\n[MAP]\n")
@@ -127,6 +139,16 @@ def check_plain_html():
         fail("the plain HTML output has dead links: " + done.stdout)
 
 
+def check_map_files():
+    headers = glob.glob(os.path.join(PROJECT_DIR, "**", "*.h"), recursive=True)
+    if not headers:
+        fail("the build wrote no map file")
+    for header in headers:
+        names = re.findall(r"^#define\s+(\S+)", read(header), re.M)
+        if "IDH_Guide" not in names or len(names) != len(set(n.lower() for n in names)):
+            fail("the map file %s does not define each id once: %s" % (header, names))
+
+
 def check_html_help():
     chms = glob.glob(os.path.join(PROJECT_DIR, "HTMLHelp", "*.chm"))
     if len(chms) != 1:
@@ -168,6 +190,7 @@ if build.returncode != 0:
     sys.exit("the build exited with %d" % build.returncode)
 check_messages(build.stdout + build.stderr)
 check_plain_html()
+check_map_files()
 check_html_help()
 check_winhelp()
 if failures:
