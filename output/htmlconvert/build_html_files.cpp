@@ -83,7 +83,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const IntfPtr<IQ4XSimpleNamedValue> clashes = variables.FindVariable("TopicIDClashes");
     const IntfPtr<IVessaro_SymbolLinkTranslator> symbols =
         WithUnitQualifiedIDs(InstanceOf<IVessaro_SymbolLinkTranslator>(settings->GetSymbolLinkTranslator()),
-                             clashes ? dynamic_cast<const TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
+                             clashes ? dynamic_cast<TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
     QS_ASSERT(hyperlinks && symbols, kUnit);
 
     THTMLConversion conversion;

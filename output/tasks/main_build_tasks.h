@@ -93,8 +93,9 @@ private:
     std::vector<std::string> leftOutUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.
     std::unique_ptr<TL1OPascalSymbolTable> globalSymbolTable_;
-    // Made with the global table; the variable "TopicIDClashes" refers to it.
-    std::unique_ptr<TqsTopicIDClashes> topicIDClashes_;
+    // Made with the global table; the variable "TopicIDClashes" refers to it,
+    // the translators made with it hold it.
+    IntfPtr<TqsTopicIDClashes> topicIDClashes_;
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
 };

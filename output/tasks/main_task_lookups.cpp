@@ -130,9 +130,9 @@ IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslatorOf(IQ4RBuildProcess_E
     return WithUnitQualifiedIDs(std::move(translator), TopicIDClashesOf(*args->GetVariables()));
 }
 
-const TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables) {
+TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables) {
     const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable("TopicIDClashes");
-    return value ? dynamic_cast<const TqsTopicIDClashes*>(value->GetObject()) : nullptr;
+    return value ? dynamic_cast<TqsTopicIDClashes*>(value->GetObject()) : nullptr;
 }
 
 std::vector<IntfPtr<IQ4RSourceFile>> SourceFilesOf(TVessaroProject& project) {

@@ -62,7 +62,7 @@ IntfPtr<IVessaro_HyperLinkTranslator> HyperlinkTranslatorOf(IQ4RBuildProcess_Exe
 IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslatorOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 // The build's variable "TopicIDClashes"; null before the global symbol
 // table is built.
-const TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables);
+TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables);
 
 // The source files of the project's Delphi part: each source directory in
 // order, each of its files in order.

@@ -142,7 +142,7 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
     const IntfPtr<IQ4XSimpleNamedValue> variable = args->GetVariables()->GetVariable("TopicIDClashes");
     QS_ASSERT(variable, kMainTasksUnit);
     variable->SetObject(nullptr);
-    topicIDClashes_ = std::make_unique<TqsTopicIDClashes>();
+    topicIDClashes_ = IntfPtr<TqsTopicIDClashes>(new TqsTopicIDClashes);
     const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
     TVessaro_StandardSymbolLinkTranslator translator;
     std::set<const TOPascal_Unit*> seen;

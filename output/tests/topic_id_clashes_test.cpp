@@ -45,7 +45,8 @@ std::string IDOf(IVessaro_SymbolLinkTranslator& translator, K kind, const char* 
 }  // namespace
 
 TEST(TopicIDClashes, TheFirstUnitKeepsTheIdAndALaterOneGetsItsUnitQualifiedId) {
-    TqsTopicIDClashes clashes;
+    const IntfPtr<TqsTopicIDClashes> owned(new TqsTopicIDClashes);
+    TqsTopicIDClashes& clashes = *owned;
     DeclareThreeUnits(clashes);
     struct Case {
         const char* id;
@@ -70,10 +71,15 @@ TEST(TopicIDClashes, TheFirstUnitKeepsTheIdAndALaterOneGetsItsUnitQualifiedId) {
 }
 
 TEST(TopicIDClashes, TheTranslatorAnswersTheQualifiedIdOfALaterDeclarationOnly) {
-    TqsTopicIDClashes clashes;
-    DeclareThreeUnits(clashes);
     const IntfPtr<IVessaro_SymbolLinkTranslator> standard(new TVessaro_StandardSymbolLinkTranslator);
-    const IntfPtr<IVessaro_SymbolLinkTranslator> translator = WithUnitQualifiedIDs(standard, &clashes);
+    IntfPtr<IVessaro_SymbolLinkTranslator> translator;
+    {
+        const IntfPtr<TqsTopicIDClashes> clashes(new TqsTopicIDClashes);
+        DeclareThreeUnits(*clashes);
+        translator = WithUnitQualifiedIDs(standard, clashes.get());
+    }
+    // The translator keeps the table: the next build's table replaces the
+    // build's own while translators of the last may still be held.
     EXPECT_EQ(IDOf(*translator, K::Class, "UnitB", "TFoo"), "IDH_Class_UnitB.tfoo");
     EXPECT_EQ(IDOf(*translator, K::ClassMethod, "UnitB", "TFoo", "Bar"), "IDH_UnitB.tfoo_Bar");
     EXPECT_EQ(IDOf(*translator, K::ClassProperty, "UnitB", "TFoo", "Bar"), "IDH_UnitB.tfoo_Bar");
@@ -83,8 +89,8 @@ TEST(TopicIDClashes, TheTranslatorAnswersTheQualifiedIdOfALaterDeclarationOnly) 
     EXPECT_EQ(IDOf(*translator, K::Class, "", "TFoo"), "IDH_Class_TFoo");
     EXPECT_EQ(IDOf(*translator, K::Unit, "UnitB", ""), "IDH_Unit_UnitB");
     // Without clashes the output's own translator is used as it is.
-    const TqsTopicIDClashes none;
-    EXPECT_EQ(WithUnitQualifiedIDs(standard, &none).get(), standard.get());
+    const IntfPtr<TqsTopicIDClashes> none(new TqsTopicIDClashes);
+    EXPECT_EQ(WithUnitQualifiedIDs(standard, none.get()).get(), standard.get());
     EXPECT_EQ(WithUnitQualifiedIDs(standard, nullptr).get(), standard.get());
 }
 
@@ -96,7 +102,8 @@ TEST(TopicIDClashes, TheWarningNamesBothDeclarationsAtTheirPlaces) {
     const std::string unitB =
         scratch.Write("UnitB.pas", "unit UnitB;\ninterface\nconst Limit = 2;\ntype\n  tfoo = class\n"
                                    "    function Only: Integer;\n    procedure Bar(Limit: Integer);\n  end;\nimplementation\nend.\n");
-    TqsTopicIDClashes clashes;
+    const IntfPtr<TqsTopicIDClashes> owned(new TqsTopicIDClashes);
+    TqsTopicIDClashes& clashes = *owned;
     DeclareThreeUnits(clashes, unitA, unitB);
     ASSERT_GE(clashes.Clashes().size(), 2u);
     EXPECT_EQ(TqsTopicIDClashes::Describe(clashes.Clashes()[0]),

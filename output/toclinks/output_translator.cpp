@@ -37,7 +37,7 @@ IntfPtr<IVessaro_SymbolLinkTranslator> CurrentSymbolLinkTranslator(IQ4RBuildProc
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args.GetVariables();
     const IntfPtr<IQ4XSimpleNamedValue> clashes = variables ? variables->FindVariable("TopicIDClashes") : nullptr;
     return WithUnitQualifiedIDs(std::move(translator),
-                                clashes ? dynamic_cast<const TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
+                                clashes ? dynamic_cast<TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
 }
 
 }  // namespace vessaro

@@ -82,19 +82,20 @@ std::string Named(const TDeclaredSymbol& declared) {
 
 class TUnitQualifyingSymbolLinkTranslator : public TInterfacedObject, public IVessaro_SymbolLinkTranslator {
 public:
-    TUnitQualifyingSymbolLinkTranslator(IntfPtr<IVessaro_SymbolLinkTranslator> inner, const TqsTopicIDClashes& clashes)
-        : inner_(std::move(inner)), clashes_(clashes) {}
+    TUnitQualifyingSymbolLinkTranslator(IntfPtr<IVessaro_SymbolLinkTranslator> inner,
+                                        IntfPtr<TqsTopicIDClashes> clashes)
+        : inner_(std::move(inner)), clashes_(std::move(clashes)) {}
 
     std::string SymbolToTopicID(const TqsSymbolName& symbol) override {
         std::string id = inner_->SymbolToTopicID(symbol);
         if (symbol.OuterName.empty() || !MayClash(symbol.Kind)) return id;
-        const std::string* qualified = clashes_.QualifiedTopicID(id, symbol.OuterName);
+        const std::string* qualified = clashes_->QualifiedTopicID(id, symbol.OuterName);
         return qualified ? *qualified : id;
     }
 
 private:
     IntfPtr<IVessaro_SymbolLinkTranslator> inner_;
-    const TqsTopicIDClashes& clashes_;
+    IntfPtr<TqsTopicIDClashes> clashes_;
 };
 
 void AddMembers(std::vector<TDeclaredSymbol>& declared, const TOPascal_Unit& unit,
@@ -172,9 +173,10 @@ std::vector<TDeclaredSymbol> DeclaredSymbolsOf(const TOPascal_Unit& unit) {
 }
 
 IntfPtr<IVessaro_SymbolLinkTranslator> WithUnitQualifiedIDs(IntfPtr<IVessaro_SymbolLinkTranslator> inner,
-                                                            const TqsTopicIDClashes* clashes) {
+                                                            TqsTopicIDClashes* clashes) {
     if (!clashes || clashes->Clashes().empty() || !inner) return inner;
-    return IntfPtr<IVessaro_SymbolLinkTranslator>(new TUnitQualifyingSymbolLinkTranslator(std::move(inner), *clashes));
+    return IntfPtr<IVessaro_SymbolLinkTranslator>(
+        new TUnitQualifyingSymbolLinkTranslator(std::move(inner), IntfPtr<TqsTopicIDClashes>(clashes)));
 }
 
 }  // namespace vessaro

@@ -43,7 +43,9 @@ struct TTopicIDClash {
     std::string QualifiedID;
 };
 
-class TqsTopicIDClashes : public TObject {
+// Counted, so that a translator made with it keeps it (the build keeps it
+// in an object variable as well).
+class TqsTopicIDClashes : public TObject, public TInterfacedObject {
 public:
     // The declarations of one unit after another, each unit's in its own
     // order; ids are compared ignoring ASCII case, as topics are found. Two
@@ -81,6 +83,6 @@ std::vector<TDeclaredSymbol> DeclaredSymbolsOf(const TOPascal_Unit& unit);
 // symbol names its unit; every other id as the inner translator makes it.
 // Without clashes the inner translator itself is returned.
 IntfPtr<IVessaro_SymbolLinkTranslator> WithUnitQualifiedIDs(IntfPtr<IVessaro_SymbolLinkTranslator> inner,
-                                                            const TqsTopicIDClashes* clashes);
+                                                            TqsTopicIDClashes* clashes);
 
 }  // namespace vessaro

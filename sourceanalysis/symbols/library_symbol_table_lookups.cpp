@@ -175,7 +175,8 @@ bool TL1OPascalSymbolTable::ContainsSymbol(TqsSymbolName& symbol) const {
         case TqsSymbolKind::ClassMethod:
         case TqsSymbolKind::ClassEvent: {
             const TL1OPascalSymbolTable_Unit* unit = FindUnit(symbol.OuterName);
-            const auto* owner = unit ? Declared<TL1OPascalSymbolTable_Class>(unit->Classes(), symbol.MiddleName) : nullptr;
+            const auto* owner =
+                unit ? Declared<TL1OPascalSymbolTable_Class>(unit->Classes(), symbol.MiddleName) : nullptr;
             return HasMember(owner ? owner : FindClass(symbol.MiddleName), symbol.Kind, symbol.MiddleName,
                              symbol.InnerName);
         }
