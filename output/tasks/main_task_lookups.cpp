@@ -13,7 +13,6 @@
 #include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
-#include "project/build_variable_values.h"
 #include "project/build_variables.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"

@@ -10,6 +10,7 @@
 #include "sourceanalysis/model/symbol_name.h"
 
 using namespace vessaro;
+using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
