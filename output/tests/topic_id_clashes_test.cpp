@@ -97,19 +97,21 @@ TEST(TopicIDClashes, TheTranslatorAnswersTheQualifiedIdOfALaterDeclarationOnly) 
 
 TEST(TopicIDClashes, TheWarningNamesBothDeclarationsAtTheirPlaces) {
     ScratchDirectory scratch;
-    const std::string unitA = scratch.Write("UnitA.pas",
-                                            "unit UnitA;\r\ninterface\r\ntype\r\n  { TFoo = the first }\r\n"
-                                            "  TFoo = class\r\n    procedure Bar;\r\n  end;\r\nimplementation\r\nend.\r\n");
-    const std::string unitB =
-        scratch.Write("UnitB.pas", "unit UnitB;\ninterface\nconst Limit = 2;\ntype\n  tfoo = class\n"
-                                   "    function Only: Integer;\n    procedure Bar(Limit: Integer);\n  end;\nimplementation\nend.\n");
+    const std::string unitA = scratch.Write(
+        "UnitA.pas",
+        "unit UnitA;\r\ninterface\r\ntype\r\n  { TFoo = the first }\r\n"
+        "  TFoo = class\r\n    procedure Bar;\r\n  end;\r\nimplementation\r\nend.\r\n");
+    const std::string unitB = scratch.Write(
+        "UnitB.pas",
+        "unit UnitB;\ninterface\nconst Limit = 2;\ntype\n  tfoo = class\n"
+        "    function Only: Integer;\n    procedure Bar(Limit: Integer);\n  end;\nimplementation\nend.\n");
     const IntfPtr<TqsTopicIDClashes> owned(new TqsTopicIDClashes);
     TqsTopicIDClashes& clashes = *owned;
     DeclareThreeUnits(clashes, unitA, unitB);
     ASSERT_GE(clashes.Clashes().size(), 2u);
     EXPECT_EQ(TqsTopicIDClashes::Describe(clashes.Clashes()[0]),
-              unitB + ":5:3: the class UnitB.tfoo has the topic id IDH_Class_TFoo of the class UnitA.TFoo declared at " +
-                  unitA + ":5:3; its topic is IDH_Class_UnitB.tfoo.");
+              unitB + ":5:3: the class UnitB.tfoo has the topic id IDH_Class_TFoo of the class UnitA.TFoo " +
+                  "declared at " + unitA + ":5:3; its topic is IDH_Class_UnitB.tfoo.");
     EXPECT_EQ(clashes.Clashes()[1].LaterPlace, unitB + ":7:15");
     EXPECT_EQ(clashes.Clashes()[1].FirstPlace, unitA + ":6:15");
 }

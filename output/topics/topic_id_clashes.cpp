@@ -23,8 +23,13 @@ std::string AsciiLower(std::string_view text) {
     return lower;
 }
 
-std::string UnitKey(std::string_view unit, std::string_view id) {
-    return AsciiLower(unit) + '\0' + AsciiLower(id);
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+    return true;
 }
 
 // The kinds whose ids name no unit.
@@ -118,13 +123,18 @@ void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const
     QS_ASSERT(MayClash(declaration.Kind) && !declaration.Unit.empty(), "L1Vessaro_LinkTranslators");
     TqsSymbolName symbol;
     declaration.FillSymbol(symbol);
-    std::string id = translator.SymbolToTopicID(symbol);
+    const std::string id = translator.SymbolToTopicID(symbol);
     if (id.empty()) return;
-    const auto [found, added] = first_.emplace(AsciiLower(id), First{declaration, id});
-    const First& first = found->second;
-    if (added || AsciiLower(first.Declared.Unit) == AsciiLower(declaration.Unit)) return;
-    const std::string key = UnitKey(declaration.Unit, id);
-    if (qualified_.count(key)) return;
+    if (files_.empty() || files_.back() != declaration.File) files_.push_back(declaration.File);
+    const auto [found, added] = first_.emplace(
+        AsciiLower(id),
+        First{declaration.Kind, declaration.Unit, declaration.Name, declaration.Member, files_.size() - 1});
+    const First& earlier = found->second;
+    if (added || SameAscii(earlier.Unit, declaration.Unit)) return;
+    if (qualified_.count(UnitAndID{declaration.Unit, id})) return;
+    const TDeclaredSymbol first{earlier.Kind, earlier.Unit, earlier.Name, earlier.Member, files_[earlier.File]};
+    first.FillSymbol(symbol);
+    const std::string firstID = translator.SymbolToTopicID(symbol);
     // The name qualified by its unit makes the id, as "Unit.Name" is written
     // in Pascal.
     symbol.SetSymbol(declaration.Kind, declaration.Unit, declaration.Unit + "." + declaration.Name,
@@ -133,16 +143,29 @@ void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const
     auto placeOf = [](const TDeclaredSymbol& d) {
         return d.Member.empty() ? DeclarationPlace(d.File, {}, d.Name) : DeclarationPlace(d.File, d.Name, d.Member);
     };
-    TTopicIDClash clash{first.Declared,       declaration, placeOf(first.Declared),
-                        placeOf(declaration), first.ID,    translator.SymbolToTopicID(symbol)};
-    qualified_.emplace(key, clashes_.size());
-    clashes_.push_back(std::move(clash));
+    TTopicIDClash clash{first,   declaration, placeOf(first), placeOf(declaration),
+                        firstID, translator.SymbolToTopicID(symbol)};
+    const TTopicIDClash& recorded = clashes_.emplace_back(std::move(clash));
+    qualified_.emplace(UnitAndID{recorded.Later.Unit, recorded.ID}, clashes_.size() - 1);
 }
 
 const std::string* TqsTopicIDClashes::QualifiedTopicID(std::string_view id, std::string_view unit) const {
     if (qualified_.empty()) return nullptr;
-    const auto found = qualified_.find(UnitKey(unit, id));
+    const auto found = qualified_.find(UnitAndID{unit, id});
     return found == qualified_.end() ? nullptr : &clashes_[found->second].QualifiedID;
+}
+
+size_t TqsTopicIDClashes::UnitAndIDHash::operator()(const UnitAndID& key) const {
+    size_t hash = 14695981039346656037ull;
+    for (const std::string_view part : {key.Unit, key.ID}) {
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(LowerChar(c))) * 1099511628211ull;
+        hash = (hash ^ 0xFFu) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool TqsTopicIDClashes::SameUnitAndID::operator()(const UnitAndID& a, const UnitAndID& b) const {
+    return SameAscii(a.Unit, b.Unit) && SameAscii(a.ID, b.ID);
 }
 
 std::string TqsTopicIDClashes::Describe(const TTopicIDClash& clash) {

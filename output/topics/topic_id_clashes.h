@@ -6,6 +6,7 @@
 // page of its own. The build makes one table for all outputs and hands the
 // outputs' symbol link translators a wrapper that answers the qualified ids.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,22 +56,43 @@ public:
     // The id of the unit's declaration whose plain id is given: the
     // qualified id of a later declaration, else null.
     const std::string* QualifiedTopicID(std::string_view id, std::string_view unit) const;
-    const std::vector<TTopicIDClash>& Clashes() const { return clashes_; }
+    const std::deque<TTopicIDClash>& Clashes() const { return clashes_; }
     // The build's warning: "LATERPLACE: the class UnitB.TFoo has the topic
     // id IDH_Class_TFoo of the class UnitA.TFoo declared at FIRSTPLACE; its
     // topic is IDH_Class_UnitB.TFoo."
     static std::string Describe(const TTopicIDClash& clash);
 
 private:
+    // The first declaration of an id, kept for every declaration of the
+    // library: its file is an index into files_.
     struct First {
-        TDeclaredSymbol Declared;
-        std::string ID;
+        TqsSymbolKind Kind;
+        std::string Unit;
+        std::string Name;
+        std::string Member;
+        size_t File;
     };
     // Lower-case id to the first declaration giving it.
     std::unordered_map<std::string, First> first_;
-    // Lower-case unit, a NUL and the lower-case plain id, to the clash.
-    std::unordered_map<std::string, size_t> qualified_;
-    std::vector<TTopicIDClash> clashes_;
+    // The units' files, each once.
+    std::vector<std::string> files_;
+    // The later declaration's unit and plain id, compared ignoring ASCII
+    // case without a copy (every link of every page asks), to the clash.
+    struct UnitAndID {
+        std::string_view Unit;
+        std::string_view ID;
+    };
+    struct UnitAndIDHash {
+        using is_transparent = void;
+        size_t operator()(const UnitAndID& key) const;
+    };
+    struct SameUnitAndID {
+        using is_transparent = void;
+        bool operator()(const UnitAndID& a, const UnitAndID& b) const;
+    };
+    std::unordered_map<UnitAndID, size_t, UnitAndIDHash, SameUnitAndID> qualified_;
+    // A deque: the keys of qualified_ view its strings.
+    std::deque<TTopicIDClash> clashes_;
 };
 
 // The declarations of the unit that get topic ids of their own outside the
