@@ -19,6 +19,7 @@
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/link_translators.h"
+#include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "project/build_process_args.h"
 #include "project/build_variable_values.h"
@@ -79,8 +80,10 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
 
     const IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks =
         InstanceOf<IVessaro_HyperLinkTranslator>(settings->GetHyperlinkTranslator());
+    const IntfPtr<IQ4XSimpleNamedValue> clashes = variables.FindVariable("TopicIDClashes");
     const IntfPtr<IVessaro_SymbolLinkTranslator> symbols =
-        InstanceOf<IVessaro_SymbolLinkTranslator>(settings->GetSymbolLinkTranslator());
+        WithUnitQualifiedIDs(InstanceOf<IVessaro_SymbolLinkTranslator>(settings->GetSymbolLinkTranslator()),
+                             clashes ? dynamic_cast<TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
     QS_ASSERT(hyperlinks && symbols, kUnit);
 
     THTMLConversion conversion;

@@ -12,6 +12,7 @@
 #include "output/imagehandler/image_handler.h"
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/tasks/main_task_lookups.h"
+#include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_categories.h"
 #include "project/build_process_args.h"

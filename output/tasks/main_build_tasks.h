@@ -19,6 +19,7 @@ class IQ4XStandardComponentFactory;
 class IqsDelphiParserSettings;
 class IqsEventTypeProvider;
 class TL1OPascalSymbolTable;
+class TqsTopicIDClashes;
 class TqsDBSchemaDoc_Schemas;
 class TqsVessaro_TemplatoEngine;
 
@@ -69,6 +70,9 @@ public:
 
 private:
     void BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args, bool global);
+    // The topic ids two units' declarations give, found in the order the
+    // units' topic files are made, each warned of once a build.
+    void FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* args);
     void PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args);
     // The settings the units of this build were parsed with.
     IqsDelphiParserSettings& ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args);
@@ -89,6 +93,9 @@ private:
     std::vector<std::string> leftOutUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.
     std::unique_ptr<TL1OPascalSymbolTable> globalSymbolTable_;
+    // Made with the global table; the variable "TopicIDClashes" refers to it,
+    // the translators made with it hold it.
+    IntfPtr<TqsTopicIDClashes> topicIDClashes_;
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
 };

@@ -10,6 +10,7 @@
 #include "output/categories/category_system.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/topics/link_translators.h"
+#include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
 #include "project/build_variables.h"
@@ -125,7 +126,12 @@ IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslatorOf(IQ4RBuildProcess_E
     IntfPtr<IVessaro_SymbolLinkTranslator> translator =
         Supports<IVessaro_SymbolLinkTranslator>(component->GetActiveInstance().get());
     QS_ASSERT(translator, kMainTasksUnit);
-    return translator;
+    return WithUnitQualifiedIDs(std::move(translator), TopicIDClashesOf(*args->GetVariables()));
+}
+
+TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables) {
+    const IntfPtr<IQ4XSimpleNamedValue> value = variables.FindVariable("TopicIDClashes");
+    return value ? dynamic_cast<TqsTopicIDClashes*>(value->GetObject()) : nullptr;
 }
 
 std::vector<IntfPtr<IQ4RSourceFile>> SourceFilesOf(TVessaroProject& project) {

@@ -12,6 +12,7 @@ namespace vessaro {
 
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RBuildProcess_TaskForOutput;
+class IQ4RBuildProcess_Variables;
 class IQ4RImageHandler_Build;
 class IQ4ROutput;
 class IQ4ROutputEngineSettings;
@@ -25,6 +26,7 @@ class IVessaro_SymbolLinkTranslator;
 class IqsCategorySystem;
 class TQ4RTOC;
 class TQ4RUnitStructure;
+class TqsTopicIDClashes;
 class TVessaroProject;
 
 inline constexpr const char* kMainTasksUnit = "Q4R_MainBuildTasks_Imp";
@@ -54,9 +56,13 @@ IntfPtr<TQ4RUnitStructure> UnitStructureOf(IQ4RBuildProcess_ExecuteTaskArgs* arg
 IntfPtr<IQ4RImageHandler_Build> ImageHandlerOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<IqsCategorySystem> CategorySystemOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 
-// The current output's translators (their active instances).
+// The current output's translators (their active instances); the symbol
+// link translator answers the unit-qualified ids of the build's clashes.
 IntfPtr<IVessaro_HyperLinkTranslator> HyperlinkTranslatorOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
 IntfPtr<IVessaro_SymbolLinkTranslator> SymbolLinkTranslatorOf(IQ4RBuildProcess_ExecuteTaskArgs* args);
+// The build's variable "TopicIDClashes"; null before the global symbol
+// table is built.
+TqsTopicIDClashes* TopicIDClashesOf(IQ4RBuildProcess_Variables& variables);
 
 // The source files of the project's Delphi part: each source directory in
 // order, each of its files in order.

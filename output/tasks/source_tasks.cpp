@@ -4,6 +4,7 @@
 // database-schema documentation.
 
 #include <memory>
+#include <set>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
@@ -25,6 +26,8 @@
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/tasks/main_build_tasks.h"
 #include "output/tasks/main_task_lookups.h"
+#include "output/topics/symbol_link_translator.h"
+#include "output/topics/topic_id_clashes.h"
 #include "project/build_process_args.h"
 #include "project/build_variables.h"
 #include "project/database/db_schema_docs.h"
@@ -117,6 +120,7 @@ void TQ4RMainBuildTasks::BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args
             BuildRunTimeDatabase(false, {}, sources, structure.get(), reporter, {}, everything.get(), false);
         args->GetVariables()->GetVariable("GlobalSymbolTable")->SetObject(globalSymbolTable_.get());
         globalSymbolTable_->BuildMergedLists();
+        FindTopicIDClashes(args);
     } else {
         const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
         const IntfPtr<IQ4RIncludeCalculator> calculator(
@@ -132,6 +136,27 @@ void TQ4RMainBuildTasks::BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args
         variable->SetObject(table.release());
     }
     CurrentTaskOf(args).SetPercentDone(100);
+}
+
+void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4XSimpleNamedValue> variable = args->GetVariables()->GetVariable("TopicIDClashes");
+    QS_ASSERT(variable, kMainTasksUnit);
+    variable->SetObject(nullptr);
+    topicIDClashes_ = IntfPtr<TqsTopicIDClashes>(new TqsTopicIDClashes);
+    const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
+    TVessaro_StandardSymbolLinkTranslator translator;
+    std::set<const TOPascal_Unit*> seen;
+    // The units in the order of their topic files.
+    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(ProjectOf(args))) {
+        const std::string name = file->GetFullName(kCollectDelphiUnits);
+        if (structure->IsLeftOutFile(name)) continue;
+        const TOPascal_Unit* unit = structure->FindUnitByFileName(name);
+        if (!unit || !seen.insert(unit).second) continue;
+        for (const TDeclaredSymbol& declared : DeclaredSymbolsOf(*unit)) topicIDClashes_->Declare(translator, declared);
+    }
+    for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
+        Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));
+    variable->SetObject(topicIDClashes_.get());
 }
 
 void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTaskArgs* args) {

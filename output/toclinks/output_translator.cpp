@@ -4,7 +4,10 @@
 
 #include "foundation/base/errors.h"
 #include "framework/components/component_interfaces.h"
+#include "framework/components/named_value.h"
 #include "output/topics/link_translators.h"
+#include "output/topics/topic_id_clashes.h"
+#include "project/build_variables.h"
 #include "project/build_process_args.h"
 #include "project/output_interfaces.h"
 #include "project/task_for_output_interfaces.h"
@@ -31,7 +34,10 @@ IntfPtr<IVessaro_SymbolLinkTranslator> CurrentSymbolLinkTranslator(IQ4RBuildProc
     IntfPtr<IVessaro_SymbolLinkTranslator> translator =
         Supports<IVessaro_SymbolLinkTranslator>(component->GetActiveInstance().get());
     QS_ASSERT(translator, kUnit);
-    return translator;
+    const IntfPtr<IQ4RBuildProcess_Variables> variables = args.GetVariables();
+    const IntfPtr<IQ4XSimpleNamedValue> clashes = variables ? variables->FindVariable("TopicIDClashes") : nullptr;
+    return WithUnitQualifiedIDs(std::move(translator),
+                                clashes ? dynamic_cast<TqsTopicIDClashes*>(clashes->GetObject()) : nullptr);
 }
 
 }  // namespace vessaro

@@ -102,7 +102,9 @@ public:
     // Whether the library holds the symbol: it is resolved first (in place,
     // as above), then looked up by its kind: a member in its owner's member
     // list, a routine in its unit (any unit when none is named), the others
-    // in the merged lists, which must be built. Categories and database
+    // in the merged lists, which must be built; a member's owner is the one
+    // its unit declares when the symbol names such a unit (two units may
+    // declare one name), else the one of the merged lists. Categories and database
     // symbols are never part of the library. A symbol found gets the names
     // as its declarations spell them, so a link made from it leads to the
     // topic of the declaration whatever case the reference was written in.

@@ -47,6 +47,15 @@ bool HasMember(const Entry* owner, TqsSymbolKind kind, std::string& ownerName, s
     return ListsMember(*members, name) && Spelt(owner, ownerName);
 }
 
+// The entry of that name a unit's list holds (compared one by one: a unit's
+// list is sorted only once stored), or null.
+template <class T>
+const T* Declared(const TStringList& list, std::string_view name) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Compare(list[i], name) == 0) return ItemAt<T>(list, i);
+    return nullptr;
+}
+
 bool ListsName(const TStringList& list, std::string& name) { return Spelt(list, BisectNameList(&list, name), name); }
 
 }  // namespace
@@ -164,12 +173,22 @@ bool TL1OPascalSymbolTable::ContainsSymbol(TqsSymbolName& symbol) const {
         }
         case TqsSymbolKind::ClassProperty:
         case TqsSymbolKind::ClassMethod:
-        case TqsSymbolKind::ClassEvent:
-            return HasMember(FindClass(symbol.MiddleName), symbol.Kind, symbol.MiddleName, symbol.InnerName);
+        case TqsSymbolKind::ClassEvent: {
+            const TL1OPascalSymbolTable_Unit* unit = FindUnit(symbol.OuterName);
+            const auto* owner =
+                unit ? Declared<TL1OPascalSymbolTable_Class>(unit->Classes(), symbol.MiddleName) : nullptr;
+            return HasMember(owner ? owner : FindClass(symbol.MiddleName), symbol.Kind, symbol.MiddleName,
+                             symbol.InnerName);
+        }
         case TqsSymbolKind::InterfaceProperty:
         case TqsSymbolKind::InterfaceMethod:
-        case TqsSymbolKind::InterfaceEvent:
-            return HasMember(FindInterface(symbol.MiddleName), symbol.Kind, symbol.MiddleName, symbol.InnerName);
+        case TqsSymbolKind::InterfaceEvent: {
+            const TL1OPascalSymbolTable_Unit* unit = FindUnit(symbol.OuterName);
+            const auto* owner =
+                unit ? Declared<TL1OPascalSymbolTable_Interface>(unit->Interfaces(), symbol.MiddleName) : nullptr;
+            return HasMember(owner ? owner : FindInterface(symbol.MiddleName), symbol.Kind, symbol.MiddleName,
+                             symbol.InnerName);
+        }
         case TqsSymbolKind::Variable:
             return ListsName(variables_, symbol.MiddleName);
         case TqsSymbolKind::Constant:

@@ -398,6 +398,42 @@ TEST(LibrarySymbolTable, ContainsSymbolAsksTheListOfItsKind) {
     EXPECT_EQ(type.Kind, K::Interface);
 }
 
+TEST(LibrarySymbolTable, AMemberOfANameTwoUnitsDeclareIsLookedUpInTheUnitTheSymbolNames) {
+    TL1OPascalSymbolTable table;
+    TL1OPascalSymbolTable_Unit* first = table.AddUnit("First");
+    first->AddClass("TShape")->AddMethod("Draw", 0x0A);
+    first->AddInterface("IShape")->AddMethod("Area", 0x02);
+    TL1OPascalSymbolTable_Unit* second = table.AddUnit("Second");
+    TL1OPascalSymbolTable_Class* shape = second->AddClass("TShape");
+    shape->AddMethod("Draw", 0x0A);
+    shape->AddProperty("Filled", 0x0A);
+    second->AddInterface("IShape")->AddProperty("Corners", 0x02);
+    table.BuildMergedLists();
+    struct Case {
+        K kind;
+        const char* outer;
+        const char* middle;
+        const char* inner;
+        bool contained;
+    };
+    for (const Case& c : {
+             Case{K::ClassProperty, "Second", "TShape", "Filled", true},
+             Case{K::ClassProperty, "second", "tshape", "FILLED", true},
+             Case{K::ClassProperty, "First", "TShape", "Filled", false},
+             Case{K::ClassMethod, "First", "TShape", "Draw", true},
+             Case{K::ClassMethod, "Second", "TShape", "Draw", true},
+             Case{K::InterfaceProperty, "Second", "IShape", "Corners", true},
+             Case{K::InterfaceMethod, "Second", "IShape", "Area", false},
+             Case{K::InterfaceMethod, "First", "IShape", "Area", true},
+             // A unit that declares no such owner: the merged lists answer.
+             Case{K::ClassMethod, "Gone", "TShape", "Draw", true},
+         }) {
+        TqsSymbolName symbol;
+        symbol.SetSymbol(c.kind, c.outer, c.middle, c.inner);
+        EXPECT_EQ(table.ContainsSymbol(symbol), c.contained) << c.outer << " " << c.middle << " " << c.inner;
+    }
+}
+
 TEST(LibrarySymbolTable, ASymbolFoundTakesTheSpellingOfItsDeclaration) {
     // Pascal ignores case, file names of pages do not: a reference in any
     // case must name the topic of the declaration as declared.

@@ -17,6 +17,7 @@
 #include "sourceanalysis/model/opascal_class_or_interface.h"
 #include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/opascal_unit.h"
 
 namespace vessaro {
 
@@ -63,6 +64,12 @@ std::string SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeCha
     return summary;
 }
 
+// The unit declaring the type; empty for one outside the library.
+const std::string& UnitNameOf(const TOPascal_ClassOrInterface& type) {
+    static const std::string none;
+    return type.GetUnit() ? type.GetUnit()->Name : none;
+}
+
 // The names listed so far, in upper case: Pascal ignores case.
 using TListedNames = std::set<std::string>;
 
@@ -98,12 +105,13 @@ void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size
                 const TOPascal_NamedSemanticObject& member, TqsPMEFragments& fragments, TPMEListKind kind) {
     THelpSourceMemberObjects& members = engine.Members();
     const TOPascal_ClassOrInterface& type = *chain[position];
+    const std::string& unit = UnitNameOf(type);
     const std::string summary = SummaryOf(member, chain, position, kind);
     switch (kind) {
         case TPMEListKind::Properties: {
             const auto& property = static_cast<const TOPascal_Property&>(member);
             TqsTemplatoLanguage_PMEProperty& item = members.PMEProperty();
-            item.SetItem(type.Name, property.Name, Code(property.Visibility));
+            item.SetItem(unit, type.Name, property.Name, Code(property.Visibility));
             item.SetSummary(summary);
             item.IsReadOnly = property.IsReadOnly();
             break;
@@ -111,7 +119,7 @@ void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size
         case TPMEListKind::Methods: {
             const auto& group = static_cast<const TOPascal_MethodGroup&>(member);
             TqsTemplatoLanguage_PMEMethod& item = members.PMEMethod();
-            item.SetItem(type.Name, group.Name, Code(group.MaxVisibility()));
+            item.SetItem(unit, type.Name, group.Name, Code(group.MaxVisibility()));
             item.SetSummary(summary);
             item.IsAbstract = group.IsAbstract();
             item.IsVirtual = group.IsVirtual();
@@ -122,7 +130,7 @@ void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size
         }
         case TPMEListKind::Events: {
             const auto& event = static_cast<const TOPascal_Event&>(member);
-            members.PMEEvent().SetItem(type.Name, event.Name, Code(event.Visibility));
+            members.PMEEvent().SetItem(unit, type.Name, event.Name, Code(event.Visibility));
             members.PMEEvent().SetSummary(summary);
             break;
         }
@@ -137,9 +145,9 @@ void WriteMemberList(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrIn
     IQ4RIncludeCalculator& calculator = engine.GetIncludeCalculator();
     fragments.LookUp(engine);
     THelpSourceMemberObjects& members = engine.Members();
-    TqsTemplatoLanguage_NameOnlyObject& section =
-        documented.IsClass() ? static_cast<TqsTemplatoLanguage_NameOnlyObject&>(members.PMEClass())
-                             : static_cast<TqsTemplatoLanguage_NameOnlyObject&>(members.PMEInterface());
+    TqsTemplatoLanguage_PMEOwner& section =
+        documented.IsClass() ? static_cast<TqsTemplatoLanguage_PMEOwner&>(members.PMEClass())
+                             : static_cast<TqsTemplatoLanguage_PMEOwner&>(members.PMEInterface());
     TTypeChain chain;
     TOPascal_AncestorWalk walk(documented);
     do {
@@ -150,7 +158,7 @@ void WriteMemberList(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrIn
         const TOPascal_ClassOrInterface& type = *chain[position];
         const std::vector<const TOPascal_NamedSemanticObject*> entries = EntriesOf(type, calculator, listed, kind);
         if (entries.empty()) continue;
-        section.SetName(type.Name);
+        section.SetOwner(type.Name, UnitNameOf(type));
         if (position == 0)
             fragments.WriteCurrentHeader(engine);
         else

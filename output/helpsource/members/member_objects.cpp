@@ -56,11 +56,11 @@ void THelpSourceMemberObjects::ResetCurrentItems() {
     methodGroup_->SetGroup(nullptr);
     // Without an event "EventType" is reset too.
     event_->SetEvent(nullptr);
-    pmeClass_->SetName({});
-    pmeInterface_->SetName({});
-    pmeProperty_->SetItem({}, {}, 0);
-    pmeMethod_->SetItem({}, {}, 0);
-    pmeEvent_->SetItem({}, {}, 0);
+    pmeClass_->SetOwner({}, {});
+    pmeInterface_->SetOwner({}, {});
+    pmeProperty_->SetItem({}, {}, {}, 0);
+    pmeMethod_->SetItem({}, {}, {}, 0);
+    pmeEvent_->SetItem({}, {}, {}, 0);
 }
 
 }  // namespace vessaro

@@ -4,7 +4,18 @@
 
 namespace vessaro {
 
+TqsTemplatoLanguage_PMEOwner::TqsTemplatoLanguage_PMEOwner() {
+    RegisterTextQuery("UnitName", [this] { Output(unitName_); });
+    SortMembers();
+}
+
+void TqsTemplatoLanguage_PMEOwner::SetOwner(const std::string& name, const std::string& unitName) {
+    SetName(name);
+    unitName_ = unitName;
+}
+
 TqsTemplatoLanguage_PMEItem::TqsTemplatoLanguage_PMEItem() {
+    RegisterTextQuery("UnitName", [this] { Output(unitName_); });
     RegisterTextQuery("ClassName", [this] { Output(ownerName_); });
     RegisterTextQuery("InterfaceName", [this] { Output(ownerName_); });
     RegisterBooleanQuery("IsPrivate", [this] { return visibility_ == 0; });
@@ -16,8 +27,9 @@ TqsTemplatoLanguage_PMEItem::TqsTemplatoLanguage_PMEItem() {
     SortMembers();
 }
 
-void TqsTemplatoLanguage_PMEItem::SetItem(const std::string& ownerName, const std::string& memberName,
-                                          std::uint8_t visibility) {
+void TqsTemplatoLanguage_PMEItem::SetItem(const std::string& unitName, const std::string& ownerName,
+                                          const std::string& memberName, std::uint8_t visibility) {
+    unitName_ = unitName;
     ownerName_ = ownerName;
     SetName(memberName);
     visibility_ = visibility;

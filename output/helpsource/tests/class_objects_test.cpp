@@ -146,6 +146,23 @@ TEST_F(ClassObjects, AnAncestorCycleEndsTheMemberListWithOneWarning) {
     EXPECT_NE(warnings.GetEntry(0)->Text().find("cycle"), std::string::npos);
 }
 
+TEST_F(ClassObjects, TheMemberListNamesTheUnitOfEachOwner) {
+    // Two units may declare one class name: a See element of the list names
+    // the unit whose class it means.
+    TOPascal_Unit* widgets = AddUnit("Widgets");
+    auto added = std::make_unique<TOPascal_Class>();
+    added->Name = "TWidget";
+    added->AncestorName = "TA";
+    TOPascal_Class* widget = widgets->AddClass("TWidget", std::move(added));
+    AddProperty(*widget, "Width", "Integer", TOPascal_Visibility::Public);
+    widget->Ancestor = ta;
+    PrepareWith("<Template Name=Run>[%Class.ListProperties%]</Template>"
+                "<Template Name=pmeSmallHeader_PropertyInCurrentClass>[[%PMEClass.UnitName%].[%PMEClass.Name%]]</Template>"
+                "<Template Name=pmeSmallHeader_PropertyInDerivedClass>[from [%PMEClass.UnitName%].[%PMEClass.Name%]]</Template>"
+                "<Template Name=pmeEntry_PropertyInClass> [%PMEProperty.UnitName%].[%PMEProperty.ClassName%].[%PMEProperty.Name%]</Template>");
+    EXPECT_EQ(ClassText(widget, "Run"), "[Widgets.TWidget] Widgets.TWidget.Width[from Shapes.TA] Shapes.TA.Color Shapes.TA.Hidden");
+}
+
 TEST_F(ClassObjects, ImageQueriesAskTheImageHandler) {
     PrepareFile(scratch.Write("Image.tpl", "<Template Name=Run>[%If Class.HasImage%]yes[%Else%]no[%Endif%] "
                                            "[%Class.ImageStem%] [%Class.ImageFilename%]</Template>"));

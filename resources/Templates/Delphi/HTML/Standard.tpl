@@ -482,61 +482,61 @@
 <Template Name="pmeSmallHeader_PropertyInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedClass">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_PropertyInClass">
-<TR><TD Class="name"><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEProperty.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEProperty.UnitName%]" Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEProperty.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedClass">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_MethodInClass">
-<TR><TD Class="name"><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEMethod.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEMethod.IsAbstract%]<Span Class="flag">abstract</Span>[%Endif%][%If PMEMethod.IsVirtual%]<Span Class="flag">virtual</Span>[%Endif%][%If PMEMethod.IsDynamic%]<Span Class="flag">dynamic</Span>[%Endif%][%If PMEMethod.IsOverride%]<Span Class="flag">override</Span>[%Endif%][%If PMEMethod.IsMessage%]<Span Class="flag">message</Span>[%Endif%]</TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEMethod.UnitName%]" Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEMethod.IsPublished%]<Span Class="flag">published</Span>[%Endif%][%If PMEMethod.IsAbstract%]<Span Class="flag">abstract</Span>[%Endif%][%If PMEMethod.IsVirtual%]<Span Class="flag">virtual</Span>[%Endif%][%If PMEMethod.IsDynamic%]<Span Class="flag">dynamic</Span>[%Endif%][%If PMEMethod.IsOverride%]<Span Class="flag">override</Span>[%Endif%][%If PMEMethod.IsMessage%]<Span Class="flag">message</Span>[%Endif%]</TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentClass"></Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedClass">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Class="[%PMEClass.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_EventInClass">
-<TR><TD Class="name"><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEEvent.IsPublished%]<Span Class="flag">published</Span>[%Endif%]</TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEEvent.UnitName%]" Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%]<Span Class="flag">protected</Span>[%Endif%][%If PMEEvent.IsPublished%]<Span Class="flag">published</Span>[%Endif%]</TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
 </Template>
 
 <Template Name="pmeSmallHeader_PropertyInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedInterface">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_PropertyInInterface">
-<TR><TD Class="name"><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEProperty.UnitName%]" Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsReadOnly%]<Span Class="flag">read-only</Span>[%Endif%]</TD><TD>[%If PMEProperty.HasSummary%][%PMEProperty.Summary%][%Endif%]</TD></TR>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedInterface">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_MethodInInterface">
-<TR><TD Class="name"><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/></TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEMethod.UnitName%]" Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/></TD><TD>[%If PMEMethod.HasSummary%][%PMEMethod.Summary%][%Endif%]</TD></TR>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentInterface"></Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedInterface">
-<TR Class="inherited"><TH ColSpan="2">Inherited from <See Interface="[%PMEInterface.Name%]"/></TH></TR>
+<TR Class="inherited"><TH ColSpan="2">Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></TH></TR>
 </Template>
 
 <Template Name="pmeEntry_EventInInterface">
-<TR><TD Class="name"><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/></TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
+<TR><TD Class="name"><See Unit="[%PMEEvent.UnitName%]" Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/></TD><TD>[%If PMEEvent.HasSummary%][%PMEEvent.Summary%][%Endif%]</TD></TR>
 </Template>
 <!-- Categories: a topic per category of the build (the "Overview" link of
      each category book in the contents opens it), written with the library

@@ -474,11 +474,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_PropertyInClass">
-<P><See Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEProperty.UnitName%]" Class="[%PMEProperty.ClassName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentClass">
@@ -486,11 +486,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_MethodInClass">
-<P><See Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEMethod.UnitName%]" Class="[%PMEMethod.ClassName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentClass">
@@ -498,11 +498,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedClass">
-<P><B>Inherited from <See Class="[%PMEClass.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEClass.UnitName%]" Class="[%PMEClass.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_EventInClass">
-<P><See Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEEvent.UnitName%]" Class="[%PMEEvent.ClassName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_PropertyInCurrentInterface">
@@ -510,11 +510,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_PropertyInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_PropertyInInterface">
-<P><See Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEProperty.UnitName%]" Interface="[%PMEProperty.InterfaceName%]" Property="[%PMEProperty.Name%]"/>[%If PMEProperty.IsProtected%] (protected)[%Endif%][%If PMEProperty.IsPublished%] (published)[%Endif%][%If PMEProperty.IsReadOnly%] (read-only)[%Endif%][%If PMEProperty.HasSummary%]: [%PMEProperty.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInCurrentInterface">
@@ -522,11 +522,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_MethodInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_MethodInInterface">
-<P><See Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEMethod.UnitName%]" Interface="[%PMEMethod.InterfaceName%]" Method="[%PMEMethod.Name%]"/>[%If PMEMethod.IsProtected%] (protected)[%Endif%][%If PMEMethod.IsPublished%] (published)[%Endif%][%If PMEMethod.IsAbstract%] (abstract)[%Endif%][%If PMEMethod.IsVirtual%] (virtual)[%Endif%][%If PMEMethod.IsDynamic%] (dynamic)[%Endif%][%If PMEMethod.IsOverride%] (override)[%Endif%][%If PMEMethod.IsMessage%] (message)[%Endif%][%If PMEMethod.HasSummary%]: [%PMEMethod.Summary%][%Endif%]</P>
 </Template>
 
 <Template Name="pmeSmallHeader_EventInCurrentInterface">
@@ -534,11 +534,11 @@
 </Template>
 
 <Template Name="pmeSmallHeader_EventInDerivedInterface">
-<P><B>Inherited from <See Interface="[%PMEInterface.Name%]"/></B></P>
+<P><B>Inherited from <See Unit="[%PMEInterface.UnitName%]" Interface="[%PMEInterface.Name%]"/></B></P>
 </Template>
 
 <Template Name="pmeEntry_EventInInterface">
-<P><See Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
+<P><See Unit="[%PMEEvent.UnitName%]" Interface="[%PMEEvent.InterfaceName%]" Event="[%PMEEvent.Name%]"/>[%If PMEEvent.IsProtected%] (protected)[%Endif%][%If PMEEvent.IsPublished%] (published)[%Endif%][%If PMEEvent.HasSummary%]: [%PMEEvent.Summary%][%Endif%]</P>
 </Template>
 <!-- Categories: a topic per category of the build (the "Overview" link of
      each category book in the contents opens it), written with the library
