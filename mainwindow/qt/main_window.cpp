@@ -223,6 +223,8 @@ void TMainWindow::MakeActions() {
         connect(q, &QAction::triggered, this, [this, model] { Run([model] { model->Execute(); }); });
         qactions_[model] = q;
     }
+    // On no menu or toolbar: its shortcut works through the window.
+    addAction(ActionOf("acUnmodifyProject"));
 }
 
 void TMainWindow::FillToolsMenu() {
