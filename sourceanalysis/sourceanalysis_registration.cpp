@@ -2,6 +2,7 @@
 
 #include "framework/resources/schema_services.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache_tables_action.h"
 #include "sourceanalysis/doctags/unit_doc_schema.h"
 
 namespace vessaro {
@@ -27,6 +28,7 @@ void RegisterUnitDocSchema(IQ4XStandardComponentFactory& factory) {
 void RegisterSourceAnalysisComponents(IQ4XStandardComponentFactory& factory) {
     RegisterUnitDocSchema(factory);
     RegisterDatasetProviderProperty();
+    RegisterCacheTablesAction(factory);
 }
 
 }  // namespace vessaro

@@ -118,6 +118,7 @@
 #include "mainwindow/qt/defines_form.h"
 #include "mainwindow/qt/file_list_form.h"
 #include "mainwindow/qt/source_directory_forms.h"
+#include "mainwindow/qt/generic_node_editor.h"
 #include "framework/properties/property_system.h"
 #include <QPainter>
 #include <QToolBox>
@@ -791,10 +792,12 @@ Form* FormIn(QWidget& panel) {
 }
 
 // The main window over a copy of the sample project with the first node of
-// the class selected in the project tree, so its editor shows; prepare runs
-// on the editor panel once it shows.
+// the class (or its child of that index) selected in the project tree, so
+// its editor shows; prepare runs on the editor panel once it shows. An
+// empty size keeps the window's own.
 bool ProjectSetupEditorPicture(const QString& file, const char* classID,
-                               const std::function<void(QWidget& panel, TVessaroProject& project)>& prepare = {}) {
+                               const std::function<void(QWidget& panel, TVessaroProject& project)>& prepare = {},
+                               QSize size = QSize(1000, 700), int child = -1) {
     ProgramPackages& sample = TheProgramPackages();
     DefineGlobalSettings(*ThePropertySystem());
     const IntfPtr<IqsQ4XApplication> q4xApp = TheQ4XApp();
@@ -820,7 +823,7 @@ bool ProjectSetupEditorPicture(const QString& file, const char* classID,
             MainWindowController controller(true);
             window.SetController(&controller);
             window.InitGUISystem();
-            window.resize(1000, 700);
+            window.resize(size);
             LetPaint(window);
             controller.OpenProject(copy + "/SampleLib.Q4RProject");
             window.RefreshFromController();
@@ -832,6 +835,10 @@ bool ProjectSetupEditorPicture(const QString& file, const char* classID,
                 nodeClass ? frame.Logic().ProjectTree()->GetRootNode()->FindByNodeClass(nodeClass.get()) : nullptr;
             if (project && node) {
                 auto* item = static_cast<QTreeWidgetItem*>(node->GetControlNode());
+                if (child >= 0) {
+                    item->setExpanded(true);
+                    if (QTreeWidgetItem* under = item->child(child)) item = under;
+                }
                 for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
                 frame.ProjectTreeWidget()->setCurrentItem(item);
                 LetPaint(window);
@@ -885,6 +892,22 @@ bool ComponentImagesEditorPicture(const QString& file) {
     return ProjectSetupEditorPicture(file, "DelphiComponentImages", [](QWidget& panel, TVessaroProject&) {
         if (auto* form = FormIn<TfrmInfoNodeEditor_DelphiComponentImages>(panel)) form->Logic().ShowImages();
     });
+}
+
+// Node editors at the main window's first size (900 by 640): the first
+// output's settings (the generic editor, its third row chosen, so the row's
+// documentation shows below) and a source directory's units.
+bool DefaultSizeOutputEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(
+        file, "outputs",
+        [](QWidget& panel, TVessaroProject&) {
+            if (auto* form = FormIn<TfrmInfoNodeEditor_Generic>(panel))
+                form->Inspector().Rows()->setCurrentItem(form->Inspector().Rows()->topLevelItem(2));
+        },
+        QSize(900, 640), 0);
+}
+bool DefaultSizeSourceDirectoryEditorPicture(const QString& file) {
+    return ProjectSetupEditorPicture(file, "DelphiSourceDirectory", {}, QSize(900, 640));
 }
 
 // The first-run dialog with a compiler typed that is not there, so the
@@ -1664,6 +1687,8 @@ const std::vector<Screen>& Screens() {
         {"node_editor_category_files", CategoryFilesEditorPicture},
         {"node_editor_defines", DefinesEditorPicture},
         {"node_editor_component_images", ComponentImagesEditorPicture},
+        {"node_editor_default_size_output", DefaultSizeOutputEditorPicture},
+        {"node_editor_default_size_source_directory", DefaultSizeSourceDirectoryEditorPicture},
         {"outputs_editor", OutputsEditorPicture},
         {"schema_docs_editor", SchemaDocsEditorPicture},
         {"schema_doc_editor", SchemaDocEditorPicture},

@@ -82,7 +82,8 @@ bool TqsQ4XAddInContainer::Load() {
         IqsAddInLibraryLoader& loader = AddInLibraryLoader();
         if (!library_) library_ = loader.Load(fileName_);
         if (!library_) {
-            ShowMessage("Unable to load AddIns from file: " + fileName_);
+            const std::string why = loader.LastError();
+            ShowMessage("Unable to load AddIns from file: " + fileName_ + (why.empty() ? "" : "\n\n" + why));
         } else if (!loader.GetAddInContainer(library_, implementation_)) {
             ShowMessage("Unable to find registration function in AddIn: " + fileName_);
         }

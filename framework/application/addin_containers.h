@@ -8,7 +8,8 @@
 // interfaces across a shared-object border needs an identical compiler,
 // standard library and headers on both sides, and the program's symbols
 // exported to the library; a mismatch crashes instead of failing. A loader
-// that does load libraries can be installed with SetAddInLibraryLoader.
+// that does load libraries can be installed with SetAddInLibraryLoader
+// (shared_library_loader.h, for libraries built with the program).
 
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ public:
     // may be nil).
     virtual bool GetAddInContainer(void* library, IntfPtr<IqsAddInContainer_Imp>& implementation) = 0;
     virtual void Unload(void* library) = 0;
+    // Why the last Load failed; empty when the loader does not say.
+    virtual std::string LastError() { return {}; }
 };
 
 // The loader in use; the refusing one until another is installed.

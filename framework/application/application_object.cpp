@@ -227,6 +227,8 @@ IntfPtr<IqsAddIn> TqsQ4XApplication::RegisterInternalAddIn(const TGUID& category
 
 IntfPtr<IqsAddIn> TqsQ4XApplication::RegisterAddInEx(IInterface* container, const TGUID& categoryGuid,
                                                      IntfPtr<IInterface> addIn, bool) {
+    // A library's add-ins name no container: theirs is the one registering now.
+    if (!container) container = registeringContainer_.get();
     QS_ASSERT(container && addIn, kUnit);
     IntfPtr<IqsAddIn> wrapper(new TqsQ4XAddIn(addIn, categoryGuid));
     IntfPtr<IqsAddInContainer> containerWrapper = Supports<IqsAddInContainer>(container);

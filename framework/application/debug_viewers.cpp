@@ -45,25 +45,31 @@ void InstallDebugViewerWindows(std::shared_ptr<DebugViewerWindows> windows) {
 DebugViewerWindows& TheDebugViewerWindows() { return *Windows(); }
 
 void RegisterDebugViewers(IQ4XStandardComponentFactory& factory) {
-    factory.RegisterInstance(kDebugSimpleActionsCategory, "showcomponentsviewer", Action([](IQ4XComponent* sender) {
-                                 QS_ASSERT(sender, kUnit);
-                                 IntfPtr<IQ4XApplication> registry = TheComponentRegistry();
-                                 QS_ASSERT(registry, kUnit);
-                                 TheDebugViewerWindows().ShowComponentsViewer(*registry);
-                             }));
-    factory.RegisterInstance(kDebugSimpleActionsCategory, "actionviewer", Action([](IQ4XComponent* sender) {
-                                 QS_ASSERT(sender, kUnit);
-                                 IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
-                                 QS_ASSERT(application, kUnit);
-                                 TheDebugViewerWindows().ShowActionBrowser(*application);
-                             }));
-    factory.RegisterInstance(kDebugSimpleActionsCategory, "ImageListViewer", Action([](IQ4XComponent*) {
-                                 IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
-                                 QS_ASSERT(application, kUnit);
-                                 IntfPtr<IqsQ4XImageLists> system = application->GetImageListSystem();
-                                 QS_ASSERT(system, kUnit);
-                                 TheDebugViewerWindows().ShowImageListViewer(*system);
-                             }));
+    // With their information they are components of the registry, which the
+    // explorer's Debug group lists.
+    factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "showcomponentsviewer",
+                                     Action([](IQ4XComponent* sender) {
+                                         QS_ASSERT(sender, kUnit);
+                                         IntfPtr<IQ4XApplication> registry = TheComponentRegistry();
+                                         QS_ASSERT(registry, kUnit);
+                                         TheDebugViewerWindows().ShowComponentsViewer(*registry);
+                                     }),
+                                     "Shows the component registry as a tree", "", nullptr);
+    factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "actionviewer", Action([](IQ4XComponent* sender) {
+                                         QS_ASSERT(sender, kUnit);
+                                         IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
+                                         QS_ASSERT(application, kUnit);
+                                         TheDebugViewerWindows().ShowActionBrowser(*application);
+                                     }),
+                                     "Lists the actions of the action system", "", nullptr);
+    factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "ImageListViewer", Action([](IQ4XComponent*) {
+                                         IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
+                                         QS_ASSERT(application, kUnit);
+                                         IntfPtr<IqsQ4XImageLists> system = application->GetImageListSystem();
+                                         QS_ASSERT(system, kUnit);
+                                         TheDebugViewerWindows().ShowImageListViewer(*system);
+                                     }),
+                                     "Shows the named image lists, their categories and images", "", nullptr);
 }
 
 }  // namespace vessaro

@@ -32,7 +32,8 @@ public:
 void InstallDebugViewerWindows(std::shared_ptr<DebugViewerWindows> windows);
 DebugViewerWindows& TheDebugViewerWindows();
 
-// Registers the three simple actions with the factory, in the order above.
+// Registers the three simple actions with the factory, in the order above,
+// with their information, so they are components of the registry.
 void RegisterDebugViewers(IQ4XStandardComponentFactory& factory);
 
 }  // namespace vessaro

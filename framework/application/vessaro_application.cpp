@@ -43,10 +43,25 @@ void TqsVessaroApplication::RegisterStandardCategories() {
     RegisterImageList(2, "Document Identificator Images", MainWindow()->DocumentTypeImages(),
                       "The ImageList used to indicate the type of documents. Typically used in tabbed "
                       "View-/Document Containers.");
-    RegisterCommandCategory(1, "Tools menu items", ToolsMenuItemInstalled,
-                            "Commands installed as menu-items in the 'Tools' menu.");
+    RegisterCommandCategory(
+        1, "Tools menu items",
+        [this](IqsAddIn* addIn, int categoryNumber, TAction* action) {
+            ToolsMenuItemInstalled(addIn, categoryNumber, action);
+            toolsCommands_.emplace_back(addIn->GetGUID(), action);
+        },
+        "Commands installed as menu-items in the 'Tools' menu.");
     RegisterStandardEventCategories();
     RegisterImageAddInCategories(this);
+}
+
+std::vector<TAction*> TqsVessaroApplication::ToolsMenuCommands() {
+    std::vector<TAction*> commands;
+    const IntfPtr<IqsAddInContainers> containers = GetAddInContainers();
+    for (const auto& [addIn, action] : toolsCommands_) {
+        const IntfPtr<IqsAddIn> found = containers ? containers->FindAddIn(addIn) : nullptr;
+        if (found && found->IsInstalled()) commands.push_back(action);
+    }
+    return commands;
 }
 
 void ToolsMenuItemInstalled(IqsAddIn* addIn, int, TAction* action) {

@@ -2,6 +2,9 @@
 // The program's application object: the framework's hooks filled in with the
 // main window.
 
+#include <utility>
+#include <vector>
+
 #include "framework/application/application_object.h"
 
 namespace vessaro {
@@ -22,9 +25,16 @@ public:
     // The program's image lists, the Tools command category, the two
     // document events and the image reader and writer categories.
     void RegisterStandardCategories();
+    // The commands add-ins installed in the Tools menu, in install order,
+    // those of add-ins no longer installed left out.
+    std::vector<TAction*> ToolsMenuCommands();
+
+private:
+    // The add-in owns its action: it is reached only while the add-in is there.
+    std::vector<std::pair<TGUID, TAction*>> toolsCommands_;
 };
 
-// The install handler of the "Tools menu items" category: traces only.
+// Traces the command a "Tools menu items" add-in installs.
 void ToolsMenuItemInstalled(IqsAddIn* addIn, int categoryNumber, TAction* action);
 
 }  // namespace vessaro

@@ -147,13 +147,13 @@ SampleWorkbench::SampleWorkbench() : factory_(new TQ4XStandardComponentFactory) 
     FillImages(*app_->GetImageListSystem(), smallImages_, largeImages_);
     FillActions(*app_->GetActionSystem(), *app_->GetImageListSystem()->Find("Small"));
 
-    RegisterDebugViewers(*factory_);
     factory_->RegisterFunctionWithInfo(
         "Services/Parsers", "Pascal", [](IQ4XComponent*) { return IntfPtr<IInterface>(new TService); },
         "Object Pascal parser", "Reads units", nullptr);
     factory_->RegisterFunctionWithInfo(
         "Services", "Indexer", [](IQ4XComponent*) { return IntfPtr<IInterface>(new TService); }, "Keyword index",
         "", nullptr);
+    RegisterDebugViewers(*factory_);
     TheComponentRegistry() = IntfPtr<IQ4XApplication>(new TQ4XApplication(*factory_));
     Registry().MustFindComponent("Services/Parsers", "Pascal")->GetActiveInstance();
     for (const char* name : {"showcomponentsviewer", "actionviewer", "ImageListViewer"}) DebugAction(name);

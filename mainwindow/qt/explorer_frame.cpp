@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "foundation/base/errors.h"
 #include "foundation/qt/guard.h"
@@ -85,11 +89,31 @@ private:
 
 class TExplorerFrame::HtmlView final : public HtmlPane {
 public:
-    explicit HtmlView(QTextBrowser* browser) : browser_(browser) {}
-    void SetHtml(const std::string& html) override { browser_->setHtml(Q(html)); }
+    HtmlView(QTextBrowser* browser, std::function<void()> fit) : browser_(browser), fit_(std::move(fit)) {}
+    void SetHtml(const std::string& html) override {
+        browser_->setHtml(Q(html));
+        fit_();
+    }
 
 private:
     QTextBrowser* browser_;
+    std::function<void()> fit_;
+};
+
+// The editor above the documentation pane; the pane is fitted again
+// whenever the height changes.
+class TExplorerFrame::EditorSplitter final : public QSplitter {
+public:
+    explicit EditorSplitter(std::function<void()> fit) : QSplitter(Qt::Vertical), fit_(std::move(fit)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        fit_();
+    }
+
+private:
+    std::function<void()> fit_;
 };
 
 TExplorerFrame::TExplorerFrame(const ImageListControl* images, QWidget* parent)
@@ -144,20 +168,23 @@ TExplorerFrame::TExplorerFrame(const ImageListControl* images, QWidget* parent)
     toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->setIconSize(QSize(16, 16));
-    auto* editorSplitter = new QSplitter(Qt::Vertical);
-    editorSplitter->setObjectName(QStringLiteral("DFSSplitter1"));
+    editorSplitter_ = new EditorSplitter([this] { FitDocumentationPane(); });
+    editorSplitter_->setObjectName(QStringLiteral("DFSSplitter1"));
+    editorSplitter_->setChildrenCollapsible(false);
     editorPanel_ = new QWidget;
     editorPanel_->setObjectName(QStringLiteral("pnlConfigEditor"));
     help_ = new QTextBrowser;
     help_->setObjectName(QStringLiteral("HTMLViewer"));
     help_->setOpenLinks(false);
-    editorSplitter->addWidget(editorPanel_);
-    editorSplitter->addWidget(help_);
-    editorSplitter->setStretchFactor(0, 3);
-    editorSplitter->setStretchFactor(1, 1);
+    editorSplitter_->addWidget(editorPanel_);
+    editorSplitter_->addWidget(help_);
+    // Extra height goes to the editor; the pane gets what its text needs.
+    editorSplitter_->setStretchFactor(0, 1);
+    editorSplitter_->setStretchFactor(1, 0);
+    help_->hide();
     propertiesLayout->addWidget(headerPanel);
     propertiesLayout->addWidget(toolbar_);
-    propertiesLayout->addWidget(editorSplitter, 1);
+    propertiesLayout->addWidget(editorSplitter_, 1);
 
     documents_ = new QWidget;
     documents_->setObjectName(QStringLiteral("tshOpenDocuments"));
@@ -177,7 +204,7 @@ TExplorerFrame::TExplorerFrame(const ImageListControl* images, QWidget* parent)
     toolbarModel_.SetVisible(false);
     panel_ = std::make_unique<Panel>(editorPanel_);
     headerView_ = std::make_unique<HeaderView>(header_, headerImage_, images_);
-    helpView_ = std::make_unique<HtmlView>(help_);
+    helpView_ = std::make_unique<HtmlView>(help_, [this] { FitDocumentationPane(); });
     HookTree(trvProjectContents_, ExplorerTree::Project);
     HookTree(trvGlobal_, ExplorerTree::Global);
 }
@@ -408,6 +435,23 @@ void TExplorerFrame::DrawNodeToolbar() {
 }
 
 HtmlPane& TExplorerFrame::DocumentationPane() { return *helpView_; }
+
+void TExplorerFrame::FitDocumentationPane() {
+    // An empty pane is hidden, so the editor has the whole height; one with
+    // text is as high as its text, up to two fifths of the height.
+    const bool hasText = !help_->toPlainText().trimmed().isEmpty();
+    help_->setVisible(hasText);
+    const int total = editorSplitter_->height() - editorSplitter_->handleWidth();
+    if (!hasText || total <= 0) return;
+    // Measured on a copy: the pane lays out its own document.
+    const std::unique_ptr<QTextDocument> probe(help_->document()->clone());
+    const int frame = 2 * help_->frameWidth();
+    probe->setTextWidth(std::max(editorSplitter_->width() - frame, 1));
+    const int wanted = static_cast<int>(std::ceil(probe->size().height())) + frame;
+    const int height = std::min(wanted, total * 2 / 5);
+    editorSplitter_->setSizes({total - height, height});
+    help_->verticalScrollBar()->setValue(0);
+}
 
 void TExplorerFrame::InfoLinkClicked(const QUrl& url) {
     const std::string target = url.toString().toStdString();

@@ -75,6 +75,7 @@ private:
     class Panel;
     class HeaderView;
     class HtmlView;
+    class EditorSplitter;
 
     // ProjectExplorerView
     IntfPtr<IqsGenericTree> NewTree(ExplorerTree which) override;
@@ -94,6 +95,7 @@ private:
     IqsGenericTree* TreeOf(QTreeWidget* tree) const;
     void PreparePopup(QTreeWidget* tree);
     void DrawNodeToolbar();
+    void FitDocumentationPane();
     void InfoLinkClicked(const QUrl& url);
 
     const ImageListControl* images_;
@@ -106,6 +108,7 @@ private:
     QLabel* header_;
     QLabel* headerImage_;
     QToolBar* toolbar_;
+    QSplitter* editorSplitter_;
     QWidget* editorPanel_;
     QTextBrowser* help_;
     QWidget* documents_;

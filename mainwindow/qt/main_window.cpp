@@ -34,6 +34,7 @@
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/document_interfaces.h"
 #include "framework/application/manual_pages.h"
+#include "framework/application/vessaro_application.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/qt/image_list_pixmaps.h"
@@ -222,6 +223,19 @@ void TMainWindow::MakeActions() {
         connect(q, &QAction::triggered, this, [this, model] { Run([model] { model->Execute(); }); });
         qactions_[model] = q;
     }
+    // On no menu or toolbar: its shortcut works through the window.
+    addAction(ActionOf("acUnmodifyProject"));
+}
+
+void TMainWindow::FillToolsMenu() {
+    toolsMenu_->clear();
+    auto* application = dynamic_cast<TqsVessaroApplication*>(TheQ4XApp().get());
+    if (!application) return;
+    for (TAction* command : application->ToolsMenuCommands()) {
+        QAction* item = toolsMenu_->addAction(CommandIcon(command->GetImageIndex()), Q(command->GetCaption()));
+        item->setStatusTip(Q(command->GetHint()));
+        connect(item, &QAction::triggered, this, [this, command] { Run([command] { command->Execute(); }); });
+    }
 }
 
 QAction* TMainWindow::ActionOf(const std::string& name) const {
@@ -293,6 +307,11 @@ void TMainWindow::MakeMenus() {
         Run([] { SetLogger(&ShowLogManager(Logger())); });
         logging_->setChecked(IsLogging());
     });
+
+    // The commands add-ins install there, read each time it opens.
+    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu_->setObjectName(QStringLiteral("ToolsMenu"));
+    connect(toolsMenu_, &QMenu::aboutToShow, this, [this] { FillToolsMenu(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));

@@ -106,6 +106,7 @@ public:
     QAction* ActionOf(const std::string& name) const;
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* RecentMenu() const { return recentMenu_; }
+    QMenu* ToolsMenu() const { return toolsMenu_; }
     QToolBar* Toolbar(const QString& objectName) const;
     const TqsToolbar97& ToolbarModel(int index) const { return *toolbarModels_.at(index); }
     TOutputCombo* OutputCombo() const { return combo_; }
@@ -127,6 +128,7 @@ private:
 
     void MakeActions();
     void MakeMenus();
+    void FillToolsMenu();
     void MakeToolbars();
     // A toolbar drawn from its model: a button per model button (the action
     // its action stands for, or the New menu), a separator per separator.
@@ -148,6 +150,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* newMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
     // The controller's recent projects in recentMenu_, while there is a controller.
     std::unique_ptr<TRecentFilesMenu> recentList_;
     QAction* logging_ = nullptr;

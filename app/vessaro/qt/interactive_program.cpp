@@ -26,6 +26,7 @@
 #include "framework/properties/property_system.h"
 #include "framework/qt/automation_bus.h"
 #include "framework/qt/install_windows.h"
+#include "mainwindow/addin_loading.h"
 #include "mainwindow/automation_object.h"
 #include "mainwindow/base/q4r_globals.h"
 #include "mainwindow/main_action_handlers.h"
@@ -76,9 +77,8 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askS
         settings.InitDefaults();
         if (askSettings) ShowFirstRunDialog(&window);
     }
-    // Add-ins are compiled in: nothing to load from a directory.
-    window.SetStatusText("Loading AddIns");
-    window.SetStatusText("Ready");
+    if (const IntfPtr<IqsQ4XApplication>& application = TheQ4XApp())
+        LoadProgramAddIns(*application, QCoreApplication::applicationDirPath().toStdString());
     TracepaneClient().WriteLine("End of application initialization");
 }
 

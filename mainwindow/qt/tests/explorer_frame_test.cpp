@@ -105,6 +105,49 @@ TEST_F(ExplorerFrameTest, AGlobalSettingsNodeShowsTheGenericEditorAndAnEditIsSav
     EXPECT_GE(RowOf(*editor, "TemplatesDir"), 0);
 }
 
+TEST_F(ExplorerFrameTest, TheEditorHasTheRoomAndTheDocumentationPaneOnlyWhatItsTextNeeds) {
+    // The frame's size in the main window at its first size, 900 by 640.
+    frame->resize(900, 560);
+    LetEventsRun();
+    QTreeWidgetItem* outputs = ItemOf(frame->Logic().ProjectTree(), "outputs");
+    ASSERT_TRUE(outputs);
+    outputs->setExpanded(true);
+    ASSERT_GT(outputs->childCount(), 0);
+    Click(frame->ProjectTreeWidget(), outputs->child(0));
+    TfrmInfoNodeEditor_Generic* editor = GenericEditor();
+    ASSERT_TRUE(editor);
+    QTreeWidget* rows = editor->Inspector().Rows();
+    ASSERT_GT(rows->topLevelItemCount(), 2);
+    QTextBrowser* pane = frame->DocumentationViewer();
+    // How many rows the grid has room for.
+    const auto rowRoom = [rows] { return rows->viewport()->height() / rows->visualItemRect(rows->topLevelItem(0)).height(); };
+    const auto paneHeight = [pane] { return pane->isVisible() ? pane->height() : 0; };
+    ASSERT_TRUE(pane->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(paneHeight(), 0);
+    EXPECT_GE(rowRoom(), 20);
+
+    // A row with documentation: the pane shows all of it, the editor keeps most.
+    rows->setCurrentItem(rows->topLevelItem(2));
+    LetEventsRun();
+    ASSERT_FALSE(pane->toPlainText().trimmed().isEmpty());
+    const int withText = paneHeight();
+    EXPECT_GE(withText, static_cast<int>(pane->document()->size().height()));
+    EXPECT_LE(withText, frame->EditorPanelWidget()->height() / 2);
+    EXPECT_GE(rowRoom(), 14);
+
+    // A larger window gives the editor the height; the pane keeps its own.
+    const int editorHeight = frame->EditorPanelWidget()->height();
+    frame->resize(1400, 1000);
+    LetEventsRun();
+    EXPECT_EQ(paneHeight(), withText);
+    EXPECT_GE(frame->EditorPanelWidget()->height(), editorHeight + 400);
+
+    // A node without documentation: the pane goes.
+    Click(frame->ProjectTreeWidget(), ItemOf(frame->Logic().ProjectTree(), "DelphiSourceDirectories"));
+    ASSERT_TRUE(pane->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(paneHeight(), 0);
+}
+
 TEST_F(ExplorerFrameTest, ARightClickSelectsASourceDirectoryAndOpensItsPopup) {
     QTreeWidget* tree = frame->ProjectTreeWidget();
     QTreeWidgetItem* directory = ItemOf(frame->Logic().ProjectTree(), "DelphiSourceDirectory");

@@ -266,6 +266,19 @@ TEST_F(MainWindowTest, CtrlSSavesTheChangedDocumentFirstThenTheProject) {
     app->GetDocuments()->CloseAll(soDontSave);
 }
 
+TEST_F(MainWindowTest, CtrlUClearsTheProjectsModifiedFlagWithoutSaving) {
+    const std::string file = PrepareProject({}, {"Help"});
+    ASSERT_TRUE(controller->LoadFile(file));
+    const std::string saved = scratch.Read(file.substr(scratch.Path().size() + 1));
+    controller->Project()->SetModified(true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->UpdateActions();
+    QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_FALSE(controller->IsProjectModified());
+    EXPECT_EQ(scratch.Read(file.substr(scratch.Path().size() + 1)), saved);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowAsksOnceToSaveAModifiedProject) {
     const std::string file = PrepareProject({}, {"Help"});
     ASSERT_TRUE(controller->LoadFile(file));

@@ -1,0 +1,26 @@
+// Loading add-in libraries with dlopen.
+
+#include "framework/application/shared_library_loader.h"
+
+#include <dlfcn.h>
+
+namespace vessaro {
+
+void* TSharedLibraryAddInLoader::Load(const std::string& fileName) {
+    // Local: two add-ins may define the same names.
+    void* library = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const char* why = library ? nullptr : dlerror();
+    error_ = why ? why : "";
+    return library;
+}
+
+bool TSharedLibraryAddInLoader::GetAddInContainer(void* library, IntfPtr<IqsAddInContainer_Imp>& implementation) {
+    dlerror();
+    void* symbol = dlsym(library, kAddInContainerExport);
+    if (!symbol) return false;
+    auto function = reinterpret_cast<GetAddInContainerFunction>(symbol);
+    implementation = IntfPtr<IqsAddInContainer_Imp>(function());
+    return true;
+}
+
+}  // namespace vessaro
