@@ -32,6 +32,9 @@ public:
     virtual void ClearProjectModified() = 0;
     // Saves the open project (the save dialog for an untitled one).
     virtual void SaveProject() = 0;
+    // Saves the open project under a name the user chooses (cancelling
+    // stops silently and changes nothing).
+    virtual void SaveProjectAs() = 0;
     // Opens any file: a project, an older project to convert, a document.
     virtual bool LoadFile(const std::string& fileName) = 0;
     // Builds with that depth (0 deep, 1 normal, 2 shallow) the outputs the
