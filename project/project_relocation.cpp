@@ -1,10 +1,12 @@
-// Rewriting a project's relative names for another folder.
+// Names relative to the project's folder, and rewriting them for another folder.
 
 #include "project/project_relocation.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
+#include "foundation/files/file_names.h"
 #include "project/database/db_schema_docs.h"
 #include "project/directory_names.h"
 #include "project/project_delphi.h"
@@ -45,18 +47,36 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The place relative to the folder; empty when it lies outside.
+std::optional<std::string> RelativeInside(const std::filesystem::path& place, const std::string& folder) {
+    const std::filesystem::path relative = place.lexically_relative(std::filesystem::path(folder).lexically_normal());
+    std::string text = relative.generic_string();
+    if (relative.empty() || text == ".." || text.starts_with("../")) return std::nullopt;
+    if (text == ".") text.clear();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory) {
+    if (path.empty() || projectDirectory.empty() || !IsAbsoluteName(NativePath(path)) ||
+        NativePath(path).front() != '/')
+        return path;
+    const std::filesystem::path place = std::filesystem::path(NativePath(path)).lexically_normal();
+    return RelativeInside(place, NativePath(projectDirectory)).value_or(path);
+}
+
 std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
                                const std::string& newDirectory) {
     if (IsAbsoluteName(name) || (name.empty() && !directory)) return name;
     namespace fs = std::filesystem;
     const fs::path place = fs::path(ResolveProjectPath(oldDirectory, name.empty() ? "." : name)).lexically_normal();
-    const fs::path relative = place.lexically_relative(fs::path(newDirectory).lexically_normal());
-    std::string text = relative.generic_string();
-    const bool inside = !relative.empty() && text != ".." && !text.starts_with("../");
-    if (!inside) text = place.generic_string();
-    if (text == ".") text.clear();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
+    std::string absolute = place.generic_string();
+    while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+    return RelativeInside(place, newDirectory).value_or(absolute);
 }
 
 ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::string& oldDirectory,

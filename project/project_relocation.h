@@ -1,5 +1,6 @@
 #pragma once
-// Saving a project into another folder: the relative names of what it reads
+// Where a project's stored names count from: a path inside the project's
+// folder is stored relative to it. Saving a project into another folder: the relative names of what it reads
 // (source and doc folders, topic, category, RTF, component-image and schema
 // doc files) are rewritten so that they name the same places from there.
 // What a build writes or must find in the project's own folder (the outputs,
@@ -24,6 +25,11 @@ using ChangedProjectNames = std::vector<std::pair<IntfPtr<IQ4XFileOrDirectoryNam
 // an empty directory name stands for oldDirectory itself.
 std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
                                const std::string& newDirectory);
+
+// How a project in projectDirectory stores the path of a file or folder:
+// relative (with "/") when it lies inside, else as given. Empty for the
+// folder itself, which an empty directory name stands for.
+std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory);
 
 // Rewrites the project's names from oldDirectory to newDirectory (absolute
 // folders); answers what changed, for RestoreProjectNames.
