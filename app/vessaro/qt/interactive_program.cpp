@@ -16,6 +16,8 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/cursor_scopes.h"
 #include "foundation/qt/qt_host.h"
@@ -83,8 +85,9 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askS
 }
 
 // The automation object goes on the session bus for the browser; when it
-// cannot (no session bus, or a running copy holds the name) the user is
-// told once the window shows, and the program goes on without it.
+// cannot (no session bus, or a running copy holds the name) a warning line
+// in the message panel (and on standard error) says so once the window
+// shows, and the program goes on without it.
 std::string OfferAutomationObject(TAutomationBusServer& server) {
     const std::string why = server.Offer();
     if (why.empty()) return {};
@@ -172,7 +175,10 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     }
     if (!automationWarning.empty()) {
         Logger().LogUserWarning(automationWarning);
-        UIHost().MessageBox(DialogKind::Warning, automationWarning, DialogButtons::Ok);
+        std::fprintf(stderr, "vessaro: %s\n", automationWarning.c_str());
+        const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+        messages->Add(TqsProcessingMessage::CreateWarning(automationWarning, 0, 0));
+        grid->ShowMessages(messages);
     }
     {
         // A failure is shown in its box and the window stays up.
