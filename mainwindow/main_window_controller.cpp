@@ -455,9 +455,8 @@ IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfOutputsToBuild() {
     if (outputCount >= static_cast<int>(comboItems_.size())) RefreshOutputCombo();
     if (comboSelection_ < 0) SelectDefaultOutput();
     if (comboSelection_ < 0 && comboItems_.size() >= 2) comboSelection_ = 0;
-    if (comboItems_.empty())
-        throw Exception(
-            "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
+    // The combo still offers "All" then, which would build nothing.
+    if (comboItems_.empty() || outputCount == 0) throw Exception(kNoOutputToBuildText);
     if (comboSelection_ < 0) throw Exception("Please select an output to build (from the combobox at the toolbar) first.");
     const OutputComboItem& item = comboItems_[static_cast<std::size_t>(comboSelection_)];
     if (item.all) return MakeListOfAllOutputs(*project_);
