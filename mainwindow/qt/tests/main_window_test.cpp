@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
@@ -118,6 +119,32 @@ TEST_F(MainWindowTest, SaveProjectAsKeepsTheProjectsFilesReachedFromTheNewFolder
     host.ExpectDialog("Save Vessaro Project", false);
     window->ActionOf("acSaveProjectAs")->trigger();
     EXPECT_EQ(window->windowTitle().toStdString(), "Vessaro 1.0  -  Copy.Q4RProject");
+}
+
+// The shipped welcome page takes its colours from the palette: under a dark
+// one every text block, the heading too, stands out from the background.
+TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
+    QTextBrowser* info = window->Explorer()->InfoPage();
+    QPalette dark = info->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+    }
+    info->setPalette(dark);
+    window->Explorer()->LoadInfoHTML(SourceRoot() + "/app/vessaro/html/welcome.html");
+    int blocks = 0;
+    for (QTextBlock block = info->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor()) continue;
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                   : dark.color(QPalette::Text);
+            EXPECT_GT(qGray(colour.rgb()) - qGray(dark.color(QPalette::Base).rgb()), 100)
+                << fragment.fragment().text().toStdString();
+            ++blocks;
+        }
+    }
+    EXPECT_GT(blocks, 3);
 }
 
 TEST_F(MainWindowTest, TheToolbarsAreMeasuredWithTheWindowsFont) {
