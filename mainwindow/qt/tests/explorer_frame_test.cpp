@@ -19,6 +19,7 @@
 
 #include "foundation/files/processes.h"
 #include "framework/actions/actions_handlers.h"
+#include "framework/properties/global_settings.h"
 #include "mainwindow/qt/generic_node_editor.h"
 #include "mainwindow/qt/install_windows.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
@@ -103,6 +104,29 @@ TEST_F(ExplorerFrameTest, AGlobalSettingsNodeShowsTheGenericEditorAndAnEditIsSav
     // The same form shows the next node.
     EXPECT_EQ(GenericEditor(), editor);
     EXPECT_GE(RowOf(*editor, "TemplatesDir"), 0);
+}
+
+// Folder and file settings left empty show the ones the program uses.
+TEST_F(ExplorerFrameTest, EmptyFolderSettingsShowTheirDefaults) {
+    frame->GroupBar()->setCurrentWidget(frame->GlobalTreeWidget());
+    TqsVessaroSettings& settings = VessaroSettings();
+    const struct {
+        const char* node;
+        const char* setting;
+        std::string shown;
+    } cases[] = {{"TemplateSettings", "TemplatesDir", settings.GetDefaultTemplatesDir()},
+                 {"GeneralSettings", "GlobalCacheDir", settings.GetDefaultGlobalCacheDir()},
+                 {"GeneralSettings", "GlobalCategoryDocFilename", settings.GetStandardGlobalCategoryDocFilename()}};
+    for (const auto& c : cases) {
+        Click(frame->GlobalTreeWidget(), ItemOf(frame->Logic().GlobalTree(), c.node));
+        TfrmInfoNodeEditor_Generic* editor = GenericEditor();
+        ASSERT_TRUE(editor);
+        const int row = RowOf(*editor, c.setting);
+        ASSERT_GE(row, 0) << c.setting;
+        QLineEdit* line = editor->Inspector().LineEdit(row);
+        ASSERT_TRUE(line) << c.setting;
+        EXPECT_EQ(line->text().toStdString(), c.shown) << c.setting;
+    }
 }
 
 TEST_F(ExplorerFrameTest, ARightClickSelectsASourceDirectoryAndOpensItsPopup) {
