@@ -21,6 +21,7 @@
 #include "framework/actions/actions_handlers.h"
 #include "framework/properties/global_settings.h"
 #include "mainwindow/qt/generic_node_editor.h"
+#include "mainwindow/qt/global_info_page_form.h"
 #include "mainwindow/qt/install_windows.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
 
@@ -126,6 +127,29 @@ TEST_F(ExplorerFrameTest, EmptyFolderSettingsShowTheirDefaults) {
         QLineEdit* line = editor->Inspector().LineEdit(row);
         ASSERT_TRUE(line) << c.setting;
         EXPECT_EQ(line->text().toStdString(), c.shown) << c.setting;
+    }
+}
+
+// Output engines, Database drivers and About list what the program has.
+TEST_F(ExplorerFrameTest, TheReadOnlyGlobalPagesListWhatTheProgramHas) {
+    frame->GroupBar()->setCurrentWidget(frame->GlobalTreeWidget());
+    const struct {
+        const char* node;
+        QString firstColumn;
+        QString cell;
+    } cases[] = {{"OutputEngines", QStringLiteral("Engine"), QStringLiteral("PlainHTML")},
+                 {"DatabaseDrivers", QStringLiteral("Driver"), QString()},  // none registered here
+                 {"About", QString(), QStringLiteral("Version")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        Click(frame->GlobalTreeWidget(), ItemOf(frame->Logic().GlobalTree(), c.node));
+        auto* page = frame->EditorPanelWidget()->findChild<TfrmInfoNodeEditor_GlobalInfoPage*>();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE(page->Heading()->text().isEmpty());
+        EXPECT_EQ(page->Table()->headerItem()->text(0), c.firstColumn);
+        if (!c.cell.isEmpty())
+            EXPECT_FALSE(page->Table()->findItems(c.cell, Qt::MatchExactly, 0).isEmpty()) << c.cell.toStdString();
     }
 }
 
