@@ -5,12 +5,15 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/program_directories.h"
-#include "mainwindow/about_box.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
 #include "output/database/db_driver.h"
 #include "platform/registry_store.h"
 #include "project/output_format_info.h"
 #include "project/output_formats_loader.h"
+
+#ifndef VESSARO_VERSION
+#define VESSARO_VERSION "1.0.0.0"
+#endif
 
 namespace vessaro {
 
@@ -50,9 +53,9 @@ GlobalInfoPage DatabaseDriversPage() {
 }
 
 GlobalInfoPage AboutPage() {
-    return {std::string(kAboutTitle) + " by " + kMakerName + ".",
+    return {"Vessaro writes the help of Object Pascal libraries from their sources.",
             {"", ""},
-            {{"Version", ProgramVersion()},
+            {{"Version", VESSARO_VERSION},
              {"Program folder", ProgramDirectory()},
              {"Settings", TqsRegistryStore::DefaultFileName()},
              {"Data", UserDataDirectory()},
