@@ -116,7 +116,8 @@ int PrintProgramFiles(const std::vector<std::string>&, std::ostream& out) {
     const std::string directory = ResourceProgramDirectory();
     out << "folder: " << directory << '\n';
     for (const char* name : {"system/system.q4x", "schemas", "Templates", "Defaults/GlobalCategories.CatDoc",
-                             "html/welcome.html", "manual/index.html", "Sections.txt"}) {
+                             "html/welcome.html", "manual/index.html", "Sections.txt", "icons/vessaro.png",
+                             "icons/VessaroBrowser.png"}) {
         const std::string path = directory + name;
         out << (FileExists(path) || IsDirectory(path) ? "found " : "missing ") << name << '\n';
     }

@@ -20,10 +20,12 @@
 #include "foundation/messages/processing_messages.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/cursor_scopes.h"
+#include "foundation/qt/program_icon.h"
 #include "foundation/qt/qt_host.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/component_interfaces.h"
+#include "framework/components/program_directories.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
 #include "framework/qt/automation_bus.h"
@@ -121,6 +123,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
 
     auto application = MakeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vessaro"));
+    SetProgramIcon(ProgramDirectory(), "vessaro");
     InstallFoundationWindows();
     // A picture is taken without anybody to answer a window.
     if (screenshot) SetUIHost(nullptr);
