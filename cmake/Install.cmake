@@ -25,7 +25,12 @@ function(vessaro_install_program target)
     file(CREATE_LINK \"${link_target}\" \"\${bin}/${target}\" SYMBOLIC)" COMPONENT ${target})
 endfunction()
 
-# vessaro_install_desktop_entry(<file>): a desktop entry for the menus.
-function(vessaro_install_desktop_entry file)
+# vessaro_install_desktop_entry(<file> <icon>): a desktop entry for the menus
+# with its icon, resources/icons/<icon>.png and .svg, in the icon theme.
+function(vessaro_install_desktop_entry file icon)
   install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${icon}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps COMPONENT desktop)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${icon}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT desktop)
 endfunction()

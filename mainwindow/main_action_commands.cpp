@@ -154,12 +154,17 @@ std::string TdmMainActions::SelectedRuntimeDatabase() const {
     return settings->GetRunTimeDatabaseFileName();
 }
 
+std::string TdmMainActions::BrowserProgram() const { return ProgramDirectoryOfBrowser() + "VessaroBrowser"; }
+
 void TdmMainActions::InvokeBrowser() {
-    const std::string browser = ProgramDirectoryOfBrowser() + "VessaroBrowser";
+    const std::string browser = BrowserProgram();
     if (!IsExistingFile(browser))
         throw Exception("Sorry, couldn't locate the Vessaro Browser program. Expected it to be named: " + browser +
                         ".");
     const std::string database = SelectedRuntimeDatabase();
+    if (database.empty())
+        throw Exception("The output \"" + MustGetSelectedOutput(*this)->GetName() +
+                        "\" writes no run-time database (.Q4R) for the browser to open.");
     if (!IsExistingFile(database))
         throw Exception("The .Q4R file: \r\n\r\n" + database + "\r\n\r\n" +
                         "doesn't exist [yet]. Please build the output first.");

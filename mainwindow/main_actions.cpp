@@ -166,6 +166,14 @@ void TdmMainActions::Define() {
         action.SetEnabled(window_->IsProjectModified());
     };
 
+    // A copy of the project elsewhere, say out of a folder it cannot be
+    // saved in; it goes on reading the same sources and files.
+    TMainAction& saveProjectAs = Add("acSaveProjectAs", "Save Project As...", "Save the project under another name", -1);
+    saveProjectAs.onExecute = [this] {
+        if (window_) window_->SaveProjectAs();
+    };
+    saveProjectAs.onUpdate = NeedsProject();
+
     Add("acUnmodifyProject", "Unmodify Project", "", -1, "Ctrl+U").onExecute = [this] {
         if (window_) window_->ClearProjectModified();
     };

@@ -32,6 +32,9 @@ public:
     virtual void ClearProjectModified() = 0;
     // Saves the open project (the save dialog for an untitled one).
     virtual void SaveProject() = 0;
+    // Saves the open project under a name the user chooses (cancelling
+    // stops silently and changes nothing).
+    virtual void SaveProjectAs() = 0;
     // Opens any file: a project, an older project to convert, a document.
     virtual bool LoadFile(const std::string& fileName) = 0;
     // Builds with that depth (0 deep, 1 normal, 2 shallow) the outputs the
@@ -87,6 +90,9 @@ public:
     // Where VessaroBrowser lies: the program's own directory unless set.
     void SetProgramDirectory(std::string directory) { programDirectory_ = std::move(directory); }
     std::string ProgramDirectoryOfBrowser() const;
+    // The program Browse starts: VessaroBrowser in that directory (the build
+    // and the system install lay both programs in one folder).
+    std::string BrowserProgram() const;
 
     // The explorer's side, set by the window that hosts the explorer: its
     // selected project node, and selecting the project node of an ID
@@ -136,7 +142,8 @@ public:
     static std::string UpgradeCheckAddress(const std::string& server, const std::string& version);
     // The selected output's result file opened, or offered to be built.
     void OpenCurrentOutput();
-    // VessaroBrowser started on the selected output's run-time database.
+    // VessaroBrowser started on the selected output's run-time database; an
+    // output whose engine writes none is refused naming it.
     void InvokeBrowser();
     // The selected output's run-time database; empty when its engine writes
     // none. Raises "No output selected" without one.

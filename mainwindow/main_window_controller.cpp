@@ -40,6 +40,7 @@
 #include "project/output_interfaces.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
+#include "project/project_relocation.h"
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
@@ -245,11 +246,25 @@ void MainWindowController::SaveProject() {
 
 void MainWindowController::SaveProjectAs() {
     if (!project_) return;
-    std::string fileName = project_->GetProjectFileName()->GetName();
+    const std::string oldFileName = project_->GetProjectFileName()->GetName();
+    std::string fileName = oldFileName;
     if (!Q4RGlobals().AskProjectFileName(fileName)) AbortSilently();
     if (fileName.empty()) throw Exception("You must provide a filename to save the current project.");
-    project_->GetProjectFileName()->SetName(fileName);
-    SaveProjectFile(*project_);
+    // In another folder the project still reads the same sources and files.
+    const std::string oldDirectory = oldFileName.empty() ? std::string() : ExtractFilePath(project_->GetProjectFileName()->GetPath());
+    const std::string newDirectory =
+        ExtractFilePath(std::filesystem::absolute(NativePath(fileName)).lexically_normal().string());
+    ChangedProjectNames rebased;
+    if (!oldDirectory.empty() && oldDirectory != newDirectory)
+        rebased = RebaseProjectNames(*project_, oldDirectory, newDirectory);
+    try {
+        project_->GetProjectFileName()->SetName(fileName);
+        SaveProjectFile(*project_);
+    } catch (...) {
+        RestoreProjectNames(rebased);
+        project_->GetProjectFileName()->SetName(oldFileName);
+        throw;
+    }
     AddRecentProject(fileName);
 }
 
@@ -440,9 +455,8 @@ IntfPtr<IQ4ROutputs_ReadOnly> MainWindowController::MakeListOfOutputsToBuild() {
     if (outputCount >= static_cast<int>(comboItems_.size())) RefreshOutputCombo();
     if (comboSelection_ < 0) SelectDefaultOutput();
     if (comboSelection_ < 0 && comboItems_.size() >= 2) comboSelection_ = 0;
-    if (comboItems_.empty())
-        throw Exception(
-            "Please add an output to the project first. Go to the Outputs node in the project tree view to add one.");
+    // The combo still offers "All" then, which would build nothing.
+    if (comboItems_.empty() || outputCount == 0) throw Exception(kNoOutputToBuildText);
     if (comboSelection_ < 0) throw Exception("Please select an output to build (from the combobox at the toolbar) first.");
     const OutputComboItem& item = comboItems_[static_cast<std::size_t>(comboSelection_)];
     if (item.all) return MakeListOfAllOutputs(*project_);

@@ -66,6 +66,11 @@ struct BuildSummary {
     int errors = 0;
 };
 
+// What a build of a project without outputs says.
+inline constexpr const char* kNoOutputToBuildText =
+    "The project has no output to build yet. Add one: select \"Outputs\" in the project tree and click \"Add "
+    "output\" on its toolbar (or right-click it).";
+
 class MainWindowController final : public IBatchBuildWindow, public MainWindowServices {
 public:
     // interactive: a user answers the dialogs; else the batch defaults hold.

@@ -12,6 +12,7 @@
 #include "foundation/host/wait_cursor.h"
 #include "framework/properties/global_settings.h"
 #include "project/outputs/outputs.h"
+#include "project/project_relocation.h"
 #include "project/vessaro_project.h"
 
 namespace vessaro {
@@ -104,11 +105,14 @@ void GenerateNewHelpProject(TL0NewHelpProject& generator, const std::string& com
     project->SetName(exeName);
     project->SetTitle(product);
     project->GetProjectFileName()->SetName(plan.projectFile);
+    // Topic files beside the project are stored relative to its folder.
+    const std::string projectDirectory = ExtractFilePath(plan.projectFile);
     for (std::size_t i = 0; i < plan.topicFiles.size(); ++i) {
-        project->GetTopicFiles()->AddNew()->SetName(plan.topicFiles[i]);
+        const std::string topicFile = ProjectRelativeName(plan.topicFiles[i], projectDirectory);
+        project->GetTopicFiles()->AddNew()->SetName(topicFile);
         if (i == 0) {
             QS_ASSERT(project->GetMasterTopicFile(), "U_NewHelpProject");
-            project->GetMasterTopicFile()->SetName(plan.topicFiles[i]);
+            project->GetMasterTopicFile()->SetName(topicFile);
         }
     }
     progress.SetStatusText("Writing " + plan.projectFile);

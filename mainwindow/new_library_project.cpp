@@ -14,6 +14,7 @@
 #include "mainwindow/resolve_unit_names.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
+#include "project/project_relocation.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/parsing/delphi_project_file.h"
 #include "sourceanalysis/parsing/delphi_project_file_parser.h"
@@ -48,7 +49,8 @@ void AddSourceDirectoryFiles(TQ4RSourceDirectory& directory) {
     for (const std::string& file : files) directory.AddFile(file);
 }
 
-void AddUnitsFromProjectFile(TL0NewLibraryHelpProject& generator, TVessaroProject& project) {
+void AddUnitsFromProjectFile(TL0NewLibraryHelpProject& generator, TVessaroProject& project,
+                             const std::string& projectDirectory) {
     TStringList located;
     TStringList unlocated;
     if (!ParseDelphiProjectFile(generator.DPRFile, nullptr, false, &located, &unlocated)) return;
@@ -63,8 +65,8 @@ void AddUnitsFromProjectFile(TL0NewLibraryHelpProject& generator, TVessaroProjec
         TqsDirectoryWithFilenames* group = groups->GetDirectory(i);
         const IntfPtr<TQ4RSourceDirectory> directory = project.Delphi().SourceDirectories().AddNew();
         directory->SetName(group->GroupName());
-        directory->GetSourceDir()->SetName(group->Directory());
-        directory->GetDocDir()->SetName(generator.DocDirectory);
+        directory->GetSourceDir()->SetName(ProjectRelativeName(group->Directory(), projectDirectory));
+        directory->GetDocDir()->SetName(ProjectRelativeName(generator.DocDirectory, projectDirectory));
         for (const std::string& file : group->Filenames()) directory->AddFile(file);
     }
 }
@@ -101,16 +103,22 @@ void GenerateNewLibraryProject(TL0NewLibraryHelpProject& generator, const NewLib
     project->SetOutputs(IntfPtr<IQ4ROutputs>(new TQ4ROutputs(*project)));
     project->SetName(stem);
     project->SetTitle(values.title);
+    // Named first: the source directories' names count from its folder.
+    project->GetProjectFileName()->SetName(plan[0]);
+    // What lies in the project's folder is stored relative to it, so the
+    // folder can move.
+    const std::string projectDirectory = TrimText(values.projectDirectory);
     if (!libraryDirectory.empty()) {
         const IntfPtr<TQ4RSourceDirectory> directory = project->Delphi().SourceDirectories().AddNew();
-        directory->GetSourceDir()->SetName(libraryDirectory);
-        if (!generator.DocDirectory.empty()) directory->GetDocDir()->SetName(generator.DocDirectory);
+        directory->GetSourceDir()->SetName(ProjectRelativeName(libraryDirectory, projectDirectory));
+        if (!generator.DocDirectory.empty())
+            directory->GetDocDir()->SetName(ProjectRelativeName(generator.DocDirectory, projectDirectory));
         directory->SetName(ExtractLastDirName(RemoveTrailingBackslash(libraryDirectory)));
         AddSourceDirectoryFiles(*directory);
     } else {
         QS_ASSERT(!generator.DPRFile.empty(), "U_NewLibraryHelpProject");
         progress.SetStatusText("Reading " + generator.DPRFile);
-        AddUnitsFromProjectFile(generator, *project);
+        AddUnitsFromProjectFile(generator, *project, projectDirectory);
     }
     progress.Step();
 
@@ -125,12 +133,11 @@ void GenerateNewLibraryProject(TL0NewLibraryHelpProject& generator, const NewLib
         } restore{generator};
         generator.GenerateToFile(templates.TemplateFileName(kTopicFileTemplates, template_), plan[1]);
         generator.Reset();
-        project->GetTopicFiles()->AddNew()->SetName(plan[1]);
-        project->GetMasterTopicFile()->SetName(plan[1]);
+        project->GetTopicFiles()->AddNew()->SetName(ProjectRelativeName(plan[1], projectDirectory));
+        project->GetMasterTopicFile()->SetName(ProjectRelativeName(plan[1], projectDirectory));
         progress.Step();
     }
     progress.SetStatusText("Writing " + plan[0]);
-    project->GetProjectFileName()->SetName(plan[0]);
     project->Save();
     progress.Step();
     project->SetOutputs(nullptr);

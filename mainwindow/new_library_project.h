@@ -44,8 +44,10 @@ void AddSourceDirectoryFiles(TQ4RSourceDirectory& directory);
 // One source directory per directory of the .dpr's units, named after the
 // directory's last part and made unique; units listed without a location
 // are offered to the resolver (ResolveUnitNames) after a question. Nothing
-// is added when the .dpr does not parse.
-void AddUnitsFromProjectFile(TL0NewLibraryHelpProject& generator, TVessaroProject& project);
+// is added when the .dpr does not parse. Directories inside projectDirectory
+// are stored relative to it.
+void AddUnitsFromProjectFile(TL0NewLibraryHelpProject& generator, TVessaroProject& project,
+                             const std::string& projectDirectory);
 
 // Asks before replacing a file (ConfirmReplacingFiles), then writes the
 // project and the main topic file; returns the project file in projectFile.

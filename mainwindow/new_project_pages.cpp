@@ -5,6 +5,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/host/ui_host.h"
 #include "framework/properties/global_settings.h"
 #include "sourceanalysis/parsing/delphi_project_file_parser.h"
@@ -63,14 +64,18 @@ void TNewLibraryProjectPages::EnteringPage2() {
 void TNewLibraryProjectPages::LibraryDirectoryLeft() {
     const std::string directory = TrimText(Values.libraryDirectory);
     if (directory.empty()) return;
-    if (!EqualText(directory, TrimText(lastCheckedLibraryDirectory_))) {
-        lastCheckedLibraryDirectory_ = directory;
-        TStringList units;
-        if (ListFilesByMask(directory, "*.pas", &units) == 0)
-            UIHost().MessageBox(DialogKind::Information, kNoPasFilesText, DialogButtons::Ok);
-    }
-    if (TrimText(Values.docDirectory).empty())
-        Values.docDirectory = JoinPath(ExtractFileDir(RemoveTrailingBackslash(directory)), "DeveloperDoc");
+    if (EqualText(directory, TrimText(lastCheckedLibraryDirectory_))) return;
+    lastCheckedLibraryDirectory_ = directory;
+    TStringList units;
+    if (ListFilesByMask(directory, "*.pas", &units) == 0)
+        UIHost().MessageBox(DialogKind::Information, kNoPasFilesText, DialogButtons::Ok);
+    if (!TrimText(Values.docDirectory).empty()) return;
+    // The default stays inside the folder the user chose for the project.
+    const std::string projectDirectory = RemoveTrailingBackslash(TrimText(Values.projectDirectory));
+    const std::string beside = JoinPath(ExtractFileDir(RemoveTrailingBackslash(directory)), "DeveloperDoc");
+    Values.docDirectory = projectDirectory.empty() || PathLiesInside(beside, projectDirectory)
+                              ? beside
+                              : JoinPath(projectDirectory, "DeveloperDoc");
 }
 
 bool TNewLibraryProjectPages::DPRFileLeft() {

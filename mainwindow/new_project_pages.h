@@ -67,10 +67,13 @@ public:
     // Entering page 2: the first time after the project directory was set,
     // asks to create it when missing (declining is the silent stop).
     void EnteringPage2();
-    // Leaving the library directory or choosing it: a directory not checked
-    // before without "*.pas" files gets the information; an empty
-    // documentation directory becomes the library directory's parent +
-    // "DeveloperDoc".
+    // Leaving the library directory, choosing it or leaving page 2: a
+    // directory not checked before without "*.pas" files gets the
+    // information, and an empty documentation directory gets its default:
+    // "DeveloperDoc" beside the library directory when that lies inside the
+    // project directory, else "DeveloperDoc" in the project directory. A
+    // documentation directory the user emptied stays empty while the
+    // library directory is the same.
     void LibraryDirectoryLeft();
     // The library directory's dialog starts at the project directory.
     std::string LibraryDirectorySuggestion() const { return Values.projectDirectory; }

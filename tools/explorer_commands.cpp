@@ -1,11 +1,13 @@
 // The explorer's commands: a tree of the info-node system built in memory
-// over a project, one node a line.
+// over a project, one node a line; the files the programs find beside
+// themselves and the browser program the Browse command starts.
 
 #include <iostream>
 #include <optional>
 
 #include "app/vessaro/registration.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/file_names.h"
 #include "foundation/host/ui_host.h"
 #include "framework/actions/generic_trees.h"
 #include "framework/application/main_window_host.h"
@@ -13,6 +15,7 @@
 #include "framework/components/resource_package_directories.h"
 #include "mainwindow/explorer/memory_generic_tree.h"
 #include "mainwindow/explorer/tree_listing.h"
+#include "mainwindow/main_actions.h"
 #include "mainwindow/program_startup.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
@@ -107,9 +110,29 @@ int RunTree(const std::vector<std::string>& args, std::ostream& out) {
     }
 }
 
+// What the programs read beside themselves, each "found" or "missing", then
+// the program Browse starts.
+int PrintProgramFiles(const std::vector<std::string>&, std::ostream& out) {
+    const std::string directory = ResourceProgramDirectory();
+    out << "folder: " << directory << '\n';
+    for (const char* name : {"system/system.q4x", "schemas", "Templates", "Defaults/GlobalCategories.CatDoc",
+                             "html/welcome.html", "manual/index.html", "Sections.txt", "icons/vessaro.png",
+                             "icons/VessaroBrowser.png"}) {
+        const std::string path = directory + name;
+        out << (FileExists(path) || IsDirectory(path) ? "found " : "missing ") << name << '\n';
+    }
+    const std::string browser = TdmMainActions().BrowserProgram();
+    out << "browser: " << browser << (FileExists(browser) ? "" : " (missing)") << '\n';
+    return 0;
+}
+
 }  // namespace
 
 void AddExplorerCommands(CommandTable& table) {
+    table.push_back({"explorer programs", "",
+                     "prints the folder the programs read their resources from, whether each is found there, "
+                     "and the browser program the Browse command starts",
+                     0, PrintProgramFiles});
     table.push_back({"explorer tree", "[--appdir DIR] [--project FILE] SCHEMA",
                      "builds the explorer's tree of that schema (ProjectContents, GlobalConfig) over the project "
                      "and prints one node a line: text, [class ID], image index",

@@ -647,7 +647,7 @@ bool ExplorerGroupBarPicture(const QString& file) { return ExplorerPicture(file,
 // one of three states: a source directory selected (its toolbar above an
 // empty editor), the general settings selected (the generic editor), or a
 // source directory's popup menu open (drawn onto the window's picture).
-enum class ExplorerFrameState { SourceDirectory, GlobalSettings, Popup, Outputs, SchemaDocs, SchemaDoc };
+enum class ExplorerFrameState { SourceDirectory, GlobalSettings, GlobalEngines, Popup, Outputs, SchemaDocs, SchemaDoc };
 
 // The node editors' fixture: two outputs (the sample's "WinHelp" removed)
 // and one schema-doc entry of the "ADO 2.1" driver with a password.
@@ -732,9 +732,11 @@ bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
                 }
             } else if (!directory || !general) {
                 // Nothing to show: no picture.
-            } else if (state == ExplorerFrameState::GlobalSettings) {
+            } else if (state == ExplorerFrameState::GlobalSettings || state == ExplorerFrameState::GlobalEngines) {
                 frame.GroupBar()->setCurrentWidget(frame.GlobalTreeWidget());
-                frame.GlobalTreeWidget()->setCurrentItem(general);
+                QTreeWidgetItem* engines = itemOf(explorer.GlobalTree(), "OutputEngines");
+                frame.GlobalTreeWidget()->setCurrentItem(state == ExplorerFrameState::GlobalEngines && engines ? engines
+                                                                                                            : general);
                 LetPaint(window);
                 picture = window.grab().toImage();
             } else {
@@ -773,6 +775,9 @@ bool ExplorerSourceDirectoryPicture(const QString& file) {
 }
 bool ExplorerGlobalSettingsPicture(const QString& file) {
     return ExplorerFramePicture(file, ExplorerFrameState::GlobalSettings);
+}
+bool ExplorerGlobalEnginesPicture(const QString& file) {
+    return ExplorerFramePicture(file, ExplorerFrameState::GlobalEngines);
 }
 bool ExplorerPopupPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Popup); }
 bool OutputsEditorPicture(const QString& file) { return ExplorerFramePicture(file, ExplorerFrameState::Outputs); }
@@ -1679,6 +1684,7 @@ const std::vector<Screen>& Screens() {
         {"explorer_group_bar", ExplorerGroupBarPicture},
         {"explorer_source_directory", ExplorerSourceDirectoryPicture},
         {"explorer_global_settings", ExplorerGlobalSettingsPicture},
+        {"explorer_global_engines", ExplorerGlobalEnginesPicture},
         {"explorer_popup", ExplorerPopupPicture},
         {"node_editor_source_directories", SourceDirectoriesEditorPicture},
         {"node_editor_source_directory", SourceDirectoryEditorPicture},

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 
@@ -38,16 +41,13 @@ TDateTime UnixTimeToDateTime(std::time_t time) {
 
 TDateTime GetFileDateTime(const std::string& fileName) {
     const std::string path = NativePath(fileName);
-    if (!FileExists(path))
-        RaiseUnknownError("L1FileDate",
-                          "Tried to get the DateTime of the file: " + fileName + ", but this file doesn't exist.");
     // Opened without waiting: a FIFO's open would block until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) RaiseUnknownError("L1FileDate", "Couldn't open file:" + fileName + ".");
     struct stat status {};
-    const bool dated = ::fstat(fd, &status) == 0;
-    ::close(fd);
-    if (!dated) RaiseUnknownError("L1FileDate", "FileGetDate returned -1.");
+    const int error = fd < 0 ? errno : ::fstat(fd, &status) == 0 ? 0 : errno;
+    if (fd >= 0) ::close(fd);
+    if (error != 0)
+        throw Exception("Couldn't read the date of the file " + fileName + ": " + std::strerror(error) + ".");
     return UnixTimeToDateTime(status.st_mtime);
 }
 

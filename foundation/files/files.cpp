@@ -200,11 +200,9 @@ void L1CreateDirectoryIfNotExists(std::string_view directory, bool ask, std::str
     if (::mkdir(NativePath(d).c_str(), 0777) != 0) {
         const int code = errno;
         if (code == EEXIST && IsDirectory(d)) return;
-        // The system's own reason beside the code, which alone tells a user
-        // nothing on this platform.
-        RaiseUnknownError(kCreateDirectory, "Couldn't create directory: " + std::string(directory) + ".\r\n\r\n" +
-                                                "GetLastError returned: " + HexCode(code) + " (" +
-                                                std::strerror(code) + ").");
+        // The folder and the system's own reason: a read-only or full disk
+        // is the user's to mend, no fault to report.
+        throw Exception("Couldn't create the directory " + d + ": " + std::strerror(code) + ".");
     }
     NoteBuildFile(BuildFileUse::Written, d);
 }

@@ -16,11 +16,6 @@ using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
-std::string UnknownErrorText(const std::string& message) {
-    return "Unknown error occurred in L1FileDate.\r\n\r\n" + message +
-           "\r\n\r\nContact support if this message is completely unexpected!";
-}
-
 std::string MessageOf(const std::function<void()>& action) {
     try {
         action();
@@ -70,8 +65,12 @@ TEST_F(FileDates, MissingFilesRaiseOrGiveZero) {
     ScratchDirectory dir;
     const std::string name = dir.File("gone.txt");
     EXPECT_EQ(GetFileDateTimeOrZero(name), 0.0);
+    // A failure names the file and the system's reason.
     EXPECT_EQ(MessageOf([&] { GetFileDateTime(name); }),
-              UnknownErrorText("Tried to get the DateTime of the file: " + name + ", but this file doesn't exist."));
+              "Couldn't read the date of the file " + name + ": No such file or directory.");
+    const std::string below = dir.Write("plain.txt", "x") + "/sub.txt";
+    EXPECT_EQ(MessageOf([&] { GetFileDateTime(below); }),
+              "Couldn't read the date of the file " + below + ": Not a directory.");
 }
 
 TEST_F(FileDates, AnUnreadableFileRaises) {
@@ -79,7 +78,8 @@ TEST_F(FileDates, AnUnreadableFileRaises) {
     ScratchDirectory dir;
     const std::string name = dir.Write("locked.txt", "x");
     ::chmod(name.c_str(), 0);
-    EXPECT_EQ(MessageOf([&] { GetFileDateTime(name); }), UnknownErrorText("Couldn't open file:" + name + "."));
+    EXPECT_EQ(MessageOf([&] { GetFileDateTime(name); }),
+              "Couldn't read the date of the file " + name + ": Permission denied.");
 }
 
 TEST(Bits, ByteRoutines) {

@@ -272,11 +272,11 @@ TEST_F(Files, CreateDirectoryErrors) {
     EXPECT_EQ(ExpectMessage([] { L1CreateDirectoryIfNotExists("/ab", false, ""); }),
               unknownError("Can't create directory with name: /ab."));
 
-    // A regular file stands where a parent directory should be (EEXIST = 0x11).
+    // A file-system failure names the folder and the system's reason (here
+    // a regular file where a parent directory should be).
     Write("file", "x");
     EXPECT_EQ(ExpectMessage([this] { L1CreateDirectoryIfNotExists(Path("file/sub"), false, ""); }),
-              unknownError("Couldn't create directory: " + Path("file") +
-                           ".\r\n\r\nGetLastError returned: 00000011 (File exists)."));
+              "Couldn't create the directory " + Path("file") + ": File exists.");
 }
 
 TEST_F(Files, LastErrorHex) {

@@ -331,6 +331,15 @@ std::string GlobalSettingNode(const std::string& name) {
     return "GeneralSettings";
 }
 
+void ShowGlobalSettingDefaults(IQ4XPropertySystem& system) {
+    const IntfPtr<IQ4XPropertyClasses> definitions = system.GetGlobalPropertyClasses();
+    for (const GlobalSettingInfo& info : GlobalSettingInfos()) {
+        if (info.typeName != "Directory" && info.typeName != "Filename") continue;
+        if (const IntfPtr<IQ4XPropertyClass> definition = definitions->FindByName(info.name))
+            definition->SetDefaultValue(info.defaultValue(VessaroSettings()));
+    }
+}
+
 void DefineGlobalSettings(IQ4XPropertySystem& system) {
     const IntfPtr<IQ4XPropertyClasses> definitions = system.GetGlobalPropertyClasses();
     const IntfPtr<IQ4XTypedProperties> values = system.GetGlobalProperties();

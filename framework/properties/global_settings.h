@@ -143,5 +143,8 @@ const std::vector<GlobalSettingInfo>& GlobalSettingInfos();
 // "Settings\<name>", and gives it its global value. Called after the
 // property definitions from resources are loaded, it fills only their gaps.
 void DefineGlobalSettings(IQ4XPropertySystem& system);
+// The folder and file settings left empty show (and read as) the ones the
+// program uses then; set when the settings are shown.
+void ShowGlobalSettingDefaults(IQ4XPropertySystem& system);
 
 }  // namespace vessaro

@@ -4,6 +4,7 @@
 
 #include "foundation/logging/trace.h"
 #include "mainwindow/nodeeditors/generic_node_editor_addin.h"
+#include "mainwindow/nodeeditors/global_info_pages.h"
 #include "mainwindow/nodeeditors/info_node_handlers.h"
 #include "mainwindow/nodeeditors/project_setup_editor_addins.h"
 #include "mainwindow/nodeeditors/schema_doc_editor_addins.h"
@@ -56,6 +57,8 @@ void RegisterQ4RInfoNodeHandlers(IqsInfoNodeSystem& system) {
     // The editors of rows 4 and 5, the schema docs (their handlers stay).
     SetNodeClassHandlers(system, "DatabaseDocs", nullptr, MakeInterface<TqsInfoNodeEditorAddIn_DatabaseDocs>());
     SetNodeClassHandlers(system, "DatabaseDoc", nullptr, MakeInterface<TqsInfoNodeEditorAddIn_DatabaseDoc>());
+    // Global Configuration's read-only pages.
+    RegisterGlobalInfoPages(system);
     // After the table: a dynamic class gets the generic editor even when a
     // row names another.
     system.SetDefaultNodeEditorAddIn(MakeInterface<TqsInfoNodeEditorAddIn_Generic>());

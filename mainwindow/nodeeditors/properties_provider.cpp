@@ -5,6 +5,7 @@
 #include "foundation/base/errors.h"
 #include "framework/actions/info_node_trees.h"
 #include "framework/components/component_interfaces.h"
+#include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
@@ -33,8 +34,10 @@ IntfPtr<IQ4XTypedProperties> TQ4RPropertiesForInfoNodeProvider::GetPropertiesFor
     QS_ASSERT(nodeClass && system, kUnit);
     const IntfPtr<IInterface> context = node->GetContext();
     const IntfPtr<IInterface> definition = nodeClass->GetPropertyDefinition();
-    if (!node->GetDataObject() && !context && !definition)
+    if (!node->GetDataObject() && !context && !definition) {
+        ShowGlobalSettingDefaults(*system);
         return system->GetGlobalProperties()->SelectForInfoNode(node);
+    }
     if (auto* project = dynamic_cast<TVessaroProject*>(context.get()))
         return project->GetProperties()->SelectForInfoNode(node);
     if (const IntfPtr<IQ4ROutput> output = Supports<IQ4ROutput>(context.get())) {

@@ -283,6 +283,7 @@ void TMainWindow::MakeMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acSave"));
     fileMenu_->addAction(ActionOf("acSaveProject"));
+    fileMenu_->addAction(ActionOf("acSaveProjectAs"));
     fileMenu_->addSeparator();
     fileMenu_->addAction(ActionOf("acSaveAll"));
     fileMenu_->addAction(ActionOf("acCloseDocument"));
@@ -551,6 +552,12 @@ void TMainWindow::ClearProjectModified() {
 void TMainWindow::SaveProject() {
     QS_ASSERT(controller_, kUnit);
     controller_->SaveProject();
+    RefreshFromController();
+}
+
+void TMainWindow::SaveProjectAs() {
+    QS_ASSERT(controller_, kUnit);
+    controller_->SaveProjectAs();
     RefreshFromController();
 }
 

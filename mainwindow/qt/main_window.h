@@ -88,6 +88,7 @@ public:
     bool IsProjectModified() override;
     void ClearProjectModified() override;
     void SaveProject() override;
+    void SaveProjectAs() override;
     bool LoadFile(const std::string& fileName) override;
     void Build(std::uint8_t depth) override;
     bool ShowPropertiesPage() override;

@@ -269,8 +269,13 @@ TNewLibraryProjectWizard::TNewLibraryProjectWizard(TqsVessaroTemplateManager& te
     layout2->addStretch();
     page2_->complete = [this] { return pages_.Page2Complete(); };
     page2_->leaving = [this] {
-        // A .dpr used for the sources must give units before the wizard goes on.
-        if (!TrimText(pages_.Values.libraryDirectory).empty()) return true;
+        // A typed library directory is checked (and the documentation
+        // directory defaulted) even when its field kept the focus; a .dpr
+        // used for the sources must give units before the wizard goes on.
+        if (!TrimText(pages_.Values.libraryDirectory).empty()) {
+            if (libraryDirectory_->left) libraryDirectory_->left();
+            return true;
+        }
         OverrideWaitCursor wait;
         return pages_.DPRFileLeft();
     };

@@ -287,25 +287,37 @@ TEST_F(ExplorerCommands, OpenCurrentOutputOffersToBuildANeverBuiltOutput) {
 }
 
 TEST_F(ExplorerCommands, TheBrowserStartsOnTheRuntimeDatabaseWithExactlyItsName) {
-    OpenProject({{"Help \"1\" of 'two'", "HTMLHelp"}, {"Web", "PlainHTML"}});
+    OpenProject({{"Help \"1\" of 'two'", "HTMLHelp"}, {"Web", "PlainHTML"}, {"Lost", "Unknown"}});
     const std::string browser = scratch.File("program/VessaroBrowser");
     const std::string invoke = "352DA3A9-C597-49D5-8C1B-0EB9BB19A4B2";
-    // An output whose engine writes no run-time database is refused.
-    SelectOutput(1);
+    EXPECT_EQ(actions.BrowserProgram(), browser);
+    // An output whose engine writes no run-time database is refused: the
+    // command is disabled, and run anyway it names the output.
+    SelectOutput(2);
     EXPECT_FALSE(actions.ExecuteNamedAction("InvokeBrowser", 0, 0, nullptr));
 
     SelectOutput(0);
     EXPECT_EQ(MessageOf([&] { RunFromNode(invoke, nullptr); }),
               "Sorry, couldn't locate the Vessaro Browser program. Expected it to be named: " + browser + ".");
     Recorder("browser", browser);
-    const std::string database = actions.SelectedRuntimeDatabase();
-    ASSERT_NE(database.find("Help \"1\" of 'two'"), std::string::npos) << database;
-    EXPECT_EQ(MessageOf([&] { RunFromNode(invoke, nullptr); }),
-              "The .Q4R file: \r\n\r\n" + database + "\r\n\r\ndoesn't exist [yet]. Please build the output first.");
-    std::filesystem::create_directories(std::filesystem::path(database).parent_path());
-    std::ofstream(database) << "q4r";
-    EXPECT_TRUE(actions.ExecuteNamedAction("invokebrowser", 0, 0, nullptr));
-    EXPECT_EQ(Recorded("browser"), Lines{database});
+    SelectOutput(2);
+    EXPECT_EQ(MessageOf([&] { actions.InvokeBrowser(); }),
+              "The output \"Lost\" writes no run-time database (.Q4R) for the browser to open.");
+    // Both HTML outputs write one.
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        SelectOutput(index);
+        const std::string database = actions.SelectedRuntimeDatabase();
+        ASSERT_NE(database.find(window->Project()->GetOutputs()->GetItem(index)->GetName()), std::string::npos)
+            << database;
+        EXPECT_EQ(MessageOf([&] { RunFromNode(invoke, nullptr); }),
+                  "The .Q4R file: \r\n\r\n" + database + "\r\n\r\ndoesn't exist [yet]. Please build the output first.");
+        std::filesystem::create_directories(std::filesystem::path(database).parent_path());
+        std::ofstream(database) << "q4r";
+        std::filesystem::remove(scratch.File("record-browser"));
+        EXPECT_TRUE(actions.ExecuteNamedAction("invokebrowser", 0, 0, nullptr));
+        EXPECT_EQ(Recorded("browser"), Lines{database});
+    }
 }
 
 TEST_F(ExplorerCommands, TheUpdateCheckOpensTheVersionPageOfTheServerSet) {

@@ -23,6 +23,7 @@ public:
         calls.push_back("save");
         modified = false;
     }
+    void SaveProjectAs() override { calls.push_back("save as"); }
     bool LoadFile(const std::string& fileName) override {
         calls.push_back("load " + fileName);
         return true;

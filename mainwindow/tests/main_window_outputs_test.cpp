@@ -96,12 +96,19 @@ TEST_F(OutputCombo, TheBuildTakesTheOutputsTheComboChose) {
     }
 }
 
-TEST_F(OutputCombo, AProjectWithoutOutputsOffersOnlyAllAndBuildsNothingUnchosen) {
+// F9 on a project without outputs says there is none and how to add one,
+// with "All" chosen too.
+TEST_F(OutputCombo, AProjectWithoutOutputsOffersOnlyAllAndSaysHowToAddOne) {
     window->OpenProject(Prepare({}, {}));
     EXPECT_EQ(Texts(), std::vector<std::string>{"All"});
     EXPECT_EQ(window->OutputComboSelection(), -1);
-    EXPECT_EQ(MessageOf([&] { window->Build(kBuildDepthDeep, nullptr, false); }),
-              "Please select an output to build (from the combobox at the toolbar) first.");
+    for (const int selection : {-1, 0}) {
+        window->SelectOutputComboItem(selection);
+        EXPECT_EQ(MessageOf([&] { window->Build(kBuildDepthDeep, nullptr, false); }),
+                  "The project has no output to build yet. Add one: select \"Outputs\" in the project tree and "
+                  "click \"Add output\" on its toolbar (or right-click it).")
+            << selection;
+    }
 }
 
 TEST_F(OutputCombo, ModifiedDocumentsAreOfferedToBeSavedBeforeABuild) {

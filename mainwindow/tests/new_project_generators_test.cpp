@@ -61,11 +61,10 @@ TEST_F(NewProjectGenerators, TheWhatsThisFileIsWrittenOnlyWhenAskedForAndItsTemp
         if (c.companion) PutTopicTemplate("Standard_WT");
         const std::string directory = scratch.File("Run" + std::to_string(++run));
         const IntfPtr<TVessaroProject> read = ReadProject(MakeAppHelp(directory, "Standard", c.ticked));
-        std::vector<std::string> expected;
-        for (const std::string& name : c.topics) expected.push_back(directory + "/" + name);
-        EXPECT_EQ(TopicFiles(*read), expected) << run;
-        EXPECT_EQ(read->GetMasterTopicFile()->GetName(), expected.front());
-        EXPECT_EQ(ReadFileBytes(expected.front()), "<!DOCTYPE QSHelpSource>\n<QSHelpSource>Tide Tables "
+        // Beside the project, they are stored relative to its folder.
+        EXPECT_EQ(TopicFiles(*read), c.topics) << run;
+        EXPECT_EQ(read->GetMasterTopicFile()->GetName(), c.topics.front());
+        EXPECT_EQ(ReadFileBytes(directory + "/" + c.topics.front()), "<!DOCTYPE QSHelpSource>\n<QSHelpSource>Tide Tables "
                                                    "Standard</QSHelpSource>\n");
         EXPECT_EQ(std::filesystem::exists(directory + "/Tides_WT.topics"), c.topics.size() == 2) << run;
     }
@@ -163,6 +162,40 @@ TEST_F(NewLibraryProject, ADprOverThreeDirectoriesGivesThreeUniquelyNamedSourceD
     EXPECT_NE(std::find(names.begin(), names.end(), "lib"), names.end());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(read->Delphi().SourceDirectories().Directory(i).GetFiles()->GetCount(), 1) << i;
+}
+
+// What lies in the project's folder is stored relative to it (the folder
+// itself as the empty name), what lies outside as the absolute path.
+TEST_F(NewLibraryProject, NamesInsideTheProjectFolderAreStoredRelativeToIt) {
+    PutTopicTemplate("Standard");
+    Put("Proj/Circles.pas", "unit Circles; interface implementation end.");
+    Put("Proj/src/Squares.pas", "unit Squares; interface implementation end.");
+    const struct {
+        std::string library;
+        std::string doc;
+        std::string storedLibrary;
+        std::string storedDoc;
+    } cases[] = {{scratch.File("Proj"), scratch.File("Proj/DeveloperDoc"), "", "DeveloperDoc"},
+                 {scratch.File("Proj/src/"), scratch.File("Proj/Docs/Units"), "src", "Docs/Units"},
+                 {scratch.File("Proj/src"), scratch.File("Elsewhere/Docs"), "src", scratch.File("Elsewhere/Docs")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        NewLibraryProjectValues values = Values();
+        values.libraryDirectory = c.library;
+        values.docDirectory = c.doc;
+        values.templateName = "Standard";
+        for (const char* made : {"Proj/Shapes.Q4RProject", "Proj/Shapes.topics"})
+            std::filesystem::remove(scratch.File(made));
+        const IntfPtr<TVessaroProject> read = Make(values);
+        TQ4RSourceDirectory& directory = read->Delphi().SourceDirectories().Directory(0);
+        EXPECT_EQ(directory.GetSourceDir()->GetName(), c.storedLibrary);
+        EXPECT_EQ(directory.GetDocDir()->GetName(), c.storedDoc);
+        EXPECT_EQ(directory.GetFiles()->GetCount(), 1);
+        ASSERT_EQ(read->GetTopicFiles()->GetCount(), 1);
+        EXPECT_EQ(read->GetTopicFiles()->GetItem(0)->GetName(), "Shapes.topics");
+        EXPECT_EQ(read->GetMasterTopicFile()->GetName(), "Shapes.topics");
+        EXPECT_EQ(ReadFileBytes(scratch.File("Proj/Shapes.Q4RProject")).find(scratch.File("Proj")), std::string::npos);
+    }
 }
 
 TEST_F(NewLibraryProject, ExistingFilesAreReplacedOnlyAfterAYes) {

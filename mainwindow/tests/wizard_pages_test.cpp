@@ -60,6 +60,34 @@ TEST_F(WizardPages, ADirectoryWithoutUnitsIsAcceptedAfterTheInformation) {
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
+// The documentation directory's default lies inside the project's folder:
+// beside the library directory when that is inside too, else in the
+// project's folder itself.
+TEST_F(WizardPages, TheDocDirectoryDefaultLiesInsideTheProjectFolder) {
+    Put("Proj/Unit1.pas", "unit Unit1; interface implementation end.");
+    Put("Proj/a/src/Unit2.pas", "unit Unit2; interface implementation end.");
+    Put("src/lib/Unit3.pas", "unit Unit3; interface implementation end.");
+    const struct {
+        std::string library;
+        std::string doc;
+    } cases[] = {{scratch.File("Proj"), scratch.File("Proj/DeveloperDoc")},
+                 {scratch.File("Proj/"), scratch.File("Proj/DeveloperDoc")},
+                 {scratch.File("Proj/a/src"), scratch.File("Proj/a/DeveloperDoc")},
+                 {scratch.File("src/lib"), scratch.File("Proj/DeveloperDoc")}};
+    for (const auto& c : cases) {
+        TNewLibraryProjectPages pages(Templates());
+        pages.Values.projectDirectory = scratch.File("Proj");
+        pages.Values.libraryDirectory = c.library;
+        pages.LibraryDirectoryLeft();
+        EXPECT_EQ(pages.Values.docDirectory, c.doc) << c.library;
+        // Emptied by the user, it stays empty for the same directory.
+        pages.Values.docDirectory.clear();
+        pages.LibraryDirectoryLeft();
+        EXPECT_EQ(pages.Values.docDirectory, "") << c.library;
+    }
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
 TEST_F(WizardPages, ADprThatGivesNoUnitsIsReported) {
     const std::string empty = Put("Empty.dpr", "program P; begin end.");
     const std::string good = Put("Good.dpr", "program P; uses A in 'A.pas'; begin end.");

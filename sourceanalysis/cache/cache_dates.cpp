@@ -29,7 +29,7 @@ std::optional<std::int64_t> SourceFileSeconds(const std::string& fileName) {
 std::int64_t SourceFileSecondsOrRaise(const std::string& fileName) {
     if (const std::optional<std::int64_t> seconds = SourceFileSeconds(fileName)) return *seconds;
     GetFileDateTime(fileName);  // raises its own message for the file
-    throw Exception("Tried to get the DateTime of the file: " + fileName + ", but this file doesn't exist.");
+    throw Exception("Couldn't read the date of the file " + fileName + ": It is not a regular file.");
 }
 
 std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }

@@ -328,10 +328,7 @@ TEST_F(DelphiUnitsDatabase, StoringAMissingFileFailsAndLeavesNoRecord) {
         Database().StoreUnit(file, 7, UnitNamed("Gone").get(), Inputs());
         ADD_FAILURE() << "stored";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Unknown error occurred in L1FileDate.\r\n\r\nTried to get the DateTime of the file: " +
-                                   file +
-                                   ", but this file doesn't exist.\r\n\r\nContact support if this message is "
-                                   "completely unexpected!");
+        EXPECT_EQ(e.Message(), "Couldn't read the date of the file " + file + ": No such file or directory.");
     }
     EXPECT_EQ(Table().State(), CacheTableState::Browse);
     EXPECT_TRUE(Table().ReadAllRecords().empty());

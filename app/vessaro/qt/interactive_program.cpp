@@ -16,12 +16,16 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "foundation/qt/application.h"
 #include "foundation/qt/cursor_scopes.h"
+#include "foundation/qt/program_icon.h"
 #include "foundation/qt/qt_host.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/component_interfaces.h"
+#include "framework/components/program_directories.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
 #include "framework/qt/automation_bus.h"
@@ -83,8 +87,9 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askS
 }
 
 // The automation object goes on the session bus for the browser; when it
-// cannot (no session bus, or a running copy holds the name) the user is
-// told once the window shows, and the program goes on without it.
+// cannot (no session bus, or a running copy holds the name) a warning line
+// in the message panel (and on standard error) says so once the window
+// shows, and the program goes on without it.
 std::string OfferAutomationObject(TAutomationBusServer& server) {
     const std::string why = server.Offer();
     if (why.empty()) return {};
@@ -118,6 +123,7 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
 
     auto application = MakeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vessaro"));
+    SetProgramIcon(ProgramDirectory(), "vessaro");
     InstallFoundationWindows();
     // A picture is taken without anybody to answer a window.
     if (screenshot) SetUIHost(nullptr);
@@ -172,7 +178,10 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     }
     if (!automationWarning.empty()) {
         Logger().LogUserWarning(automationWarning);
-        UIHost().MessageBox(DialogKind::Warning, automationWarning, DialogButtons::Ok);
+        std::fprintf(stderr, "vessaro: %s\n", automationWarning.c_str());
+        const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+        messages->Add(TqsProcessingMessage::CreateWarning(automationWarning, 0, 0));
+        grid->ShowMessages(messages);
     }
     {
         // A failure is shown in its box and the window stays up.

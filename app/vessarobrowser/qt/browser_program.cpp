@@ -18,7 +18,9 @@
 #include "browser/qt/statistics_window.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/application.h"
+#include "foundation/qt/program_icon.h"
 #include "foundation/qt/qt_host.h"
+#include "framework/components/program_directories.h"
 #include "framework/qt/install_windows.h"
 #include "platform/registry_store.h"
 
@@ -166,6 +168,7 @@ int RunVessaroBrowser(int& argc, char** argv, const std::vector<std::string>& ar
     // The application first: it sets the numbers' locale back to "C".
     auto application = MakeApplication(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kBrowserApplicationTitle));
+    SetProgramIcon(ProgramDirectory(), "VessaroBrowser");
     InstallFoundationWindows();
     // A picture is taken without anybody to answer a window.
     if (!screenshot.file.empty()) SetUIHost(nullptr);

@@ -97,6 +97,8 @@ TEST_F(AutomationProgram, TheRunningProgramAnswersAndASecondStartWarnsAndRuns) {
                            "program."),
               std::string::npos)
         << warning;
+    // A line of the message panel, no box to close at every start.
+    EXPECT_EQ(warning.find("Warning: The automation object"), std::string::npos) << warning;
     // The first program still holds the name and answers.
     EXPECT_TRUE(client.Call("GetEditContext", {"a", "b"}).succeeded);
 }
@@ -110,6 +112,7 @@ TEST_F(AutomationProgram, WithoutASessionBusTheProgramWarnsAndRuns) {
                            "cannot reach this program: there is no session bus"),
               std::string::npos)
         << warning;
+    EXPECT_EQ(warning.find("Warning: The automation object"), std::string::npos) << warning;
 }
 
 }  // namespace

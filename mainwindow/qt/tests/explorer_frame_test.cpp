@@ -19,7 +19,9 @@
 
 #include "foundation/files/processes.h"
 #include "framework/actions/actions_handlers.h"
+#include "framework/properties/global_settings.h"
 #include "mainwindow/qt/generic_node_editor.h"
+#include "mainwindow/qt/global_info_page_form.h"
 #include "mainwindow/qt/install_windows.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
 
@@ -146,6 +148,52 @@ TEST_F(ExplorerFrameTest, TheEditorHasTheRoomAndTheDocumentationPaneOnlyWhatItsT
     Click(frame->ProjectTreeWidget(), ItemOf(frame->Logic().ProjectTree(), "DelphiSourceDirectories"));
     ASSERT_TRUE(pane->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(paneHeight(), 0);
+}
+
+// Folder and file settings left empty show the ones the program uses.
+TEST_F(ExplorerFrameTest, EmptyFolderSettingsShowTheirDefaults) {
+    frame->GroupBar()->setCurrentWidget(frame->GlobalTreeWidget());
+    TqsVessaroSettings& settings = VessaroSettings();
+    const struct {
+        const char* node;
+        const char* setting;
+        std::string shown;
+    } cases[] = {{"TemplateSettings", "TemplatesDir", settings.GetDefaultTemplatesDir()},
+                 {"GeneralSettings", "GlobalCacheDir", settings.GetDefaultGlobalCacheDir()},
+                 {"GeneralSettings", "GlobalCategoryDocFilename", settings.GetStandardGlobalCategoryDocFilename()}};
+    for (const auto& c : cases) {
+        Click(frame->GlobalTreeWidget(), ItemOf(frame->Logic().GlobalTree(), c.node));
+        TfrmInfoNodeEditor_Generic* editor = GenericEditor();
+        ASSERT_TRUE(editor);
+        const int row = RowOf(*editor, c.setting);
+        ASSERT_GE(row, 0) << c.setting;
+        QLineEdit* line = editor->Inspector().LineEdit(row);
+        ASSERT_TRUE(line) << c.setting;
+        EXPECT_EQ(line->text().toStdString(), c.shown) << c.setting;
+    }
+}
+
+// Output engines, Database drivers and About list what the program has.
+TEST_F(ExplorerFrameTest, TheReadOnlyGlobalPagesListWhatTheProgramHas) {
+    frame->GroupBar()->setCurrentWidget(frame->GlobalTreeWidget());
+    const struct {
+        const char* node;
+        QString firstColumn;
+        QString cell;
+    } cases[] = {{"OutputEngines", QStringLiteral("Engine"), QStringLiteral("PlainHTML")},
+                 {"DatabaseDrivers", QStringLiteral("Driver"), QString()},  // none registered here
+                 {"About", QString(), QStringLiteral("Version")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        Click(frame->GlobalTreeWidget(), ItemOf(frame->Logic().GlobalTree(), c.node));
+        auto* page = frame->EditorPanelWidget()->findChild<TfrmInfoNodeEditor_GlobalInfoPage*>();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE(page->Heading()->text().isEmpty());
+        EXPECT_EQ(page->Table()->headerItem()->text(0), c.firstColumn);
+        if (!c.cell.isEmpty())
+            EXPECT_FALSE(page->Table()->findItems(c.cell, Qt::MatchExactly, 0).isEmpty()) << c.cell.toStdString();
+    }
 }
 
 TEST_F(ExplorerFrameTest, ARightClickSelectsASourceDirectoryAndOpensItsPopup) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/files/file_io.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/actions/action_bars_builder.h"
@@ -36,6 +38,7 @@
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/output_interfaces.h"
+#include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "gtest/gtest.h"
@@ -70,6 +73,78 @@ TEST_F(MainWindowTest, FileOpenOpensTheSampleProjectWithItsCaptionAndOutputs) {
     EXPECT_EQ(texts.back(), "All");
     ASSERT_GE(controller->OutputComboSelection(), 0);
     EXPECT_EQ(window->OutputCombo()->currentIndex(), controller->OutputComboSelection());
+}
+
+// File > Save Project As... puts the project where the user chooses (a way
+// out of a folder it cannot be saved in): the window goes on with the copy,
+// whose names reach the same sources and files: relative inside its new
+// folder, absolute elsewhere. The original file stays as it was.
+TEST_F(MainWindowTest, SaveProjectAsKeepsTheProjectsFilesReachedFromTheNewFolder) {
+    const std::string sample = scratch.File("SampleLib");
+    std::filesystem::copy(SourceRoot() + "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    const std::string original = ReadFileBytes(sample + "/SampleLib.Q4RProject");
+    const struct {
+        const char* file;
+        std::string sourceDir;
+        std::string topicFile;
+    } cases[] = {{"Up.Q4RProject", "SampleLib/Source", "SampleLib/SampleLib.topics"},
+                 {"Mine/Copy.Q4RProject", sample + "/Source", sample + "/SampleLib.topics"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        host.ExpectDialog("", true, sample + "/SampleLib.Q4RProject");
+        window->ActionOf("acProjectOpen")->trigger();
+        const std::string copy = scratch.File(c.file);
+        std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+        host.ExpectDialog("Save Vessaro Project", true, copy);
+        QAction* saveAs = window->ActionOf("acSaveProjectAs");
+        ASSERT_TRUE(window->FileMenu()->actions().contains(saveAs));
+        window->UpdateActions();
+        ASSERT_TRUE(saveAs->isEnabled());
+        saveAs->trigger();
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        EXPECT_EQ(window->windowTitle().toStdString(),
+                  "Vessaro 1.0  -  " + std::filesystem::path(copy).filename().string());
+        const std::string saved = ReadFileBytes(copy);
+        EXPECT_NE(saved.find("SourceDir=\"" + c.sourceDir + "\""), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<TopicFile>" + c.topicFile + "</TopicFile>"), std::string::npos) << saved;
+        // Opened again, the copy finds the units where they are.
+        ASSERT_TRUE(controller->LoadFile(copy));
+        TQ4RSourceDirectory& directory = controller->Project()->Delphi().SourceDirectories().Directory(0);
+        EXPECT_EQ(directory.GetSourceDir()->GetPath(), sample + "/Source");
+        EXPECT_EQ(directory.GetDocDir()->GetPath(), sample + "/UnitDocs");
+        EXPECT_TRUE(controller->Project()->GetTopicFiles()->GetItem(0)->Exists());
+        EXPECT_EQ(ReadFileBytes(sample + "/SampleLib.Q4RProject"), original);
+    }
+    // Cancelled, nothing changes.
+    host.ExpectDialog("Save Vessaro Project", false);
+    window->ActionOf("acSaveProjectAs")->trigger();
+    EXPECT_EQ(window->windowTitle().toStdString(), "Vessaro 1.0  -  Copy.Q4RProject");
+}
+
+// The shipped welcome page takes its colours from the palette: under a dark
+// one every text block, the heading too, stands out from the background.
+TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
+    QTextBrowser* info = window->Explorer()->InfoPage();
+    QPalette dark = info->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+    }
+    info->setPalette(dark);
+    window->Explorer()->LoadInfoHTML(SourceRoot() + "/app/vessaro/html/welcome.html");
+    int blocks = 0;
+    for (QTextBlock block = info->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor()) continue;
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                   : dark.color(QPalette::Text);
+            EXPECT_GT(qGray(colour.rgb()) - qGray(dark.color(QPalette::Base).rgb()), 100)
+                << fragment.fragment().text().toStdString();
+            ++blocks;
+        }
+    }
+    EXPECT_GT(blocks, 3);
 }
 
 TEST_F(MainWindowTest, TheToolbarsAreMeasuredWithTheWindowsFont) {

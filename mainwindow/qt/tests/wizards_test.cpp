@@ -20,6 +20,7 @@
 #include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 #include "mainwindow/qt/wizard_dialogs.h"
+#include "project/project_delphi.h"
 #include "project/vessaro_project.h"
 
 namespace vessaro {
@@ -141,8 +142,9 @@ protected:
         LetEventsRun();
     }
     // Fills the library wizard's first two pages; the library directory is
-    // chosen in the folder dialog.
-    void FillLibraryPages(TNewLibraryProjectWizard& wizard) {
+    // chosen in the folder dialog, or typed. Either way the documentation
+    // directory gets its default inside the project's folder.
+    void FillLibraryPages(TNewLibraryProjectWizard& wizard, bool typed = false) {
         QTest::keyClicks(wizard.Company(), "Harbour Docs");
         QTest::keyClicks(wizard.LibraryTitle(), "Shapes Lib");
         QTest::keyClick(wizard.LibraryTitle(), Qt::Key_Return);
@@ -151,29 +153,47 @@ protected:
         QTest::keyClicks(wizard.ProjectDirectory()->LineEdit(), QString::fromStdString(scratch.File("New")));
         Click(wizard, QWizard::NextButton);
         EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
-        host.ExpectDialog("", true, scratch.File("src/lib"));
-        QTest::mouseClick(wizard.LibraryDirectory()->Button(), Qt::LeftButton);
-        EXPECT_EQ(wizard.DocDirectory()->Text().toStdString(), scratch.File("src/DeveloperDoc"));
+        if (typed) {
+            QTest::keyClicks(wizard.LibraryDirectory()->LineEdit(), QString::fromStdString(scratch.File("src/lib")));
+        } else {
+            host.ExpectDialog("", true, scratch.File("src/lib"));
+            QTest::mouseClick(wizard.LibraryDirectory()->Button(), Qt::LeftButton);
+            EXPECT_EQ(wizard.DocDirectory()->Text().toStdString(), scratch.File("New/DeveloperDoc"));
+        }
         Click(wizard, QWizard::NextButton);
+        EXPECT_EQ(wizard.DocDirectory()->Text().toStdString(), scratch.File("New/DeveloperDoc"));
     }
 };
 
+// The project opens with its names: inside its folder relative to it, the
+// library directory outside as its absolute path.
 TEST_F(Wizards, TheLibraryWizardWritesItsProjectWhichOpensInTheMainWindow) {
-    TNewLibraryProjectWizard wizard(TemplateManager(), [this](const std::string& file) { controller->LoadFile(file); });
-    wizard.show();
-    LetEventsRun();
-    FillLibraryPages(wizard);
-    ASSERT_EQ(wizard.TemplateList()->count(), 2);
-    wizard.TemplateList()->setCurrentRow(1);
-    EXPECT_EQ(wizard.Pages().Values.templateName, "Standard");
-    Click(wizard, QWizard::FinishButton);
-    EXPECT_FALSE(wizard.isVisible());
-    const std::string projectFile = scratch.File("New/Shapes_Lib.Q4RProject");
-    ASSERT_TRUE(controller->HasProject());
-    EXPECT_EQ(controller->Project()->GetProjectFileName()->GetName(), projectFile);
-    EXPECT_EQ(controller->Project()->GetTitle(), "Shapes Lib");
-    EXPECT_EQ(controller->Project()->GetMasterTopicFile()->GetName(), scratch.File("New/Shapes_Lib.topics"));
-    EXPECT_EQ(controller->Caption(), "Vessaro 1.0  -  Shapes_Lib.Q4RProject");
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "browsed");
+        for (const char* made : {"New/Shapes_Lib.Q4RProject", "New/Shapes_Lib.topics"})
+            std::filesystem::remove(scratch.File(made));
+        TNewLibraryProjectWizard wizard(TemplateManager(),
+                                        [this](const std::string& file) { controller->LoadFile(file); });
+        wizard.show();
+        LetEventsRun();
+        FillLibraryPages(wizard, typed);
+        ASSERT_EQ(wizard.TemplateList()->count(), 2);
+        wizard.TemplateList()->setCurrentRow(1);
+        EXPECT_EQ(wizard.Pages().Values.templateName, "Standard");
+        Click(wizard, QWizard::FinishButton);
+        EXPECT_FALSE(wizard.isVisible());
+        const std::string projectFile = scratch.File("New/Shapes_Lib.Q4RProject");
+        ASSERT_TRUE(controller->HasProject());
+        EXPECT_EQ(controller->Project()->GetProjectFileName()->GetName(), projectFile);
+        EXPECT_EQ(controller->Project()->GetTitle(), "Shapes Lib");
+        EXPECT_EQ(controller->Project()->GetMasterTopicFile()->GetName(), "Shapes_Lib.topics");
+        TQ4RSourceDirectory& directory = controller->Project()->Delphi().SourceDirectories().Directory(0);
+        EXPECT_EQ(directory.GetSourceDir()->GetName(), scratch.File("src/lib"));
+        EXPECT_EQ(directory.GetDocDir()->GetName(), "DeveloperDoc");
+        EXPECT_EQ(directory.GetFiles()->GetCount(), 1);
+        EXPECT_EQ(controller->Caption(), "Vessaro 1.0  -  Shapes_Lib.Q4RProject");
+        controller->CloseProject();
+    }
 }
 
 TEST_F(Wizards, CancelOnAnyPageWritesNothing) {

@@ -1,0 +1,106 @@
+// Names relative to the project's folder, and rewriting them for another folder.
+
+#include "project/project_relocation.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "foundation/files/file_names.h"
+#include "project/database/db_schema_docs.h"
+#include "project/directory_names.h"
+#include "project/project_delphi.h"
+#include "project/vessaro_project.h"
+
+namespace vessaro {
+
+namespace {
+
+bool IsAbsoluteName(const std::string& name) {
+    return !name.empty() && (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'));
+}
+
+class Rebase {
+public:
+    Rebase(std::string oldDirectory, std::string newDirectory)
+        : old_(std::move(oldDirectory)), new_(std::move(newDirectory)) {}
+
+    void Name(const IntfPtr<IQ4XFileOrDirectoryName>& name, bool directory) {
+        if (!name || !seen_.insert(name.get()).second) return;
+        const std::string stored = name->GetName();
+        const std::string rebased = RebasedProjectName(stored, directory, old_, new_);
+        if (rebased == stored) return;
+        changed.emplace_back(name, stored);
+        name->SetName(rebased);
+    }
+    void Files(const IntfPtr<IQ4XFilenames>& files) {
+        for (int i = 0; files && i < files->GetCount(); ++i) Name(IntfPtr<IQ4XFileOrDirectoryName>(files->GetItem(i).get()), false);
+    }
+
+    ChangedProjectNames changed;
+
+private:
+    std::string old_;
+    std::string new_;
+    std::set<IQ4XFileOrDirectoryName*> seen_;
+};
+
+}  // namespace
+
+namespace {
+
+// The place relative to the folder; empty when it lies outside.
+std::optional<std::string> RelativeInside(const std::filesystem::path& place, const std::string& folder) {
+    const std::filesystem::path relative = place.lexically_relative(std::filesystem::path(folder).lexically_normal());
+    std::string text = relative.generic_string();
+    if (relative.empty() || text == ".." || text.starts_with("../")) return std::nullopt;
+    if (text == ".") text.clear();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory) {
+    if (path.empty() || projectDirectory.empty() || !IsAbsoluteName(NativePath(path)) ||
+        NativePath(path).front() != '/')
+        return path;
+    const std::filesystem::path place = std::filesystem::path(NativePath(path)).lexically_normal();
+    return RelativeInside(place, NativePath(projectDirectory)).value_or(path);
+}
+
+std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
+                               const std::string& newDirectory) {
+    if (IsAbsoluteName(name) || (name.empty() && !directory)) return name;
+    namespace fs = std::filesystem;
+    const fs::path place = fs::path(ResolveProjectPath(oldDirectory, name.empty() ? "." : name)).lexically_normal();
+    std::string absolute = place.generic_string();
+    while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+    return RelativeInside(place, newDirectory).value_or(absolute);
+}
+
+ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::string& oldDirectory,
+                                       const std::string& newDirectory) {
+    Rebase rebase(oldDirectory, newDirectory);
+    TQ4RSourceDirectories& directories = project.Delphi().SourceDirectories();
+    for (int i = 0; i < directories.GetCount(); ++i) {
+        TQ4RSourceDirectory& directory = directories.Directory(i);
+        rebase.Name(IntfPtr<IQ4XFileOrDirectoryName>(directory.GetSourceDir().get()), true);
+        rebase.Name(IntfPtr<IQ4XFileOrDirectoryName>(directory.GetDocDir().get()), true);
+    }
+    rebase.Files(project.Delphi().GetComponentImageFiles());
+    rebase.Name(IntfPtr<IQ4XFileOrDirectoryName>(project.GetMasterTopicFile().get()), false);
+    rebase.Files(project.GetTopicFiles());
+    rebase.Files(project.GetWinHelpRTFFiles());
+    rebase.Files(project.GetCategoryFiles());
+    TQ4R_DBSchemaDocs& schemaDocs = project.GetDBSchemaDocs();
+    for (int i = 0; i < schemaDocs.GetCount(); ++i)
+        rebase.Name(IntfPtr<IQ4XFileOrDirectoryName>(schemaDocs.GetItem(i)->GetDocFile().get()), false);
+    return std::move(rebase.changed);
+}
+
+void RestoreProjectNames(const ChangedProjectNames& changed) {
+    for (auto it = changed.rbegin(); it != changed.rend(); ++it) it->first->SetName(it->second);
+}
+
+}  // namespace vessaro

@@ -1,0 +1,41 @@
+#pragma once
+// Where a project's stored names count from: a path inside the project's
+// folder is stored relative to it. Saving a project into another folder: the relative names of what it reads
+// (source and doc folders, topic, category, RTF, component-image and schema
+// doc files) are rewritten so that they name the same places from there.
+// What a build writes or must find in the project's own folder (the outputs,
+// help project files, the images folder) counts from the new folder.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/components/file_name_objects.h"
+
+namespace vessaro {
+
+class TVessaroProject;
+
+// The names a rebase changed, each with the text it had.
+using ChangedProjectNames = std::vector<std::pair<IntfPtr<IQ4XFileOrDirectoryName>, std::string>>;
+
+// A stored name, counted from oldDirectory, as it is to be stored for
+// newDirectory: a place inside newDirectory relative to it (with "/"),
+// any other as an absolute path. Absolute names and empty file names stay;
+// an empty directory name stands for oldDirectory itself.
+std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
+                               const std::string& newDirectory);
+
+// How a project in projectDirectory stores the path of a file or folder:
+// relative (with "/") when it lies inside, else as given. Empty for the
+// folder itself, which an empty directory name stands for.
+std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory);
+
+// Rewrites the project's names from oldDirectory to newDirectory (absolute
+// folders); answers what changed, for RestoreProjectNames.
+ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::string& oldDirectory,
+                                       const std::string& newDirectory);
+// Gives back the names a rebase changed.
+void RestoreProjectNames(const ChangedProjectNames& changed);
+
+}  // namespace vessaro
