@@ -1,22 +1,27 @@
 #pragma once
 // The Qt memo's colouring: a QScintilla custom lexer over a colouring
-// script. Styles come from the token codes the memo's parser gives its text
-// (the same codes FindTagAroundPosition reads), one Scintilla style per class.
+// script, one Scintilla style per class. It colours the lines Scintilla asks
+// for with the script's line engine (the codes the memo's parser gives the
+// whole text, which FindTagAroundPosition reads), each from the state the
+// line before ended in, kept as that line's Scintilla line state: showing a
+// part of a large text colours only that part and the lines above it.
 
 #include <QtCore/QString>
 #include <Qsci/qscilexercustom.h>
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "editors/memo/syntax_memo.h"
+#include "editors/schemas/script_engine.h"
 #include "editors/schemas/script_parser.h"
 
 namespace vessaro {
 
 class TScriptLexer : public QsciLexerCustom {
 public:
-    TScriptLexer(TqsSyntaxMemo& memo, IntfPtr<TqsScriptParser> parser, QObject* parent = nullptr);
+    explicit TScriptLexer(IntfPtr<TqsScriptParser> parser, QObject* parent = nullptr);
 
     const char* language() const override;
     QString description(int style) const override;
@@ -28,11 +33,16 @@ public:
     void ApplyLooks();
 
 private:
-    TqsSyntaxMemo& memo_;
+    // The number a line state is kept under, and back.
+    int StateNumber(const ScriptLineState& state);
+    const ScriptLineState& StateOfNumber(int number) const;
+
     IntfPtr<TqsScriptParser> parser_;
     std::string language_;
     std::map<std::string, int> styles_;
     std::map<int, std::string> names_;
+    std::vector<ScriptLineState> states_;
+    std::map<std::pair<int, std::vector<int>>, int> stateNumbers_;
 };
 
 }  // namespace vessaro
