@@ -5,6 +5,7 @@
 // size. Not a test: timings depend on the machine.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "editors/previews/preview_addins.h"
 #include "editors/qt/install_windows.h"
 #include "editors/qt/xml_editor_window.h"
+#include "editors/qt/xml_open_progress_window.h"
 #include "editors/schemas/element_at_cursor.h"
 #include "editors/schemas/schema_image_lists.h"
 #include "editors/schemas/script_addins.h"
@@ -94,11 +96,35 @@ long WriteTopicFile(const std::string& path, long bytes) {
     return topics;
 }
 
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// The progress window, noting the peak resident memory once the parse is
+// through and once the whitespace is normalised.
+class PeakNotingProgress : public XMLOpenProgress {
+public:
+    explicit PeakNotingProgress(std::unique_ptr<XMLOpenProgress> window) : window_(std::move(window)) {}
+    bool Report(int percent) override {
+        if (percent >= 80 && percent < 100) std::printf("at %d%%: peak resident %.0f MB\n", percent, PeakResidentMegabytes());
+        return window_->Report(percent);
+    }
+
+private:
+    std::unique_ptr<XMLOpenProgress> window_;
+};
 
 }  // namespace
 
@@ -111,6 +137,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto application = MakeApplication(argc, argv);
     InstallEditorsWindows();
+    InstallXMLOpenProgress([](const std::string& fileName) -> std::unique_ptr<XMLOpenProgress> {
+        return std::make_unique<PeakNotingProgress>(MakeXMLOpenProgressWindow(fileName));
+    });
     QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("Generated.topics")).toStdString();
     const long topics = WriteTopicFile(path, megabytes * 1000 * 1000);
@@ -155,8 +184,8 @@ int main(int argc, char** argv) {
                 ++tags;
             std::printf("file: %.1f MB, %ld topics, %d start tags\n", fileMegabytes, topics, tags);
             std::printf("open and show: %.2f s\n", seconds);
-            std::printf("peak resident: %.0f MB (%.0f MB before opening), %.1f times the file\n", peak,
-                        residentBefore, peak / fileMegabytes);
+            std::printf("peak resident: %.0f MB (%.0f MB before opening, %.0f MB once shown), %.1f times the file\n",
+                        peak, residentBefore, ResidentMegabytes(), peak / fileMegabytes);
         } else {
             std::fprintf(stderr, "the file did not open in the XML editor\n");
             status = 1;
