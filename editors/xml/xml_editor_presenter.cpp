@@ -157,6 +157,10 @@ void XMLEditorPresenter::LoadDocument(IqsDocument* document) {
         positions = MakeInterface<TqsProgressPositions>(positions, *progress, error ? 0 : length, kParsedPercent);
         if (!progress->Report(0)) AbortSilently();
     }
+    // The text goes in first: the control's own copies of it while it takes
+    // it then do not come on top of the parsed tree.
+    PrepareForDocumentType(schema->Name);
+    LoadText(document->GetFileName());
     const IntfPtr<TqsQ4RMLParser> parser = MakeInterface<TqsQ4RMLParser>();
     parser->GetSettings()->SetCalculateMessagePositions(true);
     parser->GetSettings()->SetPositionInfoBuilder(positions);
@@ -176,7 +180,7 @@ void XMLEditorPresenter::LoadDocument(IqsDocument* document) {
         view_.Positions->ResetPositions();
         AbortSilently();
     }
-    EditDocument(parsed, document->GetFileName());
+    ShowDocument(parsed);
     if (progress) progress->Report(100);
     SetStaleTree(false);
 }
@@ -217,11 +221,11 @@ void XMLEditorPresenter::PrepareForDocumentType(const std::string& docType) {
 void XMLEditorPresenter::EditDocument(IntfPtr<IqsQ4RMLDocument> document, const std::string& fileName) {
     QS_ASSERT(document && document->GetDTD(), kPresenterUnit);
     PrepareForDocumentType(document->GetDTD()->Name);
-    TqsVirtualTreeview& tree = form_.Tree();
-    const IntfPtr<IqsQ4RMLDocument> old = view_.Document;
-    SetTreeDocument(tree.GetNodeCreator(), document);
-    view_.Document = document;
-    tree.Reload();
+    LoadText(fileName);
+    ShowDocument(document);
+}
+
+void XMLEditorPresenter::LoadText(const std::string& fileName) {
     const bool wasLoading = loading_;
     loading_ = true;
     try {
@@ -232,6 +236,14 @@ void XMLEditorPresenter::EditDocument(IntfPtr<IqsQ4RMLDocument> document, const 
     }
     loading_ = wasLoading;
     QS_ASSERT(!form_.Memo().GetModified(), kPresenterUnit);
+}
+
+void XMLEditorPresenter::ShowDocument(IntfPtr<IqsQ4RMLDocument> document) {
+    QS_ASSERT(document && document->GetDTD(), kPresenterUnit);
+    TqsVirtualTreeview& tree = form_.Tree();
+    SetTreeDocument(tree.GetNodeCreator(), document);
+    view_.Document = document;
+    tree.Reload();
     TqsVirtualTreeNode* first = tree.GetRoot()->GetFirstChild();
     QS_ASSERT(first, kPresenterUnit);
     tree.SetFocusedNode(first);
