@@ -186,6 +186,22 @@ int main(int argc, char** argv) {
             std::printf("open and show: %.2f s\n", seconds);
             std::printf("peak resident: %.0f MB (%.0f MB before opening, %.0f MB once shown), %.1f times the file\n",
                         peak, residentBefore, ResidentMegabytes(), peak / fileMegabytes);
+            // The last node shown in the text, then the tag commands' token
+            // codes at the end of the text.
+            TqsVirtualTreeview& tree = window->Treeview()->Tree();
+            TqsVirtualTreeNode* root = tree.GetRoot()->GetFirstChild();
+            root->Expand(false);
+            auto step = std::chrono::steady_clock::now();
+            tree.SetFocusedNode(root->GetChild(root->GetChildCount() - 1));
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            std::printf("last topic shown in the text: %.2f s\n",
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - step).count());
+            TqsXMLSyntaxMemo& memo = window->SyntaxMemo()->XMLMemo();
+            step = std::chrono::steady_clock::now();
+            const int code = memo.TokenCodeAt(memo.TextLength() - 3);
+            std::printf("token code at the end (%d): %.2f s, peak resident %.0f MB\n", code,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - step).count(),
+                        PeakResidentMegabytes());
         } else {
             std::fprintf(stderr, "the file did not open in the XML editor\n");
             status = 1;
