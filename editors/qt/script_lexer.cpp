@@ -73,8 +73,15 @@ const ScriptLineState& TScriptLexer::StateOfNumber(int number) const {
     return number > 0 && number < static_cast<int>(states_.size()) ? states_[static_cast<size_t>(number)] : states_[0];
 }
 
+int TScriptLexer::StyleOfCode(int code) {
+    const auto [found, added] = styleOfCode_.try_emplace(code, 0);
+    if (added) found->second = StyleOfClass(parser_->Script().ClassOf(code));
+    return found->second;
+}
+
 // Scintilla asks from the start of the first line not yet coloured; whole
-// lines are coloured, the last one up to its end.
+// lines are coloured, the last one up to its end, each given its styles in
+// one call.
 void TScriptLexer::styleText(int start, int end) {
     QsciScintilla* control = editor();
     if (!control || start >= end) return;
@@ -90,27 +97,25 @@ void TScriptLexer::styleText(int start, int end) {
     startStyling(control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine)));
     std::vector<char> bytes;
     std::vector<int> codes;
+    std::vector<char> styles;
+    long lineStart = control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine));
     for (long line = firstLine; line <= lastLine; ++line) {
         const auto which = static_cast<unsigned long>(line);
-        const long lineStart = control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, which);
         const long contentEnd = control->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, which);
         const long next =
             line + 1 < lineCount ? control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, which + 1) : length;
         bytes.assign(static_cast<size_t>(contentEnd - lineStart) + 1, '\0');
         control->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, lineStart, contentEnd, bytes.data());
         state = ColourLine(script, std::string_view(bytes.data(), static_cast<size_t>(contentEnd - lineStart)), state, codes);
-        for (size_t at = 0; at < codes.size();) {
-            size_t run = at + 1;
-            while (run < codes.size() && codes[run] == codes[at]) ++run;
-            setStyling(static_cast<int>(run - at), StyleOfClass(script.ClassOf(codes[at])));
-            at = run;
-        }
+        styles.resize(static_cast<size_t>(next - lineStart));
+        for (size_t at = 0; at < codes.size(); ++at) styles[at] = static_cast<char>(StyleOfCode(codes[at]));
         // Line-end bytes take the code of a range that runs on over them.
-        if (next > contentEnd) {
-            const int endCode = state.openRule >= 0 ? script.rules[static_cast<size_t>(state.openRule)].code : 0;
-            setStyling(static_cast<int>(next - contentEnd), StyleOfClass(script.ClassOf(endCode)));
-        }
+        const int endCode = state.openRule >= 0 ? script.rules[static_cast<size_t>(state.openRule)].code : 0;
+        std::fill(styles.begin() + static_cast<long>(codes.size()), styles.end(), static_cast<char>(StyleOfCode(endCode)));
+        control->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
+                               styles.data());
         control->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, which, static_cast<long>(StateNumber(state)));
+        lineStart = next;
     }
 }
 

@@ -36,6 +36,8 @@ private:
     // The number a line state is kept under, and back.
     int StateNumber(const ScriptLineState& state);
     const ScriptLineState& StateOfNumber(int number) const;
+    // The style of a token code's class, kept once asked.
+    int StyleOfCode(int code);
 
     IntfPtr<TqsScriptParser> parser_;
     std::string language_;
@@ -43,6 +45,7 @@ private:
     std::map<int, std::string> names_;
     std::vector<ScriptLineState> states_;
     std::map<std::pair<int, std::vector<int>>, int> stateNumbers_;
+    std::map<int, int> styleOfCode_;
 };
 
 }  // namespace vessaro
