@@ -2,7 +2,8 @@
 // unless a size in megabytes is given) and opens it through the documents
 // in the XML editor's window on the offscreen platform; prints the time to
 // open and show it and the process's peak resident memory against the file's
-// size. Not a test: timings depend on the machine.
+// size, then the time to show the last topic in the text and to get the
+// token code at the text's end. Not a test: timings depend on the machine.
 
 #include <sys/resource.h>
 #include <unistd.h>
