@@ -1715,6 +1715,7 @@ const std::vector<Screen>& Screens() {
         {"xml_editor", [](const QString& f) { return TheProgramPackages(), screens::XMLEditorEditPicture(f); }},
         {"xml_editor_preview",
          [](const QString& f) { return TheProgramPackages(), screens::XMLEditorPreviewPicture(f); }},
+        {"xml_open_progress", screens::XMLOpenProgressPicture},
         {"diagram_kit", DiagramKitSheetPicture},
         {"browser_units", BrowserUnitsPicture},
         {"browser_diagram", BrowserDiagramPicture},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editors/qt/xml_editor_window.h"
+#include "editors/qt/xml_open_progress_window.h"
 #include "editors/xml/xml_editor_view.h"
 #include "foundation/files/file_io.h"
 #include "framework/application/main_window_host.h"
@@ -113,5 +114,16 @@ bool WithEditor(const QString& file, bool preview) {
 bool XMLEditorEditPicture(const QString& file) { return WithEditor(file, false); }
 
 bool XMLEditorPreviewPicture(const QString& file) { return WithEditor(file, true); }
+
+bool XMLOpenProgressPicture(const QString& file) {
+    const std::unique_ptr<XMLOpenProgress> progress = MakeXMLOpenProgressWindow("/home/lib/Help/Shapes.topics");
+    progress->Report(40);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() != QStringLiteral("XMLOpenProgress")) continue;
+        LetPaint(*widget);
+        return widget->grab().save(file, "PNG");
+    }
+    return false;
+}
 
 }  // namespace vessaro::screens

@@ -11,5 +11,7 @@ namespace vessaro::screens {
 bool XMLEditorEditPicture(const QString& file);
 // The same window in preview mode on a topic.
 bool XMLEditorPreviewPicture(const QString& file);
+// The window a long open shows, part of the way through.
+bool XMLOpenProgressPicture(const QString& file);
 
 }  // namespace vessaro::screens

@@ -10,6 +10,7 @@
 #include "editors/qt/spelling_dialogs.h"
 #include "editors/qt/text_editor_window.h"
 #include "editors/qt/xml_editor_window.h"
+#include "editors/qt/xml_open_progress_window.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/standard_controller.h"
 #include "editors/text/text_editor.h"
@@ -26,6 +27,7 @@ void InstallEditorsWindows() {
     SharedXMLMemoController()->SetElementPicker(ElementPickerWithWindow());
     InstallElementInspectorForms();
     InstallXMLEditorForms(MakeXMLEditorWindow);
+    InstallXMLOpenProgress(MakeXMLOpenProgressWindow);
     // The XML editors' spelling dialogs.
     InstallSpellingWindows();
 }

@@ -26,7 +26,7 @@ void TQtSyntaxMemo::SetColouring(IntfPtr<TqsScriptParser> parser) {
     parser_ = parser;
     memo_->SetParser(IntfPtr<IqsSyntaxMemoParser>(parser));
     if (!parser) return;
-    lexer_ = std::make_unique<TScriptLexer>(*memo_, parser);
+    lexer_ = std::make_unique<TScriptLexer>(parser);
     lexer_->SetBaseColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
     setLexer(lexer_.get());
     recolor();

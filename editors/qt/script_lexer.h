@@ -1,7 +1,10 @@
 #pragma once
 // The Qt memo's colouring: a QScintilla custom lexer over a colouring
-// script. Styles come from the token codes the memo's parser gives its text
-// (the same codes FindTagAroundPosition reads), one Scintilla style per class.
+// script, one Scintilla style per class. It colours the lines Scintilla asks
+// for with the script's line engine (the codes the memo's parser gives the
+// whole text, which FindTagAroundPosition reads), each from the state the
+// line before ended in, kept as that line's Scintilla line state: showing a
+// part of a large text colours only that part and the lines above it.
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -9,15 +12,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "editors/memo/syntax_memo.h"
+#include "editors/schemas/script_engine.h"
 #include "editors/schemas/script_parser.h"
 
 namespace vessaro {
 
 class TScriptLexer : public QsciLexerCustom {
 public:
-    TScriptLexer(TqsSyntaxMemo& memo, IntfPtr<TqsScriptParser> parser, QObject* parent = nullptr);
+    explicit TScriptLexer(IntfPtr<TqsScriptParser> parser, QObject* parent = nullptr);
 
     const char* language() const override;
     QString description(int style) const override;
@@ -34,11 +39,19 @@ public:
 private:
     QColor paper_{Qt::white};
     QColor text_{Qt::black};
-    TqsSyntaxMemo& memo_;
+    // The number a line state is kept under, and back.
+    int StateNumber(const ScriptLineState& state);
+    const ScriptLineState& StateOfNumber(int number) const;
+    // The style of a token code's class, kept once asked.
+    int StyleOfCode(int code);
+
     IntfPtr<TqsScriptParser> parser_;
     std::string language_;
     std::map<std::string, int> styles_;
     std::map<int, std::string> names_;
+    std::vector<ScriptLineState> states_;
+    std::map<std::pair<int, std::vector<int>>, int> stateNumbers_;
+    std::map<int, int> styleOfCode_;
 };
 
 }  // namespace vessaro

@@ -74,6 +74,9 @@ struct ColourScript {
     std::map<int, std::string> classOfCode;  // token code -> class name
     std::map<int, std::vector<ScriptTransition>> transitions;  // token code -> changes
     std::map<int, std::string> tokenNameOfCode;
+    // For each byte, the rules a match can start at it with, in rule order
+    // (IndexRules in script_engine.h); empty: every rule is tried everywhere.
+    std::vector<std::vector<int>> rulesByFirstByte;
 
     // The class of a token code: its mapped class, or the token's own name;
     // "Default" for text no token covers (code 0).

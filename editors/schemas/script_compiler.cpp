@@ -7,6 +7,8 @@
 #include <cctype>
 #include <set>
 
+#include "editors/schemas/script_engine.h"
+
 namespace vessaro {
 
 std::string ColourScript::ClassOf(int code) const {
@@ -177,6 +179,7 @@ public:
         for (const auto& rule : pendingRules_) script_.rules.push_back(rule);
         std::stable_partition(script_.rules.begin(), script_.rules.end(),
                               [](const ScriptRule& r) { return r.kind == ScriptRuleKind::Word; });
+        IndexRules(script_);
         return std::move(script_);
     }
 

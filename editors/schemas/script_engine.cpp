@@ -104,6 +104,29 @@ void ApplyTransitions(const ColourScript& script, int code, std::vector<int>& st
 
 }  // namespace
 
+// Identifiers and numbers test their own first byte (by the locale's
+// classes), as does a rule whose text starts with a byte above ASCII: they
+// are tried at bytes that may start them.
+void IndexRules(ColourScript& script) {
+    script.rulesByFirstByte.assign(256, {});
+    for (size_t r = 0; r < script.rules.size(); ++r) {
+        const ScriptRule& rule = script.rules[r];
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            bool candidate = false;
+            if (rule.kind == ScriptRuleKind::Identifier || rule.kind == ScriptRuleKind::Number)
+                candidate = true;
+            else if (rule.text.empty())
+                candidate = false;  // matches nothing
+            else if (static_cast<unsigned char>(rule.text[0]) >= 0x80)
+                candidate = byte >= 0x80;
+            else
+                candidate = byte < 0x80 && Fold(c, script.ignoreCase) == Fold(rule.text[0], script.ignoreCase);
+            if (candidate) script.rulesByFirstByte[static_cast<size_t>(byte)].push_back(static_cast<int>(r));
+        }
+    }
+}
+
 ScriptLineState ColourLine(const ColourScript& script, std::string_view line, const ScriptLineState& start,
                            std::vector<int>& codes) {
     codes.assign(line.size(), 0);
@@ -123,9 +146,9 @@ ScriptLineState ColourLine(const ColourScript& script, std::string_view line, co
         size_t best = 0;
         int bestRule = -1;
         bool bestOpen = false;
-        for (size_t r = 0; r < script.rules.size(); ++r) {
+        auto tryRule = [&](size_t r) {
             const ScriptRule& rule = script.rules[r];
-            if (!Applies(rule.when, state.states)) continue;
+            if (!Applies(rule.when, state.states)) return;
             bool open = false;
             size_t length = MatchLength(rule, line, at, script.ignoreCase, open);
             if (length > best) {
@@ -133,6 +156,11 @@ ScriptLineState ColourLine(const ColourScript& script, std::string_view line, co
                 bestRule = static_cast<int>(r);
                 bestOpen = open;
             }
+        };
+        if (script.rulesByFirstByte.empty()) {
+            for (size_t r = 0; r < script.rules.size(); ++r) tryRule(r);
+        } else {
+            for (int r : script.rulesByFirstByte[static_cast<unsigned char>(line[at])]) tryRule(static_cast<size_t>(r));
         }
         if (bestRule < 0) {
             ++at;

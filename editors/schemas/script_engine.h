@@ -23,6 +23,10 @@ struct ScriptLineState {
     bool operator!=(const ScriptLineState& other) const { return !(*this == other); }
 };
 
+// Fills the script's rules by first byte, so a line's bytes are tried only
+// against the rules that can start there; the compiler does it.
+void IndexRules(ColourScript& script);
+
 // Colours `line` (without its line end) into `codes` (resized to the line's
 // length) and returns the state the next line starts in.
 ScriptLineState ColourLine(const ColourScript& script, std::string_view line, const ScriptLineState& start,

@@ -3,6 +3,8 @@
 #include "editors/xml/xml_editor_presenter.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "editors/memo/memo_routines.h"
 #include "editors/previews/preview_addins.h"
@@ -10,6 +12,7 @@
 #include "editors/treeview/bitmap_images.h"
 #include "editors/xml/xml_editor_data_module.h"
 #include "editors/xml/xml_memo_controller.h"
+#include "editors/xml/xml_open_progress.h"
 #include "editors/xml/xml_tree_resync.h"
 #include "foundation/base/ansi_text.h"
 #include "foundation/documents/markup_escaping.h"
@@ -31,6 +34,9 @@ namespace {
 const char* const kPresenterUnit = "F_Q4RXMLEditor";
 const char* const kDefaultDocType = "QSHelpSource";
 constexpr std::uint8_t kLoadNormalizeFlags = 2;
+// Where an open's progress stands after the parse and after the whitespace.
+constexpr int kParsedPercent = 80;
+constexpr int kNormalizedPercent = 85;
 
 // The image list's pictures as the tree draws them (0x00BBGGRR, masked
 // pixels white).
@@ -141,15 +147,41 @@ void XMLEditorPresenter::LoadDocument(IqsDocument* document) {
     if (!schema)
         throw Exception("The schema/DTD for : " + docType +
                         " was not registered/available. This is probably an internal bug or an AddIn bug");
+    // A long open shows how far it is; a cancel leaves as a file that does
+    // not parse does, before anything is shown.
+    const std::unique_ptr<XMLOpenProgress> progress = MakeXMLOpenProgress(document->GetFileName());
+    IntfPtr<IqsPositionInfoBuilder> positions = view_.Positions;
+    if (progress) {
+        std::error_code error;
+        const auto length = static_cast<std::int64_t>(std::filesystem::file_size(document->GetFileName(), error));
+        positions = MakeInterface<TqsProgressPositions>(positions, *progress, error ? 0 : length, kParsedPercent);
+        if (!progress->Report(0)) AbortSilently();
+    }
+    // The text goes in first: the control's own copies of it while it takes
+    // it then do not come on top of the parsed tree.
+    PrepareForDocumentType(schema->Name);
+    LoadText(document->GetFileName());
     const IntfPtr<TqsQ4RMLParser> parser = MakeInterface<TqsQ4RMLParser>();
     parser->GetSettings()->SetCalculateMessagePositions(true);
-    parser->GetSettings()->SetPositionInfoBuilder(view_.Positions);
+    parser->GetSettings()->SetPositionInfoBuilder(positions);
     const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(document->GetFileName(), true, docType, true));
     source->SetNumber(1);
-    IntfPtr<IqsQ4RMLDocument> parsed = parser->ParseFile(source, true, schema, nullptr);
+    IntfPtr<IqsQ4RMLDocument> parsed;
+    try {
+        parsed = parser->ParseFile(source, true, schema, nullptr);
+    } catch (const EAbort&) {
+        // The entries made so far name elements the parse has freed.
+        view_.Positions->ResetPositions();
+        throw;
+    }
     if (!parsed || parser->GetProcessingMessages()->ErrorCount() > 0) AbortSilently();
     parsed->NormalizeWhitespace(kLoadNormalizeFlags);
-    EditDocument(parsed, document->GetFileName());
+    if (progress && !progress->Report(kNormalizedPercent)) {
+        view_.Positions->ResetPositions();
+        AbortSilently();
+    }
+    ShowDocument(parsed);
+    if (progress) progress->Report(100);
     SetStaleTree(false);
 }
 
@@ -189,11 +221,11 @@ void XMLEditorPresenter::PrepareForDocumentType(const std::string& docType) {
 void XMLEditorPresenter::EditDocument(IntfPtr<IqsQ4RMLDocument> document, const std::string& fileName) {
     QS_ASSERT(document && document->GetDTD(), kPresenterUnit);
     PrepareForDocumentType(document->GetDTD()->Name);
-    TqsVirtualTreeview& tree = form_.Tree();
-    const IntfPtr<IqsQ4RMLDocument> old = view_.Document;
-    SetTreeDocument(tree.GetNodeCreator(), document);
-    view_.Document = document;
-    tree.Reload();
+    LoadText(fileName);
+    ShowDocument(document);
+}
+
+void XMLEditorPresenter::LoadText(const std::string& fileName) {
     const bool wasLoading = loading_;
     loading_ = true;
     try {
@@ -204,6 +236,14 @@ void XMLEditorPresenter::EditDocument(IntfPtr<IqsQ4RMLDocument> document, const 
     }
     loading_ = wasLoading;
     QS_ASSERT(!form_.Memo().GetModified(), kPresenterUnit);
+}
+
+void XMLEditorPresenter::ShowDocument(IntfPtr<IqsQ4RMLDocument> document) {
+    QS_ASSERT(document && document->GetDTD(), kPresenterUnit);
+    TqsVirtualTreeview& tree = form_.Tree();
+    SetTreeDocument(tree.GetNodeCreator(), document);
+    view_.Document = document;
+    tree.Reload();
     TqsVirtualTreeNode* first = tree.GetRoot()->GetFirstChild();
     QS_ASSERT(first, kPresenterUnit);
     tree.SetFocusedNode(first);

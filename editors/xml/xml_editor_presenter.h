@@ -102,6 +102,10 @@ public:
     TSGML_element* FocusedElement() const;
 
 private:
+    // The file's bytes as the text, unmodified.
+    void LoadText(const std::string& fileName);
+    // The parsed document in the tree, its root focused, the text at its start.
+    void ShowDocument(IntfPtr<IqsQ4RMLDocument> document);
     void CreateHTMLViewer();
     // Replaces the text as loading does; true when the text changed.
     bool SetEditorText(const std::string& text);

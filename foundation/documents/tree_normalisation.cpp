@@ -146,13 +146,16 @@ void TSGML_element::NormalizeWhitespace(std::uint8_t flags) {
         return type && type->IsBlock == 1 ? 2 : 0;
     };
 
+    // Runs that normalise to nothing are taken out at the end, all at once:
+    // one at a time would move the rest of a long content each time.
     const TSGML_element* previous = nullptr;
-    int i = 0;
-    while (i < GetSubItemCount()) {
+    int kept = 0;
+    bool removed = false;
+    for (int i = 0; i < GetSubItemCount(); ++i) {
         TSGML_Item* node = GetSubItem(i);
         if (IsTextRun(*node)) {
             std::uint8_t leading = innerMode;
-            if (i == 0)
+            if (kept == 0)
                 leading = modes.edge;
             else if (aroundBlocks && previous)
                 leading = neighbourMode(*previous);
@@ -163,15 +166,20 @@ void TSGML_element::NormalizeWhitespace(std::uint8_t flags) {
                 trailing = modes.edge;
             else if (aroundBlocks && next)
                 trailing = neighbourMode(*next);
-            if (!NormalizeRun(*this, i, leading, innerMode, trailing)) continue;
+            if (!static_cast<TSGML_TextOrCDataSectionNode*>(node)->NormalizeWhitespace(leading, innerMode, trailing)) {
+                subItems_[static_cast<std::size_t>(i)].reset();
+                removed = true;
+                continue;
+            }
         } else if (auto* element = dynamic_cast<TSGML_element*>(node)) {
             if (element->HasSubItems()) element->NormalizeWhitespace(flags);
             previous = element;
         } else {
             previous = nullptr;
         }
-        ++i;
+        ++kept;
     }
+    if (removed) std::erase(subItems_, nullptr);
 }
 
 }  // namespace vessaro

@@ -61,8 +61,11 @@ void TTextControl::PutBytes(const std::string& bytes) {
 
 void TTextControl::LoadFromFile(const std::string& fileName) { LoadBytes(ReadFileBytes(fileName)); }
 
+// A fresh text has no undo history: the text is not also copied into one.
 void TTextControl::LoadBytes(const std::string& bytes) {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     PutBytes(bytes);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0L);

@@ -64,6 +64,31 @@ TEST(ScriptColouring, TypedBracesOpenAndCloseAPascalComment) {
     EXPECT_EQ(ClassAt(widget, 16), "Keyword");
 }
 
+// Colours what is not coloured yet up to the position, as painting it would.
+std::string ClassWhenShown(TQtSyntaxMemo& widget, int position) {
+    widget.SendScintilla(QsciScintillaBase::SCI_COLOURISE, position, position + 1);
+    const int style = static_cast<int>(widget.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position));
+    return widget.Lexer()->description(style).toStdString();
+}
+
+// Each line is coloured from the state the line above left: a comment opened
+// on the first line runs over the next ones, and closing it there gives them
+// their own colours back.
+TEST(ScriptColouring, AnEditOnALineRecoloursTheLinesBelowFromTheStateItLeaves) {
+    TQtSyntaxMemo widget;
+    const std::string text = "x := 1; { open\r\nbegin\r\nend; }\r\nend.";
+    ShowColoured(widget, FreshPascal(), text);
+    const int begin = static_cast<int>(text.find("begin"));
+    const int last = static_cast<int>(text.rfind("end"));
+    EXPECT_EQ(ClassWhenShown(widget, begin), "Comment");
+    EXPECT_EQ(ClassWhenShown(widget, last), "Keyword");
+
+    widget.Memo().ReplaceRange(static_cast<int>(text.find('{')) + 1, 0, "}");
+    QApplication::processEvents();
+    EXPECT_EQ(ClassWhenShown(widget, last + 1), "Keyword");
+    EXPECT_EQ(ClassWhenShown(widget, begin + 1), "Keyword");
+}
+
 bool HasColour(const QImage& image, QRgb wanted) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -2,11 +2,16 @@
 // by the documents' Open: tree and text shown; a click on a tree node puts
 // the caret after its start tag; typed text and Refresh keep the expanded
 // and focused nodes; Ctrl+E; Preview; Autoformat and the close question;
-// byte-exact saving; a file that does not parse opens no window.
+// byte-exact saving; a file that does not parse opens no window; a long
+// open cancelled at its first report leaves nothing open, one run to its end
+// shows the tree and start tags of a plain parse.
 
 #include <QTest>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
@@ -20,6 +25,9 @@
 #include "editors/text/standard_controller.h"
 #include "editors/xml/tests/xml_editor_fixture.h"
 #include "editors/xml/xml_editor_data_module.h"
+#include "editors/xml/xml_open_progress.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "foundation/markup/markup_parser.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -34,6 +42,7 @@ protected:
     void TearDown() override {
         XMLEditorFixture::TearDown();
         InstallXMLEditorForms(nullptr);
+        InstallXMLOpenProgress(nullptr);
         InstallTextEditorForms(nullptr);
         SetFindWindowOpener(nullptr);
         SetReplaceWindowOpener(nullptr);
@@ -277,6 +286,80 @@ TEST_F(XMLEditorWindow, ADarkPalettePaintsTextAndTreeOnItsBase) {
     const QImage tree = window->Treeview()->viewport()->grab().toImage();
     EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, 8)), base);
     EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, tree.height() - 3)), base);
+}
+
+// A topic file of that many topics, three lines each, long enough to open
+// with progress.
+constexpr int kLongTopics = 3000;
+std::string LongTopicFile() {
+    std::string text = "<!DOCTYPE QSHelpSource>\r\n<QSHelpSource>\r\n";
+    for (int topic = 0; topic < kLongTopics; ++topic) {
+        const std::string number = std::to_string(topic);
+        text += "  <Topic ID=\"T" + number + "\" Title=\"Topic " + number + "\">\r\n    <P>Text of <B>topic</B> " + number +
+                ".</P>\r\n  </Topic>\r\n";
+    }
+    return text + "</QSHelpSource>\r\n";
+}
+
+std::vector<QProgressDialog*> ProgressWindows() {
+    std::vector<QProgressDialog*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget)) found.push_back(dialog);
+    return found;
+}
+
+TEST_F(XMLEditorWindow, ALongOpenCancelledAtItsFirstReportLeavesNothingOpen) {
+    const std::string text = LongTopicFile();
+    ASSERT_GE(static_cast<std::int64_t>(text.size()), kXMLOpenProgressBytes);
+    bool cancelled = false;
+    QTimer::singleShot(0, [&] {
+        for (QProgressDialog* dialog : ProgressWindows()) {
+            QPushButton* cancel = dialog->findChild<QPushButton*>();
+            if (!cancel) continue;
+            cancel->click();
+            cancelled = true;
+        }
+    });
+    EXPECT_THROW(OpenShown(text), EAbort);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    const IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+    for (int i = 0; i < containers->GetCount(); ++i) EXPECT_EQ(containers->GetItem(i)->GetViews()->GetCount(), 0);
+    EXPECT_FALSE(errors->shown);
+    EXPECT_EQ(dir.Read("Help.topics"), text);
+    EXPECT_TRUE(ProgressWindows().empty());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->findChild<TfrmQ4RXMLEditor*>() || dynamic_cast<TfrmQ4RXMLEditor*>(widget));
+}
+
+TEST_F(XMLEditorWindow, ALongOpenShowsTheTreeAndStartTagsOfAPlainParse) {
+    const std::string text = LongTopicFile();
+    ASSERT_TRUE(OpenShown(text));
+    EXPECT_TRUE(ProgressWindows().empty());
+    EXPECT_EQ(Text().GetText(), text);
+
+    const IntfPtr<TqsXMLDocumentPositions> positions = MakeInterface<TqsXMLDocumentPositions>();
+    const IntfPtr<TqsQ4RMLParser> parser = MakeInterface<TqsQ4RMLParser>();
+    parser->GetSettings()->SetPositionInfoBuilder(positions);
+    const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(path, true, "QSHelpSource", true));
+    const IntfPtr<IqsQ4RMLDocument> plain = parser->ParseFile(source, false, &TheHelpSourceDTD(), nullptr);
+    ASSERT_TRUE(plain);
+    auto entries = [](TqsXMLDocumentPositions& store) {
+        std::vector<std::string> rows;
+        for (const IntfPtr<TqsPositionEnumerator> all = store.CreateEnumerator(); const auto* entry = all->Next();)
+            rows.push_back(entry->Element->GetName() + " " + std::to_string(entry->Row) + ":" +
+                           std::to_string(entry->Column));
+        return rows;
+    };
+    const std::vector<std::string> shown = entries(editor->Presenter().Positions());
+    EXPECT_EQ(shown, entries(*positions));
+    ASSERT_EQ(shown.size(), 1u + kLongTopics * 3u);
+    EXPECT_EQ(shown.back(), "B " + std::to_string(kLongTopics * 3) + ":16");
+
+    EXPECT_EQ(ElementOfNode(Node({0}))->GetName(), "QSHelpSource");
+    Node({0})->Expand(false);
+    ASSERT_EQ(Node({0})->GetChildCount(), kLongTopics);
+    for (int i : {0, kLongTopics - 1}) EXPECT_EQ(ElementOfNode(Node({0, i}))->GetAttributeValue("ID"), "T" + std::to_string(i));
 }
 
 }  // namespace

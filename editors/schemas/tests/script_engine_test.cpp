@@ -1,11 +1,12 @@
 // The colouring engine over lines: longest match, words before tokens,
-// ranges over line ends, state conditions and changes, and recolouring
-// after an edit from the edited line on.
+// ranges over line ends, state conditions and changes, the rules indexed by
+// first byte, and recolouring after an edit from the edited line on.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "editors/schemas/language_scripts.h"
 #include "editors/schemas/script_compiler.h"
 #include "editors/schemas/script_engine.h"
 
@@ -57,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"\"a\\\"b\" c", "333333.4"},
                     ColourCase{"<Topic ID=\"x\">", "<AAAAA.BB.333>"},
                     ColourCase{"ID <Other ID>", "44.<........."}));
+
+// Every compiled-in script and the small one colour a text of all kinds of
+// bytes alike with their rules indexed by first byte and with every rule
+// tried at every byte.
+TEST(ScriptEngineRuleIndex, ColoursAsTryingEveryRule) {
+    const std::string text =
+        "unit Shapes; {$IFDEF X} (* c *) // line\r\nBEGIN Begin x := 12.5e3; s := 'it''s \xc3\xa9';\n"
+        "<Topic ID=\"a\" Title='T'>Text &amp; <B>bold</B><!-- note --></Topic>\r"
+        "#include <x>\nint main() { return 0x1F; } /* c */ \"q\\\"\" \xe9t\xe9 _x9 9x \x80\xff\t end.";
+    std::vector<ColourScript> scripts{CompileColourScript(kSmallScript)};
+    for (const LanguageScriptText& language : LanguageScriptTexts()) scripts.push_back(CompileColourScript(language.text));
+    for (const ColourScript& indexed : scripts) {
+        SCOPED_TRACE(indexed.language);
+        ASSERT_EQ(indexed.rulesByFirstByte.size(), 256u);
+        ColourScript everyRule = indexed;
+        everyRule.rulesByFirstByte.clear();
+        EXPECT_EQ(ColourText(indexed, text), ColourText(everyRule, text));
+    }
+}
 
 TEST(ScriptEngineStates, AHundredStateClassesWork) {
     std::string text = "#define tk_OPEN 1\n#define tk_WORD 2\n";
