@@ -16,6 +16,7 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
+#include "output/tasks/chm_listing_start.h"
 #include "output/tasks/html_help_input.h"
 #include "project/compilers/compiler_process.h"
 
@@ -99,6 +100,8 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
         throw Exception("The HTML Help compiler " + program + " failed on " + fullProject + " with exit code " +
                         std::to_string(run.ExitCode) + (written || run.ExitCode != 0 ? "." : " and wrote no help file.") +
                         LastLines(lines));
+    // Still the compile's own file: an interrupted write never reaches target.
+    MendChmListingStart(input.HelpFile);
     MoveHelpFile(input.HelpFile, target);
     task.Succeeded();
 }

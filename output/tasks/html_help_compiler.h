@@ -16,7 +16,8 @@ inline constexpr const char* kDefaultHTMLHelpCompiler = "chmcmd";
 // waited for, its output logged. Temporary files that killed writers left in
 // the project's directory and an input directory left by a killed compile
 // are removed first. It succeeds only with exit code 0 and a
-// non-empty help file, which then replaces helpFile; otherwise helpFile is
+// non-empty help file, which then replaces helpFile once its directory names
+// the chunk its listing starts at (chm_listing_start.h); otherwise helpFile is
 // left as it was and the error names the exit code and the output's last
 // lines. A user break while waiting ends the compiler and is passed on,
 // helpFile again untouched. The help file and everything

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -278,6 +279,31 @@ TEST_F(HtmlHelpCompiler, AFailedCompileKeepsTheLastGoodHelpFile) {
         EXPECT_EQ(scratch.Read("Lib.chm"), "last good") << c.program;
         EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile"))) << c.program;
     }
+}
+
+// A help file whose names fill several listing chunks lists whole with the
+// standard CHM library, which starts at the chunk the directory names.
+TEST_F(HtmlHelpCompiler, TheStandardLibraryListsEveryPageOfALargeHelpFile) {
+    if (!HaveProgram("enum_chmLib")) GTEST_SKIP() << "enum_chmLib (libchm-bin) is not installed";
+    std::string files;
+    std::vector<std::string> pages;
+    for (int i = 0; i < 300; ++i) {
+        const std::string page = "Unit_Topic_With_A_Long_Name_" + std::to_string(i) + ".htm";
+        scratch.Write(page, "<html><body><p>Page " + std::to_string(i) + "</p></body></html>");
+        files += page + "\r\n";
+        pages.push_back("/" + page);
+    }
+    scratch.Write("Lib.hhp", "[OPTIONS]\r\nTitle=Large\r\n[FILES]\r\n" + files);
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, scratch.File("Lib.hhp"), scratch.File("Lib.chm"), scratch.Path());
+    const TCompilerRun list = RunCompilerProcess({"enum_chmLib", scratch.File("Lib.chm")}, scratch.Path(), {});
+    ASSERT_EQ(list.ExitCode, 0) << list.Output;
+    std::set<std::string> listed;
+    std::istringstream lines(list.Output);
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t name = line.find("\t/"); name != std::string::npos)
+            listed.insert(line.substr(name + 1, line.find_last_not_of("\r ") - name));
+    for (const std::string& page : pages) EXPECT_EQ(listed.count(page), 1u) << page;
+    EXPECT_TRUE(warnings.texts.empty()) << warnings.texts.front();
 }
 
 }  // namespace
