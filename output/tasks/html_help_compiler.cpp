@@ -17,6 +17,7 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "output/tasks/chm_listing_start.h"
+#include "output/tasks/html_help_compile_stamp.h"
 #include "output/tasks/html_help_input.h"
 #include "project/compilers/compiler_process.h"
 
@@ -69,7 +70,7 @@ void MoveHelpFile(const std::string& compiled, const std::string& target) {
 }  // namespace
 
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder) {
+                     const std::string& folder, const std::string& stampFile) {
     TLogTask task("Invoking the HTML Help compiler on the file: " + project);
     const std::string fullProject = fs::absolute(project).lexically_normal().string();
     const std::string directory = ExtractFileDir(fullProject);
@@ -91,6 +92,16 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
 
     const RemovedDirectory inputDirectory{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile")};
     const TCompilerInput input = WriteCompilerInput(fullProject, inputDirectory.name, folder);
+    std::string digest;
+    if (!stampFile.empty()) {
+        digest = CompilerInputDigest(program, inputDirectory.name, input.Named);
+        if (CompileStands(stampFile, digest, target)) {
+            Logger().LogDetail("The help file " + target + " stands as compiled from the same input: not compiled again.");
+            task.Succeeded();
+            return;
+        }
+        RemoveCompileStamp(stampFile);
+    }
     const TCompilerRun run = RunCompilerProcess({program, ExtractFileName(input.Project)}, inputDirectory.name,
                                                 [] { ProcessMessagesAndCheckBreak(); });
     const std::vector<std::string> lines = LinesOf(run.Output);
@@ -103,6 +114,7 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     // Still the compile's own file: an interrupted write never reaches target.
     MendChmListingStart(input.HelpFile);
     MoveHelpFile(input.HelpFile, target);
+    if (!stampFile.empty()) WriteCompileStamp(stampFile, digest, target);
     task.Succeeded();
 }
 

@@ -23,7 +23,9 @@ inline constexpr const char* kDefaultHTMLHelpCompiler = "chmcmd";
 // helpFile again untouched. The help file and everything
 // the project names lie inside folder (the project's folder), else an
 // Exception names what does not, before a file is removed or read.
+// With a stampFile (html_help_compile_stamp.h), a help file that the last
+// compile made from the same input is left as it is, the compiler not run.
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder);
+                     const std::string& folder, const std::string& stampFile = {});
 
 }  // namespace vessaro

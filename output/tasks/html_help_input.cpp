@@ -218,9 +218,11 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     }
 
     // The compiler reads the files these options and aliases name too.
+    std::vector<std::string> named{fs::path(copy).filename().string()};
     const auto refuseNamedOutside = [&](const std::string& value) {
-        if (!value.empty())
-            refuseOutside(value, fs::path(value).is_absolute() ? value : (fs::path(projectDirectory) / value).string());
+        if (value.empty()) return;
+        refuseOutside(value, fs::path(value).is_absolute() ? value : (fs::path(projectDirectory) / value).string());
+        named.push_back(value);
     };
     for (const char* key : {"Index file", "Contents file", "Default topic"}) {
         TStringList values;
@@ -241,6 +243,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
         const std::string index = name + ".hhk";
         written.Write(index, IndexText(keywords));
         options.WriteValue("Index file", index);
+        named.push_back(index);
     }
 
     if (TL1Section* map = file.GetSection("MAP")) {
@@ -269,6 +272,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
             for (const TDefine& define : kept) text += "#define " + define.Name + " " + define.Number + "\r\n";
             const std::string header = name + "_map.h";
             written.Write(header, text);
+            named.push_back(header);
             map->AddLine("#include " + header, "#include " + header);
             for (const TDefine& define : kept) {
                 const std::string line = define.Name + "=" + define.Name + ".htm";
@@ -283,7 +287,8 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     // Within the folder the build keeps to, else the help project's own.
     const std::string boundary = WriteBoundaryFolder();
     LinkMissingEntries(projectDirectory, input, {helpFile}, boundary.empty() ? projectDirectory : boundary);
-    return {copy, (input / helpFile).string()};
+    named.insert(named.end(), names.begin(), names.end());
+    return {copy, (input / helpFile).string(), named};
 }
 
 }  // namespace vessaro

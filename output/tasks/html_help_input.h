@@ -7,6 +7,7 @@
 // of an earlier compile can never reach the help file.
 
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -15,6 +16,10 @@ struct TCompilerInput {
     std::string Project;
     // Where the compiler writes the help file, inside the input directory.
     std::string HelpFile;
+    // What the project's copy names for the compiler to read: itself, its
+    // files, index and contents files, default topic, map header and
+    // aliases; relative to the input directory, or in full.
+    std::vector<std::string> Named;
 };
 
 // Fills directory (made empty first) from project. The copy:

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <set>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -279,6 +281,45 @@ TEST_F(HtmlHelpCompiler, AFailedCompileKeepsTheLastGoodHelpFile) {
         EXPECT_EQ(scratch.Read("Lib.chm"), "last good") << c.program;
         EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile"))) << c.program;
     }
+}
+
+// With a stamp, a compile of the same input leaves the help file as it is
+// (the same file, not one written again); a changed page, a help file gone
+// or changed, or a compile without a stamp compiles again.
+TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
+    std::string page = kPage;
+    scratch.Write("page.htm", page.insert(page.find("<p>Second"), "<img src=\"logo.gif\">"));
+    scratch.Write("logo.gif", "GIF89a");
+    const std::string project = WriteProject("page.htm\r\n");
+    const std::string stamp = scratch.File("cache/HelpCompile.txt");
+    const auto compile = [&] {
+        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), stamp);
+        struct stat file {};
+        EXPECT_EQ(::stat(scratch.File("Lib.chm").c_str(), &file), 0);
+        return file.st_ino;
+    };
+    ino_t last = compile();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool compiled;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"a topic changed", [&] { scratch.Write("page.htm", page.replace(page.find("Second"), 6, "Changed")); }, true},
+        {"nothing changed again", [] {}, false},
+        {"the help file gone", [&] { fs::remove(scratch.File("Lib.chm")); }, true},
+        {"the help file changed", [&] { scratch.Write("Lib.chm", "another file"); }, true},
+        {"a picture a page shows", [&] { scratch.Write("logo.gif", "GIF89a changed"); }, true},
+        {"a file no page names", [&] { scratch.Write("map.pas", "(* written at 12:00 *)"); }, false},
+        {"the stamp gone", [&] { fs::remove(stamp); }, true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const ino_t now = compile();
+        EXPECT_EQ(now != last, c.compiled) << c.name;
+        last = now;
+    }
+    EXPECT_NE(Extract("topic_two.htm").find("Changed"), std::string::npos);
 }
 
 // A help file whose names fill several listing chunks lists whole with the
