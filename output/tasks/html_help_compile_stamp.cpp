@@ -10,9 +10,10 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/digest128.h"
 #include "foundation/base/errors.h"
-#include "foundation/base/ansi_text.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 
 namespace vessaro {
@@ -23,6 +24,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInputKey = "input ";
 constexpr const char* kHelpFileKey = "help ";
+
+// The compile's own files (the stamp, the input directory's) are read as
+// what they are to the build's record: a cache, neither input nor output.
+std::string ReadCached(const std::string& path) {
+    NoteBuildFile(BuildFileUse::Cache, path);
+    return ReadFileBytes(path);
+}
 
 bool IsRegularFile(const std::string& path) {
     std::error_code error;
@@ -106,7 +114,7 @@ std::string CompilerInputDigest(const std::string& program, const std::string& d
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const std::string full = files[pages[p]];
             if (!IsRegularFile(full)) continue;
-            const std::string text = ReadFileBytes(full);
+            const std::string text = ReadCached(full);
             const fs::path folder = fs::path(pages[p]).parent_path();
             for (const std::string& reference : ReferencesOf(text)) {
                 const fs::path target = (folder / reference).lexically_normal();
@@ -119,7 +127,7 @@ std::string CompilerInputDigest(const std::string& program, const std::string& d
         for (const auto& [name, full] : files) {
             digest.Add(name);
             if (IsRegularFile(full))
-                digest.Add(ReadFileBytes(full));
+                digest.Add(ReadCached(full));
             else
                 digest.Add(std::int64_t{-1});
         }
@@ -132,7 +140,7 @@ std::string CompilerInputDigest(const std::string& program, const std::string& d
 bool CompileStands(const std::string& stampFile, const std::string& inputDigest, const std::string& helpFile) {
     if (inputDigest.empty()) return false;
     try {
-        const std::string stamp = ReadFileBytes(stampFile);
+        const std::string stamp = ReadCached(stampFile);
         return ValueOf(stamp, kInputKey) == inputDigest && ValueOf(stamp, kHelpFileKey) == FileDigest(helpFile);
     } catch (const Exception&) {
         // No stamp or no help file: compiled again.
