@@ -49,12 +49,13 @@ std::string LastLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Removed with the object, with all it holds.
+// Removed with the object, with all it holds, unless kept.
 struct RemovedDirectory {
     std::string name;
+    bool kept = false;
     ~RemovedDirectory() {
         std::error_code ignored;
-        fs::remove_all(name, ignored);
+        if (!kept) fs::remove_all(name, ignored);
     }
 };
 
@@ -70,7 +71,7 @@ void MoveHelpFile(const std::string& compiled, const std::string& target) {
 }  // namespace
 
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder, const std::string& stampFile) {
+                     const std::string& folder, const std::string& cacheFolder) {
     TLogTask task("Invoking the HTML Help compiler on the file: " + project);
     const std::string fullProject = fs::absolute(project).lexically_normal().string();
     const std::string directory = ExtractFileDir(fullProject);
@@ -90,7 +91,13 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     // it: the compiler writes into its input directory.
     RemoveStaleTemporaryFiles(directory);
 
-    const RemovedDirectory inputDirectory{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile")};
+    // Beside the project when nothing is kept; what a killed compile left
+    // there goes either way.
+    const std::string beside = IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile");
+    const bool keep = !cacheFolder.empty();
+    if (keep) fs::remove_all(beside, ignored);
+    const RemovedDirectory inputDirectory{keep ? JoinPath(cacheFolder, kHTMLHelpCompileInput) : beside, keep};
+    const std::string stampFile = keep ? JoinPath(cacheFolder, kHTMLHelpCompileStamp) : std::string();
     const TCompilerInput input = WriteCompilerInput(fullProject, inputDirectory.name, folder);
     std::string digest;
     if (!stampFile.empty()) {

@@ -1,10 +1,11 @@
 #pragma once
-// The input of the HTML Help compiler, written afresh into a directory of
-// its own for every compile: a copy of the author's help project that the
-// compiler can read, the topics of split pages as pages of their own, the
-// index and the map, and links to everything else of the project's
-// directory. The author's directory gets no file of the compile, and pages
-// of an earlier compile can never reach the help file.
+// The input of the HTML Help compiler, written into a directory of its own
+// for every compile: a copy of the author's help project that the compiler
+// can read, the topics of split pages as pages of their own, the index and
+// the map, and links to everything else of the project's directory. The
+// author's directory gets no file of the compile, and pages of an earlier
+// compile can never reach the help file: what this compile does not put
+// into the directory is removed from it.
 
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct TCompilerInput {
     std::vector<std::string> Named;
 };
 
-// Fills directory (made empty first) from project. The copy:
+// Fills directory from project; a file that holds its bytes already (an
+// earlier compile's) stays as it is, a link to the same entry too, and every
+// other entry goes. The copy:
 // - names the help file "<name>.chm" beside it and sets a "Language"
 //   unless one is set;
 // - lists its [FILES] relative to the project's directory, each once; a

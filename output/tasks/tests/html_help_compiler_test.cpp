@@ -11,11 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <set>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -293,7 +294,7 @@ TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
     const std::string project = WriteProject("page.htm\r\n");
     const std::string stamp = scratch.File("cache/HelpCompile.txt");
     const auto compile = [&] {
-        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), stamp);
+        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
         struct stat file {};
         EXPECT_EQ(::stat(scratch.File("Lib.chm").c_str(), &file), 0);
         return file.st_ino;
@@ -320,6 +321,50 @@ TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
         last = now;
     }
     EXPECT_NE(Extract("topic_two.htm").find("Changed"), std::string::npos);
+}
+
+// The input kept in the cache folder between compiles: a split page that
+// came out the same is not written again, one that changed is, what the
+// compile did not put there goes, and a folder an earlier compile linked is
+// never written through into the project's own.
+TEST_F(HtmlHelpCompiler, AKeptInputIsRewrittenWhereItChanged) {
+    fs::create_directory(scratch.File("sub"));
+    scratch.Write("sub/pic.gif", "GIF89a");
+    const std::string project = WriteProject("page.htm\r\n");
+    const auto compile = [&] {
+        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
+    };
+    const auto stamp = [&](const std::string& name) {
+        struct stat file {};
+        EXPECT_EQ(::stat(scratch.File("cache/HelpCompileInput/" + name).c_str(), &file), 0) << name;
+        return std::pair(file.st_ino, file.st_mtim.tv_nsec + file.st_mtim.tv_sec * 1000000000L);
+    };
+    compile();
+    ASSERT_TRUE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub")));
+    const auto one = stamp("topic_one.htm");
+    const auto two = stamp("topic_two.htm");
+    scratch.Write("cache/HelpCompileInput/stale.htm", "<html><body>Stale</body></html>");
+    fs::create_symlink(scratch.File("page.htm"), scratch.File("cache/HelpCompileInput/stale_link.htm"));
+    std::string page = kPage;
+    page.replace(page.find("Second"), 6, "Changed");
+    page.insert(page.find("</body>"), SplitObject("sub/inner.htm", "Inner") + "<p>Inner</p>\n");
+    scratch.Write("page.htm", page);
+    compile();
+    EXPECT_EQ(stamp("topic_one.htm"), one);
+    EXPECT_NE(stamp("topic_two.htm"), two);
+    EXPECT_NE(scratch.Read("cache/HelpCompileInput/topic_two.htm").find("Changed"), std::string::npos);
+    for (const char* gone : {"stale.htm", "stale_link.htm"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.File(std::string("cache/HelpCompileInput/") + gone)))) << gone;
+    EXPECT_FALSE(fs::exists(scratch.File("sub/inner.htm")));
+    EXPECT_FALSE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub")));
+    EXPECT_TRUE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub/pic.gif")));
+    const std::vector<std::string> names = HeldNames();
+    for (const char* name : {"/stale.htm", "/stale_link.htm"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "/sub/inner.htm"), 1);
+    EXPECT_NE(Extract("topic_two.htm").find("Changed"), std::string::npos);
+    // Nothing of the compile beside the project.
+    EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile")));
 }
 
 // A help file whose names fill several listing chunks lists whole with the
