@@ -284,22 +284,28 @@ TEST_F(HtmlHelpCompiler, AFailedCompileKeepsTheLastGoodHelpFile) {
     }
 }
 
-// With a stamp, a compile of the same input leaves the help file as it is
-// (the same file, not one written again); a changed page, a help file gone
-// or changed, or a compile without a stamp compiles again.
+// With a stamp, a compile of the same input leaves the help file as it is,
+// the compiler not run; a changed page or a picture a page shows, a help
+// file gone or changed, or a compile without a stamp compiles again.
 TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
     std::string page = kPage;
     scratch.Write("page.htm", page.insert(page.find("<p>Second"), "<img src=\"logo.gif\">"));
     scratch.Write("logo.gif", "GIF89a");
     const std::string project = WriteProject("page.htm\r\n");
     const std::string stamp = scratch.File("cache/HelpCompile.txt");
+    // The compiler, counting its runs.
+    const std::string counter = scratch.File("runs/count");
+    const std::string program = scratch.File("runs/counting-chmcmd");
+    fs::create_directory(scratch.File("runs"));
+    scratch.Write("runs/counting-chmcmd", "#!/bin/sh\necho run >> '" + counter + "'\nexec " +
+                                              kDefaultHTMLHelpCompiler + " \"$@\"\n");
+    fs::permissions(program, fs::perms::owner_all);
     const auto compile = [&] {
-        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
-        struct stat file {};
-        EXPECT_EQ(::stat(scratch.File("Lib.chm").c_str(), &file), 0);
-        return file.st_ino;
+        CompileHTMLHelp(program, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
+        EXPECT_TRUE(fs::exists(scratch.File("Lib.chm")));
+        return fs::exists(counter) ? fs::file_size(counter) : 0;
     };
-    ino_t last = compile();
+    std::uintmax_t last = compile();
     const struct {
         const char* name;
         std::function<void()> change;
@@ -316,7 +322,7 @@ TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
     };
     for (const auto& c : cases) {
         c.change();
-        const ino_t now = compile();
+        const std::uintmax_t now = compile();
         EXPECT_EQ(now != last, c.compiled) << c.name;
         last = now;
     }
