@@ -61,6 +61,7 @@ int DocComment(const std::uint8_t* data, std::size_t size);
 int TextSearchAndReplace(const std::uint8_t* data, std::size_t size);
 int XmlElementTree(const std::uint8_t* data, std::size_t size);
 int Spelling(const std::uint8_t* data, std::size_t size);
+int ChmDirectory(const std::uint8_t* data, std::size_t size);
 
 struct TFuzzTargetEntry {
     std::string_view name;  // also the folder of its corpus and the name of its executable
@@ -117,6 +118,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"text_search", TextSearchAndReplace},
     {"xml_element_tree", XmlElementTree},
     {"spelling", Spelling},
+    {"chm_directory", ChmDirectory},
 };
 
 }  // namespace vessaro::fuzz

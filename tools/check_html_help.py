@@ -3,7 +3,7 @@
 name once and every page it lists unpacks with the standard CHM library; the
 help project lists relative paths only; the index is <name>.hhk; each
 topic's text is compiled into one page, and every topic page carries the
-page template's style.
+page template's style or links a stylesheet the help file holds.
 
     check_html_help.py VESSARO_TOOL APPDIR SOURCE SCRATCH PROJECT OUTPUT [--killed PLAIN]
 
@@ -92,6 +92,19 @@ def unpack(chm, name):
     return folder, pages
 
 
+def check_style(name, text, names):
+    """A topic page links a stylesheet the help file holds, or carries its style."""
+    if "<style" in text.lower():
+        return
+    links = re.findall(r'<link\s[^>]*rel="stylesheet"[^>]*href="([^"]+)"', text, re.I)
+    if not links:
+        fail("the topic page %s has no style" % name)
+    for link in links:
+        held = os.path.normpath(os.path.join(os.path.dirname(name), link))
+        if held not in names:
+            fail("the topic page %s links the stylesheet %s, which the help file does not hold" % (name, held))
+
+
 def check_help_file():
     chm = help_file()
     names = held_names(chm)
@@ -114,8 +127,8 @@ def check_help_file():
     for name, text in pages.items():
         for topic in topics(text):
             seen.setdefault(topic, []).append(name)
-        if os.path.basename(name).startswith("IDH_") and "<style" not in text.lower():
-            fail("the topic page %s has no style" % name)
+        if os.path.basename(name).startswith("IDH_"):
+            check_style(name, text, names)
     for topic, where in sorted(seen.items()):
         if len(where) > 1:
             fail("the topic %r is compiled into %s" % (topic[:60], ", ".join(sorted(where))))

@@ -227,8 +227,10 @@ PASCAL_RESERVED = {"begin", "end", "type", "unit", "class", "interface", "implem
 
 
 def check_map_files():
-    headers = glob.glob(os.path.join(PROJECT_DIR, "**", "*.h"), recursive=True)
-    units = glob.glob(os.path.join(PROJECT_DIR, "**", "*.pas"), recursive=True)
+    # The caches left out: the help compiler's input holds a map header of its own.
+    cache = os.path.join(PROJECT_DIR, "LocalCache") + os.sep
+    headers = [h for h in glob.glob(os.path.join(PROJECT_DIR, "**", "*.h"), recursive=True) if not h.startswith(cache)]
+    units = [u for u in glob.glob(os.path.join(PROJECT_DIR, "**", "*.pas"), recursive=True) if not u.startswith(cache)]
     if not headers or not units:
         fail("the build wrote no map files (headers %s, units %s)" % (headers, units))
     for header in headers:

@@ -91,17 +91,29 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
         RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
 }
 
-void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool makeOutputDirectory) {
+void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool mainBuilder) {
     SetTopicStructure(conversion.TopicStructure);
     SetOutputDirectory(conversion.OutputDirectory);
     SetPageWriter(conversion.PageWriter);
     // The first build of an output writes its pages before anything else
     // has made their directory.
-    if (makeOutputDirectory && !conversion.OutputDirectory.empty())
+    if (mainBuilder && !conversion.OutputDirectory.empty()) {
         L1CreateDirectoryIfNotExists(conversion.OutputDirectory, false, "");
+        WriteStylesheet(conversion);
+    }
     linkTranslator_ = conversion.LinkTranslator;
     pagesWritten_.clear();
     PageTemplates().BindWriter(GetWriter().get());
+}
+
+void TqsHTMLBuilder::WriteStylesheet(const THTMLConversion& conversion) {
+    // One file every page links: a style block in each page made the help
+    // compiler's work and the help file several times larger.
+    const std::optional<std::string> text = PageTemplates().TextOf("Stylesheet");
+    if (!text) return;
+    const std::string path = JoinPath(conversion.OutputDirectory, kPageStylesheetFile);
+    SavePageText(*text, path);
+    if (IsHTMLHelp() && conversion.HelpCompilerTextSourceFiles) conversion.HelpCompilerTextSourceFiles->push_back(path);
 }
 
 KeptDocumentsForConversion::KeptDocumentsForConversion(TqsHTMLBuilder& builder, const THTMLConversion& conversion)

@@ -45,9 +45,12 @@ public:
     const std::vector<std::string>& SavedFiles() const { return savedFiles_; }
 
     // ConvertTopicFiles in steps, for a conversion spread over threads
-    // (parallel_html_conversion.h): the settings of the conversion (with the
-    // output directory made when asked), then one file at a time.
-    void BeginConversion(const THTMLConversion& conversion, bool makeOutputDirectory);
+    // (parallel_html_conversion.h): the settings of the conversion, then one
+    // file at a time. The main builder (mainBuilder) also makes the output
+    // directory and writes the page template's "Stylesheet" section there
+    // (kPageStylesheetFile), for HTML Help listed with the pages; a template
+    // without one writes no stylesheet.
+    void BeginConversion(const THTMLConversion& conversion, bool mainBuilder);
     void ConvertOneTopicFile(const THTMLConversion& conversion, const std::string& file);
     // The pages of this conversion so far, by upper-case id: a page whose
     // id an earlier file took is not written again.
@@ -85,6 +88,7 @@ protected:
     std::string CurrentTopicID() const override { return currentTopicID_; }
 
 private:
+    void WriteStylesheet(const THTMLConversion& conversion);
     void WritePage(TSGML_element* element, const std::string& id, bool extended);
     // False for a topic whose id the topic structure gave to another topic.
     bool IsKeptTopic(const std::string& id);

@@ -56,6 +56,22 @@ void TqsTemplatoEngine_HTMLConvertHelper::PreparePageTemplates(const std::string
     }
 }
 
+std::optional<std::string> TqsTemplatoEngine_HTMLConvertHelper::TextOf(const std::string& section) {
+    TqsCompiledTemplate* compiled = FindTemplate(section);
+    if (!compiled) return std::nullopt;
+    const IntfPtr<IqsWriter> bound = writer_;
+    const IntfPtr<IqsWriter> text(new TqsWriter);
+    writer_ = text;
+    try {
+        compiled->Execute();
+    } catch (...) {
+        writer_ = bound;
+        throw;
+    }
+    writer_ = bound;
+    return text->GetText();
+}
+
 bool TqsTemplatoEngine_HTMLConvertHelper::Run(const std::string& section) {
     TqsCompiledTemplate* compiled = FindTemplate(section);
     if (!compiled) return false;

@@ -2,10 +2,11 @@
 // The page-template engine of the HTML builders: loads a page template file,
 // holds its sections (headers, footers, the non-scrolling region, the
 // optional decorations around a TopicEx's title and body, the optional
-// heading of a topic written without one, and the optional head of the
-// plain-HTML contents page and its start page) and writes them into the
-// bound writer.
+// heading of a topic written without one, the optional head of the
+// plain-HTML contents page and its start page, and the optional stylesheet
+// the pages link) and writes them into the bound writer.
 
+#include <optional>
 #include <string>
 
 #include "foundation/base/object.h"
@@ -34,6 +35,9 @@ public:
     // Runs a section; false when the file has no optional section of that
     // name (a required one is always there after PreparePageTemplates).
     bool Run(const std::string& section);
+    // What a section writes, or nothing when the file has no such section;
+    // the bound writer stays bound and gets nothing.
+    std::optional<std::string> TextOf(const std::string& section);
 
     TqsTemplatoObject_HTMLConvertSettings& Settings() { return settings_; }
     TqsTemplatoObject_HTMLTopic& Topic() { return topic_; }

@@ -7,6 +7,7 @@ namespace vessaro {
 TqsTemplatoObject_HTMLConvertSettings::TqsTemplatoObject_HTMLConvertSettings() {
     RegisterTextQuery("BGColor_Top", [this] { Output(HTMLAttributeText(BGColorTop)); });
     RegisterTextQuery("BGColor_Body", [this] { Output(HTMLAttributeText(BGColorBody)); });
+    RegisterTextQuery("StylesheetURL", [this] { Output(kPageStylesheetFile); });
     SortMembers();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The objects page templates query: "Settings" answers the two background
-// colours of the output, "Topic" the page being written (its URL, ID and
+// colours of the output and the link from a page to the output's stylesheet
+// ("StylesheetURL", the pages and the stylesheet share one folder), "Topic" the page being written (its URL, ID and
 // Title, set only while the page is written), "Contents" the plain-HTML
 // contents page (its URL and the help's Title, set only while the contents
 // page and the start page beside it are written).
@@ -10,6 +11,10 @@
 #include "output/templato/templato_object.h"
 
 namespace vessaro {
+
+// The file a page template's "Stylesheet" section is written to, beside the
+// output's pages.
+inline constexpr const char* kPageStylesheetFile = "vessaro.css";
 
 class TqsTemplatoObject_HTMLConvertBase : public TqsTemplatoLanguage_Object {};
 

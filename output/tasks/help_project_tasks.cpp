@@ -126,7 +126,8 @@ void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* ar
     const std::string project = output->GetHelpProjectFileName();
     if (project.empty() || !FileExists(project))
         throw Exception("HHP File (HTML Help Project File) not specified, or doesn't exist at the given name.");
-    CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName(), ProjectOf(args).GetProjectDirectory());
+    CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName(), ProjectOf(args).GetProjectDirectory(),
+                    SettingsOf(args)->GetOutputCacheDirectory());
     CurrentTaskOf(args).SetPercentDone(100);
 }
 

@@ -16,6 +16,8 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
+#include "output/tasks/chm_listing_start.h"
+#include "output/tasks/html_help_compile_stamp.h"
 #include "output/tasks/html_help_input.h"
 #include "project/compilers/compiler_process.h"
 
@@ -47,12 +49,13 @@ std::string LastLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Removed with the object, with all it holds.
+// Removed with the object, with all it holds, unless kept.
 struct RemovedDirectory {
     std::string name;
+    bool kept = false;
     ~RemovedDirectory() {
         std::error_code ignored;
-        fs::remove_all(name, ignored);
+        if (!kept) fs::remove_all(name, ignored);
     }
 };
 
@@ -68,7 +71,7 @@ void MoveHelpFile(const std::string& compiled, const std::string& target) {
 }  // namespace
 
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder) {
+                     const std::string& folder, const std::string& cacheFolder) {
     TLogTask task("Invoking the HTML Help compiler on the file: " + project);
     const std::string fullProject = fs::absolute(project).lexically_normal().string();
     const std::string directory = ExtractFileDir(fullProject);
@@ -88,8 +91,24 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
     // it: the compiler writes into its input directory.
     RemoveStaleTemporaryFiles(directory);
 
-    const RemovedDirectory inputDirectory{IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile")};
+    // Beside the project when nothing is kept; what a killed compile left
+    // there goes either way.
+    const std::string beside = IncludeBackslashAndJoin(directory, "." + ExtractFileNameOnly(fullProject) + ".compile");
+    const bool keep = !cacheFolder.empty();
+    if (keep) fs::remove_all(beside, ignored);
+    const RemovedDirectory inputDirectory{keep ? JoinPath(cacheFolder, kHTMLHelpCompileInput) : beside, keep};
+    const std::string stampFile = keep ? JoinPath(cacheFolder, kHTMLHelpCompileStamp) : std::string();
     const TCompilerInput input = WriteCompilerInput(fullProject, inputDirectory.name, folder);
+    std::string digest;
+    if (!stampFile.empty()) {
+        digest = CompilerInputDigest(program, inputDirectory.name, input.Named);
+        if (CompileStands(stampFile, digest, target)) {
+            Logger().LogDetail("The help file " + target + " stands as compiled from the same input: not compiled again.");
+            task.Succeeded();
+            return;
+        }
+        RemoveCompileStamp(stampFile);
+    }
     const TCompilerRun run = RunCompilerProcess({program, ExtractFileName(input.Project)}, inputDirectory.name,
                                                 [] { ProcessMessagesAndCheckBreak(); });
     const std::vector<std::string> lines = LinesOf(run.Output);
@@ -99,7 +118,10 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
         throw Exception("The HTML Help compiler " + program + " failed on " + fullProject + " with exit code " +
                         std::to_string(run.ExitCode) + (written || run.ExitCode != 0 ? "." : " and wrote no help file.") +
                         LastLines(lines));
+    // Still the compile's own file: an interrupted write never reaches target.
+    MendChmListingStart(input.HelpFile);
     MoveHelpFile(input.HelpFile, target);
+    if (!stampFile.empty()) WriteCompileStamp(stampFile, digest, target);
     task.Succeeded();
 }
 

@@ -89,28 +89,72 @@ std::vector<TDefine> DefinesOf(const std::string& header) {
 }
 
 // Writes the input directory's files: none of them is the build's output,
-// so the build file log is not told of them.
+// so the build file log is not told of them. A file that holds the bytes
+// already is left as it is. Keeps the names of what this compile put there.
 class InputFiles {
 public:
     explicit InputFiles(fs::path directory) : directory_(std::move(directory)) {}
     void Write(const std::string& relative, std::string_view data) {
-        const fs::path file = directory_ / fs::path(relative).lexically_normal();
+        const fs::path name = fs::path(relative).lexically_normal();
+        const fs::path file = directory_ / name;
         const fs::path parent = file.parent_path();
-        if (parent != directory_ && made_.insert(parent.string()).second) fs::create_directories(parent);
+        if (parent != directory_ && made_.insert(parent.string()).second) MakeFolders(name.parent_path());
+        std::error_code status;
+        if (fs::is_directory(fs::symlink_status(file, status))) fs::remove_all(file, status);
         WriteGeneratedFileAlreadyNoted(file.string(), data);
+        Keep(name);
     }
+    // The entry and the folders it lies in stay when the rest is removed.
+    void Keep(const fs::path& name) {
+        for (fs::path part = name; !part.empty(); part = part.parent_path()) kept_.insert(part.generic_string());
+    }
+    bool Kept(const fs::path& name) const { return kept_.count(name.generic_string()) != 0; }
+    // Removes every entry of the directory this compile did not put there:
+    // what an earlier compile or a killed one left never reaches the help file.
+    void RemoveTheRest() const { RemoveUnkept(directory_, {}); }
 
 private:
+    // The folders of name, made as folders of the input directory: a link an
+    // earlier compile put in a folder's place goes, so nothing is written
+    // through it into the project's directory.
+    void MakeFolders(const fs::path& name) {
+        fs::path folder = directory_;
+        for (const fs::path& part : name) {
+            folder /= part;
+            std::error_code status;
+            const fs::file_status held = fs::symlink_status(folder, status);
+            if (fs::is_directory(held)) continue;
+            if (fs::exists(held)) fs::remove(folder, status);
+            fs::create_directory(folder);
+        }
+    }
+    void RemoveUnkept(const fs::path& folder, const fs::path& relative) const {
+        std::error_code error;
+        std::vector<fs::path> gone;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            const fs::path name = relative / entry.path().filename();
+            std::error_code kind;
+            if (!Kept(name))
+                gone.push_back(entry.path());
+            else if (entry.is_directory(kind) && !entry.is_symlink(kind))
+                RemoveUnkept(entry.path(), name);
+        }
+        for (const fs::path& path : gone) fs::remove_all(path, error);
+    }
+
     fs::path directory_;
     std::unordered_set<std::string> made_;
+    std::unordered_set<std::string> kept_;
 };
 
-// Links each entry of source that target lacks; a directory both hold is
-// gone through the same way. Hidden entries (the input directory itself,
-// files of other tools) and the names reserved stay out, and so does a
-// symbolic link leading outside limit: the compiler never reads through it.
-void LinkMissingEntries(const fs::path& source, const fs::path& target, const std::set<std::string>& reserved,
-                        const std::string& limit) {
+// Links each entry of source that this compile wrote no file for; a
+// directory both hold is gone through the same way. A link an earlier
+// compile made to the same entry stays; whatever else holds the name goes.
+// Hidden entries (the input directory itself, files of other tools) and the
+// names reserved stay out, and so does a symbolic link leading outside
+// limit: the compiler never reads through it.
+void LinkMissingEntries(const fs::path& source, const fs::path& target, const fs::path& relative,
+                        const std::set<std::string>& reserved, const std::string& limit, InputFiles& written) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(source, error)) {
         const std::string name = entry.path().filename().string();
@@ -123,15 +167,21 @@ void LinkMissingEntries(const fs::path& source, const fs::path& target, const st
             continue;
         }
         const fs::path linked = target / name;
+        const fs::path linkedName = relative / name;
         std::error_code status;
         const fs::file_status held = fs::symlink_status(linked, status);
-        if (!fs::exists(held)) {
-            fs::create_symlink(entry.path(), linked, status);
-            if (status) throw Exception("Unable to link " + entry.path().string() + " into the help compiler's input: " +
-                                        status.message());
-        } else if (fs::is_directory(held) && entry.is_directory(status)) {
-            LinkMissingEntries(entry.path(), linked, {}, limit);
+        if (written.Kept(linkedName)) {
+            if (fs::is_directory(held) && entry.is_directory(status))
+                LinkMissingEntries(entry.path(), linked, linkedName, {}, limit, written);
+            continue;
         }
+        written.Keep(linkedName);
+        if (fs::is_symlink(held) && fs::read_symlink(linked, status) == entry.path()) continue;
+        if (fs::exists(held)) fs::remove_all(linked, status);
+        fs::create_symlink(entry.path(), linked, status);
+        if (status)
+            throw Exception("Unable to link " + entry.path().string() + " into the help compiler's input: " +
+                            status.message());
     }
 }
 
@@ -149,13 +199,12 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     const fs::path input = fs::absolute(directory).lexically_normal();
     CheckFolderInsideWriteBoundary(input.string());
     std::error_code ignored;
-    fs::remove_all(input, ignored);
+    if (!fs::is_directory(fs::symlink_status(input, ignored))) fs::remove(input, ignored);
     fs::create_directories(input);
     InputFiles written(input);
 
     const std::string copy = (input / fs::path(project).filename()).string();
-    fs::copy_file(project, copy, ignored);
-    if (ignored) throw Exception("Unable to copy the help project " + project + " to " + copy + ": " + ignored.message());
+    written.Write(fs::path(project).filename().string(), ReadFileBytes(project));
     TL1Inifile file;
     file.LoadFromFile(copy);
     TL1Section& options = *file.EnsureSection("OPTIONS");
@@ -218,9 +267,11 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     }
 
     // The compiler reads the files these options and aliases name too.
+    std::vector<std::string> named{fs::path(copy).filename().string()};
     const auto refuseNamedOutside = [&](const std::string& value) {
-        if (!value.empty())
-            refuseOutside(value, fs::path(value).is_absolute() ? value : (fs::path(projectDirectory) / value).string());
+        if (value.empty()) return;
+        refuseOutside(value, fs::path(value).is_absolute() ? value : (fs::path(projectDirectory) / value).string());
+        named.push_back(value);
     };
     for (const char* key : {"Index file", "Contents file", "Default topic"}) {
         TStringList values;
@@ -241,6 +292,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
         const std::string index = name + ".hhk";
         written.Write(index, IndexText(keywords));
         options.WriteValue("Index file", index);
+        named.push_back(index);
     }
 
     if (TL1Section* map = file.GetSection("MAP")) {
@@ -269,6 +321,7 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
             for (const TDefine& define : kept) text += "#define " + define.Name + " " + define.Number + "\r\n";
             const std::string header = name + "_map.h";
             written.Write(header, text);
+            named.push_back(header);
             map->AddLine("#include " + header, "#include " + header);
             for (const TDefine& define : kept) {
                 const std::string line = define.Name + "=" + define.Name + ".htm";
@@ -282,8 +335,10 @@ TCompilerInput WriteCompilerInput(const std::string& project, const std::string&
     file.SaveToFile();
     // Within the folder the build keeps to, else the help project's own.
     const std::string boundary = WriteBoundaryFolder();
-    LinkMissingEntries(projectDirectory, input, {helpFile}, boundary.empty() ? projectDirectory : boundary);
-    return {copy, (input / helpFile).string()};
+    LinkMissingEntries(projectDirectory, input, {}, {helpFile}, boundary.empty() ? projectDirectory : boundary, written);
+    written.RemoveTheRest();
+    named.insert(named.end(), names.begin(), names.end());
+    return {copy, (input / helpFile).string(), named};
 }
 
 }  // namespace vessaro

@@ -1,12 +1,14 @@
 #pragma once
-// The input of the HTML Help compiler, written afresh into a directory of
-// its own for every compile: a copy of the author's help project that the
-// compiler can read, the topics of split pages as pages of their own, the
-// index and the map, and links to everything else of the project's
-// directory. The author's directory gets no file of the compile, and pages
-// of an earlier compile can never reach the help file.
+// The input of the HTML Help compiler, written into a directory of its own
+// for every compile: a copy of the author's help project that the compiler
+// can read, the topics of split pages as pages of their own, the index and
+// the map, and links to everything else of the project's directory. The
+// author's directory gets no file of the compile, and pages of an earlier
+// compile can never reach the help file: what this compile does not put
+// into the directory is removed from it.
 
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -15,9 +17,15 @@ struct TCompilerInput {
     std::string Project;
     // Where the compiler writes the help file, inside the input directory.
     std::string HelpFile;
+    // What the project's copy names for the compiler to read: itself, its
+    // files, index and contents files, default topic, map header and
+    // aliases; relative to the input directory, or in full.
+    std::vector<std::string> Named;
 };
 
-// Fills directory (made empty first) from project. The copy:
+// Fills directory from project; a file that holds its bytes already (an
+// earlier compile's) stays as it is, a link to the same entry too, and every
+// other entry goes. The copy:
 // - names the help file "<name>.chm" beside it and sets a "Language"
 //   unless one is set;
 // - lists its [FILES] relative to the project's directory, each once; a

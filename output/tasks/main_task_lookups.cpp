@@ -7,6 +7,7 @@
 #include "framework/components/file_name_objects.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
+#include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/topics/link_translators.h"

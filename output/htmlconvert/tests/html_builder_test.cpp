@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "output/htmlconvert/html_build_errors.h"
@@ -197,6 +198,32 @@ TEST_F(HTMLBuilders, PageNamesAreTheIdsAsABrowserReadsThem) {
 TEST_F(HTMLBuilders, TopicsWithoutIDGetTheStructuresAutomaticIDs) {
     const std::string file = Topics("Auto.topics", "<Topic Title=\"a\">x</Topic>");
     EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"idh_Auto_auto_1.htm"});
+}
+
+// One stylesheet per output beside the pages, which link it; listed for the
+// help compiler with the pages. A template without one writes none.
+TEST_F(HTMLBuilders, TheTemplatesStylesheetIsWrittenOnceAndLinked) {
+    const std::string file = Topics("s.topics", "<Topic ID=\"S\" Title=\"s\">1</Topic><Topic ID=\"T\" Title=\"t\">2</Topic>");
+    for (const bool htmlHelp : {false, true}) {
+        std::string styled = testing_support::kMarkerPageTemplate;
+        styled.replace(styled.find(":H]"), 3, ":H<link href=\"[%Settings.StylesheetURL%]\">]");
+        pageTemplate = directory.Write(
+            "styled.tpl", styled + "<Template Name=\"Stylesheet\">body { background: [%Settings.BGColor_Body%]; }</Template>");
+        std::filesystem::remove_all(output);
+        const std::vector<std::string> pages = Convert(htmlHelp, {file});
+        EXPECT_EQ(Page("vessaro.css"), "body { background: #FFFFFF; }") << htmlHelp;
+        EXPECT_EQ(Page(htmlHelp ? "s.htm" : "T.htm").find("[H:t:H<link href=\"vessaro.css\">]"), htmlHelp ? std::string::npos : 0u);
+        EXPECT_EQ(Page(htmlHelp ? "s.htm" : "S.htm").find("[H:s:H<link href=\"vessaro.css\">]"), 0u) << htmlHelp;
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), "vessaro.css"), 0) << htmlHelp;
+        const std::vector<std::string> listed =
+            htmlHelp ? std::vector<std::string>{output + "/vessaro.css", output + "/s.htm"} : std::vector<std::string>{};
+        EXPECT_EQ(helpSources, listed);
+
+        pageTemplate = directory.Write("plain.tpl", testing_support::kMarkerPageTemplate);
+        std::filesystem::remove_all(output);
+        Convert(htmlHelp, {file});
+        EXPECT_FALSE(std::filesystem::exists(directory.File("out/vessaro.css"))) << htmlHelp;
+    }
 }
 
 TEST_F(HTMLBuilders, PagesAreUTF8) {

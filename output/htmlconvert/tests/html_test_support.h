@@ -90,6 +90,8 @@ protected:
         conversion.TopicStructure = toc.get();
         conversion.OutputDirectory = output;
         conversion.LinkTranslator = links;
+        helpSources.clear();
+        conversion.HelpCompilerTextSourceFiles = &helpSources;
         builder->ConvertTopicFiles(conversion);
         std::vector<std::string> names;
         for (const std::string& path : builder->SavedFiles())
@@ -101,6 +103,8 @@ protected:
 
     ScratchDirectory directory;
     std::string pageTemplate, styles, output;
+    // HTML Help: the files the help project is to list.
+    std::vector<std::string> helpSources;
     RecordedWarnings warnings;
     IntfPtr<TqsCategorySystem> categories{new TqsCategorySystem};
     IntfPtr<PageLinks> links{new PageLinks};

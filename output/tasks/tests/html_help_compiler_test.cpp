@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -278,6 +282,120 @@ TEST_F(HtmlHelpCompiler, AFailedCompileKeepsTheLastGoodHelpFile) {
         EXPECT_EQ(scratch.Read("Lib.chm"), "last good") << c.program;
         EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile"))) << c.program;
     }
+}
+
+// With a stamp, a compile of the same input leaves the help file as it is,
+// the compiler not run; a changed page or a picture a page shows, a help
+// file gone or changed, or a compile without a stamp compiles again.
+TEST_F(HtmlHelpCompiler, AnInputAsLastCompiledIsNotCompiledAgain) {
+    std::string page = kPage;
+    scratch.Write("page.htm", page.insert(page.find("<p>Second"), "<img src=\"logo.gif\">"));
+    scratch.Write("logo.gif", "GIF89a");
+    const std::string project = WriteProject("page.htm\r\n");
+    const std::string stamp = scratch.File("cache/HelpCompile.txt");
+    // The compiler, counting its runs.
+    const std::string counter = scratch.File("runs/count");
+    const std::string program = scratch.File("runs/counting-chmcmd");
+    fs::create_directory(scratch.File("runs"));
+    scratch.Write("runs/counting-chmcmd", "#!/bin/sh\necho run >> '" + counter + "'\nexec " +
+                                              kDefaultHTMLHelpCompiler + " \"$@\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const auto compile = [&] {
+        CompileHTMLHelp(program, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
+        EXPECT_TRUE(fs::exists(scratch.File("Lib.chm")));
+        return fs::exists(counter) ? fs::file_size(counter) : 0;
+    };
+    std::uintmax_t last = compile();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool compiled;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"a topic changed", [&] { scratch.Write("page.htm", page.replace(page.find("Second"), 6, "Changed")); }, true},
+        {"nothing changed again", [] {}, false},
+        {"the help file gone", [&] { fs::remove(scratch.File("Lib.chm")); }, true},
+        {"the help file changed", [&] { scratch.Write("Lib.chm", "another file"); }, true},
+        {"a picture a page shows", [&] { scratch.Write("logo.gif", "GIF89a changed"); }, true},
+        {"a file no page names", [&] { scratch.Write("map.pas", "(* written at 12:00 *)"); }, false},
+        {"the stamp gone", [&] { fs::remove(stamp); }, true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const std::uintmax_t now = compile();
+        EXPECT_EQ(now != last, c.compiled) << c.name;
+        last = now;
+    }
+    EXPECT_NE(Extract("topic_two.htm").find("Changed"), std::string::npos);
+}
+
+// The input kept in the cache folder between compiles: a split page that
+// came out the same is not written again, one that changed is, what the
+// compile did not put there goes, and a folder an earlier compile linked is
+// never written through into the project's own.
+TEST_F(HtmlHelpCompiler, AKeptInputIsRewrittenWhereItChanged) {
+    fs::create_directory(scratch.File("sub"));
+    scratch.Write("sub/pic.gif", "GIF89a");
+    const std::string project = WriteProject("page.htm\r\n");
+    const auto compile = [&] {
+        CompileHTMLHelp(kDefaultHTMLHelpCompiler, project, scratch.File("Lib.chm"), scratch.Path(), scratch.File("cache"));
+    };
+    const auto stamp = [&](const std::string& name) {
+        struct stat file {};
+        EXPECT_EQ(::stat(scratch.File("cache/HelpCompileInput/" + name).c_str(), &file), 0) << name;
+        return std::pair(file.st_ino, file.st_mtim.tv_nsec + file.st_mtim.tv_sec * 1000000000L);
+    };
+    compile();
+    ASSERT_TRUE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub")));
+    const auto one = stamp("topic_one.htm");
+    const auto two = stamp("topic_two.htm");
+    scratch.Write("cache/HelpCompileInput/stale.htm", "<html><body>Stale</body></html>");
+    fs::create_symlink(scratch.File("page.htm"), scratch.File("cache/HelpCompileInput/stale_link.htm"));
+    std::string page = kPage;
+    page.replace(page.find("Second"), 6, "Changed");
+    page.insert(page.find("</body>"), SplitObject("sub/inner.htm", "Inner") + "<p>Inner</p>\n");
+    scratch.Write("page.htm", page);
+    compile();
+    EXPECT_EQ(stamp("topic_one.htm"), one);
+    EXPECT_NE(stamp("topic_two.htm"), two);
+    EXPECT_NE(scratch.Read("cache/HelpCompileInput/topic_two.htm").find("Changed"), std::string::npos);
+    for (const char* gone : {"stale.htm", "stale_link.htm"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.File(std::string("cache/HelpCompileInput/") + gone)))) << gone;
+    EXPECT_FALSE(fs::exists(scratch.File("sub/inner.htm")));
+    EXPECT_FALSE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub")));
+    EXPECT_TRUE(fs::is_symlink(scratch.File("cache/HelpCompileInput/sub/pic.gif")));
+    const std::vector<std::string> names = HeldNames();
+    for (const char* name : {"/stale.htm", "/stale_link.htm"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "/sub/inner.htm"), 1);
+    EXPECT_NE(Extract("topic_two.htm").find("Changed"), std::string::npos);
+    // Nothing of the compile beside the project.
+    EXPECT_FALSE(fs::exists(scratch.File(".Lib.compile")));
+}
+
+// A help file whose names fill several listing chunks lists whole with the
+// standard CHM library, which starts at the chunk the directory names.
+TEST_F(HtmlHelpCompiler, TheStandardLibraryListsEveryPageOfALargeHelpFile) {
+    if (!HaveProgram("enum_chmLib")) GTEST_SKIP() << "enum_chmLib (libchm-bin) is not installed";
+    std::string files;
+    std::vector<std::string> pages;
+    for (int i = 0; i < 300; ++i) {
+        const std::string page = "Unit_Topic_With_A_Long_Name_" + std::to_string(i) + ".htm";
+        scratch.Write(page, "<html><body><p>Page " + std::to_string(i) + "</p></body></html>");
+        files += page + "\r\n";
+        pages.push_back("/" + page);
+    }
+    scratch.Write("Lib.hhp", "[OPTIONS]\r\nTitle=Large\r\n[FILES]\r\n" + files);
+    CompileHTMLHelp(kDefaultHTMLHelpCompiler, scratch.File("Lib.hhp"), scratch.File("Lib.chm"), scratch.Path());
+    const TCompilerRun list = RunCompilerProcess({"enum_chmLib", scratch.File("Lib.chm")}, scratch.Path(), {});
+    ASSERT_EQ(list.ExitCode, 0) << list.Output;
+    std::set<std::string> listed;
+    std::istringstream lines(list.Output);
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t name = line.find("\t/"); name != std::string::npos)
+            listed.insert(line.substr(name + 1, line.find_last_not_of("\r ") - name));
+    for (const std::string& page : pages) EXPECT_EQ(listed.count(page), 1u) << page;
+    EXPECT_TRUE(warnings.texts.empty()) << warnings.texts.front();
 }
 
 }  // namespace

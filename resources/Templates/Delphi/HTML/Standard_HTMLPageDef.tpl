@@ -3,6 +3,9 @@
      its content before the footer. Pages are UTF-8. Settings.BGColor_Top
      and Settings.BGColor_Body are the output's two background colours;
      Topic.URL, Topic.ID and Topic.Title name the page being written.
+     "Stylesheet" is written once per output beside its pages, which link
+     it as Settings.StylesheetURL (a template without it writes none: its
+     pages carry their style themselves).
      "TopicHeading" heads a topic whose text opens without a heading of its
      own (the generated topics open with one). The plain HTML output's
      contents page takes "ContentsPageHead" into its head, and its start
@@ -18,8 +21,11 @@
 <meta name="generator" content="Vessaro">
 <title></Template>
 <Template Name="HTMLHeader_AfterTitle"></title>
-<style type="text/css">
-body { margin: 0 auto; padding: 1.25em 2em 3em; max-width: 58em; color: #1f2328; background: [%Settings.BGColor_Body%];
+<link rel="stylesheet" type="text/css" href="[%Settings.StylesheetURL%]">
+</head>
+<body>
+</Template>
+<Template Name="Stylesheet">body { margin: 0 auto; padding: 1.25em 2em 3em; max-width: 58em; color: #1f2328; background: [%Settings.BGColor_Body%];
   font-family: "Segoe UI", system-ui, -apple-system, "Noto Sans", "DejaVu Sans", Helvetica, Arial, sans-serif;
   font-size: 15px; line-height: 1.55; }
 td, th { font-size: 15px; }
@@ -65,9 +71,6 @@ span.flag { font-family: "Segoe UI", system-ui, sans-serif; font-size: 11px; col
   border-radius: 1em; padding: 0 0.5em; margin-left: 0.4em; vertical-align: 1px; }
 p.uses, p.unit { color: #57606a; }
 div.nsr { padding: 0.4em 0.6em; margin-bottom: 0.8em; border-bottom: 1px solid #d0d7de; }
-</style>
-</head>
-<body>
 </Template>
 <Template Name="HTMLFooter">
 </body>
