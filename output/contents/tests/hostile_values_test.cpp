@@ -120,7 +120,8 @@ TEST_F(HostileValues, PlainHTMLReadsBackWithoutDeadLinks) {
     const TDeadLinkReport report = FindDeadLinks(directory.Path());
     EXPECT_EQ(report.Unreadable, std::vector<std::string>{});
     EXPECT_TRUE(report.DeadLinks.empty()) << report.DeadLinks.front().Page << ": " << report.DeadLinks.front().Href;
-    EXPECT_EQ(report.LinkCount, 8);
+    // The pages' and contents' eight links, and each page's stylesheet link.
+    EXPECT_EQ(report.LinkCount, 10);
 }
 
 TEST_F(HostileValues, HTMLHelpPageAndSitemapReadBack) {
