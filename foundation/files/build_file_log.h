@@ -33,10 +33,17 @@ public:
     // topic files did: all the units make stands as it did then). Nothing
     // when nothing says so.
     virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const { return std::nullopt; }
+    // A log that takes the settings the build reads (TakesSettings) gets
+    // them from every thread while its scope is installed: a value of the
+    // per-user registry by its key and name, and the value as read ("" when
+    // missing). They count by their value, not by the file that holds them.
+    virtual bool TakesSettings() const { return false; }
+    virtual void NoteSetting(std::string_view /*key*/, std::string_view /*name*/, std::string_view /*value*/) {}
 };
 
 // Installs the log for the scope's life on this thread (the log before it
-// comes back at the end).
+// comes back at the end); one that takes settings takes them from every
+// thread for that time.
 class BuildFileLogScope {
 public:
     explicit BuildFileLogScope(BuildFileLog& log);
@@ -46,6 +53,8 @@ public:
 
 private:
     BuildFileLog* previous_;
+    BuildFileLog* previousSettings_ = nullptr;
+    bool settings_ = false;
 };
 
 // The log installed on this thread; nullptr when there is none.
@@ -65,5 +74,8 @@ bool IsUnitInputName(std::string_view path);
 
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);
+// True while a log takes the settings read; NoteBuildSetting tells it one.
+bool BuildSettingsNoted();
+void NoteBuildSetting(std::string_view key, std::string_view name, std::string_view value);
 
 }  // namespace vessaro
