@@ -53,6 +53,10 @@ std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() {
     return activeLog ? activeLog->UnitInputsChangedSinceLastBuild() : std::nullopt;
 }
 
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() {
+    return activeLog ? activeLog->UnitInputsChangedSinceLastRecord() : std::nullopt;
+}
+
 bool LastBuildUnitsStand() {
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     return changed && changed->empty();

@@ -33,6 +33,11 @@ public:
     // topic files did: all the units make stands as it did then). Nothing
     // when nothing says so.
     virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const { return std::nullopt; }
+    // The same files as the last build's record tells them, without waiting
+    // to learn whether its outputs stand: a hint of what the build will
+    // read anew, never a reason to keep an output. Nothing when no record
+    // tells (a full build).
+    virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() const { return std::nullopt; }
     // A log that takes the settings the build reads (TakesSettings) gets
     // them from every thread while its scope is installed: a value of the
     // per-user registry by its key and name, and the value as read ("" when
@@ -63,6 +68,7 @@ BuildFileLog* ActiveBuildFileLog();
 // What the installed log says of the last build (false without a log).
 bool LastBuildOutputsStand();
 std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild();
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord();
 // True when that says no file the units are made of changed.
 bool LastBuildUnitsStand();
 

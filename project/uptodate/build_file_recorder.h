@@ -37,6 +37,9 @@ public:
     void SetUnitInputsChanged(std::vector<std::string> changed) { unitInputsChanged_ = std::move(changed); }
     std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const override {
         if (!LastBuildOutputsStand()) return std::nullopt;
+        return unitInputsChanged_.value_or(std::vector<std::string>{});
+    }
+    std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() const override {
         return unitInputsChanged_;
     }
     // An input the hooks do not see (the project file, settings, the
@@ -66,7 +69,7 @@ public:
     std::vector<std::string> WrittenPaths() const;
 
 private:
-    std::vector<std::string> unitInputsChanged_;
+    std::optional<std::vector<std::string>> unitInputsChanged_;
     mutable std::mutex settingsMutex_;
     std::vector<BuildSetting> settings_;
     std::unordered_set<std::string> settingsSeen_;  // key and name
