@@ -241,7 +241,6 @@ std::string TqsRegistryStore::Serialize() const {
 
 void TqsRegistryStore::Refresh() {
     const std::string file = FileName();
-    NoteBuildFile(BuildFileUse::Read, file);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
@@ -348,6 +347,8 @@ bool TqsRegistryStore::DeleteKey(std::string_view key) {
 
 std::vector<std::string> TqsRegistryStore::SubKeyNames(std::string_view key) {
     const std::lock_guard<std::mutex> guard(mutex_);
+    // A build that lists the names depends on the whole file.
+    NoteBuildFile(BuildFileUse::Read, FileName());
     Refresh();
     std::vector<std::string> names;
     const std::optional<std::string> path = NormalizeKey(key);
@@ -363,6 +364,7 @@ std::vector<std::string> TqsRegistryStore::SubKeyNames(std::string_view key) {
 
 std::vector<std::string> TqsRegistryStore::ValueNames(std::string_view key) {
     const std::lock_guard<std::mutex> guard(mutex_);
+    NoteBuildFile(BuildFileUse::Read, FileName());
     Refresh();
     std::vector<std::string> names;
     const std::optional<std::string> path = NormalizeKey(key);
@@ -373,14 +375,28 @@ std::vector<std::string> TqsRegistryStore::ValueNames(std::string_view key) {
 }
 
 std::optional<TqsRegistryValue> TqsRegistryStore::ReadValue(std::string_view key, std::string_view name) {
-    const std::lock_guard<std::mutex> guard(mutex_);
-    Refresh();
-    const std::optional<std::string> path = NormalizeKey(key);
-    if (!path) return std::nullopt;
-    if (const Key* found = FindKey(*path))
-        for (const TqsRegistryValue& value : found->values)
-            if (SameText(value.name, name)) return value;
-    return std::nullopt;
+    std::optional<TqsRegistryValue> answer;
+    {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        Refresh();
+        const std::optional<std::string> path = NormalizeKey(key);
+        if (!path) return std::nullopt;
+        if (const Key* found = FindKey(*path))
+            for (const TqsRegistryValue& value : found->values)
+                if (SameText(value.name, name)) {
+                    answer = value;
+                    break;
+                }
+    }
+    // A build depends on the values it reads, not on the rest of the file
+    // (the recent files, the windows' places).
+    if (BuildSettingsNoted()) NoteBuildSetting(key, name, SettingText(answer));
+    return answer;
+}
+
+std::string TqsRegistryStore::SettingText(const std::optional<TqsRegistryValue>& value) {
+    if (!value) return {};
+    return value->kind == TqsRegistryValueKind::Integer ? std::to_string(value->number) : value->text;
 }
 
 bool TqsRegistryStore::WriteValue(std::string_view key, TqsRegistryValue value) {

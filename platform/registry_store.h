@@ -71,7 +71,13 @@ public:
     std::vector<std::string> SubKeyNames(std::string_view key);
     std::vector<std::string> ValueNames(std::string_view key);
 
+    // A value read while a build runs is told to it as a setting the build
+    // read (NoteBuildSetting); looking for a key is not (the values read
+    // below it tell), listing names counts as reading the whole file.
     std::optional<TqsRegistryValue> ReadValue(std::string_view key, std::string_view name);
+    // A value as text, as a setting is compared: an integer in decimal, ""
+    // for none.
+    static std::string SettingText(const std::optional<TqsRegistryValue>& value);
     bool ValueExists(std::string_view key, std::string_view name) { return ReadValue(key, name).has_value(); }
     // Writing creates the key when needed; false for an invalid path.
     bool WriteString(std::string_view key, std::string_view name, std::string_view value);

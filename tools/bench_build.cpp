@@ -1,23 +1,27 @@
 // bench-build [--keep] [--runs N] [--units N] [--generated-only]
-// [--fpdoc-seconds S] [SOURCE_ROOT]:
+// [--shape chained|independent|both] [--fpdoc-seconds S] [SOURCE_ROOT]:
 // builds the {$mode delphi} units below the root (the Free Pascal sources by
 // default) to plain HTML through a generated project with vessaro-tool
 // (beside this program), from a cold cache and again with nothing changed,
-// then times fpdoc writing HTML for the same units. Then a generated library
-// of N units (650 by default) in one folder, with its include files in
-// another: the full build from a cold and from a warm cache, and the rebuild
-// after one unit, one doc comment and one topic file changed, each beside
-// fpdoc's full build of the same units (run once: it takes minutes; or
-// taken as S seconds, as an earlier run measured it). Each
-// build is run N times (3 by default), in turns, and the best time of each
-// is kept: a busy machine only ever slows a run down. Prints the times and their ratios to fpdoc's. Not a
-// test: timings depend on the machine.
+// then times fpdoc writing HTML for the same units; units the build cannot
+// read are found by builds before the timed ones and left out. Then a
+// generated library of N units (650 by default) of each shape in one
+// folder, with its include files in another: the full build from a cold and
+// from a warm cache, and the rebuild with nothing changed and after a
+// declaration, a doc comment, a function body and a topic file changed,
+// each beside fpdoc's full build of the same units (run once: it takes
+// minutes; or taken as S seconds, as an earlier run measured it). Each
+// build is run N times (3 by default), in turns, and the best time of the
+// runs that succeeded is kept: a busy machine only ever slows a run down,
+// and a failed build is reported as failed, never timed. Prints the times
+// and their ratios to fpdoc's. Not a test: timings depend on the machine.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,19 +122,41 @@ std::string LastLines(const std::string& fileName, int count) {
     return at == std::string::npos ? text : text.substr(at + 1);
 }
 
-// The best of each kind of run, with what that run wrote; runs that end
-// otherwise than the first of their kind are not compared.
+// The best of each kind of run that succeeded, with what that run wrote. A
+// run that fails (exit code other than 0) is counted as failed and not
+// timed: a build that stopped early says nothing of the build's speed.
 struct Best {
     Process process;
     long pages = 0;
-    bool differed = false;
+    int runs = 0;
+    int failures = 0;
+    int failedExit = 0;
+    bool Succeeded() const { return runs > failures; }
     void Offer(const Process& run, long written) {
-        if (process.seconds == 0 || (run.exitCode == process.exitCode && run.seconds < process.seconds)) {
+        ++runs;
+        if (run.exitCode != 0) {
+            ++failures;
+            failedExit = run.exitCode;
+            return;
+        }
+        if (!Succeeded() || runs - failures == 1 || run.seconds < process.seconds) {
             process = run;
             pages = written;
-        } else if (run.exitCode != process.exitCode) {
-            differed = true;
         }
+    }
+    // "12.345 s", with the failed runs beside; "failed (exit N)" when no run
+    // succeeded.
+    std::string Text() const {
+        char text[96];
+        if (!Succeeded()) {
+            std::snprintf(text, sizeof text, "failed (exit %d)", failedExit);
+        } else if (failures > 0) {
+            std::snprintf(text, sizeof text, "%8.3f s (%d of %d runs failed, exit %d)", process.seconds, failures,
+                          runs, failedExit);
+        } else {
+            std::snprintf(text, sizeof text, "%8.3f s", process.seconds);
+        }
+        return text;
     }
 };
 
@@ -145,26 +171,66 @@ void ReplaceInFile(const fs::path& file, const std::string& from, const std::str
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// The units of the list that the errors of a build's log name: by their
+// file, or by their topic file (named after the unit); for a unit found
+// along the search path, the units that name it. Adds "file: error" to said
+// for each error.
+std::vector<std::string> UnitsNamedByErrors(const std::string& log, const std::vector<std::string>& unitFiles,
+                                            std::vector<std::string>& said) {
+    std::map<std::string, std::string> byStem;
+    for (const std::string& file : unitFiles) byStem.emplace(LowerCase(fs::path(file).stem().string()), file);
+    std::vector<std::string> named;
+    const auto name = [&](const std::string& file) {
+        if (std::find(named.begin(), named.end(), file) == named.end()) named.push_back(file);
+    };
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("error: ")) continue;
+        const std::string text = line.substr(7);
+        const std::string stem = LowerCase(fs::path(text.substr(0, text.find(':'))).stem().string());
+        if (const auto unit = byStem.find(stem); unit != byStem.end()) {
+            name(unit->second);
+            said.push_back(text);
+            continue;
+        }
+        const std::regex word("\\b" + std::regex_replace(stem, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                              "\\b", std::regex::icase);
+        std::string users;
+        for (const std::string& file : unitFiles)
+            if (std::regex_search(ReadFile(file), word)) {
+                name(file);
+                users += (users.empty() ? " (used by " : ", ") + fs::path(file).filename().string();
+            }
+        if (!users.empty()) said.push_back(text + users + ")");
+    }
+    return named;
+}
+
 // Removes everything of the project's folder but the files named.
 void RemoveOutputs(const fs::path& projectDir, const std::set<fs::path>& kept) {
     for (const fs::directory_entry& entry : fs::directory_iterator(projectDir))
         if (!kept.count(entry.path())) fs::remove_all(entry.path());
 }
 
-// The generated library: built in full from a cold and a warm cache, then
-// rebuilt after a unit, a doc comment and a topic file changed; fpdoc's full
+// The generated library of the shape given: built in full from a cold and a
+// warm cache, again with nothing changed, then rebuilt after a declaration,
+// a doc comment, a function's body and a topic file changed; fpdoc's full
 // build of the same units beside. Returns 1 when the project could not be
 // made.
 int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, const fs::path& scratch,
-                          const std::vector<std::string>& env, int runs, int unitCount, double fpdocSeconds) {
-    const GeneratedLibrary library = GenerateLibrary(scratch / "genlib", unitCount);
-    std::printf("\ngenerated library: %d units in one folder, %zu include files in another\n", unitCount,
+                          const std::vector<std::string>& env, int runs, int unitCount, double fpdocSeconds,
+                          GeneratedShape shape) {
+    const std::string name = GeneratedShapeName(shape);
+    const fs::path root = scratch / ("genlib-" + name);
+    const GeneratedLibrary library = GenerateLibrary(root / "library", unitCount, shape);
+    std::printf("\ngenerated library, %s: %d units in one folder, %zu include files in another\n", name.c_str(),
+                unitCount,
                 static_cast<size_t>(std::distance(fs::directory_iterator(library.includes), fs::directory_iterator())));
-    const fs::path projectDir = scratch / "genproject";
+    const fs::path projectDir = root / "project";
     fs::create_directories(projectDir);
     const fs::path projectFile = projectDir / "GenLib.Q4RProject";
     const fs::path topicFile = projectDir / "GenLib.topics";
-    const std::string toolLog = (scratch / "genlib-tool.log").string();
+    const std::string toolLog = (root / "tool.log").string();
     const std::vector<std::string> newArgs = {tool, "project", "new", "-o", projectFile.string(), "--sources",
                                               library.sources.string(), "--format", "PlainHTML", "-D", "FPC"};
     if (Run(newArgs, toolLog, env).exitCode != 0 || !fs::exists(topicFile)) {
@@ -182,8 +248,8 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
 
     const std::vector<std::string> buildArgs = {tool, "build", "run", "--appdir", toolDir.string(),
                                                 projectFile.string()};
-    const fs::path fpdocOut = scratch / "genlib-fpdoc";
-    const std::string fpdocLog = (scratch / "genlib-fpdoc.log").string();
+    const fs::path fpdocOut = root / "fpdoc";
+    const std::string fpdocLog = (root / "fpdoc.log").string();
     std::vector<std::string> fpdocArgs = {"fpdoc", "--package=genlib", "--format=html",
                                           "--output=" + fpdocOut.string()};
     for (const std::string& file : library.units)
@@ -192,7 +258,8 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
     const std::set<fs::path> kept = {projectFile, topicFile};
     const int changedUnit = unitCount / 2;
     const int commentedUnit = unitCount / 3;
-    Best cold, warm, unit, comment, topic, fpdoc;
+    const int bodyUnit = unitCount / 4;
+    Best cold, warm, again, unit, comment, body, topic, fpdoc;
     for (int run = 0; run < runs; ++run) {
         fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
         fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
@@ -202,51 +269,58 @@ int BenchGeneratedLibrary(const std::string& tool, const fs::path& toolDir, cons
         RemoveOutputs(projectDir, kept);
         const Process warmRun = Run(buildArgs, toolLog, env);
         warm.Offer(warmRun, CountFiles(projectDir, ".htm"));
+        again.Offer(Run(buildArgs, toolLog, env), 0);
         const std::string take = std::to_string(run + 1);
         ReplaceInFile(library.units[changedUnit], "    function Doubled: Integer;\n",
                       "    function Doubled: Integer;\n    procedure Extra" + take + ";\n");
         unit.Offer(Run(buildArgs, toolLog, env), 0);
         std::ofstream(library.units[commentedUnit], std::ios::binary)
-            << GeneratedUnitText(commentedUnit, "two numbers, take " + take);
+            << GeneratedUnitText(commentedUnit, "two numbers, take " + take, shape);
         comment.Offer(Run(buildArgs, toolLog, env), 0);
+        std::ofstream(library.units[bodyUnit], std::ios::binary)
+            << GeneratedUnitText(bodyUnit, "two numbers", shape, run + 1);
+        body.Offer(Run(buildArgs, toolLog, env), 0);
         ReplaceInFile(topicFile, "take " + std::to_string(run) + ".", "take " + take + ".");
         topic.Offer(Run(buildArgs, toolLog, env), 0);
     }
     // fpdoc takes minutes over these units: it runs once, unless its time
     // is given.
     if (fpdocSeconds > 0) {
-        fpdoc.process = {0, fpdocSeconds};
+        fpdoc.Offer({0, fpdocSeconds}, 0);
     } else {
         fs::create_directories(fpdocOut);
         const Process fpdocRun = Run(fpdocArgs, fpdocLog, env);
-        fpdoc.Offer(fpdocRun, CountFiles(fpdocOut, ".html"));
+        if (fpdocRun.exitCode >= 0) fpdoc.Offer(fpdocRun, CountFiles(fpdocOut, ".html"));
     }
-    for (const Best* best : {&cold, &warm, &unit, &comment, &topic})
-        if (best->process.exitCode != 0 || best->differed) {
-            std::printf("note: a build run exited with %d; the end of its log:\n%s", best->process.exitCode,
+    for (const Best* best : {&cold, &warm, &again, &unit, &comment, &body, &topic})
+        if (best->failures > 0) {
+            std::printf("note: a build run failed (exit %d); the end of its log:\n%s", best->failedExit,
                         LastLines(toolLog, 25).c_str());
             break;
         }
-    std::printf("best of %d runs each, fpdoc once (%u cores)\n", runs, std::thread::hardware_concurrency());
-    const bool withFpdoc = fpdoc.process.exitCode >= 0;
+    std::printf("best of the runs that succeeded of %d each, fpdoc once (%u cores)\n", runs,
+                std::thread::hardware_concurrency());
+    const bool withFpdoc = fpdoc.Succeeded();
     auto line = [&](const char* what, const Best& best, const char* aim) {
-        std::printf("%-34s %8.3f s, exit %d", what, best.process.seconds, best.process.exitCode);
-        if (withFpdoc) std::printf(", %6.1fx faster than fpdoc (aim >= %s)", fpdoc.process.seconds / best.process.seconds, aim);
+        std::printf("%-38s %s", what, best.Text().c_str());
+        if (withFpdoc && best.Succeeded())
+            std::printf(", %6.1fx faster than fpdoc (aim >= %s)", fpdoc.process.seconds / best.process.seconds, aim);
         std::printf("\n");
     };
     line("full build (cold cache):", cold, "8x");
-    std::printf("  %ld HTML files\n", cold.pages);
+    if (cold.Succeeded()) std::printf("  %ld HTML files\n", cold.pages);
     line("full build (warm cache):", warm, "8x");
-    line("rebuild (one unit changed):", unit, "50x");
+    line("rebuild (nothing changed):", again, "50x");
+    line("rebuild (one declaration added):", unit, "50x");
     line("rebuild (one doc comment changed):", comment, "50x");
+    line("rebuild (one function body changed):", body, "50x");
     line("rebuild (one topic file changed):", topic, "50x");
     if (fpdocSeconds > 0)
-        std::printf("%-34s %8.3f s, as given\n", "fpdoc:", fpdocSeconds);
+        std::printf("%-38s %8.3f s, as given\n", "fpdoc:", fpdocSeconds);
     else if (withFpdoc)
-        std::printf("%-34s %8.3f s, exit %d, %ld HTML files\n", "fpdoc:", fpdoc.process.seconds,
-                    fpdoc.process.exitCode, fpdoc.pages);
+        std::printf("%-38s %s, %ld HTML files\n", "fpdoc:", fpdoc.Text().c_str(), fpdoc.pages);
     else
-        std::printf("fpdoc: not run (is it installed?)\n");
+        std::printf("fpdoc: %s\n", fpdoc.runs == 0 ? "not run (is it installed?)" : fpdoc.Text().c_str());
     return 0;
 }
 
@@ -342,11 +416,44 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         std::fprintf(stderr, "bench-build: no source directories in %s\n", projectFile.c_str());
         return 1;
     }
-    xml.replace(from, to + std::string("</SourceDirectories>").size() - from,
-                SourceDirectories(unitsByDirectory, projectDir));
-    std::ofstream(projectFile, std::ios::binary) << xml;
+    const std::string before = xml.substr(0, from);
+    const std::string after = xml.substr(to + std::string("</SourceDirectories>").size());
+    const auto writeProject = [&] {
+        std::ofstream(projectFile, std::ios::binary) << before << SourceDirectories(unitsByDirectory, projectDir)
+                                                     << after;
+    };
+    writeProject();
 
     const std::vector<std::string> buildArgs = {tool, "build", "run", "--appdir", toolDir.string(), projectFile};
+    // The project file and the topic file `project new` wrote are the
+    // author's; everything else a build writes goes before a cold run.
+    const std::set<fs::path> kept = {fs::path(projectFile), fs::path(projectFile).replace_extension(".topics")};
+
+    // A unit the build cannot read, or whose topic file does not parse,
+    // makes every build exit 1, and a failed build is not timed: builds
+    // before the timed ones find them, and they are left out.
+    std::vector<std::string> notBuilt;
+    for (int probe = 0; probe < 4; ++probe) {
+        fs::remove_all(scratch / "xdg" / "XDG_CACHE_HOME");
+        fs::create_directories(scratch / "xdg" / "XDG_CACHE_HOME");
+        RemoveOutputs(projectDir, kept);
+        const std::string probeLog = (scratch / "probe.log").string();
+        fs::remove(probeLog);
+        if (Run(buildArgs, probeLog, env).exitCode == 0) break;
+        const std::vector<std::string> failing = UnitsNamedByErrors(ReadFile(probeLog), unitFiles, notBuilt);
+        if (failing.empty()) break;  // failing otherwise: the timed builds say so
+        for (const std::string& file : failing) {
+            std::vector<std::string>& files = unitsByDirectory[fs::path(file).parent_path().string()];
+            std::erase(files, fs::path(file).filename().string());
+            if (files.empty()) unitsByDirectory.erase(fs::path(file).parent_path().string());
+            std::erase(unitFiles, file);
+        }
+        writeProject();
+    }
+    if (!notBuilt.empty()) {
+        std::printf("left out the units the build cannot read (or that use one):\n");
+        for (const std::string& error : notBuilt) std::printf("  %s\n", error.c_str());
+    }
     // fpdoc over the same units, each in Delphi mode with its directory for
     // include files and the same defines.
     const fs::path fpdocOut = scratch / "fpdoc";
@@ -357,9 +464,6 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         fpdocArgs.push_back("--input=" + file + " -Mdelphi -Fi" + fs::path(file).parent_path().string() +
                             " -dUNIX -dLINUX -dCPU64 -dCPUX86_64 -dENDIAN_LITTLE");
 
-    // The project file and the topic file `project new` wrote are the
-    // author's; everything else a build writes goes before a cold run.
-    const std::set<fs::path> kept = {fs::path(projectFile), fs::path(projectFile).replace_extension(".topics")};
     Best bestFull, bestAgain, bestComment, bestDeclaration, bestFpdoc;
     if (!changedUnit.empty()) {
         // A doc comment of its own above the unit's first class.
@@ -390,38 +494,33 @@ int BenchCorpus(const std::string& tool, const fs::path& toolDir, const std::str
         bestFpdoc.Offer(fpdoc, CountFiles(fpdocOut, ".html"));
         if (fpdoc.exitCode < 0) break;  // not installed
     }
-    const Process& full = bestFull.process;
-    const Process& again = bestAgain.process;
-    const Process& fpdoc = bestFpdoc.process;
-    const long pages = bestFull.pages;
-    const long fpdocPages = bestFpdoc.pages;
-    if (bestFull.differed || bestAgain.differed || bestFpdoc.differed)
-        std::printf("note: runs of one kind ended with different exit codes; only those like the first count\n");
-    if (full.exitCode != 0 || again.exitCode != 0)
-        std::printf("note: build run exited with %d and %d; the end of its log:\n%s", full.exitCode,
-                    again.exitCode, LastLines(toolLog, 25).c_str());
+    const double fpdocSeconds = bestFpdoc.Succeeded() ? bestFpdoc.process.seconds : 0;
+    if (bestFull.failures + bestAgain.failures + bestComment.failures + bestDeclaration.failures > 0)
+        std::printf("note: a build run failed; the end of its log:\n%s", LastLines(toolLog, 25).c_str());
 
-    std::printf("best of %d runs each\n", runs);
-    std::printf("full build (cold cache): %8.3f s, exit %d, %ld HTML files\n", full.seconds, full.exitCode, pages);
-    std::printf("rebuild (nothing changed): %6.3f s, exit %d\n", again.seconds, again.exitCode);
+    std::printf("best of the runs that succeeded of %d each\n", runs);
+    std::printf("full build (cold cache): %s", bestFull.Text().c_str());
+    if (bestFull.Succeeded()) std::printf(", %ld HTML files", bestFull.pages);
+    std::printf("\n");
+    std::printf("rebuild (nothing changed): %s\n", bestAgain.Text().c_str());
     if (!changedUnit.empty()) {
         std::printf("changed unit: %s (its folder copied)\n", fs::path(changing).filename().string().c_str());
-        std::printf("rebuild (one doc comment changed): %6.3f s, exit %d\n", bestComment.process.seconds,
-                    bestComment.process.exitCode);
-        std::printf("rebuild (one declaration added):   %6.3f s, exit %d\n", bestDeclaration.process.seconds,
-                    bestDeclaration.process.exitCode);
+        std::printf("rebuild (one doc comment changed): %s\n", bestComment.Text().c_str());
+        std::printf("rebuild (one declaration added):   %s\n", bestDeclaration.Text().c_str());
     }
-    if (fpdoc.exitCode < 0) {
+    if (bestFpdoc.runs == 0 || bestFpdoc.failedExit < 0) {
         std::printf("fpdoc: not run (is it installed?)\n");
     } else {
-        std::printf("fpdoc: %20.3f s, exit %d, %ld HTML files\n", fpdoc.seconds, fpdoc.exitCode, fpdocPages);
-        std::printf("fpdoc / full build: %8.1fx (aim >= 8x on 8 cores)\n", fpdoc.seconds / full.seconds);
-        std::printf("fpdoc / rebuild: %11.1fx (aim >= 50x)\n", fpdoc.seconds / again.seconds);
+        std::printf("fpdoc: %s, %ld HTML files\n", bestFpdoc.Text().c_str(), bestFpdoc.pages);
+        const auto ratio = [&](const char* what, const Best& best, const char* aim) {
+            if (fpdocSeconds > 0 && best.Succeeded())
+                std::printf("%-28s %6.1fx (aim >= %s)\n", what, fpdocSeconds / best.process.seconds, aim);
+        };
+        ratio("fpdoc / full build:", bestFull, "8x on 8 cores");
+        ratio("fpdoc / rebuild:", bestAgain, "50x");
         if (!changedUnit.empty()) {
-            std::printf("fpdoc / doc comment rebuild: %5.1fx (aim >= 50x)\n",
-                        fpdoc.seconds / bestComment.process.seconds);
-            std::printf("fpdoc / declaration rebuild: %5.1fx (aim >= 50x)\n",
-                        fpdoc.seconds / bestDeclaration.process.seconds);
+            ratio("fpdoc / doc comment rebuild:", bestComment, "50x");
+            ratio("fpdoc / declaration rebuild:", bestDeclaration, "50x");
         }
     }
     return 0;
@@ -433,6 +532,7 @@ int main(int argc, char** argv) {
     double fpdocSeconds = 0;
     int runs = 3;
     int units = 650;
+    std::vector<GeneratedShape> shapes = {GeneratedShape::Independent, GeneratedShape::Chained};
     std::string root = "/usr/share/fpcsrc/3.2.2";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -444,6 +544,16 @@ int main(int argc, char** argv) {
             fpdocSeconds = i + 1 < argc ? std::atof(argv[++i]) : 0;
             if (fpdocSeconds <= 0) {
                 std::fprintf(stderr, "bench-build: --fpdoc-seconds needs a time in seconds\n");
+                return 2;
+            }
+        } else if (arg == "--shape") {
+            const std::string shape = i + 1 < argc ? argv[++i] : "";
+            if (shape == "chained") {
+                shapes = {GeneratedShape::Chained};
+            } else if (shape == "independent") {
+                shapes = {GeneratedShape::Independent};
+            } else if (shape != "both") {
+                std::fprintf(stderr, "bench-build: --shape needs chained, independent or both\n");
                 return 2;
             }
         } else if (arg == "--units") {
@@ -488,7 +598,8 @@ int main(int argc, char** argv) {
         env.push_back(std::string(name) + "=" + dir.string());
     }
     int status = generatedOnly ? 0 : BenchCorpus(tool, toolDir, root, scratch, env, runs);
-    if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units, fpdocSeconds);
+    for (const GeneratedShape shape : shapes)
+        if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units, fpdocSeconds, shape);
     if (keep) std::printf("kept %s\n", scratch.string().c_str());
     else fs::remove_all(scratch);
     return status;

@@ -1,8 +1,12 @@
 #pragma once
 // The generated library of bench-build: many {$mode delphi} units in one
-// folder, their include files in another, each unit using up to two units
-// before it and deriving its classes from theirs, with events redeclared
-// and doc comments on every declaration.
+// folder, their include files in another, with doc comments on every
+// declaration. Two shapes: chained, each unit using up to two units before
+// it and deriving its classes from the last one's, with events redeclared
+// (the inheritance grows with the library, and each class's pages with it);
+// independent, one class of a few members a unit, deriving from the class
+// of the unit before it in runs of four (a few levels of inheritance, so the
+// output grows as the library does).
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +15,12 @@
 #include <vector>
 
 namespace vessaro::bench {
+
+enum class GeneratedShape { Chained, Independent };
+
+inline const char* GeneratedShapeName(GeneratedShape shape) {
+    return shape == GeneratedShape::Chained ? "chained" : "independent";
+}
 
 struct GeneratedLibrary {
     std::filesystem::path sources;   // the units
@@ -24,9 +34,48 @@ inline std::string GeneratedUnitName(int n) {
     return name;
 }
 
+// The unit of the independent shape.
+inline std::string IndependentUnitText(int n, const std::string& marker, int bodyTake) {
+    const std::string unit = GeneratedUnitName(n);
+    const std::string id = std::to_string(n);
+    const bool derived = n % 4 != 0;
+    std::string text = "{ Unit " + id + " of the generated library. }\nunit " + unit +
+                       ";\n\n{$mode delphi}\n{$I GenDefs.inc}\n{$I GenPart" + std::to_string(n % 40) +
+                       ".inc}\n\ninterface\n\n";
+    if (derived) text += "uses\n  " + GeneratedUnitName(n - 1) + ";\n\n";
+    text += "type\n"
+            "  { A thing of unit " + id + ": holds a value and a name. }\n"
+            "  TGen" + id + "Item = class(" + (derived ? "TGen" + std::to_string(n - 1) + "Item" : "TObject") + ")\n"
+            "  private\n"
+            "    FValue: Integer;\n"
+            "    FName: string;\n"
+            "  public\n"
+            "    { Makes a thing with the value given. }\n"
+            "    constructor Create(AValue: Integer);\n"
+            "    { The value twice. }\n"
+            "    function Doubled: Integer;\n"
+            "  published\n"
+            "    { The value. }\n"
+            "    property Value: Integer read FValue write FValue;\n"
+            "    { The name. }\n"
+            "    property Name: string read FName write FName;\n"
+            "  end;\n\n"
+            "{ Adds " + marker + " for unit " + id + ". }\n"
+            "function Gen" + id + "Add(A, B: Integer): Integer;\n\n"
+            "implementation\n\n"
+            "constructor TGen" + id + "Item.Create(AValue: Integer);\nbegin\n  inherited Create;\n  FValue := AValue;\nend;\n\n"
+            "function TGen" + id + "Item.Doubled: Integer;\nbegin\n  Result := FValue * 2;\nend;\n\n"
+            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B" +
+            (bodyTake > 0 ? " + " + std::to_string(bodyTake) : std::string()) + ";\nend;\n\nend.\n";
+    return text;
+}
+
 // The unit's text; marker goes into the doc comment of its function, so a
-// change of the marker is a change of a doc comment only.
-inline std::string GeneratedUnitText(int n, const std::string& marker = "two numbers") {
+// change of the marker is a change of a doc comment only; a body take other
+// than 0 goes into the function's body, a change of a body only.
+inline std::string GeneratedUnitText(int n, const std::string& marker = "two numbers",
+                                     GeneratedShape shape = GeneratedShape::Chained, int bodyTake = 0) {
+    if (shape == GeneratedShape::Independent) return IndependentUnitText(n, marker, bodyTake);
     const std::string unit = GeneratedUnitName(n);
     const std::string id = std::to_string(n);
     std::string uses;
@@ -79,13 +128,15 @@ inline std::string GeneratedUnitText(int n, const std::string& marker = "two num
             "procedure TGen" + id + "Base.Changed;\nbegin\n  if Assigned(FOnChange) then FOnChange(Self, FValue);\nend;\n\n"
             "function TGen" + id + "Base.Doubled: Integer;\nbegin\n  Result := FValue * 2;\nend;\n\n"
             "procedure TGen" + id + "Item.Changed;\nbegin\n  inherited Changed;\nend;\n\n"
-            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B;\nend;\n\nend.\n";
+            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B" +
+            (bodyTake > 0 ? " + " + std::to_string(bodyTake) : std::string()) + ";\nend;\n\nend.\n";
     return text;
 }
 
 // Writes the library below root: root/src with the units, root/inc with a
 // shared include file and forty more, each included by every fortieth unit.
-inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int units) {
+inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int units,
+                                        GeneratedShape shape = GeneratedShape::Chained) {
     GeneratedLibrary library{root / "src", root / "inc", {}};
     std::filesystem::create_directories(library.sources);
     std::filesystem::create_directories(library.includes);
@@ -95,7 +146,7 @@ inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int u
             << "{$IFDEF GEN_LIBRARY}\n{$DEFINE GEN_PART" << part << "}\n{$ENDIF}\n";
     for (int n = 0; n < units; ++n) {
         const std::filesystem::path file = library.sources / (GeneratedUnitName(n) + ".pas");
-        std::ofstream(file, std::ios::binary) << GeneratedUnitText(n);
+        std::ofstream(file, std::ios::binary) << GeneratedUnitText(n, "two numbers", shape);
         library.units.push_back(file.string());
     }
     return library;

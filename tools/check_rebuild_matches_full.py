@@ -3,10 +3,10 @@
 same sources writes, byte for byte: after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a doc comment
 of a parent unit that its descendants' pages show, one of a declaration in
-a category, a doc comment,
-an include file, a unit-doc file and a topic file, each edited twice within
-one second (the unit-doc file, which the sample lacks, is added to the copy
-first). Then,
+a category, a method body, a unit added to the project (then listed before its neighbour), a
+doc comment, an include file, a unit-doc file and a topic file, each edited
+twice within one second (the unit-doc file and the added unit, which the
+sample lacks, are put in the copy first). Then,
 with a duplicate of a generated topic in the topic file, a full build over
 unchanged sources writes no page.
 
@@ -33,12 +33,17 @@ OUTPUT = os.path.join(PROJECT_DIR, "HTML")
 UNIT_DOC = os.path.join("UnitDocs", "SmplShapes.UnitDoc")
 UNIT_DOC_TEXT = ('<!DOCTYPE QSUnitDoc>\n<QSUnitDoc ExplicitSummary="true">\n'
                  "<Summary>Shapes as the unit doc tells.</Summary>\n</QSUnitDoc>\n")
+# A unit beside the sample's, added to the project.
+EXTRA_UNIT = os.path.join("Source", "SmplExtra.pas")
+EXTRA_UNIT_TEXT = ("unit SmplExtra;\n\ninterface\n\nuses\n  SmplShapes;\n\ntype\n"
+                   "  { A square, which the sample lacks. }\n  TSmplSquare = class(TSmplRectangle)\n  end;\n\n"
+                   "implementation\n\nend.\n")
 
 
 def project_files():
     """The sample's own files and the added unit-doc file, relative to the
     project's folder."""
-    names = [UNIT_DOC]
+    names = [UNIT_DOC, EXTRA_UNIT]
     for folder, _, files in os.walk(SAMPLE):
         names += [os.path.relpath(os.path.join(folder, name), SAMPLE) for name in files]
     return names
@@ -108,6 +113,15 @@ CASES = [
     ("a categorized declaration's doc comment", os.path.join("Source", "SmplCanvas.pas"),
      [("A list of shapes that paints", "A list of shapes that draws"),
       ("A list of shapes that draws", "A list of shapes that shows")]),
+    ("a method body", os.path.join("Source", "SmplShapes.pas"),
+     [("Result := Width * Height;", "Result := Height * Width;"),
+      ("Result := Height * Width;", "Result := (Width * Height);")]),
+    # Added, then listed before its neighbour: it stays in the project for the
+    # cases after.
+    ("a unit added", "SampleLib.Q4RProject",
+     [("<File>SmplShapes.pas</File>", "<File>SmplShapes.pas</File><File>SmplExtra.pas</File>"),
+      ("<File>SmplShapes.pas</File><File>SmplExtra.pas</File>",
+       "<File>SmplExtra.pas</File><File>SmplShapes.pas</File>")]),
     ("a doc comment", os.path.join("Source", "SmplShapes.pas"),
      [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
     ("an include file", os.path.join("Inc", "SampleLib.inc"),
@@ -138,6 +152,8 @@ def main():
     os.makedirs(os.path.join(PROJECT_DIR, "UnitDocs"))
     with open(os.path.join(PROJECT_DIR, UNIT_DOC), "w", encoding="utf-8", newline="") as f:
         f.write(UNIT_DOC_TEXT)
+    with open(os.path.join(PROJECT_DIR, EXTRA_UNIT), "w", encoding="utf-8", newline="") as f:
+        f.write(EXTRA_UNIT_TEXT)
     build("cache")
     failures = []
     for name, relative, edits in CASES:

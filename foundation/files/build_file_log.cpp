@@ -4,6 +4,7 @@
 #include "foundation/files/build_file_log.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/directory_listing_cache.h"
@@ -13,11 +14,19 @@ namespace vessaro {
 
 namespace {
 thread_local BuildFileLog* activeLog = nullptr;
+// The log that takes the settings read on any thread.
+std::atomic<BuildFileLog*> settingsLog{nullptr};
 }  // namespace
 
-BuildFileLogScope::BuildFileLogScope(BuildFileLog& log) : previous_(activeLog) { activeLog = &log; }
+BuildFileLogScope::BuildFileLogScope(BuildFileLog& log) : previous_(activeLog), settings_(log.TakesSettings()) {
+    activeLog = &log;
+    if (settings_) previousSettings_ = settingsLog.exchange(&log);
+}
 
-BuildFileLogScope::~BuildFileLogScope() { activeLog = previous_; }
+BuildFileLogScope::~BuildFileLogScope() {
+    activeLog = previous_;
+    if (settings_) settingsLog = previousSettings_;
+}
 
 BuildFileLog* ActiveBuildFileLog() { return activeLog; }
 
@@ -44,6 +53,10 @@ std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() {
     return activeLog ? activeLog->UnitInputsChangedSinceLastBuild() : std::nullopt;
 }
 
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() {
+    return activeLog ? activeLog->UnitInputsChangedSinceLastRecord() : std::nullopt;
+}
+
 bool LastBuildUnitsStand() {
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     return changed && changed->empty();
@@ -53,6 +66,12 @@ void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;
     if (use == BuildFileUse::Written) DirectoryListingCache::NoteWritten(path);
     if (activeLog) activeLog->Note(use, path);
+}
+
+bool BuildSettingsNoted() { return settingsLog.load(std::memory_order_relaxed) != nullptr; }
+
+void NoteBuildSetting(std::string_view key, std::string_view name, std::string_view value) {
+    if (BuildFileLog* log = settingsLog.load()) log->NoteSetting(key, name, value);
 }
 
 }  // namespace vessaro

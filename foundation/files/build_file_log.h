@@ -33,10 +33,22 @@ public:
     // topic files did: all the units make stands as it did then). Nothing
     // when nothing says so.
     virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const { return std::nullopt; }
+    // The same files as the last build's record tells them, without waiting
+    // to learn whether its outputs stand: a hint of what the build will
+    // read anew, never a reason to keep an output. Nothing when no record
+    // tells (a full build).
+    virtual std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() const { return std::nullopt; }
+    // A log that takes the settings the build reads (TakesSettings) gets
+    // them from every thread while its scope is installed: a value of the
+    // per-user registry by its key and name, and the value as read ("" when
+    // missing). They count by their value, not by the file that holds them.
+    virtual bool TakesSettings() const { return false; }
+    virtual void NoteSetting(std::string_view /*key*/, std::string_view /*name*/, std::string_view /*value*/) {}
 };
 
 // Installs the log for the scope's life on this thread (the log before it
-// comes back at the end).
+// comes back at the end); one that takes settings takes them from every
+// thread for that time.
 class BuildFileLogScope {
 public:
     explicit BuildFileLogScope(BuildFileLog& log);
@@ -46,6 +58,8 @@ public:
 
 private:
     BuildFileLog* previous_;
+    BuildFileLog* previousSettings_ = nullptr;
+    bool settings_ = false;
 };
 
 // The log installed on this thread; nullptr when there is none.
@@ -54,6 +68,7 @@ BuildFileLog* ActiveBuildFileLog();
 // What the installed log says of the last build (false without a log).
 bool LastBuildOutputsStand();
 std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild();
+std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord();
 // True when that says no file the units are made of changed.
 bool LastBuildUnitsStand();
 
@@ -65,5 +80,8 @@ bool IsUnitInputName(std::string_view path);
 
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);
+// True while a log takes the settings read; NoteBuildSetting tells it one.
+bool BuildSettingsNoted();
+void NoteBuildSetting(std::string_view key, std::string_view name, std::string_view value);
 
 }  // namespace vessaro

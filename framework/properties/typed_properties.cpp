@@ -3,6 +3,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
+#include "foundation/files/build_file_log.h"
 #include "framework/properties/property_system.h"
 
 namespace vessaro {
@@ -51,7 +52,14 @@ void TqsTypedProperty::Load() {
 }
 
 std::string TqsTypedProperty::GetValue() {
-    if (IsPersistent() && !loaded_) Load();
+    if (IsPersistent() && !loaded_) {
+        Load();
+    } else if (IsPersistent() && BuildSettingsNoted()) {
+        // Read before the build began: the build reads it now.
+        std::string key, valueName;
+        RegistryPlace(key, valueName);
+        NoteBuildSetting(key, valueName, value_);
+    }
     if (value_.empty() && definition_) return definition_->GetDefaultValue();
     return value_;
 }

@@ -15,7 +15,8 @@ int BuildRecord(const std::uint8_t* data, std::size_t size) {
     const std::optional<std::string> text = BuildRecordText(*record);
     if (!text) Finding("a record read does not write back");
     const std::optional<vessaro::BuildRecord> again = ParseBuildRecord(*text);
-    if (!again || again->request != record->request || again->entries != record->entries)
+    if (!again || again->request != record->request || again->entries != record->entries ||
+        again->settings != record->settings)
         Finding("a record written does not read back the same");
     return 0;
 }

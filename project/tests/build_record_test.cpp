@@ -12,6 +12,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -20,6 +21,8 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/tests/scratch_directory.h"
+#include "platform/registry_store.h"
+#include "platform/tests/registry_fixture.h"
 #include "project/uptodate/build_file_recorder.h"
 #include "project/uptodate/build_record.h"
 #include "project/uptodate/up_to_date_build.h"
@@ -56,6 +59,11 @@ TEST(BuildRecord, TextReadsBackAsTheRecord) {
     ASSERT_TRUE(withErrors);
     EXPECT_EQ(withErrors->errors, record.errors);
     EXPECT_EQ(withErrors->entries, record.entries);
+    record.settings = {{"Software\\V\\1.0", "Help\tCompiler", ""}, {"K", "", "two\nlines\\"}};
+    const std::optional<BuildRecord> withSettings = ParseBuildRecord(*BuildRecordText(record));
+    ASSERT_TRUE(withSettings);
+    EXPECT_EQ(withSettings->settings, record.settings);
+    EXPECT_EQ(withSettings->entries, record.entries);
 }
 
 TEST(BuildRecord, NamesWithTabsLineBreaksAndBackslashesReadBackAsTheyAre) {
@@ -668,5 +676,58 @@ TEST_F(UpToDate, AListedDirectoryOfTimeZeroStillCountsByItsEntries) {
     EXPECT_FALSE(Session()->Holds());
 }
 
-}  // namespace
+// The settings count by the values the build read, on any thread: the
+// recent files or another setting written to the same store leave the
+// build up to date.
+class UpToDateSettings : public RegistryFixture {
+protected:
+    ScratchDirectory scratch;
+    std::string project = scratch.Write("Lib.Q4RProject", "<project/>");
+    std::string record = scratch.File("LocalCache/BuildRecord.txt");
+    const char* settings = "Software\\Lib\\Settings";
 
+    std::unique_ptr<UpToDateBuild> Session() {
+        return std::make_unique<UpToDateBuild>(BuildRequest{RecordedPath(project), {"HTML"}, 1}, record,
+                                               std::vector<std::string>{project}, std::vector<std::string>{});
+    }
+    void Build() {
+        std::filesystem::create_directories(scratch.File("out"));
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        ASSERT_FALSE(session->Holds());
+        {
+            const BuildFileLogScope scope(session->Recorder());
+            RegistryStore().ReadValue(settings, "Compiler");
+            std::thread([&] { RegistryStore().ReadValue(settings, "Missing"); }).join();
+            WriteFileAtomically(scratch.File("out/page.htm"), "page");
+        }
+        session->Finish(true);
+    }
+};
+
+TEST_F(UpToDateSettings, OnlyTheSettingsTheBuildReadsCountByTheirValues) {
+    TqsRegistryStore& store = RegistryStore();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool holds;
+    } cases[] = {
+        {"the recent files", [&] { store.WriteString("Software\\Lib\\MRU", "1", "/p/Other.Q4RProject"); }, true},
+        {"a setting not read", [&] { store.WriteInteger(settings, "Width", 640); }, true},
+        {"a setting read, written again as it was", [&] { store.WriteString(settings, "Compiler", "hc"); }, true},
+        {"a setting read", [&] { store.WriteString(settings, "Compiler", "hc2"); }, false},
+        {"a setting read on another thread, missing then", [&] { store.WriteString(settings, "Missing", "x"); },
+         false},
+        {"a setting read, gone", [&] { store.DeleteValue(settings, "Compiler"); }, false},
+    };
+    for (const auto& c : cases) {
+        store.DeleteKey("Software");
+        store.WriteString(settings, "Compiler", "hc");
+        std::filesystem::remove(record);
+        Build();
+        ASSERT_TRUE(Session()->Holds()) << c.what;
+        c.change();
+        EXPECT_EQ(Session()->Holds(), c.holds) << c.what;
+    }
+}
+
+}  // namespace

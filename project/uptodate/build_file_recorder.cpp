@@ -89,6 +89,21 @@ void BuildFileRecorder::TakeStamps(std::unordered_map<std::string_view, FileStam
     seen_.reserve(expected);
 }
 
+void BuildFileRecorder::NoteSetting(std::string_view key, std::string_view name, std::string_view value) {
+    const std::lock_guard<std::mutex> guard(settingsMutex_);
+    // A build reads a few dozen settings, most of them again and again.
+    std::string both(key);
+    both += '\0';
+    both += name;
+    if (!settingsSeen_.insert(std::move(both)).second) return;
+    settings_.push_back({std::string(key), std::string(name), std::string(value)});
+}
+
+std::vector<BuildSetting> BuildFileRecorder::Settings() const {
+    const std::lock_guard<std::mutex> guard(settingsMutex_);
+    return settings_;
+}
+
 void BuildFileRecorder::AddInput(const std::string& path) { Note(BuildFileUse::Read, path); }
 
 void BuildFileRecorder::AddInputTree(const std::string& directory) {

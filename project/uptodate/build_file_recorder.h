@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/files/build_file_log.h"
@@ -20,6 +21,11 @@ namespace vessaro {
 class BuildFileRecorder final : public BuildFileLog {
 public:
     void Note(BuildFileUse use, std::string_view path) override;
+    bool TakesSettings() const override { return true; }
+    // The first value read of each setting counts, as a first stamp does.
+    void NoteSetting(std::string_view key, std::string_view name, std::string_view value) override;
+    // The settings read, in the order first read.
+    std::vector<BuildSetting> Settings() const;
     // The first call (from any thread) waits for an answer still coming.
     bool LastBuildOutputsStand() const override;
     // Set once, before the build asks, by the check of the last build's
@@ -31,6 +37,9 @@ public:
     void SetUnitInputsChanged(std::vector<std::string> changed) { unitInputsChanged_ = std::move(changed); }
     std::optional<std::vector<std::string>> UnitInputsChangedSinceLastBuild() const override {
         if (!LastBuildOutputsStand()) return std::nullopt;
+        return unitInputsChanged_.value_or(std::vector<std::string>{});
+    }
+    std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() const override {
         return unitInputsChanged_;
     }
     // An input the hooks do not see (the project file, settings, the
@@ -60,7 +69,10 @@ public:
     std::vector<std::string> WrittenPaths() const;
 
 private:
-    std::vector<std::string> unitInputsChanged_;
+    std::optional<std::vector<std::string>> unitInputsChanged_;
+    mutable std::mutex settingsMutex_;
+    std::vector<BuildSetting> settings_;
+    std::unordered_set<std::string> settingsSeen_;  // key and name
     struct Seen {
         FileStamp first;
         bool written = false;  // or kept: an output

@@ -11,8 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "foundation/base/errors.h"
 #include "foundation/base/tab_fields.h"
 #include "foundation/files/build_file_log.h"
+#include "platform/registry_store.h"
 
 namespace vessaro {
 
@@ -94,6 +96,15 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         AppendField(text, error);
         text += '\n';
     }
+    for (const BuildSetting& setting : record.settings) {
+        text += "setting\t";
+        AppendField(text, setting.key);
+        text += '\t';
+        AppendField(text, setting.name);
+        text += '\t';
+        AppendField(text, setting.value);
+        text += '\n';
+    }
     // Some ten thousand lines (every page is one), appended in place.
     size_t size = text.size();
     for (const BuildRecordEntry& entry : record.entries) size += entry.path.size() + 64;
@@ -144,10 +155,15 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
         std::array<std::string_view, 5> head;
         const size_t count = Fields(line, head);
         const bool isEntry = head[0] == "in" || head[0] == "out";
-        if (count != (isEntry ? 5 : 2)) return std::nullopt;
-        const std::optional<std::string_view> last = field(isEntry ? head[4] : head[1]);
+        const bool isSetting = head[0] == "setting";
+        if (count != (isEntry ? 5 : isSetting ? 4 : 2)) return std::nullopt;
+        const std::optional<std::string_view> last = field(head[count - 1]);
         if (!last) return std::nullopt;
-        if (head[0] == "project" && !projectSeen) {
+        if (isSetting) {
+            const std::optional<std::string_view> key = field(head[1]), name = field(head[2]);
+            if (!key || !name) return std::nullopt;
+            record.settings.push_back({std::string(*key), std::string(*name), std::string(*last)});
+        } else if (head[0] == "project" && !projectSeen) {
             record.request.project = std::string(*last);
             projectSeen = true;
         } else if (head[0] == "depth" && !depthSeen) {
@@ -180,7 +196,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
 }
 
 BuildRecord BuildRecordView::ToRecord() const {
-    BuildRecord record{request, {}, {errors.begin(), errors.end()}};
+    BuildRecord record{request, {}, {errors.begin(), errors.end()}, settings};
     record.entries.reserve(entries.size());
     for (const Entry& entry : entries) record.entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
     return record;
@@ -190,6 +206,17 @@ std::optional<BuildRecord> ParseBuildRecord(const std::string& text) {
     const std::optional<BuildRecordView> view = ParseBuildRecordView(text);
     if (!view) return std::nullopt;
     return view->ToRecord();
+}
+
+bool SettingsStillHold(const std::vector<BuildSetting>& settings) {
+    try {
+        for (const BuildSetting& setting : settings)
+            if (TqsRegistryStore::SettingText(RegistryStore().ReadValue(setting.key, setting.name)) != setting.value)
+                return false;
+    } catch (const Exception&) {
+        return false;  // a store that cannot be read: the build says why
+    }
+    return true;
 }
 
 RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which, std::vector<FileStamp>* stamps,

@@ -12,6 +12,7 @@
 //   output <tab> <name>                        (in build order)
 //   input <tab> <path>                         (the build's own inputs, in order)
 //   error <tab> <text>                         (each error the build reported)
+//   setting <tab> <key> <tab> <name> <tab> <value>  (each setting the build read)
 //   in|out <tab> file|directory|missing <tab> <size> <tab> <mtime ns> <tab> <path>
 // Records of the form before ("VessaroBuildRecord 1", no escapes and no tab
 // or line break in a field) still read.
@@ -45,12 +46,22 @@ struct BuildRequest {
     bool operator==(const BuildRequest&) const = default;
 };
 
+// A value of the per-user registry the build read, as it read it ("" for
+// none): the settings count by value, not by the file that holds them.
+struct BuildSetting {
+    std::string key;
+    std::string name;
+    std::string value;
+    bool operator==(const BuildSetting&) const = default;
+};
+
 struct BuildRecord {
     BuildRequest request;
     std::vector<BuildRecordEntry> entries;
     // The errors the build reported (units it could not read, say): a build
     // that is skipped reports them again, so it ends as the full one did.
     std::vector<std::string> errors;
+    std::vector<BuildSetting> settings;
 };
 
 // The record as text; nothing when an entry has no path.
@@ -74,6 +85,7 @@ struct BuildRecordView {
     BuildRequest request;
     std::vector<Entry> entries;
     std::vector<std::string_view> errors;
+    std::vector<BuildSetting> settings;
     // The fields that held an escape, read back.
     std::deque<std::string> decoded;
     BuildRecord ToRecord() const;
@@ -103,6 +115,9 @@ enum class RecordEntries { All, Inputs, Outputs };
 // unitInputsChanged, when given, receives the files that changed that the
 // units are made of (IsUnitInputName), in the record's order, when only
 // content changed.
+// True when every setting the record holds reads as recorded now.
+bool SettingsStillHold(const std::vector<BuildSetting>& settings);
+
 RecordCheck CheckBuildRecord(const BuildRecordView& record, RecordEntries which = RecordEntries::All,
                              std::vector<FileStamp>* stamps = nullptr,
                              std::vector<std::string>* unitInputsChanged = nullptr);

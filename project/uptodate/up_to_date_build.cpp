@@ -9,13 +9,13 @@
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/program_directories.h"
 #include "framework/components/resource_package_directories.h"
-#include "platform/registry_store.h"
 #include "project/file/secret_box.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"
@@ -89,6 +89,8 @@ bool UpToDateBuild::Holds() {
     heldRecord_ = ReadRecord(heldText_, request_);
     std::vector<FileStamp> stamps;
     std::vector<std::string> unitInputsChanged;
+    // A setting the last build read that reads otherwise now: a full build.
+    if (heldRecord_ && !SettingsStillHold(heldRecord_->settings)) heldRecord_.reset();
     RecordCheck check = heldRecord_
                             ? CheckBuildRecord(*heldRecord_, RecordEntries::Inputs, &stamps, &unitInputsChanged)
                             : RecordCheck::Changed;
@@ -121,6 +123,12 @@ bool UpToDateBuild::Holds() {
             outputsCheck_.Wait();
             return outputsStand_;
         });
+        // A rebuild after a few files changed touches little of the heap:
+        // huge pages faulted in for it would cost more than they save.
+        std::size_t unitInputs = 0;
+        for (const BuildRecordView::Entry& entry : standingRecord_->entries)
+            if (!entry.output && IsUnitInputName(entry.path)) ++unitInputs;
+        if (unitInputsChanged.size() * 8 <= unitInputs) LeaveHeapOnSmallPages();
         recorder_.SetUnitInputsChanged(std::move(unitInputsChanged));
     } else {
         recorder_.SetLastBuildOutputsStand(false);
@@ -161,7 +169,15 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
                   [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
     } else if (clean) {
         record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
-                             std::move(errors)};
+                             std::move(errors), recorder_.Settings()};
+        // What the kept outputs were made of was read by the last build: its
+        // settings, which read the same when the build began, still count.
+        if (standingRecord_ && recorder_.LastBuildOutputsStand())
+            for (const BuildSetting& setting : standingRecord_->settings)
+                if (std::none_of(record->settings.begin(), record->settings.end(), [&](const BuildSetting& read) {
+                        return read.key == setting.key && read.name == setting.name;
+                    }))
+                    record->settings.push_back(setting);
     }
     const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
     try {
@@ -185,7 +201,9 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     if (!PathLiesInside(localCacheDirectory, project.GetProjectDirectory())) return nullptr;
     std::vector<std::string> outputNames;
     for (int i = 0; i < outputs.GetCount(); ++i) outputNames.push_back(outputs.GetItem(i)->GetName());
-    std::vector<std::string> inputs{projectFile, TqsRegistryStore::DefaultFileName(), ProjectSecretKeyFileName()};
+    // The settings count by the values the build reads (BuildRecord), not
+    // by the file that holds them with the recent files and window places.
+    std::vector<std::string> inputs{projectFile, ProjectSecretKeyFileName()};
     // A program not found by any means (its resources come from a folder
     // given by name) cannot be compared: the build runs in full.
     try {

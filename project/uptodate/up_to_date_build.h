@@ -77,8 +77,8 @@ private:
 };
 
 // The session of a project's build: the record in its local cache
-// ("BuildRecord.txt"), the project file, the settings and secret key files,
-// the running program and the resource packages in use (the program's
+// ("BuildRecord.txt"), the project file, the secret key file, the settings
+// read (by value), the running program and the resource packages in use (the program's
 // "system", "addins" and "schemas" folders and the extra ones given) as
 // inputs; the request names the outputs in build order. Nothing for a
 // project without a file.

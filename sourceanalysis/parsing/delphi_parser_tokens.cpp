@@ -186,14 +186,15 @@ void TqsDelphiParser::ExpectSpecialChar(char c) {
     if (!SkipSpecialChar(c)) SyntaxErrorHere(std::string("'") + c + "' expected, '" + CurrentText() + "' found.");
 }
 
-// An identifier, then ".word" as long as a dot follows; the parts are read
-// token by token, so no blank may stand inside the name.
+// An identifier, then ".word" as long as a dot follows; a dot must follow
+// its word at once, but a directive or comment may stand after the dot
+// (Controls.{$ENDIF}TDate).
 std::string TqsDelphiParser::ReadQualifiedIdentifier() {
     if (!IsIdentifier()) return {};
     std::string name = lastWord_;
     AdvanceRaw();
     while (IsSpecialChar('.')) {
-        AdvanceRaw();
+        Advance();
         if (!IsWord()) break;
         name += '.';
         name += lastWord_;

@@ -9,6 +9,7 @@
 #include "foundation/tests/scratch_directory.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_members.h"
 #include "sourceanalysis/tests/parser_test_support.h"
@@ -233,6 +234,31 @@ TEST(DelphiParser, DefinesOfTheSettingsDecideConditionalCode) {
     ASSERT_NE(without.unit, nullptr);
     ASSERT_EQ(without.unit->ConstantCount(), 1);
     EXPECT_EQ(without.unit->GetConstant(0)->Name, "Without");
+}
+
+// A directive after the dot of a qualified type name, in a parameter list
+// as in a variable's declaration.
+TEST(DelphiParser, ADirectiveInsideAQualifiedParameterTypeIsPassedBy) {
+    ScratchDirectory scratch;
+    const struct {
+        const char* type;
+        const char* expected;
+    } cases[] = {
+        {"Controls.{$DEFINE Y}TDate", "Controls.TDate"},
+        {"{$IFNDEF X}Controls.{$ENDIF}TDate", "Controls.TDate"},
+        {"Controls.{ the unit's }TDate", "Controls.TDate"},
+        {"Controls.TDate", "Controls.TDate"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("unit U;\ninterface\nprocedure P(A: ") + c.type +
+                                 ");\nvar V: " + c.type + ";\nimplementation\nprocedure P(A: " + c.type +
+                                 ");\nbegin\nend;\nend.\n";
+        const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", text));
+        ASSERT_NE(result.unit, nullptr) << c.type << ": " << ::testing::PrintToString(result.messages);
+        ASSERT_EQ(result.unit->RoutineGroupCount(), 1) << c.type;
+        EXPECT_EQ(result.unit->GetRoutineGroup(0)->GetRoutine(0)->Signature, c.expected) << c.type;
+        EXPECT_EQ(result.unit->VariableCount(), 1) << c.type;
+    }
 }
 
 // Answers for the types of other units.

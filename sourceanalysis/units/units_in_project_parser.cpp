@@ -1,12 +1,16 @@
 #include "sourceanalysis/units/units_in_project_parser.h"
 
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unordered_set>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "foundation/base/work_threads.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/memory_mapped_file.h"
@@ -145,9 +149,23 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
     if (threads <= 1) return;
     const int version = project_->GetDelphiVersion();
     std::vector<std::string> files;
-    for (int i = 0; i < unitFiles_->Count(); ++i)
-        if (!cache_->HasCleanRecord(unitFiles_->Strings(i), version, *fullSettings_))
-            files.push_back(unitFiles_->Strings(i));
+    // When the last build's record names the few units' files that changed
+    // (no include or unit-doc file), those are what there is to parse: the
+    // others' records are not looked up here, a unit parsed again for
+    // another reason is parsed on this thread.
+    bool named = false;
+    if (const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastRecord()) {
+        std::unordered_set<std::string> left(changed->begin(), changed->end());
+        for (int i = 0; i < unitFiles_->Count(); ++i)
+            if (left.erase(std::filesystem::path(NativePath(unitFiles_->Strings(i))).lexically_normal().string()) > 0)
+                files.push_back(unitFiles_->Strings(i));
+        named = left.empty();
+        if (!named) files.clear();
+    }
+    if (!named)
+        for (int i = 0; i < unitFiles_->Count(); ++i)
+            if (!cache_->HasCleanRecord(unitFiles_->Strings(i), version, *fullSettings_))
+                files.push_back(unitFiles_->Strings(i));
     if (files.size() < 2) return;
     // What the threads' settings are made of, taken now: the parse's own
     // settings change their messages for a while as it reads uses clauses.
