@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/base/ansi_text.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/builtin_schemas.h"
+
 namespace vessaro {
 
 namespace {
@@ -64,6 +68,24 @@ size_t SkipMarkup(std::string_view text, size_t i, int& depth) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+// Whether the paragraph opens with an element a help-source paragraph cannot
+// hold (another paragraph, a list, a note, a heading): a paragraph started
+// before it would end at once, an empty one on the page and in the RTF.
+bool OpensWithBlockOutsideParagraphs(std::string_view paragraph) {
+    const size_t at = paragraph.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos || paragraph[at] != '<') return false;
+    size_t end = at + 1;
+    while (end < paragraph.size() &&
+           (std::isalnum(static_cast<unsigned char>(paragraph[end])) || paragraph[end] == '_'))
+        ++end;
+    if (end == at + 1) return false;
+    const TSGML_DTD& schema = TheHelpSourceDTD();
+    const TSGML_DTD_Element* type =
+        schema.FindElementTypeByUpperName(AnsiUpperCase(std::string(paragraph.substr(at + 1, end - at - 1))));
+    const TSGML_DTD_Element* container = schema.FindElementType("P");
+    return type && container && !container->IsAllowedName(type->Name);
+}
+
 }  // namespace
 
 std::string MarkDescriptionParagraphs(const std::string& text) {
@@ -100,7 +122,7 @@ std::string MarkDescriptionParagraphs(const std::string& text) {
     int kept = 0;
     for (const std::string_view paragraph : paragraphs) {
         if (IsBlank(paragraph)) continue;
-        if (kept++ > 0) result += "\n<P>";
+        if (kept++ > 0) result += OpensWithBlockOutsideParagraphs(paragraph) ? "\n" : "\n<P>";
         result += paragraph;
     }
     return kept > 1 ? result : text;

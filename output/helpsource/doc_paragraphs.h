@@ -13,7 +13,9 @@ namespace vessaro {
 // where the next block or paragraph begins, so a paragraph may hold lists
 // and code blocks as the author wrote them. A text of one paragraph, or
 // whose blank lines all stand inside an element (a list, a code block),
-// comes back unchanged.
+// comes back unchanged. A paragraph that opens with an element the
+// help-source P cannot hold (P itself, UL, Note, H2, ...) gets no "<P>": it
+// would end at once, an empty paragraph.
 std::string MarkDescriptionParagraphs(const std::string& text);
 
 }  // namespace vessaro

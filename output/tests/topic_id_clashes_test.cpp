@@ -1,3 +1,7 @@
+// Topic ids two units' declarations share: the first unit keeps the id, a
+// later one gets its unit-qualified id, the translator answers it for that
+// unit only, and the warning names both declarations at their Pascal places.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -31,6 +31,11 @@ TEST(DescriptionParagraphs, ABlankLineOutsideEveryElementStartsAParagraph) {
         {"a comment opens nothing", "a<!-- <B> -->\n\nb", "a<!-- <B> -->\n<P>b"},
         {"a '<' that is no markup", "a < b\n\nc", "a < b\n<P>c"},
         {"an end tag without its start", "a</B>\n\nb", "a</B>\n<P>b"},
+        // A paragraph opening with what a paragraph cannot hold gets none.
+        {"written paragraphs", "<P>a</P>\n\n  <P>b</P>", "<P>a</P>\n  <P>b</P>"},
+        {"a list, a note and a heading", "a\n\n<ul><LI>b</LI></ul>\n\n<Note>c</Note>\n\n<H2>d</H2>",
+         "a\n<ul><LI>b</LI></ul>\n<Note>c</Note>\n<H2>d</H2>"},
+        {"an element a paragraph holds", "a\n\n<B>b</B> c", "a\n<P><B>b</B> c"},
     };
     for (const Case& c : cases) EXPECT_EQ(MarkDescriptionParagraphs(c.text), c.expected) << c.name;
 }
