@@ -51,8 +51,7 @@ std::string FindExecutable(const std::string& program, bool noted = true) {
         NoteBuildFile(BuildFileUse::Probed, program);
         return ::access(program.c_str(), X_OK) == 0 ? program : "";
     }
-    const char* path = std::getenv("PATH");
-    const std::string candidate = FindInSearchPath(program, path && *path ? path : "/usr/local/bin:/usr/bin:/bin");
+    const std::string candidate = FindInSearchPath(program, ProgramSearchPath());
     if (noted && !candidate.empty()) NoteBuildFile(BuildFileUse::Read, candidate);
     return candidate;
 }
@@ -207,6 +206,11 @@ int RunProcessAndWait(const std::string& program, const std::string& commandLine
     }
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
+}
+
+std::string ProgramSearchPath() {
+    const char* path = std::getenv("PATH");
+    return path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
 }
 
 std::string FindInSearchPath(const std::string& program, const std::string& searchPath,

@@ -57,6 +57,10 @@ int RunProcessAndWait(const std::string& program, const std::string& commandLine
 std::string FindInSearchPath(const std::string& program, const std::string& searchPath,
                              const std::string& currentDirectory = {});
 
+// The folders a program named without a '/' is started from: PATH, or the
+// system's usual folders when PATH is unset or empty.
+std::string ProgramSearchPath();
+
 // Starts the program (arguments[0]: a path, or a name searched in PATH) with
 // exactly these arguments as a child tied to the calling thread: the system
 // kills it (SIGKILL) when that thread ends, so a build that is killed leaves

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -52,10 +51,7 @@ std::string LastLines(const std::vector<std::string>& lines) {
 // A program named by a path must be an executable file there; a bare name
 // is looked up in PATH when it is started.
 bool ProgramExists(const std::string& program) {
-    if (program.find('/') == std::string::npos) {
-        const char* path = std::getenv("PATH");
-        return !FindInSearchPath(program, path ? path : "").empty();
-    }
+    if (program.find('/') == std::string::npos) return !FindInSearchPath(program, ProgramSearchPath()).empty();
     return std::filesystem::is_regular_file(program) && ::access(program.c_str(), X_OK) == 0;
 }
 

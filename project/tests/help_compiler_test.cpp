@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,4 +118,18 @@ TEST(HelpCompiler, ANewHelpFileReplacesTheOldOne) {
     EXPECT_TRUE(compiler.CompileFile(project, false));
     EXPECT_EQ(scratch.Read("Help.hlp"), "new\n");
     EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
+}
+
+// Without PATH the check looks where the start of the program will look.
+TEST(HelpCompiler, WithoutPathABareNameIsLookedForInTheSystemFolders) {
+    ScratchDirectory scratch;
+    const std::string project = scratch.Write("Help.hpj", "[OPTIONS]\n");
+    const char* saved = std::getenv("PATH");
+    const std::string path = saved ? saved : "";
+    ::unsetenv("PATH");
+    Tqs_HelpCompiler compiler;
+    // "true" lies in /usr/bin or /bin; it writes no help file.
+    compiler.SetProgram("true");
+    EXPECT_THROW(compiler.CompileFile(project, false), E_QSHelpCompilerFailed);
+    ::setenv("PATH", path.c_str(), 1);
 }
