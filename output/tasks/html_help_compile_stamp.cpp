@@ -15,6 +15,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "output/htmlconvert/html_tag_reader.h"
 
 namespace vessaro {
 
@@ -63,7 +64,8 @@ std::vector<std::string> ReferencesOf(const std::string& page) {
                 end = page.find_first_of(" \t\r\n>", value);
             }
             if (end == std::string::npos) end = page.size();
-            std::string reference = page.substr(value, end - value);
+            // As the compiler reads it: "a&amp;b.png" names a&b.png.
+            std::string reference = ExpandHTMLReferences(page.substr(value, end - value));
             reference = reference.substr(0, reference.find_first_of("#?"));
             const std::size_t colon = reference.find(':');
             if (reference.empty() || reference[0] == '/' ||
