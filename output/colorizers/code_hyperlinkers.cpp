@@ -2,6 +2,7 @@
 
 #include "output/colorizers/code_hyperlinkers.h"
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/writer.h"
 #include "output/colorizers/html_code_colorizer.h"
@@ -44,6 +45,11 @@ bool OpensStructuredType(TqsDelphiToken& token) {
     if (token.GetKind() != dtkReservedWord) return false;
     const int id = static_cast<TDelphiToken_ReservedWord&>(token).Id();
     return id == rwClass || id == rwInterface || id == rwDispinterface || id == rwObject;
+}
+
+// "class abstract(TBar)", "class sealed(TBar)": the ancestor list may still follow.
+bool IsClassModifier(TqsDelphiToken& token) {
+    return SameText(token.GetText(), "abstract") || SameText(token.GetText(), "sealed");
 }
 
 }  // namespace
@@ -100,6 +106,7 @@ void Tqs_BaseCodeColorizerAndHyperLinker::OutputToken(TqsDelphiToken& token) {
             if (OpensStructuredType(token)) heritage_ = Heritage::AfterWord;
             break;
         case Heritage::AfterWord:
+            if (IsClassModifier(token)) break;
             heritage_ = IsChar(token, '(') ? Heritage::InList : Heritage::None;
             if (heritage_ == Heritage::None && OpensStructuredType(token)) heritage_ = Heritage::AfterWord;
             linkNext_ = linkNext_ || heritage_ == Heritage::InList;
