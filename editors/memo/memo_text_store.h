@@ -4,6 +4,7 @@
 // the memo's look. The headless store keeps them as data; the Qt memo's
 // store is its Scintilla control. Positions are byte offsets.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,13 @@ public:
 
     virtual std::string Text() const = 0;
     virtual int Length() const = 0;
+    // The bytes of a range, clipped to the text.
+    virtual std::string TextRange(int start, int length) const {
+        const std::string text = Text();
+        const int size = static_cast<int>(text.size());
+        start = std::clamp(start, 0, size);
+        return text.substr(static_cast<size_t>(start), static_cast<size_t>(std::clamp(length, 0, size - start)));
+    }
     // A fresh text: no undo history, unmodified, caret at the start.
     virtual void Load(const std::string& bytes) = 0;
     // Replaces a range as one edit (one undo step unless a group is open);

@@ -69,7 +69,7 @@ int TqsSyntaxMemo::PositionOfLineAndColumn(int line, int column) {
 }
 
 std::string TqsSyntaxMemo::SelText() const {
-    return store_->Text().substr(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()));
+    return store_->TextRange(SelStart(), SelLength());
 }
 
 void TqsSyntaxMemo::SetSelText(const std::string& text) { ReplaceRange(SelStart(), SelLength(), text); }
@@ -138,6 +138,7 @@ void TqsSyntaxMemo::EndUpdate() {
 void TqsSyntaxMemo::TextChanged() {
     linesValid_ = false;
     tokensValid_ = false;
+    tokenLineValid_ = false;
     if (updateDepth_ > 0) {
         changedWhileUpdating_ = true;
         return;
@@ -175,17 +176,65 @@ void TqsSyntaxMemo::RemoveFont() {
 
 void TqsSyntaxMemo::SetParser(IntfPtr<IqsSyntaxMemoParser> parser) {
     parser_ = std::move(parser);
+    lineStates_ = nullptr;
     tokensValid_ = false;
+    tokenLineValid_ = false;
+    tokenText_.clear();
+    tokenCodes_.clear();
+}
+
+void TqsSyntaxMemo::SetLineStates(MemoLineStates* states) {
+    lineStates_ = states;
+    tokensValid_ = false;
+    tokenLineValid_ = false;
+    tokenText_.clear();
+    tokenCodes_.clear();
 }
 
 int TqsSyntaxMemo::TokenCodeAt(int position) {
-    if (!parser_) return 0;
+    const MemoTokenLine* line = TokenLineAt(position);
+    if (!line || position >= line->start + static_cast<int>(line->codes.size())) return 0;
+    return line->codes[static_cast<size_t>(position - line->start)];
+}
+
+const MemoTokenLine* TqsSyntaxMemo::TokenLineAt(int position) {
+    if (!parser_ || position < 0 || position > TextLength()) return nullptr;
+    if (tokenLineValid_ && position >= tokenLine_.start &&
+        position < tokenLine_.start + static_cast<int>(tokenLine_.bytes.size()))
+        return &tokenLine_;
+    if (lineStates_) {
+        const int line = lineStates_->LineOfPosition(position);
+        const int start = lineStates_->LineStart(line);
+        const int next = line + 1 < lineStates_->LineCount() ? lineStates_->LineStart(line + 1) : TextLength();
+        tokenLine_.start = start;
+        tokenLine_.bytes = store_->TextRange(start, next - start);
+        size_t content = tokenLine_.bytes.size();
+        while (content > 0 && (tokenLine_.bytes[content - 1] == '\n' || tokenLine_.bytes[content - 1] == '\r'))
+            --content;
+        int lineEndCode = 0;
+        const int state = lineStates_->StartState(line);
+        if (state >= 0 && parser_->LineTokenCodes(std::string_view(tokenLine_.bytes).substr(0, content), state,
+                                                  tokenLine_.codes, lineEndCode) >= 0) {
+            tokenLine_.codes.resize(tokenLine_.bytes.size(), lineEndCode);
+            tokenLineValid_ = true;
+            return &tokenLine_;
+        }
+    }
     if (!tokensValid_) {
-        tokenCodes_ = parser_->TokenCodes(store_->Text());
+        tokenText_ = store_->Text();
+        tokenCodes_ = parser_->TokenCodes(tokenText_);
         tokensValid_ = true;
     }
-    if (position < 0 || position >= static_cast<int>(tokenCodes_.size())) return 0;
-    return tokenCodes_[static_cast<size_t>(position)];
+    const int line = LineOfPosition(position);
+    const int start = LineStart(line);
+    const int next = line + 1 < LineCount() ? LineStart(line + 1) : TextLength();
+    tokenLine_.start = start;
+    tokenLine_.bytes = tokenText_.substr(static_cast<size_t>(start), static_cast<size_t>(next - start));
+    tokenLine_.codes.assign(tokenLine_.bytes.size(), 0);
+    for (int i = start; i < next && i < static_cast<int>(tokenCodes_.size()); ++i)
+        tokenLine_.codes[static_cast<size_t>(i - start)] = tokenCodes_[static_cast<size_t>(i)];
+    tokenLineValid_ = true;
+    return &tokenLine_;
 }
 
 int TqsSyntaxMemo::CommandOfKey(const std::string& key) {
