@@ -24,13 +24,19 @@ void ApplyEditorCharset(TqsSyntaxMemo& memo) {
 
 char CharAtPosition(TqsSyntaxMemo& memo, int position) {
     if (position < 0 || position >= memo.TextLength()) return '\0';
-    return memo.GetText()[static_cast<size_t>(position)];
+    return memo.TextRange(position, 1)[0];
 }
 
+// In pieces, so a large text is not copied for a byte near the position.
 int FindCharForward(TqsSyntaxMemo& memo, int position, char character) {
-    const std::string text = memo.GetText();
-    const size_t found = text.find(character, static_cast<size_t>(std::max(position, 0)));
-    return found == std::string::npos ? -1 : static_cast<int>(found);
+    constexpr int kPiece = 4096;
+    const int length = memo.TextLength();
+    for (int start = std::max(position, 0); start < length; start += kPiece) {
+        const std::string piece = memo.TextRange(start, kPiece);
+        const size_t found = piece.find(character);
+        if (found != std::string::npos) return start + static_cast<int>(found);
+    }
+    return -1;
 }
 
 namespace {
@@ -45,9 +51,7 @@ public:
     int Code(int position) { return Load(position) ? line_.codes[static_cast<size_t>(position - line_.start)] : 0; }
     char Byte(int position) {
         if (position < 0 || position >= length_) return '\0';
-        if (Holds(position)) return line_.bytes[static_cast<size_t>(position - line_.start)];
-        const std::string byte = memo_.TextRange(position, 1);
-        return byte.empty() ? '\0' : byte[0];
+        return Load(position) ? line_.bytes[static_cast<size_t>(position - line_.start)] : '\0';
     }
 
 private:

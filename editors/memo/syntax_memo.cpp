@@ -87,27 +87,30 @@ const std::vector<int>& TqsSyntaxMemo::Starts() const {
     return lineStarts_;
 }
 
-int TqsSyntaxMemo::LineCount() const { return static_cast<int>(Starts().size()); }
+int TqsSyntaxMemo::LineCount() const {
+    if (MemoLineStates* lines = store_->Lines()) return lines->LineCount();
+    return static_cast<int>(Starts().size());
+}
 
 int TqsSyntaxMemo::LineStart(int line) const {
-    const std::vector<int>& starts = Starts();
     if (line < 0) return 0;
+    if (MemoLineStates* lines = store_->Lines()) return line < lines->LineCount() ? lines->LineStart(line) : TextLength();
+    const std::vector<int>& starts = Starts();
     return line < static_cast<int>(starts.size()) ? starts[static_cast<size_t>(line)] : TextLength();
 }
 
 std::string TqsSyntaxMemo::LineText(int line) const {
     if (line < 0 || line >= LineCount()) return {};
-    const std::string text = store_->Text();
     const int start = LineStart(line);
-    int end = static_cast<int>(text.size());
-    if (line + 1 < LineCount()) {
-        end = LineStart(line + 1);
-        end -= LineEndLengthAt(text, end - 2) == 2 ? 2 : 1;
-    }
-    return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+    if (line + 1 == LineCount()) return store_->TextRange(start, TextLength() - start);
+    const std::string text = store_->TextRange(start, LineStart(line + 1) - start);
+    const size_t ending = LineEndLengthAt(text, static_cast<int>(text.size()) - 2) == 2 ? 2 : 1;
+    return text.substr(0, text.size() - std::min(ending, text.size()));
 }
 
 int TqsSyntaxMemo::LineOfPosition(int position) const {
+    if (MemoLineStates* lines = store_->Lines())
+        return lines->LineOfPosition(std::clamp(position, 0, TextLength()));
     const std::vector<int>& starts = Starts();
     const auto after = std::upper_bound(starts.begin(), starts.end(), position);
     return std::max(0, static_cast<int>(after - starts.begin()) - 1);
@@ -198,11 +201,12 @@ int TqsSyntaxMemo::TokenCodeAt(int position) {
 }
 
 const MemoTokenLine* TqsSyntaxMemo::TokenLineAt(int position) {
-    if (!parser_ || position < 0 || position > TextLength()) return nullptr;
+    if (!parser_ || position < 0) return nullptr;
     if (tokenLineValid_ && position >= tokenLine_.start &&
         position < tokenLine_.start + static_cast<int>(tokenLine_.bytes.size()))
         return &tokenLine_;
     if (lineStates_) {
+        if (position > TextLength()) return nullptr;
         const int line = lineStates_->LineOfPosition(position);
         const int start = lineStates_->LineStart(line);
         const int next = line + 1 < lineStates_->LineCount() ? lineStates_->LineStart(line + 1) : TextLength();
@@ -225,9 +229,11 @@ const MemoTokenLine* TqsSyntaxMemo::TokenLineAt(int position) {
         tokenCodes_ = parser_->TokenCodes(tokenText_);
         tokensValid_ = true;
     }
+    const int length = static_cast<int>(tokenText_.size());
+    if (position > length) return nullptr;
     const int line = LineOfPosition(position);
     const int start = LineStart(line);
-    const int next = line + 1 < LineCount() ? LineStart(line + 1) : TextLength();
+    const int next = line + 1 < LineCount() ? LineStart(line + 1) : length;
     tokenLine_.start = start;
     tokenLine_.bytes = tokenText_.substr(static_cast<size_t>(start), static_cast<size_t>(next - start));
     tokenLine_.codes.assign(tokenLine_.bytes.size(), 0);

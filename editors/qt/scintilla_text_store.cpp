@@ -27,6 +27,11 @@ std::string ScintillaTextStore::TextRange(int start, int length) const {
     return bytes;
 }
 
+std::string_view ScintillaTextStore::ContiguousBytes() {
+    const auto* bytes = reinterpret_cast<const char*>(control_.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return bytes ? std::string_view(bytes, static_cast<size_t>(Length())) : std::string_view();
+}
+
 int ScintillaTextStore::LineCount() {
     return static_cast<int>(control_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
 }

@@ -17,6 +17,8 @@ public:
     std::string Text() const override { return control_.GetText(); }
     int Length() const override;
     std::string TextRange(int start, int length) const override;
+    std::string_view ContiguousBytes() override;
+    MemoLineStates* Lines() override { return this; }
     void Load(const std::string& bytes) override { control_.LoadBytes(bytes); }
     void Replace(int start, int length, const std::string& bytes) override;
 
