@@ -2,8 +2,9 @@
 // unless a size in megabytes is given) and opens it through the documents
 // in the XML editor's window on the offscreen platform; prints the time to
 // open and show it and the process's peak resident memory against the file's
-// size, then the time to show the last topic in the text and to get the
-// token code at the text's end. Not a test: timings depend on the machine.
+// size, then the time to show the last topic in the text, and the time and
+// peak memory of the first tag command there (Inspect Element) and of the
+// pick list after it. Not a test: timings depend on the machine.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,10 +199,21 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 5; ++i) QApplication::processEvents();
             std::printf("last topic shown in the text: %.2f s\n",
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - step).count());
+            // The first tag command: Inspect Element in the last topic's
+            // start tag, then the pick list there.
             TqsXMLSyntaxMemo& memo = window->SyntaxMemo()->XMLMemo();
+            const int tail = std::max(0, memo.TextLength() - 4096);
+            const std::string end = memo.TextRange(tail, memo.TextLength() - tail);
+            memo.SetSelection(tail + static_cast<int>(end.rfind("<Topic ")) + 3, 0);
             step = std::chrono::steady_clock::now();
-            const int code = memo.TokenCodeAt(memo.TextLength() - 3);
-            std::printf("token code at the end (%d): %.2f s, peak resident %.0f MB\n", code,
+            memo.HandleCommand(kMemoCommandInspectElement);
+            const double inspected = std::chrono::duration<double>(std::chrono::steady_clock::now() - step).count();
+            std::printf("first tag command (Inspect Element in the last topic, %d bytes selected): %.3f s, "
+                        "peak resident %.0f MB\n",
+                        memo.SelLength(), inspected, PeakResidentMegabytes());
+            step = std::chrono::steady_clock::now();
+            memo.HandleCommand(kMemoCommandElementPickList);
+            std::printf("then Element Picklist there: %.3f s, peak resident %.0f MB\n",
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - step).count(),
                         PeakResidentMegabytes());
         } else {

@@ -2,6 +2,7 @@
 // The memo's exchangeable command controller and its colouring parser slot.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/base/object.h"
@@ -31,6 +32,14 @@ public:
 class IqsSyntaxMemoParser : public virtual IInterface {
 public:
     virtual std::vector<int> TokenCodes(const std::string& text) = 0;
+    // Line by line: the codes of one line (without its line end) from the
+    // state numbered `state` (0: where a text starts), the code of its
+    // line-end bytes, and the number of the state the next line starts in.
+    // -1 from a parser that colours only whole texts.
+    virtual int LineTokenCodes(std::string_view line, int state, std::vector<int>& codes, int& lineEndCode) {
+        (void)line, (void)state, (void)codes, (void)lineEndCode;
+        return -1;
+    }
 };
 
 }  // namespace vessaro

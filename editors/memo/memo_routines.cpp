@@ -24,29 +24,71 @@ void ApplyEditorCharset(TqsSyntaxMemo& memo) {
 
 char CharAtPosition(TqsSyntaxMemo& memo, int position) {
     if (position < 0 || position >= memo.TextLength()) return '\0';
-    return memo.GetText()[static_cast<size_t>(position)];
+    return memo.TextRange(position, 1)[0];
 }
 
+// In pieces, so a large text is not copied for a byte near the position.
 int FindCharForward(TqsSyntaxMemo& memo, int position, char character) {
-    const std::string text = memo.GetText();
-    const size_t found = text.find(character, static_cast<size_t>(std::max(position, 0)));
-    return found == std::string::npos ? -1 : static_cast<int>(found);
+    constexpr int kPiece = 4096;
+    const int length = memo.TextLength();
+    for (int start = std::max(position, 0); start < length; start += kPiece) {
+        const std::string piece = memo.TextRange(start, kPiece);
+        const size_t found = piece.find(character);
+        if (found != std::string::npos) return start + static_cast<int>(found);
+    }
+    return -1;
 }
+
+namespace {
+
+// The bytes and codes of a text read line by line as a scan reaches them, so
+// a large text is coloured only where the scan goes.
+class TokenLineReader {
+public:
+    explicit TokenLineReader(TqsSyntaxMemo& memo) : memo_(memo), length_(memo.TextLength()) {}
+
+    int Length() const { return length_; }
+    int Code(int position) { return Load(position) ? line_.codes[static_cast<size_t>(position - line_.start)] : 0; }
+    char Byte(int position) {
+        if (position < 0 || position >= length_) return '\0';
+        return Load(position) ? line_.bytes[static_cast<size_t>(position - line_.start)] : '\0';
+    }
+
+private:
+    bool Holds(int position) const {
+        return loaded_ && position >= line_.start && position < line_.start + static_cast<int>(line_.bytes.size());
+    }
+    bool Load(int position) {
+        if (position < 0 || position >= length_) return false;
+        if (Holds(position)) return true;
+        const MemoTokenLine* line = memo_.TokenLineAt(position);
+        if (!line) return false;
+        line_ = *line;
+        loaded_ = true;
+        return Holds(position) && position - line_.start < static_cast<int>(line_.codes.size());
+    }
+
+    TqsSyntaxMemo& memo_;
+    const int length_;
+    MemoTokenLine line_;
+    bool loaded_ = false;
+};
+
+}  // namespace
 
 bool FindTagAroundPosition(TqsSyntaxMemo& memo, int position, int openCode, int closeCode, int& start, int& end) {
     start = end = -1;
-    const std::string text = memo.GetText();
-    const int length = static_cast<int>(text.size());
-    auto at = [&](int i) { return i >= 0 && i < length ? text[static_cast<size_t>(i)] : '\0'; };
+    TokenLineReader text(memo);
+    const int length = text.Length();
     for (int i = std::min(position, length); i >= 0; --i) {
-        if (memo.TokenCodeAt(i) == openCode && at(i) != '/' && at(i + 1) != '/') {
+        if (text.Code(i) == openCode && text.Byte(i) != '/' && text.Byte(i + 1) != '/') {
             start = i;
             break;
         }
     }
     if (start < 0) return false;
     for (int i = start; i < length; ++i) {
-        if (memo.TokenCodeAt(i) == closeCode && at(i) != '/') {
+        if (text.Code(i) == closeCode && text.Byte(i) != '/') {
             end = i;
             break;
         }

@@ -24,7 +24,8 @@ int FindCharForward(TqsSyntaxMemo& memo, int position, char character);
 // code that is not "/" and is not followed by "/" (so end tags are passed
 // over) starts the tag; forwards from there, the first byte with the close
 // code that is not "/" ends it. Start and end are -1 when not found; true
-// when both were found.
+// when both were found. The codes are read line by line as far as the scan
+// goes (TqsSyntaxMemo::TokenLineAt).
 bool FindTagAroundPosition(TqsSyntaxMemo& memo, int position, int openCode, int closeCode, int& start, int& end);
 
 }  // namespace vessaro

@@ -4,10 +4,14 @@
 // the memo's look. The headless store keeps them as data; the Qt memo's
 // store is its Scintilla control. Positions are byte offsets.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vessaro {
+
+class MemoLineStates;
 
 // The font the memo's text shows in; the character set is the style
 // character-set number (1, the default set, unless a setting says other).
@@ -33,6 +37,19 @@ public:
 
     virtual std::string Text() const = 0;
     virtual int Length() const = 0;
+    // The bytes of a range, clipped to the text.
+    virtual std::string TextRange(int start, int length) const {
+        const std::string text = Text();
+        const int size = static_cast<int>(text.size());
+        start = std::clamp(start, 0, size);
+        return text.substr(static_cast<size_t>(start), static_cast<size_t>(std::clamp(length, 0, size - start)));
+    }
+    // The bytes where the store keeps them in one piece, valid until the
+    // next change; empty when it does not (then Text() copies them).
+    virtual std::string_view ContiguousBytes() { return {}; }
+    // The store's own index of lines, ending where the memo's do; nullptr
+    // when it keeps none (the memo then finds the lines in Text()).
+    virtual MemoLineStates* Lines() { return nullptr; }
     // A fresh text: no undo history, unmodified, caret at the start.
     virtual void Load(const std::string& bytes) = 0;
     // Replaces a range as one edit (one undo step unless a group is open);

@@ -69,7 +69,7 @@ int TqsSyntaxMemo::PositionOfLineAndColumn(int line, int column) {
 }
 
 std::string TqsSyntaxMemo::SelText() const {
-    return store_->Text().substr(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()));
+    return store_->TextRange(SelStart(), SelLength());
 }
 
 void TqsSyntaxMemo::SetSelText(const std::string& text) { ReplaceRange(SelStart(), SelLength(), text); }
@@ -87,27 +87,30 @@ const std::vector<int>& TqsSyntaxMemo::Starts() const {
     return lineStarts_;
 }
 
-int TqsSyntaxMemo::LineCount() const { return static_cast<int>(Starts().size()); }
+int TqsSyntaxMemo::LineCount() const {
+    if (MemoLineStates* lines = store_->Lines()) return lines->LineCount();
+    return static_cast<int>(Starts().size());
+}
 
 int TqsSyntaxMemo::LineStart(int line) const {
-    const std::vector<int>& starts = Starts();
     if (line < 0) return 0;
+    if (MemoLineStates* lines = store_->Lines()) return line < lines->LineCount() ? lines->LineStart(line) : TextLength();
+    const std::vector<int>& starts = Starts();
     return line < static_cast<int>(starts.size()) ? starts[static_cast<size_t>(line)] : TextLength();
 }
 
 std::string TqsSyntaxMemo::LineText(int line) const {
     if (line < 0 || line >= LineCount()) return {};
-    const std::string text = store_->Text();
     const int start = LineStart(line);
-    int end = static_cast<int>(text.size());
-    if (line + 1 < LineCount()) {
-        end = LineStart(line + 1);
-        end -= LineEndLengthAt(text, end - 2) == 2 ? 2 : 1;
-    }
-    return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+    if (line + 1 == LineCount()) return store_->TextRange(start, TextLength() - start);
+    const std::string text = store_->TextRange(start, LineStart(line + 1) - start);
+    const size_t ending = LineEndLengthAt(text, static_cast<int>(text.size()) - 2) == 2 ? 2 : 1;
+    return text.substr(0, text.size() - std::min(ending, text.size()));
 }
 
 int TqsSyntaxMemo::LineOfPosition(int position) const {
+    if (MemoLineStates* lines = store_->Lines())
+        return lines->LineOfPosition(std::clamp(position, 0, TextLength()));
     const std::vector<int>& starts = Starts();
     const auto after = std::upper_bound(starts.begin(), starts.end(), position);
     return std::max(0, static_cast<int>(after - starts.begin()) - 1);
@@ -138,6 +141,7 @@ void TqsSyntaxMemo::EndUpdate() {
 void TqsSyntaxMemo::TextChanged() {
     linesValid_ = false;
     tokensValid_ = false;
+    tokenLineValid_ = false;
     if (updateDepth_ > 0) {
         changedWhileUpdating_ = true;
         return;
@@ -175,17 +179,68 @@ void TqsSyntaxMemo::RemoveFont() {
 
 void TqsSyntaxMemo::SetParser(IntfPtr<IqsSyntaxMemoParser> parser) {
     parser_ = std::move(parser);
+    lineStates_ = nullptr;
     tokensValid_ = false;
+    tokenLineValid_ = false;
+    tokenText_.clear();
+    tokenCodes_.clear();
+}
+
+void TqsSyntaxMemo::SetLineStates(MemoLineStates* states) {
+    lineStates_ = states;
+    tokensValid_ = false;
+    tokenLineValid_ = false;
+    tokenText_.clear();
+    tokenCodes_.clear();
 }
 
 int TqsSyntaxMemo::TokenCodeAt(int position) {
-    if (!parser_) return 0;
+    const MemoTokenLine* line = TokenLineAt(position);
+    if (!line || position >= line->start + static_cast<int>(line->codes.size())) return 0;
+    return line->codes[static_cast<size_t>(position - line->start)];
+}
+
+const MemoTokenLine* TqsSyntaxMemo::TokenLineAt(int position) {
+    if (!parser_ || position < 0) return nullptr;
+    if (tokenLineValid_ && position >= tokenLine_.start &&
+        position < tokenLine_.start + static_cast<int>(tokenLine_.bytes.size()))
+        return &tokenLine_;
+    if (lineStates_) {
+        if (position > TextLength()) return nullptr;
+        const int line = lineStates_->LineOfPosition(position);
+        const int start = lineStates_->LineStart(line);
+        const int next = line + 1 < lineStates_->LineCount() ? lineStates_->LineStart(line + 1) : TextLength();
+        tokenLine_.start = start;
+        tokenLine_.bytes = store_->TextRange(start, next - start);
+        size_t content = tokenLine_.bytes.size();
+        while (content > 0 && (tokenLine_.bytes[content - 1] == '\n' || tokenLine_.bytes[content - 1] == '\r'))
+            --content;
+        int lineEndCode = 0;
+        const int state = lineStates_->StartState(line);
+        if (state >= 0 && parser_->LineTokenCodes(std::string_view(tokenLine_.bytes).substr(0, content), state,
+                                                  tokenLine_.codes, lineEndCode) >= 0) {
+            tokenLine_.codes.resize(tokenLine_.bytes.size(), lineEndCode);
+            tokenLineValid_ = true;
+            return &tokenLine_;
+        }
+    }
     if (!tokensValid_) {
-        tokenCodes_ = parser_->TokenCodes(store_->Text());
+        tokenText_ = store_->Text();
+        tokenCodes_ = parser_->TokenCodes(tokenText_);
         tokensValid_ = true;
     }
-    if (position < 0 || position >= static_cast<int>(tokenCodes_.size())) return 0;
-    return tokenCodes_[static_cast<size_t>(position)];
+    const int length = static_cast<int>(tokenText_.size());
+    if (position > length) return nullptr;
+    const int line = LineOfPosition(position);
+    const int start = LineStart(line);
+    const int next = line + 1 < LineCount() ? LineStart(line + 1) : length;
+    tokenLine_.start = start;
+    tokenLine_.bytes = tokenText_.substr(static_cast<size_t>(start), static_cast<size_t>(next - start));
+    tokenLine_.codes.assign(tokenLine_.bytes.size(), 0);
+    for (int i = start; i < next && i < static_cast<int>(tokenCodes_.size()); ++i)
+        tokenLine_.codes[static_cast<size_t>(i - start)] = tokenCodes_[static_cast<size_t>(i)];
+    tokenLineValid_ = true;
+    return &tokenLine_;
 }
 
 int TqsSyntaxMemo::CommandOfKey(const std::string& key) {

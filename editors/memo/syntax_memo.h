@@ -13,10 +13,19 @@
 #include <vector>
 
 #include "editors/memo/memo_controller.h"
+#include "editors/memo/memo_line_states.h"
 #include "editors/memo/memo_text_store.h"
 #include "framework/messages/message_highlighters.h"
 
 namespace vessaro {
+
+// One line's colouring: where it starts, its bytes (line end included) and
+// a token code per byte.
+struct MemoTokenLine {
+    int start = 0;
+    std::string bytes;
+    std::vector<int> codes;
+};
 
 // A range of the text live spelling marks, in bytes.
 struct MisspelledRange {
@@ -62,6 +71,8 @@ public:
     int SelStart() const { return store_->SelStart(); }
     int SelLength() const { return store_->SelLength(); }
     std::string SelText() const;
+    // The bytes of a range, clipped to the text.
+    std::string TextRange(int start, int length) const { return store_->TextRange(start, length); }
     // The selection gives way to the text; the caret ends after it.
     void SetSelText(const std::string& text);
     void ReplaceRange(int start, int length, const std::string& text);
@@ -112,6 +123,14 @@ public:
     // The colouring token code of the byte at the position; 0 without a
     // parser or outside the text.
     int TokenCodeAt(int position);
+    // The colouring of the line holding the position (the last line for the
+    // text's end); nullptr without a parser or outside the text. Valid until
+    // the next call or change. With the control's line states only that line
+    // is coloured, else it is cut from the whole text's codes.
+    const MemoTokenLine* TokenLineAt(int position);
+    // The control's line states, for the parser set last (the Qt memo gives
+    // them with its colouring); nullptr colours whole texts. SetParser drops them.
+    void SetLineStates(MemoLineStates* states);
 
     // --- Live spelling: the flag, and the misspelled ranges the memo's spell
     // checker recomputes as the text changes; the window paints them ---
@@ -149,8 +168,13 @@ private:
     std::function<void()> onChange_;
     MemoLook look_;
     IntfPtr<IqsSyntaxMemoParser> parser_;
+    // Of the whole text, without line states.
+    std::string tokenText_;
     std::vector<int> tokenCodes_;
     bool tokensValid_ = false;
+    MemoLineStates* lineStates_ = nullptr;
+    MemoTokenLine tokenLine_;
+    bool tokenLineValid_ = false;
     mutable std::vector<int> lineStarts_;
     mutable bool linesValid_ = false;
     IntfPtr<IqsSyntaxMemoController> controller_;

@@ -29,6 +29,8 @@ void TQtSyntaxMemo::SetColouring(IntfPtr<TqsScriptParser> parser) {
     lexer_ = std::make_unique<TScriptLexer>(parser);
     lexer_->SetBaseColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
     setLexer(lexer_.get());
+    // The lexer keeps the parser's line states in the control.
+    memo_->SetLineStates(&store_);
     recolor();
 }
 

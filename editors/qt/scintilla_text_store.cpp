@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace vessaro {
 
 ScintillaTextStore::ScintillaTextStore(TTextControl& control) : control_(control) {
@@ -13,6 +15,49 @@ ScintillaTextStore::ScintillaTextStore(TTextControl& control) : control_(control
 }
 
 int ScintillaTextStore::Length() const { return static_cast<int>(control_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH)); }
+
+std::string ScintillaTextStore::TextRange(int start, int length) const {
+    const int size = Length();
+    start = std::clamp(start, 0, size);
+    const int end = start + std::clamp(length, 0, size - start);
+    std::string bytes(static_cast<size_t>(end - start) + 1, '\0');
+    control_.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end),
+                           bytes.data());
+    bytes.pop_back();
+    return bytes;
+}
+
+std::string_view ScintillaTextStore::ContiguousBytes() {
+    const auto* bytes = reinterpret_cast<const char*>(control_.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return bytes ? std::string_view(bytes, static_cast<size_t>(Length())) : std::string_view();
+}
+
+int ScintillaTextStore::LineCount() {
+    return static_cast<int>(control_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+}
+
+int ScintillaTextStore::LineOfPosition(int position) {
+    return static_cast<int>(
+        control_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+}
+
+int ScintillaTextStore::LineStart(int line) {
+    return static_cast<int>(
+        control_.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+
+// The lexer keeps the state a line ends in as its line state, so a line
+// starts in the state of the line above, once that line is styled.
+int ScintillaTextStore::StartState(int line) {
+    if (line <= 0) return 0;
+    const long start = LineStart(line);
+    const long styled = control_.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styled < start)
+        control_.SendScintilla(QsciScintillaBase::SCI_COLOURISE, static_cast<unsigned long>(styled), start);
+    if (control_.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) < start) return -1;
+    return static_cast<int>(
+        control_.SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)));
+}
 
 void ScintillaTextStore::Replace(int start, int length, const std::string& bytes) {
     control_.ReplaceBytes(start, length, bytes);

@@ -1,19 +1,24 @@
 #pragma once
 // The Qt memo's store: the memo's bytes, selection, undo history and marks
 // live in the framework's Scintilla text control, and the memo's look is
-// shown on it.
+// shown on it. Its lines and line states are the memo's line states when
+// the control's lexer colours by the memo's parser.
 
+#include "editors/memo/memo_line_states.h"
 #include "editors/memo/memo_text_store.h"
 #include "framework/qt/text_control.h"
 
 namespace vessaro {
 
-class ScintillaTextStore : public MemoTextStore {
+class ScintillaTextStore : public MemoTextStore, public MemoLineStates {
 public:
     explicit ScintillaTextStore(TTextControl& control);
 
     std::string Text() const override { return control_.GetText(); }
     int Length() const override;
+    std::string TextRange(int start, int length) const override;
+    std::string_view ContiguousBytes() override;
+    MemoLineStates* Lines() override { return this; }
     void Load(const std::string& bytes) override { control_.LoadBytes(bytes); }
     void Replace(int start, int length, const std::string& bytes) override;
 
@@ -38,6 +43,12 @@ public:
     void FocusChanged(bool focused);
 
     void SetChangeListener(std::function<void()> listener) override { listener_ = std::move(listener); }
+
+    // --- MemoLineStates ---
+    int LineCount() override;
+    int LineOfPosition(int position) override;
+    int LineStart(int line) override;
+    int StartState(int line) override;
 
 private:
     TTextControl& control_;

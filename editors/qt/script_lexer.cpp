@@ -17,8 +17,6 @@ int StyleNumber(int index) { return index < 32 ? index : index + 8; }
 
 TScriptLexer::TScriptLexer(IntfPtr<TqsScriptParser> parser, QObject* parent)
     : QsciLexerCustom(parent), parser_(std::move(parser)), language_(parser_->Script().language) {
-    states_.emplace_back();
-    stateNumbers_[{-1, {}}] = 0;
     styles_["Default"] = 0;
     names_[0] = "Default";
     int index = 1;
@@ -74,16 +72,6 @@ void TScriptLexer::SetBaseColours(const QColor& paper, const QColor& text) {
     ApplyLooks();
 }
 
-int TScriptLexer::StateNumber(const ScriptLineState& state) {
-    const auto [found, added] = stateNumbers_.try_emplace({state.openRule, state.states}, static_cast<int>(states_.size()));
-    if (added) states_.push_back(state);
-    return found->second;
-}
-
-const ScriptLineState& TScriptLexer::StateOfNumber(int number) const {
-    return number > 0 && number < static_cast<int>(states_.size()) ? states_[static_cast<size_t>(number)] : states_[0];
-}
-
 int TScriptLexer::StyleOfCode(int code) {
     const auto [found, added] = styleOfCode_.try_emplace(code, 0);
     if (added) found->second = StyleOfClass(parser_->Script().ClassOf(code));
@@ -96,15 +84,13 @@ int TScriptLexer::StyleOfCode(int code) {
 void TScriptLexer::styleText(int start, int end) {
     QsciScintilla* control = editor();
     if (!control || start >= end) return;
-    const ColourScript& script = parser_->Script();
     const long length = control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const long lineCount = control->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
     const long firstLine = control->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
     const long lastLine = control->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end - 1));
-    ScriptLineState state =
-        firstLine > 0 ? StateOfNumber(static_cast<int>(control->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE,
-                                                                               static_cast<unsigned long>(firstLine - 1))))
-                      : ScriptLineState{};
+    int state = firstLine > 0 ? static_cast<int>(control->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE,
+                                                                         static_cast<unsigned long>(firstLine - 1)))
+                              : 0;
     startStyling(control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine)));
     std::vector<char> bytes;
     std::vector<int> codes;
@@ -117,15 +103,15 @@ void TScriptLexer::styleText(int start, int end) {
             line + 1 < lineCount ? control->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, which + 1) : length;
         bytes.assign(static_cast<size_t>(contentEnd - lineStart) + 1, '\0');
         control->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, lineStart, contentEnd, bytes.data());
-        state = ColourLine(script, std::string_view(bytes.data(), static_cast<size_t>(contentEnd - lineStart)), state, codes);
+        int endCode = 0;
+        state = parser_->LineTokenCodes(std::string_view(bytes.data(), static_cast<size_t>(contentEnd - lineStart)),
+                                        state, codes, endCode);
         styles.resize(static_cast<size_t>(next - lineStart));
         for (size_t at = 0; at < codes.size(); ++at) styles[at] = static_cast<char>(StyleOfCode(codes[at]));
-        // Line-end bytes take the code of a range that runs on over them.
-        const int endCode = state.openRule >= 0 ? script.rules[static_cast<size_t>(state.openRule)].code : 0;
         std::fill(styles.begin() + static_cast<long>(codes.size()), styles.end(), static_cast<char>(StyleOfCode(endCode)));
         control->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
                                styles.data());
-        control->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, which, static_cast<long>(StateNumber(state)));
+        control->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, which, static_cast<long>(state));
         lineStart = next;
     }
 }

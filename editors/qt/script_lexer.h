@@ -1,10 +1,10 @@
 #pragma once
 // The Qt memo's colouring: a QScintilla custom lexer over a colouring
 // script, one Scintilla style per class. It colours the lines Scintilla asks
-// for with the script's line engine (the codes the memo's parser gives the
-// whole text, which FindTagAroundPosition reads), each from the state the
-// line before ended in, kept as that line's Scintilla line state: showing a
-// part of a large text colours only that part and the lines above it.
+// for through the parser's line colouring (the codes the memo's commands
+// read), each from the state the line before ended in, kept as that line's
+// Scintilla line state (the parser's number for it): showing a part of a
+// large text colours only that part and the lines above it.
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -12,10 +12,8 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "editors/schemas/script_engine.h"
 #include "editors/schemas/script_parser.h"
 
 namespace vessaro {
@@ -39,9 +37,6 @@ public:
 private:
     QColor paper_{Qt::white};
     QColor text_{Qt::black};
-    // The number a line state is kept under, and back.
-    int StateNumber(const ScriptLineState& state);
-    const ScriptLineState& StateOfNumber(int number) const;
     // The style of a token code's class, kept once asked.
     int StyleOfCode(int code);
 
@@ -49,8 +44,6 @@ private:
     std::string language_;
     std::map<std::string, int> styles_;
     std::map<int, std::string> names_;
-    std::vector<ScriptLineState> states_;
-    std::map<std::pair<int, std::vector<int>>, int> stateNumbers_;
     std::map<int, int> styleOfCode_;
 };
 

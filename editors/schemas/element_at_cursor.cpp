@@ -171,7 +171,7 @@ void TqsSyntaxMemo_ElementAtCursorProvider::GetElementAtCursor(TqsSyntaxMemo& me
         name = contextType ? contextType->Name : std::string();
         return;
     }
-    buffer_ = memo.GetText().substr(0, static_cast<std::size_t>(caret));
+    buffer_ = memo.TextRange(0, caret);
     if (!parser_) parser_ = MakeInterface<TqsXMLFragmentParser>();
     parser_->GetOpenElementName(buffer_, schema, name, failed, contextType);
 }

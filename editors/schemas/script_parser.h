@@ -1,10 +1,14 @@
 #pragma once
 // A compiled colouring script as the memo's colouring parser: the token
 // codes of a text, kept until the text changes, and after an edit
-// recoloured from the edited line on.
+// recoloured from the edited line on; or one line's codes from the numbered
+// state the line above ended in (the numbers are the parser's, kept for the
+// run; the Qt memo keeps them as Scintilla's line states).
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/memo/memo_controller.h"
@@ -17,6 +21,7 @@ class TqsScriptParser : public TInterfacedObject, public IqsSyntaxMemoParser {
 public:
     TqsScriptParser(std::string name, ColourScript script);
     std::vector<int> TokenCodes(const std::string& text) override;
+    int LineTokenCodes(std::string_view line, int state, std::vector<int>& codes, int& lineEndCode) override;
 
     const std::string& Name() const { return name_; }
     const ColourScript& Script() const { return script_; }
@@ -31,11 +36,18 @@ public:
     }
 
 private:
+    // The number a line state is kept under, and back (an unknown number
+    // is the start state).
+    int StateNumber(const ScriptLineState& state);
+    const ScriptLineState& StateOfNumber(int number) const;
+
     std::string name_;
     ColourScript script_;
     std::unique_ptr<ScriptColouring> colouring_;
     std::string fontFamily_;
     int fontSize_ = 0;
+    std::vector<ScriptLineState> states_;
+    std::map<std::pair<int, std::vector<int>>, int> stateNumbers_;
 };
 
 // Compiles the script text; raises EScriptError.

@@ -161,14 +161,33 @@ void XMLEditorPresenter::LoadDocument(IqsDocument* document) {
     // it then do not come on top of the parsed tree.
     PrepareForDocumentType(schema->Name);
     LoadText(document->GetFileName());
-    const IntfPtr<TqsQ4RMLParser> parser = MakeInterface<TqsQ4RMLParser>();
-    parser->GetSettings()->SetCalculateMessagePositions(true);
-    parser->GetSettings()->SetPositionInfoBuilder(positions);
-    const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(document->GetFileName(), true, docType, true));
-    source->SetNumber(1);
+    auto makeParser = [&] {
+        const IntfPtr<TqsQ4RMLParser> parser = MakeInterface<TqsQ4RMLParser>();
+        parser->GetSettings()->SetCalculateMessagePositions(true);
+        parser->GetSettings()->SetPositionInfoBuilder(positions);
+        return parser;
+    };
+    IntfPtr<TqsQ4RMLParser> parser;
     IntfPtr<IqsQ4RMLDocument> parsed;
     try {
-        parsed = parser->ParseFile(source, true, schema, nullptr);
+        // The bytes just loaded are parsed where the control keeps them, not
+        // read from the file a second time; a text that does not parse is
+        // parsed from the file, which reports its errors.
+        const std::string_view bytes = form_.Memo().Store().ContiguousBytes();
+        if (!bytes.empty()) {
+            parser = makeParser();
+            const IntfPtr<IqsSourceInfo> memory(new TqsSourceInfo(document->GetFileName(), false, docType, true));
+            memory->SetNumber(1);
+            memory->SetBufferAddress(reinterpret_cast<std::uintptr_t>(bytes.data()));
+            parsed = parser->ParseMemory(memory, static_cast<std::int32_t>(bytes.size()), false, schema, nullptr);
+            if (parsed && parser->GetProcessingMessages()->ErrorCount() > 0) parsed.reset();
+        }
+        if (!parsed) {
+            parser = makeParser();
+            const IntfPtr<IqsSourceInfo> source(new TqsSourceInfo(document->GetFileName(), true, docType, true));
+            source->SetNumber(1);
+            parsed = parser->ParseFile(source, true, schema, nullptr);
+        }
     } catch (const EAbort&) {
         // The entries made so far name elements the parse has freed.
         view_.Positions->ResetPositions();

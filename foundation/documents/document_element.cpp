@@ -50,6 +50,7 @@ TSGML_Item* TSGML_element::GetSubItem(int index) const {
 
 int TSGML_element::AddSubItem(std::unique_ptr<TSGML_Item> node) {
     if (auto* element = dynamic_cast<TSGML_element*>(node.get())) element->parent_ = this;
+    GrowByOne(subItems_);
     subItems_.push_back(std::move(node));
     return GetSubItemCount() - 1;
 }

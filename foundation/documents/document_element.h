@@ -118,6 +118,7 @@ public:
     // the interned name of a schema definition.
     TSGML_NormalAttribute* AddAttributeWithName(IntfPtr<IXMLNamespaceAttribute> name, const std::string& value) {
         if (!attributes_) attributes_ = std::make_unique<std::vector<std::unique_ptr<TSGML_Attribute>>>();
+        GrowByOne(*attributes_);
         attributes_->push_back(std::make_unique<TSGML_NormalAttribute>(std::move(name), value));
         return static_cast<TSGML_NormalAttribute*>(attributes_->back().get());
     }
@@ -160,6 +161,16 @@ public:
     void SaveToFile(const std::string& fileName);
 
 private:
+    // Makes room for one more: one at a time up to a few, then doubling. A
+    // document holds many short lists, which doubling alone leaves a
+    // quarter empty.
+    template <typename T>
+    static void GrowByOne(std::vector<T>& list) {
+        constexpr std::size_t kFew = 4;
+        if (list.size() < list.capacity()) return;
+        list.reserve(list.size() < kFew ? list.size() + 1 : list.size() * 2);
+    }
+
     // The schema's definition of the attribute name, if the element has a
     // type that defines it; the checked one logs a bug when the type does
     // not.

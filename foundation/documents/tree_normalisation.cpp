@@ -179,7 +179,13 @@ void TSGML_element::NormalizeWhitespace(std::uint8_t flags) {
         }
         ++kept;
     }
-    if (removed) std::erase(subItems_, nullptr);
+    if (removed) {
+        std::erase(subItems_, nullptr);
+        // A long list that lost most of its nodes (whitespace between
+        // blocks) gives its room back; short ones are not worth moving.
+        constexpr std::size_t kLong = 4096;
+        if (subItems_.capacity() >= kLong && subItems_.size() < subItems_.capacity() / 2) subItems_.shrink_to_fit();
+    }
 }
 
 }  // namespace vessaro

@@ -1,7 +1,8 @@
 // The Qt memo through its real widget: files load and save byte for byte,
 // typed keys and Enter keep the text's own line ends, Ctrl+Z takes a grouped
 // edit back at once, the key table's keys reach the controller, and the
-// highlighter's marks and the editor character set reach Scintilla.
+// highlighter's marks and the editor character set reach Scintilla; the
+// lines Scintilla's index gives are the headless memo's.
 
 #include <QTest>
 
@@ -118,6 +119,26 @@ TEST(QtSyntaxMemo, TypingSendsChangeNoticesThatUpdateModeHolds) {
     memo.EndUpdate();
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(memo.LineText(2), "cd");
+}
+
+// The Qt memo takes its lines from Scintilla's index, not from a copy of
+// the text: they must end where the headless memo's do.
+TEST(QtSyntaxMemo, ScintillasLinesAreTheHeadlessMemosLines) {
+    for (const char* text : {"", "a", "a\r\nb\nc\rd", "\r\n\n\r\r\n", "x\r\r\n\n\ry\r", "end\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        TQtSyntaxMemo widget;
+        TqsSyntaxMemo& qt = widget.Memo();
+        qt.LoadFromBytes(text);
+        TqsSyntaxMemo headless;
+        headless.LoadFromBytes(text);
+        ASSERT_EQ(qt.LineCount(), headless.LineCount());
+        for (int line = -1; line <= headless.LineCount(); ++line) {
+            EXPECT_EQ(qt.LineStart(line), headless.LineStart(line)) << line;
+            EXPECT_EQ(qt.LineText(line), headless.LineText(line)) << line;
+        }
+        for (int position = -1; position <= headless.TextLength() + 1; ++position)
+            EXPECT_EQ(qt.LineOfPosition(position), headless.LineOfPosition(position)) << position;
+    }
 }
 
 struct RecordingController : TInterfacedObject, IqsSyntaxMemoController {

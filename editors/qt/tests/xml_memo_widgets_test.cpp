@@ -1,6 +1,7 @@
 // The XML memo's commands through the real widgets: Ctrl+I with a value
 // typed into the inspector's table and Enter, Ctrl+Space with "ti" and
-// Enter in the pick list, and Escape in the pick list.
+// Enter in the pick list, and Escape in the pick list; the tag around a
+// caret found from the lines around it as from the whole text.
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +13,9 @@
 
 #include "editors/qt/element_inspector_window.h"
 #include "editors/qt/element_picker_window.h"
+#include "editors/memo/memo_routines.h"
 #include "editors/qt/qt_xml_memo.h"
+#include "editors/xml/xml_editor_driver.h"
 #include "editors/xml/tests/xml_commands_fixture.h"
 #include "gtest/gtest.h"
 
@@ -61,6 +64,45 @@ protected:
     QWidget* dock = nullptr;
     TfrmElementInspector* form = nullptr;
 };
+
+// The Qt memo colours only the lines the tag commands read, each from the
+// state Scintilla keeps for the line above; at every caret it finds the tag
+// the headless memo finds from the whole text's colouring, also right after
+// an edit that changes the states of the lines below it.
+TEST_F(XMLMemoWidgets, TheTagAroundEveryCaretIsFoundFromItsLinesAsFromTheWholeText) {
+    LoadWidget("<!DOCTYPE QSHelpSource>\r\n<QSHelpSource>\r\n<!-- a <Topic ID=\"x\">\r\nin a comment -->\r\n"
+               "<Topic ID=\"a\"\r\n  Title=\"Two\r\nlines\">\r\n<P>text <B>bold</B></P></Topic>\n"
+               "<Topic ID=\"b\"/>\r</QSHelpSource>\r\n",
+               0);
+    TqsXMLSyntaxMemo& part = widget->XMLMemo();
+    auto expectTheWholeTextsAnswers = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::string text = part.GetText();
+        memo.LoadFromBytes(text);
+        const std::vector<int> codes = HelpSourceScript()->TokenCodes(text);
+        for (int caret = 0; caret <= part.TextLength(); ++caret) {
+            int start = -2, end = -2, wholeStart = -2, wholeEnd = -2;
+            const bool found = FindTagAroundPosition(part, caret, kTagOpenTokenCode, kTagCloseTokenCode, start, end);
+            EXPECT_EQ(found, FindTagAroundPosition(memo, caret, kTagOpenTokenCode, kTagCloseTokenCode, wholeStart,
+                                                   wholeEnd))
+                << caret;
+            EXPECT_EQ(start, wholeStart) << caret;
+            EXPECT_EQ(end, wholeEnd) << caret;
+            if (caret < part.TextLength()) EXPECT_EQ(part.TokenCodeAt(caret), codes[caret]) << caret;
+        }
+    };
+    expectTheWholeTextsAnswers("as loaded");
+    const std::string text = part.GetText();
+    int start = -1, end = -1;
+    ASSERT_TRUE(FindTagAroundPosition(part, static_cast<int>(text.find("lines")), kTagOpenTokenCode,
+                                      kTagCloseTokenCode, start, end));
+    EXPECT_EQ(text.substr(start, end - start + 1), "<Topic ID=\"a\"\r\n  Title=\"Two\r\nlines\">");
+    // Unpainted: the lines below keep the states of before until coloured.
+    part.ReplaceRange(static_cast<int>(text.find("<!--")), 4, "");
+    expectTheWholeTextsAnswers("a comment's start taken away");
+    part.ReplaceRange(static_cast<int>(text.find("<!--")), 0, "<!--");
+    expectTheWholeTextsAnswers("and put back");
+}
 
 TEST_F(XMLMemoWidgets, CtrlIAValueTypedIntoTheInspectorAndEnterChangeTheText) {
     LoadWidget("<Topic ID=\"a\" Title=\"Old\">text</Topic>", 3);
