@@ -40,8 +40,6 @@
 #include "tools/bench_generated_library.h"
 #include "tools/bench_process.h"
 
-extern char** environ;
-
 using namespace vessaro;
 using namespace vessaro::bench;
 namespace fs = std::filesystem;
@@ -585,18 +583,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const fs::path scratch(scratchTemplate);
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=") &&
-            !text.starts_with("XDG_DATA_HOME="))
-            env.push_back(text);
-    }
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-        const fs::path dir = scratch / "xdg" / name;
-        fs::create_directories(dir);
-        env.push_back(std::string(name) + "=" + dir.string());
-    }
+    const std::vector<std::string> env = ScratchEnvironment(scratch);
     int status = generatedOnly ? 0 : BenchCorpus(tool, toolDir, root, scratch, env, runs);
     for (const GeneratedShape shape : shapes)
         if (status == 0) status = BenchGeneratedLibrary(tool, toolDir, scratch, env, runs, units, fpdocSeconds, shape);

@@ -25,8 +25,6 @@
 #include "tools/bench_generated_library.h"
 #include "tools/bench_process.h"
 
-extern char** environ;
-
 using namespace vessaro;
 using namespace vessaro::bench;
 namespace fs = std::filesystem;
@@ -157,16 +155,7 @@ int main(int argc, char** argv) {
     } removed{scratch};
 
     const GeneratedLibrary library = GenerateLibrary(scratch / "genlib", units);
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=")) env.push_back(text);
-    }
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const fs::path dir = scratch / "xdg" / name;
-        fs::create_directories(dir);
-        env.push_back(std::string(name) + "=" + dir.string());
-    }
+    const std::vector<std::string> env = ScratchEnvironment(scratch);
     const fs::path projectDir = scratch / "shared";
     fs::create_directories(projectDir);
     const fs::path projectFile = projectDir / "GenLib.Q4RProject";

@@ -21,8 +21,6 @@
 #include "tools/bench_corpus.h"
 #include "tools/bench_process.h"
 
-extern char** environ;
-
 using namespace vessaro::bench;
 namespace fs = std::filesystem;
 
@@ -84,16 +82,7 @@ bool Measure(int units, int runs, const fs::path& toolDir, Figures& figures) {
     for (int n = 1; n <= units; ++n)
         std::ofstream(sources / ("Unit" + std::to_string(n) + ".pas"), std::ios::binary) << UnitText(n);
 
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_CACHE_HOME=")) env.push_back(text);
-    }
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const fs::path dir = scratch / "xdg" / name;
-        fs::create_directories(dir);
-        env.push_back(std::string(name) + "=" + dir.string());
-    }
+    const std::vector<std::string> env = ScratchEnvironment(scratch);
     const std::string log = (scratch / "vessaro-tool.log").string();
     const fs::path projectDir = scratch / "project";
     const std::string project = (projectDir / "Generated.Q4RProject").string();

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace vessaro::bench {
 
@@ -45,6 +48,26 @@ inline Process Run(const std::vector<std::string>& args, const std::string& logF
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     return result;
+}
+
+// This process's environment with the settings, caches and data folders
+// moved into folders of their own below scratch: the user's own settings
+// and caches neither slow nor change the runs.
+inline std::vector<std::string> ScratchEnvironment(const std::filesystem::path& scratch) {
+    const char* const moved[] = {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"};
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        bool kept = true;
+        for (const char* name : moved) kept = kept && !text.starts_with(std::string(name) + "=");
+        if (kept) env.push_back(text);
+    }
+    for (const char* name : moved) {
+        const std::filesystem::path dir = scratch / "xdg" / name;
+        std::filesystem::create_directories(dir);
+        env.push_back(std::string(name) + "=" + dir.string());
+    }
+    return env;
 }
 
 }  // namespace vessaro::bench
