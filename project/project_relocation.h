@@ -4,7 +4,9 @@
 // (source and doc folders, topic, category, RTF, component-image and schema
 // doc files) are rewritten so that they name the same places from there.
 // What a build writes or must find in the project's own folder (the outputs,
-// help project files, the images folder) counts from the new folder.
+// help project files, the images folder) counts from the new folder: the
+// files the user made among them are copied there. Templates are named from
+// the templates folder and stay as they are.
 
 #include <string>
 #include <utility>
@@ -37,5 +39,17 @@ ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::stri
                                        const std::string& newDirectory);
 // Gives back the names a rebase changed.
 void RestoreProjectNames(const ChangedProjectNames& changed);
+
+// The files the project finds by their place in its own folder, not by a
+// stored name: the outputs' help project files and the files below the
+// images folder, those that exist, as names relative to that folder. Built
+// files and the local cache are not.
+std::vector<std::string> ProjectFolderFiles(TVessaroProject& project);
+
+// Copies those files from oldDirectory into newDirectory where newDirectory
+// has none of the name (never over an existing file); answers a line for
+// each file that could not be copied, naming it and the system's reason.
+std::vector<std::string> CopyProjectFolderFiles(const std::vector<std::string>& files, const std::string& oldDirectory,
+                                                const std::string& newDirectory);
 
 }  // namespace vessaro
