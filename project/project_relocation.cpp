@@ -51,12 +51,12 @@ private:
 
 namespace {
 
-// The place relative to the folder; empty when it lies outside.
+// The place relative to the folder, "." for the folder itself (an empty
+// directory name would read as none set); nothing when it lies outside.
 std::optional<std::string> RelativeInside(const std::filesystem::path& place, const std::string& folder) {
     const std::filesystem::path relative = place.lexically_relative(std::filesystem::path(folder).lexically_normal());
     std::string text = relative.generic_string();
     if (relative.empty() || text == ".." || text.starts_with("../")) return std::nullopt;
-    if (text == ".") text.clear();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }

@@ -23,14 +23,15 @@ using ChangedProjectNames = std::vector<std::pair<IntfPtr<IQ4XFileOrDirectoryNam
 
 // A stored name, counted from oldDirectory, as it is to be stored for
 // newDirectory: a place inside newDirectory relative to it (with "/"),
-// any other as an absolute path. Absolute names and empty file names stay;
-// an empty directory name stands for oldDirectory itself.
+// any other as an absolute path, newDirectory itself as ".". Absolute names
+// and empty file names stay; an empty directory name stands for oldDirectory
+// itself.
 std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
                                const std::string& newDirectory);
 
 // How a project in projectDirectory stores the path of a file or folder:
-// relative (with "/") when it lies inside, else as given. Empty for the
-// folder itself, which an empty directory name stands for.
+// relative (with "/") when it lies inside, else as given; "." for the
+// folder itself, which reads back as that folder and counts as set.
 std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory);
 
 // Rewrites the project's names from oldDirectory to newDirectory (absolute
