@@ -254,9 +254,13 @@ void MainWindowController::SaveProjectAs() {
     const std::string oldDirectory = oldFileName.empty() ? std::string() : ExtractFilePath(project_->GetProjectFileName()->GetPath());
     const std::string newDirectory =
         ExtractFilePath(std::filesystem::absolute(NativePath(fileName)).lexically_normal().string());
+    const bool moved = !oldDirectory.empty() && oldDirectory != newDirectory;
     ChangedProjectNames rebased;
-    if (!oldDirectory.empty() && oldDirectory != newDirectory)
+    std::vector<std::string> folderFiles;
+    if (moved) {
+        folderFiles = ProjectFolderFiles(*project_);
         rebased = RebaseProjectNames(*project_, oldDirectory, newDirectory);
+    }
     try {
         project_->GetProjectFileName()->SetName(fileName);
         SaveProjectFile(*project_);
@@ -266,6 +270,13 @@ void MainWindowController::SaveProjectAs() {
         throw;
     }
     AddRecentProject(fileName);
+    // What the project finds by its place in its folder comes along.
+    const std::vector<std::string> failed = CopyProjectFolderFiles(folderFiles, oldDirectory, newDirectory);
+    if (failed.empty()) return;
+    std::string message =
+        "The project was saved as " + fileName + ", but not every file it uses was copied into its new folder:";
+    for (const std::string& line : failed) message += "\r\n" + line;
+    UIHost().MessageBox(DialogKind::Warning, message, DialogButtons::Ok);
 }
 
 void MainWindowController::SelectOutputComboItem(int index) {

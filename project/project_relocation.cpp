@@ -6,9 +6,11 @@
 #include <optional>
 #include <set>
 
+#include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 #include "project/database/db_schema_docs.h"
 #include "project/directory_names.h"
+#include "project/output_interfaces.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
 
@@ -49,12 +51,12 @@ private:
 
 namespace {
 
-// The place relative to the folder; empty when it lies outside.
+// The place relative to the folder, "." for the folder itself (an empty
+// directory name would read as none set); nothing when it lies outside.
 std::optional<std::string> RelativeInside(const std::filesystem::path& place, const std::string& folder) {
     const std::filesystem::path relative = place.lexically_relative(std::filesystem::path(folder).lexically_normal());
     std::string text = relative.generic_string();
     if (relative.empty() || text == ".." || text.starts_with("../")) return std::nullopt;
-    if (text == ".") text.clear();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
@@ -101,6 +103,47 @@ ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::stri
 
 void RestoreProjectNames(const ChangedProjectNames& changed) {
     for (auto it = changed.rbegin(); it != changed.rend(); ++it) it->first->SetName(it->second);
+}
+
+std::vector<std::string> ProjectFolderFiles(TVessaroProject& project) {
+    namespace fs = std::filesystem;
+    const std::string directory = project.GetProjectDirectory();
+    std::set<std::string> files;
+    const auto add = [&](const std::string& path) {
+        std::error_code error;
+        if (path.empty() || !fs::is_regular_file(NativePath(path), error)) return;
+        const std::string relative = ProjectRelativeName(path, directory);
+        if (!relative.empty() && !IsAbsoluteName(relative)) files.insert(relative);
+    };
+    const IntfPtr<IQ4ROutputs> outputs = project.GetOutputs();
+    for (int i = 0; outputs && i < outputs->GetCount(); ++i) {
+        try {
+            add(outputs->GetItem(i)->GetHelpProjectFileName());
+        } catch (const Exception&) {
+            // A name the output refuses is nothing to copy: the build says why.
+        }
+    }
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(NativePath(project.GetImagesDirectory()), error), end; !error && it != end;
+         it.increment(error))
+        add(it->path().string());
+    return {files.begin(), files.end()};
+}
+
+std::vector<std::string> CopyProjectFolderFiles(const std::vector<std::string>& files, const std::string& oldDirectory,
+                                                const std::string& newDirectory) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> failed;
+    for (const std::string& name : files) {
+        const fs::path from = fs::path(NativePath(oldDirectory)) / name;
+        const fs::path to = fs::path(NativePath(newDirectory)) / name;
+        std::error_code error;
+        if (!fs::is_regular_file(from, error) || fs::exists(fs::symlink_status(to, error))) continue;
+        fs::create_directories(to.parent_path(), error);
+        if (!error) fs::copy_file(from, to, fs::copy_options::none, error);
+        if (error) failed.push_back("Couldn't copy " + from.string() + " to " + to.string() + ": " + error.message());
+    }
+    return failed;
 }
 
 }  // namespace vessaro

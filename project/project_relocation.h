@@ -4,7 +4,9 @@
 // (source and doc folders, topic, category, RTF, component-image and schema
 // doc files) are rewritten so that they name the same places from there.
 // What a build writes or must find in the project's own folder (the outputs,
-// help project files, the images folder) counts from the new folder.
+// help project files, the images folder) counts from the new folder: the
+// files the user made among them are copied there. Templates are named from
+// the templates folder and stay as they are.
 
 #include <string>
 #include <utility>
@@ -21,14 +23,15 @@ using ChangedProjectNames = std::vector<std::pair<IntfPtr<IQ4XFileOrDirectoryNam
 
 // A stored name, counted from oldDirectory, as it is to be stored for
 // newDirectory: a place inside newDirectory relative to it (with "/"),
-// any other as an absolute path. Absolute names and empty file names stay;
-// an empty directory name stands for oldDirectory itself.
+// any other as an absolute path, newDirectory itself as ".". Absolute names
+// and empty file names stay; an empty directory name stands for oldDirectory
+// itself.
 std::string RebasedProjectName(const std::string& name, bool directory, const std::string& oldDirectory,
                                const std::string& newDirectory);
 
 // How a project in projectDirectory stores the path of a file or folder:
-// relative (with "/") when it lies inside, else as given. Empty for the
-// folder itself, which an empty directory name stands for.
+// relative (with "/") when it lies inside, else as given; "." for the
+// folder itself, which reads back as that folder and counts as set.
 std::string ProjectRelativeName(const std::string& path, const std::string& projectDirectory);
 
 // Rewrites the project's names from oldDirectory to newDirectory (absolute
@@ -37,5 +40,17 @@ ChangedProjectNames RebaseProjectNames(TVessaroProject& project, const std::stri
                                        const std::string& newDirectory);
 // Gives back the names a rebase changed.
 void RestoreProjectNames(const ChangedProjectNames& changed);
+
+// The files the project finds by their place in its own folder, not by a
+// stored name: the outputs' help project files and the files below the
+// images folder, those that exist, as names relative to that folder. Built
+// files and the local cache are not.
+std::vector<std::string> ProjectFolderFiles(TVessaroProject& project);
+
+// Copies those files from oldDirectory into newDirectory where newDirectory
+// has none of the name (never over an existing file); answers a line for
+// each file that could not be copied, naming it and the system's reason.
+std::vector<std::string> CopyProjectFolderFiles(const std::vector<std::string>& files, const std::string& oldDirectory,
+                                                const std::string& newDirectory);
 
 }  // namespace vessaro

@@ -68,6 +68,28 @@ TEST_F(Documentation, AUnitDocOpenInAnEditorIsNotSynchronisedButItsEditorActivat
               "where to store/find this Unit Documentation File");
 }
 
+// Saved into its documentation folder, the project names that folder ".":
+// read back, it is still set and the unit documentation is refreshed there.
+TEST_F(Documentation, ADocDirectoryThatIsTheProjectsFolderStaysSet) {
+    OpenUnitProject();
+    const std::string copy = ProjectDirectory() + "Docs/Copy.Q4RProject";
+    host.ExpectDialog("Save Vessaro Project", true, copy);
+    window->SaveProjectAs();
+    EXPECT_NE(scratch.Read("P/Docs/Copy.Q4RProject").find("DocDir=\".\""), std::string::npos)
+        << scratch.Read("P/Docs/Copy.Q4RProject");
+    window->OpenProject(copy);
+    TQ4RSourceDirectory& reread = window->Project()->Delphi().SourceDirectories().Directory(0);
+    const IntfPtr<IQ4RSourceFile> source = reread.GetFiles()->GetItem(0);
+    EXPECT_EQ(source->GetFullName(kUnitDocFullName), docFile);
+    std::filesystem::remove(docFile);
+    scratch.Write("P/Src/Unit1.pas",
+                  "unit Unit1;\ninterface\nprocedure Go;\nimplementation\nprocedure Go;\nbegin\nend;\nend.\n");
+    window->SyncUnitDoc(reread, *source);
+    EXPECT_TRUE(std::filesystem::exists(docFile));
+    EXPECT_NE(scratch.Read("P/Docs/Unit1.UnitDoc").find("Go"), std::string::npos)
+        << scratch.Read("P/Docs/Unit1.UnitDoc");
+}
+
 TEST_F(Documentation, AMissingUnitDocIsOfferedToBeMade) {
     OpenUnitProject();
     const struct {

@@ -165,7 +165,7 @@ TEST_F(NewLibraryProject, ADprOverThreeDirectoriesGivesThreeUniquelyNamedSourceD
 }
 
 // What lies in the project's folder is stored relative to it (the folder
-// itself as the empty name), what lies outside as the absolute path.
+// itself as "."), what lies outside as the absolute path.
 TEST_F(NewLibraryProject, NamesInsideTheProjectFolderAreStoredRelativeToIt) {
     PutTopicTemplate("Standard");
     Put("Proj/Circles.pas", "unit Circles; interface implementation end.");
@@ -175,7 +175,8 @@ TEST_F(NewLibraryProject, NamesInsideTheProjectFolderAreStoredRelativeToIt) {
         std::string doc;
         std::string storedLibrary;
         std::string storedDoc;
-    } cases[] = {{scratch.File("Proj"), scratch.File("Proj/DeveloperDoc"), "", "DeveloperDoc"},
+    } cases[] = {{scratch.File("Proj"), scratch.File("Proj/DeveloperDoc"), ".", "DeveloperDoc"},
+                 {scratch.File("Proj/src"), scratch.File("Proj"), "src", "."},
                  {scratch.File("Proj/src/"), scratch.File("Proj/Docs/Units"), "src", "Docs/Units"},
                  {scratch.File("Proj/src"), scratch.File("Elsewhere/Docs"), "src", scratch.File("Elsewhere/Docs")}};
     for (const auto& c : cases) {

@@ -25,10 +25,26 @@ TEST(ProjectRelocation, NamesReachTheSamePlacesFromTheNewFolder) {
         {"", false, "/elsewhere/", ""},                    // no file stays no file
         {"/abs/Unit.pas", false, "/elsewhere/", "/abs/Unit.pas"},
         {"sub/", true, "/p/lib/", "sub"},                  // the same folder
+        {"", true, "/p/lib/", "."},                        // the new folder itself: named, not empty
+        {"..", true, "/p/", "."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RebasedProjectName(c.name, c.directory, "/p/lib/", c.newDirectory), c.rebased)
             << c.name << " to " << c.newDirectory;
+}
+
+TEST(ProjectRelocation, APathIsStoredRelativeToTheProjectsFolder) {
+    const struct {
+        const char* path;
+        const char* stored;
+    } cases[] = {
+        {"/p/lib/Docs", "Docs"},
+        {"/p/lib/Docs/", "Docs"},
+        {"/p/lib", "."},  // the folder itself: an empty name would read as none
+        {"/p/lib/", "."},
+        {"/p/other", "/p/other"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectRelativeName(c.path, "/p/lib/"), c.stored) << c.path;
 }
 
 }  // namespace

@@ -121,6 +121,52 @@ TEST_F(MainWindowTest, SaveProjectAsKeepsTheProjectsFilesReachedFromTheNewFolder
     EXPECT_EQ(window->windowTitle().toStdString(), "Vessaro 1.0  -  Copy.Q4RProject");
 }
 
+// Saved into another folder, the project finds its help project files and
+// images there: the ones of the old folder come along, an existing file of
+// the new folder is kept, and a file that cannot be copied is named.
+TEST_F(MainWindowTest, SaveProjectAsIntoAnotherFolderTakesTheFilesFoundByTheirPlaceAlong) {
+    const std::string sample = scratch.File("SampleLib");
+    std::filesystem::copy(SourceRoot() + "/samples/SampleLib", sample, std::filesystem::copy_options::recursive);
+    const std::string hhp = "[OPTIONS]\r\nTitle=The author's own\r\n";
+    for (const char* folder : {"SampleLib/CHM", "SampleLib/LocalCache/CHM", "Moved/images", "Blocked"})
+        std::filesystem::create_directories(scratch.File(folder));
+    scratch.Write("SampleLib/CHM/SampleLib.hhp", hhp);
+    // What a build wrote stays behind.
+    scratch.Write("SampleLib/CHM/SampleLib.chm", "built");
+    scratch.Write("SampleLib/LocalCache/CHM/SmplBase.topics", "built");
+    scratch.Write("Moved/images/Logo.GIF", "the new folder's own");
+    scratch.Write("Blocked/WinHelp", "a file where the folder would go");
+    const std::string moved = scratch.File("Moved");
+    const std::string blocked = scratch.File("Blocked");
+    for (const std::string& folder : {moved, blocked}) {
+        SCOPED_TRACE(folder);
+        host.ExpectDialog("", true, sample + "/SampleLib.Q4RProject");
+        window->ActionOf("acProjectOpen")->trigger();
+        host.ExpectDialog("Save Vessaro Project", true, folder + "/Copy.Q4RProject");
+        if (folder == blocked)
+            host.ExpectMessage("The project was saved as " + folder +
+                               "/Copy.Q4RProject, but not every file it uses was copied into its new folder:\r\n"
+                               "Couldn't copy " + sample + "/WinHelp/SampleLib.hpj to " + folder +
+                               "/WinHelp/SampleLib.hpj: Not a directory");
+        window->ActionOf("acSaveProjectAs")->trigger();
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        // The build's check of the help project files passes.
+        const IntfPtr<IQ4ROutputs> outputs = controller->Project()->GetOutputs();
+        std::vector<std::string> helpProjects;
+        for (int i = 0; i < outputs->GetCount(); ++i)
+            if (const std::string file = outputs->GetItem(i)->GetHelpProjectFileName(); !file.empty())
+                helpProjects.push_back(file);
+        EXPECT_EQ(helpProjects,
+                  (std::vector<std::string>{folder + "/CHM/SampleLib.hhp", folder + "/WinHelp/SampleLib.hpj"}));
+        EXPECT_EQ(ReadFileBytes(folder + "/CHM/SampleLib.hhp"), hhp);
+        EXPECT_EQ(ReadFileBytes(folder + "/images/Canvas.png"), ReadFileBytes(sample + "/images/Canvas.png"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/LocalCache"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/CHM/SampleLib.chm"));
+    }
+    EXPECT_EQ(ReadFileBytes(moved + "/WinHelp/SampleLib.hpj"), ReadFileBytes(sample + "/WinHelp/SampleLib.hpj"));
+    EXPECT_EQ(ReadFileBytes(moved + "/images/Logo.GIF"), "the new folder's own");
+}
+
 // The shipped welcome page takes its colours from the palette: under a dark
 // one every text block, the heading too, stands out from the background.
 TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
