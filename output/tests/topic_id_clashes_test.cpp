@@ -108,6 +108,7 @@ TEST(TopicIDClashes, TheWarningNamesBothDeclarationsAtTheirPlaces) {
     const IntfPtr<TqsTopicIDClashes> owned(new TqsTopicIDClashes);
     TqsTopicIDClashes& clashes = *owned;
     DeclareThreeUnits(clashes, unitA, unitB);
+    clashes.FindPlaces();
     ASSERT_GE(clashes.Clashes().size(), 2u);
     EXPECT_EQ(TqsTopicIDClashes::Describe(clashes.Clashes()[0]),
               unitB + ":5:3: the class UnitB.tfoo has the topic id IDH_Class_TFoo of the class UnitA.TFoo " +
