@@ -152,3 +152,16 @@ TEST(DeclarationPlaces, TheNameIsFoundWhereItIsDeclaredNotWhereItIsMentioned) {
         EXPECT_EQ(DeclarationPlace(unit, c.owner, c.name), c.place) << c.owner << " " << c.name;
     EXPECT_EQ(DeclarationPlace(scratch.File("Gone.pas"), "", "TFoo"), scratch.File("Gone.pas"));
 }
+
+TEST(DeclarationPlaces, ManyOfOneFileEachFoundAfterItsOwn) {
+    ScratchDirectory scratch;
+    const std::string unit = scratch.Write("U.pas",
+                                           "unit U;\ninterface\ntype\n"
+                                           "  TFoo = class\n    procedure Bar;\n  end;\n"
+                                           "  TBaz = class\n    procedure bar;\n  end;\n"
+                                           "implementation\nend.\n");
+    EXPECT_EQ(DeclarationPlaces(unit, {{"TBaz", "Bar"}, {"", "tbaz"}, {"TFoo", "BAR"}, {"TBaz", "Gone"}}),
+              (std::vector<std::string>{unit + ":8:15", unit + ":7:3", unit + ":5:15", unit}));
+    EXPECT_EQ(DeclarationPlaces(scratch.File("Gone.pas"), {{"", "TFoo"}, {"TFoo", "Bar"}}),
+              (std::vector<std::string>(2, scratch.File("Gone.pas"))));
+}
