@@ -154,6 +154,7 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
         if (!unit || !seen.insert(unit).second) continue;
         for (const TDeclaredSymbol& declared : DeclaredSymbolsOf(*unit)) topicIDClashes_->Declare(translator, declared);
     }
+    topicIDClashes_->FindPlaces();
     for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
         Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));
     variable->SetObject(topicIDClashes_.get());

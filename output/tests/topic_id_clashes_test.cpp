@@ -112,6 +112,7 @@ TEST(TopicIDClashes, TheWarningNamesBothDeclarationsAtTheirPlaces) {
     const IntfPtr<TqsTopicIDClashes> owned(new TqsTopicIDClashes);
     TqsTopicIDClashes& clashes = *owned;
     DeclareThreeUnits(clashes, unitA, unitB);
+    clashes.FindPlaces();
     ASSERT_GE(clashes.Clashes().size(), 2u);
     EXPECT_EQ(TqsTopicIDClashes::Describe(clashes.Clashes()[0]),
               unitB + ":5:3: the class UnitB.tfoo has the topic id IDH_Class_TFoo of the class UnitA.TFoo " +
@@ -154,4 +155,17 @@ TEST(DeclarationPlaces, TheNameIsFoundWhereItIsDeclaredNotWhereItIsMentioned) {
          })
         EXPECT_EQ(DeclarationPlace(unit, c.owner, c.name), c.place) << c.owner << " " << c.name;
     EXPECT_EQ(DeclarationPlace(scratch.File("Gone.pas"), "", "TFoo"), scratch.File("Gone.pas"));
+}
+
+TEST(DeclarationPlaces, ManyOfOneFileEachFoundAfterItsOwn) {
+    ScratchDirectory scratch;
+    const std::string unit = scratch.Write("U.pas",
+                                           "unit U;\ninterface\ntype\n"
+                                           "  TFoo = class\n    procedure Bar;\n  end;\n"
+                                           "  TBaz = class\n    procedure bar;\n  end;\n"
+                                           "implementation\nend.\n");
+    EXPECT_EQ(DeclarationPlaces(unit, {{"TBaz", "Bar"}, {"", "tbaz"}, {"TFoo", "BAR"}, {"TBaz", "Gone"}}),
+              (std::vector<std::string>{unit + ":8:15", unit + ":7:3", unit + ":5:15", unit}));
+    EXPECT_EQ(DeclarationPlaces(scratch.File("Gone.pas"), {{"", "TFoo"}, {"TFoo", "Bar"}}),
+              (std::vector<std::string>(2, scratch.File("Gone.pas"))));
 }

@@ -2,7 +2,9 @@
 
 #include "output/topics/declaration_places.h"
 
+#include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -77,45 +79,80 @@ std::vector<Word> InterfaceWords(std::string_view text) {
     return words;
 }
 
-// The index of the unit-level declaration of the name from `from` on, or -1.
-int DeclarationOf(const std::vector<Word>& words, size_t from, std::string_view name) {
-    for (size_t i = from; i + 1 < words.size(); ++i) {
-        const std::string_view next = words[i + 1].text;
-        if (words[i].depth == 0 && AnsiSameText(words[i].text, name) && (next == "=" || next == ":" || next == ","))
-            return static_cast<int>(i);
-    }
-    return -1;
+std::string LowerIdentifier(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
-int MemberOf(const std::vector<Word>& words, size_t from, std::string_view name) {
-    for (size_t i = from + 1; i < words.size(); ++i) {
-        if (!AnsiSameText(words[i].text, name)) continue;
-        for (const char* keyword : {"procedure", "function", "constructor", "destructor", "property"})
-            if (AnsiSameText(words[i - 1].text, keyword)) return static_cast<int>(i);
+// The words of one file indexed by name (identifiers are ASCII, so their
+// case folds as ASCII): where each name is first declared at unit level (a
+// name followed by "=", ":" or "," outside brackets), and where it follows
+// a member keyword.
+struct IndexedWords {
+    explicit IndexedWords(std::string_view text) : words(InterfaceWords(text)) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (!IsIdentifierStart(words[i].text[0])) continue;
+            if (i + 1 < words.size() && words[i].depth == 0) {
+                const std::string_view next = words[i + 1].text;
+                if (next == "=" || next == ":" || next == ",") declared.emplace(LowerIdentifier(words[i].text), i);
+            }
+            if (i == 0) continue;
+            for (const char* keyword : {"procedure", "function", "constructor", "destructor", "property"})
+                if (AnsiSameText(words[i - 1].text, keyword)) {
+                    members[LowerIdentifier(words[i].text)].push_back(i);
+                    break;
+                }
+        }
     }
-    return -1;
-}
+    // The index of the unit-level declaration of the name, or -1.
+    int DeclarationOf(std::string_view name) const {
+        const auto found = declared.find(LowerIdentifier(name));
+        return found == declared.end() ? -1 : static_cast<int>(found->second);
+    }
+    // The index of the first member of the name after `from`, or -1.
+    int MemberOf(size_t from, std::string_view name) const {
+        const auto found = members.find(LowerIdentifier(name));
+        if (found == members.end()) return -1;
+        const auto at = std::upper_bound(found->second.begin(), found->second.end(), from);
+        return at == found->second.end() ? -1 : static_cast<int>(*at);
+    }
+
+    std::vector<Word> words;
+    std::unordered_map<std::string, size_t> declared;
+    std::unordered_map<std::string, std::vector<size_t>> members;
+};
 
 }  // namespace
 
 std::string DeclarationPlace(const std::string& fileName, std::string_view owner, std::string_view name) {
+    return DeclarationPlaces(fileName, {{owner, name}}).front();
+}
+
+std::vector<std::string> DeclarationPlaces(const std::string& fileName, const std::vector<OwnerAndName>& declarations) {
+    std::vector<std::string> places(declarations.size(), fileName);
     std::string text;
     try {
         text = ReadFileBytes(fileName);
     } catch (const std::exception&) {
-        return fileName;
+        return places;
     }
-    const std::vector<Word> words = InterfaceWords(text);
-    int found = -1;
-    if (owner.empty()) {
-        found = DeclarationOf(words, 0, name);
-    } else {
-        const int ownerAt = DeclarationOf(words, 0, owner);
-        if (ownerAt >= 0) found = MemberOf(words, static_cast<size_t>(ownerAt), name);
+    const IndexedWords indexed(text);
+    for (size_t d = 0; d < declarations.size(); ++d) {
+        const auto& [owner, name] = declarations[d];
+        int found = -1;
+        if (owner.empty()) {
+            found = indexed.DeclarationOf(name);
+        } else {
+            const int ownerAt = indexed.DeclarationOf(owner);
+            if (ownerAt >= 0) found = indexed.MemberOf(static_cast<size_t>(ownerAt), name);
+        }
+        if (found < 0) continue;
+        const Word& word = indexed.words[static_cast<size_t>(found)];
+        places[d] = fileName + ":" + std::to_string(word.line) + ":" + std::to_string(word.column);
     }
-    if (found < 0) return fileName;
-    const Word& word = words[static_cast<size_t>(found)];
-    return fileName + ":" + std::to_string(word.line) + ":" + std::to_string(word.column);
+    return places;
 }
 
 }  // namespace vessaro

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vessaro {
 
@@ -14,5 +16,11 @@ namespace vessaro {
 // "constructor", "destructor" or "property". The file alone when the name
 // is not found or the file cannot be read.
 std::string DeclarationPlace(const std::string& fileName, std::string_view owner, std::string_view name);
+
+// The places of several declarations of one file (an owner, empty for a
+// unit-level name, and a name each), as DeclarationPlace gives them, with
+// the file read and its words gone through once.
+using OwnerAndName = std::pair<std::string_view, std::string_view>;
+std::vector<std::string> DeclarationPlaces(const std::string& fileName, const std::vector<OwnerAndName>& declarations);
 
 }  // namespace vessaro

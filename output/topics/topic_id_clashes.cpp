@@ -4,6 +4,7 @@
 #include "output/topics/topic_id_clashes.h"
 
 #include "foundation/base/errors.h"
+#include "foundation/files/parallel_pieces.h"
 #include "output/topics/declaration_places.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
@@ -139,14 +140,44 @@ void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const
     // in Pascal.
     symbol.SetSymbol(declaration.Kind, declaration.Unit, declaration.Unit + "." + declaration.Name,
                      declaration.Member);
-    // Only a clash reads the files for the places.
-    auto placeOf = [](const TDeclaredSymbol& d) {
-        return d.Member.empty() ? DeclarationPlace(d.File, {}, d.Name) : DeclarationPlace(d.File, d.Name, d.Member);
-    };
-    TTopicIDClash clash{first,   declaration, placeOf(first), placeOf(declaration),
-                        firstID, translator.SymbolToTopicID(symbol)};
+    // The places are found by FindPlaces, each file read once.
+    TTopicIDClash clash{first, declaration, {}, {}, firstID, translator.SymbolToTopicID(symbol)};
     const TTopicIDClash& recorded = clashes_.emplace_back(std::move(clash));
     qualified_.emplace(UnitAndID{recorded.Later.Unit, recorded.ID}, clashes_.size() - 1);
+}
+
+void TqsTopicIDClashes::FindPlaces() {
+    // The declarations each file is asked for, the files in the order the
+    // clashes name them.
+    struct FilePlaces {
+        std::string file;
+        std::vector<OwnerAndName> declarations;
+        std::vector<std::string*> places;
+    };
+    std::vector<FilePlaces> files;
+    std::unordered_map<std::string_view, size_t> fileIndex;
+    auto ask = [&](const TDeclaredSymbol& d, std::string& place) {
+        const auto [at, added] = fileIndex.emplace(d.File, files.size());
+        if (added) files.push_back({d.File, {}, {}});
+        FilePlaces& file = files[at->second];
+        file.declarations.push_back(d.Member.empty() ? OwnerAndName{{}, d.Name} : OwnerAndName{d.Name, d.Member});
+        file.places.push_back(&place);
+    };
+    for (TTopicIDClash& clash : clashes_) {
+        if (!clash.FirstPlace.empty() && !clash.LaterPlace.empty()) continue;
+        ask(clash.First, clash.FirstPlace);
+        ask(clash.Later, clash.LaterPlace);
+    }
+    // Libraries of generated units share many names: thousands of clashes
+    // over large files.
+    std::vector<std::vector<std::string>> found(files.size());
+    RunPiecesInOrder(
+        static_cast<int>(files.size()),
+        [&](int i) { found[i] = DeclarationPlaces(files[i].file, files[i].declarations); },
+        [&](int i) {
+            for (size_t d = 0; d < found[i].size(); ++d) *files[i].places[d] = std::move(found[i][d]);
+            found[i].clear();
+        });
 }
 
 const std::string* TqsTopicIDClashes::QualifiedTopicID(std::string_view id, std::string_view unit) const {

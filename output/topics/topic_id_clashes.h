@@ -51,7 +51,11 @@ public:
     // The declarations of one unit after another, each unit's in its own
     // order; ids are compared ignoring ASCII case, as topics are found. Two
     // declarations of one unit giving one id (overloads) are no clash.
+    // The clash it finds has no places yet: FindPlaces fills them.
     void Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration);
+    // Fills the places of the clashes found so far, reading each file once
+    // (on the work threads).
+    void FindPlaces();
 
     // The id of the unit's declaration whose plain id is given: the
     // qualified id of a later declaration, else null.
