@@ -6,7 +6,8 @@ of a parent unit that its descendants' pages show, one of a declaration in
 a category, a method body, a unit added to the project (then listed before its neighbour), a
 doc comment, an include file, a unit-doc file and a topic file, each edited
 twice within one second (the unit-doc file and the added unit, which the
-sample lacks, are put in the copy first). Then,
+sample lacks, are put in the copy first), and the added unit taken out of
+the project again (its pages go). Then,
 with a duplicate of a generated topic in the topic file, a full build over
 unchanged sources writes no page.
 
@@ -130,6 +131,9 @@ CASES = [
      [("as the unit doc tells", "as the unit doc shows"), ("as the unit doc shows", "as the unit doc hints")]),
     ("a topic file", "SampleLib.topics",
      [("add shapes, paint.", "add shapes, print."), ("add shapes, print.", "add shapes, plant.")]),
+    # Its pages, written by the builds before, go with it.
+    ("a unit removed", "SampleLib.Q4RProject",
+     [("<File>SmplExtra.pas</File><File>SmplShapes.pas</File>", "<File>SmplShapes.pas</File>")]),
 ]
 
 

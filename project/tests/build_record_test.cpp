@@ -20,6 +20,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/files/path_containment.h"
 #include "foundation/tests/scratch_directory.h"
 #include "platform/registry_store.h"
 #include "platform/tests/registry_fixture.h"
@@ -517,6 +518,50 @@ TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {
     skipped->NoteWritten(scratch.File("Lib.log"));
     skipped->Finish(true);
     EXPECT_TRUE(Session()->Holds());
+}
+
+// A full build removes the files the last one wrote in an output folder and
+// it no longer writes (a unit taken out of the project): an author's file,
+// a link put in a page's place, a page below a folder now linked elsewhere
+// and all after a failed build stay; the next build is skipped.
+TEST_F(UpToDate, ACleanBuildRemovesOnlyTheOutputsItNoLongerWrites) {
+    const std::string out = scratch.File("out");
+    std::filesystem::create_directories(out + "/sub");
+    std::filesystem::create_directories(scratch.File("elsewhere/sub"));
+    // A build after a change to the unit.
+    const auto build = [&](const std::vector<std::string>& pages, bool clean) {
+        Bump(unit);
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        session->SetOutputFolders({out}, scratch.Path());
+        ASSERT_FALSE(session->Holds());
+        {
+            const BuildFileLogScope scope(session->Recorder());
+            ReadFileBytes(unit);
+            for (const std::string& page : pages) WriteFileAtomically(out + "/" + page, "page");
+        }
+        session->Finish(clean);
+    };
+    const std::string mine = scratch.Write("out/mine.htm", "the author's");
+    build({"page.htm", "gone.htm"}, true);
+    build({"page.htm"}, false);
+    EXPECT_TRUE(std::filesystem::exists(out + "/gone.htm")) << "a failed build removes nothing";
+    build({"page.htm", "gone.htm", "linked.htm", "sub/under.htm"}, true);
+    // Put in the places of pages: a link to a file outside, a folder
+    // linked elsewhere holding a file of that name.
+    const std::string target = scratch.Write("elsewhere/target.htm", "not ours");
+    std::filesystem::remove(out + "/linked.htm");
+    std::filesystem::create_symlink(target, out + "/linked.htm");
+    std::filesystem::remove_all(out + "/sub");
+    const std::string under = scratch.Write("elsewhere/sub/under.htm", "not ours");
+    std::filesystem::create_directory_symlink(scratch.File("elsewhere/sub"), out + "/sub");
+    build({"page.htm"}, true);
+    EXPECT_FALSE(std::filesystem::exists(out + "/gone.htm"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/page.htm"));
+    EXPECT_EQ(ReadFileBytes(mine), "the author's");
+    EXPECT_TRUE(IsSymbolicLink(out + "/linked.htm"));
+    EXPECT_EQ(ReadFileBytes(target), "not ours");
+    EXPECT_EQ(ReadFileBytes(under), "not ours");
+    EXPECT_TRUE(Session()->Holds()) << "the removed page is recorded gone";
 }
 
 // What changed since the last clean build decides whether its outputs may

@@ -65,6 +65,8 @@ public:
     // run).
     std::vector<BuildRecordEntry> FinalEntries(const std::string& leftOut,
                                                const LastOutputStamp& lastOutput = {}) const;
+    // True when the build used the path (as recorded) in any way.
+    bool Used(std::string_view recorded) const { return seen_.find(recorded) != seen_.end(); }
     // The paths written (not those kept), as recorded.
     std::vector<std::string> WrittenPaths() const;
 

@@ -13,6 +13,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
+#include "foundation/files/write_boundary.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/program_directories.h"
 #include "framework/components/resource_package_directories.h"
@@ -35,18 +36,6 @@ UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const
         request_.inputs.push_back(RecordedPath(tree));
     }
 }
-
-namespace {
-
-// The record of the text when it serves the request (the same own inputs
-// among it).
-std::optional<BuildRecordView> ReadRecord(std::string_view text, const BuildRequest& request) {
-    std::optional<BuildRecordView> record = ParseBuildRecordView(text);
-    if (!record || record->request != request) return std::nullopt;
-    return record;
-}
-
-}  // namespace
 
 BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     // The record's entries are sorted by path as written; one that is not
@@ -86,7 +75,17 @@ bool UpToDateBuild::Holds() {
             Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
                                     e.Message());
     }
-    heldRecord_ = ReadRecord(heldText_, request_);
+    std::optional<BuildRecordView> last = ParseBuildRecordView(heldText_);
+    lastOutputFiles_.clear();
+    if (last && last->request.project == request_.project)
+        for (const BuildRecordView::Entry& entry : last->entries)
+            if (entry.output && entry.stamp.kind == FileStampKind::File &&
+                std::any_of(outputFolders_.begin(), outputFolders_.end(), [&](const std::string& folder) {
+                    return entry.path.size() > folder.size() && entry.path.starts_with(folder) &&
+                           entry.path[folder.size()] == '/';
+                }))
+                lastOutputFiles_.emplace_back(entry.path);
+    if (last && last->request == request_) heldRecord_ = std::move(last);
     std::vector<FileStamp> stamps;
     std::vector<std::string> unitInputsChanged;
     // A setting the last build read that reads otherwise now: a full build.
@@ -168,6 +167,7 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         std::sort(record->entries.begin(), record->entries.end(),
                   [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
     } else if (clean) {
+        RemoveOutputsNoLongerWritten();
         record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
                              std::move(errors), recorder_.Settings()};
         // What the kept outputs were made of was read by the last build: its
@@ -189,6 +189,35 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         // Without a record the next build runs in full.
     }
     std::filesystem::remove(recordFile_, error);
+}
+
+void UpToDateBuild::SetOutputFolders(const std::vector<std::string>& folders, std::string boundary) {
+    boundary_ = std::move(boundary);
+    outputFolders_.clear();
+    for (const std::string& folder : folders)
+        if (!folder.empty()) outputFolders_.push_back(RecordedPath(folder));
+}
+
+void UpToDateBuild::RemoveOutputsNoLongerWritten() {
+    if (boundary_.empty()) return;
+    WriteBoundaryScope boundary(boundary_);
+    for (const std::string& path : lastOutputFiles_) {
+        if (recorder_.Used(path)) continue;
+        // Only what is still the build's own: a plain file (not a link put in
+        // its place) whose folder has not come to lead elsewhere.
+        std::error_code error;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) continue;
+        const auto folder = std::find_if(outputFolders_.begin(), outputFolders_.end(), [&](const std::string& f) {
+            return path.size() > f.size() && path.starts_with(f) && path[f.size()] == '/';
+        });
+        if (folder == outputFolders_.end() || !PathLiesInside(path, *folder)) continue;
+        try {
+            CheckFileInsideWriteBoundary(path);
+        } catch (const Exception&) {
+            continue;
+        }
+        if (std::filesystem::remove(path, error)) recorder_.Note(BuildFileUse::Written, path);
+    }
 }
 
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,
@@ -216,9 +245,13 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     for (const char* folder : {"system", "addins", "schemas"}) trees.push_back(programDirectory + folder);
     for (const std::string& package : extraPackages) trees.push_back(package);
     BuildRequest request{RecordedPath(projectFile), std::move(outputNames), depth};
-    return std::make_unique<UpToDateBuild>(std::move(request),
-                                           IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs,
-                                           trees);
+    auto build = std::make_unique<UpToDateBuild>(
+        std::move(request), IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs, trees);
+    std::vector<std::string> folders;
+    for (int i = 0; i < outputs.GetCount(); ++i)
+        folders.push_back(outputs.GetItem(i)->GetEngineSettings()->GetOutputDirectory());
+    build->SetOutputFolders(folders, project.GetProjectDirectory());
+    return build;
 }
 
 }  // namespace vessaro

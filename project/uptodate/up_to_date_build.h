@@ -56,8 +56,22 @@ public:
     void Finish(bool clean, std::vector<std::string> errors = {});
 
     const std::string& RecordFile() const { return recordFile_; }
+    // The folders of the outputs built: a file the last build wrote there
+    // that a clean full build no longer writes is removed at Finish, as a
+    // build from scratch would not have it; nothing is removed through a
+    // link leading outside boundary (the project's folder).
+    void SetOutputFolders(const std::vector<std::string>& folders, std::string boundary);
 
 private:
+    // Removes the files of lastOutputFiles_ this build did not use, each a
+    // plain file still inside its output folder once links are followed,
+    // and inside the boundary, and notes them as written (gone).
+    void RemoveOutputsNoLongerWritten();
+    std::vector<std::string> outputFolders_;  // as recorded
+    std::string boundary_;
+    // The files the last record of the project lists as written below one
+    // of outputFolders_.
+    std::vector<std::string> lastOutputFiles_;
     BuildRequest request_;
     std::string recordFile_;
     BuildFileRecorder recorder_;
