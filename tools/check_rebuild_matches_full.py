@@ -7,7 +7,9 @@ a category, a method body, a unit added to the project (then listed before its n
 doc comment, an include file, a unit-doc file and a topic file, each edited
 twice within one second (the unit-doc file and the added unit, which the
 sample lacks, are put in the copy first), and the added unit taken out of
-the project again (its pages go). Then,
+the project again (its pages go); a method body edited again after the
+user edited in place (its folder unchanged), then deleted, a page of
+another unit, whose topic file stands. Then,
 with a duplicate of a generated topic in the topic file, a full build over
 unchanged sources writes no page.
 
@@ -137,6 +139,25 @@ CASES = [
 ]
 
 
+# A page of a unit the method body is not in: its topic file stands, and
+# only the page's own stamp tells of the user's change.
+KEPT_PAGE = os.path.join(OUTPUT, "html", "IDH_TSmplCanvas_Add.htm")
+
+
+def edit_page_in_place():
+    with open(KEPT_PAGE, "r+b") as f:
+        text = f.read()
+        f.seek(0)
+        f.write(text.replace(b"<body", b"<body data-user-edit", 1))
+
+
+# (what the user did to the page, the change, the method body edit with it)
+PAGE_CHANGES = [
+    ("edited in place", edit_page_in_place, ("Result := (Width * Height);", "Result := Width * Height;")),
+    ("deleted", lambda: os.remove(KEPT_PAGE), ("Result := Width * Height;", "Result := (Width * Height);")),
+]
+
+
 def pages_a_full_build_writes():
     """The pages that a full build over unchanged sources (the project
     file's time moved on) writes."""
@@ -167,6 +188,12 @@ def main():
             build("cache")
             for page in from_scratch_differences():
                 failures.append(f"{name}, edit {number + 1}: {os.path.relpath(page, ASIDE)} differs")
+    for name, change, (old, new) in PAGE_CHANGES:
+        change()
+        edit(os.path.join("Source", "SmplShapes.pas"), old, new, time.time_ns())
+        build("cache")
+        for page in from_scratch_differences():
+            failures.append(f"a kept page {name}, with a method body: {os.path.relpath(page, ASIDE)} differs")
     second = int(time.time()) * 1_000_000_000
     edit("SampleLib.topics", "<TopicBook ",
          '<Topic ID="IDH_Class_TSmplRectangle" Title="Twice"><P>Left out.</P></Topic>\n  <TopicBook ', second)
