@@ -8,7 +8,9 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
+#include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
@@ -51,10 +53,25 @@
 
 namespace vessaro {
 
+namespace {
+
+// False for a unit-doc file the build's listings show is not there: its
+// name was resolved through them, so each task that asks again would only
+// look at the disk to hear the same. True when there are no listings.
+bool UnitDocMayBeThere(const std::string& fileName) {
+    DirectoryListingCache* listings = CurrentBuildListings();
+    return !listings || !FindFileIgnoringCase(fileName, listings).empty();
+}
+
+}  // namespace
+
 void TQ4RMainBuildTasks::ParseUnitDocFiles(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     TVessaroProject& project = ProjectOf(args);
+    TStringList collected;
+    project.CollectFiles(kCollectUnitDocs, &collected);
     TStringList files;
-    project.CollectFiles(kCollectUnitDocs, &files);
+    for (int i = 0; i < collected.Count(); ++i)
+        if (UnitDocMayBeThere(collected.Strings(i))) files.Add(collected.Strings(i));
     ::vessaro::ParseUnitDocFiles(&files, &GetBinaryUnitDocsProvider(), args->GetBuildDepth() == kBuildDepthDeep,
                                  args->GetStatusReporter().get());
     CurrentTaskOf(args).SetPercentDone(100);
@@ -181,8 +198,12 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
             continue;
         }
         Logger().LogDetail("Getting UnitDoc");
-        if (std::unique_ptr<TqsBinaryUnitDoc> doc = GetBinaryUnitDocsProvider().GetBinaryUnitDoc(unitDoc, false))
-            TransferUnitDocTags(doc.get(), unit);
+        std::unique_ptr<TqsBinaryUnitDoc> doc;
+        if (UnitDocMayBeThere(unitDoc))
+            doc = GetBinaryUnitDocsProvider().GetBinaryUnitDoc(unitDoc, false);
+        else
+            NoteBuildFile(BuildFileUse::Read, unitDoc);  // as the provider tells of the file it looks for
+        if (doc) TransferUnitDocTags(doc.get(), unit);
         {
             TLogTask completing("Completing Class And Interface See Reference");
             TL1Vessaro_SeeTagCompleter completer;
