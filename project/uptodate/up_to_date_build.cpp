@@ -37,6 +37,15 @@ UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const
     }
 }
 
+namespace {
+
+// Whether a recorded path lies below a recorded folder, by their names.
+bool RecordedBelow(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+}  // namespace
+
 BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     // The record's entries are sorted by path as written; one that is not
     // gives no stamps.
@@ -80,10 +89,8 @@ bool UpToDateBuild::Holds() {
     if (last && last->request.project == request_.project)
         for (const BuildRecordView::Entry& entry : last->entries)
             if (entry.output && entry.stamp.kind == FileStampKind::File &&
-                std::any_of(outputFolders_.begin(), outputFolders_.end(), [&](const std::string& folder) {
-                    return entry.path.size() > folder.size() && entry.path.starts_with(folder) &&
-                           entry.path[folder.size()] == '/';
-                }))
+                std::any_of(outputFolders_.begin(), outputFolders_.end(),
+                            [&](const std::string& folder) { return RecordedBelow(entry.path, folder); }))
                 lastOutputFiles_.emplace_back(entry.path);
     if (last && last->request == request_) heldRecord_ = std::move(last);
     std::vector<FileStamp> stamps;
@@ -207,9 +214,8 @@ void UpToDateBuild::RemoveOutputsNoLongerWritten() {
         // its place) whose folder has not come to lead elsewhere.
         std::error_code error;
         if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) continue;
-        const auto folder = std::find_if(outputFolders_.begin(), outputFolders_.end(), [&](const std::string& f) {
-            return path.size() > f.size() && path.starts_with(f) && path[f.size()] == '/';
-        });
+        const auto folder = std::find_if(outputFolders_.begin(), outputFolders_.end(),
+                                         [&](const std::string& f) { return RecordedBelow(path, f); });
         if (folder == outputFolders_.end() || !PathLiesInside(path, *folder)) continue;
         try {
             CheckFileInsideWriteBoundary(path);
