@@ -33,6 +33,7 @@
 #include "mainwindow/base/q4r_globals.h"
 #include "mainwindow/help_source_repair.h"
 #include "platform/registry.h"
+#include "output/tasks/body_change_judge.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/checks/non_existing_files.h"
@@ -489,12 +490,13 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     TQ4RBatchBuilder* batch = interactive_ ? nullptr : BatchBuilder();
     std::unique_ptr<UpToDateBuild> upToDate;
     if (batch) upToDate = MakeProjectUpToDateBuild(project, outputs, depth, {});
+    if (upToDate) JudgeBodyChanges(*upToDate, project, outputs);
     lastBuild_ = BuildSummary{};
     if (upToDate && upToDate->Holds()) {
         TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);
         lastBuild_.tasks = lastBuild_.succeeded = plan.Linear()->GetCount();
-        Logger().LogHint(kNothingChangedMessage);
-        batch->LogMessage(kNothingChangedMessage);
+        Logger().LogHint(upToDate->HeldMessage());
+        batch->LogMessage(upToDate->HeldMessage());
         // The last build's errors again: the same sources end the same way.
         for (const std::string& error : upToDate->HeldErrors()) batch->LogError(error);
         batch->KeepBuildRecord(std::move(upToDate), true);

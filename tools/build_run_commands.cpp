@@ -19,6 +19,7 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
+#include "output/tasks/body_change_judge.h"
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/build_lock.h"
@@ -220,9 +221,9 @@ std::unique_ptr<UpToDateBuild> MakeUpToDateBuild(const RunOptions& options, TVes
 }
 
 // A skipped build: the message, then every task as up to date.
-void PrintUpToDate(IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
-    Logger().LogHint(kNothingChangedMessage);
-    out << kNothingChangedMessage << '\n';
+void PrintUpToDate(const std::string& message, IQ4RBuildProcess_TasksForOutput& tasks, std::ostream& out) {
+    Logger().LogHint(message);
+    out << message << '\n';
     for (int i = 0; i < tasks.GetCount(); ++i) out << tasks.GetItem(i)->GetDisplayName() << " status up to date\n";
 }
 
@@ -260,13 +261,17 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             return 0;
         }
         const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
+        if (upToDate) JudgeBodyChanges(*upToDate, *project, *outputs);
         if (upToDate && upToDate->Holds()) {
-            PrintUpToDate(*plan.Linear(), out);
+            PrintUpToDate(upToDate->HeldMessage(), *plan.Linear(), out);
             // The last build's errors again: the same sources give the same
             // exit code.
             out.flush();
             const std::vector<std::string> errors = upToDate->HeldErrors();
             PrintErrors(errors);
+            // The record takes the stamps of what changed without changing
+            // the output.
+            upToDate->Finish(true);
             return errors.empty() ? 0 : 1;
         }
         // The image steps read and write pictures through the add-ins.

@@ -3,7 +3,8 @@
 same sources writes, byte for byte: after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a doc comment
 of a parent unit that its descendants' pages show, one of a declaration in
-a category, a method body, a unit added to the project (then listed before its neighbour), a
+a category, a routine body no page shows (the rebuild is skipped, saying
+so), a method body its page shows, a unit added to the project (then listed before its neighbour), a
 doc comment, an include file, a unit-doc file and a topic file, each edited
 twice within one second (the unit-doc file and the added unit, which the
 sample lacks, are put in the copy first), and the added unit taken out of
@@ -61,6 +62,7 @@ def build(cache):
                           capture_output=True, text=True, env=env, timeout=280)
     if done.returncode != 0:
         sys.exit(f"build run failed ({done.returncode}):\n{done.stdout}\n{done.stderr}")
+    return done.stdout
 
 
 def differences(left, right):
@@ -116,6 +118,11 @@ CASES = [
     ("a categorized declaration's doc comment", os.path.join("Source", "SmplCanvas.pas"),
      [("A list of shapes that paints", "A list of shapes that draws"),
       ("A list of shapes that draws", "A list of shapes that shows")]),
+    # No page shows a routine's body: the rebuild is skipped.
+    ("a routine body", os.path.join("Source", "SmplBase.pas"),
+     [("skEllipse: Result := TSmplEllipse.Create;", "skEllipse: Result := TSmplEllipse.Create();"),
+      ("skEllipse: Result := TSmplEllipse.Create();", "skEllipse: Result := TSmplEllipse.Create;")]),
+    # Its page shows a method's body.
     ("a method body", os.path.join("Source", "SmplShapes.pas"),
      [("Result := Width * Height;", "Result := Height * Width;"),
       ("Result := Height * Width;", "Result := (Width * Height);")]),
@@ -137,6 +144,11 @@ CASES = [
     ("a unit removed", "SampleLib.Q4RProject",
      [("<File>SmplExtra.pas</File><File>SmplShapes.pas</File>", "<File>SmplShapes.pas</File>")]),
 ]
+
+
+ONLY_WHERE_NO_PAGE_LOOKS = "The units changed only where no page looks"
+# The changes no page shows, after which the rebuild is skipped.
+SKIPPED = {"a routine body"}
 
 
 # A page of a unit the method body is not in: its topic file stands, and
@@ -185,7 +197,10 @@ def main():
         second = int(time.time()) * 1_000_000_000
         for number, (old, new) in enumerate(edits):
             edit(relative, old, new, second + (number + 1) * 300_000_000)
-            build("cache")
+            said = build("cache")
+            if (ONLY_WHERE_NO_PAGE_LOOKS in said) != (name in SKIPPED):
+                failures.append(f"{name}, edit {number + 1}: the rebuild was {'' if name in SKIPPED else 'not '}"
+                                f"to be skipped; it began: {said.splitlines()[:1]}")
             for page in from_scratch_differences():
                 failures.append(f"{name}, edit {number + 1}: {os.path.relpath(page, ASIDE)} differs")
     for name, change, (old, new) in PAGE_CHANGES:

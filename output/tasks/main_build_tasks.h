@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "sourceanalysis/model/unit_bodies.h"
 
 namespace vessaro {
 
@@ -76,8 +77,9 @@ private:
     void PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args);
     // The settings the units of this build were parsed with.
     IqsDelphiParserSettings& ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args);
+    // shown receives the bodies the file showed (unit_bodies.h).
     void BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile, IqsEventTypeProvider& eventTypes,
-                            TqsVessaro_TemplatoEngine& engine);
+                            TqsVessaro_TemplatoEngine& engine, std::vector<ShownBody>& shown);
 
     IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
     IntfPtr<IqsDelphiParserSettings> parserSettings_;

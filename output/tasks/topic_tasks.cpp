@@ -23,6 +23,7 @@
 #include "framework/components/q4x_strings.h"
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
+#include "output/helpsource/body_reads.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/schemadocs/schema_doc_schemas.h"
@@ -32,6 +33,7 @@
 #include "output/tasks/parallel_unit_topic_files.h"
 #include "output/tasks/writer_steps.h"
 #include "output/tasks/topic_file_attempt.h"
+#include "output/tasks/unit_bodies_shown.h"
 #include "output/tasks/unit_topic_file_keeping.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topicstructure/topic_structure.h"
@@ -174,12 +176,19 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
     UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
                               *structure, topicFiles);
+    // The bodies each file shows tell a later build whether a change inside
+    // a unit's bodies reaches its file.
+    UnitBodiesShownMemo bodiesShown(cacheDirectory, fileNames);
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
         const std::unique_ptr<UnitTopicFileKeeping::Recording> reads = kept.RecordReads(i);
-        return AttemptTopicFile(fileNames[static_cast<size_t>(i)],
-                                [&] { BuildUnitTopicFile(args, *files[i], *eventTypes, engine); });
+        std::vector<ShownBody> shown;
+        const bool written = AttemptTopicFile(fileNames[static_cast<size_t>(i)], [&] {
+            BuildUnitTopicFile(args, *files[i], *eventTypes, engine, shown);
+        });
+        if (written) bodiesShown.Written(i, std::move(shown));
+        return written;
     };
     // The user's break and the progress, on this thread, after each file.
     work.Done = [&](int i, bool written) {
@@ -198,10 +207,12 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     work.MayKeep = [&](int i) { return kept.MayKeep(i); };
     BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
     kept.Save();
+    bodiesShown.Save();
 }
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,
-                                            IqsEventTypeProvider& eventTypes, TqsVessaro_TemplatoEngine& engine) {
+                                            IqsEventTypeProvider& eventTypes, TqsVessaro_TemplatoEngine& engine,
+                                            std::vector<ShownBody>& shown) {
     const std::string topicFile = CurrentOutputOf(args)->GetUnitTopicFileName(&sourceFile);
     TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
     if (!IsWorkThread()) StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
@@ -228,7 +239,10 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
             TqsVessaro_TemplatoEngine& engine;
             ~ClearProvider() { engine.SetEventTypeProvider(nullptr); }
         } clearProvider{engine};
+        const BodyReadsScope bodiesRead;
         engine.BuildUnitFile(unit, topicFile);
+        // Taken while the bodies are attached.
+        shown = ShownBodiesOf(*unit, bodiesRead.Read());
         inner.Succeeded();
     }
     outer.Succeeded();

@@ -7,6 +7,7 @@
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/q4x_strings.h"
+#include "framework/components/status_reporter.h"
 #include "output/contents/toc_writer.h"
 #include "output/htmlconvert/build_html_files.h"
 #include "output/rtfconvert/rtf_conversion.h"

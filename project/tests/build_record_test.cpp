@@ -659,6 +659,57 @@ TEST_F(UpToDate, APageKeptAfterAContentChangeKeepsItsStamp) {
     EXPECT_FALSE(Session()->Holds());
 }
 
+// A judge asked when only content changed: what it accepts holds the record
+// (saying its message), with the changed files' new stamps once finished,
+// so the build after is skipped as unchanged; what it refuses, or a change
+// besides (an output), means a build.
+TEST_F(UpToDate, ChangesTheJudgeFindsLeaveTheOutputsHoldTheRecordWithTheirNewStamps) {
+    std::filesystem::create_directory(scratch.File("out"));
+    const std::string topics = scratch.Write("Lib.topics", "<QSHelpSource/>");
+    moreInputs = {topics};
+    std::vector<std::vector<std::string>> asked;
+    const auto judged = [&](bool accept) {
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        session->SetOutputsUnchangedJudge(
+            [&asked, accept](const std::vector<ChangedContentInput>& changed) {
+                std::vector<std::string> paths;
+                for (const ChangedContentInput& input : changed) paths.push_back(input.path);
+                asked.push_back(paths);
+                return accept;
+            },
+            "Judged.");
+        const bool holds = session->Holds();
+        if (holds) {
+            EXPECT_EQ(session->HeldMessage(), "Judged.");
+            session->Finish(true);
+        }
+        return holds;
+    };
+    Build();
+    const FileStamp before = StampOf(unit);
+    Bump(unit);
+    EXPECT_TRUE(judged(true));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::vector<std::string>{RecordedPath(unit)});
+    const std::unique_ptr<UpToDateBuild> after = Session();
+    EXPECT_TRUE(after->Holds()) << "the record took the unit's new stamp";
+    EXPECT_EQ(after->HeldMessage(), kNothingChangedMessage);
+    EXPECT_NE(StampOf(unit), before);
+
+    Bump(unit);
+    EXPECT_FALSE(judged(false)) << "refused";
+    Build();
+    Bump(topics);
+    Bump(scratch.File("out/page.htm"));
+    asked.clear();
+    EXPECT_FALSE(judged(true)) << "an output changed too";
+    Build();
+    Bump(project);
+    asked.clear();
+    EXPECT_FALSE(judged(true)) << "the project file changed";
+    EXPECT_TRUE(asked.empty()) << "not asked but for content changes";
+}
+
 // Folders the build only looks for or makes (the user's cache folder, say)
 // and names it looks for and misses change with entries of other programs;
 // only what the build's answers depend on counts.

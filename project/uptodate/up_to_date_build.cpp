@@ -68,11 +68,37 @@ BuildFileRecorder::LastOutputStamp UpToDateBuild::LastOutputStamps() const {
     };
 }
 
+void UpToDateBuild::SetOutputsUnchangedJudge(OutputsUnchangedJudge judge, std::string message) {
+    outputsUnchanged_ = std::move(judge);
+    judgedMessage_ = std::move(message);
+}
+
+bool UpToDateBuild::JudgedUnchanged(const OutputsUnchangedJudge& judge, const std::vector<FileStamp>& stamps) {
+    if (!judge) return false;
+    std::vector<ChangedContentInput> changed;
+    std::unordered_map<std::string, FileStamp> restamped;
+    for (std::size_t i = 0; i < heldRecord_->entries.size(); ++i) {
+        const BuildRecordView::Entry& entry = heldRecord_->entries[i];
+        if (entry.output || StampStillHolds(entry.stamp, stamps[i])) continue;
+        restamped.emplace(std::string(entry.path), stamps[i]);
+        if (entry.stamp.kind == FileStampKind::File) changed.push_back({std::string(entry.path), entry.stamp});
+    }
+    if (changed.empty() || !judge(changed)) return false;
+    if (CheckBuildRecord(*heldRecord_, RecordEntries::Outputs) != RecordCheck::Holds) return false;
+    restamped_ = std::move(restamped);
+    heldMessage_ = judgedMessage_;
+    return true;
+}
+
 bool UpToDateBuild::Holds() {
     outputsCheck_.Wait();
     recorder_.TakeStamps({}, 0);
     heldRecord_.reset();
     standingRecord_.reset();
+    restamped_.clear();
+    heldMessage_ = kNothingChangedMessage;
+    const OutputsUnchangedJudge judge = std::move(outputsUnchanged_);
+    outputsUnchanged_ = nullptr;
     try {
         heldText_ = ReadFileBytes(recordFile_);
     } catch (const Exception& e) {
@@ -104,6 +130,7 @@ bool UpToDateBuild::Holds() {
         if (CheckBuildRecord(*heldRecord_, RecordEntries::Outputs) == RecordCheck::Holds) return true;
         check = RecordCheck::Changed;
     }
+    if (check == RecordCheck::OnlyContentChanged && JudgedUnchanged(judge, stamps)) return true;
     if (check == RecordCheck::OnlyContentChanged) {
         // The build runs either way; whether its last outputs stand is
         // asked only once its sources are read. Their thousands of pages
@@ -157,6 +184,8 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
     std::error_code error;
     if (clean) std::filesystem::create_directories(RecordedParent(recordFile_), error);
     std::optional<BuildRecord> record;
+    // A held record that nothing changed stands as it is.
+    if (clean && heldRecord_ && restamped_.empty() && recorder_.WrittenPaths().empty()) return;
     if (clean && heldRecord_) {
         // Only what was written since the check (the log) is stamped anew,
         // with the directories above it.
@@ -165,6 +194,9 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         for (const std::string& path : recorder_.WrittenPaths())
             for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
             }
+        // The inputs whose changes left the outputs as they are.
+        for (BuildRecordEntry& entry : record->entries)
+            if (const auto it = restamped_.find(entry.path); it != restamped_.end()) entry.stamp = it->second;
         for (BuildRecordEntry& entry : record->entries)
             if (renewed.erase(entry.path) > 0)
                 entry.stamp = IsKindOnly(entry.stamp) ? KindOnly(StampOf(entry.path)) : StampOf(entry.path);

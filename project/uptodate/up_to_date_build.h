@@ -7,8 +7,10 @@
 // removes the record after any other. A record that is missing, unreadable
 // or malformed only means a full build.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,17 @@ class TVessaroProject;
 // What a build says when it is skipped.
 inline constexpr const char* kNothingChangedMessage =
     "Nothing changed since the last build; the output is up to date.";
+
+// A file read for its content that changed since the last build, with the
+// stamp the last build read it at.
+struct ChangedContentInput {
+    std::string path;  // as recorded
+    FileStamp last;
+};
+
+// Whether the changed files leave every output as the last build made it
+// (a unit changed only inside routine bodies, say).
+using OutputsUnchangedJudge = std::function<bool(const std::vector<ChangedContentInput>&)>;
 
 class UpToDateBuild {
 public:
@@ -42,7 +55,17 @@ public:
     // changed, the recorder says whether the last build's outputs stand
     // (LastBuildOutputsStand); they are checked on other threads while the
     // build starts.
+    // With a judge set, a record whose only changes are files read for
+    // their content (and the folders holding them), each judged to leave
+    // every output as it is, holds too, once the outputs stat as recorded:
+    // its entries take those files' new stamps.
     bool Holds();
+    // Asked by the next Holds only, which then lets it go; message is what
+    // the build says when the judge let the record hold.
+    void SetOutputsUnchangedJudge(OutputsUnchangedJudge judge, std::string message);
+    // What a build Holds found true says: nothing changed, or the judge's
+    // message.
+    const std::string& HeldMessage() const { return heldMessage_; }
     BuildFileRecorder& Recorder() { return recorder_; }
     // Something written after the tasks (the batch log), to be stamped as
     // the build's output.
@@ -63,6 +86,11 @@ public:
     void SetOutputFolders(const std::vector<std::string>& folders, std::string boundary);
 
 private:
+    // Whether the held record's only changes (stamps: each entry as it
+    // stats now) are files the judge finds leave the outputs as they are,
+    // and the outputs stat as recorded; then the changed entries are kept
+    // with their new stamps.
+    bool JudgedUnchanged(const OutputsUnchangedJudge& judge, const std::vector<FileStamp>& stamps);
     // Removes the files of lastOutputFiles_ this build did not use, each a
     // plain file still inside its output folder once links are followed,
     // and inside the boundary, and notes them as written (gone).
@@ -81,6 +109,12 @@ private:
     // from it.
     std::string heldText_;
     std::optional<BuildRecordView> heldRecord_;
+    // The inputs of the held record that changed in ways the judge found
+    // to leave the outputs as they are, with their stamps now.
+    std::unordered_map<std::string, FileStamp> restamped_;
+    OutputsUnchangedJudge outputsUnchanged_;
+    std::string judgedMessage_;
+    std::string heldMessage_ = kNothingChangedMessage;
     // The record when only content inputs changed since: when its outputs
     // stand as recorded (checked beside the build), those the build keeps
     // keep their stamps.

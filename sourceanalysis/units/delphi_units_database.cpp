@@ -91,6 +91,18 @@ bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int de
     return LocateCurrent(fileName, delphiVersion, settings, kNoBlob, true);
 }
 
+bool TQ4RDelphiUnitsDatabase::StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
+                                           UnitParseInputs& inputs) {
+    OpenUnitTableIfInactive(dataset_.get());
+    if (!dataset_->LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, kInterfaceOnly))
+        return false;
+    std::optional<UnitParseInputs> read = DecodeParseInputs(dataset_->AsString(kParseInputsField));
+    if (!read) return false;
+    inputs = std::move(*read);
+    storedUnit = dataset_->TakeBytes("Interface");
+    return true;
+}
+
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
     auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
     if (!unit) return nullptr;

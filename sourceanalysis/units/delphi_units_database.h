@@ -58,6 +58,12 @@ public:
     // Whether LoadCleanUnit would find a record, without reading the unit.
     virtual bool HasCleanRecord(const std::string& fileName, int delphiVersion,
                                 IqsDelphiParserSettings& settings) = 0;
+    // The file's record for the version as it was stored, whatever the
+    // file is now: the stored unit (without implementation) and what its
+    // parse read. False when there is none, or when what its parse read is
+    // not in the stored form of today (a record of an older layout).
+    virtual bool StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
+                              UnitParseInputs& inputs) = 0;
     // Stores between the two reach the disk in batches (a parse of many
     // units writes once every so many units, not once a unit); the last
     // batch when EndStoring is called.
@@ -85,6 +91,8 @@ public:
                                                  IqsDelphiParserSettings& settings,
                                                  UnitParseInputs* inputsRead) override;
     bool HasCleanRecord(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) override;
+    bool StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
+                      UnitParseInputs& inputs) override;
     void BeginStoring() override;
     void EndStoring() override;
 

@@ -2,6 +2,7 @@
 
 #include "output/helpsource/objects/routine_or_method_object.h"
 
+#include "output/helpsource/body_reads.h"
 #include "output/helpsource/objects/unit_object.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "sourceanalysis/model/opascal_routines.h"
@@ -60,6 +61,7 @@ std::string TQ4R_TemplatoObject_RoutineOrMethod::GetImplementation() const {
         const TOPascal_Unit* owner = OwningUnit(routineOrMethod_);
         if (owner && owner != current) return {};
     }
+    NoteBodyRead(routineOrMethod_);
     return routineOrMethod_->Body;
 }
 
