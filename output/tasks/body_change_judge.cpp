@@ -4,12 +4,14 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "foundation/base/string_list.h"
+#include "foundation/base/ansi_text.h"
+#include "foundation/files/file_names.h"
 #include "framework/components/project_services.h"
+#include "output/tasks/main_task_lookups.h"
 #include "output/tasks/unit_bodies_shown.h"
+#include "project/project_delphi.h"
 #include "project/output_interfaces.h"
 #include "project/uptodate/file_stamp.h"
 #include "project/vessaro_project.h"
@@ -31,16 +33,19 @@ bool UnitsChangedWhereNoPageLooks(TVessaroProject& project, IQ4ROutputs_ReadOnly
         shownByOutput.push_back(std::move(*shown));
     }
     if (shownByOutput.empty()) return false;
-    TStringList unitFiles;
-    project.CollectFiles(kCollectDelphiUnits, &unitFiles);
-    std::unordered_map<std::string, std::string> byRecordedPath;
-    for (int i = 0; i < unitFiles.Count(); ++i)
-        byRecordedPath.emplace(RecordedPath(unitFiles.Strings(i)), unitFiles.Strings(i));
+    // Each file is the project's unit file of its name: only the files of
+    // that name are resolved, not every unit of the project.
+    const std::vector<IntfPtr<IQ4RSourceFile>> files = SourceFilesOf(project);
     std::vector<ChangedUnitSource> sources;
     for (const ChangedContentInput& input : changed) {
-        const auto file = byRecordedPath.find(input.path);
-        if (file == byRecordedPath.end()) return false;
-        sources.push_back({file->second, SourceStamp{input.last.modifiedNs, input.last.size}});
+        const std::string name = ExtractFileName(input.path);
+        std::string found;
+        for (const IntfPtr<IQ4RSourceFile>& file : files)
+            if (AnsiSameText(file->GetFileName(), name) || AnsiSameText(ExtractFileName(file->GetFileName()), name))
+                if (const std::string full = file->GetFullName(kCollectDelphiUnits); RecordedPath(full) == input.path)
+                    found = full;
+        if (found.empty()) return false;
+        sources.push_back({found, SourceStamp{input.last.modifiedNs, input.last.size}});
     }
     const auto bodiesStillShown = [&](const std::string& fileName, const TOPascal_Unit& unit) {
         for (const BodiesShownByUnit& shown : shownByOutput)

@@ -152,12 +152,11 @@ TEST_F(UnitBodyChanges, TheJudgeOfShownBodiesSeesTheNewBodies) {
     EXPECT_NE(StoredStamp(base), SourceFileStamp(base)) << "nothing stored";
 }
 
-TEST_F(UnitBodyChanges, ARecordOfAnotherStampOrAFileOutsideTheProjectTellsNothing) {
+TEST_F(UnitBodyChanges, ARecordOfAnotherStampTellsNothing) {
     Edit(base, "Result := A + B;", "Result := B + A;");
     EXPECT_FALSE(Judge(base, nullptr, {kSourceSeconds * 1'000'000'000 + 5, 0})) << "the last build read another file";
-    const std::string other = WriteSource("Other.pas", "unit Other;\ninterface\nimplementation\nend.\n", kSourceSeconds);
-    EXPECT_FALSE(ChangedOnlyWhereNoPageLooks(*project, *cache, {{other, *SourceFileStamp(other)}},
-                                             [](const std::string&, const TOPascal_Unit&) { return true; }));
+    EXPECT_FALSE(Judge(WriteSource("Other.pas", "unit Other;\ninterface\nimplementation\nend.\n", kSourceSeconds)))
+        << "a file without a record";
 }
 
 TEST(UnitBodies, APlaceTheUnitDoesNotHaveIsABodyChanged) {

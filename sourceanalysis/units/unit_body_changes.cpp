@@ -98,12 +98,6 @@ std::string StoredFormOf(const TqsPersistentObject& object) {
     return stream.Bytes();
 }
 
-bool IsProjectUnitFile(const TStringList& unitFiles, const std::string& fileName) {
-    for (int i = 0; i < unitFiles.Count(); ++i)
-        if (unitFiles.Strings(i) == fileName) return true;
-    return false;
-}
-
 // The one file judged; the new parse is stored when it stands for the file.
 bool ChangedWhereNoPageLooks(IVessaroProject& project, IQ4RDelphiUnitsDatabase& cache,
                              const ChangedUnitSource& changed, const IntfPtr<IqsDelphiParserSettings>& settings,
@@ -166,10 +160,6 @@ bool ChangedOnlyWhereNoPageLooks(IVessaroProject& project, IQ4RDelphiUnitsDataba
                                  const std::vector<ChangedUnitSource>& changed,
                                  const BodiesStillShown& bodiesStillShown) {
     if (changed.empty()) return false;
-    TStringList unitFiles;
-    project.CollectFiles(kCollectDelphiUnits, &unitFiles);
-    for (const ChangedUnitSource& source : changed)
-        if (!IsProjectUnitFile(unitFiles, source.fileName)) return false;
     const IntfPtr<TL0UnitsInfo> noRegistry(new TL0UnitsInfo);
     const IntfPtr<IqsDelphiParserSettings> settings =
         MakeProjectParserSettings(project, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), noRegistry,

@@ -29,10 +29,10 @@ struct ChangedUnitSource {
 // as the cache would give it now, with its new bodies attached.
 using BodiesStillShown = std::function<bool(const std::string& fileName, const TOPascal_Unit& withBodies)>;
 
-// True when each file is a unit file of the project whose cached record was
-// stored, without warnings or errors, from the file as it was at lastStamp,
-// whose source now parses to the same stored unit without warnings or
-// errors, and whose new bodies bodiesStillShown accepts. Each new parse
+// True when each file (a unit file of the project, by the name the build
+// gives it) has a cached record stored without warnings or errors from the
+// file as it was at lastStamp, now parses to the same stored unit without
+// warnings or errors, and has new bodies bodiesStillShown accepts. Each new parse
 // found so is stored in the cache in place of the old one, so the next
 // build takes it from there. False at the first file that is not so, or
 // that cannot be told (no record, a file that cannot be read, a question of
