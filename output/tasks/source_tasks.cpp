@@ -101,6 +101,7 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
     reporter.SetMax(project.Delphi().GetSourceFileCount());
     const int version = project.GetDelphiVersion();
     for (const std::string& file : leftOutUnitFiles_) structure->AddLeftOutFile(file);
+    const UnitsCacheReading reading(GetDelphiUnitsDatabase());
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         reporter.StepPosition();
         task.IncProgressMax();

@@ -205,7 +205,11 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     };
     work.TopicFile = [&](int i) -> const std::string& { return topicFiles[static_cast<size_t>(i)].topicFile; };
     work.MayKeep = [&](int i) { return kept.MayKeep(i); };
-    BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
+    {
+        // The bodies of the units are read from the cache one after another.
+        const UnitsCacheReading reading(GetDelphiUnitsDatabase());
+        BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
+    }
     kept.Save();
     bodiesShown.Save();
 }

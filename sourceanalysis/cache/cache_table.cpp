@@ -54,7 +54,10 @@ private:
 
 CacheTable::CacheTable(CacheDatabase* database) : owner_(database) {}
 
-CacheTable::~CacheTable() { EndBatchQuietly(); }
+CacheTable::~CacheTable() {
+    EndBatchQuietly();
+    StopReading();
+}
 
 std::string CacheTable::Directory() const { return owner_ ? owner_->Directory : directory_; }
 
@@ -115,8 +118,34 @@ void CacheTable::EndBatch() {
     WritePending();
 }
 
+void CacheTable::BeginReading() {
+    CheckActive();
+    ++reading_;
+}
+
+void CacheTable::EndReading() {
+    if (reading_ > 0 && --reading_ == 0) StopReading();
+}
+
+void CacheTable::KeepReading() {
+    if (reading_ == 0 || readTransaction_ || database_->InTransaction()) return;
+    database_->Execute("BEGIN");
+    readTransaction_ = true;
+}
+
+void CacheTable::StopReading() noexcept {
+    if (!readTransaction_) return;
+    readTransaction_ = false;
+    // A read transaction commits nothing; one SQLite ended itself is gone.
+    try {
+        if (database_ && database_->InTransaction()) database_->Execute("COMMIT");
+    } catch (const std::exception&) {
+    }
+}
+
 void CacheTable::WritePending() {
     if (pending_.empty() || !database_) return;
+    StopReading();
     // Taken out first: a failed write loses the batch (a cache holds
     // nothing that cannot be parsed again) but never writes it twice.
     const std::vector<PendingPost> posts = std::move(pending_);
@@ -155,6 +184,8 @@ void CacheTable::EndBatchQuietly() noexcept {
 
 void CacheTable::Close() {
     EndBatchQuietly();
+    StopReading();
+    reading_ = 0;
     pending_.clear();
     currentPending_.reset();
     savedCurrentPending_.reset();
@@ -218,6 +249,7 @@ bool CacheTable::LocateUnitWithout(const std::string& unitName, const std::strin
                                    std::optional<int> delphiVersion, const std::vector<std::string>& leftOut) {
     CheckActive();
     QS_ASSERT(state_ == CacheTableState::Browse, kUnit);
+    KeepReading();
     // A field left out is selected as NULL: the record keeps its shape, and
     // SQLite copies none of its bytes.
     std::vector<char> notRead(fieldNames_.size(), 0);
@@ -316,6 +348,7 @@ void CacheTable::Post() {
             currentPending_ = pending_.size() - 1;
         }
     } else {
+        StopReading();
         const std::int64_t id = WriteRecord(inserting, record_);
         if (inserting) record_[static_cast<size_t>(FieldIndex(kIdField))] = TqsSqliteValue::Integer(id);
     }
@@ -416,6 +449,7 @@ void CacheTable::EmptyTable() {
     pending_.clear();
     currentPending_.reset();
     savedCurrentPending_.reset();
+    StopReading();
     database_->BeginWrite();
     try {
         database_->Execute("DELETE FROM " + QuoteSqlName(StoredTableName()));

@@ -67,6 +67,15 @@ public:
     void BeginBatch();
     void EndBatch();
 
+    // Look-ups between BeginReading and EndReading (counted: they nest)
+    // share one read transaction rather than taking and dropping the file's
+    // lock and looking for its journal each: a build looks up hundreds of
+    // units in a row. Writing (a batch, a post outside one, emptying the
+    // table) ends the transaction first, so other connections only wait
+    // while the reads run; the next look-up begins another.
+    void BeginReading();
+    void EndReading();
+
     // Matches Unitname ignoring case (ASCII letters, as SQLite's NOCASE),
     // Filename exactly and, when given, DelphiVersion; the lowest ID wins,
     // and a record posted in the batch but not yet written counts with its
@@ -131,6 +140,10 @@ private:
     std::int64_t WriteRecord(bool inserting, const std::vector<TqsSqliteValue>& record);
     // Writes the batch's posts in one transaction (none: nothing).
     void WritePending();
+    // The read transaction of BeginReading, begun for a look-up or ended
+    // before a write.
+    void KeepReading();
+    void StopReading() noexcept;
     bool PendingHides(std::int64_t id) const;
     bool RecordMatches(const std::vector<TqsSqliteValue>& record, const std::string& unitName,
                        const std::string& fileName, std::optional<int> delphiVersion) const;
@@ -146,6 +159,8 @@ private:
     bool hasRecord_ = false;
     CacheTableState state_ = CacheTableState::Browse;
     bool inBatch_ = false;
+    int reading_ = 0;
+    bool readTransaction_ = false;
     std::vector<PendingPost> pending_;
     // The post of the batch that holds the current record, if any.
     std::optional<size_t> currentPending_;

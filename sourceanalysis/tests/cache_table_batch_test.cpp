@@ -130,3 +130,39 @@ TEST(CacheTableBatch, LocateFindsTheBatchsPostsAsIfWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Look-ups of a reading span share one read transaction, which never holds
+// back a write: a batch, or a post outside one, reaches other connections
+// as it would without the span, and the span still sees the table as it is
+// after its own writes and after another connection's.
+TEST(CacheTableReading, WritesInsideAReadingSpanReachOtherConnectionsAtOnce) {
+    ScratchDirectory dir;
+    CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
+    std::unique_ptr<CacheTable> table = OpenUnitTable(dir);
+    table->BeginReading();
+    table->BeginReading();  // nested
+    EXPECT_FALSE(table->LocateUnit("Utils", "/lib/Utils.pas", 7));
+    PostUnit(*table, "Utils");
+    EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 1u) << "a post outside a batch";
+    EXPECT_TRUE(table->LocateUnit("Utils", "/lib/Utils.pas", 7));
+    table->BeginBatch();
+    PostUnit(*table, "Forms");
+    table->EndBatch();
+    EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 2u) << "a batch";
+    {
+        std::unique_ptr<CacheTable> other = OpenUnitTable(dir);
+        PostUnit(*other, "Graphics");
+    }
+    table->EndReading();
+    EXPECT_TRUE(table->LocateUnit("Graphics", "/lib/Graphics.pas", 7)) << "a write of another connection";
+    table->EndReading();
+    // Once the span ends another connection may write while this one looks.
+    EXPECT_TRUE(table->LocateUnit("Forms", "/lib/Forms.pas", 7));
+    std::unique_ptr<CacheTable> other = OpenUnitTable(dir);
+    PostUnit(*other, "Dialogs");
+    EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 4u);
+}
+
+}  // namespace

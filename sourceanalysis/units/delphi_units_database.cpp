@@ -154,6 +154,13 @@ void TQ4RDelphiUnitsDatabase::BeginStoring() {
     storedInBatch_ = 0;
 }
 
+void TQ4RDelphiUnitsDatabase::BeginReading() {
+    OpenUnitTableIfInactive(dataset_.get());
+    dataset_->BeginReading();
+}
+
+void TQ4RDelphiUnitsDatabase::EndReading() { dataset_->EndReading(); }
+
 void TQ4RDelphiUnitsDatabase::EndStoring() {
     storing_ = false;
     dataset_->EndBatch();

@@ -69,6 +69,22 @@ public:
     // batch when EndStoring is called.
     virtual void BeginStoring() = 0;
     virtual void EndStoring() = 0;
+    // Look-ups between the two (they nest) read the file in one transaction;
+    // storing ends it for the write (CacheTable::BeginReading).
+    virtual void BeginReading() = 0;
+    virtual void EndReading() = 0;
+};
+
+// Reads the cache in one transaction while it lives.
+class UnitsCacheReading {
+public:
+    explicit UnitsCacheReading(IQ4RDelphiUnitsDatabase& cache) : cache_(cache) { cache_.BeginReading(); }
+    ~UnitsCacheReading() { cache_.EndReading(); }
+    UnitsCacheReading(const UnitsCacheReading&) = delete;
+    UnitsCacheReading& operator=(const UnitsCacheReading&) = delete;
+
+private:
+    IQ4RDelphiUnitsDatabase& cache_;
 };
 
 class TQ4RDelphiUnitsDatabase : public TInterfacedObject, public IQ4RDelphiUnitsDatabase {
@@ -95,6 +111,8 @@ public:
                       UnitParseInputs& inputs) override;
     void BeginStoring() override;
     void EndStoring() override;
+    void BeginReading() override;
+    void EndReading() override;
 
     // Units stored in one transaction at most: a batch waits in memory
     // until it is written, and other builds see its units only then.

@@ -117,6 +117,7 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     // The parsed units reach the cache file together; what was stored
     // before a failure or a break is kept.
     cache_->BeginStoring();
+    const UnitsCacheReading reading(*cache_);
     // The threads parsing ahead end on every way out.
     struct EndParsingAhead {
         std::unique_ptr<UnitsParsedAhead>& ahead;
