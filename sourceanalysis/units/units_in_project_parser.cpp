@@ -253,6 +253,14 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
             // parse check whatever record it leaves.
             if (const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords())
                 checked->Forget(info.FileName, version);
+        } else if (const std::optional<std::vector<std::string>> uses =
+                       parsedAhead_ ? parsedAhead_->UsesOfDoneParse(info.FileName) : std::nullopt) {
+            // A parse made ahead names the unit's uses: no first look at its
+            // source for them (the first look reads the same clause).
+            TStringList names;
+            for (const std::string& name : *uses) names.Add(name);
+            ParseDependencies(info, &names);
+            if (info.State == kUnitDone) return finish();
         } else {
             usesListed = ParseDependencies(info, nullptr);
             if (info.State == kUnitDone) return finish();

@@ -97,6 +97,18 @@ void UnitsParsedAhead::Work() {
     }
 }
 
+std::optional<std::vector<std::string>> UnitsParsedAhead::UsesOfDoneParse(const std::string& file) {
+    const auto found = byFile_.find(file);
+    if (found == byFile_.end()) return std::nullopt;
+    const Slot& slot = slots_[found->second];
+    const std::lock_guard lock(mutex_);
+    if (slot.state != State::Done || !slot.parse.quiet || !slot.parse.unit) return std::nullopt;
+    std::vector<std::string> uses;
+    if (const TStringList* names = slot.parse.unit->InterfaceUses())
+        for (int i = 0; i < names->Count(); ++i) uses.push_back(names->Strings(i));
+    return uses;
+}
+
 std::optional<UnitsParsedAhead::Parse> UnitsParsedAhead::Take(const std::string& file) {
     const auto found = byFile_.find(file);
     if (found == byFile_.end()) return std::nullopt;

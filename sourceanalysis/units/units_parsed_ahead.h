@@ -62,6 +62,10 @@ public:
     // calling thread's build-file log, whether the caller keeps the parse
     // or not. Call it on the thread that made this.
     std::optional<Parse> Take(const std::string& file);
+    // The interface uses of the file's parse made ahead when it is done and
+    // quiet, without waiting or taking it; none otherwise. Call it on the
+    // thread that made this.
+    std::optional<std::vector<std::string>> UsesOfDoneParse(const std::string& file);
 
 private:
     enum class State { Waiting, Running, Done, Taken };
