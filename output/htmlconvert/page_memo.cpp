@@ -23,7 +23,9 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroPageMemo 1";
+constexpr std::string_view kFormatLine = "VessaroPageMemo 2";
+// Without the frame and the questions.
+constexpr std::string_view kFormatLine1 = "VessaroPageMemo 1";
 
 bool Storable(const std::string& name, const TopicFilePages& pages) {
     if (!FitsOneField(name)) return false;
@@ -35,6 +37,9 @@ bool Storable(const std::string& name, const TopicFilePages& pages) {
         if (!FitsOneField(asked.name) || !FitsOneField(asked.answer)) return false;
     for (const auto& note : pages.notes)
         if (!FitsOneField(note.second)) return false;
+    if (pages.questions)
+        for (const std::string& question : *pages.questions)
+            if (question.find_first_of("\r\n") != std::string::npos) return false;
     return true;
 }
 
@@ -58,6 +63,8 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const auto& note : pages.notes) size += 8 + note.second.size();
         for (const RecordedImageRequests::Asked& asked : pages.images)
             size += 16 + asked.name.size() + asked.answer.size();
+        if (pages.questions)
+            for (const std::string& question : *pages.questions) size += 8 + question.size();
     }
     text.reserve(size);
     // Lines of tab-separated fields, appended in place.
@@ -71,6 +78,7 @@ std::string PageMemoText(const PageMemo& memo) {
     text += kFormatLine;
     text += '\n';
     line({"digest", memo.digest});
+    if (!memo.frame.empty()) line({"frame", memo.frame});
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
     for (const auto& file : memo.files) files.push_back(&file);
@@ -89,12 +97,18 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const RecordedImageRequests::Asked& asked : pages.images)
             line({"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
         for (const auto& [use, path] : pages.notes) line({"note", std::to_string(static_cast<int>(use)), path});
+        if (pages.questions) {
+            line({"asks", std::to_string(pages.questions->size())});
+            for (const std::string& question : *pages.questions) line({"ask", question});
+        }
     }
     return text;
 }
 
 std::optional<PageMemo> ParsePageMemo(std::string_view text) {
-    const std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    const bool form1 = !lines;
+    if (form1) lines = LinesAfterFormatLine(text, kFormatLine1);
     if (!lines) return std::nullopt;
     PageMemo memo;
     TopicFilePages* current = nullptr;
@@ -106,6 +120,19 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
             if (fields.size() != 2 || digestSeen) return std::nullopt;
             memo.digest = fields[1];
             digestSeen = true;
+        } else if (tag == "frame" && !form1) {
+            const std::vector<std::string_view> fields = TabFields(line, 2);
+            if (fields.size() != 2 || fields[1].empty() || !memo.frame.empty()) return std::nullopt;
+            memo.frame = fields[1];
+        } else if (tag == "asks" && !form1) {
+            const std::vector<std::string_view> fields = TabFields(line, 2);
+            size_t count = 0;
+            if (!current || current->questions || fields.size() != 2 || !ReadWholeNumber(fields[1], count))
+                return std::nullopt;
+            current->questions.emplace().reserve(std::min<size_t>(count, 1 << 16));
+        } else if (tag == "ask" && !form1) {
+            if (!current || !current->questions || tag.size() == line.size()) return std::nullopt;
+            current->questions->emplace_back(line.substr(tag.size() + 1));
         } else if (tag == "file") {
             const std::vector<std::string_view> fields = TabFields(line, 7);
             TopicFilePages pages;
@@ -162,6 +189,18 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
         if (!images->StillAnswered()) return nullptr;
     }
     return &entry;
+}
+
+std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::string& outputDirectory) {
+    Digest128 digest;
+    digest.Add("frame");
+    digest.Add(engineKind);
+    digest.Add(outputDirectory);
+    digest.Add(topics.GetHelpFileName());
+    const int files = topics.GetTopicFileCount();
+    digest.Add(files);
+    for (int f = 0; f < files; ++f) digest.Add(topics.GetTopicFile(f)->GetFileName());
+    return digest.Text();
 }
 
 std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,

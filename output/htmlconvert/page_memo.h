@@ -5,12 +5,17 @@
 // output, are what they were.
 //
 // Text form (one item a line, fields separated by tabs, the name last):
-//   VessaroPageMemo 1
+//   VessaroPageMemo 2
 //   digest <tab> <ConversionDigest>
+//   frame <tab> <ConversionFrameDigest>
 //   file <tab> <size> <tab> <seconds> <tab> <ns> <tab> <device> <tab> <inode> <tab> <topic file>
 //   page|id|saved|help <tab> <name>              (of the file above, in order)
 //   image <tab> <kind> <tab> <answer> <tab> <name>
 //   note <tab> <use> <tab> <path>                 (a file the conversion read or looked for)
+//   asks <tab> <count>                            (its pages' questions are known: page_link_lookups.h)
+//   ask <tab> <question>
+// A memo of form 1 (no frame, no questions) reads as one whose files'
+// questions are not known.
 
 #include <optional>
 #include <string>
@@ -40,10 +45,14 @@ struct TopicFilePages {
     std::vector<std::string> helpCompilerFiles;
     std::vector<RecordedImageRequests::Asked> images;
     std::vector<std::pair<BuildFileUse, std::string>> notes;
+    // What its pages asked of the rest of the output (page_link_lookups.h);
+    // nothing when not known.
+    std::optional<std::vector<std::string>> questions;
 };
 
 struct PageMemo {
     std::string digest;
+    std::string frame;  // empty when not known
     std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
 };
 
@@ -60,6 +69,11 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text);
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
                               const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images);
 
+// A digest of what a page takes from outside its topic file but through the
+// questions it asks (page_link_lookups.h): the topic files in order, the
+// output's kind, folder and help file's name.
+std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::string& outputDirectory);
+
 // A digest of all that a page may take from outside its topic file: the
 // topic structure (topic files in order, their topics' ids, titles and
 // numbers, the keywords of every index), the library's symbol table (what
@@ -73,6 +87,9 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
 // filled as files are converted or kept.
 struct PageMemoUse {
     PageMemo* previous = nullptr;
+    // The previous memo's digest is not this build's, its frame is: a file
+    // stands when its pages' questions get the answers they got.
+    bool askAgain = false;
     PageMemo next;
     int keptFiles = 0;
 };

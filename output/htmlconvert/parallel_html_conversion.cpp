@@ -6,6 +6,7 @@
 #include "output/htmlconvert/parallel_html_conversion.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
 #include "output/imagehandler/recorded_image_requests.h"
@@ -51,6 +53,7 @@ struct FilePages {
     // Converted with no message logged and no file but itself read for its
     // content: the memo may keep it.
     bool quiet = false;
+    std::optional<std::vector<std::string>> questions;  // what its pages asked of the rest
     TFileStamp topicFile;  // before it was converted
     std::vector<std::pair<BuildFileUse, std::string>> notes;  // the files it read or looked for
     // The trees the file was converted from, freed on the calling thread
@@ -61,10 +64,19 @@ struct FilePages {
 // The last build's pages of file, when they may stand: the file is as it was
 // converted and its picture questions get the same answers. images then
 // holds those questions, to be asked again.
+// After a change to the topics or symbols, its pages' questions must get
+// the answers they got too.
 TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
-                          IntfPtr<RecordedImageRequests>& images) {
+                          IntfPtr<RecordedImageRequests>& images, const THTMLConversion& conversion) {
     if (!memo || !memo->previous) return nullptr;
-    return StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
+    TopicFilePages* entry = StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
+    if (!entry || !memo->askAgain) return entry;
+    if (!entry->questions || !conversion.TopicStructure || !conversion.LinkTranslator ||
+        !LookupsStand(*entry->questions, *conversion.TopicStructure, file, *conversion.LinkTranslator)) {
+        images = nullptr;
+        return nullptr;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -100,7 +112,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
     int toConvert = 0;
     for (int piece = 0; piece < files - 1; ++piece) {
-        standing[piece] = KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece]);
+        standing[piece] =
+            KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece], conversion);
         if (!standing[piece]) ++toConvert;
     }
     IdlePool<TqsHTMLBuilder> pool;
@@ -159,9 +172,11 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         // either is not kept for the next build.
         DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
         DeferredFileLog noted;
+        PageLinkLookups asked;
         try {
             const ThreadLoggerScope logging(logged);
             const BuildFileLogScope noting(noted);
+            const PageLinkLookupsScope asking(asked);
             builder->ConvertOneTopicFile(own, file);
         } catch (const ERootNotKept&) {
             result.needsMainThread = true;
@@ -177,7 +192,10 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 (IsContentInputName(path) && path != NativePath(file)))
                 result.quiet = false;
         }
-        if (result.quiet) result.notes = noted.Notes();
+        if (result.quiet) {
+            result.notes = noted.Notes();
+            result.questions = asked.Questions();
+        }
         logged.ReplayInto(Logger());
         noted.ReplayInto(ActiveBuildFileLog());
         const std::vector<std::string>& saved = builder->SavedFiles();
@@ -227,6 +245,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             pages.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) pages.images = result.images->Questions();
             pages.notes = std::move(result.notes);
+            pages.questions = std::move(result.questions);
         }
         conversion.PageWriter->WriteAll(std::move(result.pages));
         if (conversion.HelpCompilerTextSourceFiles)
