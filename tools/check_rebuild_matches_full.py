@@ -2,7 +2,8 @@
 """Every rebuild after a change writes the pages a build from scratch of the
 same sources writes, byte for byte: after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a public
-method is added to a parent class, a doc comment of a parent unit that its
+method is added to a parent class (which a topic of the author's, whose
+file stands, links), a doc comment of a parent unit that its
 descendants' pages show, one of a declaration in a category, a method body,
 a unit added to the project (then listed before its neighbour), a method
 added to the class of that unit, which no unit uses, a doc comment, an
@@ -191,6 +192,11 @@ def main():
         f.write(UNIT_DOC_TEXT)
     with open(os.path.join(PROJECT_DIR, EXTRA_UNIT), "w", encoding="utf-8", newline="") as f:
         f.write(EXTRA_UNIT_TEXT)
+    # The author's own topic links a method a case adds: its topic file
+    # stands, and its page links the method once it is there.
+    edit("SampleLib.topics", "add shapes, paint.</P>", "add shapes, paint.</P><P>Shapes move by "
+         '<See Class="TSmplShape" Method="Offset"/> (<Jump ID="idh_tsmplshape_offset" Text="Offset"/>).</P>',
+         time.time_ns())
     build("cache")
     failures = []
     for name, relative, edits in CASES:
