@@ -176,7 +176,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         try {
             const ThreadLoggerScope logging(logged);
             const BuildFileLogScope noting(noted);
-            const PageLinkLookupsScope asking(asked);
+            // Noted only for a memo to keep.
+            std::optional<PageLinkLookupsScope> asking;
+            if (memo) asking.emplace(asked);
             builder->ConvertOneTopicFile(own, file);
         } catch (const ERootNotKept&) {
             result.needsMainThread = true;
