@@ -129,6 +129,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
                                 digest.empty() ? nullptr : &memo);
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
+    DropUnaskedQuestions(memo.next);
     const std::string memoText = PageMemoText(memo.next);
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);

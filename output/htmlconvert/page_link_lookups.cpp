@@ -118,44 +118,28 @@ void NoteRelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related) 
     if (currentPageLinkLookups) currentPageLinkLookups->RelatedTopics(id, related);
 }
 
-bool LookupsStand(const std::vector<std::string>& questions, IQ4RTOC& topics, const std::string& topicFile,
-                  IVessaro_CombinedLinkTranslator& translator) {
-    IntfPtr<IQ4RTOC_TopicFile> file;
-    bool fileLooked = false;
-    const auto ownFile = [&]() -> IQ4RTOC_TopicFile* {
-        if (!fileLooked) file = topics.FindTopicFileByFullName(topicFile);
-        fileLooked = true;
-        return file.get();
-    };
-    for (const std::string& question : questions) {
-        const std::string_view kind = std::string_view(question).substr(0, question.find('\t'));
-        if (kind == "s") {
-            const std::vector<std::string_view> fields = TabFields(question, 7);
-            int symbolKind = 0;
-            if (fields.size() != 7 || !ReadWholeNumber(fields[2], symbolKind)) return false;
-            TqsSymbolName symbol;
-            symbol.SetSymbol(static_cast<TqsSymbolKind>(symbolKind), fields[3], fields[4], fields[5]);
-            symbol.LinkText = fields[6];
-            const std::string link = translator.SymbolToHyperLink(symbol);
-            if (SymbolAnswer(link, symbol) != fields[1]) return false;
-            continue;
-        }
-        const std::vector<std::string_view> fields = TabFields(question, 3);
-        if (fields.size() != 3) return false;
-        const std::string id(fields[2]);
-        std::string answer;
-        if (kind == "t") {
-            answer = TopicAnswer(topics.FindTopic(id).get());
-        } else if (kind == "k") {
-            answer = KeptAnswer(topics, ownFile(), id) ? "1" : "0";
-        } else if (kind == "r") {
-            answer = RelatedAnswer(RelatedNow(ownFile(), id));
-        } else {
-            return false;
-        }
-        if (answer != fields[1]) return false;
+bool AskedOfTheOutput(std::string_view question) { return question.starts_with("s\t") || question.starts_with("t\t"); }
+
+bool QuestionStands(std::string_view question, IQ4RTOC& topics, IQ4RTOC_TopicFile* file,
+                    IVessaro_CombinedLinkTranslator& translator) {
+    const std::string_view kind = question.substr(0, question.find('\t'));
+    if (kind == "s") {
+        const std::vector<std::string_view> fields = TabFields(question, 7);
+        int symbolKind = 0;
+        if (fields.size() != 7 || !ReadWholeNumber(fields[2], symbolKind)) return false;
+        TqsSymbolName symbol;
+        symbol.SetSymbol(static_cast<TqsSymbolKind>(symbolKind), fields[3], fields[4], fields[5]);
+        symbol.LinkText = fields[6];
+        const std::string link = translator.SymbolToHyperLink(symbol);
+        return SymbolAnswer(link, symbol) == fields[1];
     }
-    return true;
+    const std::vector<std::string_view> fields = TabFields(question, 3);
+    if (fields.size() != 3) return false;
+    const std::string id(fields[2]);
+    if (kind == "t") return TopicAnswer(topics.FindTopic(id).get()) == fields[1];
+    if (kind == "k") return (KeptAnswer(topics, file, id) ? "1" : "0") == fields[1];
+    if (kind == "r") return RelatedAnswer(RelatedNow(file, id)) == fields[1];
+    return false;
 }
 
 }  // namespace vessaro

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -60,10 +61,13 @@ void NoteTopicFound(const std::string& id, IQ4RTOC_Topic* found);
 void NoteTopicKept(const std::string& id, bool kept);
 void NoteRelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related);
 
-// Whether every question of the topic file's pages gets the answer it got
-// from the output's topic structure and link translator now (asked on a
-// thread without lookups installed). False for a question that is none.
-bool LookupsStand(const std::vector<std::string>& questions, IQ4RTOC& topics, const std::string& topicFile,
-                  IVessaro_CombinedLinkTranslator& translator);
+// Whether a question of the topic file's pages gets the answer it got from
+// the output's topic structure and link translator now (asked on a thread
+// without lookups installed). False for a text that is no question.
+bool QuestionStands(std::string_view question, IQ4RTOC& topics, IQ4RTOC_TopicFile* topicFile,
+                    IVessaro_CombinedLinkTranslator& translator);
+// Whether its answer is one for the pages of every topic file (a symbol's
+// link, a topic's spelling), not of the file that asked it.
+bool AskedOfTheOutput(std::string_view question);
 
 }  // namespace vessaro

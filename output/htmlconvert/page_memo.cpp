@@ -37,9 +37,6 @@ bool Storable(const std::string& name, const TopicFilePages& pages) {
         if (!FitsOneField(asked.name) || !FitsOneField(asked.answer)) return false;
     for (const auto& note : pages.notes)
         if (!FitsOneField(note.second)) return false;
-    if (pages.questions)
-        for (const std::string& question : *pages.questions)
-            if (question.find_first_of("\r\n") != std::string::npos) return false;
     return true;
 }
 
@@ -63,9 +60,9 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const auto& note : pages.notes) size += 8 + note.second.size();
         for (const RecordedImageRequests::Asked& asked : pages.images)
             size += 16 + asked.name.size() + asked.answer.size();
-        if (pages.questions)
-            for (const std::string& question : *pages.questions) size += 8 + question.size();
+        if (pages.questions) size += 8 + 4 * pages.questions->size();
     }
+    for (const std::string& question : memo.questions) size += 10 + question.size();
     text.reserve(size);
     // Lines of tab-separated fields, appended in place.
     auto line = [&text](std::initializer_list<std::string_view> fields) {
@@ -79,6 +76,13 @@ std::string PageMemoText(const PageMemo& memo) {
     text += '\n';
     line({"digest", memo.digest});
     if (!memo.frame.empty()) line({"frame", memo.frame});
+    // A question with a line break would move the numbers of those after:
+    // the memo then holds none.
+    bool questionsFit = true;
+    for (const std::string& question : memo.questions)
+        if (question.find_first_of("\r\n") != std::string::npos) questionsFit = false;
+    if (questionsFit)
+        for (const std::string& question : memo.questions) line({"question", question});
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
     for (const auto& file : memo.files) files.push_back(&file);
@@ -97,9 +101,18 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const RecordedImageRequests::Asked& asked : pages.images)
             line({"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
         for (const auto& [use, path] : pages.notes) line({"note", std::to_string(static_cast<int>(use)), path});
-        if (pages.questions) {
-            line({"asks", std::to_string(pages.questions->size())});
-            for (const std::string& question : *pages.questions) line({"ask", question});
+        // Numbers beyond the questions would make the memo none.
+        if (pages.questions && questionsFit &&
+            std::all_of(pages.questions->begin(), pages.questions->end(),
+                        [&](std::uint32_t number) { return number < memo.questions.size(); })) {
+            text += "asks\t";
+            std::uint32_t before = 0;
+            for (size_t i = 0; i < pages.questions->size(); ++i) {
+                if (i > 0) text += ',';
+                text += std::to_string((*pages.questions)[i] - before);
+                before = (*pages.questions)[i];
+            }
+            text += '\n';
         }
     }
     return text;
@@ -124,15 +137,24 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
             const std::vector<std::string_view> fields = TabFields(line, 2);
             if (fields.size() != 2 || fields[1].empty() || !memo.frame.empty()) return std::nullopt;
             memo.frame = fields[1];
+        } else if (tag == "question" && !form1) {
+            if (current || tag.size() == line.size()) return std::nullopt;  // before the files
+            memo.questions.emplace_back(line.substr(tag.size() + 1));
         } else if (tag == "asks" && !form1) {
-            const std::vector<std::string_view> fields = TabFields(line, 2);
-            size_t count = 0;
-            if (!current || current->questions || fields.size() != 2 || !ReadWholeNumber(fields[1], count))
-                return std::nullopt;
-            current->questions.emplace().reserve(std::min<size_t>(count, 1 << 16));
-        } else if (tag == "ask" && !form1) {
-            if (!current || !current->questions || tag.size() == line.size()) return std::nullopt;
-            current->questions->emplace_back(line.substr(tag.size() + 1));
+            if (!current || current->questions || tag.size() == line.size()) return std::nullopt;
+            std::vector<std::uint32_t>& numbers = current->questions.emplace();
+            std::string_view rest = line.substr(tag.size() + 1);
+            std::uint64_t number = 0;
+            while (!rest.empty()) {
+                const size_t comma = std::min(rest.find(','), rest.size());
+                std::uint32_t step = 0;
+                if (!ReadWholeNumber(rest.substr(0, comma), step) || (!numbers.empty() && step == 0))
+                    return std::nullopt;
+                number += step;
+                if (number >= memo.questions.size()) return std::nullopt;
+                numbers.push_back(static_cast<std::uint32_t>(number));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
         } else if (tag == "file") {
             const std::vector<std::string_view> fields = TabFields(line, 7);
             TopicFilePages pages;
@@ -189,6 +211,48 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
         if (!images->StillAnswered()) return nullptr;
     }
     return &entry;
+}
+
+void KeepQuestionNumbers(PageMemoUse& memo) {
+    memo.next.questions = memo.previous->questions;
+    memo.numbers.clear();
+    memo.numbers.reserve(memo.next.questions.size());
+    for (size_t i = 0; i < memo.next.questions.size(); ++i)
+        memo.numbers.emplace(memo.next.questions[i], static_cast<std::uint32_t>(i));
+}
+
+void DropUnaskedQuestions(PageMemo& memo) {
+    std::vector<std::uint32_t> renumbered(memo.questions.size(), 0);
+    for (const auto& [name, pages] : memo.files)
+        if (pages.questions)
+            for (const std::uint32_t number : *pages.questions)
+                if (number < renumbered.size()) renumbered[number] = 1;
+    std::uint32_t kept = 0;
+    for (size_t i = 0; i < renumbered.size(); ++i) {
+        if (!renumbered[i]) continue;
+        if (kept != i) memo.questions[kept] = std::move(memo.questions[i]);
+        renumbered[i] = kept++;
+    }
+    if (kept == memo.questions.size()) return;
+    memo.questions.resize(kept);
+    // Order kept: each file's numbers stay ascending.
+    for (auto& [name, pages] : memo.files)
+        if (pages.questions)
+            for (std::uint32_t& number : *pages.questions)
+                if (number < renumbered.size()) number = renumbered[number];
+}
+
+std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions) {
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(questions.size());
+    for (const std::string& question : questions) {
+        const auto [at, added] = memo.numbers.emplace(question, static_cast<std::uint32_t>(memo.next.questions.size()));
+        if (added) memo.next.questions.push_back(question);
+        numbers.push_back(at->second);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::string& outputDirectory) {

@@ -5,6 +5,7 @@
 
 #include "output/htmlconvert/parallel_html_conversion.h"
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -66,13 +67,37 @@ struct FilePages {
 // holds those questions, to be asked again.
 // After a change to the topics or symbols, its pages' questions must get
 // the answers they got too.
-TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
+// The answers of the questions every file gets one answer to are kept in
+// memo, each asked once.
+bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questions, const std::string& file,
+                    const THTMLConversion& conversion) {
+    if (!conversion.TopicStructure || !conversion.LinkTranslator) return false;
+    const std::vector<std::string>& texts = memo.previous->questions;
+    memo.answers.resize(texts.size());
+    const IntfPtr<IQ4RTOC_TopicFile> topicFile = conversion.TopicStructure->FindTopicFileByFullName(file);
+    for (const std::uint32_t number : questions) {
+        if (number >= texts.size()) return false;
+        const std::string& question = texts[number];
+        const auto stands = [&] {
+            return QuestionStands(question, *conversion.TopicStructure, topicFile.get(), *conversion.LinkTranslator);
+        };
+        if (!AskedOfTheOutput(question)) {
+            if (!stands()) return false;
+            continue;
+        }
+        signed char& answer = memo.answers[number];
+        if (answer == 0) answer = stands() ? 1 : -1;
+        if (answer < 0) return false;
+    }
+    return true;
+}
+
+TopicFilePages* KeptPages(PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
                           IntfPtr<RecordedImageRequests>& images, const THTMLConversion& conversion) {
     if (!memo || !memo->previous) return nullptr;
     TopicFilePages* entry = StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
     if (!entry || !memo->askAgain) return entry;
-    if (!entry->questions || !conversion.TopicStructure || !conversion.LinkTranslator ||
-        !LookupsStand(*entry->questions, *conversion.TopicStructure, file, *conversion.LinkTranslator)) {
+    if (!entry->questions || !QuestionsStand(*memo, *entry->questions, file, conversion)) {
         images = nullptr;
         return nullptr;
     }
@@ -109,6 +134,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // The files whose last pages stand, found before any builder is made: a
     // build that keeps every file makes none.
     std::vector<TopicFilePages*> standing(files - 1, nullptr);
+    // The questions go on with their numbers: a kept file's stand as they are.
+    if (memo && memo->previous) KeepQuestionNumbers(*memo);
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
     int toConvert = 0;
     for (int piece = 0; piece < files - 1; ++piece) {
@@ -247,7 +274,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             pages.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) pages.images = result.images->Questions();
             pages.notes = std::move(result.notes);
-            pages.questions = std::move(result.questions);
+            if (result.questions) pages.questions = NumberQuestions(*memo, *result.questions);
         }
         conversion.PageWriter->WriteAll(std::move(result.pages));
         if (conversion.HelpCompilerTextSourceFiles)
