@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Every rebuild after a change writes the pages a build from scratch of the
 same sources writes, byte for byte: after a member of a parent unit changes
-its kind (an event its descendant in another unit redeclares), a doc comment
-of a parent unit that its descendants' pages show, one of a declaration in
-a category, a routine body no page shows (the rebuild is skipped, saying
-so), a method body its page shows, a unit added to the project (then listed before its neighbour), a
-doc comment, an include file, a unit-doc file and a topic file, each edited
-twice within one second (the unit-doc file and the added unit, which the
-sample lacks, are put in the copy first), and the added unit taken out of
-the project again (its pages go); a method body edited again after the
-user edited in place (its folder unchanged), then deleted, a page of
-another unit, whose topic file stands. Then,
+its kind (an event its descendant in another unit redeclares), a public
+method is added to a parent class (which a topic of the author's, whose
+file stands, links), a doc comment of a parent unit that its
+descendants' pages show, one of a declaration in a category, a routine body
+no page shows (the rebuild is skipped, saying so), a method body its page
+shows, a unit added to the project (then listed before its neighbour), a
+method added to the class of that unit, which no unit uses, a doc comment,
+an include file, a unit-doc file and a topic file, each edited twice within
+one second (the unit-doc file and the added unit, which the sample lacks,
+are put in the copy first), and the added unit taken out of the project
+again (its pages go); a method body edited again after the user edited in
+place (its folder unchanged), then deleted, a page of another unit, whose
+topic file stands. Then,
 with a duplicate of a generated topic in the topic file, a full build over
 unchanged sources writes no page.
 
@@ -104,6 +107,7 @@ def edit(relative, old, new, nanoseconds):
     os.utime(name, ns=(nanoseconds, nanoseconds))
 
 
+KIND = "class function Kind: TSmplShapeKind; virtual; abstract;"
 EVENT = "property OnSizeChanged: TSmplSizeChangedEvent read FOnSizeChanged write FOnSizeChanged;"
 PROPERTY = "property OnSizeChanged: Integer read FWidth write FWidth;"
 
@@ -111,6 +115,11 @@ PROPERTY = "property OnSizeChanged: Integer read FWidth write FWidth;"
 # are dated within one second.
 CASES = [
     ("a parent unit's member kind", os.path.join("Source", "SmplBase.pas"), [(EVENT, PROPERTY), (PROPERTY, EVENT)]),
+    # A public method of the class two other units derive from: their pages
+    # list it with the inherited members.
+    ("a method added to a parent class", os.path.join("Source", "SmplBase.pas"),
+     [(KIND, KIND + "\n    { Moves the shape. }\n    procedure Offset(DX, DY: Integer);"),
+      ("procedure Offset(DX, DY: Integer);", "procedure Offset(DX, DY: Integer);\n    procedure Flip;")]),
     # Shown on the pages of the descendants in other units too.
     ("a parent unit's doc comment", os.path.join("Source", "SmplBase.pas"),
      [("The width in pixels;", "The breadth in pixels;"), ("The breadth in pixels;", "The span in pixels;")]),
@@ -132,6 +141,10 @@ CASES = [
      [("<File>SmplShapes.pas</File>", "<File>SmplShapes.pas</File><File>SmplExtra.pas</File>"),
       ("<File>SmplShapes.pas</File><File>SmplExtra.pas</File>",
        "<File>SmplExtra.pas</File><File>SmplShapes.pas</File>")]),
+    # In the unit no other unit uses.
+    ("a method added in a unit nobody uses", EXTRA_UNIT,
+     [("TSmplSquare = class(TSmplRectangle)\n", "TSmplSquare = class(TSmplRectangle)\n    { Turns it. }\n    procedure Turn;\n"),
+      ("procedure Turn;\n", "procedure Turn;\n    procedure Grow;\n")]),
     ("a doc comment", os.path.join("Source", "SmplShapes.pas"),
      [("four right angles", "four equal angles"), ("four equal angles", "four rigid angles")]),
     ("an include file", os.path.join("Inc", "SampleLib.inc"),
@@ -191,6 +204,11 @@ def main():
         f.write(UNIT_DOC_TEXT)
     with open(os.path.join(PROJECT_DIR, EXTRA_UNIT), "w", encoding="utf-8", newline="") as f:
         f.write(EXTRA_UNIT_TEXT)
+    # The author's own topic links a method a case adds: its topic file
+    # stands, and its page links the method once it is there.
+    edit("SampleLib.topics", "add shapes, paint.</P>", "add shapes, paint.</P><P>Shapes move by "
+         '<See Class="TSmplShape" Method="Offset"/> (<Jump ID="idh_tsmplshape_offset" Text="Offset"/>).</P>',
+         time.time_ns())
     build("cache")
     failures = []
     for name, relative, edits in CASES:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
+#include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_class_or_interface.h"
 #include "sourceanalysis/model/opascal_declarations.h"
@@ -86,8 +87,14 @@ std::string DeclarationAttributes(const std::vector<std::string_view>& parts,
                                   const std::vector<const TOPascal_Unit*>& units) {
     for (const TOPascal_Unit* unit : units) {
         if (parts.size() == 1) {
-            if (const char* attribute = DeclarationAttribute(*unit, parts[0])) return Attribute(attribute, parts[0]);
+            // Where a unit-level name is found rests on the library's names,
+            // what it is on the unit's declarations.
+            if (const char* attribute = DeclarationAttribute(*unit, parts[0])) {
+                NoteDeclarationsRead(*unit);
+                return Attribute(attribute, parts[0]);
+            }
         } else if (const TOPascal_ClassOrInterface* owner = FindOwner(*unit, parts[0])) {
+            NoteDeclarationsRead(*owner);
             if (const char* attribute = MemberAttribute(*owner, parts[1]))
                 return Attribute(owner->IsClass() ? "Class" : "Interface", parts[0]) + Attribute(attribute, parts[1]);
         }

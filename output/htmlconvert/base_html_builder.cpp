@@ -17,6 +17,7 @@
 #include "output/colorizers/code_hyperlinkers.h"
 #include "output/colorizers/html_xml_code_colorizer.h"
 #include "output/htmlconvert/html_values.h"
+#include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/imagehandler/topic_pictures.h"
@@ -106,6 +107,7 @@ bool TqsBaseHTMLBuilder::ElementHasContent(TSGML_element* element) {
 std::string TqsBaseHTMLBuilder::SpelledTopicID(const std::string& id) const {
     if (!toc_) return id;
     const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(id);
+    NoteTopicFound(id, topic.get());
     return topic ? topic->GetID() : id;
 }
 
@@ -192,7 +194,10 @@ std::string TqsBaseHTMLBuilder::TranslateHREF(const std::string& value) const {
     const std::size_t hash = value.find('#');
     std::string head = value.substr(0, hash);
     const std::string rest = hash == std::string::npos ? std::string() : value.substr(hash);
-    if (const IntfPtr<IQ4RTOC_Topic> topic = toc_ ? toc_->FindTopic(head) : nullptr) head = topic->GetID() + ".htm";
+    if (!toc_) return HTMLAttributeText(value);
+    const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(head);
+    NoteTopicFound(head, topic.get());
+    if (topic) head = topic->GetID() + ".htm";
     return HTMLAttributeText(head + rest);
 }
 
@@ -388,9 +393,12 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
     // The page as the topic structure spells its id.
     const std::size_t hash = link.find('#');
     std::string head = link.substr(0, hash);
-    if (head.size() > 4 && SameText(head.substr(head.size() - 4), ".htm") && toc_)
-        if (const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(head.substr(0, head.size() - 4)))
-            link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
+    if (head.size() > 4 && SameText(head.substr(head.size() - 4), ".htm") && toc_) {
+        const std::string id = head.substr(0, head.size() - 4);
+        const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(id);
+        NoteTopicFound(id, topic.get());
+        if (topic) link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
+    }
     Write("<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>");
 }
 

@@ -103,11 +103,14 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     conversion.PageWriter = &pages;
     // The pages of a topic file that stands as the last build converted it
     // stand too, when nothing the pages take from the rest of the output
-    // changed and the last build left every output as it stands.
+    // changed and the last build left every output as it stands; or, when
+    // the topics or symbols changed but the topic files are the same, when
+    // every question its pages asked gets the answer it got.
     const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
     const std::string digest = toc ? ConversionDigest(*toc, symbolTable, output->GetEngineKind(), directory) : "";
     PageMemoUse memo;
     memo.next.digest = digest;
+    if (!digest.empty()) memo.next.frame = ConversionFrameDigest(*toc, output->GetEngineKind(), directory);
     std::optional<PageMemo> previous;
     if (!digest.empty() && LastBuildOutputsStand()) {
         try {
@@ -115,12 +118,18 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
         } catch (const Exception&) {
             // No memo: every page is made.
         }
-        if (previous && previous->digest == digest) memo.previous = &*previous;
+        if (previous && previous->digest == digest) {
+            memo.previous = &*previous;
+        } else if (previous && !previous->frame.empty() && previous->frame == memo.next.frame) {
+            memo.previous = &*previous;
+            memo.askAgain = true;
+        }
     }
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
                                 digest.empty() ? nullptr : &memo);
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
+    DropUnaskedQuestions(memo.next);
     const std::string memoText = PageMemoText(memo.next);
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);

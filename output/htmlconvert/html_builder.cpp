@@ -9,6 +9,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/markup/kept_documents.h"
 #include "output/htmlconvert/html_values.h"
+#include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/styling/html_text.h"
 #include "output/topics/link_translators.h"
@@ -276,7 +277,9 @@ bool TqsHTMLBuilder::IsKeptTopic(const std::string& id) {
     if (!TopicStructure() || !currentTopicFile_) return true;
     const IntfPtr<IQ4RTOC_Topic> kept = TopicStructure()->FindTopic(id);
     const IntfPtr<IQ4RTOC_Topic> own = currentTopicFile_->FindTopic(id);
-    return !kept || !own || kept.get() == own.get();
+    const bool isKept = !kept || !own || kept.get() == own.get();
+    NoteTopicKept(id, isKept);
+    return isKept;
 }
 
 void TqsHTMLBuilder::WriteKeywordObject(TSGML_element* element) {
@@ -294,6 +297,7 @@ void TqsHTMLBuilder::WriteRelatedTopics(const std::string& id) {
     if (!topic) return;
     TQ4RTOC_TopicList related;
     topic->CollectRelatedTopics(related);
+    NoteRelatedTopics(id, related);
     std::string lines;
     for (const IntfPtr<IQ4RTOC_Topic>& other : related) {
         const std::string otherID = other->GetID();

@@ -23,7 +23,9 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroPageMemo 1";
+constexpr std::string_view kFormatLine = "VessaroPageMemo 2";
+// Without the frame and the questions.
+constexpr std::string_view kFormatLine1 = "VessaroPageMemo 1";
 
 bool Storable(const std::string& name, const TopicFilePages& pages) {
     if (!FitsOneField(name)) return false;
@@ -58,7 +60,9 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const auto& note : pages.notes) size += 8 + note.second.size();
         for (const RecordedImageRequests::Asked& asked : pages.images)
             size += 16 + asked.name.size() + asked.answer.size();
+        if (pages.questions) size += 8 + 4 * pages.questions->size();
     }
+    for (const std::string& question : memo.questions) size += 10 + question.size();
     text.reserve(size);
     // Lines of tab-separated fields, appended in place.
     auto line = [&text](std::initializer_list<std::string_view> fields) {
@@ -71,6 +75,14 @@ std::string PageMemoText(const PageMemo& memo) {
     text += kFormatLine;
     text += '\n';
     line({"digest", memo.digest});
+    if (!memo.frame.empty()) line({"frame", memo.frame});
+    // A question with a line break would move the numbers of those after:
+    // the memo then holds none.
+    bool questionsFit = true;
+    for (const std::string& question : memo.questions)
+        if (question.find_first_of("\r\n") != std::string::npos) questionsFit = false;
+    if (questionsFit)
+        for (const std::string& question : memo.questions) line({"question", question});
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
     for (const auto& file : memo.files) files.push_back(&file);
@@ -89,12 +101,27 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const RecordedImageRequests::Asked& asked : pages.images)
             line({"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
         for (const auto& [use, path] : pages.notes) line({"note", std::to_string(static_cast<int>(use)), path});
+        // Numbers beyond the questions would make the memo none.
+        if (pages.questions && questionsFit &&
+            std::all_of(pages.questions->begin(), pages.questions->end(),
+                        [&](std::uint32_t number) { return number < memo.questions.size(); })) {
+            text += "asks\t";
+            std::uint32_t before = 0;
+            for (size_t i = 0; i < pages.questions->size(); ++i) {
+                if (i > 0) text += ',';
+                text += std::to_string((*pages.questions)[i] - before);
+                before = (*pages.questions)[i];
+            }
+            text += '\n';
+        }
     }
     return text;
 }
 
 std::optional<PageMemo> ParsePageMemo(std::string_view text) {
-    const std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    const bool form1 = !lines;
+    if (form1) lines = LinesAfterFormatLine(text, kFormatLine1);
     if (!lines) return std::nullopt;
     PageMemo memo;
     TopicFilePages* current = nullptr;
@@ -106,6 +133,28 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text) {
             if (fields.size() != 2 || digestSeen) return std::nullopt;
             memo.digest = fields[1];
             digestSeen = true;
+        } else if (tag == "frame" && !form1) {
+            const std::vector<std::string_view> fields = TabFields(line, 2);
+            if (fields.size() != 2 || fields[1].empty() || !memo.frame.empty()) return std::nullopt;
+            memo.frame = fields[1];
+        } else if (tag == "question" && !form1) {
+            if (current || tag.size() == line.size()) return std::nullopt;  // before the files
+            memo.questions.emplace_back(line.substr(tag.size() + 1));
+        } else if (tag == "asks" && !form1) {
+            if (!current || current->questions || tag.size() == line.size()) return std::nullopt;
+            std::vector<std::uint32_t>& numbers = current->questions.emplace();
+            std::string_view rest = line.substr(tag.size() + 1);
+            std::uint64_t number = 0;
+            while (!rest.empty()) {
+                const size_t comma = std::min(rest.find(','), rest.size());
+                std::uint32_t step = 0;
+                if (!ReadWholeNumber(rest.substr(0, comma), step) || (!numbers.empty() && step == 0))
+                    return std::nullopt;
+                number += step;
+                if (number >= memo.questions.size()) return std::nullopt;
+                numbers.push_back(static_cast<std::uint32_t>(number));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
         } else if (tag == "file") {
             const std::vector<std::string_view> fields = TabFields(line, 7);
             TopicFilePages pages;
@@ -162,6 +211,60 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
         if (!images->StillAnswered()) return nullptr;
     }
     return &entry;
+}
+
+void KeepQuestionNumbers(PageMemoUse& memo) {
+    memo.next.questions = memo.previous->questions;
+    memo.numbers.clear();
+    memo.numbers.reserve(memo.next.questions.size());
+    for (size_t i = 0; i < memo.next.questions.size(); ++i)
+        memo.numbers.emplace(memo.next.questions[i], static_cast<std::uint32_t>(i));
+}
+
+void DropUnaskedQuestions(PageMemo& memo) {
+    std::vector<std::uint32_t> renumbered(memo.questions.size(), 0);
+    for (const auto& [name, pages] : memo.files)
+        if (pages.questions)
+            for (const std::uint32_t number : *pages.questions)
+                if (number < renumbered.size()) renumbered[number] = 1;
+    std::uint32_t kept = 0;
+    for (size_t i = 0; i < renumbered.size(); ++i) {
+        if (!renumbered[i]) continue;
+        if (kept != i) memo.questions[kept] = std::move(memo.questions[i]);
+        renumbered[i] = kept++;
+    }
+    if (kept == memo.questions.size()) return;
+    memo.questions.resize(kept);
+    // Order kept: each file's numbers stay ascending.
+    for (auto& [name, pages] : memo.files)
+        if (pages.questions)
+            for (std::uint32_t& number : *pages.questions)
+                if (number < renumbered.size()) number = renumbered[number];
+}
+
+std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions) {
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(questions.size());
+    for (const std::string& question : questions) {
+        const auto [at, added] = memo.numbers.emplace(question, static_cast<std::uint32_t>(memo.next.questions.size()));
+        if (added) memo.next.questions.push_back(question);
+        numbers.push_back(at->second);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::string& outputDirectory) {
+    Digest128 digest;
+    digest.Add("frame");
+    digest.Add(engineKind);
+    digest.Add(outputDirectory);
+    digest.Add(topics.GetHelpFileName());
+    const int files = topics.GetTopicFileCount();
+    digest.Add(files);
+    for (int f = 0; f < files; ++f) digest.Add(topics.GetTopicFile(f)->GetFileName());
+    return digest.Text();
 }
 
 std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,

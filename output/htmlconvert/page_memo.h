@@ -5,13 +5,21 @@
 // output, are what they were.
 //
 // Text form (one item a line, fields separated by tabs, the name last):
-//   VessaroPageMemo 1
+//   VessaroPageMemo 2
 //   digest <tab> <ConversionDigest>
+//   frame <tab> <ConversionFrameDigest>
+//   question <tab> <question>                     (page_link_lookups.h; numbered from 0 in order)
 //   file <tab> <size> <tab> <seconds> <tab> <ns> <tab> <device> <tab> <inode> <tab> <topic file>
 //   page|id|saved|help <tab> <name>              (of the file above, in order)
 //   image <tab> <kind> <tab> <answer> <tab> <name>
 //   note <tab> <use> <tab> <path>                 (a file the conversion read or looked for)
+//   asks <tab> <questions its pages asked>        (their numbers ascending, each as the step from
+//                                                  the one before, comma-separated; the line says
+//                                                  they are known)
+// A memo of form 1 (no frame, no questions) reads as one whose files'
+// questions are not known.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,10 +48,17 @@ struct TopicFilePages {
     std::vector<std::string> helpCompilerFiles;
     std::vector<RecordedImageRequests::Asked> images;
     std::vector<std::pair<BuildFileUse, std::string>> notes;
+    // What its pages asked of the rest of the output, by number in the
+    // memo's questions, ascending; nothing when not known.
+    std::optional<std::vector<std::uint32_t>> questions;
 };
 
 struct PageMemo {
     std::string digest;
+    std::string frame;  // empty when not known
+    // The questions the files' pages asked (page_link_lookups.h), each once:
+    // most pages of a library ask the same ones.
+    std::vector<std::string> questions;
     std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
 };
 
@@ -60,6 +75,11 @@ std::optional<PageMemo> ParsePageMemo(std::string_view text);
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
                               const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images);
 
+// A digest of what a page takes from outside its topic file but through the
+// questions it asks (page_link_lookups.h): the topic files in order, the
+// output's kind, folder and help file's name.
+std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::string& outputDirectory);
+
 // A digest of all that a page may take from outside its topic file: the
 // topic structure (topic files in order, their topics' ids, titles and
 // numbers, the keywords of every index), the library's symbol table (what
@@ -73,8 +93,24 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
 // filled as files are converted or kept.
 struct PageMemoUse {
     PageMemo* previous = nullptr;
+    // The previous memo's digest is not this build's, its frame is: a file
+    // stands when its pages' questions get the answers they got.
+    bool askAgain = false;
+    // By the previous memo's question number: 0 not asked yet, 1 the answer
+    // stands, -1 it does not (of the questions every file gets one answer to).
+    std::vector<signed char> answers;
+    // The numbers of next's questions.
+    std::unordered_map<std::string, std::uint32_t> numbers;
     PageMemo next;
     int keptFiles = 0;
 };
+
+// Gives memo.next the previous memo's questions with their numbers, so
+// that a kept file's stand.
+void KeepQuestionNumbers(PageMemoUse& memo);
+// Drops the questions no file of the memo asked, renumbering the others.
+void DropUnaskedQuestions(PageMemo& memo);
+// The numbers of the questions in memo.next, ascending, each added once.
+std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions);
 
 }  // namespace vessaro

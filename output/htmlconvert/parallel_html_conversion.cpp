@@ -5,7 +5,9 @@
 
 #include "output/htmlconvert/parallel_html_conversion.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
 #include "output/imagehandler/recorded_image_requests.h"
@@ -51,6 +54,7 @@ struct FilePages {
     // Converted with no message logged and no file but itself read for its
     // content: the memo may keep it.
     bool quiet = false;
+    std::optional<std::vector<std::string>> questions;  // what its pages asked of the rest
     TFileStamp topicFile;  // before it was converted
     std::vector<std::pair<BuildFileUse, std::string>> notes;  // the files it read or looked for
     // The trees the file was converted from, freed on the calling thread
@@ -61,10 +65,43 @@ struct FilePages {
 // The last build's pages of file, when they may stand: the file is as it was
 // converted and its picture questions get the same answers. images then
 // holds those questions, to be asked again.
-TopicFilePages* KeptPages(const PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
-                          IntfPtr<RecordedImageRequests>& images) {
+// After a change to the topics or symbols, its pages' questions must get
+// the answers they got too.
+// The answers of the questions every file gets one answer to are kept in
+// memo, each asked once.
+bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questions, const std::string& file,
+                    const THTMLConversion& conversion) {
+    if (!conversion.TopicStructure || !conversion.LinkTranslator) return false;
+    const std::vector<std::string>& texts = memo.previous->questions;
+    memo.answers.resize(texts.size());
+    const IntfPtr<IQ4RTOC_TopicFile> topicFile = conversion.TopicStructure->FindTopicFileByFullName(file);
+    for (const std::uint32_t number : questions) {
+        if (number >= texts.size()) return false;
+        const std::string& question = texts[number];
+        const auto stands = [&] {
+            return QuestionStands(question, *conversion.TopicStructure, topicFile.get(), *conversion.LinkTranslator);
+        };
+        if (!AskedOfTheOutput(question)) {
+            if (!stands()) return false;
+            continue;
+        }
+        signed char& answer = memo.answers[number];
+        if (answer == 0) answer = stands() ? 1 : -1;
+        if (answer < 0) return false;
+    }
+    return true;
+}
+
+TopicFilePages* KeptPages(PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
+                          IntfPtr<RecordedImageRequests>& images, const THTMLConversion& conversion) {
     if (!memo || !memo->previous) return nullptr;
-    return StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
+    TopicFilePages* entry = StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
+    if (!entry || !memo->askAgain) return entry;
+    if (!entry->questions || !QuestionsStand(*memo, *entry->questions, file, conversion)) {
+        images = nullptr;
+        return nullptr;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -97,10 +134,13 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // The files whose last pages stand, found before any builder is made: a
     // build that keeps every file makes none.
     std::vector<TopicFilePages*> standing(files - 1, nullptr);
+    // The questions go on with their numbers: a kept file's stand as they are.
+    if (memo && memo->previous) KeepQuestionNumbers(*memo);
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
     int toConvert = 0;
     for (int piece = 0; piece < files - 1; ++piece) {
-        standing[piece] = KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece]);
+        standing[piece] =
+            KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece], conversion);
         if (!standing[piece]) ++toConvert;
     }
     IdlePool<TqsHTMLBuilder> pool;
@@ -159,9 +199,13 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         // either is not kept for the next build.
         DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
         DeferredFileLog noted;
+        PageLinkLookups asked;
         try {
             const ThreadLoggerScope logging(logged);
             const BuildFileLogScope noting(noted);
+            // Noted only for a memo to keep.
+            std::optional<PageLinkLookupsScope> asking;
+            if (memo) asking.emplace(asked);
             builder->ConvertOneTopicFile(own, file);
         } catch (const ERootNotKept&) {
             result.needsMainThread = true;
@@ -177,7 +221,10 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 (IsContentInputName(path) && path != NativePath(file)))
                 result.quiet = false;
         }
-        if (result.quiet) result.notes = noted.Notes();
+        if (result.quiet) {
+            result.notes = noted.Notes();
+            result.questions = asked.Questions();
+        }
         logged.ReplayInto(Logger());
         noted.ReplayInto(ActiveBuildFileLog());
         const std::vector<std::string>& saved = builder->SavedFiles();
@@ -227,6 +274,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             pages.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) pages.images = result.images->Questions();
             pages.notes = std::move(result.notes);
+            if (result.questions) pages.questions = NumberQuestions(*memo, *result.questions);
         }
         conversion.PageWriter->WriteAll(std::move(result.pages));
         if (conversion.HelpCompilerTextSourceFiles)

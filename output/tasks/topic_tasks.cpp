@@ -36,6 +36,7 @@
 #include "output/tasks/unit_bodies_shown.h"
 #include "output/tasks/unit_topic_file_keeping.h"
 #include "output/topics/combined_link_translators.h"
+#include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
 #include "project/output_format_info.h"
@@ -174,8 +175,13 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     // was made of changed since: the record's answer for the templates, the
     // output and the program, the memos' for the units.
     const std::string cacheDirectory = SettingsOf(args)->GetOutputCacheDirectory();
+    std::string clashes;
+    if (topicIDClashes_)
+        for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
+            clashes += clash.Later.Unit + '.' + clash.Later.Name + '.' + clash.Later.Member + '\t' + clash.ID + '\t' +
+                       clash.QualifiedID + '\n';
     UnitTopicFileKeeping kept(mayUseThreads, cacheDirectory, UnitTopicFilesDigest(*output, cacheDirectory),
-                              *structure, topicFiles);
+                              *structure, clashes, topicFiles);
     // The bodies each file shows tell a later build whether a change inside
     // a unit's bodies reaches its file.
     UnitBodiesShownMemo bodiesShown(cacheDirectory, fileNames);

@@ -30,7 +30,8 @@ std::optional<Memo> ReadMemo(const std::string& file, Parse parse) {
 }  // namespace
 
 UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDirectory, const std::string& digest,
-                                           const TQ4RUnitStructure& structure, std::vector<File> files)
+                                           const TQ4RUnitStructure& structure, const std::string& clashes,
+                                           std::vector<File> files)
     : use_(use),
       memoFile_(cacheDirectory + "UnitTopicFileMemo.txt"),
       readsFile_(cacheDirectory + "UnitTopicFileReads.txt"),
@@ -48,15 +49,17 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     // No unit changed: the units are as the last build digested them.
     if (changed && changed->empty() && lastReads_ && lastReads_->units.size() == places_.size()) {
         nextReads_.units = lastReads_->units;
+        nextReads_.library = lastReads_->library;
         if (lastMemo_) memo_.previous = &*lastMemo_;
         return;
     }
     nextReads_.units = DigestUnits(structure, declarationPlaces_);
+    nextReads_.library = LibraryNamesDigest(structure, clashes);
     if (!changed || !lastMemo_ || !lastReads_) return;
     std::vector<std::string> sources;
     sources.reserve(nextReads_.units.size());
     for (const UnitTopicFileReads::Unit& unit : nextReads_.units) sources.push_back(RecordedPath(unit.file));
-    changedUnits_ = UnitsChangedInDocTagsOnly(*lastReads_, nextReads_.units, sources, *changed);
+    changedUnits_ = UnitsChangedSince(*lastReads_, nextReads_.units, nextReads_.library, sources, *changed);
     if (changedUnits_) memo_.previous = &*lastMemo_;
 }
 
@@ -71,7 +74,10 @@ bool UnitTopicFileKeeping::MayKeep(int i) const {
 }
 
 UnitTopicFileKeeping::Recording::Recording(UnitTopicFileKeeping& keeping, int file)
-    : keeping_(keeping), file_(file), scope_(reads_) {}
+    : keeping_(keeping), file_(file), scope_(reads_) {
+    // What its classes inherit is listed with them.
+    if (const TOPascal_Unit* unit = keeping_.files_[static_cast<size_t>(file_)].unit) ReadAncestorsOf(*unit, reads_);
+}
 
 UnitTopicFileKeeping::Recording::~Recording() {
     keeping_.read_[static_cast<size_t>(file_)] = reads_.Of(keeping_.places_, keeping_.declarationPlaces_);

@@ -26,9 +26,10 @@ public:
     // Keeps nothing unless use (the files are written on work threads) and
     // the build file log says the last build's outputs stand; then files may
     // stand when no unit changed (only topic files did), or when the units
-    // changed only in doc tags that the file did not read.
+    // changed only in what the file did not read (unit_topic_file_reads.h).
+    // clashes: the build's topic-id clashes as text.
     UnitTopicFileKeeping(bool use, const std::string& cacheDirectory, const std::string& digest,
-                         const TQ4RUnitStructure& structure, std::vector<File> files);
+                         const TQ4RUnitStructure& structure, const std::string& clashes, std::vector<File> files);
     UnitTopicFileKeeping(const UnitTopicFileKeeping&) = delete;
     UnitTopicFileKeeping& operator=(const UnitTopicFileKeeping&) = delete;
 
@@ -36,8 +37,9 @@ public:
     PageMemoUse* Memo() { return use_ ? &memo_ : nullptr; }
     // Whether file i may stand (when it stands as written).
     bool MayKeep(int i) const;
-    // Records the doc tags file i's writing looks at, on its thread, while
-    // it lives; nil when nothing is recorded.
+    // Records the doc tags file i's writing looks at, and the declarations
+    // of other units (its classes' ancestors, to begin with), on its
+    // thread, while it lives; nil when nothing is recorded.
     class Recording {
     public:
         Recording(UnitTopicFileKeeping& keeping, int file);

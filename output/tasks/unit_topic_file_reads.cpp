@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/base/digest128.h"
 #include "foundation/base/tab_fields.h"
 #include "foundation/files/file_names.h"
 #include "foundation/base/work_threads.h"
+#include "sourceanalysis/model/opascal_class.h"
+#include "sourceanalysis/model/opascal_declarations.h"
+#include "sourceanalysis/model/opascal_groups.h"
+#include "sourceanalysis/model/opascal_interface.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
 
@@ -18,7 +24,9 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 3";
+constexpr std::string_view kFormatLine = "VessaroUnitTopicFileReads 4";
+// Its reads lines lack whether the file read every unit's declarations.
+constexpr std::string_view kFormatLine3 = "VessaroUnitTopicFileReads 3";
 
 bool IsUnitDocName(std::string_view path) { return SameText(ExtractFileExt(path), ".UnitDoc"); }
 
@@ -104,6 +112,7 @@ std::optional<std::vector<UnitTopicFileReads::Read>> ReadsOf(std::string_view te
 std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
     std::string text(kFormatLine);
     text += '\n';
+    if (!reads.library.empty()) text += "library\t" + reads.library + '\n';
     for (const UnitTopicFileReads::Unit& unit : reads.units) {
         // A unit left out would move the places of those after it: none is.
         if (!FitsOneField(unit.file)) return std::string(kFormatLine) + '\n';
@@ -118,18 +127,25 @@ std::string UnitTopicFileReadsText(const UnitTopicFileReads& reads) {
         if (!FitsOneField(file)) continue;
         text += "reads\t";
         text += !reads.text.empty() ? reads.text : reads.unknown ? "*" : ReadsText(reads.read);
+        text += !reads.declarationsKnown ? "\t?" : reads.allDeclarations ? "\t1" : "\t0";
         text += '\t' + file + '\n';
     }
     return text;
 }
 
 std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text) {
-    const std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
+    const bool form3 = !lines;
+    if (form3) lines = LinesAfterFormatLine(text, kFormatLine3);
     if (!lines) return std::nullopt;
     UnitTopicFileReads reads;
     for (const std::string_view line : *lines) {
         const std::string_view tag = line.substr(0, line.find('\t'));
-        if (tag == "unit") {
+        if (tag == "library" && !form3) {
+            const std::vector<std::string_view> fields = TabFields(line, 2);
+            if (fields.size() != 2 || fields[1].empty() || !reads.library.empty()) return std::nullopt;
+            reads.library = fields[1];
+        } else if (tag == "unit") {
             const std::vector<std::string_view> fields = TabFields(line, 5);
             if (fields.size() != 5 || fields[4].empty()) return std::nullopt;
             UnitTopicFileReads::Unit unit{std::string(fields[4]), {std::string(fields[1]), std::string(fields[2]), {}}};
@@ -137,9 +153,17 @@ std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text)
                 unit.digests.declarationDocTags.emplace_back(digest);
             reads.units.push_back(std::move(unit));
         } else if (tag == "reads") {
-            const std::vector<std::string_view> fields = TabFields(line, 3);
-            if (fields.size() != 3 || fields[2].empty()) return std::nullopt;
+            const size_t count = form3 ? 3 : 4;
+            const std::vector<std::string_view> fields = TabFields(line, count);
+            if (fields.size() != count || fields[count - 1].empty()) return std::nullopt;
             UnitTopicFileReads::Reads fileReads;
+            if (form3 || fields[2] == "?") {
+                fileReads.declarationsKnown = false;
+            } else if (fields[2] == "1" || fields[2] == "0") {
+                fileReads.allDeclarations = fields[2] == "1";
+            } else {
+                return std::nullopt;
+            }
             if (fields[1] == "*") {
                 fileReads.unknown = true;
             } else {
@@ -148,7 +172,7 @@ std::optional<UnitTopicFileReads> ParseUnitTopicFileReads(std::string_view text)
                 fileReads.read = std::move(*read);
             }
             fileReads.text = fields[1];
-            if (!reads.files.emplace(std::string(fields[2]), std::move(fileReads)).second) return std::nullopt;
+            if (!reads.files.emplace(std::string(fields[count - 1]), std::move(fileReads)).second) return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -168,6 +192,45 @@ std::vector<UnitTopicFileReads::Unit> DigestUnits(const TQ4RUnitStructure& struc
         for (size_t d = 0; d < declarations.size(); ++d) placesOfUnit.emplace(declarations[d], static_cast<int>(d));
     });
     return units;
+}
+
+std::string LibraryNamesDigest(const TQ4RUnitStructure& structure, const std::string& clashes) {
+    Digest128 digest;
+    digest.Add("LibraryNames 1");
+    digest.Add(clashes);
+    digest.Add(static_cast<std::int64_t>(structure.UnitCount()));
+    for (int u = 0; u < structure.UnitCount(); ++u) {
+        const TOPascal_Unit& unit = *structure.GetUnit(u);
+        digest.Add(unit.Name);
+        // Each kind's names, its count first so that no two lists run together.
+        const auto names = [&digest](int count, auto get) {
+            digest.Add(static_cast<std::int64_t>(count));
+            for (int i = 0; i < count; ++i) digest.Add(get(i)->Name);
+        };
+        names(unit.ClassCount(), [&](int i) { return unit.GetClass(i); });
+        names(unit.InterfaceCount(), [&](int i) { return unit.GetInterface(i); });
+        names(unit.EventTypeCount(), [&](int i) { return unit.GetEventType(i); });
+        names(unit.OtherTypeCount(), [&](int i) { return unit.GetOtherType(i); });
+        names(unit.RoutineGroupCount(), [&](int i) { return unit.GetRoutineGroup(i); });
+        names(unit.VariableCount(), [&](int i) { return unit.GetVariable(i); });
+        names(unit.ConstantCount(), [&](int i) { return unit.GetConstant(i); });
+        names(unit.ResourceStringCount(), [&](int i) { return unit.GetResourceString(i); });
+    }
+    return digest.Text();
+}
+
+void ReadAncestorsOf(const TOPascal_Unit& unit, DocTagReads& reads) {
+    // Linked ancestors may run in a circle.
+    std::unordered_set<const TOPascal_ClassOrInterface*> seen;
+    const auto chain = [&](const TOPascal_ClassOrInterface* type) {
+        for (; type && seen.insert(type).second; type = type->GetAncestor()) reads.Read(*type);
+    };
+    for (int i = 0; i < unit.ClassCount(); ++i) {
+        const TOPascal_Class& type = *unit.GetClass(i);
+        chain(type.Ancestor);
+        for (int k = 0; k < type.ImplementedInterfaceCount(); ++k) chain(type.GetImplementedInterface(k));
+    }
+    for (int i = 0; i < unit.InterfaceCount(); ++i) chain(unit.GetInterface(i)->GetAncestor());
 }
 
 void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
@@ -191,6 +254,7 @@ void UnitDocTagReads::Read(const TqsDocumentedPersistentObject& object) {
 UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOPascal_Unit*, int>& units,
                                               const DeclarationPlaces& declarations) const {
     UnitTopicFileReads::Reads reads;
+    reads.allDeclarations = allDeclarations_;
     std::vector<Top> tops = tops_;
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
@@ -220,27 +284,35 @@ UnitTopicFileReads::Reads UnitDocTagReads::Of(const std::unordered_map<const TOP
     return reads;
 }
 
-std::optional<UnitChanges> UnitsChangedInDocTagsOnly(const UnitTopicFileReads& last,
-                                                     const std::vector<UnitTopicFileReads::Unit>& now,
-                                                     const std::vector<std::string>& recordedSources,
-                                                     const std::vector<std::string>& changedFiles) {
+std::optional<UnitChanges> UnitsChangedSince(const UnitTopicFileReads& last,
+                                             const std::vector<UnitTopicFileReads::Unit>& now,
+                                             const std::string& library,
+                                             const std::vector<std::string>& recordedSources,
+                                             const std::vector<std::string>& changedFiles) {
     if (last.units.size() != now.size() || recordedSources.size() != now.size()) return std::nullopt;
     UnitChanges changes;
     changes.source.assign(now.size(), false);
+    changes.declared.assign(now.size(), false);
     changes.ownTags.assign(now.size(), false);
     changes.declarations.resize(now.size());
     for (size_t i = 0; i < now.size(); ++i) {
         const UnitDigests& before = last.units[i].digests;
         const UnitDigests& after = now[i].digests;
-        if (last.units[i].file != now[i].file || after.declarations.empty() ||
-            before.declarations != after.declarations ||
-            before.declarationDocTags.size() != after.declarationDocTags.size())
-            return std::nullopt;
+        if (last.units[i].file != now[i].file || after.declarations.empty()) return std::nullopt;
         changes.ownTags[i] = before.docTags != after.docTags;
         changes.declarations[i].resize(after.declarationDocTags.size());
+        if (before.declarations != after.declarations ||
+            before.declarationDocTags.size() != after.declarationDocTags.size()) {
+            // Its declarations' places may have moved: every one counts as changed.
+            changes.declared[i] = changes.anyDeclared = true;
+            changes.declarations[i].assign(after.declarationDocTags.size(), true);
+            continue;
+        }
         for (size_t d = 0; d < after.declarationDocTags.size(); ++d)
             changes.declarations[i][d] = before.declarationDocTags[d] != after.declarationDocTags[d];
     }
+    // A name may resolve elsewhere now: what a file read cannot tell.
+    if (changes.anyDeclared && (library.empty() || last.library != library)) return std::nullopt;
     for (const std::string& file : changedFiles) {
         // What a unit-doc file says is in the doc tags' digests.
         if (IsUnitDocName(file)) continue;
@@ -253,10 +325,12 @@ std::optional<UnitChanges> UnitsChangedInDocTagsOnly(const UnitTopicFileReads& l
 
 bool ReadsStand(const UnitTopicFileReads::Reads& reads, int ownUnit, const UnitChanges& changes) {
     const size_t units = changes.source.size();
-    if (reads.unknown || ownUnit < 0 || static_cast<size_t>(ownUnit) >= units || changes.source[ownUnit])
+    if (reads.unknown || ownUnit < 0 || static_cast<size_t>(ownUnit) >= units || changes.source[ownUnit] ||
+        changes.declared[ownUnit])
         return false;
+    if (changes.anyDeclared && (!reads.declarationsKnown || reads.allDeclarations)) return false;
     for (const UnitTopicFileReads::Read& read : reads.read) {
-        if (read.unit < 0 || static_cast<size_t>(read.unit) >= units) return false;
+        if (read.unit < 0 || static_cast<size_t>(read.unit) >= units || changes.declared[read.unit]) return false;
         const std::vector<bool>& declarations = changes.declarations[read.unit];
         if (read.declaration == UnitTopicFileReads::kOwnTags) {
             if (changes.ownTags[read.unit]) return false;

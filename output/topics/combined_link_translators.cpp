@@ -2,6 +2,9 @@
 
 #include "output/topics/combined_link_translators.h"
 
+#include <memory>
+#include <string>
+
 #include "foundation/base/errors.h"
 #include "sourceanalysis/model/symbol_name.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -10,7 +13,19 @@ namespace vessaro {
 
 namespace {
 constexpr const char* kUnit = "L1Vessaro_LinkTranslators";
+
+std::string FilteredLink(TqsSymbolName& symbol, const TL1OPascalSymbolTable& symbolTable,
+                         IVessaro_SymbolLinkTranslator& symbols, IVessaro_HelpFileInfo& topics,
+                         IVessaro_HyperLinkTranslator& links) {
+    if (!symbolTable.ContainsSymbol(symbol)) return {};
+    // The id is made once: every link of every page comes here.
+    const std::string topicID = symbols.SymbolToTopicID(symbol);
+    if (!topics.HasTopic(topicID)) return {};
+    return links.TranslateToHyperLink(topicID, {}, false);
 }
+}  // namespace
+
+constinit thread_local LinkLookups* currentLinkLookups = nullptr;
 
 TVessaro_SimpleCombinedLinkTranslator::TVessaro_SimpleCombinedLinkTranslator(
     IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator,
@@ -36,11 +51,12 @@ TVessaro_StandardCombinedLinkTranslator::TVessaro_StandardCombinedLinkTranslator
 }
 
 std::string TVessaro_StandardCombinedLinkTranslator::SymbolToHyperLink(TqsSymbolName& symbol) {
-    if (!symbolTable_->ContainsSymbol(symbol)) return {};
-    // The id is made once: every link of every page comes here.
-    const std::string topicID = symbolLinkTranslator_->SymbolToTopicID(symbol);
-    if (!includedTopics_->HasTopic(topicID)) return {};
-    return hyperLinkTranslator_->TranslateToHyperLink(topicID, {}, false);
+    if (!currentLinkLookups)
+        return FilteredLink(symbol, *symbolTable_, *symbolLinkTranslator_, *includedTopics_, *hyperLinkTranslator_);
+    const std::unique_ptr<TqsSymbolName> asked = symbol.Clone();
+    std::string link = FilteredLink(symbol, *symbolTable_, *symbolLinkTranslator_, *includedTopics_, *hyperLinkTranslator_);
+    currentLinkLookups->SymbolLink(*asked, link, symbol);
+    return link;
 }
 
 }  // namespace vessaro

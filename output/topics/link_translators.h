@@ -40,6 +40,20 @@ public:
     virtual bool HasTopic(std::string_view topicID) = 0;
 };
 
+// What a piece of work asks of the library's symbols and the output's
+// topics, told while installed on its thread: a topic file's pages note it,
+// so that they may stand after the library changed when every answer does
+// (output/htmlconvert/page_link_lookups.h).
+class LinkLookups {
+public:
+    virtual ~LinkLookups() = default;
+    // A symbol as asked, its link (empty: none) and the symbol as the
+    // translator left it.
+    virtual void SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) = 0;
+};
+// The lookups installed on this thread; nullptr when none.
+extern constinit thread_local LinkLookups* currentLinkLookups;
+
 // Registry categories of the translators; each holds "Standard".
 inline constexpr const char* kSymbolLinkTranslatorsCategory = "BuildProcess/Symbollinktranslators";
 inline constexpr const char* kHyperlinkTranslatorsCategory = "BuildProcess/Hyperlinktranslators";

@@ -54,6 +54,8 @@ void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
 }
 
 bool TqsDocumentedPersistentObject::IsHidden() const {
+    // Told even when known: it is the tags' answer.
+    NoteDeclarationsRead(*this);
     if (hiddenState_ == kHiddenUnknown) {
         const TJavaDocTags* tags = DocTags();
         hiddenState_ = tags && tags->HasHideTag() ? kHidden : kNotHidden;

@@ -26,9 +26,22 @@ class DocTagReads {
 public:
     virtual ~DocTagReads() = default;
     virtual void Read(const TqsDocumentedPersistentObject& object) = 0;
+    // Told what a piece of work took from the declarations of the units
+    // beyond their tags (an ancestor's members, an event type's
+    // parameters): a look at the object's tags stands for that too. All
+    // declarations: it read the whole library (its merged lists, the
+    // category system).
+    virtual void ReadAllDeclarations() = 0;
 };
 // The reads installed on this thread; nullptr when none.
 extern constinit thread_local DocTagReads* currentDocTagReads;
+
+// Tell the reads installed on this thread (if any) that the object's
+// declarations, or every unit's, were looked at.
+inline void NoteDeclarationsRead(const TqsDocumentedPersistentObject& object);
+inline void NoteAllDeclarationsRead() {
+    if (currentDocTagReads) currentDocTagReads->ReadAllDeclarations();
+}
 
 // Installs reads on this thread for the scope's life.
 class DocTagReadsScope {
@@ -92,5 +105,9 @@ private:
 
 // Replaces the content of every tag with content by the completer's result.
 void CompleteSeeTags(TJavaDocTags* tags, IqsSeeTagCompleter& completer);
+
+inline void NoteDeclarationsRead(const TqsDocumentedPersistentObject& object) {
+    if (currentDocTagReads) currentDocTagReads->Read(object);
+}
 
 }  // namespace vessaro

@@ -38,6 +38,7 @@ void TOPascal_RoutineOrMethodGroup::ReadWrite(IqsFiler& filer) {
 }
 
 bool TOPascal_RoutineOrMethodGroup::IsHidden() const {
+    NoteDeclarationsRead(*this);
     if (hiddenState_ == kHiddenUnknown) {
         bool hidden = Count() > 0;
         for (int i = 0; hidden && i < Count(); ++i) hidden = GetRoutineOrMethod(i)->IsHidden();

@@ -12,6 +12,7 @@
 #include "output/templato/template_parts.h"
 #include "output/topics/link_translators.h"
 #include "output/topics/topic_ids.h"
+#include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/doctags/javadoc_tags.h"
 #include "sourceanalysis/model/symbol_name.h"
 
@@ -25,6 +26,8 @@ constexpr const char* kNotWritten = "...to be written...";
 IqsCategorySystem& RequireCategorySystem(const TqsTemplatoLanguage_Q4RObject& object) {
     IqsCategorySystem* system = object.HelpSourceEngine().GetCategorySystem();
     QS_ASSERT(system != nullptr, kUnit);
+    // Every unit's tags fill it.
+    NoteAllDeclarationsRead();
     return *system;
 }
 
@@ -104,6 +107,7 @@ void TqsTemplatoLanguage_Category::RegisterKindQueries(const char* hasName, cons
 
 void TqsTemplatoLanguage_Category::SetFromCategory(IqsCategory* category) {
     QS_ASSERT(category != nullptr, kUnit);
+    NoteAllDeclarationsRead();
     name_ = category->GetName();
     validName_ = category->GetKey();
     title_ = category->GetTitle();

@@ -7,6 +7,7 @@
 #include "output/helpsource/members/member_symbol_links.h"
 #include "output/helpsource/objects/declaration_links.h"
 #include "output/helpsource/vessaro_templato_engine.h"
+#include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/model/event_type_provider.h"
 #include "sourceanalysis/model/opascal_class_or_interface.h"
 #include "sourceanalysis/model/opascal_declarations.h"
@@ -67,8 +68,10 @@ void TQ4R_TemplatoObject_Event::SetEvent(TOPascal_Event* event) {
     SetDocObject(event);
     TqsVessaro_TemplatoEngine& engine = HelpSourceEngine();
     const IqsEventTypeProvider* provider = engine.GetEventTypeProvider();
-    engine.Members().EventType().SetEventType(provider && event ? provider->FindEventType(event->PropertyType)
-                                                                : nullptr);
+    TOPascal_EventType* type = provider && event ? provider->FindEventType(event->PropertyType) : nullptr;
+    // Its parameters are another unit's declarations, mostly.
+    if (type) NoteDeclarationsRead(*type);
+    engine.Members().EventType().SetEventType(type);
 }
 
 std::string TQ4R_TemplatoObject_Event::GetName() const { return event_ ? event_->Name : std::string(); }

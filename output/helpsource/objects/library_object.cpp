@@ -23,6 +23,7 @@
 #include "output/templato/template_parts.h"
 #include "project/database/db_schema_docs.h"
 #include "project/vessaro_project.h"
+#include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_groups.h"
@@ -47,6 +48,7 @@ void EnumerateMergedList(TqsVessaro_TemplatoEngine& engine, Receiver& receiver, 
                          Element* (IQ4RUnitStructure::*get)(int) const, TqsTemplatoLanguage_NameOnlyObject* nameOnly,
                          Accept accept, Set set, TqsCompiledTemplate& itemTemplate) {
     IQ4RUnitStructure& structure = engine.GetUnitStructure();
+    NoteAllDeclarationsRead();
     const TBaseObjectScope current(engine.BaseObject(), &receiver);
     int delivered = 0;
     for (int index = 0; index < count; ++index) {
@@ -81,7 +83,10 @@ TQ4R_TemplatoObject_Library::TQ4R_TemplatoObject_Library() {
     RegisterTextQuery("Title", [this] { Output(EscapeMarkupText(GetTitle())); });
     RegisterTextQuery("InternalName", [this] { Output(EscapeMarkupText(GetInternalName())); });
     auto has = [this](const char* name, bool (IQ4RUnitStructure::*predicate)() const) {
-        RegisterBooleanQuery(name, [this, predicate] { return (HelpSourceEngine().GetUnitStructure().*predicate)(); });
+        RegisterBooleanQuery(name, [this, predicate] {
+            NoteAllDeclarationsRead();
+            return (HelpSourceEngine().GetUnitStructure().*predicate)();
+        });
     };
     has("HasPlainClasses", &IQ4RUnitStructure::HasIncludedStandardClasses);
     has("HasClasses", &IQ4RUnitStructure::HasIncludedClasses);
@@ -108,6 +113,7 @@ void TQ4R_TemplatoObject_Library::RegisterEnumerators() {
         TQ4R_TemplatoObject_Unit& receiver = engine.Unit();
         const TBaseObjectScope current(engine.BaseObject(), &receiver);
         IQ4RUnitStructure& structure = engine.GetUnitStructure();
+        NoteAllDeclarationsRead();
         int delivered = 0;
         for (int index = 0; index < structure.UnitCount(); ++index) {
             TOPascal_Unit* unit = structure.GetUnit(index);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@ TopicFilePages SamplePages() {
     pages.images = {{Kind::Reference, "logo", "images/logo.png"}, {Kind::Known, "gone", "0"},
                     {Kind::OutputName, "pic", ""}};
     pages.notes = {{BuildFileUse::Probed, "/app/Templates/styles.tpl"}, {BuildFileUse::Read, "/app/x.tpl"}};
+    pages.questions = {{0, 2, 3}};
     return pages;
 }
 
@@ -49,17 +52,25 @@ void ExpectSamePages(const TopicFilePages& read, const TopicFilePages& written) 
         EXPECT_EQ(read.images[i].answer, written.images[i].answer);
     }
     EXPECT_EQ(read.notes, written.notes);
+    EXPECT_EQ(read.questions, written.questions);
 }
 
 TEST(PageMemo, TextReadsBackAsTheMemo) {
     PageMemo memo;
     memo.digest = "0123456789abcdef0123456789abcdef";
+    memo.frame = "fedcba9876543210fedcba9876543210";
+    memo.questions = {"t\tanswer\tIDH_C", "k\t1\tIDH_A", "s\tanswer\t1\tUnitA\tTFoo\t\tthe\tlink text",
+                      "r\tanswer\tIDH_A"};
     memo.files["/topics/a.topics"] = SamplePages();
     memo.files["/topics/b.topics"] = TopicFilePages{{true, 1, 2, 3, 4, 5}};
+    memo.files["/topics/c.topics"] = TopicFilePages{{true, 1, 2, 3, 4, 6}};
+    memo.files["/topics/c.topics"].questions.emplace();  // none asked, and that is known
     const std::optional<PageMemo> read = ParsePageMemo(PageMemoText(memo));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->digest, memo.digest);
-    ASSERT_EQ(read->files.size(), 2u);
+    EXPECT_EQ(read->frame, memo.frame);
+    EXPECT_EQ(read->questions, memo.questions);
+    ASSERT_EQ(read->files.size(), 3u);
     for (const auto& [name, pages] : memo.files) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(read->files.count(name));
@@ -85,7 +96,13 @@ TEST(PageMemo, AnythingElseIsNoMemo) {
     const std::string file = "file\t1\t2\t3\t4\t5\t/t/a.topics\n";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
-        {"another format", "VessaroPageMemo 2\ndigest\td\n"},
+        {"another format", "VessaroPageMemo 3\ndigest\td\n"},
+        {"questions in the form before", head + file + "asks\t0\n"},
+        {"a question after the files", "VessaroPageMemo 2\ndigest\td\n" + file + "question\tt\ta\tIDH_A\n"},
+        {"asks twice", "VessaroPageMemo 2\ndigest\td\nquestion\tq\n" + file + "asks\t0\nasks\t0\n"},
+        {"a question beyond the questions", "VessaroPageMemo 2\ndigest\td\nquestion\tq\n" + file + "asks\t0,1\n"},
+        {"a question twice", "VessaroPageMemo 2\ndigest\td\nquestion\tq\nquestion\tr\n" + file + "asks\t0,0\n"},
+        {"a frame twice", "VessaroPageMemo 2\ndigest\td\nframe\tf\nframe\tf\n"},
         {"no digest", "VessaroPageMemo 1\n"},
         {"cut short", head + "file\t1\t2\t3\t4\t5\t/t/a.topics"},
         {"a page before any file", head + "page\t/out/a.htm\n"},
@@ -96,7 +113,11 @@ TEST(PageMemo, AnythingElseIsNoMemo) {
         {"a note of a write", head + file + "note\t3\t/out/a.htm\n"},
     };
     for (const auto& [what, text] : cases) EXPECT_FALSE(ParsePageMemo(text)) << what;
-    EXPECT_TRUE(ParsePageMemo(head + file + "page\t/out/a.htm\nnote\t1\t/t/x.tpl\n"));
+    // A memo of the form before reads, its files' questions not known.
+    const std::optional<PageMemo> form1 = ParsePageMemo(head + file + "page\t/out/a.htm\nnote\t1\t/t/x.tpl\n");
+    ASSERT_TRUE(form1);
+    EXPECT_TRUE(form1->frame.empty());
+    EXPECT_FALSE(form1->files.at("/t/a.topics").questions);
 }
 
 class PageMemoConversion : public HTMLConversionFixture {
@@ -138,6 +159,7 @@ protected:
         conversion.PageWriter = &pages;
         const std::string digest = ConversionDigest(*toc, nullptr, 1, output);
         memo.next.digest = digest;
+        memo.next.frame = ConversionFrameDigest(*toc, 1, output);
         ConvertTopicFilesInParallel(*builder, conversion, nullptr, makeBuilder, &memo);
         pages.Finish();
         return digest;
@@ -197,6 +219,49 @@ TEST_F(PageMemoConversion, TheDigestFollowsWhatPagesTakeFromOtherFiles) {
     EXPECT_NE(ConvertWith(memo), digest);
     Topics("c.topics", Topic("IDH_C", "C") + Topic("IDH_C2", "C two"));
     EXPECT_NE(ConvertWith(memo), digest);
+}
+
+// After a topic was added to another file (the digest changed, the topic
+// files are the same), a file stands when its pages' questions get the
+// answers they got: one whose link now names a topic of the output is
+// converted again, as is the file that changed.
+TEST_F(PageMemoConversion, AfterATopicWasAddedAFileStandsWhenItsPagesGetTheAnswersTheyGot) {
+    files[2] = Topics("b.topics", "<Topic ID=\"IDH_B\" Title=\"B\"><P>See <Jump ID=\"idh_d\" Text=\"D\"/>.</P></Topic>");
+    PageMemoUse first;
+    const std::string digest = ConvertWith(first);
+    EXPECT_NE(Page("IDH_B.htm").find("idh_d.htm"), std::string::npos);
+    const auto asked = [](const PageMemo& memo, const std::string& file) {
+        std::vector<std::string> texts;
+        for (const std::uint32_t number : *memo.files.at(file).questions) texts.push_back(memo.questions.at(number));
+        return texts;
+    };
+    const std::vector<std::string> before = asked(first.next, files[1]);
+    std::string oldAnswer;
+    for (const std::string& question : asked(first.next, files[2]))
+        if (question.ends_with("\tidh_d")) oldAnswer = question;
+    ASSERT_FALSE(oldAnswer.empty());
+    for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
+    Topics("c.topics", Topic("IDH_C", "C") + Topic("IDH_D", "D"));
+    PageMemoUse second;
+    second.previous = &first.next;
+    second.askAgain = true;
+    EXPECT_NE(ConvertWith(second), digest);
+    EXPECT_EQ(second.next.frame, first.next.frame);
+    EXPECT_EQ(second.keptFiles, 1);
+    EXPECT_FALSE(PageThere("IDH_A"));
+    ASSERT_TRUE(PageThere("IDH_B"));
+    EXPECT_NE(Page("IDH_B.htm").find("IDH_D.htm"), std::string::npos);
+    EXPECT_TRUE(PageThere("IDH_D"));
+    // Kept or converted, each file's questions go on to the next memo; the
+    // kept file's by the numbers they had, the answer b's page no longer
+    // gets is dropped with the questions no file asks.
+    for (size_t f = 1; f < files.size(); ++f) EXPECT_TRUE(second.next.files.at(files[f]).questions) << files[f];
+    DropUnaskedQuestions(second.next);
+    EXPECT_EQ(asked(second.next, files[1]), before);
+    EXPECT_EQ(std::count(second.next.questions.begin(), second.next.questions.end(), oldAnswer), 0);
+    const std::optional<PageMemo> read = ParsePageMemo(PageMemoText(second.next));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(asked(*read, files[1]), before);
 }
 
 // A file whose conversion warned is converted again, so that the warning

@@ -1,0 +1,73 @@
+#pragma once
+// The questions a topic file's pages ask of the rest of the output (a
+// symbol's link, how the structure spells a topic id, whether it kept a
+// topic of the file, a topic's related topics), each with a digest of its
+// answer, noted while the pages are made on a work thread. A later build
+// whose topics or symbols changed keeps the pages when every question gets
+// the answer it got (page_memo.h).
+//
+// Text of a question (fields separated by tabs, the last the rest):
+//   s <tab> <answer> <tab> <kind> <tab> <outer> <tab> <middle> <tab> <inner> <tab> <link text>
+//   t|k|r <tab> <answer> <tab> <topic id>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "output/topics/link_translators.h"
+#include "output/topicstructure/toc_interfaces.h"
+
+namespace vessaro {
+
+class IVessaro_CombinedLinkTranslator;
+
+class PageLinkLookups final : public LinkLookups {
+public:
+    void SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) override;
+    void TopicFound(const std::string& id, IQ4RTOC_Topic* found);
+    void TopicKept(const std::string& id, bool kept);
+    void RelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related);
+    // Each once, in the order first asked; nothing when one holds a line
+    // break or a tab where a field ends (the pages are then not kept).
+    std::optional<std::vector<std::string>> Questions() const;
+
+private:
+    void Add(std::string question);
+    std::vector<std::string> questions_;
+    std::unordered_set<std::string> asked_;
+    bool unwritable_ = false;
+};
+
+// The lookups installed on this thread; nullptr when none.
+extern constinit thread_local PageLinkLookups* currentPageLinkLookups;
+
+// Installs lookups on this thread (for symbol links too) for the scope's life.
+class PageLinkLookupsScope {
+public:
+    explicit PageLinkLookupsScope(PageLinkLookups& lookups);
+    ~PageLinkLookupsScope();
+    PageLinkLookupsScope(const PageLinkLookupsScope&) = delete;
+    PageLinkLookupsScope& operator=(const PageLinkLookupsScope&) = delete;
+
+private:
+    PageLinkLookups* previous_;
+    LinkLookups* previousLinks_;
+};
+
+// Tell the lookups installed on this thread, if any.
+void NoteTopicFound(const std::string& id, IQ4RTOC_Topic* found);
+void NoteTopicKept(const std::string& id, bool kept);
+void NoteRelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related);
+
+// Whether a question of the topic file's pages gets the answer it got from
+// the output's topic structure and link translator now (asked on a thread
+// without lookups installed). False for a text that is no question.
+bool QuestionStands(std::string_view question, IQ4RTOC& topics, IQ4RTOC_TopicFile* topicFile,
+                    IVessaro_CombinedLinkTranslator& translator);
+// Whether its answer is one for the pages of every topic file (a symbol's
+// link, a topic's spelling), not of the file that asked it.
+bool AskedOfTheOutput(std::string_view question);
+
+}  // namespace vessaro
