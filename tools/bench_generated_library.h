@@ -6,7 +6,10 @@
 // (the inheritance grows with the library, and each class's pages with it);
 // independent, one class of a few members a unit, deriving from the class
 // of the unit before it in runs of four (a few levels of inheritance, so the
-// output grows as the library does).
+// output grows as the library does). In both shapes the classes at the root
+// (each run's first, or unit 0's) derive from TGenBase of the unit GenBase, a
+// small class every class of the library inherits: a member added to it
+// changes the pages of many classes, as a real library's base class does.
 
 #include <cstdio>
 #include <filesystem>
@@ -25,13 +28,34 @@ inline const char* GeneratedShapeName(GeneratedShape shape) {
 struct GeneratedLibrary {
     std::filesystem::path sources;   // the units
     std::filesystem::path includes;  // their include files
-    std::vector<std::string> units;  // full names, in order
+    std::vector<std::string> units;  // full names, in order, GenBase last
+    std::filesystem::path base;      // GenBase
 };
+
+// The unit GenBase. Its public section ends with the line kGenBaseLastMember,
+// after which a benchmark adds members.
+inline constexpr const char* kGenBaseLastMember = "    function Kind: string;\n";
+inline std::string GenBaseText() {
+    return std::string("{ The base of the generated library's classes. }\nunit GenBase;\n\n{$mode delphi}\n\n"
+                       "interface\n\ntype\n"
+                       "  { What every thing of the library shares. }\n"
+                       "  TGenBase = class(TObject)\n"
+                       "  public\n"
+                       "    { The kind of thing. }\n") +
+           kGenBaseLastMember +
+           "  end;\n\nimplementation\n\nfunction TGenBase.Kind: string;\nbegin\n  Result := 'generated';\nend;\n\n"
+           "end.\n";
+}
 
 inline std::string GeneratedUnitName(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "GenUnit%03d", n);
     return name;
+}
+
+// What a body take adds to the method Doubled's body.
+inline std::string BodyTake(int bodyTake) {
+    return bodyTake > 0 ? " + " + std::to_string(bodyTake) : std::string();
 }
 
 // The unit of the independent shape.
@@ -42,10 +66,10 @@ inline std::string IndependentUnitText(int n, const std::string& marker, int bod
     std::string text = "{ Unit " + id + " of the generated library. }\nunit " + unit +
                        ";\n\n{$mode delphi}\n{$I GenDefs.inc}\n{$I GenPart" + std::to_string(n % 40) +
                        ".inc}\n\ninterface\n\n";
-    if (derived) text += "uses\n  " + GeneratedUnitName(n - 1) + ";\n\n";
+    text += "uses\n  " + (derived ? GeneratedUnitName(n - 1) : std::string("GenBase")) + ";\n\n";
     text += "type\n"
             "  { A thing of unit " + id + ": holds a value and a name. }\n"
-            "  TGen" + id + "Item = class(" + (derived ? "TGen" + std::to_string(n - 1) + "Item" : "TObject") + ")\n"
+            "  TGen" + id + "Item = class(" + (derived ? "TGen" + std::to_string(n - 1) + "Item" : "TGenBase") + ")\n"
             "  private\n"
             "    FValue: Integer;\n"
             "    FName: string;\n"
@@ -64,22 +88,22 @@ inline std::string IndependentUnitText(int n, const std::string& marker, int bod
             "function Gen" + id + "Add(A, B: Integer): Integer;\n\n"
             "implementation\n\n"
             "constructor TGen" + id + "Item.Create(AValue: Integer);\nbegin\n  inherited Create;\n  FValue := AValue;\nend;\n\n"
-            "function TGen" + id + "Item.Doubled: Integer;\nbegin\n  Result := FValue * 2;\nend;\n\n"
-            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B" +
-            (bodyTake > 0 ? " + " + std::to_string(bodyTake) : std::string()) + ";\nend;\n\nend.\n";
+            "function TGen" + id + "Item.Doubled: Integer;\nbegin\n  Result := FValue * 2" + BodyTake(bodyTake) +
+            ";\nend;\n\n"
+            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B;\nend;\n\nend.\n";
     return text;
 }
 
 // The unit's text; marker goes into the doc comment of its function, so a
 // change of the marker is a change of a doc comment only; a body take other
-// than 0 goes into the function's body, a change of a body only.
+// than 0 goes into the body of the method Doubled, a change of a body only.
 inline std::string GeneratedUnitText(int n, const std::string& marker = "two numbers",
                                      GeneratedShape shape = GeneratedShape::Chained, int bodyTake = 0) {
     if (shape == GeneratedShape::Independent) return IndependentUnitText(n, marker, bodyTake);
     const std::string unit = GeneratedUnitName(n);
     const std::string id = std::to_string(n);
-    std::string uses;
-    std::string ancestor = "TObject";
+    std::string uses = "GenBase";
+    std::string ancestor = "TGenBase";
     if (n > 0) {
         uses = GeneratedUnitName(n - 1);
         ancestor = "TGen" + std::to_string(n - 1) + "Item";
@@ -126,18 +150,19 @@ inline std::string GeneratedUnitText(int n, const std::string& marker = "two num
             "procedure TGen" + id + "Base.SetValue(AValue: Integer);\nbegin\n  if AValue <> FValue then\n  begin\n"
             "    FValue := AValue;\n    Changed;\n  end;\nend;\n\n"
             "procedure TGen" + id + "Base.Changed;\nbegin\n  if Assigned(FOnChange) then FOnChange(Self, FValue);\nend;\n\n"
-            "function TGen" + id + "Base.Doubled: Integer;\nbegin\n  Result := FValue * 2;\nend;\n\n"
+            "function TGen" + id + "Base.Doubled: Integer;\nbegin\n  Result := FValue * 2" + BodyTake(bodyTake) +
+            ";\nend;\n\n"
             "procedure TGen" + id + "Item.Changed;\nbegin\n  inherited Changed;\nend;\n\n"
-            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B" +
-            (bodyTake > 0 ? " + " + std::to_string(bodyTake) : std::string()) + ";\nend;\n\nend.\n";
+            "function Gen" + id + "Add(A, B: Integer): Integer;\nbegin\n  Result := A + B;\nend;\n\nend.\n";
     return text;
 }
 
-// Writes the library below root: root/src with the units, root/inc with a
-// shared include file and forty more, each included by every fortieth unit.
+// Writes the library below root: root/src with the units and GenBase,
+// root/inc with a shared include file and forty more, each included by every
+// fortieth unit.
 inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int units,
                                         GeneratedShape shape = GeneratedShape::Chained) {
-    GeneratedLibrary library{root / "src", root / "inc", {}};
+    GeneratedLibrary library{root / "src", root / "inc", {}, root / "src" / "GenBase.pas"};
     std::filesystem::create_directories(library.sources);
     std::filesystem::create_directories(library.includes);
     std::ofstream(library.includes / "GenDefs.inc", std::ios::binary) << "{$DEFINE GEN_LIBRARY}\n";
@@ -149,6 +174,8 @@ inline GeneratedLibrary GenerateLibrary(const std::filesystem::path& root, int u
         std::ofstream(file, std::ios::binary) << GeneratedUnitText(n, "two numbers", shape);
         library.units.push_back(file.string());
     }
+    std::ofstream(library.base, std::ios::binary) << GenBaseText();
+    library.units.push_back(library.base.string());
     return library;
 }
 

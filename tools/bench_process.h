@@ -1,9 +1,10 @@
 #pragma once
 // A benchmark's child process: run from an argument vector with its output
-// appended to a log file, timed as a whole.
+// appended to a log file, timed as a whole, with its peak memory.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@ namespace vessaro::bench {
 struct Process {
     int exitCode = -1;
     double seconds = 0;
+    // The peak resident memory of the process, or of a program it ran and
+    // waited for when that one's was larger (ru_maxrss of wait4).
+    long peakKilobytes = 0;
 };
 
 // Runs the program with its output into the log file and the environment
@@ -42,7 +46,9 @@ inline Process Run(const std::vector<std::string>& args, const std::string& logF
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        struct rusage usage {};
+        wait4(pid, &status, 0, &usage);
+        result.peakKilobytes = usage.ru_maxrss;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
