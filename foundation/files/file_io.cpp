@@ -199,6 +199,33 @@ bool WriteNewFile(const std::string& target, std::string_view data) {
     return true;
 }
 
+// Writes data over the regular file's bytes; false when it is no longer a
+// regular file of one name (the caller then replaces it). A failed write
+// removes the file rather than leave part of it.
+bool OverwriteFile(const std::string& target, std::string_view data) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        ::close(fd);
+        return false;
+    }
+    int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
+    while (!data.empty() && error == 0) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written >= 0)
+            data.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(target.c_str());
+        throw std::system_error(error, std::generic_category());
+    }
+    return true;
+}
+
 void ReplaceFile(const std::string& fileName, std::string_view data, std::optional<mode_t> mode, WriteKind kind,
                  bool note = true) {
     const std::string target = NativePath(fileName);
@@ -220,6 +247,14 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         // is: a rebuild that changes nothing writes nothing to the disk.
         if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
             (existing.st_mode & 07777) == *finalMode && SameBytes(target, data))
+            return;
+        // Generated output changed since the last build is written over in
+        // place: a name replaced through a temporary file takes the
+        // directory's lock twice, and a rebuild's threads replacing
+        // thousands of pages in one folder wait on each other for it. A file
+        // with another name (a hard link) is replaced, so the other stays.
+        if (kind == WriteKind::Generated && !mode && exists && S_ISREG(existing.st_mode) && existing.st_nlink == 1 &&
+            OverwriteFile(target, data))
             return;
         ReplacementFile file(target, mode ? *mode : 0666);
         if (finalMode) file.SetMode(*finalMode);

@@ -26,8 +26,13 @@ void WriteFileAtomically(const std::string& fileName, std::string_view data,
                          std::optional<mode_t> mode = std::nullopt);
 
 // The same for output a build writes again whenever asked (pages of a help
-// build): replaced atomically, but not flushed to the disk one by one, which
-// for thousands of pages costs more than writing them.
+// build), not flushed to the disk one by one, which for thousands of pages
+// costs more than writing them: a new file is made under its name and a
+// changed one of a single name written over in place (a build's threads
+// replacing thousands of pages of one folder through temporary names would
+// wait on each other for the folder); a reader may meet one half written,
+// and a write that fails removes the file. A file of several names (hard
+// links) is replaced atomically, so that the others keep what they held.
 void WriteGeneratedFile(const std::string& fileName, std::string_view data);
 // The same for a write the caller already told the build file log of its
 // thread (BackgroundFileWriter writes on threads of its own).

@@ -141,7 +141,10 @@ TEST_F(Files, WriteAtomicallyReplacesOnlyAFileThatDiffers) {
     }
 }
 
-TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
+// A generated file that changed is written over where it lies (a rebuild's
+// threads writing many pages of one folder then never wait for its lock),
+// unless it has a second name, which keeps what it held.
+TEST_F(Files, GeneratedFilesAreWrittenOverInPlaceAndKeepTheirMode) {
     WriteGeneratedFile(Path("page.htm"), "first");
     // A new page gets the mode any new file gets under the umask.
     Write("plain.txt", "");
@@ -151,11 +154,19 @@ TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
     const ino_t before = InodeOf(Path("page.htm"));
     WriteGeneratedFile(Path("page.htm"), "first");
     EXPECT_EQ(InodeOf(Path("page.htm")), before);  // same bytes: left alone
-    WriteGeneratedFile(Path("page.htm"), "second");
-    EXPECT_EQ(Read("page.htm"), "second");
-    EXPECT_NE(InodeOf(Path("page.htm")), before);
+    WriteGeneratedFile(Path("page.htm"), "second, longer");
+    WriteGeneratedFile(Path("page.htm"), "third");
+    EXPECT_EQ(Read("page.htm"), "third");
+    EXPECT_EQ(InodeOf(Path("page.htm")), before);
     EXPECT_EQ(fs::status(Path("page.htm")).permissions(), fs::perms(0640));
     EXPECT_EQ(Entries(), (Vec{"page.htm"}));
+    fs::create_hard_link(Path("page.htm"), Path("copy.htm"));
+    WriteGeneratedFile(Path("page.htm"), "fourth");
+    EXPECT_EQ(Read("page.htm"), "fourth");
+    EXPECT_EQ(Read("copy.htm"), "third");
+    EXPECT_NE(InodeOf(Path("page.htm")), before);
+    EXPECT_EQ(fs::status(Path("page.htm")).permissions(), fs::perms(0640));
+    fs::remove(Path("copy.htm"));
     try {
         WriteGeneratedFile(Path("gone/page.htm"), "x");
         FAIL() << "no error";
@@ -164,25 +175,30 @@ TEST_F(Files, GeneratedFilesAreReplacedWholeAndKeepTheirMode) {
     }
 }
 
-// A new page is written straight under its name; a write that fails leaves
-// no part of it behind (here the file size limit cuts it short).
-TEST_F(Files, ANewGeneratedFileThatFailsToWriteLeavesNothing) {
-    rlimit before {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool failed = false;
-    try {
-        WriteGeneratedFile(Path("page.htm"), std::string(100, 'x'));
-    } catch (const EFileError& e) {
-        failed = std::string(e.what()).find("page.htm") != std::string::npos;
+// A new page is written straight under its name, a changed one over its
+// bytes; a write that fails leaves no part of it behind (here the file size
+// limit cuts it short).
+TEST_F(Files, AGeneratedFileThatFailsToWriteLeavesNothing) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "written over" : "new");
+        if (existing) Write("page.htm", "old");
+        rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 16;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool failed = false;
+        try {
+            WriteGeneratedFile(Path("page.htm"), std::string(100, 'x'));
+        } catch (const EFileError& e) {
+            failed = std::string(e.what()).find("page.htm") != std::string::npos;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(Entries(), Vec{});
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(Entries(), Vec{});
 }
 
 TEST_F(Files, SaveOfEmptyTextTouchesNothing) {
