@@ -49,6 +49,13 @@ bool MakeProject(const BuildBench& bench, const GeneratedLibrary& library, const
                                  XmlEscaped(includeFolder.generic_string()) +
                                  "\" DocDir=\"UnitDocs/Includes\">\n         </SourceDirectory>\n      ";
     ReplaceInFile(projectFile, "</SourceDirectories>", includes + "</SourceDirectories>");
+    // Pages without the routines' bodies, as fpdoc writes them: a body
+    // edited then changes no page.
+    std::string text = ReadFile(projectFile.string());
+    const std::string shown = "<Property Name=\"Implementation\">Yes</Property>";
+    for (size_t at = text.find(shown); at != std::string::npos; at = text.find(shown, at))
+        text.replace(at, shown.size(), "<Property Name=\"Implementation\">No</Property>");
+    std::ofstream(projectFile, std::ios::binary) << text;
     return true;
 }
 
