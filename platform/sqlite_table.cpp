@@ -132,6 +132,8 @@ void SqliteDatabase::Execute(std::string_view sql) {
 
 void SqliteDatabase::BeginWrite() { Execute("BEGIN IMMEDIATE"); }
 
+void SqliteDatabase::ReleaseCachedPages() { sqlite3_db_release_memory(handle_); }
+
 std::int32_t SqliteDatabase::UserVersion() {
     SqliteStatement statement = Prepare("PRAGMA user_version");
     return statement.Step() ? static_cast<std::int32_t>(statement.Column(0).integer) : 0;

@@ -101,6 +101,9 @@ public:
     // Begins a transaction that writes: the write lock is taken now, waiting
     // for another writer to finish.
     void BeginWrite();
+    // Frees the pages SQLite keeps cached that no statement holds (after a
+    // large write, say, which leaves its pages in the cache).
+    void ReleaseCachedPages();
     std::int32_t UserVersion();
     void SetUserVersion(std::int32_t version);
     bool TableExists(std::string_view name);

@@ -46,8 +46,10 @@ constexpr std::uintptr_t kArenaHeapSize = 64u * kMiB;
 // grown a few pages at a time, each step too small for a huge page.
 constexpr std::uintptr_t kMostReserved = 1024u * kMiB;
 constexpr int kMarkedTopPad = 64 * kMiB;
-// How far ahead of the main heap's highest written block it is faulted in.
-constexpr std::uintptr_t kMainLead = 16u * kMiB;
+// How far ahead of the main heap's highest written block it is faulted in:
+// two huge pages. What lies ahead when the build ends counts in its peak
+// memory, and a lead of 16 MiB was no faster.
+constexpr std::uintptr_t kMainLead = 4u * kMiB;
 // glibc's default for M_MMAP_MAX.
 constexpr int kDefaultMmapMax = 65536;
 

@@ -98,8 +98,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // The pages are written while the next ones are made, and are all on
     // the disk when the step ends (its failure is the step's failure).
     // Creating thousands of files is the kernel's work, which one thread
-    // could not keep up with; the converting threads outrun it.
-    BackgroundFileWriter pages(64u << 20, 512, std::clamp(WorkThreadCount() / 2, 1, 4));
+    // could not keep up with; the converting threads outrun it. A third
+    // and fourth writer only waited on the others (the files share a
+    // folder, whose lock each creation takes): with eight threads the step
+    // was no faster with four writers than with two.
+    BackgroundFileWriter pages(64u << 20, 512, std::clamp(WorkThreadCount() / 2, 1, 2));
     conversion.PageWriter = &pages;
     // The pages of a topic file that stands as the last build converted it
     // stand too, when nothing the pages take from the rest of the output

@@ -169,6 +169,9 @@ void CacheTable::WritePending() {
         if (database_->InTransaction()) database_->Execute("ROLLBACK");
         throw;
     }
+    // A build's batch writes every unit it parsed; the pages it wrote would
+    // stay in SQLite's cache for the rest of the build.
+    database_->ReleaseCachedPages();
 }
 
 void CacheTable::EndBatchQuietly() noexcept {

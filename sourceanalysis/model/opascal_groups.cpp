@@ -152,7 +152,9 @@ void TOPascal_RoutineOrMethodGroup::AttachImplementations(const TOPascal_MethodO
 }
 
 void TOPascal_RoutineOrMethodGroup::ClearImplementationTexts() {
-    for (int i = 0; i < Count(); ++i) GetRoutineOrMethod(i)->Body.clear();
+    // Swapped out rather than cleared: a cleared string keeps its buffer,
+    // and every unit's bodies would stay for the rest of the build.
+    for (int i = 0; i < Count(); ++i) std::string().swap(GetRoutineOrMethod(i)->Body);
 }
 
 void TOPascal_RoutineOrMethodGroup::BuildGroupDocTags() {

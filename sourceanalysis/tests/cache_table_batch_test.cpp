@@ -3,6 +3,7 @@
 // them.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -56,6 +57,28 @@ TEST(CacheTableBatch, AfterTheBatchEachPostIsWrittenAtOnce) {
     table->EndBatch();
     PostUnit(*table, "Utils");
     EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 1u);
+}
+
+// A build's batch holds every unit it parsed; once written, the pages it
+// wrote do not stay in SQLite's cache for the rest of the build.
+TEST(CacheTableBatch, AWrittenBatchLeavesNoPagesInSQLitesCache) {
+    ScratchDirectory dir;
+    CreateCacheTableFile(dir.File("DelphiUnit.dat"), DelphiUnitTableDef(), kDelphiUnitTableVersion);
+    std::unique_ptr<CacheTable> table = OpenUnitTable(dir);
+    table->BeginBatch();
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = "Unit" + std::to_string(i);
+        table->Append();
+        table->SetValue("Unitname", TqsSqliteValue::Text(name));
+        table->SetValue("Filename", TqsSqliteValue::Text("/lib/" + name + ".pas"));
+        table->SetValue("DelphiVersion", TqsSqliteValue::Integer(7));
+        table->SetValue("Interface", TqsSqliteValue::Blob(std::string(2048, static_cast<char>(i))));
+        table->Post();
+    }
+    const std::int64_t before = sqlite3_memory_used();
+    table->EndBatch();
+    EXPECT_LT(sqlite3_memory_used() - before, 256 * 1024);
+    EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 1500u);
 }
 
 // The table finds the records of its batch before they are written as the

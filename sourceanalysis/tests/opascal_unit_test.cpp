@@ -249,6 +249,19 @@ TEST(OPascalImplementation, AttachingGivesBodiesBySignature) {
     EXPECT_EQ(unit->FindMethod("TA", "Stop", "", false)->Body, "");
 }
 
+TEST(OPascalImplementation, ReleasingGivesTheBodiesMemoryBack) {
+    std::unique_ptr<TOPascal_Unit> unit = UnitWithOverloads();
+    const std::string body(4096, 'x');
+    auto implementation = std::make_unique<TOPascal_UnitImplementation>();
+    implementation->AddRoutineImplementation("Single", "Integer", body);
+    implementation->AddMethodImplementation("TA", "Stop", "", body);
+    unit->AttachImplementation(std::move(implementation));
+    unit->ReleaseImplementation();
+    // Emptied with their buffers: the units stay for the rest of the build.
+    EXPECT_EQ(unit->FindRoutineGroup("Single")->GetRoutine(0)->Body.capacity(), std::string().capacity());
+    EXPECT_EQ(unit->FindMethod("TA", "Stop", "", false)->Body.capacity(), std::string().capacity());
+}
+
 TEST(OPascalImplementation, OneOverloadPrefersTheMatchingOfSeveralBodies) {
     std::unique_ptr<TOPascal_Unit> unit = UnitWithOverloads();
     auto implementation = std::make_unique<TOPascal_UnitImplementation>();
