@@ -173,17 +173,10 @@ namespace {
 
 enum class WriteKind { Durable, Generated };
 
-// Writes generated output that has no file yet straight under its name:
-// there is nothing to keep whole, and a build's thousands of new pages cost
-// half again as much through a temporary name each. False when the name
-// exists after all; a failed write leaves no file behind.
-bool WriteNewFile(const std::string& target, std::string_view data) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
-        throw std::system_error(errno, std::generic_category());
-    }
-    int error = 0;
+// Writes the data to the descriptor of target from where it stands (error:
+// a failure before, or 0) and closes it; a failed write removes target
+// rather than leave part of it, and raises.
+void WriteAllAndClose(int fd, const std::string& target, std::string_view data, int error = 0) {
     while (!data.empty() && error == 0) {
         const ssize_t written = ::write(fd, data.data(), data.size());
         if (written >= 0)
@@ -196,6 +189,19 @@ bool WriteNewFile(const std::string& target, std::string_view data) {
         ::unlink(target.c_str());
         throw std::system_error(error, std::generic_category());
     }
+}
+
+// Writes generated output that has no file yet straight under its name:
+// there is nothing to keep whole, and a build's thousands of new pages cost
+// half again as much through a temporary name each. False when the name
+// exists after all; a failed write leaves no file behind.
+bool WriteNewFile(const std::string& target, std::string_view data) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        throw std::system_error(errno, std::generic_category());
+    }
+    WriteAllAndClose(fd, target, data);
     return true;
 }
 
@@ -210,19 +216,7 @@ bool OverwriteFile(const std::string& target, std::string_view data) {
         ::close(fd);
         return false;
     }
-    int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
-    while (!data.empty() && error == 0) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written >= 0)
-            data.remove_prefix(static_cast<size_t>(written));
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(target.c_str());
-        throw std::system_error(error, std::generic_category());
-    }
+    WriteAllAndClose(fd, target, data, ::ftruncate(fd, 0) == 0 ? 0 : errno);
     return true;
 }
 

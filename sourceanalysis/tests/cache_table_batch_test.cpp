@@ -152,10 +152,6 @@ TEST(CacheTableBatch, LocateFindsTheBatchsPostsAsIfWritten) {
     EXPECT_EQ(RecordsSeenByAnotherConnection(dir), 2u);
 }
 
-}  // namespace
-
-namespace {
-
 // Look-ups of a reading span share one read transaction, which never holds
 // back a write: a batch, or a post outside one, reaches other connections
 // as it would without the span, and the span still sees the table as it is
