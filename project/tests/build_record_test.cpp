@@ -67,6 +67,31 @@ TEST(BuildRecord, TextReadsBackAsTheRecord) {
     EXPECT_EQ(withSettings->entries, record.entries);
 }
 
+// A record restamped in place reads as the record with those entries'
+// stamps changed; a path that is no entry's, or one read back from an
+// escape, gives nothing (the caller writes the record anew).
+TEST(BuildRecord, ARestampedRecordIsTheRecordWithTheNewStamps) {
+    BuildRecord record{{"/p/Lib.Q4RProject", {"HTML"}, 1, {}},
+                       {{false, {FileStampKind::Directory, 0, 5}, "/p"},
+                        {false, {FileStampKind::File, 12, 1700000000123456789}, "/p/a.pas"},
+                        {false, {FileStampKind::File, 7, 3}, "/p/b\\c.pas"},
+                        {true, {FileStampKind::File, 9, 4}, "/p/out/a.htm"}},
+                       {"a.pas: an error"},
+                       {}};
+    const std::string text = *BuildRecordText(record);
+    const std::optional<BuildRecordView> view = ParseBuildRecordView(text);
+    ASSERT_TRUE(view);
+    const FileStamp newer{FileStampKind::File, 13, 1700000001000000000};
+    const FileStamp folder{FileStampKind::Directory, 0, 6};
+    const std::optional<std::string> restamped = RestampedRecordText(text, *view, {{"/p/a.pas", newer}, {"/p", folder}});
+    ASSERT_TRUE(restamped);
+    record.entries[0].stamp = folder;
+    record.entries[1].stamp = newer;
+    EXPECT_EQ(*restamped, *BuildRecordText(record));
+    EXPECT_FALSE(RestampedRecordText(text, *view, {{"/p/none.pas", newer}}));
+    EXPECT_FALSE(RestampedRecordText(text, *view, {{"/p/b\\c.pas", newer}}));
+}
+
 TEST(BuildRecord, NamesWithTabsLineBreaksAndBackslashesReadBackAsTheyAre) {
     const std::string names[] = {"/p/a\tb.pas", "/p/new\nline.pas", "/p/cr\r.pas", "/p/back\\slash\\t.pas",
                                  "/p/end\\", "/p/\\\t\n\r"};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -73,6 +74,21 @@ size_t Fields(std::string_view line, std::array<std::string_view, 5>& fields) {
     return line.find('\t') == std::string_view::npos ? found : found + 1;
 }
 
+// An entry's line, with its line break.
+void AppendEntryLine(std::string& text, bool output, const FileStamp& stamp, std::string_view path) {
+    text += output ? "out\t" : "in\t";
+    text += FileStampKindName(stamp.kind);
+    for (const std::int64_t number : {stamp.size, stamp.modifiedNs}) {
+        char digits[24];
+        digits[0] = '\t';
+        const auto written = std::to_chars(digits + 1, digits + sizeof digits, number);
+        text.append(digits, written.ptr);
+    }
+    text += '\t';
+    AppendField(text, path);
+    text += '\n';
+}
+
 }  // namespace
 
 std::optional<std::string> BuildRecordText(const BuildRecord& record) {
@@ -111,19 +127,39 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     text.reserve(size);
     for (const BuildRecordEntry& entry : record.entries) {
         if (entry.path.empty()) return std::nullopt;
-        text += entry.output ? "out\t" : "in\t";
-        text += FileStampKindName(entry.stamp.kind);
-        for (const std::int64_t number : {entry.stamp.size, entry.stamp.modifiedNs}) {
-            char digits[24];
-            digits[0] = '\t';
-            const auto written = std::to_chars(digits + 1, digits + sizeof digits, number);
-            text.append(digits, written.ptr);
-        }
-        text += '\t';
-        AppendField(text, entry.path);
-        text += '\n';
+        AppendEntryLine(text, entry.output, entry.stamp, entry.path);
     }
     return text;
+}
+
+std::optional<std::string> RestampedRecordText(std::string_view text, const BuildRecordView& record,
+                                               const std::unordered_map<std::string, FileStamp>& stamps) {
+    // A record of the form without escapes is written anew in full.
+    if (!text.starts_with(std::string(kFormatLine) + "\n")) return std::nullopt;
+    // The lines to write anew, by where they stand in the text.
+    std::vector<std::pair<size_t, const BuildRecordView::Entry*>> changed;
+    for (const BuildRecordView::Entry& entry : record.entries) {
+        if (!stamps.contains(std::string(entry.path))) continue;
+        // A path read back from an escape is no part of the text.
+        if (entry.path.data() < text.data() || entry.path.data() + entry.path.size() > text.data() + text.size())
+            return std::nullopt;
+        changed.emplace_back(static_cast<size_t>(entry.path.data() - text.data()), &entry);
+    }
+    if (changed.size() != stamps.size()) return std::nullopt;
+    std::sort(changed.begin(), changed.end());
+    std::string restamped;
+    restamped.reserve(text.size() + changed.size() * 16);
+    size_t copied = 0;
+    for (const auto& [at, entry] : changed) {
+        const size_t start = text.rfind('\n', at);
+        const size_t end = text.find('\n', at);
+        if (start == std::string_view::npos || end == std::string_view::npos || start + 1 < copied) return std::nullopt;
+        restamped.append(text.substr(copied, start + 1 - copied));
+        AppendEntryLine(restamped, entry->output, stamps.at(std::string(entry->path)), entry->path);
+        copied = end + 1;
+    }
+    restamped.append(text.substr(copied));
+    return restamped;
 }
 
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {

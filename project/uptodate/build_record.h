@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "project/uptodate/file_stamp.h"
@@ -93,6 +94,12 @@ struct BuildRecordView {
 // Reads the record of the text, which must outlive the view. Nothing when
 // the text is no record.
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);
+// The text of the record read from it (ParseBuildRecordView) with the
+// entries of the paths given taking the stamps given, every other line as
+// it stands; nothing when a path is not an entry's, or an entry of them was
+// read back from an escape.
+std::optional<std::string> RestampedRecordText(std::string_view text, const BuildRecordView& record,
+                                               const std::unordered_map<std::string, FileStamp>& stamps);
 
 // How a record stands against the files now: every entry is stat'ed (by a
 // few threads at once for a large record) until a difference that is not

@@ -185,13 +185,18 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
     if (clean) std::filesystem::create_directories(RecordedParent(recordFile_), error);
     std::optional<BuildRecord> record;
     // A held record that nothing changed stands as it is.
-    if (clean && heldRecord_ && restamped_.empty() && recorder_.WrittenPaths().empty()) return;
-    if (clean && heldRecord_) {
+    const std::vector<std::string> written = clean && heldRecord_ ? recorder_.WrittenPaths() : std::vector<std::string>();
+    if (clean && heldRecord_ && restamped_.empty() && written.empty()) return;
+    // Only the lines of the restamped inputs change: the rest of the text
+    // stands as it was read.
+    std::optional<std::string> text;
+    if (clean && heldRecord_ && written.empty()) text = RestampedRecordText(heldText_, *heldRecord_, restamped_);
+    if (!text && clean && heldRecord_) {
         // Only what was written since the check (the log) is stamped anew,
         // with the directories above it.
         record = heldRecord_->ToRecord();
         std::unordered_set<std::string> renewed;
-        for (const std::string& path : recorder_.WrittenPaths())
+        for (const std::string& path : written)
             for (std::string at = path; !at.empty() && renewed.insert(at).second; at = RecordedParent(at)) {
             }
         // The inputs whose changes left the outputs as they are.
@@ -200,12 +205,14 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         for (BuildRecordEntry& entry : record->entries)
             if (renewed.erase(entry.path) > 0)
                 entry.stamp = IsKindOnly(entry.stamp) ? KindOnly(StampOf(entry.path)) : StampOf(entry.path);
-        for (const std::string& path : recorder_.WrittenPaths())
+        for (const std::string& path : written)
             if (renewed.contains(path)) record->entries.push_back({true, KindOnly(StampOf(path)), path});
-        // Sorted by path, so that the check opens each directory once.
-        std::sort(record->entries.begin(), record->entries.end(),
-                  [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; });
-    } else if (clean) {
+        // Sorted by path, so that the check opens each directory once (as
+        // the held record's entries are, unless new ones came).
+        const auto byPath = [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; };
+        if (!std::is_sorted(record->entries.begin(), record->entries.end(), byPath))
+            std::sort(record->entries.begin(), record->entries.end(), byPath);
+    } else if (!text && clean) {
         RemoveOutputsNoLongerWritten();
         record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
                              std::move(errors), recorder_.Settings()};
@@ -218,7 +225,7 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
                     }))
                     record->settings.push_back(setting);
     }
-    const std::optional<std::string> text = record ? BuildRecordText(*record) : std::nullopt;
+    if (!text && record) text = BuildRecordText(*record);
     try {
         if (text && !error) {
             WriteFileAtomically(recordFile_, *text);
