@@ -8,6 +8,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -136,10 +137,13 @@ std::optional<std::string> RestampedRecordText(std::string_view text, const Buil
                                                const std::unordered_map<std::string, FileStamp>& stamps) {
     // A record of the form without escapes is written anew in full.
     if (!text.starts_with(std::string(kFormatLine) + "\n")) return std::nullopt;
+    // The few paths by view, so that no entry's path is copied to be looked up.
+    std::unordered_map<std::string_view, const FileStamp*> byPath;
+    for (const auto& [path, stamp] : stamps) byPath.emplace(path, &stamp);
     // The lines to write anew, by where they stand in the text.
     std::vector<std::pair<size_t, const BuildRecordView::Entry*>> changed;
     for (const BuildRecordView::Entry& entry : record.entries) {
-        if (!stamps.contains(std::string(entry.path))) continue;
+        if (!byPath.contains(entry.path)) continue;
         // A path read back from an escape is no part of the text.
         if (entry.path.data() < text.data() || entry.path.data() + entry.path.size() > text.data() + text.size())
             return std::nullopt;
@@ -155,7 +159,7 @@ std::optional<std::string> RestampedRecordText(std::string_view text, const Buil
         const size_t end = text.find('\n', at);
         if (start == std::string_view::npos || end == std::string_view::npos || start + 1 < copied) return std::nullopt;
         restamped.append(text.substr(copied, start + 1 - copied));
-        AppendEntryLine(restamped, entry->output, stamps.at(std::string(entry->path)), entry->path);
+        AppendEntryLine(restamped, entry->output, *byPath.at(entry->path), entry->path);
         copied = end + 1;
     }
     restamped.append(text.substr(copied));

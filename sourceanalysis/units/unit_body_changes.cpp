@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
@@ -33,7 +34,7 @@ namespace {
 // parse then reads something the stored one did not.
 class StoredAnswers : public TInterfacedObject, public IqsPropertySearcher, public IqsEventTypeOracle {
 public:
-    explicit StoredAnswers(const std::vector<AskedAcrossUnits>& asked) : asked_(asked) {}
+    explicit StoredAnswers(std::vector<AskedAcrossUnits> asked) : asked_(std::move(asked)) {}
 
     TOPascal_Property* FindProperty(bool isClass, const std::string& propertyName, const std::string& typeName,
                                     bool& isEvent, std::string&, std::string&) override {
@@ -76,7 +77,7 @@ private:
         return nullptr;
     }
 
-    const std::vector<AskedAcrossUnits>& asked_;
+    std::vector<AskedAcrossUnits> asked_;
     std::vector<std::unique_ptr<TOPascal_Property>> properties_;
 };
 
