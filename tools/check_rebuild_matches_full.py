@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Every rebuild after a change writes the pages a build from scratch of the
-same sources writes, byte for byte: after a member of a parent unit changes
+"""Every rebuild after a change leaves the outputs a build from scratch of
+the same sources leaves, byte for byte (all three: plain HTML, HTML Help and
+WinHelp; their pages, help projects, contents and index files, the compiled
+help file's entries, the RTF and map files, with the files left in the
+local cache, each link there leading somewhere): after a member of a parent unit changes
 its kind (an event its descendant in another unit redeclares), a public
 method is added to a parent class (which a topic of the author's, whose
 file stands, links), a doc comment of a parent unit that its
@@ -11,7 +14,10 @@ method added to the class of that unit, which no unit uses, a doc comment,
 an include file, a unit-doc file and a topic file, each edited twice within
 one second (the unit-doc file and the added unit, which the sample lacks,
 are put in the copy first), and the added unit taken out of the project
-again (its pages go); a method body edited again after the user edited in
+again (its pages go); a topic file and a routine body no page shows edited
+together before one rebuild (it runs); a class with a component picture
+renamed and its unit taken out of the project and put back, the component
+pictures taken out and put back (what they made goes); a method body edited again after the user edited in
 place (its folder unchanged), then deleted, a page of another unit, whose
 topic file stands. Then,
 with a duplicate of a generated topic in the topic file, a full build over
@@ -27,6 +33,7 @@ its own, then the rebuilt state comes back as it was.
 
 import filecmp
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -61,36 +68,89 @@ def build(cache):
     for variable, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", cache),
                              ("XDG_DATA_HOME", "data")):
         env[variable] = os.path.join(SCRATCH, folder)
-    done = subprocess.run([TOOL, "build", "run", "--appdir", APPDIR, PROJECT, "--output", "HTML"],
+    done = subprocess.run([TOOL, "build", "run", "--appdir", APPDIR, PROJECT],
                           capture_output=True, text=True, env=env, timeout=280)
     if done.returncode != 0:
         sys.exit(f"build run failed ({done.returncode}):\n{done.stdout}\n{done.stderr}")
     return done.stdout
 
 
+# Lines that say when the build ran (the map files' heads).
+TIMED = re.compile(rb"(?m)^.*\b\d{1,2}:\d{2}:\d{2}\b.*$")
+# What holds the stamps of the files of its folder (the build's record and
+# list of what it made, the lock), and the memos, which keep only what work
+# threads made, with what it read, and what a rebuild kept: compared by
+# name only.
+BY_NAME = re.compile(
+    r"^LocalCache/(BuildRecord\.txt|BuildOutputs\.txt|Build\.lock"
+    r"|[^/]+/(PageMemo|UnitTopicFileMemo|UnitTopicFileReads|UnitBodiesShown|TopicStructures|HelpCompile)\.txt)$")
+# Entries of a compiled help file that differ between two compiles of the
+# same pages: the compiler's stamp and its keyword-link map.
+CHM_OWN = {"#SYSTEM", os.path.join("$WWKeywordLinks", "Map")}
+
+
+def entries_below(folder):
+    """The files and links below the folder, by their paths relative to it."""
+    found = {}
+    for parent, folders, names in os.walk(folder):
+        for name in names + [name for name in folders if os.path.islink(os.path.join(parent, name))]:
+            found[os.path.relpath(os.path.join(parent, name), folder)] = os.path.join(parent, name)
+    return found
+
+
+def chm_entries(name):
+    """The compiled help file's entries, unpacked, without the compiler's own."""
+    folder = os.path.join(SCRATCH, "chm")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    subprocess.run(["chmls", "extractall", name, folder], capture_output=True, timeout=60, check=True)
+    entries = {}
+    for relative, path in entries_below(folder).items():
+        if relative not in CHM_OWN:
+            with open(path, "rb") as f:
+                entries[relative] = f.read()
+    shutil.rmtree(folder)
+    return entries
+
+
+def same(relative, left, right):
+    if BY_NAME.search(relative):
+        return True
+    if os.path.islink(left) or os.path.islink(right):
+        return os.path.islink(left) and os.path.islink(right) and os.readlink(left) == os.readlink(right)
+    if filecmp.cmp(left, right, shallow=False):
+        return True
+    if left.lower().endswith(".chm"):
+        return chm_entries(left) == chm_entries(right)
+    with open(left, "rb") as a, open(right, "rb") as b:
+        return TIMED.sub(b"", a.read()) == TIMED.sub(b"", b.read())
+
+
 def differences(left, right):
-    """The files below either folder that the other lacks or holds otherwise."""
-    found = []
-    comparison = filecmp.dircmp(left, right)
-    found += [os.path.join(left, name) for name in comparison.left_only + comparison.right_only]
-    for name in comparison.common_files:
-        if not filecmp.cmp(os.path.join(left, name), os.path.join(right, name), shallow=False):
-            found.append(os.path.join(left, name))
-    for name in comparison.common_dirs:
-        found += differences(os.path.join(left, name), os.path.join(right, name))
+    """What either project folder holds that the other lacks or holds
+    otherwise, and the links in the rebuilt one that lead nowhere."""
+    lefts, rights = entries_below(left), entries_below(right)
+    found = [f"{name} is only in {'the rebuilt' if name in lefts else 'the one from scratch'}"
+             for name in sorted(set(lefts) ^ set(rights))]
+    found += [f"{name} differs" for name in sorted(set(lefts) & set(rights))
+              if not same(name, lefts[name], rights[name])]
+    found += [f"{name} is a link to nothing" for name, path in sorted(lefts.items())
+              if os.path.islink(path) and not os.path.exists(path)]
     return found
 
 
 def from_scratch_differences():
-    """Builds the sources as they stand from scratch and compares its output
-    with the rebuilt one; the rebuilt state is put back untouched."""
+    """Builds the sources as they stand from scratch and compares what it
+    leaves with the rebuilt project; the rebuilt state is put back
+    untouched."""
     os.rename(PROJECT_DIR, ASIDE)
     for name in project_files():
-        os.makedirs(os.path.dirname(os.path.join(PROJECT_DIR, name)), exist_ok=True)
-        shutil.copy2(os.path.join(ASIDE, name), os.path.join(PROJECT_DIR, name))
+        if os.path.exists(os.path.join(ASIDE, name)):
+            os.makedirs(os.path.dirname(os.path.join(PROJECT_DIR, name)), exist_ok=True)
+            shutil.copy2(os.path.join(ASIDE, name), os.path.join(PROJECT_DIR, name))
     shutil.rmtree(os.path.join(SCRATCH, "fresh-cache"), ignore_errors=True)
     build("fresh-cache")
-    found = differences(os.path.join(ASIDE, "HTML"), OUTPUT)
+    found = differences(ASIDE, PROJECT_DIR)
     shutil.rmtree(PROJECT_DIR)
     os.rename(ASIDE, PROJECT_DIR)
     return found
@@ -156,6 +216,29 @@ CASES = [
     # Its pages, written by the builds before, go with it.
     ("a unit removed", "SampleLib.Q4RProject",
      [("<File>SmplExtra.pas</File><File>SmplShapes.pas</File>", "<File>SmplShapes.pas</File>")]),
+    # Its picture from the component pictures goes with its old name, and
+    # comes back.
+    ("a class with a component picture renamed", os.path.join("Source", "SmplGroups.pas"),
+     [("TSmplGroup", "TSmplCluster"), ("TSmplCluster", "TSmplGroup")]),
+    # Its pages, topic files, RTF and picture go, and come back.
+    ("a unit with a component taken out", "SampleLib.Q4RProject",
+     [("<File>SmplGroups.pas</File>", ""),
+      ("<File>SmplCanvas.pas</File>", "<File>SmplCanvas.pas</File><File>SmplGroups.pas</File>")]),
+    # The pictures, and the folders that held them, go.
+    ("the component pictures taken out", "SampleLib.Q4RProject",
+     [("<File>SampleLib.dcr</File>", ""),
+      ("<ComponentImageFiles>", "<ComponentImageFiles><File>SampleLib.dcr</File>")]),
+]
+
+# (what changes, [each file's edit as (file, old, new)]): edited together
+# before one rebuild.
+TOGETHER = [
+    # The routine body alone would let the build be skipped; the topic
+    # file's pages change.
+    ("a topic file with a routine body no page shows",
+     [(os.path.join("Source", "SmplBase.pas"), "skEllipse: Result := TSmplEllipse.Create;",
+       "skEllipse: Result := TSmplEllipse.Create();"),
+      ("SampleLib.topics", "add shapes, plant.", "add shapes, plait.")]),
 ]
 
 
@@ -219,14 +302,22 @@ def main():
             if (ONLY_WHERE_NO_PAGE_LOOKS in said) != (name in SKIPPED):
                 failures.append(f"{name}, edit {number + 1}: the rebuild was {'' if name in SKIPPED else 'not '}"
                                 f"to be skipped; it began: {said.splitlines()[:1]}")
-            for page in from_scratch_differences():
-                failures.append(f"{name}, edit {number + 1}: {os.path.relpath(page, ASIDE)} differs")
+            for difference in from_scratch_differences():
+                failures.append(f"{name}, edit {number + 1}: {difference}")
+    for name, edits in TOGETHER:
+        for relative, old, new in edits:
+            edit(relative, old, new, time.time_ns())
+        said = build("cache")
+        if ONLY_WHERE_NO_PAGE_LOOKS in said:
+            failures.append(f"{name}: the rebuild was skipped")
+        for difference in from_scratch_differences():
+            failures.append(f"{name}: {difference}")
     for name, change, (old, new) in PAGE_CHANGES:
         change()
         edit(os.path.join("Source", "SmplShapes.pas"), old, new, time.time_ns())
         build("cache")
-        for page in from_scratch_differences():
-            failures.append(f"a kept page {name}, with a method body: {os.path.relpath(page, ASIDE)} differs")
+        for difference in from_scratch_differences():
+            failures.append(f"a kept page {name}, with a method body: {difference}")
     second = int(time.time()) * 1_000_000_000
     edit("SampleLib.topics", "<TopicBook ",
          '<Topic ID="IDH_Class_TSmplRectangle" Title="Twice"><P>Left out.</P></Topic>\n  <TopicBook ', second)

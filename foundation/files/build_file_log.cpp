@@ -62,6 +62,10 @@ bool LastBuildUnitsStand() {
     return changed && changed->empty();
 }
 
+void RemoveOutputsNoLongerMade(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome) {
+    if (activeLog) activeLog->RemoveOutputsNoLongerMade(folders, stillToCome);
+}
+
 void NoteBuildFile(BuildFileUse use, std::string_view path) {
     if (path.empty()) return;
     if (use == BuildFileUse::Written) DirectoryListingCache::NoteWritten(path);

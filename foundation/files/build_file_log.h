@@ -44,6 +44,12 @@ public:
     // missing). They count by their value, not by the file that holds them.
     virtual bool TakesSettings() const { return false; }
     virtual void NoteSetting(std::string_view /*key*/, std::string_view /*name*/, std::string_view /*value*/) {}
+    // Called before a step that lists what the build made below the folders
+    // (the help project names the pictures found): what earlier builds made
+    // there that this build has not made goes now, but for the paths still
+    // to come (files written after the step, and what lies below them).
+    virtual void RemoveOutputsNoLongerMade(const std::vector<std::string>& /*folders*/,
+                                           const std::vector<std::string>& /*stillToCome*/) {}
 };
 
 // Installs the log for the scope's life on this thread (the log before it
@@ -78,6 +84,8 @@ bool IsContentInputName(std::string_view path);
 // One of those that the units are made of: all but a topic file.
 bool IsUnitInputName(std::string_view path);
 
+// Asks the installed log, if any (BuildFileLog::RemoveOutputsNoLongerMade).
+void RemoveOutputsNoLongerMade(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome);
 // Tells the installed log, if any.
 void NoteBuildFile(BuildFileUse use, std::string_view path);
 // True while a log takes the settings read; NoteBuildSetting tells it one.

@@ -10,6 +10,7 @@
 #include "foundation/base/strings.h"
 #include "foundation/base/string_list.h"
 #include "foundation/base/utf8_ansi.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/ini_file.h"
@@ -67,6 +68,24 @@ THelpProjectUpdate UpdateFor(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     return update;
 }
 
+// Before the help project lists the pictures found (and the compile links
+// the output's files in): what earlier builds made for the output that this
+// one did not make goes, but for what the steps from here on write.
+void RemoveWhatTheOutputNoLongerMakes(IQ4RBuildProcess_ExecuteTaskArgs* args, const std::string& projectFile) {
+    const IntfPtr<IQ4ROutputEngineSettings> settings = SettingsOf(args);
+    const std::string helpFile = settings->GetHelpFileName();
+    const std::string cache = settings->GetOutputCacheDirectory();
+    std::vector<std::string> stillToCome{
+        projectFile, JoinPath(ExtractFileDir(projectFile), "." + ExtractFileNameOnly(projectFile) + ".compile")};
+    if (!helpFile.empty())
+        for (const std::string& file : {helpFile, ChangeFileExt(helpFile, ".als"),
+                                        JoinPath(ExtractFileDir(helpFile), "." + ExtractFileName(helpFile) + ".previous")})
+            stillToCome.push_back(file);
+    if (!cache.empty())
+        for (const char* name : {kHTMLHelpCompileInput, kHTMLHelpCompileStamp}) stillToCome.push_back(JoinPath(cache, name));
+    RemoveOutputsNoLongerMade({settings->GetOutputDirectory(), cache}, stillToCome);
+}
+
 }  // namespace
 
 void TQ4RMainBuildTasks::UpdateHelpProjectFile(IQ4RBuildProcess_ExecuteTaskArgs* args) {
@@ -75,6 +94,7 @@ void TQ4RMainBuildTasks::UpdateHelpProjectFile(IQ4RBuildProcess_ExecuteTaskArgs*
     ProcessMessagesAndCheckBreak();
     THelpProjectUpdate update = UpdateFor(args);
     QS_ASSERT(!update.ProjectFile.empty(), kMainTasksUnit);
+    RemoveWhatTheOutputNoLongerMakes(args, update.ProjectFile);
     IQ4XStatusReporter& reporter = StatusReporterOf(args);
     const ClearStatusText clearText{reporter};
     if (kind == kWinHelpKind) {

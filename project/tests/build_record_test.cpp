@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/path_containment.h"
+#include "foundation/logging/logger.h"
 #include "foundation/tests/scratch_directory.h"
 #include "platform/registry_store.h"
 #include "platform/tests/registry_fixture.h"
@@ -587,6 +589,142 @@ TEST_F(UpToDate, ACleanBuildRemovesOnlyTheOutputsItNoLongerWrites) {
     EXPECT_EQ(ReadFileBytes(target), "not ours");
     EXPECT_EQ(ReadFileBytes(under), "not ours");
     EXPECT_TRUE(Session()->Holds()) << "the removed page is recorded gone";
+}
+
+// The warnings a build gives.
+class BuildWarnings : public TqsLogger {
+public:
+    void LogUserWarning(const std::string& text) override { warnings.push_back(text); }
+    bool Named(const std::string& path) const {
+        return std::any_of(warnings.begin(), warnings.end(),
+                           [&](const std::string& warning) { return warning.find(path) != std::string::npos; });
+    }
+    std::vector<std::string> warnings;
+};
+
+// A build after a change to the unit, with the output folders given: it
+// reads and writes the files of updated (a help project), writes the files
+// of written (making their folders), and runs step in between.
+void BuildInto(UpToDateBuild& session, const std::string& unit, const std::vector<std::string>& written,
+               bool clean, const std::vector<std::string>& updated = {},
+               const std::function<void()>& step = nullptr) {
+    ASSERT_FALSE(session.Holds());
+    {
+        const BuildFileLogScope scope(session.Recorder());
+        ReadFileBytes(unit);
+        for (const std::string& file : updated) WriteFileAtomically(file, ReadFileBytes(file) + "[FILES]\n");
+        for (const std::string& file : written) {
+            CreateDirectoryForFile(file, false, "");
+            WriteFileAtomically(file, "made");
+        }
+        if (step) step();
+    }
+    session.Finish(clean);
+}
+
+// Only what the builds made and what stands as they left it goes: a help
+// project the build only updated stays when another is named, as do the
+// author's files a record lists with other stamps, and a page the user
+// changed (with a warning naming it).
+TEST_F(UpToDate, WhatTheBuildDidNotMakeOrThatChangedSinceStays) {
+    const std::string out = scratch.File("out");
+    const std::string project = scratch.Write("out/Lib.hpj", "[OPTIONS]\n");
+    const std::string notes = scratch.Write("out/notes.txt", "the author's");
+    const std::string css = scratch.Write("out/html/custom.css", "the author's");
+    const std::string changed = out + "/html/changed.htm";
+    const std::string gone = out + "/html/gone.htm";
+    const auto build = [&](const std::vector<std::string>& written, const std::vector<std::string>& updated) {
+        Bump(unit);
+        const std::unique_ptr<UpToDateBuild> session = Session();
+        session->SetOutputFolders({out}, scratch.Path());
+        BuildInto(*session, unit, written, true, updated);
+    };
+    build({out + "/html/page.htm", changed, gone}, {project});
+    // Both lists name the author's files, as written with other stamps.
+    for (const std::string& list : {record, scratch.File("LocalCache/BuildOutputs.txt")}) {
+        std::string text = ReadFileBytes(list);
+        for (const std::string& file : {notes, css})
+            text += "out\tfile\t3\t1000000000\t" + RecordedPath(file) + "\n";
+        WriteFileAtomically(list, text);
+    }
+    WriteFileAtomically(changed, "the user's edit");
+    BuildWarnings logger;
+    {
+        const LoggerScope logging(logger);
+        build({out + "/html/page.htm"}, {});
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_EQ(ReadFileBytes(project), "[OPTIONS]\n[FILES]\n") << "the help project the build updated";
+    EXPECT_EQ(ReadFileBytes(notes), "the author's");
+    EXPECT_EQ(ReadFileBytes(css), "the author's");
+    EXPECT_EQ(ReadFileBytes(changed), "the user's edit");
+    EXPECT_TRUE(logger.Named(RecordedPath(changed)));
+    EXPECT_FALSE(logger.Named(RecordedPath(gone)));
+}
+
+// A build that fails, or is killed, leaves the list of what the builds
+// before it made: the next clean build still removes what it no longer
+// makes.
+TEST_F(UpToDate, AFailedOrKilledBuildKeepsWhatTheLastOnesMade) {
+    const std::string out = scratch.File("out");
+    const std::string page = out + "/page.htm";
+    for (const bool killed : {false, true}) {
+        const std::string gone = out + (killed ? "/killed.htm" : "/failed.htm");
+        const auto build = [&](const std::vector<std::string>& written, bool clean) {
+            Bump(unit);
+            const std::unique_ptr<UpToDateBuild> session = Session();
+            session->SetOutputFolders({out}, scratch.Path());
+            BuildInto(*session, unit, written, clean);
+        };
+        build({page, gone}, true);
+        if (killed) {
+            Bump(unit);
+            const std::unique_ptr<UpToDateBuild> session = Session();
+            session->SetOutputFolders({out}, scratch.Path());
+            ASSERT_FALSE(session->Holds());
+            const BuildFileLogScope scope(session->Recorder());
+            WriteFileAtomically(page, "made");
+        } else {
+            build({page}, false);
+        }
+        EXPECT_TRUE(std::filesystem::exists(gone)) << "a failed build removes nothing";
+        build({page}, true);
+        EXPECT_FALSE(std::filesystem::exists(gone)) << (killed ? "killed" : "failed");
+    }
+}
+
+// A step may ask before it lists the output (the help project names the
+// pictures found): what the last build made below the folders it names and
+// this one did not goes then, folders left empty too, but for what is still
+// to come; the rest goes at the end.
+TEST_F(UpToDate, WhatIsNoLongerMadeGoesBeforeAStepListsTheOutput) {
+    const std::string out = scratch.File("out");
+    const std::string cache = scratch.File("LocalCache/out");
+    const std::string helpFile = out + "/Lib.chm";
+    const std::string topics = cache + "/Unit.topics";
+    const auto session = [&] {
+        Bump(unit);
+        std::unique_ptr<UpToDateBuild> made = Session();
+        made->SetOutputFolders({out, cache}, scratch.Path());
+        return made;
+    };
+    BuildInto(*session(), unit, {out + "/images/a.png", out + "/images/b.png", out + "/pics/c.png", helpFile, topics},
+              true);
+    bool listed = false;
+    BuildInto(*session(), unit, {out + "/images/a.png"}, true, {}, [&] {
+        RemoveOutputsNoLongerMade({out}, {helpFile});
+        EXPECT_TRUE(std::filesystem::exists(out + "/images/a.png"));
+        EXPECT_FALSE(std::filesystem::exists(out + "/images/b.png"));
+        EXPECT_FALSE(std::filesystem::exists(out + "/pics")) << "a folder the builds made, left empty";
+        EXPECT_TRUE(std::filesystem::exists(helpFile)) << "still to come";
+        EXPECT_TRUE(std::filesystem::exists(topics)) << "in a folder the step did not name";
+        listed = true;
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(std::filesystem::exists(helpFile));
+    EXPECT_FALSE(std::filesystem::exists(topics));
+    EXPECT_TRUE(std::filesystem::exists(out + "/images/a.png"));
+    EXPECT_TRUE(Session()->Holds()) << "what went is recorded gone";
 }
 
 // What changed since the last clean build decides whether its outputs may

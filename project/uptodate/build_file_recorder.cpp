@@ -42,6 +42,10 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string_view recorded
     // What a cache holds is made again from the inputs when it goes, and
     // builds of other projects change the shared ones.
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
+        // A file the build read as it stood and now writes is one it updates.
+        if (use == BuildFileUse::Written && !added && !at->second.written && at->second.listed &&
+            at->second.first.kind == FileStampKind::File)
+            at->second.updated = true;
         at->second.written = true;
         at->second.kept = false;
         // The names read of its directory no longer hold.
@@ -165,6 +169,17 @@ std::vector<std::string> BuildFileRecorder::WrittenPaths() const {
         if (seen.written && !seen.kept) paths.push_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+bool BuildFileRecorder::Made(std::string_view recorded) const {
+    const auto at = seen_.find(recorded);
+    return at != seen_.end() && at->second.written;
+}
+
+std::optional<FileStamp> BuildFileRecorder::UpdatedFrom(std::string_view recorded) const {
+    const auto at = seen_.find(recorded);
+    if (at == seen_.end() || !at->second.updated) return std::nullopt;
+    return at->second.first;
 }
 
 }  // namespace vessaro

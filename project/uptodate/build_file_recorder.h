@@ -69,6 +69,19 @@ public:
     bool Used(std::string_view recorded) const { return seen_.find(recorded) != seen_.end(); }
     // The paths written (not those kept), as recorded.
     std::vector<std::string> WrittenPaths() const;
+    // True when the build wrote, made, removed or kept the path (as recorded).
+    bool Made(std::string_view recorded) const;
+    // The stamp a file had when the build read it, before it first wrote it
+    // (a help project it updates); nothing for any other path.
+    std::optional<FileStamp> UpdatedFrom(std::string_view recorded) const;
+    // What answers RemoveOutputsNoLongerMade (nothing without one).
+    using NoLongerMadeRemover =
+        std::function<void(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome)>;
+    void SetNoLongerMadeRemover(NoLongerMadeRemover remover) { noLongerMadeRemover_ = std::move(remover); }
+    void RemoveOutputsNoLongerMade(const std::vector<std::string>& folders,
+                                   const std::vector<std::string>& stillToCome) override {
+        if (noLongerMadeRemover_) noLongerMadeRemover_(folders, stillToCome);
+    }
 
 private:
     std::optional<std::vector<std::string>> unitInputsChanged_;
@@ -83,6 +96,9 @@ private:
         // The stamp as the record keeps it for this use.
         FileStamp Kept(const FileStamp& stamp) const { return listed ? stamp : KindOnly(stamp); }
         bool cache = false;  // left out of the record
+        // Read as a file standing there before the build first wrote it:
+        // first is its stamp then.
+        bool updated = false;
     };
     void NoteRecorded(BuildFileUse use, std::string_view recorded);
 
@@ -98,6 +114,7 @@ private:
     // answer for missing names), what it wrote again at the end.
     FileStamper stamper_{true};
     std::function<bool()> lastBuildOutputsAnswer_;
+    NoLongerMadeRemover noLongerMadeRemover_;
     mutable std::once_flag lastBuildOutputsAsked_;
     mutable bool lastBuildOutputsStand_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "project/uptodate/up_to_date_build.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -25,7 +27,13 @@ namespace vessaro {
 
 UpToDateBuild::UpToDateBuild(BuildRequest request, std::string recordFile, const std::vector<std::string>& inputs,
                              const std::vector<std::string>& inputTrees)
-    : request_(std::move(request)), recordFile_(RecordedPath(recordFile)) {
+    : request_(std::move(request)),
+      recordFile_(RecordedPath(recordFile)),
+      madeListFile_(RecordedParent(recordFile_) + "/BuildOutputs.txt") {
+    recorder_.SetNoLongerMadeRemover(
+        [this](const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome) {
+            RemoveNoLongerMade(folders, stillToCome);
+        });
     request_.inputs.clear();
     for (const std::string& input : inputs) {
         recorder_.AddInput(input);
@@ -42,6 +50,30 @@ namespace {
 // Whether a recorded path lies below a recorded folder, by their names.
 bool RecordedBelow(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+bool RecordedBelowOne(std::string_view path, const std::vector<std::string>& folders) {
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const std::string& folder) { return RecordedBelow(path, folder); });
+}
+
+// What builds made, read from the list they left (a record's text of
+// their entries); nothing from a list of another project or none.
+std::vector<BuildRecordEntry> ReadMadeList(const std::string& file, const std::string& project,
+                                           const std::vector<std::string>& folders) {
+    std::string text;
+    try {
+        text = ReadFileBytes(file);
+    } catch (const Exception&) {
+        return {};
+    }
+    std::optional<BuildRecord> list = ParseBuildRecord(text);
+    if (!list || list->request.project != project) return {};
+    std::vector<BuildRecordEntry> made;
+    for (BuildRecordEntry& entry : list->entries)
+        if (entry.output && entry.stamp.kind != FileStampKind::Missing && RecordedBelowOne(entry.path, folders))
+            made.push_back(std::move(entry));
+    return made;
 }
 
 }  // namespace
@@ -111,13 +143,11 @@ bool UpToDateBuild::Holds() {
                                     e.Message());
     }
     std::optional<BuildRecordView> last = ParseBuildRecordView(heldText_);
-    lastOutputFiles_.clear();
-    if (last && last->request.project == request_.project)
-        for (const BuildRecordView::Entry& entry : last->entries)
-            if (entry.output && entry.stamp.kind == FileStampKind::File &&
-                std::any_of(outputFolders_.begin(), outputFolders_.end(),
-                            [&](const std::string& folder) { return RecordedBelow(entry.path, folder); }))
-                lastOutputFiles_.emplace_back(entry.path);
+    ran_ = false;
+    settled_.clear();
+    // Kept apart from the record, which goes while a build runs: a build
+    // that fails or is killed leaves the list of the one before it.
+    lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_);
     if (last && last->request == request_) heldRecord_ = std::move(last);
     std::vector<FileStamp> stamps;
     std::vector<std::string> unitInputsChanged;
@@ -167,6 +197,7 @@ bool UpToDateBuild::Holds() {
         recorder_.SetLastBuildOutputsStand(false);
     }
     heldRecord_.reset();
+    ran_ = true;
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
     std::filesystem::remove(recordFile_, ignored);
@@ -213,7 +244,7 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
         if (!std::is_sorted(record->entries.begin(), record->entries.end(), byPath))
             std::sort(record->entries.begin(), record->entries.end(), byPath);
     } else if (!text && clean) {
-        RemoveOutputsNoLongerWritten();
+        RemoveNoLongerMade(outputFolders_, {});
         record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
                              std::move(errors), recorder_.Settings()};
         // What the kept outputs were made of was read by the last build: its
@@ -224,6 +255,11 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
                         return read.key == setting.key && read.name == setting.name;
                     }))
                     record->settings.push_back(setting);
+    }
+    if (ran_) {
+        ran_ = false;
+        SaveMadeList(record ? record->entries
+                            : recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()));
     }
     if (!text && record) text = BuildRecordText(*record);
     try {
@@ -244,24 +280,117 @@ void UpToDateBuild::SetOutputFolders(const std::vector<std::string>& folders, st
         if (!folder.empty()) outputFolders_.push_back(RecordedPath(folder));
 }
 
-void UpToDateBuild::RemoveOutputsNoLongerWritten() {
-    if (boundary_.empty()) return;
+void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
+                                       const std::vector<std::string>& stillToCome) {
+    if (boundary_.empty() || lastMade_.empty()) return;
+    std::vector<std::string> within;
+    for (const std::string& folder : folders)
+        if (!folder.empty()) within.push_back(RecordedPath(folder));
+    std::vector<std::string> later;
+    for (const std::string& path : stillToCome)
+        if (!path.empty()) later.push_back(RecordedPath(path));
+    const auto toCome = [&](std::string_view path) {
+        return std::any_of(later.begin(), later.end(),
+                           [&](const std::string& at) { return path == at || RecordedBelow(path, at); });
+    };
     WriteBoundaryScope boundary(boundary_);
-    for (const std::string& path : lastOutputFiles_) {
-        if (recorder_.Used(path)) continue;
-        // Only what is still the build's own: a plain file (not a link put in
-        // its place) whose folder has not come to lead elsewhere.
-        std::error_code error;
-        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) continue;
+    // Still the build's own: inside its output folder (not led elsewhere by
+    // a link put in a folder's place) and inside the boundary.
+    const auto ownPlace = [&](const std::string& path) {
         const auto folder = std::find_if(outputFolders_.begin(), outputFolders_.end(),
                                          [&](const std::string& f) { return RecordedBelow(path, f); });
-        if (folder == outputFolders_.end() || !PathLiesInside(path, *folder)) continue;
+        if (folder == outputFolders_.end() || !PathLiesInside(path, *folder)) return false;
         try {
             CheckFileInsideWriteBoundary(path);
         } catch (const Exception&) {
+            return false;
+        }
+        return true;
+    };
+    std::vector<const BuildRecordEntry*> emptied;
+    for (const BuildRecordEntry& entry : lastMade_) {
+        const std::string& path = entry.path;
+        if (settled_.contains(path) || !RecordedBelowOne(path, within) || toCome(path)) continue;
+        if (entry.stamp.kind == FileStampKind::Directory) {
+            emptied.push_back(&entry);
+            continue;
+        }
+        if (recorder_.Used(path)) continue;
+        settled_.insert(path);
+        // A plain file, not a link put in its place.
+        std::error_code error;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular ||
+            !ownPlace(path))
+            continue;
+        if (!StampStillHolds(entry.stamp, StampOf(path))) {
+            Logger().LogUserWarning("The file \"" + path +
+                                    "\" is no longer made by the build but changed since a build wrote it: it is "
+                                    "kept.");
             continue;
         }
         if (std::filesystem::remove(path, error)) recorder_.Note(BuildFileUse::Written, path);
+    }
+    // The deepest first: a folder emptied may leave its parent empty.
+    std::sort(emptied.begin(), emptied.end(),
+              [](const BuildRecordEntry* a, const BuildRecordEntry* b) { return a->path > b->path; });
+    for (const BuildRecordEntry* entry : emptied) {
+        const std::string& path = entry->path;
+        if (recorder_.Made(path)) continue;
+        std::error_code error;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::directory) {
+            settled_.insert(path);
+            continue;
+        }
+        // Only an empty one goes: what the author put there keeps it.
+        if (ownPlace(path) && ::rmdir(path.c_str()) == 0) {
+            settled_.insert(path);
+            recorder_.Note(BuildFileUse::Written, path);
+        }
+    }
+}
+
+void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordEntry>& entries) {
+    std::unordered_map<std::string_view, const BuildRecordEntry*> last;
+    for (const BuildRecordEntry& entry : lastMade_) last.emplace(entry.path, &entry);
+    BuildRecord list{BuildRequest{request_.project, {}, 0, {}}, {}, {}, {}};
+    std::vector<BuildRecordEntry>& made = list.entries;
+    std::unordered_set<std::string_view> listed;
+    for (const BuildRecordEntry& entry : entries) {
+        if (!entry.output || entry.stamp.kind == FileStampKind::Missing || !RecordedBelowOne(entry.path, outputFolders_))
+            continue;
+        // A file the build read as it stood before it wrote it is the
+        // author's, unless it stood as a build made it.
+        if (const std::optional<FileStamp> from = recorder_.UpdatedFrom(entry.path)) {
+            const auto it = last.find(entry.path);
+            if (it == last.end() || !StampStillHolds(it->second->stamp, *from)) continue;
+        }
+        made.push_back({true, entry.stamp.kind == FileStampKind::Directory ? KindOnly(entry.stamp) : entry.stamp,
+                        entry.path});
+        listed.insert(entry.path);
+    }
+    // What the list held that this build neither made nor settled (a build
+    // that failed, a file it read): still to go when a build no longer
+    // makes it.
+    for (const BuildRecordEntry& entry : lastMade_) {
+        if (settled_.contains(entry.path) || listed.contains(entry.path) || recorder_.Made(entry.path)) continue;
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(entry.path, error).type();
+        if (type == (entry.stamp.kind == FileStampKind::Directory ? std::filesystem::file_type::directory
+                                                                  : std::filesystem::file_type::regular))
+            made.push_back(entry);
+    }
+    const auto byPath = [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; };
+    std::sort(made.begin(), made.end(), byPath);
+    std::error_code error;
+    try {
+        if (const std::optional<std::string> text = BuildRecordText(list)) {
+            std::filesystem::create_directories(RecordedParent(madeListFile_), error);
+            WriteFileAtomically(madeListFile_, *text);
+            return;
+        }
+    } catch (const Exception& e) {
+        Logger().LogUserWarning("The list of what the build made is not saved, so what it no longer makes may stay: " +
+                                e.Message());
     }
 }
 
@@ -293,8 +422,12 @@ std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project
     auto build = std::make_unique<UpToDateBuild>(
         std::move(request), IncludeBackslashAndJoin(localCacheDirectory, "BuildRecord.txt"), inputs, trees);
     std::vector<std::string> folders;
+    // The cache folder holds what the build makes on the way (the topic
+    // files of the units, the RTF of the WinHelp output).
     for (int i = 0; i < outputs.GetCount(); ++i)
-        folders.push_back(outputs.GetItem(i)->GetEngineSettings()->GetOutputDirectory());
+        for (const std::string& folder : {outputs.GetItem(i)->GetEngineSettings()->GetOutputDirectory(),
+                                          outputs.GetItem(i)->GetEngineSettings()->GetOutputCacheDirectory()})
+            folders.push_back(folder);
     build->SetOutputFolders(folders, project.GetProjectDirectory());
     return build;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,19 @@ public:
     void Finish(bool clean, std::vector<std::string> errors = {});
 
     const std::string& RecordFile() const { return recordFile_; }
-    // The folders of the outputs built: a file the last build wrote there
-    // that a clean full build no longer writes is removed at Finish, as a
-    // build from scratch would not have it; nothing is removed through a
-    // link leading outside boundary (the project's folder).
+    // The list of what the builds made below the output folders
+    // ("BuildOutputs.txt" beside the record).
+    const std::string& MadeListFile() const { return madeListFile_; }
+    // The folders of the outputs built (and their cache folders): a file
+    // that earlier builds made there and that a build no longer makes is
+    // removed when a step asks (RemoveOutputsNoLongerMade in
+    // build_file_log.h) or at the Finish of a clean build, as a build from
+    // scratch would not have it; so is a folder they made that is left
+    // empty. Only what they made and what still stands as they left it goes:
+    // a file the build read before it wrote it (a help project it updates)
+    // is no longer its own, and one changed since stays with a warning.
+    // Nothing is removed through a link leading outside boundary (the
+    // project's folder).
     void SetOutputFolders(const std::vector<std::string>& folders, std::string boundary);
 
 private:
@@ -91,17 +101,26 @@ private:
     // and the outputs stat as recorded; then the changed entries are kept
     // with their new stamps.
     bool JudgedUnchanged(const OutputsUnchangedJudge& judge, const std::vector<FileStamp>& stamps);
-    // Removes the files of lastOutputFiles_ this build did not use, each a
-    // plain file still inside its output folder once links are followed,
-    // and inside the boundary, and notes them as written (gone).
-    void RemoveOutputsNoLongerWritten();
+    // Removes the files of lastMade_ below the folders (not at or below a
+    // path of stillToCome) this build did not use, each a plain file still
+    // inside its output folder once links are followed, inside the boundary
+    // and with the stamp listed, then the folders of lastMade_ there it
+    // left empty; notes them as written (gone).
+    void RemoveNoLongerMade(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome);
+    // Writes the list of what the builds made after a build that ran: what
+    // this one made below the output folders (entries: the build's, as
+    // recorded), and what the list held that it did not touch.
+    void SaveMadeList(const std::vector<BuildRecordEntry>& entries);
     std::vector<std::string> outputFolders_;  // as recorded
     std::string boundary_;
-    // The files the last record of the project lists as written below one
-    // of outputFolders_.
-    std::vector<std::string> lastOutputFiles_;
+    // What the list of the last build that ran holds below outputFolders_,
+    // and the paths of it this build settled (removed, or found changed).
+    std::vector<BuildRecordEntry> lastMade_;
+    std::unordered_set<std::string> settled_;
+    bool ran_ = false;  // Holds found the record did not hold
     BuildRequest request_;
     std::string recordFile_;
+    std::string madeListFile_;
     BuildFileRecorder recorder_;
     // The stamps the standing record gives its outputs.
     BuildFileRecorder::LastOutputStamp LastOutputStamps() const;
