@@ -628,6 +628,7 @@ void BuildInto(UpToDateBuild& session, const std::string& unit, const std::vecto
 // changed (with a warning naming it).
 TEST_F(UpToDate, WhatTheBuildDidNotMakeOrThatChangedSinceStays) {
     const std::string out = scratch.File("out");
+    std::filesystem::create_directories(out + "/html");
     const std::string project = scratch.Write("out/Lib.hpj", "[OPTIONS]\n");
     const std::string notes = scratch.Write("out/notes.txt", "the author's");
     const std::string css = scratch.Write("out/html/custom.css", "the author's");
