@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/trace.h"
 
@@ -24,6 +25,9 @@ TL1FileGenerator_PaddedBlocks::TL1FileGenerator_PaddedBlocks(const std::string& 
         throw EFileError("Unable to create file: " + fileName + " (" + e.what() + ")");
     }
     block_.reserve(static_cast<std::size_t>(blockSize));
+    // An output of the build like any other: recorded, and removed when no
+    // longer written.
+    NoteBuildFile(BuildFileUse::Written, fileName);
 }
 
 TL1FileGenerator_PaddedBlocks::~TL1FileGenerator_PaddedBlocks() = default;
