@@ -20,6 +20,7 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/q4x_strings.h"
 #include "framework/components/status_reporter.h"
