@@ -3,8 +3,8 @@
 # build of a copy of the sample, the stored unit of SmplBase is cut short and
 # the routine bodies of SmplShapes too; the next build (of
 # another output, so that every unit is loaded and every topic file made)
-# succeeds with one warning for each, and the build after it finds sound
-# records.
+# succeeds (exit 0) with one warning for each, and the build after it finds
+# sound records.
 #   check_damaged_unit_cache.sh TOOL APPDIR CMAKE COPY_SCRIPT SAMPLE TARGET
 set -u
 tool=$1 appdir=$2 cmake=$3 copy=$4 sample=$5 target=$6
@@ -17,7 +17,7 @@ UPDATE DelphiUnit SET Implementation = substr(Implementation, 1, length(Implemen
 echo "damaged"
 "$tool" build run --appdir "$appdir" "$project" --output CHM > "$target/second.txt" 2>&1
 code=$?
-grep -E "damaged record|status 2 [0-9]+% (red|yellow)" "$target/second.txt"
+grep "damaged record" "$target/second.txt"
 echo "second build: exit $code"
 "$tool" build run --appdir "$appdir" "$project" --output WinHelp > "$target/third.txt" 2>&1
 echo "third build: $(grep -c "damaged record" "$target/third.txt") damaged"

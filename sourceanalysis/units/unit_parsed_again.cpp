@@ -2,6 +2,7 @@
 #include "sourceanalysis/units/unit_parsed_again.h"
 
 #include <optional>
+#include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/logging/warning_count.h"
@@ -9,6 +10,7 @@
 #include "foundation/persistence/byte_stream.h"
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
+#include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/parsing/delphi_parser.h"
@@ -28,6 +30,13 @@ std::unique_ptr<TOPascal_UnitImplementation> ImplementationParsedAgain(
     const WarningCount warnings;
     std::unique_ptr<TOPascal_Unit> unit;
     UnitParseInputs inputs;
+    // The parse looks at the doc tags of a unit of its own, gone when it
+    // returns: what the caller's work notes of the tags it read (a topic
+    // file's record of them) must not hear of it.
+    const struct QuietReads {
+        DocTagReads* installed = std::exchange(currentDocTagReads, nullptr);
+        ~QuietReads() { currentDocTagReads = installed; }
+    } quietReads;
     try {
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         unit = parser->ParseUnit(fileName, settings);
