@@ -514,6 +514,10 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     IQ4RBuildProcess_TasksForOutput& tasks = *plan.Linear();
     lastBuild_.tasks = tasks.GetCount();
     for (int i = 0; i < tasks.GetCount(); ++i) {
+        if (tasks.GetItem(i)->GetStatus() == kTaskStatusSkipped) {
+            ++lastBuild_.skipped;
+            continue;
+        }
         switch (IconForTask(*tasks.GetItem(i))) {
             case TTaskRowIcon::Success:
                 ++lastBuild_.succeeded;
@@ -545,7 +549,8 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         LogBatchErrors(*messages);
         LogFailedTasks(tasks);
         project.SetModified(wasModified);
-        if (upToDate) batch->KeepBuildRecord(std::move(upToDate), lastBuild_.failed == 0);
+        if (upToDate)
+            batch->KeepBuildRecord(std::move(upToDate), lastBuild_.failed == 0 && lastBuild_.skipped == 0);
     }
 }
 

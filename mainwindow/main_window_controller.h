@@ -61,6 +61,8 @@ struct BuildSummary {
     int succeeded = 0;
     int partial = 0;
     int failed = 0;
+    // Not run: the tasks of an output refused before the build ran.
+    int skipped = 0;
     // Error messages (kinds 2 and 3) of the build; with any, the message
     // viewer showed them all (interactive), else it was cleared.
     int errors = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/path_containment.h"
 #include "project/database/db_schema_docs.h"
 #include "project/directory_names.h"
 #include "project/output_interfaces.h"
@@ -139,6 +140,14 @@ std::vector<std::string> CopyProjectFolderFiles(const std::vector<std::string>& 
         const fs::path to = fs::path(NativePath(newDirectory)) / name;
         std::error_code error;
         if (!fs::is_regular_file(from, error) || fs::exists(fs::symlink_status(to, error))) continue;
+        // As a build reads: through a link that leads out of the project's
+        // folder (to a private file, or an images folder that is a link)
+        // nothing is taken.
+        if (!PathLiesInside(from.string(), NativePath(oldDirectory))) {
+            failed.push_back("Not copied: " + from.string() + " is reached through a symbolic link leading outside " +
+                             NativePath(oldDirectory) + " (to " + ResolvedPath(from.string()) + ").");
+            continue;
+        }
         fs::create_directories(to.parent_path(), error);
         if (!error) fs::copy_file(from, to, fs::copy_options::none, error);
         if (error) failed.push_back("Couldn't copy " + from.string() + " to " + to.string() + ": " + error.message());

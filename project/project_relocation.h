@@ -49,7 +49,9 @@ std::vector<std::string> ProjectFolderFiles(TVessaroProject& project);
 
 // Copies those files from oldDirectory into newDirectory where newDirectory
 // has none of the name (never over an existing file); answers a line for
-// each file that could not be copied, naming it and the system's reason.
+// each file that could not be copied, naming it and the system's reason,
+// and for each file left out as reached through a symbolic link leading
+// out of oldDirectory.
 std::vector<std::string> CopyProjectFolderFiles(const std::vector<std::string>& files, const std::string& oldDirectory,
                                                 const std::string& newDirectory);
 

@@ -113,7 +113,8 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
     const std::string log =
         logNotSaved.empty() ? "log: " + ChangeFileExt(projectFile, ".log") : "log not written: " + logNotSaved;
     logger.WriteLine(std::to_string(summary.tasks) + " tasks: " + std::to_string(summary.succeeded) + " succeeded, " +
-                     std::to_string(summary.partial) + " partial, " + std::to_string(summary.failed) + " failed; " +
+                     std::to_string(summary.partial) + " partial, " + std::to_string(summary.failed) + " failed" +
+                     (summary.skipped ? ", " + std::to_string(summary.skipped) + " skipped" : std::string()) + "; " +
                      std::to_string(errors) + " errors; " + log);
     const int exitCode = errors > 0 || !logNotSaved.empty() ? kExitBuildFailed : kExitClean;
     // The log is written and the lock goes with the process: the project

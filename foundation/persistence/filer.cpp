@@ -334,23 +334,45 @@ void L1SaveObjectToDelphiStream(TqsPersistentObject* object, ByteStream* stream)
     Logger().LogDetail("</>");
 }
 
+namespace {
+
+// The object read, or nullptr with the reason in problem.
+std::unique_ptr<TqsPersistentObject> ReadObject(const PersistentClass& objectClass, ByteStream& stream,
+                                                std::string& problem) {
+    std::unique_ptr<TqsPersistentObject> object = objectClass.Create();
+    try {
+        IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(stream));
+        object->ReadWrite(*reader);
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return nullptr;
+    }
+    return object;
+}
+
+}  // namespace
+
 std::unique_ptr<TqsPersistentObject> L1LoadObjectFromDelphiStream(const PersistentClass& objectClass,
                                                                   ByteStream* stream) {
     Logger().LogDetail("<>L1LoadObjectFromDelphiStream");
     QS_ASSERT(stream != nullptr, kUnit);
-    std::unique_ptr<TqsPersistentObject> object = objectClass.Create();
-    try {
-        IntfPtr<IqsFiler> reader(new TqsDelphiStreamReader(*stream));
-        object->ReadWrite(*reader);
-    } catch (const std::exception& e) {
+    std::string problem;
+    std::unique_ptr<TqsPersistentObject> object = ReadObject(objectClass, *stream, problem);
+    if (!object) {
         const std::string text = "Problem occurred while trying to load the object of class: " +
                                  std::string(objectClass.ClassName()) +
-                                 " in the function named: L1LoadObjectFromDelphiStream." + "\r\n\r\n" + e.what();
+                                 " in the function named: L1LoadObjectFromDelphiStream." + "\r\n\r\n" + problem;
         Logger().LogUserWarning(text);
         throw E_QSPersistentObjects(text);
     }
     Logger().LogDetail("</>");
     return object;
+}
+
+std::unique_ptr<TqsPersistentObject> L1TryLoadObjectFromBytes(const PersistentClass& objectClass, std::string bytes,
+                                                              std::string& problem) {
+    MemoryStream stream(std::move(bytes));
+    return ReadObject(objectClass, stream, problem);
 }
 
 void L1SaveObjectToBlobField(TqsPersistentObject* object, IqsBlobField* field) {

@@ -202,6 +202,12 @@ void L1SaveObjectToDelphiStream(TqsPersistentObject* object, ByteStream* stream)
 std::unique_ptr<TqsPersistentObject> L1LoadObjectFromDelphiStream(const PersistentClass& objectClass,
                                                                   ByteStream* stream);
 
+// The same from stored bytes, quietly: nullptr with the reason in problem
+// when they do not read (a damaged cache record is read again from its
+// source by the caller, who says so once).
+std::unique_ptr<TqsPersistentObject> L1TryLoadObjectFromBytes(const PersistentClass& objectClass, std::string bytes,
+                                                              std::string& problem);
+
 template <class T>
 std::unique_ptr<T> L1LoadObjectFromDelphiStream(ByteStream* stream) {
     return std::unique_ptr<T>(

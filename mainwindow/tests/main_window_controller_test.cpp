@@ -106,7 +106,10 @@ TEST_F(MainWindow, TheTasksOfARefusedOutputAreToldOnceAsSkipped) {
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("Failed:"), std::string::npos) << log;
-    EXPECT_EQ(batch.LastBuild().failed, 3);
+    // Counted as skipped, not as failed.
+    EXPECT_EQ(batch.LastBuild().failed, 0);
+    EXPECT_EQ(batch.LastBuild().skipped, 3);
+    EXPECT_EQ(batch.LastBuild().succeeded, 3);
 }
 
 TEST_F(MainWindow, ACleanBatchBuildLeavesTheProjectAsItWas) {

@@ -3,6 +3,8 @@
 
 #include "output/helpsource/vessaro_templato_engine.h"
 
+#include <algorithm>
+
 #include "foundation/host/break_check.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/files.h"
@@ -144,7 +146,17 @@ TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
     ClearTemplates();
 }
 
-void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) { outputBuffer_->AppendRaw(text); }
+void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) {
+    outputBuffer_->AppendRaw(text, OutputGrowthLimit());
+}
+
+std::int64_t TqsVessaro_TemplatoEngine::OutputHeldAfter(std::int64_t, std::int64_t more) const {
+    return static_cast<std::int64_t>(outputBuffer_->HeldAfterAppending(static_cast<std::size_t>(more), OutputGrowthLimit()));
+}
+
+std::size_t TqsVessaro_TemplatoEngine::OutputGrowthLimit() const {
+    return static_cast<std::size_t>(std::max<std::int64_t>(RunLimit().outputBytes, 0));
+}
 
 void TqsVessaro_TemplatoEngine::AfterEnumerationStep() { ProcessMessagesAndCheckBreak(); }
 

@@ -5,6 +5,8 @@
 // dependencies. It owns one instance of every object the templates query;
 // the program uses one engine, made on first use (TheVessaroTemplatoEngine).
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -77,6 +79,9 @@ public:
     std::string ClassName() const override { return "TqsVessaro_TemplatoEngine"; }
     // Appends the text unchanged to the output buffer.
     void OutputText(const std::string& text) override;
+    // What the output buffer takes: engines on several threads share one
+    // run's limit of the memory their output holds.
+    std::int64_t OutputHeldAfter(std::int64_t written, std::int64_t more) const override;
     // Lets the user interface run; a user's break raises EQSBreak.
     void AfterEnumerationStep() override;
 
@@ -163,6 +168,8 @@ public:
     std::string CollectedText() const;
 
 private:
+    // The run limit's bytes: the output buffer grows by doubling up to it.
+    std::size_t OutputGrowthLimit() const;
     // Forgets what points into the model of an earlier build.
     void ResetCurrentItems();
 

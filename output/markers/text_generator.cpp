@@ -221,6 +221,27 @@ void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
     WriteGeneratedFile(fileName, text);
 }
 
+std::size_t TL1TextGenerator::HeldAfterAppending(std::size_t more, std::size_t most) const {
+    const std::size_t needed = currentLine_.size() + more;
+    const std::size_t capacity = currentLine_.capacity();
+    if (needed <= capacity) return capacity;
+    const std::size_t doubled = 2 * capacity;
+    return std::max(needed, doubled <= most ? doubled : most);
+}
+
+void TL1TextGenerator::AppendRaw(std::string_view text, std::size_t most) {
+    const std::size_t held = HeldAfterAppending(text.size(), most);
+    if (held > currentLine_.capacity()) {
+        // A string grows to at least twice its capacity whatever it is asked
+        // for; a new one takes exactly what is asked.
+        std::string grown;
+        grown.reserve(held);
+        grown += currentLine_;
+        currentLine_.swap(grown);
+    }
+    currentLine_ += text;
+}
+
 void TL1TextGenerator::Reset() {
     resultLines_.Clear();
     // Its memory goes too: a generator kept for the next text holds none.

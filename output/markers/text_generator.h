@@ -84,6 +84,12 @@ public:
     // Appends the expansion of the text to the current line.
     void Expand(std::string_view text);
     void AppendRaw(std::string_view text) { currentLine_ += text; }
+    // The same, the current line growing by doubling only up to `most`
+    // bytes (beyond it, to what it needs): text kept in memory up to a limit
+    // never takes twice the limit for the last bytes.
+    void AppendRaw(std::string_view text, std::size_t most);
+    // The bytes the current line holds once that AppendRaw has added `more`.
+    std::size_t HeldAfterAppending(std::size_t more, std::size_t most) const;
     // The file's lines joined by FileLineBreak, expanded.
     void ExpandFile(const std::string& fileName);
     void GenerateToFile(const std::string& templateFile, const std::string& outputFile);

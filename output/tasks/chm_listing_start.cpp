@@ -3,8 +3,14 @@
 
 #include "output/tasks/chm_listing_start.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -28,6 +34,9 @@ constexpr std::uint64_t kChunkCountAt = 0x2C;
 constexpr std::uint64_t kListingHeader = 0x14;
 constexpr std::uint64_t kPreviousAt = 0x0C;
 constexpr std::uint64_t kNextAt = 0x10;
+// A compiler's directory is a few chunks of 4 KB a thousand pages; one that
+// would end beyond this is not read into memory.
+constexpr std::uint64_t kMaxDirectoryEnd = std::uint64_t{256} << 20;
 
 std::uint32_t U32(std::string_view bytes, std::uint64_t at) {
     std::uint32_t value = 0;
@@ -119,23 +128,52 @@ TChmListingChain ReadChmListingChain(std::string_view bytes, const std::string& 
 }
 
 TChmListingMend MendChmListingStart(const std::string& file) {
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    if (!stream) throw Exception("Unable to open the help file " + file + " to read its directory.");
-    // The directory follows the file header; only that much is read.
-    std::string bytes(kFileHeaderMinimum, '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    // The compile's own file, never one a link there leads to.
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            throw Exception("The help file " + file + " is a symbolic link; only a file the compiler wrote is read.");
+        throw Exception("Unable to open the help file " + file + " to read its directory: " + std::strerror(error));
+    }
+    const struct Closed {
+        int fd;
+        ~Closed() { ::close(fd); }
+    } closed{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw Exception("The help file " + file + " is not a plain file.");
+    const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
+    const auto readAt = [&](std::string& bytes, std::uint64_t count) {
+        bytes.resize(static_cast<std::size_t>(count));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0)
+                throw Exception("Unable to read the help file " + file + ": " + std::strerror(errno));
+            if (got == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+    };
+    // The directory follows the file header; only that much is read, once
+    // what the header claims has been held against the file's size.
+    std::string bytes;
+    readAt(bytes, std::min<std::uint64_t>(kFileHeaderMinimum, size));
     if (bytes.size() == kFileHeaderMinimum && bytes.substr(0, 4) == "ITSF") {
-        stream.clear();
-        stream.seekg(0, std::ios::end);
-        const std::uint64_t size = static_cast<std::uint64_t>(stream.tellg());
         const std::uint64_t directory = U64(bytes, kDirectoryOffsetAt);
         const std::uint64_t length = U64(bytes, kDirectoryLengthAt);
-        const std::uint64_t wanted = directory <= size && length <= size - directory ? directory + length : size;
-        bytes.resize(static_cast<std::size_t>(wanted));
-        stream.seekg(0);
-        stream.read(bytes.data(), static_cast<std::streamsize>(wanted));
-        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+        if (directory > size || length > size - directory)
+            throw Exception("The help file " + file + " is cut short: its directory ends at byte " +
+                            (directory > UINT64_MAX - length ? std::string("beyond 2^64")
+                                                             : std::to_string(directory + length)) +
+                            ", the file at " + std::to_string(size) + ".");
+        if (directory + length > kMaxDirectoryEnd)
+            throw Exception("The help file " + file + " claims a directory of " + std::to_string(length) +
+                            " bytes at byte " + std::to_string(directory) + ", beyond the first " +
+                            std::to_string(kMaxDirectoryEnd >> 20) + " MB a help file's directory is read from.");
+        readAt(bytes, directory + length);
     }
     const TChmListingChain chain = ReadChmListingChain(bytes, file);
     if (!chain.ChainMatches) {
@@ -147,11 +185,8 @@ TChmListingMend MendChmListingStart(const std::string& file) {
     if (chain.Recorded == chain.First) return TChmListingMend::AlreadyRight;
     const char field[4] = {static_cast<char>(chain.First & 0xFF), static_cast<char>(chain.First >> 8 & 0xFF),
                            static_cast<char>(chain.First >> 16 & 0xFF), static_cast<char>(chain.First >> 24 & 0xFF)};
-    stream.clear();
-    stream.seekp(static_cast<std::streamoff>(chain.FieldOffset));
-    stream.write(field, sizeof field);
-    stream.flush();
-    if (!stream) throw Exception("Unable to write the directory of the help file " + file + ".");
+    if (::pwrite(fd, field, sizeof field, static_cast<off_t>(chain.FieldOffset)) != static_cast<ssize_t>(sizeof field))
+        throw Exception("Unable to write the directory of the help file " + file + ".");
     return TChmListingMend::Mended;
 }
 

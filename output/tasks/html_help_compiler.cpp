@@ -59,13 +59,18 @@ struct RemovedDirectory {
     }
 };
 
-// Moves the compiled file to its place; across file systems by a copy.
+// Moves the compiled file to its place; across file systems by a copy
+// beside the target renamed over it, so the last good help file stays
+// whole until the new one is.
 void MoveHelpFile(const std::string& compiled, const std::string& target) {
     std::error_code error;
     fs::rename(compiled, target, error);
     if (!error) return;
-    fs::copy_file(compiled, target, fs::copy_options::overwrite_existing, error);
-    if (error) throw Exception("Unable to write the help file " + target + ": " + error.message());
+    try {
+        WriteFileAtomically(target, ReadFileBytes(compiled));
+    } catch (const std::exception& e) {
+        throw Exception("Unable to write the help file " + target + ": " + e.what());
+    }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/components/q4x_strings.h"
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
@@ -53,6 +55,9 @@
 #include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 #include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/unit_parsed_again.h"
+#include "sourceanalysis/units/units_in_project_settings.h"
+#include "sourceanalysis/units/units_info.h"
 
 namespace vessaro {
 
@@ -237,7 +242,23 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     }
     // Read from its stored form outside the turn: the threads' turns were
     // most of this step.
-    unit->SetImplementation(ImplementationOfStoredForm(std::move(storedImplementation)));
+    bool damaged = false;
+    std::unique_ptr<TOPascal_UnitImplementation> implementation =
+        ImplementationOfStoredForm(std::move(storedImplementation), GetDelphiUnitsDatabase(), unit->Name, damaged);
+    if (damaged) {
+        // The record's bodies do not read: the unit is parsed again (with
+        // messages of its own; the project parse reported what it had) and
+        // its record replaced.
+        const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
+        const IntfPtr<TL0UnitsInfo> registry(dynamic_cast<TL0UnitsInfo*>(eventTypeProvider_.get()));
+        const IntfPtr<IqsDelphiParserSettings> settings =
+            MakeProjectParserSettings(project, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages), registry,
+                                      listings_)
+                .Full;
+        implementation = ImplementationParsedAgain(GetDelphiUnitsDatabase(), sourceFile.GetFullName(kCollectDelphiUnits),
+                                                   project.GetDelphiVersion(), settings);
+    }
+    unit->SetImplementation(std::move(implementation));
     struct ReleaseImplementation {
         TOPascal_Unit& unit;
         ~ReleaseImplementation() { unit.ReleaseImplementation(); }

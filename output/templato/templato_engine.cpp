@@ -1,5 +1,6 @@
 #include "output/templato/templato_engine.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "foundation/base/errors.h"
@@ -139,7 +140,8 @@ void TqsTemplatoEngine::EnterTemplate(const std::string& name) {
 }
 
 void TqsTemplatoEngine::EndRun() {
-    budget_->Give(runOutput_);
+    budget_->Give(runHeld_);
+    runHeld_ = 0;
     runOutput_ = 0;
 }
 
@@ -151,10 +153,13 @@ void TqsTemplatoEngine::ShareRunBudgetOf(const TqsTemplatoEngine& other) {
 void TqsTemplatoEngine::Emit(const std::string& text) {
     if (nesting_ > 0 && !text.empty()) {
         const auto size = static_cast<std::int64_t>(text.size());
+        const std::int64_t held = std::max(runHeld_, OutputHeldAfter(runOutput_, size));
         runOutput_ += size;
-        const bool withinBudget = budget_->Take(size, runLimit_.outputBytes);
         if (runOutput_ > runLimit_.outputBytes)
             RunTooLarge("wrote more than " + Counted(runLimit_.outputBytes, "byte") + " in one run");
+        // What the output takes more, before it is taken.
+        const bool withinBudget = budget_->Take(held - runHeld_, runLimit_.outputBytes);
+        runHeld_ = held;
         if (!withinBudget)
             RunTooLarge("and the runs beside it on other threads held more than " +
                             Counted(runLimit_.outputBytes, "byte") + " of output at once",

@@ -57,6 +57,12 @@ public:
     // The base is not meant to run: it shows the not-implemented notice and
     // stops silently.
     virtual void OutputText(const std::string& text);
+    // The memory the run's output will hold in this engine once OutputText
+    // has taken `more` bytes of it, for the budget the engine shares: by
+    // default the bytes written. An engine that keeps its output in memory
+    // answers what its buffer will take, so that engines running beside each
+    // other count what they hold, not what they wrote.
+    virtual std::int64_t OutputHeldAfter(std::int64_t written, std::int64_t more) const { return written + more; }
     // The object is not owned and must outlive the loaded templates. A
     // name registered already (ignoring case) is a precondition violation.
     void RegisterObjectInstance(const std::string& name, TqsTemplatoLanguage_Object* object);
@@ -138,7 +144,8 @@ private:
     TTemplateRunLimit runLimit_;
     std::string runTemplate_;
     std::int64_t runSteps_ = 0;
-    std::int64_t runOutput_ = 0;  // taken from the budget
+    std::int64_t runOutput_ = 0;  // written in the run
+    std::int64_t runHeld_ = 0;    // taken from the budget
     std::shared_ptr<TTemplateRunBudget> budget_ = std::make_shared<TTemplateRunBudget>();
 };
 

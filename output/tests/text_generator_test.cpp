@@ -159,6 +159,33 @@ TEST(TextGenerator, TheCurrentLineMayBeExpandedOntoItself) {
     EXPECT_EQ(generator.GetCurrentLine(), std::string(100, 'x') + ":" + std::string(100, 'x') + ":");
 }
 
+// Text kept up to a limit: the line grows by doubling only up to the limit,
+// so its last bytes never take twice the limit; beyond it, to what it needs.
+TEST(TextGenerator, RawTextUpToALimitHoldsNoMoreThanTheLimit) {
+    const struct {
+        std::size_t most;
+        std::size_t chunk;
+        std::size_t chunks;
+        std::size_t held;  // at most
+    } cases[] = {
+        {1000, 10, 100, 1000},
+        {100000, 7, 14000, 100000},
+        {100, 30, 5, 150},  // past the limit: what it needs
+    };
+    for (const auto& c : cases) {
+        TL1TextGenerator generator;
+        std::string expected;
+        for (std::size_t i = 0; i < c.chunks; ++i) {
+            const std::string text(c.chunk, static_cast<char>('a' + i % 26));
+            EXPECT_LE(generator.HeldAfterAppending(text.size(), c.most), c.held) << c.most << " after " << i;
+            generator.AppendRaw(text, c.most);
+            expected += text;
+        }
+        EXPECT_EQ(generator.GetCurrentLine(), expected);
+        EXPECT_LE(generator.HeldAfterAppending(0, c.most), c.held) << c.most;
+    }
+}
+
 TEST(TextGenerator, ResetForgetsFillInsOnlyWhenAsked) {
     RecordingGenerator generator;
     generator.RegisterFillIn("F", [](TL1TextGenerator& g, const std::string& name) { g.AppendRaw("<" + name + ">"); });

@@ -66,6 +66,16 @@ public:
                   ("." + std::filesystem::path(target).filename().string() + ".previous"))
                      .string()) {
         std::error_code error;
+        // A file aside when no compile runs was left by one that was killed
+        // while the compiler wrote: it is the last good help file, and what
+        // lies in its place is what no compile finished. It goes back first
+        // and is never overwritten.
+        if (std::filesystem::symlink_status(aside_, error).type() == std::filesystem::file_type::regular) {
+            std::filesystem::rename(aside_, target_, error);
+            if (error)
+                throw E_QSHelpCompilerFailed("Unable to put the last good help file " + aside_ + " back as " +
+                                             target_ + ": " + error.message());
+        }
         if (!std::filesystem::is_regular_file(target_, error)) return;
         std::filesystem::rename(target_, aside_, error);
         if (error)

@@ -120,6 +120,28 @@ TEST(HelpCompiler, ANewHelpFileReplacesTheOldOne) {
     EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
 }
 
+// A compile killed while the compiler wrote leaves the last good file aside
+// and a half-written one in its place: the next compile puts the good one
+// back first, so when that compile fails too the good file is still there.
+TEST(HelpCompiler, TheLastGoodFileAKilledCompileLeftAsideIsPutBackFirst) {
+    ScratchDirectory scratch;
+    const std::string project = scratch.Write("Help.hpj", "[OPTIONS]\n");
+    scratch.Write("Help.hlp", "half");
+    scratch.Write(".Help.hlp.previous", "good");
+    Tqs_HelpCompiler compiler;
+    compiler.SetProgram(StandIn(scratch, "hc", "echo more >> \"${2%.*}.hlp\"\nexit 2\n"));
+    EXPECT_THROW(compiler.CompileFile(project, false), E_QSHelpCompilerFailed);
+    EXPECT_EQ(scratch.Read("Help.hlp"), "good");
+    EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
+
+    scratch.Write("Help.hlp", "half");
+    scratch.Write(".Help.hlp.previous", "good");
+    compiler.SetProgram(StandIn(scratch, "hc", "echo new > \"${2%.*}.hlp\"\n"));
+    EXPECT_TRUE(compiler.CompileFile(project, false));
+    EXPECT_EQ(scratch.Read("Help.hlp"), "new\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.File(".Help.hlp.previous")));
+}
+
 // Without PATH the check looks where the start of the program will look.
 TEST(HelpCompiler, WithoutPathABareNameIsLookedForInTheSystemFolders) {
     ScratchDirectory scratch;

@@ -3,6 +3,11 @@
 
 #include "project/project_relocation.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/tests/scratch_directory.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -45,6 +50,40 @@ TEST(ProjectRelocation, APathIsStoredRelativeToTheProjectsFolder) {
         {"/p/other", "/p/other"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProjectRelativeName(c.path, "/p/lib/"), c.stored) << c.path;
+}
+
+// What links lead to out of the project's folder is not copied, as a build
+// does not read through them: a link to a private file, and every file of an
+// images folder that is itself a link; each is named. A link within the
+// folder is copied as the file it leads to.
+TEST(ProjectRelocation, WhatALinkLeadsToOutsideTheFolderIsNotCopiedAndNamed) {
+    namespace fs = std::filesystem;
+    testing_support::ScratchDirectory scratch;
+    for (const char* folder : {"old/images", "old/WinHelp", "new", "private/shared"})
+        fs::create_directories(scratch.File(folder));
+    const std::string secret = scratch.Write("private/id_key", "secret");
+    scratch.Write("private/shared/Shared.png", "shared picture");
+    scratch.Write("old/images/Logo.png", "logo");
+    scratch.Write("old/WinHelp/Lib.hpj", "[OPTIONS]");
+    fs::create_symlink(secret, scratch.File("old/images/Secret.png"));
+    fs::create_symlink(scratch.File("old/images/Logo.png"), scratch.File("old/images/Again.png"));
+    fs::create_symlink(scratch.File("private/shared"), scratch.File("old/WinHelp/shared"));
+    const std::string oldFolder = scratch.File("old") + "/";
+    const std::vector<std::string> lines = CopyProjectFolderFiles(
+        {"images/Again.png", "images/Logo.png", "images/Secret.png", "WinHelp/Lib.hpj", "WinHelp/shared/Shared.png"},
+        oldFolder, scratch.File("new") + "/");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Not copied: " + oldFolder + "images/Secret.png is reached through a symbolic link leading "
+                         "outside " + oldFolder + " (to " + secret + ").",
+                         "Not copied: " + oldFolder + "WinHelp/shared/Shared.png is reached through a symbolic link "
+                         "leading outside " + oldFolder + " (to " + scratch.File("private/shared/Shared.png") + ").",
+                     }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.File("new/images/Secret.png"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.File("new/WinHelp/shared"))));
+    EXPECT_EQ(scratch.Read("new/images/Logo.png"), "logo");
+    EXPECT_EQ(scratch.Read("new/images/Again.png"), "logo");
+    EXPECT_FALSE(fs::is_symlink(scratch.File("new/images/Again.png")));
+    EXPECT_EQ(scratch.Read("new/WinHelp/Lib.hpj"), "[OPTIONS]");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/files/files.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "sourceanalysis/tests/binary_unit_doc_test_support.h"
+#include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/unitdocs/binary_unit_doc.h"
 #include "sourceanalysis/unitdocs/binary_unit_docs_provider.h"
 
@@ -100,6 +101,30 @@ TEST_F(BinaryUnitDocsProvider, ARecordHoldsItsFilesNamesDatesAndStamp) {
     EXPECT_EQ(table.AsInteger("SourceNanoseconds"), kFileSeconds * 1000000000 + 250);
     EXPECT_EQ(table.AsInteger("SourceSize"), static_cast<std::int64_t>(std::filesystem::file_size(file)));
     EXPECT_FALSE(table.IsNull("ParseDate"));
+}
+
+// A record whose unit doc does not read is a cache miss: the file is read
+// again and the record replaced, with one warning naming the cache file and
+// the unit.
+TEST_F(BinaryUnitDocsProvider, ADamagedRecordIsReadAgainAndReplacedWithOneWarning) {
+    const std::string file = WriteUnitDoc("Shapes.UnitDoc", "First.", kFileSeconds);
+    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
+    CacheTable& table = tables_.tblBinaryUnitDoc;
+    ASSERT_TRUE(L0Dataset_Q4RLocateUnit(&table, file));
+    const std::string sound = table.BlobField("Content")->GetBytes();
+    table.Edit();
+    table.BlobField("Content")->SetBytes(sound.substr(0, sound.size() / 2));
+    table.Post();
+    logger_.warnings.clear();
+
+    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
+    ASSERT_EQ(logger_.warnings.size(), 1u);
+    EXPECT_NE(logger_.warnings[0].find(table.FileName()), std::string::npos) << logger_.warnings[0];
+    EXPECT_NE(logger_.warnings[0].find("unit Shapes;"), std::string::npos) << logger_.warnings[0];
+    ASSERT_TRUE(L0Dataset_Q4RLocateUnit(&table, file));
+    EXPECT_EQ(table.BlobField("Content")->GetBytes(), sound);
+    EXPECT_EQ(SummaryOf(file, false), "ttSummary=First.;");
+    EXPECT_EQ(logger_.warnings.size(), 1u);
 }
 
 TEST_F(BinaryUnitDocsProvider, SameNamedUnitDocsOfTwoDirectoriesStayApart) {

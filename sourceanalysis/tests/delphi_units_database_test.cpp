@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cache_test_support.h"
 #include "foundation/base/errors.h"
+#include "foundation/logging/logger.h"
 #include "model_test_support.h"
 #include "parser_test_support.h"
 #include "sourceanalysis/cache/cache_dates.h"
@@ -18,6 +20,7 @@
 #include "sourceanalysis/parsing/simple_filename_resolver.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/unit_parsed_again.h"
 
 using namespace vessaro;
 using namespace vessaro::model_testing;
@@ -25,6 +28,14 @@ using namespace vessaro::model_testing;
 namespace {
 
 constexpr std::int64_t kSourceSeconds = 1700000000;
+
+class RecordingLogger : public TqsBaseLogger {
+public:
+    void AddEntry(const std::string& text, LogEntryKind kind, LogLevel) override {
+        if (kind == LogEntryKind::UserWarning) warnings.push_back(text);
+    }
+    std::vector<std::string> warnings;
+};
 
 class DelphiUnitsDatabase : public testing_support::CacheTablesFixture {
 protected:
@@ -133,6 +144,47 @@ TEST_F(DelphiUnitsDatabase, AParsedUnitsLongTextsComeBackWhole) {
     ASSERT_NE(loadedDesc, nullptr);
     EXPECT_TRUE(loadedDesc->Content == desc->Content);
     EXPECT_TRUE(model_testing::Stored(*loaded) == model_testing::Stored(*parsed.unit));
+}
+
+// Bodies that do not read, as a build's topic file takes them from a record
+// the project parse found current: none, one warning naming the cache file
+// and the unit, and the unit parsed again gives them and replaces the record.
+TEST_F(DelphiUnitsDatabase, DamagedBodiesAreParsedAgainAndTheirRecordReplaced) {
+    const std::string file = WriteSource("Beeps.pas",
+                                         "unit Beeps;\ninterface\nprocedure Beep;\nimplementation\n"
+                                         "procedure Beep;\nbegin\n  Write(#7);\nend;\nend.\n",
+                                         kSourceSeconds);
+    testing_support::ParseResult parsed = testing_support::ParseFile(file);
+    ASSERT_NE(parsed.unit, nullptr);
+    ASSERT_NE(parsed.unit->Implementation(), nullptr);
+    const std::string bodies =
+        model_testing::Stored(*const_cast<TOPascal_UnitImplementation*>(parsed.unit->Implementation()));
+    Database().StoreUnit(file, 7, parsed.unit.get(), Inputs());
+    ASSERT_TRUE(Table().LocateUnit("Beeps", file, 7));
+    Table().Edit();
+    Table().BlobField("Implementation")->SetBytes(bodies.substr(0, bodies.size() - 3));
+    Table().Post();
+
+    RecordingLogger logger;
+    const LoggerScope scope(logger);
+    bool damaged = false;
+    EXPECT_EQ(ImplementationOfStoredForm(Database().StoredImplementation(file, 7, Settings()), Database(), "Beeps",
+                                         damaged),
+              nullptr);
+    EXPECT_TRUE(damaged);
+    ASSERT_EQ(logger.warnings.size(), 1u);
+    EXPECT_NE(logger.warnings[0].find(Table().FileName()), std::string::npos) << logger.warnings[0];
+    EXPECT_NE(logger.warnings[0].find("unit Beeps;"), std::string::npos) << logger.warnings[0];
+
+    const auto again = ImplementationParsedAgain(Database(), file, 7, settings_);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Hex(model_testing::Stored(*again)), Hex(bodies));
+    EXPECT_EQ(Hex(Database().StoredImplementation(file, 7, Settings())), Hex(bodies));
+    EXPECT_EQ(logger.warnings.size(), 1u);
+    // A sound stored form is read as before, with nothing said.
+    damaged = true;
+    EXPECT_NE(ImplementationOfStoredForm(bodies, Database(), "Beeps", damaged), nullptr);
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(DelphiUnitsDatabase, AUnitWithoutBodiesHasNoImplementation) {

@@ -384,6 +384,44 @@ TEST_F(UnitsInProjectParser, ASecondRunOverUnchangedSourcesParsesNothing) {
     ExpectCounts(ParseAll(project.get()), 0, 3, 0);
 }
 
+// A record whose stored unit does not read (cut short, or a length that
+// claims more than the record holds) is a cache miss: the unit is parsed
+// again from its source, its record replaced, and one warning names the
+// cache file and the unit. The next run takes the new record.
+TEST_F(UnitsInProjectParser, ADamagedRecordIsParsedAgainAndReplacedWithOneWarning) {
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> damage;
+    } cases[] = {
+        {"CutShort", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"LyingLengths", [](std::string bytes) { return std::string(bytes.size(), '\xff'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string a = Source(std::string(c.name) + "/A.pas", UnitText("A", "B"));
+        const std::string b = Source(std::string(c.name) + "/B.pas", UnitText("B", "", "type TB = class end;"));
+        const IntfPtr<IVessaroProject> project = Project({a, b});
+        ExpectCounts(ParseAll(project.get()), 2, 0, 0);
+        CacheTable& table = tables_.tblDelphiUnits;
+        ASSERT_TRUE(Cached(b));
+        const std::string sound = table.BlobField("Interface")->GetBytes();
+        table.Edit();
+        table.BlobField("Interface")->SetBytes(c.damage(sound));
+        table.Post();
+        logger.warnings.clear();
+
+        ExpectCounts(ParseAll(project.get()), 1, 1, 0);
+        EXPECT_EQ(reporter->parsed, "B.pas;");
+        EXPECT_NE(registry->FindClass("TB"), nullptr);
+        ASSERT_EQ(logger.warnings.size(), 1u);
+        EXPECT_NE(logger.warnings[0].find(table.FileName()), std::string::npos) << logger.warnings[0];
+        EXPECT_NE(logger.warnings[0].find("unit B;"), std::string::npos) << logger.warnings[0];
+        ASSERT_TRUE(Cached(b));
+        EXPECT_EQ(table.BlobField("Interface")->GetBytes(), sound);
+        ExpectCounts(ParseAll(project.get()), 0, 2, 0);
+    }
+}
+
 // A build's later loads (the unit structure, each topic file) go through
 // parser settings of their own over the build's listings: they take each
 // record its parse stored or found current without looking at the files

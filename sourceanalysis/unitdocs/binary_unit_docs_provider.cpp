@@ -7,6 +7,7 @@
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
+#include "sourceanalysis/cache/damaged_record.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/cache/unit_cache_record.h"
 #include "sourceanalysis/unitdocs/binary_unit_doc.h"
@@ -27,7 +28,10 @@ std::unique_ptr<TqsBinaryUnitDoc> TQ4RBinaryUnitDocsProvider::GetBinaryUnitDoc(c
     CacheTable& table = *dataset_.get();
     const bool found = L0Dataset_Q4RLocateUnit(&table, fileName);
     if (found && !forceParse && UnitRecordHasSourceStamp(table, *stamp)) {
-        auto cached = L1LoadObjectFromBlobField(table.BlobField("Content"), PersistentClassOf<TqsBinaryUnitDoc>);
+        // A record that does not read is read again from the file and
+        // replaced.
+        auto cached = LoadRecordObject(table, "Content", PersistentClassOf<TqsBinaryUnitDoc>,
+                                       table.AsString("Unitname"));
         if (cached) return std::unique_ptr<TqsBinaryUnitDoc>(static_cast<TqsBinaryUnitDoc*>(cached.release()));
     }
     std::unique_ptr<TqsBinaryUnitDoc> unitDoc = TqsBinaryUnitDoc::Create(fileName);

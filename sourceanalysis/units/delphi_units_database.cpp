@@ -11,6 +11,7 @@
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/cache_table_providers.h"
 #include "sourceanalysis/cache/checked_unit_records.h"
+#include "sourceanalysis/cache/damaged_record.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/cache/unit_cache_record.h"
 #include "sourceanalysis/model/opascal_implementation.h"
@@ -104,15 +105,19 @@ bool TQ4RDelphiUnitsDatabase::StoredRecord(const std::string& fileName, int delp
 }
 
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplementation) {
-    auto unit = L1LoadObjectFromBlobField(dataset_->BlobField("Interface"), PersistentClassOf<TOPascal_Unit>);
+    // A record that does not read is no record: the caller parses the unit
+    // again and stores it over this one.
+    CacheTable& table = *dataset_.get();
+    const std::string unitName = table.AsString("Unitname");
+    auto unit = LoadRecordObject(table, "Interface", PersistentClassOf<TOPascal_Unit>, unitName);
     if (!unit) return nullptr;
     std::unique_ptr<TOPascal_Unit> result(static_cast<TOPascal_Unit*>(unit.release()));
-    if (withImplementation) {
-        auto implementation = L1LoadObjectFromBlobField(dataset_->BlobField("Implementation"),
-                                                        PersistentClassOf<TOPascal_UnitImplementation>);
-        if (implementation)
-            result->AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation>(
-                static_cast<TOPascal_UnitImplementation*>(implementation.release())));
+    if (withImplementation && !table.BlobField("Implementation")->IsNull()) {
+        auto implementation =
+            LoadRecordObject(table, "Implementation", PersistentClassOf<TOPascal_UnitImplementation>, unitName);
+        if (!implementation) return nullptr;
+        result->AttachImplementation(std::unique_ptr<TOPascal_UnitImplementation>(
+            static_cast<TOPascal_UnitImplementation*>(implementation.release())));
     }
     return result;
 }
@@ -183,6 +188,19 @@ std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::str
     MemoryStream stream(std::move(stored));
     return L1LoadObjectFromDelphiStream<TOPascal_UnitImplementation>(&stream);
 }
+
+std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::string stored,
+                                                                        IQ4RDelphiUnitsDatabase& cache,
+                                                                        const std::string& unitName, bool& damaged) {
+    damaged = false;
+    if (stored.empty()) return nullptr;
+    auto object = LoadRecordObject(std::move(stored), PersistentClassOf<TOPascal_UnitImplementation>,
+                                   cache.CacheFileName(), unitName);
+    damaged = object == nullptr;
+    return std::unique_ptr<TOPascal_UnitImplementation>(static_cast<TOPascal_UnitImplementation*>(object.release()));
+}
+
+std::string TQ4RDelphiUnitsDatabase::CacheFileName() { return dataset_->FileName(); }
 
 TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
                                                 IqsDelphiParserSettings& settings, bool& found) {

@@ -73,6 +73,8 @@ public:
     // storing ends it for the write (CacheTable::BeginReading).
     virtual void BeginReading() = 0;
     virtual void EndReading() = 0;
+    // The file of the table the records are kept in, for messages.
+    virtual std::string CacheFileName() = 0;
 };
 
 // Reads the cache in one transaction while it lives.
@@ -113,6 +115,7 @@ public:
     void EndStoring() override;
     void BeginReading() override;
     void EndReading() override;
+    std::string CacheFileName() override;
 
     // Units stored in one transaction at most: a batch waits in memory
     // until it is written, and other builds see its units only then.
@@ -140,6 +143,12 @@ private:
 // empty one. Touches nothing shared: the bodies of several units are read
 // on several threads at once.
 std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::string stored);
+// The same for a stored form taken from the cache's record of the unit
+// named: one that does not read gives none and sets damaged, after a user
+// warning naming the cache's file and the unit (ImplementationParsedAgain).
+std::unique_ptr<TOPascal_UnitImplementation> ImplementationOfStoredForm(std::string stored,
+                                                                        IQ4RDelphiUnitsDatabase& cache,
+                                                                        const std::string& unitName, bool& damaged);
 
 IQ4RDelphiUnitsDatabase& GetDelphiUnitsDatabase();
 

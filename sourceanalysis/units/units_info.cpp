@@ -1,6 +1,7 @@
 #include "sourceanalysis/units/units_info.h"
 
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "foundation/base/ansi_text.h"

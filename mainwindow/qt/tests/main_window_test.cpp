@@ -87,8 +87,10 @@ TEST_F(MainWindowTest, SaveProjectAsKeepsTheProjectsFilesReachedFromTheNewFolder
         const char* file;
         std::string sourceDir;
         std::string topicFile;
-    } cases[] = {{"Up.Q4RProject", "SampleLib/Source", "SampleLib/SampleLib.topics"},
-                 {"Mine/Copy.Q4RProject", sample + "/Source", sample + "/SampleLib.topics"}};
+        std::string categoryFile;
+    } cases[] = {{"Up.Q4RProject", "SampleLib/Source", "SampleLib/SampleLib.topics", "SampleLib/SampleLib.catdoc"},
+                 {"Mine/Copy.Q4RProject", sample + "/Source", sample + "/SampleLib.topics",
+                  sample + "/SampleLib.catdoc"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         host.ExpectDialog("", true, sample + "/SampleLib.Q4RProject");
@@ -107,12 +109,14 @@ TEST_F(MainWindowTest, SaveProjectAsKeepsTheProjectsFilesReachedFromTheNewFolder
         const std::string saved = ReadFileBytes(copy);
         EXPECT_NE(saved.find("SourceDir=\"" + c.sourceDir + "\""), std::string::npos) << saved;
         EXPECT_NE(saved.find("<TopicFile>" + c.topicFile + "</TopicFile>"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<CategoryFile>" + c.categoryFile + "</CategoryFile>"), std::string::npos) << saved;
         // Opened again, the copy finds the units where they are.
         ASSERT_TRUE(controller->LoadFile(copy));
         TQ4RSourceDirectory& directory = controller->Project()->Delphi().SourceDirectories().Directory(0);
         EXPECT_EQ(directory.GetSourceDir()->GetPath(), sample + "/Source");
         EXPECT_EQ(directory.GetDocDir()->GetPath(), sample + "/UnitDocs");
         EXPECT_TRUE(controller->Project()->GetTopicFiles()->GetItem(0)->Exists());
+        EXPECT_TRUE(controller->Project()->GetCategoryFiles()->GetItem(0)->Exists());
         EXPECT_EQ(ReadFileBytes(sample + "/SampleLib.Q4RProject"), original);
     }
     // Cancelled, nothing changes.

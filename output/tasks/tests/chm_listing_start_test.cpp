@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,39 @@ TEST(ChmListingStart, AFileCutShortOrOfAnotherKindIsAnError) {
         EXPECT_NE(e.Message().find("Lib.chm is cut short: its directory's 3 chunks end at byte"), std::string::npos)
             << e.Message();
     }
+}
+
+// A directory claim the mend does not read into memory: one that would end
+// far beyond any compiler's directory (in a file that large, made sparse),
+// and a help file that is a link (the file it leads to is not written).
+TEST(ChmListingStart, AHugeDirectoryClaimOrALinkIsAnErrorNamingTheFile) {
+    testing_support::ScratchDirectory scratch;
+    std::string huge = CraftedHelpFile(1, 1, {{"PMGL", -1, 1}, {"PMGL", 0, -1}});
+    const std::uint64_t claim = std::uint64_t{6} << 30;
+    for (int i = 0; i < 8; ++i) huge[0x50 + i] = static_cast<char>(claim >> (8 * i) & 0xFF);
+    const std::string big = scratch.Write("Big.chm", huge);
+    std::filesystem::resize_file(big, kDirectory + claim);
+
+    const std::string target = scratch.Write("Other.chm", CraftedHelpFile(1, 1, {{"PMGL", -1, 1}, {"PMGL", 0, -1}}));
+    const std::string link = scratch.File("Link.chm");
+    std::filesystem::create_symlink(target, link);
+    const struct {
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {big, "claims a directory of 6442450944 bytes at byte 96, beyond the first 256 MB"},
+        {link, "is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        try {
+            MendChmListingStart(c.file);
+            ADD_FAILURE() << "read " << c.message;
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(c.file), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(FieldOf(scratch.Read("Other.chm")), 1);
 }
 
 }  // namespace

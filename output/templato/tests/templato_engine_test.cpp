@@ -297,6 +297,48 @@ TEST_F(TemplatoTest, EnginesSharingABudgetHoldOneRunsOutputBetweenThem) {
     }
 }
 
+// An engine whose output takes twice what it writes (a buffer that keeps
+// room to grow into).
+class RoomyEngine : public InterruptedEngine {
+public:
+    using InterruptedEngine::InterruptedEngine;
+    std::int64_t OutputHeldAfter(std::int64_t written, std::int64_t more) const override {
+        return 2 * (written + more);
+    }
+};
+
+// Engines sharing a budget count what their output holds, not what it
+// wrote: two runs of 1024 bytes whose buffers hold 2048 each pass a shared
+// limit of 3000 alone, not together.
+TEST_F(TemplatoTest, EnginesSharingABudgetCountWhatTheirOutputHolds) {
+    const std::string file = scratch.Write("Bomb.tpl", Doubling(9));  // 1024 bytes
+    std::ostringstream first, second;
+    RoomyEngine one(first);
+    RoomyEngine other(second);
+    for (TqsTemplatoEngine* e : std::initializer_list<TqsTemplatoEngine*>{&one, &other}) {
+        e->SetMessageViewerRunner(runner);
+        ASSERT_TRUE(e->LoadTemplateFile(file));
+        e->SetRunLimit({3000, 1 << 20});
+    }
+    other.ShareRunBudgetOf(one);
+    std::string stopped;
+    one.after = 1024;
+    one.beside = [&] {
+        try {
+            other.FindTemplate("L0")->Execute();
+        } catch (const ETemplateRunTooLarge& e) {
+            stopped = e.Message();
+        }
+    };
+    one.FindTemplate("L0")->Execute();
+    EXPECT_EQ(first.str().size(), 1024u);
+    EXPECT_NE(stopped.find("held more than 3000 bytes of output at once"), std::string::npos) << stopped;
+    // Alone, each run is whole; what a run took is given back.
+    second.str("");
+    other.FindTemplate("L0")->Execute();
+    EXPECT_EQ(second.str().size(), 1024u);
+}
+
 class CountingEngine : public TDemoTemplatoEngine {
 public:
     using TDemoTemplatoEngine::TDemoTemplatoEngine;
