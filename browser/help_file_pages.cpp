@@ -167,7 +167,7 @@ void HideHelpObjects(const std::string& folder) {
         try {
             const std::string page = ReadFileBytes(it->path().string());
             const std::string shown = WithoutHelpObjects(page);
-            if (shown != page) WriteFileAtomically(it->path().string(), shown);
+            if (shown != page) WriteGeneratedFile(it->path().string(), shown);
         } catch (const std::exception&) {
             // A page that cannot be changed stays as the help file holds it.
         }

@@ -27,6 +27,8 @@ bool TBrowserHelpReaderWait::KeepWaiting(const std::string& what) {
         dialog_->setAutoReset(false);
         dialog_->setCancelButtonText(QStringLiteral("Cancel"));
         dialog_->setLabelText(QString::fromStdString(what));
+        // Escape, however it reaches the dialog, stops the reader too.
+        QObject::connect(dialog_.data(), &QDialog::rejected, dialog_.data(), &QProgressDialog::cancel);
         dialog_->show();
     }
     // The window is drawn and answers meanwhile; no second jump starts: the

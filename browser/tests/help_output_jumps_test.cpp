@@ -21,6 +21,7 @@
 #include "browser/help_file_pages.h"
 #include "browser/help_objects.h"
 #include "browser/help_pages.h"
+#include "browser/winhelp_topics.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/files/processes.h"
 #include "foundation/host/scripted_host.h"
@@ -53,6 +54,10 @@ int RunIn(const std::string& directory, const std::vector<std::string>& argument
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The Python of the stand-in that grows: the system's, which starts at once,
+// else the first in PATH.
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
 // A stand-in for the reader that lists the one page IDH_Unit_UnitA.htm and
 // unpacks it, noting each run in the file "runs" beside it.
@@ -165,11 +170,11 @@ TEST_F(HelpOutputJumps, AnHtmlHelpTopicOpensAmongTheHelpFilesPagesUnpackedOnce) 
 TEST_F(HelpOutputJumps, AReaderThatRunsOnOrGrowsIsStoppedWithTheMessage) {
     scratch_.Write("out/Small.chm", "not read by the stand-ins");
     const std::string grows =
-        "exec python3 -c '\n"
-        "import sys\n"
+        "exec " + Python() + " -c '\n"
+        "import mmap, sys\n"
         "try:\n"
-        "    kept = [bytearray(64 << 20) for i in range(64)]\n"
-        "except MemoryError:\n"
+        "    kept = [mmap.mmap(-1, 64 << 20) for i in range(64)]\n"
+        "except (MemoryError, OSError):\n"
         "    sys.exit(3)\n"
         "if sys.argv[1] == \"list\": print(\" 1 0 5  /IDH_Unit_UnitA.htm\")\n"
         "else: open(sys.argv[3] + \"/IDH_Unit_UnitA.htm\", \"w\").write(\"grew\")\n"
@@ -252,7 +257,7 @@ TEST_F(HelpOutputJumps, HostileNamesNeitherLeaveTheCacheNorFollowLinks) {
 TEST_F(HelpOutputJumps, AHelpFileNamingFilesOutsideItsFolderIsNotUnpacked) {
     scratch_.Write("out/Small.chm", "help file");
     for (const char* name : {"/../escaped.htm", "/a/../../escaped.htm", "/..\\escaped.htm"}) {
-        UseReader(std::string("echo \"$1\" >> \"$(dirname \"$0\")/runs\"\necho ' 1 0 5  ") + name + "'\n");
+        UseReader(std::string("echo \"$1\" >> \"$(dirname \"$0\")/runs\"\nprintf '%s\\n' ' 1 0 5  ") + name + "'\n");
         host_.ExpectMessage(std::string("The page IDH_Unit_UnitA.htm could not be read out of Small.chm: it names a "
                                         "file outside its folder, ") +
                             name + ".");

@@ -61,6 +61,10 @@ std::vector<std::string> ReadLines(const std::string& file) {
     return lines;
 }
 
+// The Python of the stand-in that grows: the system's, which starts at once,
+// else the first in PATH.
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
 }  // namespace
 
 class BrowserWindow : public ::testing::Test {
@@ -324,11 +328,11 @@ TEST_F(BrowserWindow, AJumpIntoAHelpFileKeepsTheWindowAnsweringAndEndsOnEscapeOr
     window_->HelpTarget().SetPageCache(scratch_.File("cache"));
     ASSERT_TRUE(window_->Connect(scratch_.File("SampleLib.q4r")));
     const std::string grows =
-        "exec python3 -c '\n"
-        "import sys\n"
+        "exec " + Python() + " -c '\n"
+        "import mmap, sys\n"
         "try:\n"
-        "    kept = [bytearray(64 << 20) for i in range(64)]\n"
-        "except MemoryError:\n"
+        "    kept = [mmap.mmap(-1, 64 << 20) for i in range(64)]\n"
+        "except (MemoryError, OSError):\n"
         "    sys.exit(3)\n"
         "' \"$@\"\n";
     struct Case {
