@@ -171,13 +171,15 @@ TEST_F(HelpOutputJumps, AReaderThatRunsOnOrGrowsIsStoppedWithTheMessage) {
     scratch_.Write("out/Small.chm", "not read by the stand-ins");
     const std::string grows =
         "exec " + Python() + " -c '\n"
-        "import mmap, sys\n"
+        "import mmap, os, sys\n"
         "try:\n"
         "    kept = [mmap.mmap(-1, 64 << 20) for i in range(64)]\n"
         "except (MemoryError, OSError):\n"
         "    sys.exit(3)\n"
         "if sys.argv[1] == \"list\": print(\" 1 0 5  /IDH_Unit_UnitA.htm\")\n"
-        "else: open(sys.argv[3] + \"/IDH_Unit_UnitA.htm\", \"w\").write(\"grew\")\n"
+        "else:\n"
+        "    os.makedirs(sys.argv[3])\n"
+        "    open(sys.argv[3] + \"/IDH_Unit_UnitA.htm\", \"w\").write(\"grew\")\n"
         "' \"$@\"\n";
     struct Case {
         const char* name;
