@@ -222,11 +222,12 @@ TEST_F(HelpOutputJumps, HostileNamesNeitherLeaveTheCacheNorFollowLinks) {
     EXPECT_EQ(Runs(), "");
 
     // A help file whose name is all dots unpacks into a folder of the cache.
-    for (const char* name : {"...", "..", "."}) {
-        scratch_.Write(std::string("out/") + name + ".chm", "help file");
-        target_.SetDatabaseFile(scratch_.File(std::string("out/") + name + ".q4r"));
+    for (const std::string name : {"...", "..", "."}) {
+        scratch_.Write("out/" + name + ".chm", "help file");
+        target_.SetDatabaseFile(scratch_.File("out/" + name + ".q4r"));
+        const size_t before = opened_.size();
         help_.ShowUnit("UnitA");
-        ASSERT_FALSE(opened_.empty()) << name;
+        ASSERT_EQ(opened_.size(), before + 1) << name << ": " << testing::PrintToString(host_.Problems());
         const fs::path pages = fs::path(opened_.back()).parent_path();
         EXPECT_TRUE(PathLiesInside(pages.parent_path().string(), scratch_.File("cache"))) << opened_.back();
         EXPECT_NE(pages.parent_path(), fs::path(scratch_.File("cache"))) << opened_.back();
