@@ -72,17 +72,25 @@ std::string NoHelpPageText(const std::string& id, const std::string& databaseFil
            ". Build a plain HTML output of the project to jump to its topics.";
 }
 
-THelpTopicPlace PlaceHelpTopic(const std::string& databaseFile, const std::string& id, const std::string& pageCache) {
+THelpTopicPlace PlaceHelpTopic(const std::string& databaseFile, const std::string& id, const std::string& pageCache,
+                               const THelpFileReaderLimits& limits, IHelpFileReaderWait* wait) {
     if (!IsSafeTopicId(id)) return {{}, NoHelpPageText(id, databaseFile)};
     if (std::string page = FindHelpPage(databaseFile, id); !page.empty()) return {page, {}};
     std::string folder = ExtractFileDir(databaseFile);
     if (folder.empty()) folder = ".";
     const std::string helpFile = FileInFolder(folder, ExtractFileName(ChangeFileExt(databaseFile, ".chm")), folder);
     if (!helpFile.empty()) {
-        // A folder per help file name; the page is read afresh on every jump.
-        const THelpFilePage read =
-            ExtractHelpFilePage(helpFile, id, JoinPath(pageCache, ExtractFileNameOnly(helpFile)));
-        return {read.file, read.problem};
+        const THelpFilePages pages = UnpackHelpFilePages(helpFile, pageCache, limits, wait);
+        if (pages.cancelled) return {};
+        const std::string page = id + ".htm";
+        if (!pages.problem.empty())
+            return {{}, "The page " + page + " could not be read out of " + ExtractFileName(helpFile) + ": " +
+                            pages.problem + "."};
+        std::string found = FileInFolder(JoinPath(pages.folder, "html"), page, pages.folder);
+        if (found.empty()) found = FileInFolder(pages.folder, page, pages.folder);
+        if (found.empty())
+            return {{}, "The help file " + ExtractFileName(helpFile) + " holds no page for the topic " + id + "."};
+        return {found, {}};
     }
     const std::string project = FileInFolder(folder, ExtractFileName(ChangeFileExt(databaseFile, ".hpj")), folder);
     if (!project.empty()) return {{}, NoWinHelpViewerText(id, FindRtfFileOfTopic(project, id), project)};
@@ -96,9 +104,11 @@ bool TBrowserHelpPageTarget::WinHelp(std::uintptr_t, const std::string& helpFile
     if (command != kHelpCommand) return true;
     const std::string database = databaseFile_.empty() ? helpFile : databaseFile_;
     const std::string id = TopicOfJumpMacro(macro);
-    const THelpTopicPlace place = PlaceHelpTopic(database, id, pageCache_.empty() ? HelpPageCache() : pageCache_);
+    const THelpTopicPlace place =
+        PlaceHelpTopic(database, id, pageCache_.empty() ? HelpPageCache() : pageCache_, limits_, wait_);
     if (place.page.empty()) {
-        ShowInformation(place.problem);
+        // Nothing to say when the user stopped it.
+        if (!place.problem.empty()) ShowInformation(place.problem);
         return false;
     }
     if (opener_)

@@ -2,10 +2,14 @@
 
 #include "browser/vessaro_browser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "browser/diagram_building.h"
 #include "foundation/base/errors.h"
+#include "foundation/files/regular_file.h"
 #include "foundation/base/string_list.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 #include "sourceanalysis/symbols/runtime_database.h"
@@ -28,6 +32,13 @@ std::unique_ptr<TL1Vessaro_RunTimeDatabase> TqsVessaroBrowser::Open(const std::s
     std::error_code ignored;
     if (std::filesystem::is_directory(fileName, ignored))
         throw EFileError(fileName + " is a folder, not a run-time database file.");
+    // Nor a FIFO or device, which the storage layer would wait on or refuse
+    // with its own words.
+    if (std::filesystem::exists(fileName, ignored)) {
+        const RegularFileOpening opening = OpenRegularFile(fileName, O_RDONLY);
+        if (!opening) throw EFileError("Cannot open file \"" + fileName + "\". " + opening.Problem());
+        ::close(opening.fd);
+    }
     auto database = std::make_unique<TL1Vessaro_RunTimeDatabase>();
     // A failure frees the new database, which closes its file.
     database->Attach(fileName, false, true);

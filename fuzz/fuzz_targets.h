@@ -51,6 +51,7 @@ int SchemaDoc(const std::uint8_t* data, std::size_t size);
 int HtmlPages(const std::uint8_t* data, std::size_t size);
 int HtmlPreviews(const std::uint8_t* data, std::size_t size);
 int HelpPage(const std::uint8_t* data, std::size_t size);
+int HelpFileObjects(const std::uint8_t* data, std::size_t size);
 int RTFConverter(const std::uint8_t* data, std::size_t size);
 int OldProject(const std::uint8_t* data, std::size_t size);
 int SchemaDocSync(const std::uint8_t* data, std::size_t size);
@@ -108,6 +109,7 @@ inline constexpr TFuzzTargetEntry kFuzzTargets[] = {
     {"html_pages", HtmlPages},
     {"html_previews", HtmlPreviews},
     {"help_page", HelpPage},
+    {"help_file_objects", HelpFileObjects},
     {"rtf_converter", RTFConverter},
     {"old_project", OldProject},
     {"schema_doc_sync", SchemaDocSync},

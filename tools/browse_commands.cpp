@@ -138,7 +138,8 @@ int PrintDiagram(const std::vector<std::string>& args, std::ostream& out) {
 
 // Prints each WinHelp call and, for a jump, the page the browser would
 // open for the database's output (or why there is none); a page of a
-// compiled help file is read out into the user's cache.
+// compiled help file is found among its pages, unpacked into the user's
+// cache.
 class PrintingWinHelp final : public IqsWinHelpTarget {
 public:
     PrintingWinHelp(std::ostream& out, std::string database) : out_(out), database_(std::move(database)) {}

@@ -42,6 +42,7 @@
 #include "browser/qt/browser_pictures.h"
 #include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/diagram_widget.h"
+#include "browser/qt/help_reader_wait.h"
 #include "browser/qt/inspector_window.h"
 #include "browser/qt/list_widget.h"
 #include "browser/qt/search_window.h"
@@ -98,11 +99,16 @@ private:
     QMainWindow& window_;
 };
 
-// "<file> - Vessaro Browser" while a database is open, else the bare caption.
+// "<file> (<output>) - Vessaro Browser" while a database is open, else the
+// bare caption. A build writes the database into its output's folder, named
+// after the output, so two windows on two outputs of one project differ.
 QString BrowserWindowCaption(const std::string& fileName) {
     if (fileName.empty()) return Q(kBrowserCaption);
-    return QString::fromStdString(std::filesystem::path(fileName).filename().string()) + QStringLiteral(" - ") +
-           Q(kBrowserCaption);
+    const std::filesystem::path path(fileName);
+    const std::string output = std::filesystem::absolute(path).parent_path().filename().string();
+    QString caption = QString::fromStdString(path.filename().string());
+    if (!output.empty()) caption += QStringLiteral(" (") + QString::fromStdString(output) + QStringLiteral(")");
+    return caption + QStringLiteral(" - ") + Q(kBrowserCaption);
 }
 
 QWidget* Padded(QWidget* inner) {
@@ -177,6 +183,8 @@ TBrowserMainWindow::TBrowserMainWindow(TVessaroBrowserSettings& settings, QWidge
     WireModel();
     WireWindows();
     RestoreLayout();
+    readerWait_ = std::make_unique<TBrowserHelpReaderWait>(this);
+    helpTarget_.SetReaderWait(readerWait_.get());
     SetWinHelpTarget(&helpTarget_);
 }
 
@@ -192,6 +200,8 @@ TBrowserMainWindow::~TBrowserMainWindow() {
     delete inspector_.data();
     delete statistics_;
     SetWinHelpTarget(nullptr);
+    helpTarget_.SetReaderWait(nullptr);
+    readerWait_.reset();
     model_.StatusReporter = nullptr;
     recentMenu_.reset();
 }
@@ -206,6 +216,7 @@ void TBrowserMainWindow::MakeMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction* open = file->addAction(QStringLiteral("Open..."));
     open->setObjectName(QStringLiteral("mniOpen"));
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     connect(open, &QAction::triggered, this, [this] { Run([this] { OpenWithDialog(); }); });
     file->addSeparator();
     showStatistics_ = file->addAction(QStringLiteral("Show Statistics..."));
@@ -217,6 +228,7 @@ void TBrowserMainWindow::MakeMenus() {
     reopen->setObjectName(QStringLiteral("MRUFileList1"));
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("mniExit"));
+    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -729,7 +741,10 @@ void TBrowserMainWindow::RefreshFromModel() {
 
 void TBrowserMainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && started_)
+    // Not while a jump waits for the help file reader: the jump still uses
+    // the database the reload would replace.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && started_ &&
+        !(readerWait_ && readerWait_->Waiting()))
         Run([this] { model_.ApplicationActivate(); });
 }
 

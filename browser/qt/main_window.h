@@ -40,6 +40,7 @@ namespace vessaro {
 
 class TBrowserDiagramBoxWidget;
 class TBrowserDiagramWidget;
+class TBrowserHelpReaderWait;
 class TBrowserInspectorWindow;
 class TBrowserSearchWindow;
 class TBrowserStatisticsWindow;
@@ -98,6 +99,8 @@ public:
     TBrowserNavigation& Navigation() { return navigation_; }
     TL1HelpDisplayer& HelpDisplayer() { return help_; }
     TBrowserHelpPageTarget& HelpTarget() { return helpTarget_; }
+    // The wait while a jump reads a help file's pages, with its busy dialog.
+    TBrowserHelpReaderWait& HelpReaderWait() { return *readerWait_; }
     TqsRecentFileList& RecentFiles() { return recent_; }
     TBrowserListWidget* ListWidget(const std::string& name) const;
     // The painted view, on its hidden page.
@@ -145,6 +148,7 @@ private:
     TBrowserMainWindowModel model_;
     TL1HelpDisplayer help_;
     TBrowserHelpPageTarget helpTarget_;
+    std::unique_ptr<TBrowserHelpReaderWait> readerWait_;
     TBrowserNavigation navigation_;
     TqsRecentFileList recent_;
     std::unique_ptr<TRecentFilesMenu> recentMenu_;

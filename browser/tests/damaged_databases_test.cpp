@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,8 @@ std::vector<Damage> Damages() {
         {"plain text", [](const std::string& file) { WriteBytes(file, "unit Notes;\r\ninterface\r\n"); }, kNoStorage},
         {"a directory", [](const std::string& file) { std::filesystem::create_directory(file); },
          "Damaged.Q4R is a folder, not a run-time database file."},
+        {"a FIFO", [](const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "It is a FIFO, not a regular file."},
         {"truncated",
          [](const std::string& file) {
              WriteSmallLibrary(file);

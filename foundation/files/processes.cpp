@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,18 @@ std::string FindExecutable(const std::string& program, bool noted = true) {
     const std::string candidate = FindInSearchPath(program, ProgramSearchPath());
     if (noted && !candidate.empty()) NoteBuildFile(BuildFileUse::Read, candidate);
     return candidate;
+}
+
+// Lowers the child's limit of the resource to value (0: left alone); only
+// calls that are safe between fork and exec.
+bool Limit(int resource, std::uint64_t value) {
+    if (value == 0) return true;
+    struct rlimit limit {};
+    if (::getrlimit(resource, &limit) != 0) return false;
+    // A lower limit the program already has stays.
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < value) value = limit.rlim_max;
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(value);
+    return ::setrlimit(resource, &limit) == 0;
 }
 
 // "scheme:..." with a scheme of two or more characters.
@@ -232,7 +245,7 @@ std::string FindInSearchPath(const std::string& program, const std::string& sear
 }
 
 pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::string& directory, int input,
-                       int output, int& error) {
+                       int output, int& error, const TProgramLimits& limits) {
     error = ENOENT;
     if (arguments.empty() || arguments.front().empty()) return -1;
     // A name with a '/' is run as it is, so that its exec tells why it fails.
@@ -265,7 +278,8 @@ pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::str
         if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
         if ((input >= 0 && !PutDescriptor(input, STDIN_FILENO)) ||
             (output >= 0 && (!PutDescriptor(output, STDOUT_FILENO) || !PutDescriptor(output, STDERR_FILENO))) ||
-            (!directory.empty() && ::chdir(directory.c_str()) != 0)) {
+            (!directory.empty() && ::chdir(directory.c_str()) != 0) ||
+            !Limit(RLIMIT_AS, limits.addressSpace) || !Limit(RLIMIT_FSIZE, limits.fileSize)) {
             WriteErrno(report[1], errno);
             ::_exit(127);
         }

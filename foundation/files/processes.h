@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,25 @@ std::string FindInSearchPath(const std::string& program, const std::string& sear
 // system's usual folders when PATH is unset or empty.
 std::string ProgramSearchPath();
 
+// What a started program may take of the system, in bytes; 0 leaves the
+// limit as the system has it.
+struct TProgramLimits {
+    // Its address space: an allocation past it fails.
+    std::uint64_t addressSpace = 0;
+    // The largest file it may write: a write past it ends the program
+    // (SIGXFSZ).
+    std::uint64_t fileSize = 0;
+};
+
 // Starts the program (arguments[0]: a path, or a name searched in PATH) with
 // exactly these arguments as a child tied to the calling thread: the system
 // kills it (SIGKILL) when that thread ends, so a build that is killed leaves
 // no compiler running. input and output, when not -1, become its standard
 // input and its standard output and error; directory, when not empty, its
-// working directory. Returns the child's id to wait for, or -1 with error
-// set to the reason of a failed start.
+// working directory; it runs under limits. Returns the child's id to wait
+// for, or -1 with error set to the reason of a failed start.
 pid_t StartTiedProgram(const std::vector<std::string>& arguments, const std::string& directory, int input,
-                       int output, int& error);
+                       int output, int& error, const TProgramLimits& limits = {});
 
 // Always empty: executables carry no version resources on this platform.
 std::string GetFileVersionString(const std::string& fileName);

@@ -75,6 +75,15 @@ IntfPtr<IqsDocument> TqsQ4XDocuments::Open(const std::string& fileName, IqsAccep
         }
     }
     if (bestScore > 0) return Load(document, best.get());
+    // A build's run-time database is shown by the browser, not edited.
+    if (SameText(ExtractFileExt(fileName), ".q4r")) {
+        UIHost().MessageBox(DialogKind::Information,
+                            "There is no editor for the run-time database " + fileName +
+                                ": browse it with Browse on its output (select the output in the project tree), or "
+                                "open it in VessaroBrowser.",
+                            DialogButtons::Ok);
+        return nullptr;
+    }
     UIHost().MessageBox(DialogKind::Information, "Sorry, no editor for: " + fileName, DialogButtons::Ok);
     return nullptr;
 }

@@ -296,6 +296,16 @@ TEST_F(Documents, NoEditorForTheFileIsSaidAndNothingOpens) {
     EXPECT_EQ(manager()->GetViewContainers()->GetCount(), 0);
 }
 
+TEST_F(Documents, ARunTimeDatabaseIsToldToBeBrowsed) {
+    InstallStandard();
+    const std::string file = scratch.Write("SampleLib.Q4R", "");
+    EXPECT_FALSE(documents()->Open(file, nullptr));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"There is no editor for the run-time database " + file +
+                                                ": browse it with Browse on its output (select the output in the "
+                                                "project tree), or open it in VessaroBrowser."});
+    EXPECT_EQ(documents()->GetCount(), 0);
+}
+
 TEST_F(Documents, FilterRefusingTheOnlyScoringEditorLeavesNoEditor) {
     InstallStandard();
     IntfPtr<IqsAcceptFilter> refuseA(new TRefuse("A"));

@@ -1,5 +1,6 @@
 // `VessaroBrowser`: the run-time database browser. It opens the database
-// named first on the command line in its main window.
+// named first on the command line in its main window; "--help" and
+// "--version" answer and end.
 
 #include <exception>
 #include <iostream>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
+        if (const auto answered = vessaro::AnswerBrowserInformationSwitch(args, std::cout)) return *answered;
         return vessaro::RunVessaroBrowser(argc, argv, args);
     } catch (const std::exception& e) {
         std::cerr << "VessaroBrowser: " << e.what() << '\n';

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 
+#include "browser/about_box.h"
 #include "browser/browser_settings.h"
 #include "browser/diagram_data_module.h"
 #include "browser/diagram_pictures.h"
@@ -27,6 +30,19 @@
 namespace vessaro {
 
 namespace {
+
+constexpr const char* kBrowserUsage =
+    "Usage: VessaroBrowser [DB.Q4R]\n"
+    "       VessaroBrowser --screenshot FILE [--page CAPTION] [--class NAME]\n"
+    "                      [--window search|inspector|statistics|about] [--search TEXT] [DB.Q4R]\n"
+    "       VessaroBrowser --save-diagram OUT --class NAME [--horizontal] DB.Q4R\n"
+    "       VessaroBrowser --help | --version\n"
+    "\n"
+    "The main window opens, with the run-time database when one is named.\n"
+    "  --screenshot    paint the window over the database and write it to FILE (PNG)\n"
+    "  --save-diagram  save the class's inheritance diagram to OUT (.bmp, .emf or .wmf)\n"
+    "  --help          show this text\n"
+    "  --version       show the program's version\n";
 
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -80,6 +96,19 @@ int SaveBrowserDiagram(int& argc, char** argv, const TBrowserSaveDiagramRequest&
 }
 
 }  // namespace
+
+std::optional<int> AnswerBrowserInformationSwitch(const std::vector<std::string>& args, std::ostream& out) {
+    const auto holds = [&args](const char* name) { return std::find(args.begin(), args.end(), name) != args.end(); };
+    if (holds("--help")) {
+        out << kBrowserUsage;
+        return 0;
+    }
+    if (holds("--version")) {
+        out << "VessaroBrowser " << BrowserProgramVersion() << '\n';
+        return 0;
+    }
+    return std::nullopt;
+}
 
 bool TakeBrowserSaveDiagramRequest(const std::vector<std::string>& args, TBrowserSaveDiagramRequest& request,
                                    std::string& error) {

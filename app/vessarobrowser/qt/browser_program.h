@@ -12,10 +12,19 @@
 // the diagram box and saved by OUT's extension (".bmp", ".emf", ".wmf");
 // the program ends with 0, or 1 and a message on standard error.
 
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vessaro {
+
+// When the arguments (without the program name) hold "--help" or
+// "--version", writes the usage or the program's name and version to out
+// and returns the exit code (0), before anything starts: no display is
+// needed and no window opens. Otherwise writes nothing and returns nothing.
+// "--help" wins when both are given.
+std::optional<int> AnswerBrowserInformationSwitch(const std::vector<std::string>& args, std::ostream& out);
 
 inline constexpr const char* kBrowserNoDisplayMessage =
     "VessaroBrowser: no display to open the main window on; list a database with: vessaro-tool browse lists FILE.Q4R";

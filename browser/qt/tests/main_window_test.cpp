@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,6 +25,7 @@
 #include "browser/list_box_routines.h"
 #include "browser/qt/diagram_box_widget.h"
 #include "browser/qt/diagram_widget.h"
+#include "browser/qt/help_reader_wait.h"
 #include "browser/qt/list_widget.h"
 #include "browser/qt/main_window.h"
 #include "browser/tests/sample_database.h"
@@ -57,6 +60,10 @@ std::vector<std::string> ReadLines(const std::string& file) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+// The Python of the stand-in that grows: the system's, which starts at once,
+// else the first in PATH.
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
 }  // namespace
 
@@ -283,16 +290,93 @@ TEST_F(BrowserWindow, AFailedOpeningShowsItsBoxAndKeepsTheLibraryBefore) {
     EXPECT_EQ(List("lstUnits").count(), units);
 }
 
-TEST_F(BrowserWindow, TheCaptionNamesTheOpenFileAndAFailedOpeningKeepsIt) {
+TEST_F(BrowserWindow, TheCaptionNamesTheOpenFileWithItsOutputAndAFailedOpeningKeepsIt) {
     EXPECT_EQ(window_->windowTitle().toStdString(), "Vessaro Browser");
-    ASSERT_TRUE(window_->Connect(Database()));
-    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+    // Two outputs of one project write databases of one name, each in the
+    // output's folder.
+    for (const char* output : {"HTML", "CHM"}) {
+        std::filesystem::create_directory(scratch_.File(output));
+        std::filesystem::copy_file(Database(), scratch_.File(std::string(output) + "/SampleLib.q4r"));
+    }
+    ASSERT_TRUE(window_->Connect(scratch_.File("HTML/SampleLib.q4r")));
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r (HTML) - Vessaro Browser");
+    ASSERT_TRUE(window_->Connect(scratch_.File("CHM/SampleLib.q4r")));
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r (CHM) - Vessaro Browser");
     const std::string notes = scratch_.Write("Notes.Q4R", "notes, no database");
     SetUIHost(nullptr);
     HeadlessHost().SetOutput(nullptr);
     EXPECT_FALSE(window_->Connect(notes));
     SetUIHost(&host_);
-    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r - Vessaro Browser");
+    EXPECT_EQ(window_->windowTitle().toStdString(), "SampleLib.q4r (CHM) - Vessaro Browser");
+}
+
+TEST_F(BrowserWindow, CtrlOOpensADatabaseAndCtrlQEnds) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    host_.ExpectDialog("Open", true, Database());
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window_->Model().Document().FileName(), Database());
+    QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(BrowserWindow, AJumpIntoAHelpFileKeepsTheWindowAnsweringAndEndsOnEscapeOrAtTheLimit) {
+    // An HTML Help output: its help file beside the database, read by
+    // stand-ins for chmls that never end or grow without end.
+    std::filesystem::copy_file(Database(), scratch_.File("SampleLib.q4r"));
+    scratch_.Write("SampleLib.chm", "help file");
+    window_->HelpTarget().SetPageCache(scratch_.File("cache"));
+    ASSERT_TRUE(window_->Connect(scratch_.File("SampleLib.q4r")));
+    const std::string grows =
+        "exec " + Python() + " -c '\n"
+        "import mmap, sys\n"
+        "try:\n"
+        "    kept = [mmap.mmap(-1, 64 << 20) for i in range(64)]\n"
+        "except (MemoryError, OSError):\n"
+        "    sys.exit(3)\n"
+        "' \"$@\"\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::chrono::milliseconds limit;
+        bool escape;
+        std::string reason;  // empty: no message
+    };
+    const Case cases[] = {
+        {"Escape", "exec sleep 20\n", std::chrono::seconds(60), true, ""},
+        {"time limit", "exec sleep 20\n", std::chrono::seconds(1), false, "chmls ran longer than 1 second and was stopped"},
+        {"address-space limit", grows, std::chrono::seconds(60), false, "chmls failed with the exit code 3"},
+    };
+    for (const Case& c : cases) {
+        const std::string reader = scratch_.Write("chmls", "#!/bin/sh\n" + c.script);
+        std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+        THelpFileReaderLimits limits;
+        limits.program = reader;
+        limits.time = c.limit;
+        window_->HelpTarget().SetReaderLimits(limits);
+        if (!c.reason.empty())
+            host_.ExpectMessage("The page IDH_Class_TSmplGroup.htm could not be read out of SampleLib.chm: " + c.reason +
+                                ".");
+        // What the window does while the jump waits: its timers run, the
+        // busy dialog shows, and Escape there stops the reader.
+        bool dialogShown = false;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QProgressDialog* dialog = window_->HelpReaderWait().Dialog();
+            if (!dialog || !dialog->isVisible()) return;
+            dialogShown = true;
+            EXPECT_EQ(dialog->labelText().toStdString(), "Reading the pages of SampleLib.chm...") << c.name;
+            if (c.escape) QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        timer.start();
+        DoubleClick("lstAllClasses", QStringLiteral("TSmplGroup"));
+        timer.stop();
+        // The reader that runs on is waited for with the window answering.
+        if (c.script == "exec sleep 20\n") EXPECT_TRUE(dialogShown) << c.name;
+        EXPECT_EQ(window_->HelpReaderWait().Dialog(), nullptr) << c.name;
+        EXPECT_FALSE(window_->HelpReaderWait().Waiting()) << c.name;
+    }
 }
 
 TEST_F(BrowserWindow, TheDefaultSizeShowsEveryPageTabWholeAtTheFontAndTwiceIt) {
