@@ -179,10 +179,22 @@ bool TqsDelphiParser::ReadField() {
         IsDirective(drAutomated) || IsDirective(drStrict))
         return false;
     if (!SkipIdentifier()) return false;
-    while (token_ && !IsSpecialChar(':')) Advance();
+    // Names, a colon and a type: whatever else stands here is no field, and
+    // passing over it would drop the members after it without a word.
+    while (SkipSpecialChar(',')) ExpectIdentifier();
+    ExpectSpecialChar(':');
     processor_->DiscardPendingComments();
+    const bool procedural = IsReservedWord(rwProcedure) || IsReservedWord(rwFunction);
     SkipToSemicolon();
     if (!SkipSpecialChar(';')) SyntaxErrorHere("';' to end the field definition expected.");
+    // A procedural type's calling convention may follow its ";", as in
+    // F: function(A: Integer): Integer; cdecl;
+    if (procedural) {
+        while (IsCallingConvention()) {
+            Advance();
+            SkipSpecialChar(';');
+        }
+    }
     return true;
 }
 
@@ -331,6 +343,10 @@ void TqsDelphiParser::ReadMethodDirectives(TOPascal_Method& method) {
                 return;
         }
         SkipSpecialChar(';');
+        if (IsVarargs()) {
+            Advance();
+            SkipSpecialChar(';');
+        }
     }
 }
 

@@ -197,9 +197,9 @@ void TqsDelphiParser::SkipTypeText() {
         } else if (IsSpecialChar(';')) {
             MarkEndAtTokenStart();
             Advance();
-            if (IsAnyDirective()) {
+            if (IsAnyDirective() || IsVarargs()) {
                 TOPascal_Routine ignored;
-                while (IsAnyDirective()) {
+                while (IsAnyDirective() || IsVarargs()) {
                     if (!ReadRoutineDirectives(ignored, true)) break;
                 }
             }
@@ -328,7 +328,7 @@ void TqsDelphiParser::ReadProceduralType(const std::string& name, bool isFunctio
     }
     MarkEndAtTokenStart();
     SkipSpecialChar(';');
-    while (IsAnyDirective()) {
+    while (IsAnyDirective() || IsVarargs()) {
         Advance();
         MarkEndAtTokenStart();
         SkipSpecialChar(';');
@@ -352,7 +352,7 @@ void TqsDelphiParser::ReadRoutineDeclaration(std::uint8_t kind) {
     }
     SkipSpecialChar(';');
     bool deprecated = false;
-    while (IsAnyDirective()) {
+    while (IsAnyDirective() || IsVarargs()) {
         if (IsDirective(drDeprecated)) deprecated = true;
         if (!ReadRoutineDirectives(*routine, false)) break;
     }
@@ -365,12 +365,19 @@ void TqsDelphiParser::ReadRoutineDeclaration(std::uint8_t kind) {
 // Reads one routine directive with its arguments and a ";" when present;
 // false (nothing read) for a directive that is not one of them.
 bool TqsDelphiParser::ReadRoutineDirectives(TOPascal_RoutineOrMethod& routine, bool extendCollected) {
+    if (IsVarargs()) {
+        Advance();
+        if (extendCollected) MarkEndAtTokenStart();
+        SkipSpecialChar(';');
+        return true;
+    }
     if (!IsAnyDirective()) return false;
     switch (static_cast<const TDelphiToken_Directive*>(token_)->Id()) {
         case drAssembler:
         case drCdecl:
         case drExport:
         case drFar:
+        case drNear:
         case drForward:
         case drInline:
         case drOverride:
@@ -442,6 +449,11 @@ void TqsDelphiParser::ReadParameterGroup() {
             } else {
                 type += ExpectQualifiedIdentifier();
             }
+        } else if (IsReservedWord(rwProcedure) || IsReservedWord(rwFunction)) {
+            const bool isFunction = IsReservedWord(rwFunction);
+            type = CurrentText();
+            Advance();
+            type += ReadParameterProceduralType(isFunction);
         } else {
             type = ExpectQualifiedIdentifier();
         }
@@ -449,6 +461,25 @@ void TqsDelphiParser::ReadParameterGroup() {
     }
     if (SkipSpecialChar('=')) parameters_.SetDefault(ReadExpression());
     parameters_.EndGroup();
+}
+
+std::string TqsDelphiParser::ReadParameterProceduralType(bool isFunction) {
+    std::string text;
+    if (IsSpecialChar('(')) SkipBalanced('(', ')', text);
+    if (isFunction) {
+        ExpectSpecialChar(':');
+        text += ": " + ExpectQualifiedIdentifier();
+    }
+    if (SkipReservedWord(rwOf)) {
+        ExpectReservedWord(rwObject);
+        text += " of object";
+    }
+    // A ";" here would end the parameter group: the convention follows the type.
+    while (IsCallingConvention()) {
+        text += " " + CurrentText();
+        Advance();
+    }
+    return text;
 }
 
 }  // namespace vessaro

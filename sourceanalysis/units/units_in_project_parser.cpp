@@ -180,6 +180,7 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
     const IntfPtr<IqsFilenameResolver> resolver = full.GetFilenameResolver();
     const IntfPtr<IqsPropertySearcher> searcher = full.GetPropertySearcher();
     const IntfPtr<IqsEventTypeOracle> oracle = full.GetEventTypeOracle();
+    const IntfPtr<IqsDeclaredOracle> declared = full.GetDeclaredOracle();
     // The main thread parses too: it takes over the units no thread has
     // started when it comes to them.
     auto newSettings = [=] {
@@ -193,6 +194,7 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         settings->SetFilenameResolver(resolver);
         settings->SetPropertySearcher(searcher);
         settings->SetEventTypeOracle(oracle);
+        settings->SetDeclaredOracle(declared);
         if (docComments)
             settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
@@ -295,6 +297,7 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
     inputs.source = stampBeforeParsing;
     if (!unit) {
         ++counts_.Failed;
+        counts_.FailedFiles.push_back(info.FileName);
         return;
     }
     // A source or include file changed while it was read is not stored as
