@@ -193,6 +193,8 @@ private:
     bool IsVarargs() const;
     // cdecl, stdcall, safecall, pascal, register or varargs.
     bool IsCallingConvention() const;
+    // After "deprecated": its message ('Use Y instead'), when one follows.
+    void SkipDeprecationMessage();
     bool SkipDirective(int id);
     bool IsIdentifier();
     bool SkipIdentifier();

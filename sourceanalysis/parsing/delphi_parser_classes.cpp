@@ -331,6 +331,7 @@ void TqsDelphiParser::ReadMethodDirectives(TOPascal_Method& method) {
             case drDeprecated:
                 method.MarkDeprecated();
                 Advance();
+                SkipDeprecationMessage();
                 break;
             case drExperimental:
             case drExport:
@@ -394,6 +395,9 @@ void TqsDelphiParser::ReadProperty(TOPascal_ClassOrInterface& type) {
     if (SkipDirective(drStored)) property.StoredSpecifier = ReadExpression();
     if (SkipDirective(drDefault)) property.DefaultValue = ReadExpression();
     if (SkipDirective(drNodefault)) property.NoDefault = true;
+    // A specifier out of that order is not kept, but it belongs to the
+    // property: the next member starts after the ";".
+    if (!IsSpecialChar(';') && !IsDirective(drImplements)) SkipToSemicolon();
     if (!isEvent) {
         const TJavaDocTags* pending = processor_->GetPendingTags();
         isEvent = pending && pending->HasTag(TJavaDocTagType::Event);

@@ -162,12 +162,14 @@ void TqsDelphiParser::ReadVariableSection() {
 
 void TqsDelphiParser::ReadHintDirectives(bool* deprecated) {
     while (IsAnyDirective()) {
-        if (IsDirective(drDeprecated)) {
+        const bool isDeprecated = IsDirective(drDeprecated);
+        if (isDeprecated) {
             if (deprecated) *deprecated = true;
         } else if (!IsDirective(drExperimental) && !IsDirective(drPlatform)) {
             return;
         }
         Advance();
+        if (isDeprecated) SkipDeprecationMessage();
     }
 }
 
@@ -388,8 +390,11 @@ bool TqsDelphiParser::ReadRoutineDirectives(TOPascal_RoutineOrMethod& routine, b
         case drSafecall:
         case drStatic:
         case drStdcall:
+            Advance();
+            break;
         case drDeprecated:
             Advance();
+            SkipDeprecationMessage();
             break;
         case drOverload:
             routine.IsOverload = true;

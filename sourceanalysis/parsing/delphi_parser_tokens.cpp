@@ -141,6 +141,10 @@ bool TqsDelphiParser::IsCallingConvention() const {
            IsDirective(drRegister) || IsVarargs();
 }
 
+void TqsDelphiParser::SkipDeprecationMessage() {
+    if (token_ && token_->GetKind() == dtkQuotedString) Advance();
+}
+
 bool TqsDelphiParser::IsDirective(int id) const {
     return IsAnyDirective() && static_cast<const TDelphiToken_Directive*>(token_)->Id() == id;
 }

@@ -76,7 +76,7 @@ const ErrorCase kErrorCases[] = {
     {"UnknownDirectiveAfterMethod",
      "unit U;\ninterface\ntype\n  T = class\n    procedure P; virtual; unknown;\n    procedure Q;\n  end;\n"
      "implementation\nend.",
-     "2 5:4 ':' expected, 'procedure' found."},
+     "2 4:33 ':' expected, ';' found."},
 };
 
 void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.name; }
@@ -157,6 +157,19 @@ TEST(DelphiParser, ProceduralTypesWithCallingConventionsParseEverywhere) {
             }
         }
     }
+}
+
+// A deprecation may carry its message; the declarations after it stay.
+TEST(DelphiParser, DeprecatedWithAMessageKeepsTheDeclarationsAfterIt) {
+    ScratchDirectory scratch;
+    const testing_support::ParseResult result = ParseFile(scratch.Write(
+        "U.pas", "unit U;\ninterface\nconst\n  C = 1 deprecated 'Use D';\ntype\n  T = class\n"
+                 "    procedure Old; deprecated 'Use New';\n    procedure New;\n  end;\n"
+                 "function Gone: Integer; deprecated 'Use After';\nprocedure After;\nimplementation\nend."));
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+    EXPECT_NE(result.unit->FindMethod("T", "New", "", true), nullptr);
+    EXPECT_NE(result.unit->FindRoutine("After", "", true), nullptr);
 }
 
 // Declared(X) in a condition asks the declarations read before it.

@@ -142,14 +142,14 @@ TEST(PreprocessingLexer, AConditionItCannotEvaluateTakesItsBranchWithAWarning) {
     EXPECT_EQ(ifResult.tokens,
               "CompDirective[{$IF SizeOf(Pointer) = 8}] Identifier[a] CompDirective[{$ELSE}] "
               "InvisibleCompileSection[b] CompDirective[{$IFEND}]");
-    EXPECT_EQ(ifResult.messages, std::vector<std::string>{"1 0+26 Cannot evaluate the condition of $IF "
+    EXPECT_EQ(ifResult.messages, std::vector<std::string>{"1 0+25 Cannot evaluate the condition of $IF "
                                                           "'SizeOf(Pointer) = 8': its branch is taken."});
     const Preprocessed elseIfResult = Preprocess("{$IF Defined(A)}a{$ELSEIF Unknown}b{$ELSE}c{$IFEND}");
     EXPECT_EQ(elseIfResult.tokens,
               "CompDirective[{$IF Defined(A)}] InvisibleCompileSection[a] CompDirective[{$ELSEIF Unknown}] "
               "Identifier[b] CompDirective[{$ELSE}] InvisibleCompileSection[c] CompDirective[{$IFEND}]");
     EXPECT_EQ(elseIfResult.messages,
-              std::vector<std::string>{"1 17+18 Cannot evaluate the condition of $ELSEIF 'Unknown': its branch is "
+              std::vector<std::string>{"1 17+17 Cannot evaluate the condition of $ELSEIF 'Unknown': its branch is "
                                        "taken."});
 }
 

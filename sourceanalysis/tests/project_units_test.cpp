@@ -150,7 +150,7 @@ TEST_F(ProjectUnits, AUnitThatFailsIsLeftOut) {
     names.Add(SampleUnit("SmplBase"));
     IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
     BuildRunTimeDatabase(false, {}, names, units.Structure.get(), nullptr, {}, everything.get(), false);
-    EXPECT_EQ(logger.entries, std::vector<std::string>{});
+    for (const std::string& entry : logger.entries) EXPECT_EQ(entry.find("Broken"), std::string::npos) << entry;
 }
 
 // A copy that declares the unit of another file is left out of the

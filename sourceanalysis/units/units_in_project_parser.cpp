@@ -329,20 +329,25 @@ bool TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStri
         // listed twice.
         const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
         const IntfPtr<IqsProcessingMessages> buildMessages = settings->GetProcessingMessages();
-        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+        const IntfPtr<IqsProcessingMessages> firstLook(new TqsProcessingMessages);
+        settings->SetProcessingMessages(firstLook);
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         bool listed = false;
+        // An error of the first look is reported when the file itself is
+        // parsed, and is the one word about it.
+        bool reportedLater = false;
         try {
             listed = parser->GetInterfaceUsesList(info.FileName, settings, names);
         } catch (const EMMFError&) {
-            // Reported when the file itself is parsed.
+            reportedLater = true;
         } catch (...) {
             settings->SetProcessingMessages(buildMessages);
             throw;
         }
         settings->SetProcessingMessages(buildMessages);
         if (!listed) {
-            Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
+            if (!reportedLater && firstLook->ErrorCount() == 0)
+                Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
             return false;
         }
     }
