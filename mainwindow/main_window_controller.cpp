@@ -497,7 +497,9 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         lastBuild_.tasks = lastBuild_.succeeded = plan.Linear()->GetCount();
         Logger().LogHint(upToDate->HeldMessage());
         batch->LogMessage(upToDate->HeldMessage());
-        // The last build's errors again: the same sources end the same way.
+        // The last build's warnings and errors again: the same sources end
+        // the same way, and every build's log holds all its messages.
+        for (const std::string& warning : upToDate->HeldWarnings()) Logger().LogUserWarning(warning);
         for (const std::string& error : upToDate->HeldErrors()) batch->LogError(error);
         batch->KeepBuildRecord(std::move(upToDate), true);
         return;

@@ -103,12 +103,16 @@ bool ReadRunOptions(const std::string& command, const std::vector<std::string>& 
     return true;
 }
 
-// Shows the user warnings of the build, such as the failures of tasks.
+// Shows the user warnings of the build, such as the failures of tasks, and
+// keeps them for the build record.
 class WarningLogger final : public TqsBaseLogger {
 public:
     void Log(const std::string& text, LogEntryKind kind) override {
-        if (kind == LogEntryKind::UserWarning || kind == LogEntryKind::Bug) std::cerr << "warning: " << text << '\n';
+        if (kind != LogEntryKind::UserWarning && kind != LogEntryKind::Bug) return;
+        std::cerr << "warning: " << text << '\n';
+        warnings.push_back(text);
     }
+    std::vector<std::string> warnings;
 };
 
 // A project of the outputs named, made once the packages are loaded.
@@ -264,9 +268,10 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         if (upToDate) JudgeBodyChanges(*upToDate, *project, *outputs);
         if (upToDate && upToDate->Holds()) {
             PrintUpToDate(upToDate->HeldMessage(), *plan.Linear(), out);
-            // The last build's errors again: the same sources give the same
-            // exit code.
+            // The last build's warnings and errors again: the same sources
+            // give the same messages and exit code.
             out.flush();
+            for (const std::string& warning : upToDate->HeldWarnings()) Logger().LogUserWarning(warning);
             const std::vector<std::string> errors = upToDate->HeldErrors();
             PrintErrors(errors);
             // The record takes the stamps of what changed without changing
@@ -313,7 +318,7 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
         const bool succeeded = clean && errors.empty();
         // Recorded with its errors when no task failed, so a skipped build
         // ends as the full one did.
-        if (upToDate) upToDate->Finish(clean, std::move(errors));
+        if (upToDate) upToDate->Finish(clean, std::move(errors), logger.warnings);
         // The build's model is left to the kernel (never in tests or
         // sanitizer builds): the record is written, the lock goes with the
         // process.

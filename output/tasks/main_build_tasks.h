@@ -93,6 +93,8 @@ private:
     std::shared_ptr<CheckedUnitRecords> checkedUnits_;
     // Files of the last unit parse whose unit another file declares too.
     std::vector<std::string> leftOutUnitFiles_;
+    // Files of units whose parse failed this build.
+    std::vector<std::string> failedUnitFiles_;
     // Owned: replaced (and the last build's freed) by each global table built.
     std::unique_ptr<TL1OPascalSymbolTable> globalSymbolTable_;
     // Made with the global table; the variable "TopicIDClashes" refers to it,

@@ -3,6 +3,7 @@
 // inherited documentation, component marks, the object model and the
 // database-schema documentation.
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -81,6 +82,7 @@ void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args
     eventTypeProvider_ = nullptr;
     parserSettings_ = nullptr;
     leftOutUnitFiles_.clear();
+    failedUnitFiles_.clear();
     listings_ = std::make_shared<DirectoryListingCache>();
     checkedUnits_ = std::make_shared<CheckedUnitRecords>();
     TVessaroProject& project = ProjectOf(args);
@@ -88,6 +90,7 @@ void TQ4RMainBuildTasks::ParseDelphiUnits(IQ4RBuildProcess_ExecuteTaskArgs* args
     const UnitsInProjectCounts counts = ParseUnitsInProject(&project, args->GetMessages(), args->GetStatusReporter(),
                                                             provider, listings_, checkedUnits_);
     for (const LeftOutUnitFile& file : counts.LeftOut) leftOutUnitFiles_.push_back(file.FileName);
+    failedUnitFiles_ = counts.FailedFiles;
     eventTypeProvider_ = provider;
     CurrentTaskOf(args).SetPercentDone(100);
 }
@@ -113,6 +116,9 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
         if (std::unique_ptr<TOPascal_Unit> unit = GetDelphiUnitsDatabase().LoadUnit(source, version, false, settings)) {
             structure->AddUnit(std::move(unit));
             task.StepProgress();
+        } else if (std::find(failedUnitFiles_.begin(), failedUnitFiles_.end(), source) != failedUnitFiles_.end()) {
+            // Its parse error said so once; the later steps pass it by.
+            structure->AddLeftOutFile(source);
         }
     }
     structure->Link();

@@ -96,7 +96,7 @@ void TQ4RBatchBuilder::Run(const std::string& projectFile, const std::string& lo
                 upToDate->NoteWritten(oldLog);
                 upToDate->Finish(builder.upToDateClean_ && builder.failures_ == 0 && builder.logNotSaved_.empty() &&
                                      std::uncaught_exceptions() == 0,
-                                 builder.errorTexts_);
+                                 builder.errorTexts_, builder.warningTexts_);
             }
             if (!builder.logNotSaved_.empty() && builder.OnLogNotSaved) builder.OnLogNotSaved(builder.logNotSaved_);
         }
@@ -152,7 +152,10 @@ void TQ4RBatchBuilder::LogFailure(const std::string& text) {
     LogElement("Failure", text);
 }
 
-void TQ4RBatchBuilder::LogWarning(const std::string& text) { LogElement("Warning", text); }
+void TQ4RBatchBuilder::LogWarning(const std::string& text) {
+    warningTexts_.push_back(text);
+    LogElement("Warning", text);
+}
 
 void TQ4RBatchBuilder::LogMessage(const std::string& text) { LogElement("Message", text); }
 

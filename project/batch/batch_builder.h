@@ -82,6 +82,7 @@ private:
     bool upToDateClean_ = false;
     // Kept with the build record, for a skipped build to log again.
     std::vector<std::string> errorTexts_;
+    std::vector<std::string> warningTexts_;
     int errors_ = 0;
     int failures_ = 0;
     std::string logNotSaved_;

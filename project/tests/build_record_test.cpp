@@ -426,7 +426,8 @@ protected:
     }
     // A clean build that reads the unit and writes a page, reporting the
     // errors given.
-    void Build(std::vector<std::string> errors = {}, const std::vector<std::string>& packages = {}) {
+    void Build(std::vector<std::string> errors = {}, const std::vector<std::string>& packages = {},
+               std::vector<std::string> warnings = {}) {
         const std::unique_ptr<UpToDateBuild> session = Session(1, packages);
         ASSERT_FALSE(session->Holds());
         {
@@ -436,7 +437,7 @@ protected:
             for (const std::string& input : moreInputs) ReadFileBytes(input);
             WriteFileAtomically(scratch.File("out/page.htm"), "page");
         }
-        session->Finish(true, std::move(errors));
+        session->Finish(true, std::move(errors), std::move(warnings));
         ASSERT_TRUE(std::filesystem::exists(record));
     }
 };
@@ -533,6 +534,24 @@ TEST_F(UpToDate, ASkippedBuildHoldsTheErrorsOfTheBuildItStandsFor) {
     const std::unique_ptr<UpToDateBuild> clean = Session();
     ASSERT_TRUE(clean->Holds());
     EXPECT_TRUE(clean->HeldErrors().empty());
+}
+
+// Every build's log holds all its messages: a skipped one gives the
+// warnings of the build it stands for again, however often it is skipped.
+TEST_F(UpToDate, ASkippedBuildHoldsTheWarningsOfTheBuildItStandsFor) {
+    std::filesystem::create_directory(scratch.File("out"));
+    const std::vector<std::string> warnings = {"a.pas:3:1: Cannot evaluate the condition", "two\tfields\nlines"};
+    Build({"a.pas: '=' expected"}, {}, warnings);
+    const std::unique_ptr<UpToDateBuild> skipped = Session();
+    ASSERT_TRUE(skipped->Holds());
+    EXPECT_EQ(skipped->HeldWarnings(), warnings);
+    WriteFileAtomically(scratch.File("out/log.xml"), "log");
+    skipped->NoteWritten(scratch.File("out/log.xml"));
+    skipped->Finish(true);
+    const std::unique_ptr<UpToDateBuild> again = Session();
+    ASSERT_TRUE(again->Holds());
+    EXPECT_EQ(again->HeldWarnings(), warnings);
+    EXPECT_EQ(again->HeldErrors().size(), 1u);
 }
 
 TEST_F(UpToDate, ASkippedBuildStampsWhatItWroteAfterwards) {

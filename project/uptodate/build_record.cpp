@@ -113,6 +113,11 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         AppendField(text, error);
         text += '\n';
     }
+    for (const std::string& warning : record.warnings) {
+        text += "warning\t";
+        AppendField(text, warning);
+        text += '\n';
+    }
     for (const BuildSetting& setting : record.settings) {
         text += "setting\t";
         AppendField(text, setting.key);
@@ -217,6 +222,8 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             record.request.inputs.emplace_back(*last);
         } else if (head[0] == "error") {
             record.errors.push_back(*last);
+        } else if (head[0] == "warning") {
+            record.warnings.push_back(*last);
         } else if (isEntry) {
             const std::array<std::string_view, 5>& fields = head;
             BuildRecordView::Entry entry;
@@ -236,7 +243,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
 }
 
 BuildRecord BuildRecordView::ToRecord() const {
-    BuildRecord record{request, {}, {errors.begin(), errors.end()}, settings};
+    BuildRecord record{request, {}, {errors.begin(), errors.end()}, settings, {warnings.begin(), warnings.end()}};
     record.entries.reserve(entries.size());
     for (const Entry& entry : entries) record.entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
     return record;

@@ -63,6 +63,8 @@ struct BuildRecord {
     // that is skipped reports them again, so it ends as the full one did.
     std::vector<std::string> errors;
     std::vector<BuildSetting> settings;
+    // The warnings it gave, which a skipped build gives again.
+    std::vector<std::string> warnings;
 };
 
 // The record as text; nothing when an entry has no path.
@@ -87,6 +89,7 @@ struct BuildRecordView {
     std::vector<Entry> entries;
     std::vector<std::string_view> errors;
     std::vector<BuildSetting> settings;
+    std::vector<std::string_view> warnings;
     // The fields that held an escape, read back.
     std::deque<std::string> decoded;
     BuildRecord ToRecord() const;

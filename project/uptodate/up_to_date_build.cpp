@@ -209,7 +209,12 @@ std::vector<std::string> UpToDateBuild::HeldErrors() const {
     return {heldRecord_->errors.begin(), heldRecord_->errors.end()};
 }
 
-void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
+std::vector<std::string> UpToDateBuild::HeldWarnings() const {
+    if (!heldRecord_) return {};
+    return {heldRecord_->warnings.begin(), heldRecord_->warnings.end()};
+}
+
+void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vector<std::string> warnings) {
     // The record's directory is made before the stamps are taken: making it
     // changes the directory above.
     std::error_code error;
@@ -246,7 +251,7 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors) {
     } else if (!text && clean) {
         RemoveNoLongerMade(outputFolders_, {});
         record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
-                             std::move(errors), recorder_.Settings()};
+                             std::move(errors), recorder_.Settings(), std::move(warnings)};
         // What the kept outputs were made of was read by the last build: its
         // settings, which read the same when the build began, still count.
         if (standingRecord_ && recorder_.LastBuildOutputsStand())

@@ -73,11 +73,14 @@ public:
     void NoteWritten(const std::string& path) { recorder_.Note(BuildFileUse::Written, path); }
     // The errors the last build reported, when Holds found its record true.
     std::vector<std::string> HeldErrors() const;
+    // The warnings the last build gave, when Holds found its record true: a
+    // skipped build gives them again, so its log holds all its messages.
+    std::vector<std::string> HeldWarnings() const;
     // clean: no task failed and nothing broke the build. A clean build
-    // writes the record with the errors it reported; a skipped one writes
-    // it again with what was written since and the errors it held; any
-    // other removes it.
-    void Finish(bool clean, std::vector<std::string> errors = {});
+    // writes the record with the errors and warnings it reported; a skipped
+    // one writes it again with what was written since and the messages it
+    // held; any other removes it.
+    void Finish(bool clean, std::vector<std::string> errors = {}, std::vector<std::string> warnings = {});
 
     const std::string& RecordFile() const { return recordFile_; }
     // The list of what the builds made below the output folders

@@ -37,8 +37,9 @@ public:
     virtual int AddUnit(std::unique_ptr<TOPascal_Unit> unit) = 0;
     // Once, after the last AddUnit.
     virtual void Link() = 0;
-    // A project file whose unit another file declares too and which the
-    // build goes on without (said once when the units were parsed).
+    // A project file whose unit another file declares too, or whose parse
+    // failed, and which the build goes on without (said once when the units
+    // were parsed).
     virtual void AddLeftOutFile(const std::string& fileName) = 0;
 };
 

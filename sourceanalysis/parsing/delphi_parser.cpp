@@ -10,6 +10,7 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/overload_info_provider.h"
@@ -18,6 +19,8 @@
 namespace vessaro {
 
 namespace {
+
+constexpr const char* kParsingErrorPrefix = "Parsing error: ";
 
 void TraceLine(const std::string& text) {
     IL1InternalTracepane& trace = TracepaneClient();
@@ -82,8 +85,14 @@ std::unique_ptr<TOPascal_Unit> TqsDelphiParser::ParseUnit(const std::string& fil
         if (settings_->GetShowMessages() && messages && messages->ErrorCount() > 0)
             ShowNotImplemented("ShowMessages in TqsDelphiParser.ParseUnit");
     } catch (const EQSParsingError& error) {
-        Logger().LogUserWarning(std::string("Parsing error: ") + error.what() +
-                                (errorPlace_.empty() ? std::string() : " (at " + errorPlace_ + ")"));
+        // The error in the settings' messages is the one word about the
+        // failed unit; without a list of messages the log says it, the place
+        // first.
+        if (!settings_->GetProcessingMessages()) {
+            std::string text = error.what();
+            if (text.starts_with(kParsingErrorPrefix)) text.erase(0, std::string_view(kParsingErrorPrefix).size());
+            Logger().LogUserWarning(errorPlace_.empty() ? text : errorPlace_ + ": " + text);
+        }
         pendingTags_ = std::make_unique<TJavaDocTags>();
         unit_.reset();
         result.reset();
@@ -138,6 +147,7 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
     lexer_->SetDoubleByteAware(settings_->GetDoubleByteAware());
     lexer_->SetFilenameResolver(settings_->GetFilenameResolver());
     lexer_->SetDefines(settings_->GetDefines());
+    lexer_->SetDeclaredCallback([this](const std::string& name) { return DeclaredSoFar(name); });
     SetNextProcessingMessages(settings_->GetProcessingMessages());
     lexer_->SetNextProcessingMessages(settings_->GetProcessingMessages());
 
@@ -182,22 +192,24 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
             if (std::unique_ptr<TJavaDocTags> tags = TakeTagsIfAny()) unit_->SetDocTags(std::move(tags));
 
             if (trace.IsActive()) trace.WriteLine("Checking for ';': CurrentToken: " + CurrentText());
-            bool interfaceFound = false;
-            if (SkipSpecialChar(';')) {
-                if (trace.IsActive()) trace.WriteLine("Checking for 'interface': CurrentToken: " + CurrentText());
-                if (SkipReservedWord(rwInterface)) {
-                    interfaceFound = true;
-                    if (trace.IsActive()) trace.WriteLine("Matching rwInterface at start of file");
-                }
-            }
+            // A heading followed by anything but the interface section would
+            // leave the unit empty without a word: that is an error here.
+            ExpectSpecialChar(';');
+            if (trace.IsActive()) trace.WriteLine("Checking for 'interface': CurrentToken: " + CurrentText());
+            ExpectReservedWord(rwInterface);
+            if (trace.IsActive()) trace.WriteLine("Matching rwInterface at start of file");
             bool stop = false;
-            if (interfaceFound && token_) {
+            if (token_) {
                 TLogTask interfaceTask("Parsing interface section");
                 if (SkipReservedWord(rwUses)) ReadUsesClause(true);
                 if (settings_->GetInterfaceUsesOnly()) {
                     stop = true;
                 } else {
                     ReadInterfaceDeclarations();
+                    // Text the declarations could not read is an error at its
+                    // place: skipping to the implementation would drop the rest
+                    // of the interface without a word.
+                    if (token_ && !IsReservedWord(rwImplementation)) ExpectReservedWord(rwImplementation);
                 }
                 interfaceTask.Succeeded();
             }
@@ -242,6 +254,30 @@ void TqsDelphiParser::RunUnitGrammar(const std::string& fileName) {
     FinishUnit(overloadInfo.get());
     if (trace.IsActive()) trace.LeaveSection("Parsing unit");
     if (!isUnit) unit_.reset();
+}
+
+bool TqsDelphiParser::DeclaredSoFar(const std::string& name) {
+    if (!unit_) return false;
+    const TOPascal_Unit& unit = *unit_;
+    if (unit.FindClass(name) || unit.FindInterface(name) || unit.FindEventType(name) || unit.FindRoutineGroup(name))
+        return true;
+    auto named = [&name](int count, auto item) {
+        for (int i = 0; i < count; ++i)
+            if (SameText(item(i)->Name, name)) return true;
+        return false;
+    };
+    if (named(unit.OtherTypeCount(), [&](int i) { return unit.GetOtherType(i); }) ||
+        named(unit.ConstantCount(), [&](int i) { return unit.GetConstant(i); }) ||
+        named(unit.VariableCount(), [&](int i) { return unit.GetVariable(i); }) ||
+        named(unit.ResourceStringCount(), [&](int i) { return unit.GetResourceString(i); }))
+        return true;
+    // The units read before: their answer is kept, so that a unit taken from
+    // the cache is parsed again when it would change.
+    const IntfPtr<IqsDeclaredOracle> oracle = settings_->GetDeclaredOracle();
+    if (!oracle) return false;
+    const bool declared = oracle->IsDeclared(name);
+    NoteAskedAcrossUnits({AskedAcrossUnits::Kind::Declared, name, {}, declared ? "1" : "0"});
+    return declared;
 }
 
 void TqsDelphiParser::FinishUnit(IqsMethodIsOverloadedInfoprovider* overloadInfo) {

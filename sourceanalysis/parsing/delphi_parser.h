@@ -132,6 +132,9 @@ private:
     // Keeps the question and its answer, once.
     void NoteAskedAcrossUnits(AskedAcrossUnits asked);
     void FinishUnit(IqsMethodIsOverloadedInfoprovider* overloadInfo);
+    // Declared(X) of a condition: the unit being read declares X before it,
+    // or a unit read before does (the settings' declared oracle).
+    bool DeclaredSoFar(const std::string& name);
     void ReadUsesClause(bool forInterface);
     void ReadImplementationSection();
     void ReadRoutineImplementation();
@@ -165,6 +168,9 @@ private:
     void ReadHintDirectives(bool* deprecated);
     void ReadParameterList();
     void ReadParameterGroup();
+    // After "procedure" or "function" of a parameter's type: the rest of the
+    // procedural type ("(A: Integer): Integer of object cdecl").
+    std::string ReadParameterProceduralType(bool isFunction);
     std::string ReadTypeText();
     void SkipTypeText();
     bool SkipToSemicolon();
@@ -182,6 +188,13 @@ private:
     void ExpectReservedWord(int id);
     bool IsDirective(int id) const;
     bool IsAnyDirective() const;
+    // The word varargs (no directive of the tables): a calling-convention
+    // modifier after cdecl.
+    bool IsVarargs() const;
+    // cdecl, stdcall, safecall, pascal, register or varargs.
+    bool IsCallingConvention() const;
+    // After "deprecated": its message ('Use Y instead'), when one follows.
+    void SkipDeprecationMessage();
     bool SkipDirective(int id);
     bool IsIdentifier();
     bool SkipIdentifier();

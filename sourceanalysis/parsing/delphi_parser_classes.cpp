@@ -179,10 +179,22 @@ bool TqsDelphiParser::ReadField() {
         IsDirective(drAutomated) || IsDirective(drStrict))
         return false;
     if (!SkipIdentifier()) return false;
-    while (token_ && !IsSpecialChar(':')) Advance();
+    // Names, a colon and a type: whatever else stands here is no field, and
+    // passing over it would drop the members after it without a word.
+    while (SkipSpecialChar(',')) ExpectIdentifier();
+    ExpectSpecialChar(':');
     processor_->DiscardPendingComments();
+    const bool procedural = IsReservedWord(rwProcedure) || IsReservedWord(rwFunction);
     SkipToSemicolon();
     if (!SkipSpecialChar(';')) SyntaxErrorHere("';' to end the field definition expected.");
+    // A procedural type's calling convention may follow its ";", as in
+    // F: function(A: Integer): Integer; cdecl;
+    if (procedural) {
+        while (IsCallingConvention()) {
+            Advance();
+            SkipSpecialChar(';');
+        }
+    }
     return true;
 }
 
@@ -319,6 +331,7 @@ void TqsDelphiParser::ReadMethodDirectives(TOPascal_Method& method) {
             case drDeprecated:
                 method.MarkDeprecated();
                 Advance();
+                SkipDeprecationMessage();
                 break;
             case drExperimental:
             case drExport:
@@ -331,6 +344,10 @@ void TqsDelphiParser::ReadMethodDirectives(TOPascal_Method& method) {
                 return;
         }
         SkipSpecialChar(';');
+        if (IsVarargs()) {
+            Advance();
+            SkipSpecialChar(';');
+        }
     }
 }
 
@@ -378,6 +395,9 @@ void TqsDelphiParser::ReadProperty(TOPascal_ClassOrInterface& type) {
     if (SkipDirective(drStored)) property.StoredSpecifier = ReadExpression();
     if (SkipDirective(drDefault)) property.DefaultValue = ReadExpression();
     if (SkipDirective(drNodefault)) property.NoDefault = true;
+    // A specifier out of that order is not kept, but it belongs to the
+    // property: the next member starts after the ";".
+    if (!IsSpecialChar(';') && !IsDirective(drImplements)) SkipToSemicolon();
     if (!isEvent) {
         const TJavaDocTags* pending = processor_->GetPendingTags();
         isEvent = pending && pending->HasTag(TJavaDocTagType::Event);

@@ -162,12 +162,14 @@ void TqsDelphiParser::ReadVariableSection() {
 
 void TqsDelphiParser::ReadHintDirectives(bool* deprecated) {
     while (IsAnyDirective()) {
-        if (IsDirective(drDeprecated)) {
+        const bool isDeprecated = IsDirective(drDeprecated);
+        if (isDeprecated) {
             if (deprecated) *deprecated = true;
         } else if (!IsDirective(drExperimental) && !IsDirective(drPlatform)) {
             return;
         }
         Advance();
+        if (isDeprecated) SkipDeprecationMessage();
     }
 }
 
@@ -197,9 +199,9 @@ void TqsDelphiParser::SkipTypeText() {
         } else if (IsSpecialChar(';')) {
             MarkEndAtTokenStart();
             Advance();
-            if (IsAnyDirective()) {
+            if (IsAnyDirective() || IsVarargs()) {
                 TOPascal_Routine ignored;
-                while (IsAnyDirective()) {
+                while (IsAnyDirective() || IsVarargs()) {
                     if (!ReadRoutineDirectives(ignored, true)) break;
                 }
             }
@@ -328,7 +330,7 @@ void TqsDelphiParser::ReadProceduralType(const std::string& name, bool isFunctio
     }
     MarkEndAtTokenStart();
     SkipSpecialChar(';');
-    while (IsAnyDirective()) {
+    while (IsAnyDirective() || IsVarargs()) {
         Advance();
         MarkEndAtTokenStart();
         SkipSpecialChar(';');
@@ -352,7 +354,7 @@ void TqsDelphiParser::ReadRoutineDeclaration(std::uint8_t kind) {
     }
     SkipSpecialChar(';');
     bool deprecated = false;
-    while (IsAnyDirective()) {
+    while (IsAnyDirective() || IsVarargs()) {
         if (IsDirective(drDeprecated)) deprecated = true;
         if (!ReadRoutineDirectives(*routine, false)) break;
     }
@@ -365,12 +367,19 @@ void TqsDelphiParser::ReadRoutineDeclaration(std::uint8_t kind) {
 // Reads one routine directive with its arguments and a ";" when present;
 // false (nothing read) for a directive that is not one of them.
 bool TqsDelphiParser::ReadRoutineDirectives(TOPascal_RoutineOrMethod& routine, bool extendCollected) {
+    if (IsVarargs()) {
+        Advance();
+        if (extendCollected) MarkEndAtTokenStart();
+        SkipSpecialChar(';');
+        return true;
+    }
     if (!IsAnyDirective()) return false;
     switch (static_cast<const TDelphiToken_Directive*>(token_)->Id()) {
         case drAssembler:
         case drCdecl:
         case drExport:
         case drFar:
+        case drNear:
         case drForward:
         case drInline:
         case drOverride:
@@ -381,8 +390,11 @@ bool TqsDelphiParser::ReadRoutineDirectives(TOPascal_RoutineOrMethod& routine, b
         case drSafecall:
         case drStatic:
         case drStdcall:
+            Advance();
+            break;
         case drDeprecated:
             Advance();
+            SkipDeprecationMessage();
             break;
         case drOverload:
             routine.IsOverload = true;
@@ -442,6 +454,11 @@ void TqsDelphiParser::ReadParameterGroup() {
             } else {
                 type += ExpectQualifiedIdentifier();
             }
+        } else if (IsReservedWord(rwProcedure) || IsReservedWord(rwFunction)) {
+            const bool isFunction = IsReservedWord(rwFunction);
+            type = CurrentText();
+            Advance();
+            type += ReadParameterProceduralType(isFunction);
         } else {
             type = ExpectQualifiedIdentifier();
         }
@@ -449,6 +466,25 @@ void TqsDelphiParser::ReadParameterGroup() {
     }
     if (SkipSpecialChar('=')) parameters_.SetDefault(ReadExpression());
     parameters_.EndGroup();
+}
+
+std::string TqsDelphiParser::ReadParameterProceduralType(bool isFunction) {
+    std::string text;
+    if (IsSpecialChar('(')) SkipBalanced('(', ')', text);
+    if (isFunction) {
+        ExpectSpecialChar(':');
+        text += ": " + ExpectQualifiedIdentifier();
+    }
+    if (SkipReservedWord(rwOf)) {
+        ExpectReservedWord(rwObject);
+        text += " of object";
+    }
+    // A ";" here would end the parameter group: the convention follows the type.
+    while (IsCallingConvention()) {
+        text += " " + CurrentText();
+        Advance();
+    }
+    return text;
 }
 
 }  // namespace vessaro

@@ -35,6 +35,14 @@ public:
     virtual bool IsEventType(const std::string& typeName) = 0;
 };
 
+// Tells whether a unit read before declares a name (Declared(X) of a
+// conditional directive).
+class IqsDeclaredOracle : public virtual IInterface {
+public:
+    static constexpr TGUID IID = TGUID::Parse("{6E0C8F3A-2B4D-4C1E-9A57-3F1D2C8B7E45}");
+    virtual bool IsDeclared(const std::string& name) = 0;
+};
+
 class IqsDelphiParserSettings : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{8126C6F3-7EF1-11D2-9509-0080ADC83DCD}");
@@ -55,6 +63,9 @@ public:
     virtual IntfPtr<IqsFilenameResolver> GetFilenameResolver() = 0;
     virtual IntfPtr<IqsPropertySearcher> GetPropertySearcher() = 0;
     virtual IntfPtr<IqsEventTypeOracle> GetEventTypeOracle() = 0;
+    // Asked for Declared(X) when the unit itself does not declare X; none:
+    // false.
+    virtual IntfPtr<IqsDeclaredOracle> GetDeclaredOracle() = 0;
 
     virtual void SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor> processor) = 0;
     virtual void SetProcessingMessages(IntfPtr<IqsProcessingMessages> messages) = 0;
@@ -68,6 +79,7 @@ public:
     virtual void SetFilenameResolver(IntfPtr<IqsFilenameResolver> resolver) = 0;
     virtual void SetPropertySearcher(IntfPtr<IqsPropertySearcher> searcher) = 0;
     virtual void SetEventTypeOracle(IntfPtr<IqsEventTypeOracle> oracle) = 0;
+    virtual void SetDeclaredOracle(IntfPtr<IqsDeclaredOracle> oracle) = 0;
     // The build's records of the parsed-unit cache already checked, which
     // loads with these settings trust; none: each load checks in full.
     virtual std::shared_ptr<CheckedUnitRecords> GetCheckedUnitRecords() = 0;
@@ -86,6 +98,7 @@ public:
     IntfPtr<IqsFilenameResolver> GetFilenameResolver() override { return filenameResolver_; }
     IntfPtr<IqsPropertySearcher> GetPropertySearcher() override { return propertySearcher_; }
     IntfPtr<IqsEventTypeOracle> GetEventTypeOracle() override { return eventTypeOracle_; }
+    IntfPtr<IqsDeclaredOracle> GetDeclaredOracle() override { return declaredOracle_; }
     std::shared_ptr<CheckedUnitRecords> GetCheckedUnitRecords() override { return checkedUnitRecords_; }
 
     void SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor> processor) override;
@@ -98,6 +111,7 @@ public:
     void SetFilenameResolver(IntfPtr<IqsFilenameResolver> resolver) override;
     void SetPropertySearcher(IntfPtr<IqsPropertySearcher> searcher) override;
     void SetEventTypeOracle(IntfPtr<IqsEventTypeOracle> oracle) override;
+    void SetDeclaredOracle(IntfPtr<IqsDeclaredOracle> oracle) override { declaredOracle_ = std::move(oracle); }
     void SetCheckedUnitRecords(std::shared_ptr<CheckedUnitRecords> records) override {
         checkedUnitRecords_ = std::move(records);
     }
@@ -113,6 +127,7 @@ private:
     IntfPtr<IqsFilenameResolver> filenameResolver_;
     IntfPtr<IqsPropertySearcher> propertySearcher_;
     IntfPtr<IqsEventTypeOracle> eventTypeOracle_;
+    IntfPtr<IqsDeclaredOracle> declaredOracle_;
     std::shared_ptr<CheckedUnitRecords> checkedUnitRecords_;
 };
 

@@ -131,6 +131,20 @@ void TqsDelphiParser::ExpectReservedWord(int id) {
 
 bool TqsDelphiParser::IsAnyDirective() const { return token_ && token_->GetKind() == dtkDirective; }
 
+bool TqsDelphiParser::IsVarargs() const {
+    return token_ && token_->GetKind() == dtkIdentifier &&
+           SameText(std::string_view(token_->Start(), static_cast<size_t>(token_->Length())), "varargs");
+}
+
+bool TqsDelphiParser::IsCallingConvention() const {
+    return IsDirective(drCdecl) || IsDirective(drStdcall) || IsDirective(drSafecall) || IsDirective(drPascal) ||
+           IsDirective(drRegister) || IsVarargs();
+}
+
+void TqsDelphiParser::SkipDeprecationMessage() {
+    if (token_ && token_->GetKind() == dtkQuotedString) Advance();
+}
+
 bool TqsDelphiParser::IsDirective(int id) const {
     return IsAnyDirective() && static_cast<const TDelphiToken_Directive*>(token_)->Id() == id;
 }

@@ -1,8 +1,10 @@
 #include "sourceanalysis/parsing/preprocessing_lexer.h"
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
+#include "sourceanalysis/parsing/conditional_expression.h"
 #include "sourceanalysis/parsing/keyword_tables.h"
 
 namespace vessaro {
@@ -188,9 +190,12 @@ void TqsPreprocessingDelphiLexer::HandleVisibleDirective(const TDelphiToken_Comp
         case cdIfEnd:
             EndCurrentConstruct(directive);
             break;
-        case cdIf:
-            PushConstruct(true, directive);
+        case cdIf: {
+            const bool value = Condition(directive);
+            PushConstruct(value, directive);
+            visible_ = value;
             break;
+        }
         case cdIfDef:
         case cdIfnDef: {
             const bool defined = TestSymbol(SymbolOf(directive->GetArgument()));
@@ -233,6 +238,42 @@ void TqsPreprocessingDelphiLexer::HandleVisibleDirective(const TDelphiToken_Comp
     }
 }
 
+bool TqsPreprocessingDelphiLexer::Condition(const TDelphiToken_CompDirective* directive) {
+    ConditionalNames names;
+    names.defined = [this](const std::string& name) { return TestSymbol(name); };
+    names.declared = [this](const std::string& name) { return declared_ && declared_(name); };
+    names.constant = [this](const std::string& name) -> std::optional<double> {
+        if (SameText(name, "CompilerVersion") || SameText(name, "RTLVersion")) return CompilerVersion();
+        return std::nullopt;
+    };
+    const std::string& argument = directive->GetArgument();
+    if (const std::optional<bool> value = EvaluateConditional(argument, names)) return *value;
+    const std::string which = directive->GetDirectiveKind() == cdElseIf ? "$ELSEIF" : "$IF";
+    IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateWarning(
+        "Cannot evaluate the condition of " + which + " '" + argument + "': its branch is taken.",
+        OffsetOfDirective(directive), directive->Length());
+    message->SetSourceInfo(Inner()->GetSourceInfo());
+    AddMessage(std::move(message));
+    return true;
+}
+
+std::optional<double> TqsPreprocessingDelphiLexer::CompilerVersion() {
+    std::optional<double> version;
+    std::vector<std::string> found;
+    for (int i = 0; i < currentDefines_.Count(); ++i) {
+        const std::string& name = currentDefines_.Strings(i);
+        if (name.size() < 4 || !SameText(std::string_view(name).substr(0, 3), "VER")) continue;
+        const std::string digits = name.substr(3);
+        if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        found.push_back(name);
+        const double number = std::stod(digits) / 10.0;
+        if (!version || number > *version) version = number;
+    }
+    // The parse depends on these symbols as on any it tests.
+    for (const std::string& name : found) TestSymbol(name);
+    return version;
+}
+
 std::int32_t TqsPreprocessingDelphiLexer::OffsetOfDirective(const TDelphiToken_CompDirective* directive) {
     IntfPtr<Iqs_CharacterSource> source = Inner()->GetCharacterSource();
     return source ? TokenOffsetInCharacterSource(source.get(), {directive->Start(), directive->Length()}) : 0;
@@ -270,8 +311,10 @@ TqsDelphiToken* TqsPreprocessingDelphiLexer::CollectInvisibleSection() {
                 constructs_.back().elseSeen = true;
                 [[fallthrough]];
             case cdElseIf:
-                // Only a branch of the skipped construct that none before it took opens it again.
-                if (atStart && !constructs_.back().branchTaken) {
+                // Only a branch of the skipped construct that none before it
+                // took opens it again, an $ELSEIF when its condition holds.
+                if (atStart && !constructs_.back().branchTaken &&
+                    (directive->GetDirectiveKind() == cdElse || Condition(directive))) {
                     constructs_.back().branchTaken = true;
                     closing = directive;
                 }

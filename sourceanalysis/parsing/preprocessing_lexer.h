@@ -5,10 +5,15 @@
 // constructs, obeys $DEFINE, $UNDEF and $INCLUDE, and hands out every skipped
 // stretch as one insignificant token. Directive tokens are passed on too.
 //
-// $IF and $ELSEIF expressions are not evaluated: the first branch that is
-// not decided by a symbol is taken, every later branch is skipped.
+// $IF and $ELSEIF conditions are evaluated (conditional_expression.h):
+// Defined asks the defined symbols, Declared the parser's callback, and
+// CompilerVersion and RTLVersion follow from the VERnnn symbol defined
+// (VER150 gives 15). A condition it cannot evaluate takes its branch, with a
+// warning at the directive; the first branch taken skips every later one.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +73,9 @@ public:
     // A message without a source gets the current source's identity.
     void AddMessage(IntfPtr<IqsProcessingMessage> message) override;
 
+    // Answers Declared(X) in conditions; none: false.
+    void SetDeclaredCallback(std::function<bool(const std::string&)> declared) { declared_ = std::move(declared); }
+
     void Define(const std::string& name);
     void Undefine(const std::string& name);
     bool IsDefined(const std::string& name) const;
@@ -99,6 +107,12 @@ private:
     void HandleVisibleDirective(const TDelphiToken_CompDirective* directive);
     // IsDefined, noting the symbol as one the source depends on.
     bool TestSymbol(const std::string& name);
+    // The value of the condition of $IF or $ELSEIF; true, with a warning at
+    // the directive, when it cannot be evaluated.
+    bool Condition(const TDelphiToken_CompDirective* directive);
+    // CompilerVersion and RTLVersion: the number of the highest VERnnn
+    // symbol defined, divided by ten.
+    std::optional<double> CompilerVersion();
     void PushConstruct(bool value, const TDelphiToken_CompDirective* directive);
     void EndCurrentConstruct(const TDelphiToken_CompDirective* directive);
     TqsDelphiToken* CollectInvisibleSection();
@@ -119,6 +133,7 @@ private:
     TStringList testedNames_;
     std::vector<TestedSymbol> testedSymbols_;
     std::vector<Construct> constructs_;
+    std::function<bool(const std::string&)> declared_;
     TDelphiToken_InvisibleCompileSection invisibleSection_;
     bool visible_ = true;
     TqsDelphiToken* pending_ = nullptr;

@@ -73,10 +73,13 @@ bool ParseInputsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings
 bool AnswersAcrossUnitsStillHold(const UnitParseInputs& inputs, IqsDelphiParserSettings& settings) {
     const IntfPtr<IqsPropertySearcher> searcher = settings.GetPropertySearcher();
     const IntfPtr<IqsEventTypeOracle> oracle = settings.GetEventTypeOracle();
+    const IntfPtr<IqsDeclaredOracle> declared = settings.GetDeclaredOracle();
     for (const AskedAcrossUnits& asked : inputs.asked) {
         std::string answer;
         if (asked.kind == AskedAcrossUnits::Kind::EventType) {
             answer = Flag(oracle && oracle->IsEventType(asked.typeName));
+        } else if (asked.kind == AskedAcrossUnits::Kind::Declared) {
+            answer = Flag(declared && declared->IsDeclared(asked.typeName));
         } else {
             bool isEvent = false;
             std::string ownerName;

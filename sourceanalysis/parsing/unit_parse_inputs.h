@@ -41,10 +41,11 @@ struct AskedAcrossUnits {
         ClassProperty = 'C',      // a property inherited by a class
         InterfaceProperty = 'I',  // a property inherited by an interface
         EventType = 'E',          // whether a type is an event type
+        Declared = 'D',           // whether a name is declared (Declared(X))
     };
     Kind kind = Kind::EventType;
     std::string typeName;      // the ancestor asked from, or the type asked of
-    std::string propertyName;  // empty for EventType
+    std::string propertyName;  // empty for EventType and Declared
     std::string answer;        // InheritedPropertyAnswer, or "1" and "0"
 };
 

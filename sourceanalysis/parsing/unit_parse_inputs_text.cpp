@@ -4,7 +4,7 @@
 //   Settings<TAB><settings text>
 //   Defined<TAB><symbol>          or  Undefined<TAB><symbol>
 //   Include<TAB><directory><TAB><written name><TAB><file found><TAB><nanoseconds><TAB><size>
-//   Asked<TAB><C, I or E><TAB><type><TAB><property><TAB><answer>
+//   Asked<TAB><C, I, E or D><TAB><type or name><TAB><property><TAB><answer>
 //   Reported<TAB><warnings and errors the parse reported>
 //
 // The file found, its nanoseconds and size are empty when there were none.
@@ -101,7 +101,7 @@ std::string StampText(const std::optional<SourceStamp>& stamp) {
     return std::to_string(stamp->nanoseconds) + kField + std::to_string(stamp->size);
 }
 
-bool IsAskedKind(std::string_view text) { return text == "C" || text == "I" || text == "E"; }
+bool IsAskedKind(std::string_view text) { return text == "C" || text == "I" || text == "E" || text == "D"; }
 
 // A count written in decimal digits; none for anything else.
 std::optional<int> CountOf(std::string_view text) {

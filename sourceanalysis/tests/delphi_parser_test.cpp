@@ -55,6 +55,28 @@ const ErrorCase kErrorCases[] = {
      "2 5:3 Couldn't find properly nested ')' to end this construction."},
     {"MissingInterfaceEnd", "unit U;\ninterface\ntype\n  I = interface\n    procedure P;\nconst\n  X = 1;\n",
      "2 5:0 Reserved word 'end' expected, 'const' found."},
+    // Text the parser cannot read is an error at its place, never skipped
+    // together with the declarations after it.
+    {"JunkAfterInterface",
+     "unit U;\ninterface\n{$IFNDEF NEVER} junk here {$ENDIF}\ntype\n  {: Foo.}\n  TFoo = class\n    procedure M;\n"
+     "  end;\nimplementation\nprocedure TFoo.M;\nbegin\nend;\nend.",
+     "2 2:16 Reserved word 'implementation' expected, 'junk' found."},
+    {"JunkBeforeInterface", "unit U;\n'not supported'\ninterface\nimplementation\nend.",
+     "2 1:0 Reserved word 'interface' expected, ''not supported'' found."},
+    {"JunkInTypeSection", "unit U;\ninterface\ntype\n  T = Integer;\n  42;\nimplementation\nend.",
+     "2 4:2 Reserved word 'implementation' expected, '42' found."},
+    {"JunkInConstSection", "unit U;\ninterface\nconst\n  C = 1;\n  (2);\nimplementation\nend.",
+     "2 4:2 Reserved word 'implementation' expected, '(' found."},
+    {"JunkInVarSection", "unit U;\ninterface\nvar\n  V: Integer;\n  [V]\nimplementation\nend.",
+     "2 4:2 Reserved word 'implementation' expected, '[' found."},
+    {"JunkInClassBody",
+     "unit U;\ninterface\ntype\n  T = class\n    F: Integer;\n    junk here\n    procedure P;\n  end;\n"
+     "implementation\nend.",
+     "2 5:9 ':' expected, 'here' found."},
+    {"UnknownDirectiveAfterMethod",
+     "unit U;\ninterface\ntype\n  T = class\n    procedure P; virtual; unknown;\n    procedure Q;\n  end;\n"
+     "implementation\nend.",
+     "2 4:33 ':' expected, ';' found."},
 };
 
 void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.name; }
@@ -79,21 +101,88 @@ public:
     std::vector<std::string> entries;
 };
 
-// The warning names where the parse stopped: the unit's file, or the
-// include file the error stands in.
-TEST(DelphiParser, AFailedUnitIsLoggedAsUserWarningWithItsPlace) {
+// Without a list of messages the log says why a unit failed, its place
+// first: the unit's file, or the include file the error stands in. With one,
+// the error in the list is the one word about it.
+TEST(DelphiParser, AFailedUnitIsOneMessageWithItsPlaceFirst) {
     ScratchDirectory scratch;
     RecordingLogger logger;
     LoggerScope scope(logger);
     const std::string unit = scratch.Write("U.pas", "unit;");
-    ParseFile(unit);
     const std::string include = scratch.Write("Values.inc", "  A = 1;\n  B = ;\n");
-    ParseFile(scratch.Write("V.pas", "unit V;\ninterface\nconst\n{$I Values.inc}\nimplementation\nend.\n"));
+    const std::string other =
+        scratch.Write("V.pas", "unit V;\ninterface\nconst\n{$I Values.inc}\nimplementation\nend.\n");
+    for (const std::string& file : {unit, other}) {
+        IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
+        EXPECT_EQ(parser->ParseUnit(file, IntfPtr<IqsDelphiParserSettings>(new TqsDelphiParserSettings)), nullptr);
+    }
     EXPECT_EQ(logger.entries,
-              (std::vector<std::string>{
-                  "user warning: Parsing error: Parsing error: Identifier expected, ';' found. (at " + unit + ":1:5)",
-                  "user warning: Parsing error: Parsing error: Factor in Expression expected (at " + include +
-                      ":2:7)"}));
+              (std::vector<std::string>{"user warning: " + unit + ":1:5: Identifier expected, ';' found.",
+                                        "user warning: " + include + ":2:7: Factor in Expression expected"}));
+    logger.entries.clear();
+    EXPECT_EQ(ParseFile(unit).messages, std::vector<std::string>{"2 0:4 Identifier expected, ';' found."});
+    EXPECT_TRUE(logger.entries.empty());
+}
+
+// A procedural type with a calling convention reads the same in a class,
+// a record, a variable and a parameter, and the declarations after it stay.
+TEST(DelphiParser, ProceduralTypesWithCallingConventionsParseEverywhere) {
+    ScratchDirectory scratch;
+    const char* const conventions[] = {"cdecl", "stdcall", "safecall", "pascal", "register", "cdecl; varargs"};
+    for (const char* convention : conventions) {
+        for (const bool ofObject : {false, true}) {
+            const std::string type = std::string("function(A: Integer): Integer") + (ofObject ? " of object" : "");
+            // In a parameter list a ";" would end the group: the convention follows the type.
+            std::string bare = convention;
+            if (const size_t semicolon = bare.find(';'); semicolon != std::string::npos) bare.erase(semicolon, 1);
+            const std::string inParameter = type + " " + bare;
+            const std::string places[] = {
+                "type\n  T = class\n  private\n    F: " + type + "; " + convention +
+                    ";\n    G: Integer;\n  public\n    procedure M;\n  end;\n",
+                "type\n  R = record\n    F: " + type + "; " + convention + ";\n  end;\n",
+                "var\n  F: " + type + "; " + convention + ";\n  G: Integer;\n",
+                "procedure P(F: " + inParameter + "; G: Integer);\n",
+            };
+            for (const std::string& place : places) {
+                SCOPED_TRACE(place);
+                const std::string source = "unit U;\ninterface\n" + place +
+                                           "procedure After;\nimplementation\nprocedure After;\nbegin\nend;\nend.";
+                const testing_support::ParseResult result = ParseFile(scratch.Write("U.pas", source));
+                ASSERT_NE(result.unit, nullptr);
+                EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+                EXPECT_NE(result.unit->FindRoutine("After", "", true), nullptr);
+                if (result.unit->FindClass("T")) {
+                    EXPECT_NE(result.unit->FindMethod("T", "M", "", true), nullptr);
+                }
+            }
+        }
+    }
+}
+
+// A deprecation may carry its message; the declarations after it stay.
+TEST(DelphiParser, DeprecatedWithAMessageKeepsTheDeclarationsAfterIt) {
+    ScratchDirectory scratch;
+    const testing_support::ParseResult result = ParseFile(scratch.Write(
+        "U.pas", "unit U;\ninterface\nconst\n  C = 1 deprecated 'Use D';\ntype\n  T = class\n"
+                 "    procedure Old; deprecated 'Use New';\n    procedure New;\n  end;\n"
+                 "function Gone: Integer; deprecated 'Use After';\nprocedure After;\nimplementation\nend."));
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+    EXPECT_NE(result.unit->FindMethod("T", "New", "", true), nullptr);
+    EXPECT_NE(result.unit->FindRoutine("After", "", true), nullptr);
+}
+
+// Declared(X) in a condition asks the declarations read before it.
+TEST(DelphiParser, DeclaredAsksTheDeclarationsReadBefore) {
+    ScratchDirectory scratch;
+    const testing_support::ParseResult result = ParseFile(scratch.Write(
+        "U.pas", "unit U;\ninterface\nconst\n  C = 1;\n{$IF Declared(C)}\n  D = 2;\n{$IFEND}\n"
+                 "{$IF Declared(E) or Declared(Nowhere)}\n  E = 3;\n{$IFEND}\nimplementation\nend."));
+    ASSERT_NE(result.unit, nullptr);
+    EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+    std::vector<std::string> names;
+    for (int i = 0; i < result.unit->ConstantCount(); ++i) names.push_back(result.unit->GetConstant(i)->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"C", "D"}));
 }
 
 TEST(DelphiParser, ProgramsAndLibrariesAreSkippedWithAHint) {

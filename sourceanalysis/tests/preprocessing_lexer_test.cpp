@@ -84,8 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"{$IFOPT d+}x{$ENDIF}", "",
                     "CompDirective[{$IFOPT d+}] InvisibleCompileSection[x] CompDirective[{$ENDIF}]"},
         SectionCase{"{$IF Defined(X)}a{$ELSE}b{$IFEND}", "",
+                    "CompDirective[{$IF Defined(X)}] InvisibleCompileSection[a] CompDirective[{$ELSE}] Identifier[b] "
+                    "CompDirective[{$IFEND}]"},
+        SectionCase{"{$IF Defined(X)}a{$ELSE}b{$IFEND}", "X",
                     "CompDirective[{$IF Defined(X)}] Identifier[a] CompDirective[{$ELSE}] InvisibleCompileSection[b] "
                     "CompDirective[{$IFEND}]"},
+        // CompilerVersion follows from the VERnnn symbol the Delphi version defines.
+        SectionCase{"{$IF CompilerVersion < 15}'old'{$ELSE}x{$IFEND}", "VER150",
+                    "CompDirective[{$IF CompilerVersion < 15}] InvisibleCompileSection['old'] CompDirective[{$ELSE}] "
+                    "Identifier[x] CompDirective[{$IFEND}]"},
+        SectionCase{"{$IF RTLVersion >= 14}x{$ELSE}'new'{$IFEND}", "VER140",
+                    "CompDirective[{$IF RTLVersion >= 14}] Identifier[x] CompDirective[{$ELSE}] "
+                    "InvisibleCompileSection['new'] CompDirective[{$IFEND}]"},
         SectionCase{"{$IFDEF A}{$IFDEF B}x{$ELSE}y{$ENDIF}z{$ELSE}w{$ENDIF}", "B",
                     "CompDirective[{$IFDEF A}] InvisibleCompileSection[{$IFDEF B}x{$ELSE}y{$ENDIF}z] "
                     "CompDirective[{$ELSE}] Identifier[w] CompDirective[{$ENDIF}]"},
@@ -103,22 +113,45 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"{$IFDEF A}{$I Missing.inc}~{$ENDIF}", "",
                     "CompDirective[{$IFDEF A}] InvisibleCompileSection[{$I Missing.inc}~] CompDirective[{$ENDIF}]"}));
 
-// The first branch of $IF is taken, so its $ELSEIF and $ELSE branches are skipped.
+// The first branch whose condition holds is taken; every later one is skipped.
 INSTANTIATE_TEST_SUITE_P(
     ElseIf, ConditionalSectionTest,
     ::testing::Values(
-        SectionCase{"{$IF A}a{$ELSEIF B}b{$ELSE}c{$ENDIF}", "",
-                    "CompDirective[{$IF A}] Identifier[a] CompDirective[{$ELSEIF B}] "
+        SectionCase{"{$IF Defined(A)}a{$ELSEIF Defined(B)}b{$ELSE}c{$ENDIF}", "A",
+                    "CompDirective[{$IF Defined(A)}] Identifier[a] CompDirective[{$ELSEIF Defined(B)}] "
                     "InvisibleCompileSection[b{$ELSE}c] CompDirective[{$ENDIF}]"},
-        SectionCase{"{$IF A}a{$ELSEIF B}b{$ELSEIF C}c{$IFEND}", "",
-                    "CompDirective[{$IF A}] Identifier[a] CompDirective[{$ELSEIF B}] "
-                    "InvisibleCompileSection[b{$ELSEIF C}c] CompDirective[{$IFEND}]"},
-        SectionCase{"{$IFDEF A}a{$ELSEIF B}b{$ELSE}c{$ENDIF}", "",
-                    "CompDirective[{$IFDEF A}] InvisibleCompileSection[a] CompDirective[{$ELSEIF B}] Identifier[b] "
-                    "CompDirective[{$ELSE}] InvisibleCompileSection[c] CompDirective[{$ENDIF}]"},
+        SectionCase{"{$IF Defined(A)}a{$ELSEIF Defined(B)}b{$ELSE}c{$ENDIF}", "B",
+                    "CompDirective[{$IF Defined(A)}] InvisibleCompileSection[a] CompDirective[{$ELSEIF Defined(B)}] "
+                    "Identifier[b] CompDirective[{$ELSE}] InvisibleCompileSection[c] CompDirective[{$ENDIF}]"},
+        SectionCase{"{$IF Defined(A)}a{$ELSEIF Defined(B)}b{$ELSEIF Defined(C)}c{$IFEND}", "C",
+                    "CompDirective[{$IF Defined(A)}] InvisibleCompileSection[a{$ELSEIF Defined(B)}b] "
+                    "CompDirective[{$ELSEIF Defined(C)}] Identifier[c] CompDirective[{$IFEND}]"},
+        SectionCase{"{$IF Defined(A)}a{$ELSEIF Defined(B)}b{$ELSE}c{$ENDIF}", "",
+                    "CompDirective[{$IF Defined(A)}] InvisibleCompileSection[a{$ELSEIF Defined(B)}b] "
+                    "CompDirective[{$ELSE}] Identifier[c] CompDirective[{$ENDIF}]"},
+        SectionCase{"{$IFDEF A}a{$ELSEIF Defined(B)}b{$ELSE}c{$ENDIF}", "B",
+                    "CompDirective[{$IFDEF A}] InvisibleCompileSection[a] CompDirective[{$ELSEIF Defined(B)}] "
+                    "Identifier[b] CompDirective[{$ELSE}] InvisibleCompileSection[c] CompDirective[{$ENDIF}]"},
         SectionCase{"{$IFDEF A}{$IF X}a{$ELSEIF Y}b{$ENDIF}{$ELSE}c{$ENDIF}", "",
                     "CompDirective[{$IFDEF A}] InvisibleCompileSection[{$IF X}a{$ELSEIF Y}b{$ENDIF}] "
                     "CompDirective[{$ELSE}] Identifier[c] CompDirective[{$ENDIF}]"}));
+
+// A condition it cannot evaluate takes its branch, with a warning at the directive.
+TEST(PreprocessingLexer, AConditionItCannotEvaluateTakesItsBranchWithAWarning) {
+    const Preprocessed ifResult = Preprocess("{$IF SizeOf(Pointer) = 8}a{$ELSE}b{$IFEND}");
+    EXPECT_EQ(ifResult.tokens,
+              "CompDirective[{$IF SizeOf(Pointer) = 8}] Identifier[a] CompDirective[{$ELSE}] "
+              "InvisibleCompileSection[b] CompDirective[{$IFEND}]");
+    EXPECT_EQ(ifResult.messages, std::vector<std::string>{"1 0+25 Cannot evaluate the condition of $IF "
+                                                          "'SizeOf(Pointer) = 8': its branch is taken."});
+    const Preprocessed elseIfResult = Preprocess("{$IF Defined(A)}a{$ELSEIF Unknown}b{$ELSE}c{$IFEND}");
+    EXPECT_EQ(elseIfResult.tokens,
+              "CompDirective[{$IF Defined(A)}] InvisibleCompileSection[a] CompDirective[{$ELSEIF Unknown}] "
+              "Identifier[b] CompDirective[{$ELSE}] InvisibleCompileSection[c] CompDirective[{$IFEND}]");
+    EXPECT_EQ(elseIfResult.messages,
+              std::vector<std::string>{"1 17+17 Cannot evaluate the condition of $ELSEIF 'Unknown': its branch is "
+                                       "taken."});
+}
 
 struct UnbalancedCase {
     const char* text;
@@ -250,7 +283,7 @@ TEST(PreprocessingLexer, NotesEachTestedSymbolOnceWithWhetherItWasDefinedAtTheSt
     std::vector<std::string> tested;
     for (const TestedSymbol& symbol : lexer->TestedSymbols())
         tested.push_back(symbol.name + (symbol.defined ? "+" : "-"));
-    EXPECT_EQ(tested, (std::vector<std::string>{"A+", "b-", "Skipped-", "C+", "Debug-"}));
+    EXPECT_EQ(tested, (std::vector<std::string>{"A+", "b-", "Skipped-", "C+", "Debug-", "E-"}));
 
     lexer->SetCharacterSource(IntfPtr<Iqs_CharacterSource>(new Tqs_StringBasedCharacterSource("x")));
     EXPECT_TRUE(lexer->TestedSymbols().empty());

@@ -18,6 +18,7 @@
 #include "foundation/messages/line_and_col_calculator.h"
 #include "framework/components/silent_status_reporter.h"
 #include "sourceanalysis/model/include_calculator.h"
+#include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
@@ -132,13 +133,24 @@ TEST_F(ProjectUnits, UnitsTakenFromTheCacheGiveTheSameStructure) {
     EXPECT_EQ(SymbolTableDump(*second.Structure), first);
 }
 
+// Its error is the one word about it: the steps after pass it by.
 TEST_F(ProjectUnits, AUnitThatFailsIsLeftOut) {
+    RecordingLogger logger;
+    const LoggerScope logging(logger);
     const TqsProjectUnits units = Parse({BrokenUnit(), SampleUnit("SmplBase")});
     EXPECT_EQ(units.Counts.Failed, 1);
+    EXPECT_EQ(units.Counts.FailedFiles, std::vector<std::string>{BrokenUnit()});
     ASSERT_EQ(units.Structure->UnitCount(), 1);
     EXPECT_EQ(units.Structure->GetUnit(0)->FileName, SampleUnit("SmplBase"));
     EXPECT_EQ(units.Structure->FindUnitByFileName(BrokenUnit()), nullptr);
-    EXPECT_GT(messages->ErrorCount(), 0);
+    EXPECT_TRUE(units.Structure->IsLeftOutFile(BrokenUnit()));
+    EXPECT_EQ(messages->ErrorCount(), 1);
+    TStringList names;
+    names.Add(BrokenUnit());
+    names.Add(SampleUnit("SmplBase"));
+    IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
+    BuildRunTimeDatabase(false, {}, names, units.Structure.get(), nullptr, {}, everything.get(), false);
+    for (const std::string& entry : logger.entries) EXPECT_EQ(entry.find("Broken"), std::string::npos) << entry;
 }
 
 // A copy that declares the unit of another file is left out of the
@@ -163,6 +175,26 @@ TEST_F(ProjectUnits, AFileWhoseUnitAnotherDeclaresIsLeftOutAndPassedBy) {
     IntfPtr<IQ4RIncludeCalculator> everything(new TQ4RIncludeCalculator_IncludeEverything);
     BuildRunTimeDatabase(false, {}, names, units.Structure.get(), nullptr, {}, everything.get(), false);
     EXPECT_EQ(logger.entries, std::vector<std::string>{units.Counts.LeftOut[0].Warning});
+}
+
+// Declared(X) asks the units read before: a type of a used unit counts, a
+// name nobody declares does not; a second parse, from the cache, keeps the
+// branch.
+TEST_F(ProjectUnits, DeclaredAsksTheUnitsReadBefore) {
+    const std::string base = WriteSource("Base.pas", "unit Base;\ninterface\ntype\n  TBase = class\n  end;\n"
+                                                     "implementation\nend.\n", 1700000000);
+    const std::string user = WriteSource(
+        "User.pas", "unit User;\ninterface\nuses Base;\nconst\n{$IF Declared(TBase)}\n  HasBase = 1;\n{$IFEND}\n"
+                    "{$IF Declared(TNowhere)}\n  HasNowhere = 1;\n{$IFEND}\nimplementation\nend.\n",
+        1700000000);
+    for (int pass = 0; pass < 2; ++pass) {
+        const TqsProjectUnits units = Parse({user, base});
+        EXPECT_EQ(units.Counts.Failed, 0) << pass;
+        const TOPascal_Unit* parsed = units.Structure->FindUnitByFileName(user);
+        ASSERT_NE(parsed, nullptr) << pass;
+        ASSERT_EQ(parsed->ConstantCount(), 1) << pass;
+        EXPECT_EQ(parsed->GetConstant(0)->Name, "HasBase") << pass;
+    }
 }
 
 // The unit-doc file of a unit from the structure files the redeclared event

@@ -607,7 +607,8 @@ TEST_F(UnitsInProjectParser, ASourceThatIsGoneIsNotTakenFromTheCache) {
               "Failed to open or create file " + a + ": No such file or directory");
     EXPECT_EQ(messages->GetMessage(0)->GetKind(), kMessageError);
     EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), a);
-    EXPECT_EQ(logger.warnings, std::vector<std::string>{"Problem getting interface uses list of unit: A"});
+    // The error is the one word about the unit.
+    EXPECT_EQ(logger.warnings, std::vector<std::string>{});
 }
 
 TEST_F(UnitsInProjectParser, ASourceChangedWhileItIsParsedIsNotStored) {
@@ -790,9 +791,7 @@ TEST_F(UnitsInProjectParser, SourceErrorsGoToTheBuildsMessagesOnce) {
     EXPECT_EQ(messages->GetMessage(0)->GetText(), "';' expected, 'B' found.");
     EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), bad);
     EXPECT_FALSE(Cached(bad));
-    EXPECT_NE(std::find(logger.warnings.begin(), logger.warnings.end(),
-                        "Problem getting interface uses list of unit: Bad"),
-              logger.warnings.end());
+    EXPECT_EQ(logger.warnings, std::vector<std::string>{});
 }
 
 TEST_F(UnitsInProjectParser, AUnitTheParserGivesUpOnFailsAndTheProjectGoesOn) {

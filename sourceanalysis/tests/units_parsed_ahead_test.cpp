@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/files/build_file_log.h"
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "foundation/tests/scratch_directory.h"
 #include "sourceanalysis/model/opascal_unit.h"

@@ -1,5 +1,6 @@
 #include "sourceanalysis/units/project_units.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/base/errors.h"
@@ -12,6 +13,14 @@
 #include "sourceanalysis/units/units_in_project_settings.h"
 
 namespace vessaro {
+
+namespace {
+
+bool IsFailedFile(const UnitsInProjectCounts& counts, const std::string& fileName) {
+    return std::find(counts.FailedFiles.begin(), counts.FailedFiles.end(), fileName) != counts.FailedFiles.end();
+}
+
+}  // namespace
 
 TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatabase& cache,
                                   IntfPtr<IqsProcessingMessages> messages,
@@ -38,6 +47,8 @@ TqsProjectUnits ParseProjectUnits(IVessaroProject* project, IQ4RDelphiUnitsDatab
         if (result.Structure->FindUnitByFileName(files[i]) || result.Structure->IsLeftOutFile(files[i])) continue;
         if (std::unique_ptr<TOPascal_Unit> unit = cache.LoadUnit(files[i], version, false, *settings))
             result.Structure->AddUnit(std::move(unit));
+        else if (IsFailedFile(result.Counts, files[i]))
+            result.Structure->AddLeftOutFile(files[i]);
     }
     result.Structure->Link();
     return result;

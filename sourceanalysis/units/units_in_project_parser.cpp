@@ -180,6 +180,7 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
     const IntfPtr<IqsFilenameResolver> resolver = full.GetFilenameResolver();
     const IntfPtr<IqsPropertySearcher> searcher = full.GetPropertySearcher();
     const IntfPtr<IqsEventTypeOracle> oracle = full.GetEventTypeOracle();
+    const IntfPtr<IqsDeclaredOracle> declared = full.GetDeclaredOracle();
     // The main thread parses too: it takes over the units no thread has
     // started when it comes to them.
     auto newSettings = [=] {
@@ -193,6 +194,7 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         settings->SetFilenameResolver(resolver);
         settings->SetPropertySearcher(searcher);
         settings->SetEventTypeOracle(oracle);
+        settings->SetDeclaredOracle(declared);
         if (docComments)
             settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
@@ -295,6 +297,7 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
     inputs.source = stampBeforeParsing;
     if (!unit) {
         ++counts_.Failed;
+        counts_.FailedFiles.push_back(info.FileName);
         return;
     }
     // A source or include file changed while it was read is not stored as
@@ -326,20 +329,25 @@ bool TQ4R_UnitsInProjectParser::ParseDependencies(TL0UnitInfo& info, const TStri
         // listed twice.
         const IntfPtr<IqsDelphiParserSettings>& settings = info.InProject ? fullSettings_ : usesClauseSettings_;
         const IntfPtr<IqsProcessingMessages> buildMessages = settings->GetProcessingMessages();
-        settings->SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+        const IntfPtr<IqsProcessingMessages> firstLook(new TqsProcessingMessages);
+        settings->SetProcessingMessages(firstLook);
         IntfPtr<TqsDelphiParser> parser(new TqsDelphiParser);
         bool listed = false;
+        // An error of the first look is reported when the file itself is
+        // parsed, and is the one word about it.
+        bool reportedLater = false;
         try {
             listed = parser->GetInterfaceUsesList(info.FileName, settings, names);
         } catch (const EMMFError&) {
-            // Reported when the file itself is parsed.
+            reportedLater = true;
         } catch (...) {
             settings->SetProcessingMessages(buildMessages);
             throw;
         }
         settings->SetProcessingMessages(buildMessages);
         if (!listed) {
-            Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
+            if (!reportedLater && firstLook->ErrorCount() == 0)
+                Logger().LogUserWarning("Problem getting interface uses list of unit: " + info.UnitName);
             return false;
         }
     }

@@ -48,6 +48,9 @@ struct UnitsInProjectCounts {
     int Parsed = 0;     // parsed from their sources and stored in the cache
     int FromCache = 0;  // taken from the cache, nothing they were read from changed
     int Failed = 0;     // neither parsed nor found in the cache
+    // The files of the units that failed; the error that said why is the
+    // build's one word about each.
+    std::vector<std::string> FailedFiles;
     // Counted in none of the above.
     std::vector<LeftOutUnitFile> LeftOut;
 };

@@ -21,6 +21,7 @@ IntfPtr<IqsDelphiParserSettings> NewSettings(const IntfPtr<IqsProcessingMessages
     settings->SetInterfaceUsesOnly(false);
     settings->SetDefines(&defines);
     settings->SetEventTypeOracle(IntfPtr<IqsEventTypeOracle>(registry.get()));
+    settings->SetDeclaredOracle(IntfPtr<IqsDeclaredOracle>(registry.get()));
     settings->SetPropertySearcher(IntfPtr<IqsPropertySearcher>(registry.get()));
     settings->SetFilenameResolver(resolver);
     return settings;

@@ -164,6 +164,11 @@ bool TL0UnitsInfo::IsEventType(const std::string& typeName) {
     return FindEventType(typeName) != nullptr;
 }
 
+bool TL0UnitsInfo::IsDeclared(const std::string& name) {
+    const std::shared_lock lock(answers_);
+    return FindClass(name) || FindInterface(name) || FindEventType(name);
+}
+
 TOPascal_Property* TL0UnitsInfo::FindProperty(bool isClass, const std::string& propertyName,
                                               const std::string& typeName, bool& isEvent, std::string& ownerName,
                                               std::string& lastTypeName) {

@@ -46,7 +46,8 @@ public:
 class TL0UnitsInfo : public TInterfacedObject,
                      public IqsEventTypeProvider,
                      public IqsPropertySearcher,
-                     public IqsEventTypeOracle {
+                     public IqsEventTypeOracle,
+                     public IqsDeclaredOracle {
 public:
     TL0UnitsInfo();
     ~TL0UnitsInfo() override;
@@ -80,6 +81,8 @@ public:
     // The parser's two questions may come from work threads (units parsed
     // ahead) while AddParsedUnit runs on the parse's thread: they take turns.
     bool IsEventType(const std::string& typeName) override;
+    // A class, interface or event type of the units parsed so far.
+    bool IsDeclared(const std::string& name) override;
     // Walks from the type named typeName up its registered ancestors; see
     // IqsPropertySearcher.
     TOPascal_Property* FindProperty(bool isClass, const std::string& propertyName, const std::string& typeName,
