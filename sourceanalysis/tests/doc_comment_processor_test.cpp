@@ -93,8 +93,14 @@ const CommentCase kCommentCases[] = {
      "ttDesc |Mails \"someone\" &lt;nobody@somewhere.com>.\nttSummary |Posts 'name=Lukas&amp;field1=some%20data'.\n"},
     {"{** Holds a TList<T>. When a < b. }", "ttDesc |When a &lt; b.\nttSummary |Holds a TList&lt;T>.\n"},
     {"{** Mail me@host.org now }", "ttSummary |Mail me@host.org now\n"},
-    {"{** S.\n@Desc <b>open }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
-    {"{** S.\n@Desc <b><i>x</b></i> }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
+    // Markup that does not read is the author's text too; the rest is kept.
+    {"{** S.\n@Desc <b>open }", "ttDesc |&lt;b>open\nttSummary |S.\n"},
+    {"{** S.\n@Desc <b><i>x</b></i> }", "ttDesc |&lt;b><I>x&lt;/b></I>\nttSummary |S.\n"},
+    {"{:Sets the parameter to a <code<TDate</code> value.}",
+     "ttSummary |Sets the parameter to a &lt;code&lt;TDate&lt;/code> value.\n"},
+    {"{** S.\n@return <code> if values are equal.}", "ttSummary |S.\nttResult |&lt;code> if values are equal.\n"},
+    {"{** S.\n@Desc <b>bold</b>, <code>open and </i> }",
+     "ttDesc |<B>bold</B>, &lt;code>open and &lt;/i>\nttSummary |S.\n"},
     {"{: Colon comment. Two. }", "ttDesc |Two.\nttSummary |Colon comment.\n"},
     {"{ Plain comment. }", ""},
 };
@@ -127,7 +133,7 @@ TEST(DocCommentProcessor, MessagesStandAtTheirSourceOffset) {
     EXPECT_EQ(MessagesOf(*channel.messages_),
               (std::vector<std::string>{
                   "1@23+2 X: \"&z\" starts no complete reference; the \"&\" is kept as text",
-                  "2@14+1 X: Element: <B> is not closed (</B> expected)"}));
+                  "1@13+1 X: Markup that cannot be read (Element: <B> is not closed (</B> expected)) is kept as text"}));
 }
 
 // Each unknown @-word once per unit, at its first place, whatever its case.
