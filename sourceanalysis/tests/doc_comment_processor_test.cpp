@@ -102,6 +102,9 @@ const CommentCase kCommentCases[] = {
     {"{** S.\n@Desc <b>bold</b>, <code>open and </i> }",
      "ttDesc |<B>bold</B>, &lt;code>open and &lt;/i>\nttSummary |S.\n"},
     {"{: Colon comment. Two. }", "ttDesc |Two.\nttSummary |Colon comment.\n"},
+    // The author's paragraph after a blank line is no part of the summary.
+    {"{:Is it supported?\n\n <P>If so, it can be used.}",
+     "ttDesc |<P>If so, it can be used.</P>\nttSummary |Is it supported?\n"},
     {"{ Plain comment. }", ""},
 };
 
@@ -245,6 +248,9 @@ TEST(SummaryAndDesc, FindSentenceEnd) {
         {"", 0},           {"A. B", 3},         {"A.", 0},           {"A. ", 0},
         {"1.5 and 2", 0},  {"A.<br/> B", 3},    {"A.</b> B", 7},     {"A. </b></i> B", 12},
         {"A.</b>", 0},     {"A.\tB", 3},        {"A.\r\nB", 3},      {"A.x. B", 5},
+        // The author's own block ends the first sentence, the blanks before it left out.
+        {"Is it?\n\n <P>If so. Yes.</P>", 7}, {"Items:<ul><li>a</li></ul>", 7}, {"A <B>b</B> c", 0},
+        {"<P>x. y</P>", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
