@@ -106,6 +106,9 @@ const CommentCase kCommentCases[] = {
     {"{:Is it supported?\n\n <P>If so, it can be used.}",
      "ttDesc |<P>If so, it can be used.</P>\nttSummary |Is it supported?\n"},
     {"{ Plain comment. }", ""},
+    // A box of stars holds no words: it documents nothing.
+    {"{********************@}", ""},
+    {"{**\n **   *\n ** @ **}", ""},
 };
 
 TEST(DocCommentProcessor, CommentsBecomeTags) {
@@ -183,6 +186,14 @@ TEST(DocCommentProcessor, MessagesNameTheDeclaration) {
     std::vector<std::string> symbols;
     for (int i = 0; i < channel.messages_->Count(); ++i) symbols.push_back(channel.messages_->GetMessage(i)->GetSymbol());
     EXPECT_EQ(symbols, (std::vector<std::string>{"TShape", "TShape.Area", "TShape.Kind", "ISurface", "TShape.Draw", ""}));
+}
+
+// A comment of no words after the documenting one leaves it in place.
+TEST(DocCommentProcessor, ACommentOfNoWordsIsPassedOver) {
+    Channel channel;
+    channel.Comment("{** Documented. }");
+    channel.Comment("{*****************@}");
+    EXPECT_EQ(channel.Attach(), "ttSummary |Documented.\n");
 }
 
 TEST(DocCommentProcessor, OnlyTheLastCommentBeforeADeclarationCounts) {
