@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Two units declaring the same names (a class with its method, a constant):
-each declaration gets a page of its own in every output, showing its own
-declaration, and its unit's pages lead to it; the build says once per clash
-which two Pascal declarations gave one topic id, at their places, and no
-link is dead.
+"""Two units declaring the same names (a class with its method, a constant,
+an enumeration, a record, a set, procedural types): each declaration gets a
+page of its own in every output, showing its own declaration, and its unit's
+pages lead to it; the later one's title and index entry name its unit; the
+build says once per clash which two Pascal declarations gave one topic id,
+at their places, and no link is dead.
 
     check_same_names.py VESSARO_TOOL APPDIR SOURCE SCRATCH
 
@@ -38,6 +39,22 @@ PAGES = [
     ("IDH_Const_CR", "CR = #13", "CR = #10"),
     ("IDH_Const_SecondUnit.CR", "CR = #10", "CR = #13"),
 ]
+# Types of every kind: an enumeration, a record, a set, a procedural type
+# and an event type.
+TYPES = [("TKind", 18, "Kind"), ("TPoint", 20, "Point"), ("TKinds", 24, "Kinds"), ("TCallback", 26, "Callback"),
+         ("TNotify", 28, "Notify")]
+for name, line, words in TYPES:
+    PAGES.append(("IDH_Type_" + name, "First%sWords" % words, "Second%sWords" % words))
+    PAGES.append(("IDH_Type_SecondUnit." + name, "Second%sWords" % words, "First%sWords" % words))
+# Each page's title: the later declaration's names its unit.
+TITLES = [
+    ("IDH_Class_TShape", "TShape class"),
+    ("IDH_Class_SecondUnit.TShape", "SecondUnit.TShape class"),
+    ("IDH_SecondUnit.TShape_Draw", "SecondUnit.TShape.Draw method"),
+    ("IDH_Const_SecondUnit.CR", "SecondUnit.CR constant"),
+    ("IDH_Type_TKind", "TKind type"),
+    ("IDH_Type_SecondUnit.TKind", "SecondUnit.TKind type"),
+]
 # What each unit's pages link to: its own declarations; the author's topic
 # links the id it names.
 LINKS = [
@@ -54,7 +71,8 @@ CLASHES = [
     ("SecondUnit.pas:11:3", "FirstUnit.pas:11:3", "IDH_Class_SecondUnit.TShape"),
     ("SecondUnit.pas:14:15", "FirstUnit.pas:14:15", "IDH_SecondUnit.TShape_Draw"),
     ("SecondUnit.pas:7:3", "FirstUnit.pas:7:3", "IDH_Const_SecondUnit.CR"),
-]
+] + [("SecondUnit.pas:%d:3" % line, "FirstUnit.pas:%d:3" % line, "IDH_Type_SecondUnit." + name)
+     for name, line, _ in TYPES]
 
 
 def fail(text):
@@ -124,12 +142,18 @@ def check_pages(pages, where):
 def check_plain_html():
     pages = {}
     links = {}
+    titles = {}
     for path in glob.glob(os.path.join(HTML, "*.htm")):
         name = os.path.basename(path)[:-4]
         html = read(path)
         pages[name] = text_of(html)
         links[name] = set(re.findall(r'<a [^>]*href="([^"#]*)\.htm', html, re.I))
+        title = re.search(r"<title>(.*?)</title>", html, re.I | re.S)
+        titles[name] = title.group(1).strip() if title else None
     check_pages(pages, "the plain HTML output")
+    for page, title in TITLES:
+        if titles.get(page) != title:
+            fail("the page %s has the title %r, not %r" % (page, titles.get(page), title))
     for page, targets in LINKS:
         for target in targets:
             if target not in links.get(page, set()):
@@ -161,6 +185,12 @@ def check_html_help():
     subprocess.run(["extract_chmLib", chms[0], folder], check=True, capture_output=True, timeout=120)
     pages = {os.path.basename(p)[:-4]: text_of(read(p)) for p in glob.glob(os.path.join(folder, "*.htm"))}
     check_pages(pages, "the help file")
+    # The index: each declaration's entry once, the later one naming its unit.
+    indexes = glob.glob(os.path.join(PROJECT_DIR, "**", "SameNames.hhk"), recursive=True)
+    entries = re.findall(r'<param name="Name" value="([^"]*)"', read(indexes[0]), re.I) if indexes else []
+    for entry in ("TShape", "SecondUnit.TShape", "TKind", "SecondUnit.TKind", "CR", "SecondUnit.CR"):
+        if entries.count(entry) != 1:
+            fail("the index holds the entry %s %d times, not once: %s" % (entry, entries.count(entry), entries))
 
 
 def check_winhelp():

@@ -1,6 +1,7 @@
 // The project-file commands: make a project file over a source directory,
 // and show a project file (saving it again under another name).
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -36,14 +37,15 @@ namespace {
 
 struct NewOptions {
     std::string file;
-    std::string sources;
+    std::vector<std::string> sources;
+    bool recursive = false;
     std::vector<std::string> defines;
     std::vector<std::string> engines;
 };
 
 int NewUsage() {
-    std::cerr << "vessaro-tool: usage: vessaro-tool project new -o FILE.Q4RProject --sources DIR [-D DEF]... "
-                 "[--format WinHelp|PlainHTML|HTMLHelp]...\n";
+    std::cerr << "vessaro-tool: usage: vessaro-tool project new -o FILE.Q4RProject --sources DIR... [--recursive] "
+                 "[-D DEF]... [--format WinHelp|PlainHTML|HTMLHelp]...\n";
     return 2;
 }
 
@@ -57,6 +59,46 @@ std::string RelativeToFile(const std::string& directory, const std::string& file
     if (relative.empty()) relative = target.generic_string();
     while (relative.size() > 1 && relative.back() == '/') relative.pop_back();
     return relative;
+}
+
+// Whether the folder holds units or include files (any letter case).
+bool HoldsSources(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string extension = AnsiLowerCase(entry.path().extension().string());
+        if (extension == ".pas" || extension == ".inc") return true;
+    }
+    return false;
+}
+
+// The source directories of the named folders, each once and in the order
+// named; with sub-folders, each folder below a named one that holds units or
+// include files follows it, sorted by path. Links to folders are not
+// followed, so a link back up cannot loop.
+std::vector<std::string> SourceFolders(const std::vector<std::string>& named, bool recursive) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders;
+    std::vector<fs::path> seen;
+    auto add = [&](const fs::path& folder) {
+        const fs::path canonical = fs::weakly_canonical(folder);
+        if (std::find(seen.begin(), seen.end(), canonical) != seen.end()) return;
+        seen.push_back(canonical);
+        folders.push_back(folder.lexically_normal().generic_string());
+    };
+    for (const std::string& top : named) {
+        add(fs::path(top));
+        if (!recursive) continue;
+        std::vector<fs::path> below;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(top, fs::directory_options::none, error), end; !error && it != end;
+             it.increment(error))
+            if (it->is_directory(error) && !it->is_symlink(error) && HoldsSources(it->path())) below.push_back(it->path());
+        if (error) throw Exception("Couldn't read the sub-folders of " + top + ": " + error.message());
+        std::sort(below.begin(), below.end());
+        for (const fs::path& folder : below) add(folder);
+    }
+    return folders;
 }
 
 // Sets a new output up as the new-output wizards leave it: listings on, and
@@ -93,10 +135,15 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
     NewOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
-        if (args[i] == "-o" && hasValue) {
+        if (args[i] == "-o" && hasValue && options.file.empty()) {
             options.file = args[++i];
+        } else if (args[i] == "-o" && hasValue) {
+            std::cerr << "vessaro-tool: one project file only: " << options.file << " and " << args[i + 1] << '\n';
+            return 2;
         } else if (args[i] == "--sources" && hasValue) {
-            options.sources = args[++i];
+            options.sources.push_back(args[++i]);
+        } else if (args[i] == "--recursive") {
+            options.recursive = true;
         } else if (args[i] == "-D" && hasValue) {
             options.defines.push_back(args[++i]);
         } else if (args[i].size() > 2 && args[i].starts_with("-D")) {
@@ -113,10 +160,11 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
         }
     }
     if (options.file.empty() || options.sources.empty()) return NewUsage();
-    if (!std::filesystem::is_directory(options.sources)) {
-        std::cerr << "vessaro-tool: no such source directory: " << options.sources << '\n';
-        return 1;
-    }
+    for (const std::string& sources : options.sources)
+        if (!std::filesystem::is_directory(sources)) {
+            std::cerr << "vessaro-tool: no such source directory: " << sources << '\n';
+            return 1;
+        }
     if (FileExists(options.file)) {
         std::cerr << "vessaro-tool: the project file exists already: " << options.file << '\n';
         return 1;
@@ -128,12 +176,21 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
         project->GetProjectFileName()->SetName(AbsoluteFileName(options.file));
         project->SetName(ExtractFileNameOnly(options.file));
         for (const std::string& define : options.defines) project->Delphi().GetDefines()->Add(define);
-        const IntfPtr<TQ4RSourceDirectory> directory = project->Delphi().SourceDirectories().AddNew();
-        directory->GetSourceDir()->SetName(RelativeToFile(options.sources, options.file));
-        directory->GetDocDir()->SetName("UnitDocs");
-        TStringList units;
-        ListFileNamesByMaskSorted(options.sources, "*.pas", false, true, true, &units);
-        for (int i = 0; i < units.Count(); ++i) directory->AddFile(units[i]);
+        // One folder stays unnamed, as the project has always made it;
+        // several are named by their paths, which tell them apart.
+        const std::vector<std::string> folders = SourceFolders(options.sources, options.recursive);
+        int unitCount = 0;
+        for (const std::string& folder : folders) {
+            const IntfPtr<TQ4RSourceDirectory> directory = project->Delphi().SourceDirectories().AddNew();
+            const std::string stored = RelativeToFile(folder, options.file);
+            if (folders.size() > 1) directory->SetName(stored);
+            directory->GetSourceDir()->SetName(stored);
+            directory->GetDocDir()->SetName("UnitDocs");
+            TStringList units;
+            ListFileNamesByMaskSorted(folder, "*.pas", false, true, true, &units);
+            for (int i = 0; i < units.Count(); ++i) directory->AddFile(units[i]);
+            unitCount += units.Count();
+        }
         const IntfPtr<TQ4ROutputs> outputs(new TQ4ROutputs(*project));
         project->SetOutputs(outputs);
         for (const std::string& engine : options.engines) {
@@ -146,8 +203,9 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
         std::ostringstream helpProjects;
         for (int i = 0; i < outputs->GetCount(); ++i) SetUpNewOutput(*project, *outputs->GetItem(i), helpProjects);
         project->Save();
-        out << "made " << options.file << " with " << units.Count() << " units and " << outputs->GetCount()
-            << " outputs\n"
+        out << "made " << options.file << " with " << unitCount << " units";
+        if (folders.size() > 1) out << " in " << folders.size() << " source directories";
+        out << " and " << outputs->GetCount() << " outputs\n"
             << (written ? "wrote" : "kept") << " the master topic file " << topics << '\n'
             << helpProjects.str();
         return 0;

@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_lookup.h"
+#include "foundation/logging/logger.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/file_name_objects.h"
 #include "framework/components/named_value.h"
@@ -35,7 +36,11 @@ IntfPtr<IqsCategorySystem> CategorySystemOf(IQ4RBuildProcess_ExecuteTaskArgs& ar
 
 bool LoadOne(IqsCategorySystem& categories, const std::string& fileName, IQ4RBuildProcess_TaskForOutput& task) {
     task.IncProgressMax();
-    const bool loaded = !FindFileIgnoringCase(fileName).empty() && categories.LoadFromFile(fileName, 0);
+    if (FindFileIgnoringCase(fileName).empty()) {
+        Logger().LogUserWarning("The category file " + fileName + " does not exist; its categories are left out.");
+        return false;
+    }
+    const bool loaded = categories.LoadFromFile(fileName, 0);
     if (loaded) task.StepProgress();
     return loaded;
 }

@@ -3,6 +3,7 @@
 
 #include "output/helpsource/documented_object_base.h"
 
+#include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
@@ -26,8 +27,15 @@ constexpr const char* kUnknownExampleKind = "Couldn't find out what kind of obje
 
 }  // namespace
 
+std::string TQ4R_TemplatoObject_Base::GetDistinctName() {
+    const std::string name = GetName();
+    const std::string qualified = AnsiLowerCase(GetUnitName() + "." + name);
+    return AnsiLowerCase(GetTopicID()).ends_with(qualified) ? GetUnitName() + "." + name : name;
+}
+
 const TQ4R_TemplatoObject_Base::TQueryName TQ4R_TemplatoObject_Base::kQueryNames[] = {
     {"Name", K::Text},
+    {"DistinctName", K::Text},
     {"Summary", K::Text},
     {"Description", K::Text},
     {"SeeAlso", K::Text},
@@ -108,6 +116,7 @@ void TQ4R_TemplatoObject_Base::RegisterQueries() {
         RegisterBooleanQuery(name, [this, type] { return HasSubItemWithTag(type); });
     };
     text("Name", [this] { return GetName(); });
+    text("DistinctName", [this] { return GetDistinctName(); });
     text("Summary", [this] { return summary_; });
     text("Description", [this] { return MarkDescriptionParagraphs(description_); });
     RegisterTextQuery("SeeAlso", [this] {

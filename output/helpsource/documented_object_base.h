@@ -52,6 +52,10 @@ public:
     virtual std::string GetTopicURL();
     // Without an override the incomplete-class error.
     virtual std::string GetName() const;
+    // The name, qualified by its unit when its topic id is: the later of two
+    // units' declarations of one name ("UnitB.TFoo"), so that its title and
+    // index entry tell it from the first.
+    std::string GetDistinctName();
     virtual bool IsOverloaded() const { return false; }
     // The kind part of the example topic ids of the objects that are
     // current in "BaseObject" ("u", "c", "m_TOwner", ...); without an

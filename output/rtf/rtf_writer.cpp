@@ -85,6 +85,18 @@ std::string EscapedLines(std::string_view text) {
     return result;
 }
 
+// The text with a backslash before each backslash and brace; other bytes
+// as they are.
+std::string RtfSpecialsEscaped(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        if (IsRtfSpecial(c)) result += '\\';
+        result += c;
+    }
+    return result;
+}
+
 // A help file named without "." gets the WinHelp extension.
 std::string WithHelpExtension(std::string_view file) {
     std::string result(file);
@@ -133,11 +145,14 @@ void TqsRTFWriter::WriteRawSpaced(std::string_view text) {
 
 void TqsRTFWriter::WriteEscaped(std::string_view text) { WriteString(EscapedBytes(text)); }
 
+// The caption and macro go into the embedded macro as text: a backslash or
+// brace in them must not read as a control word or end a group.
 void TqsRTFWriter::WriteButton(std::string_view caption, std::string_view macro) {
     if (caption.empty())
-        WriteEmbeddedMacro("button , " + Expanded(macro));
+        WriteEmbeddedMacro("button , " + RtfSpecialsEscaped(Expanded(macro)));
     else
-        WriteEmbeddedMacro("button &" + Expanded(caption) + ", " + Expanded(macro));
+        WriteEmbeddedMacro("button &" + RtfSpecialsEscaped(Expanded(caption)) + ", " +
+                           RtfSpecialsEscaped(Expanded(macro)));
 }
 
 void TqsRTFWriter::WriteEscapedLines(std::string_view text) { WriteString(EscapedLines(text)); }

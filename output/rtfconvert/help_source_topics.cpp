@@ -116,16 +116,10 @@ void TqsHelp_SGMLHelpSource::EP_TopicEx(TSGML_element* element) {
 }
 
 void TqsHelp_SGMLHelpSource::WriteKeywordLinkButton(const std::string& macro, const std::string& keywords) {
-    // The keywords are a string argument of the macro, which goes raw into
-    // the RTF: first escaped for the macro's string (a quote or backslash in
-    // them must not end it), then for RTF (a backslash or brace must not
-    // read as a control word or end the group).
-    std::string escaped;
-    for (const char c : EscapeMacroString(Expanded(keywords), 1)) {
-        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
-        escaped += c;
-    }
-    Writer().WriteButton("", macro + "(\"" + escaped + "\")");
+    // The keywords are a string argument of the macro: escaped for the
+    // macro's string (a quote or backslash in them must not end it); the
+    // writer escapes the macro for RTF.
+    Writer().WriteButton("", macro + "(\"" + EscapeMacroString(Expanded(keywords), 1) + "\")");
 }
 
 void TqsHelp_SGMLHelpSource::WriteRelatedTopicsButton(const std::string& id, const std::string& aKeywords,

@@ -12,6 +12,7 @@
 #include "output/topics/symbol_link_translator.h"
 #include "output/topics/topic_id_clashes.h"
 #include "sourceanalysis/model/symbol_name.h"
+#include "sourceanalysis/tests/parser_test_support.h"
 
 using namespace vessaro;
 using vessaro::testing_support::ScratchDirectory;
@@ -119,6 +120,32 @@ TEST(TopicIDClashes, TheWarningNamesBothDeclarationsAtTheirPlaces) {
                   "declared at " + unitA + ":5:3; its topic is IDH_Class_UnitB.tfoo.");
     EXPECT_EQ(clashes.Clashes()[1].LaterPlace, unitB + ":7:15");
     EXPECT_EQ(clashes.Clashes()[1].FirstPlace, unitA + ":6:15");
+}
+
+// Every kind of type a unit declares takes part: an enumeration, a record,
+// a set, a procedural type and an event type, so a later unit's type of the
+// same name gets a page of its own.
+TEST(TopicIDClashes, TypesOfEveryKindAreDeclared) {
+    ScratchDirectory scratch;
+    const std::string unit = scratch.Write("UnitT.pas",
+                                           "unit UnitT;\ninterface\ntype\n"
+                                           "  TKind = (kOne, kTwo);\n"
+                                           "  TPoint = record X, Y: Integer; end;\n"
+                                           "  TKinds = set of TKind;\n"
+                                           "  TCallback = function(Value: Integer): Boolean;\n"
+                                           "  TNotify = procedure(Sender: TObject) of object;\n"
+                                           "implementation\nend.\n");
+    const testing_support::ParseResult parsed = testing_support::ParseFile(unit);
+    ASSERT_TRUE(parsed.unit) << ::testing::PrintToString(parsed.messages);
+    TVessaro_StandardSymbolLinkTranslator translator;
+    const IntfPtr<TqsTopicIDClashes> clashes(new TqsTopicIDClashes);
+    for (const char* first : {"TKind", "TPoint", "TKinds", "TCallback", "TNotify"})
+        clashes->Declare(translator, {K::OtherType, "UnitA", first, "", "A.pas"});
+    for (const TDeclaredSymbol& declared : DeclaredSymbolsOf(*parsed.unit)) clashes->Declare(translator, declared);
+    for (const char* name : {"TKind", "TPoint", "TKinds", "TCallback", "TNotify"}) {
+        const std::string* qualified = clashes->QualifiedTopicID(std::string("IDH_Type_") + name, "UnitT");
+        EXPECT_EQ(qualified ? *qualified : "(none)", std::string("IDH_Type_UnitT.") + name);
+    }
 }
 
 TEST(DeclarationPlaces, TheNameIsFoundWhereItIsDeclaredNotWhereItIsMentioned) {

@@ -1,6 +1,11 @@
 #include "sourceanalysis/doctags/summary_and_desc.h"
 
+#include <cctype>
 #include <memory>
+
+#include "foundation/base/ansi_text.h"
+#include "foundation/documents/schema.h"
+#include "foundation/markup/builtin_schemas.h"
 
 namespace vessaro {
 
@@ -22,18 +27,38 @@ std::string CutAfterFirstSentence(TJavaDocTag& tag, int position) {
     return rest;
 }
 
+// Whether the start tag at i ('<') opens an element a help-source paragraph
+// cannot hold (a paragraph, a list, a table, a note, a heading).
+bool OpensBlockOutsideParagraphs(const std::string& text, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    if (end == i + 1) return false;
+    const TSGML_DTD& schema = TheHelpSourceDTD();
+    const TSGML_DTD_Element* type = schema.FindElementTypeByUpperName(AnsiUpperCase(text.substr(i + 1, end - i - 1)));
+    const TSGML_DTD_Element* paragraph = schema.FindElementType("P");
+    return type && paragraph && !paragraph->IsAllowedName(type->Name);
+}
+
 }  // namespace
 
 int FindSentenceEnd(const std::string& text) {
     const std::size_t length = text.size();
     std::size_t after = 0;  // 0-based index after the period
     bool found = false;
-    for (std::size_t i = 0; i + 1 < length; ++i)
+    for (std::size_t i = 0; i + 1 < length; ++i) {
         if (text[i] == '.' && (IsSentenceGap(text[i + 1]) || text[i + 1] == '<')) {
             after = i + 1;
             found = true;
             break;
         }
+        // The author's own paragraph or list ends the first sentence: the
+        // summary is written inside a paragraph, which cannot hold it.
+        if (text[i] == '<' && OpensBlockOutsideParagraphs(text, i)) {
+            std::size_t before = i;
+            while (before > 0 && IsSentenceGap(text[before - 1])) --before;
+            if (before > 0) return static_cast<int>(before + 1);
+        }
+    }
     if (!found) return 0;
     for (;;) {
         std::size_t j = after;

@@ -9,8 +9,10 @@
 namespace vessaro {
 
 // The 1-based position after the first sentence's period (moved past end
-// tags that follow it, so closing markup stays with the summary); 0 when no
-// sentence ends before the end of the text.
+// tags that follow it, so closing markup stays with the summary), or after
+// the text before the first element a paragraph cannot hold (the author's
+// own <P>, a list, a table, a note): the summary goes into a paragraph.
+// 0 when no sentence ends before the end of the text.
 int FindSentenceEnd(const std::string& text);
 // An untagged text beginning with "$" becomes the summary, with ":" the
 // description, without the marker and after an existing tag's content.

@@ -25,16 +25,18 @@ void InheritIfEmpty(std::string& value, const std::string& ancestorValue) {
 
 void TOPascal_Property::ReadWrite(IqsFiler& filer) {
     TOPascal_NamedSemanticObject::ReadWrite(filer);
+    // The texts are as long as the source writes them (a default set of
+    // many names runs past 255 characters): medium strings keep them whole.
     filer.HandleString(IndexParameters);
-    filer.HandleShortString(PropertyType);
+    filer.HandleMediumString(PropertyType);
     filer.HandleBoolean(IsRedeclaration);
     filer.HandleBoolean(IsDefaultArrayProperty);
     filer.HandleBoolean(NoDefault);
-    filer.HandleShortString(IndexSpecifier);
-    filer.HandleShortString(ReadSpecifier);
-    filer.HandleShortString(WriteSpecifier);
-    filer.HandleShortString(StoredSpecifier);
-    filer.HandleShortString(DefaultValue);
+    filer.HandleMediumString(IndexSpecifier);
+    filer.HandleMediumString(ReadSpecifier);
+    filer.HandleMediumString(WriteSpecifier);
+    filer.HandleMediumString(StoredSpecifier);
+    filer.HandleMediumString(DefaultValue);
     HandleByteEnum(filer, Visibility);
     filer.HandleMediumString(ImplementsList);
 }

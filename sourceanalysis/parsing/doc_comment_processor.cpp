@@ -16,6 +16,16 @@ const char* const kUnit = "L1Vessaro_DocCommentProcessor";
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether the text holds a letter or digit (any byte above 127 counts as a
+// letter of some script).
+bool HoldsWords(const char* text, std::int32_t length) {
+    for (std::int32_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 128 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AttachCollectedComment(TJavaDocTags& collected, TJavaDocTags& declaration) {
@@ -70,6 +80,9 @@ void TQ4R_DocCommentProcessor::ProcessDocComment(IntfPtr<IqsSourceInfo> source, 
     TJavaDocTags& target = inDeclaration_ ? *deferredTags_ : *collectedTags_;
     const std::uint8_t kind = commentToken->GetKind();
     if (kind != dtkDocComment && kind != dtkJavaDocComment) return;
+    // A comment of no words (a box of stars around a licence, "{*****@}")
+    // documents nothing: it is passed over as a plain comment is.
+    if (!HoldsWords(commentToken->GetLogicalStart(), commentToken->GetLogicalContentLength())) return;
     if (target.HasAnyTags()) target.Clear();
     QS_ASSERT(source != nullptr, kUnit);
     contentProcessor_->SetSourceInfo(source);

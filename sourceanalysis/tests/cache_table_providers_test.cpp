@@ -73,9 +73,9 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
         const CacheTableDef& definition;
         TableVersion version;
     } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 2}},
-                 {"DelphiUnit", DelphiUnitTableDef(), {2, 3}},
+                 {"DelphiUnit", DelphiUnitTableDef(), {2, 4}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
-                 {"ExternalUnit", DelphiUnitTableDef(), {2, 3}}};
+                 {"ExternalUnit", DelphiUnitTableDef(), {2, 4}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
         const ProvidedDataset dataset = providers_->GetDataset(c.provider, "");
@@ -97,10 +97,11 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         TableVersion stored;
         size_t recordsLeft;
         TableVersion current;
-    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 3}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 3}},
-                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 3}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 3}},
-                 {DelphiUnitTableDef(), {2, 2}, 0, {2, 3}},    {DelphiUnitTableDef(), {2, 3}, 1, {2, 3}},
-                 {DelphiUnitTableDef(), {2, 4}, 1, {2, 3}},    {DelphiUnitTableDef(), {3, 0}, 1, {2, 3}},
+    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 4}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 4}},
+                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 4}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 4}},
+                 {DelphiUnitTableDef(), {2, 2}, 0, {2, 4}},    {DelphiUnitTableDef(), {2, 3}, 0, {2, 4}},
+                 {DelphiUnitTableDef(), {2, 4}, 1, {2, 4}},    {DelphiUnitTableDef(), {2, 5}, 1, {2, 4}},
+                 {DelphiUnitTableDef(), {3, 0}, 1, {2, 4}},
                  {BinaryUnitDocTableDef(), {2, 0}, 0, {2, 2}}, {BinaryUnitDocTableDef(), {2, 1}, 0, {2, 2}},
                  {BinaryUnitDocTableDef(), {2, 2}, 1, {2, 2}}};
     for (const auto& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(CacheTableProviders, ADamagedTableFileIsMadeAnew) {
         ASSERT_TRUE(dataset);
         EXPECT_TRUE(dataset->Active());
         EXPECT_TRUE(dataset->ReadAllRecords().empty());
-        EXPECT_EQ(dataset->UserVersion().Encoded(), (TableVersion{2, 3}).Encoded());
+        EXPECT_EQ(dataset->UserVersion().Encoded(), kDelphiUnitTableVersion.Encoded());
     }
 }
 

@@ -93,10 +93,22 @@ const CommentCase kCommentCases[] = {
      "ttDesc |Mails \"someone\" &lt;nobody@somewhere.com>.\nttSummary |Posts 'name=Lukas&amp;field1=some%20data'.\n"},
     {"{** Holds a TList<T>. When a < b. }", "ttDesc |When a &lt; b.\nttSummary |Holds a TList&lt;T>.\n"},
     {"{** Mail me@host.org now }", "ttSummary |Mail me@host.org now\n"},
-    {"{** S.\n@Desc <b>open }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
-    {"{** S.\n@Desc <b><i>x</b></i> }", "ttDesc |Error in DocComment\nttSummary |S.\n"},
+    // Markup that does not read is the author's text too; the rest is kept.
+    {"{** S.\n@Desc <b>open }", "ttDesc |&lt;b>open\nttSummary |S.\n"},
+    {"{** S.\n@Desc <b><i>x</b></i> }", "ttDesc |&lt;b><I>x&lt;/b></I>\nttSummary |S.\n"},
+    {"{:Sets the parameter to a <code<TDate</code> value.}",
+     "ttSummary |Sets the parameter to a &lt;code&lt;TDate&lt;/code> value.\n"},
+    {"{** S.\n@return <code> if values are equal.}", "ttSummary |S.\nttResult |&lt;code> if values are equal.\n"},
+    {"{** S.\n@Desc <b>bold</b>, <code>open and </i> }",
+     "ttDesc |<B>bold</B>, &lt;code>open and &lt;/i>\nttSummary |S.\n"},
     {"{: Colon comment. Two. }", "ttDesc |Two.\nttSummary |Colon comment.\n"},
+    // The author's paragraph after a blank line is no part of the summary.
+    {"{:Is it supported?\n\n <P>If so, it can be used.}",
+     "ttDesc |<P>If so, it can be used.</P>\nttSummary |Is it supported?\n"},
     {"{ Plain comment. }", ""},
+    // A box of stars holds no words: it documents nothing.
+    {"{********************@}", ""},
+    {"{**\n **   *\n ** @ **}", ""},
 };
 
 TEST(DocCommentProcessor, CommentsBecomeTags) {
@@ -127,7 +139,7 @@ TEST(DocCommentProcessor, MessagesStandAtTheirSourceOffset) {
     EXPECT_EQ(MessagesOf(*channel.messages_),
               (std::vector<std::string>{
                   "1@23+2 X: \"&z\" starts no complete reference; the \"&\" is kept as text",
-                  "2@14+1 X: Element: <B> is not closed (</B> expected)"}));
+                  "1@13+1 X: Markup that cannot be read (Element: <B> is not closed (</B> expected)) is kept as text"}));
 }
 
 // Each unknown @-word once per unit, at its first place, whatever its case.
@@ -174,6 +186,14 @@ TEST(DocCommentProcessor, MessagesNameTheDeclaration) {
     std::vector<std::string> symbols;
     for (int i = 0; i < channel.messages_->Count(); ++i) symbols.push_back(channel.messages_->GetMessage(i)->GetSymbol());
     EXPECT_EQ(symbols, (std::vector<std::string>{"TShape", "TShape.Area", "TShape.Kind", "ISurface", "TShape.Draw", ""}));
+}
+
+// A comment of no words after the documenting one leaves it in place.
+TEST(DocCommentProcessor, ACommentOfNoWordsIsPassedOver) {
+    Channel channel;
+    channel.Comment("{** Documented. }");
+    channel.Comment("{*****************@}");
+    EXPECT_EQ(channel.Attach(), "ttSummary |Documented.\n");
 }
 
 TEST(DocCommentProcessor, OnlyTheLastCommentBeforeADeclarationCounts) {
@@ -239,6 +259,9 @@ TEST(SummaryAndDesc, FindSentenceEnd) {
         {"", 0},           {"A. B", 3},         {"A.", 0},           {"A. ", 0},
         {"1.5 and 2", 0},  {"A.<br/> B", 3},    {"A.</b> B", 7},     {"A. </b></i> B", 12},
         {"A.</b>", 0},     {"A.\tB", 3},        {"A.\r\nB", 3},      {"A.x. B", 5},
+        // The author's own block ends the first sentence, the blanks before it left out.
+        {"Is it?\n\n <P>If so. Yes.</P>", 7}, {"Items:<ul><li>a</li></ul>", 7}, {"A <B>b</B> c", 0},
+        {"<P>x. y</P>", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

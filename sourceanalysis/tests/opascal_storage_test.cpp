@@ -111,8 +111,8 @@ TEST(OPascalStorage, RecordsAreByteExact) {
                  p.ImplementsList = "A,B";
              });
          },
-         "00 00 01 50 00 0A 00 00 00 49 3A 20 49 6E 74 65 67 65 72 01 54 00 01 00 00 01 46 00 00 00 03 03 00 41 2C "
-         "42"},
+         "00 00 01 50 00 0A 00 00 00 49 3A 20 49 6E 74 65 67 65 72 01 00 54 00 01 00 00 00 01 00 46 00 00 00 00 00 "
+         "00 03 03 00 41 2C 42"},
         {"class sorts its interface names",
          [] {
              return HexOf<TOPascal_Class>([](auto& c) {
@@ -221,6 +221,24 @@ TEST(OPascalStorage, EveryDeclarationKindSurvivesWriteReadWrite) {
         EXPECT_EQ(Hex(Stored(*reloaded)), Hex(first)) << c.name;
         EXPECT_EQ(DumpUnit(*reloaded), DumpUnit(unit)) << c.name;
     }
+}
+
+// A default set of many names runs past 255 characters: every text of a
+// property reads back whole.
+TEST(OPascalStorage, LongPropertyTextsAreKeptWhole) {
+    TOPascal_Property property;
+    property.Name = "Options";
+    std::string names = "[optName0";
+    for (int i = 1; i < 40; ++i) names += ", optName" + std::to_string(i);
+    names += "]";
+    std::string* texts[] = {&property.PropertyType,   &property.IndexSpecifier, &property.ReadSpecifier,
+                            &property.WriteSpecifier, &property.StoredSpecifier, &property.DefaultValue};
+    for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = names + std::to_string(i);
+    std::unique_ptr<TOPascal_Property> reloaded = Reloaded<TOPascal_Property>(Stored(property));
+    std::string* read[] = {&reloaded->PropertyType,   &reloaded->IndexSpecifier, &reloaded->ReadSpecifier,
+                           &reloaded->WriteSpecifier, &reloaded->StoredSpecifier, &reloaded->DefaultValue};
+    ASSERT_GT(names.size(), 300u);
+    for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(*read[i], *texts[i]) << i;
 }
 
 TEST(OPascalStorage, SampleUnitSurvivesWriteReadWrite) {

@@ -191,7 +191,17 @@ TEST(LoadCategories, ProgressCountsFilesThatLoad) {
         const IntfPtr<TqsCategorySystem> categories(new TqsCategorySystem);
         categories->CreateCategory(nullptr, "Old");
         const IntfPtr<ProgressTask> task(new ProgressTask);
-        LoadCategories(*categories, c.global, c.files, *task);
+        Warnings warnings;
+        {
+            LoggerScope scope{warnings};
+            LoadCategories(*categories, c.global, c.files, *task);
+        }
+        // A file the project names and that is missing is warned of; the
+        // optional global file is not.
+        EXPECT_EQ(warnings.texts, c.files.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"The category file " + c.files[0] +
+                                                                             " does not exist; its categories are "
+                                                                             "left out."});
         EXPECT_EQ(task->GetPercentDone(), c.percent);
         EXPECT_EQ(task->max, c.max);
         EXPECT_EQ(categories->GetCategories()->GetCount(), 0);

@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                         w.WriteButton("A&amp;B", "JI(`a&amp;`)");
                     },
                     "\\b\\{button , Back()\\}x\\{button &A&B, JI(`a&`)\\}"},
+        // A brace or backslash of the caption or macro is text, not RTF.
+        TWriterCase{"ButtonCaptionsAndMacrosAreEscaped",
+                    [](IqsRTFWriter& w) {
+                        w.WriteButton("Step 2 }", "Exit()");
+                        w.WriteButton("C:\\Temp", "ExecFile(`C:\\Temp`, `{x}`)");
+                    },
+                    "\\{button &Step 2 \\}, Exit()\\}\\{button &C:\\\\Temp, ExecFile(`C:\\\\Temp`, `\\{x\\}`)\\}"},
         TWriterCase{"JumpsAndPopups",
                     [](IqsRTFWriter& w) {
                         w.WriteJump("see", "IDH_X");

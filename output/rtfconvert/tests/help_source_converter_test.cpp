@@ -78,6 +78,8 @@ const ElementCase kElementCases[] = {
     {"CharacterReferences", "&#233;&#x20AC;&#x4E00;", " \\'E9\\'80\\u19968?"},
     {"PredefinedEntities", "a&lt;b&amp;c", " a<b&c"},
     {"Button", "<Button Caption=\"Go\" Macro=\"Exit()\"/>", "\\{button &Go, Exit()\\}"},
+    {"ButtonWithBracesAndBackslashes", "<Button Caption=\"Step 2 } C:\\Temp\" Macro=\"Exit()\"/>",
+     "\\{button &Step 2 \\} C:\\\\Temp, Exit()\\}"},
     {"RelatedWithAKeywordsBeforeK", "<Related A=\"a\" K=\"k\"/>",
      "\\par{\\brdrt\\brdrs\\{button , ALink(\"a\")\\} Related Topics\\par}"},
     {"RelatedWithKAndText", "<Related K=\"say &quot;hi&quot;\" Text=\"More\"/>",

@@ -96,7 +96,7 @@
 </Template>
 
 <Template Name="OtherTypeTopic">
-<Topic ID="[%OtherType.TopicID%]" Title="[%OtherType.Name%] type" K="[%OtherType.Name%]">
+<Topic ID="[%OtherType.TopicID%]" Title="[%OtherType.DistinctName%] type" K="[%OtherType.DistinctName%]">
 <H1>[%OtherType.Name%] type</H1>
 <P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <DelphiTypeDecl>type [%OtherType.Name%] = [%OtherType.Declaration%];</DelphiTypeDecl>
@@ -114,7 +114,7 @@
 </Template>
 
 <Template Name="VariableTopic">
-<Topic ID="[%Variable.TopicID%]" Title="[%Variable.Name%] variable" K="[%Variable.Name%]">
+<Topic ID="[%Variable.TopicID%]" Title="[%Variable.DistinctName%] variable" K="[%Variable.DistinctName%]">
 <H1>[%Variable.Name%] variable</H1>
 <P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <DelphiTypeDecl>var [%Variable.Name%]: [%Variable.Declaration%];</DelphiTypeDecl>
@@ -125,7 +125,7 @@
 </Template>
 
 <Template Name="ConstantTopic">
-<Topic ID="[%Constant.TopicID%]" Title="[%Constant.Name%] constant" K="[%Constant.Name%]">
+<Topic ID="[%Constant.TopicID%]" Title="[%Constant.DistinctName%] constant" K="[%Constant.DistinctName%]">
 <H1>[%Constant.Name%] constant</H1>
 <P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <Pre>const [%Constant.Name%] [%Constant.Declaration%];</Pre>
@@ -136,7 +136,7 @@
 </Template>
 
 <Template Name="ResourceStringTopic">
-<Topic ID="[%ResourceString.TopicID%]" Title="[%ResourceString.Name%] resource string" K="[%ResourceString.Name%]">
+<Topic ID="[%ResourceString.TopicID%]" Title="[%ResourceString.DistinctName%] resource string" K="[%ResourceString.DistinctName%]">
 <H1>[%ResourceString.Name%] resource string</H1>
 <P>Unit: <Jump ID="[%Unit.TopicID%]" Text="[%Unit.Name%]"/></P>
 <DelphiTypeDecl>resourcestring [%ResourceString.Name%] = [%ResourceString.Text%];</DelphiTypeDecl>
@@ -301,7 +301,7 @@
 </Template>
 
 <Template Name="ClassTopic">
-<Topic ID="[%Class.TopicID%]" Title="[%Class.Name%] class" K="[%Class.Name%]">
+<Topic ID="[%Class.TopicID%]" Title="[%Class.DistinctName%] class" K="[%Class.DistinctName%]">
 <H1>[%Class.Name%] class</H1>
 [%If Class.HasImage%]<P><Img Src="[%Class.ImageFilename%]" Alt="[%Class.Name%]"/></P>
 [%Endif%]
@@ -330,7 +330,7 @@
 </Template>
 
 <Template Name="InterfaceTopic">
-<Topic ID="[%Interface.TopicID%]" Title="[%Interface.Name%] interface" K="[%Interface.Name%]">
+<Topic ID="[%Interface.TopicID%]" Title="[%Interface.DistinctName%] interface" K="[%Interface.DistinctName%]">
 <H1>[%Interface.Name%] interface</H1>
 [%%DocSummary%]
 <DelphiTypeDecl>type [%Interface.Name%] = interface([%Interface.AncestorName%])</DelphiTypeDecl>
@@ -365,7 +365,7 @@
 <Template Name="DescendantInterface"><See Interface="[%Interface_NameOnly.Name%]"/> </Template>
 
 <Template Name="ClassPropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Class.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<Topic ID="[%Property.TopicID%]" Title="[%Class.DistinctName%].[%Property.Name%] property" K="[%Property.Name%]">
 <H1>[%Class.Name%].[%Property.Name%] property</H1>
 <P>Property of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
@@ -373,7 +373,7 @@
 </Template>
 
 <Template Name="ClassMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Class.DistinctName%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
 <H1>[%Class.Name%].[%MethodGroup.Name%] method</H1>
 <P>Method of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/></P>
 [%%MethodGroupTopicBody%]
@@ -381,7 +381,7 @@
 </Template>
 
 <Template Name="ClassEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Class.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<Topic ID="[%Event.TopicID%]" Title="[%Class.DistinctName%].[%Event.Name%] event" K="[%Event.Name%]">
 <H1>[%Class.Name%].[%Event.Name%] event</H1>
 <P>Event of <Jump ID="[%Class.TopicID%]" Text="[%Class.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]
@@ -389,7 +389,7 @@
 </Template>
 
 <Template Name="InterfacePropertyTopic">
-<Topic ID="[%Property.TopicID%]" Title="[%Interface.Name%].[%Property.Name%] property" K="[%Property.Name%]">
+<Topic ID="[%Property.TopicID%]" Title="[%Interface.DistinctName%].[%Property.Name%] property" K="[%Property.Name%]">
 <H1>[%Interface.Name%].[%Property.Name%] property</H1>
 <P>Property of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Property.IsProtected%] (protected)[%Endif%]</P>
 [%%PropertyTopicBody%]
@@ -397,7 +397,7 @@
 </Template>
 
 <Template Name="InterfaceMethodGroupTopic">
-<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.Name%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
+<Topic ID="[%MethodGroup.TopicID%]" Title="[%Interface.DistinctName%].[%MethodGroup.Name%] method" K="[%MethodGroup.Name%]">
 <H1>[%Interface.Name%].[%MethodGroup.Name%] method</H1>
 <P>Method of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/></P>
 [%%MethodGroupTopicBody%]
@@ -405,7 +405,7 @@
 </Template>
 
 <Template Name="InterfaceEventTopic">
-<Topic ID="[%Event.TopicID%]" Title="[%Interface.Name%].[%Event.Name%] event" K="[%Event.Name%]">
+<Topic ID="[%Event.TopicID%]" Title="[%Interface.DistinctName%].[%Event.Name%] event" K="[%Event.Name%]">
 <H1>[%Interface.Name%].[%Event.Name%] event</H1>
 <P>Event of <Jump ID="[%Interface.TopicID%]" Text="[%Interface.Name%]"/>[%If Event.IsProtected%] (protected)[%Endif%]</P>
 [%%EventTopicBody%]

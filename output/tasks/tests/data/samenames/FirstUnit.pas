@@ -14,6 +14,19 @@ type
     procedure Draw;
   end;
 
+  {** The first unit's kinds, described as FirstKindWords. }
+  TKind = (kOne, kTwo);
+  {** The first unit's point, described as FirstPointWords. }
+  TPoint = record
+    X, Y: Integer;
+  end;
+  {** The first unit's set of kinds, described as FirstKindsWords. }
+  TKinds = set of TKind;
+  {** The first unit's callback, described as FirstCallbackWords. }
+  TCallback = function(Value: Integer): Boolean;
+  {** The first unit's notification, described as FirstNotifyWords. }
+  TNotify = procedure(Sender: TObject) of object;
+
 {** Answers the first unit's answer, described as FirstAnswerWords. }
 function Answer: Integer;
 
