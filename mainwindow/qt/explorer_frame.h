@@ -63,6 +63,7 @@ public:
     QWidget* PropertiesPage() const { return properties_; }
     QWidget* OpenDocumentsPage() const { return documents_; }
     QLabel* Header() const { return header_; }
+    QLabel* HeaderImage() const { return headerImage_; }
     QToolBar* NodeToolbar() const { return toolbar_; }
     QWidget* EditorPanelWidget() const { return editorPanel_; }
     QTextBrowser* DocumentationViewer() const { return help_; }

@@ -9,11 +9,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +38,7 @@
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/message_grid_widget.h"
 #include "framework/qt/recent_files_menu.h"
+#include "framework/qt/window_placement.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/command_images.h"
@@ -48,7 +47,6 @@
 #include "mainwindow/qt/new_project_wizards.h"
 #include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/side_bar_menu.h"
-#include "platform/form_placement.h"
 #include "platform/registry.h"
 #include "project/vessaro_project.h"
 
@@ -57,44 +55,6 @@ namespace vessaro {
 namespace {
 
 const char* const kUnit = "F_Main";
-
-// The window as the placement routines see it.
-class TPlaceableMainWindow final : public PlaceableForm {
-public:
-    explicit TPlaceableMainWindow(QMainWindow& window) : window_(window) {}
-    int Left() const override { return Normal().x(); }
-    int Top() const override { return Normal().y(); }
-    int Width() const override { return Normal().width(); }
-    int Height() const override { return Normal().height(); }
-    // Client-area geometry, as normalGeometry gives it back.
-    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
-    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
-    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
-    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
-    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
-    bool Maximized() const override { return window_.isMaximized(); }
-    void SetMaximized(bool value) override {
-        if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    }
-    int ScreenWidth() const override { return Screen().width(); }
-    int ScreenHeight() const override { return Screen().height(); }
-    TRect WorkArea() const override {
-        const QRect area = Screen();
-        return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-    }
-
-private:
-    QRect Normal() const {
-        const QRect normal = window_.normalGeometry();
-        return normal.isValid() ? normal : window_.geometry();
-    }
-    QRect Screen() const {
-        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
-
-    QMainWindow& window_;
-};
 
 // Reports opening files through the program's status reporter (the status
 // bar's text and progress bar) while the scope runs.
@@ -264,6 +224,8 @@ void TMainWindow::MakeMenus() {
                 // The wizard's project opens here, then the explorer goes on to a new output.
                 const TAfterWizardFinish open = [this](const std::string& projectFile) {
                     if (controller_) controller_->LoadFile(projectFile);
+                    // The new project's outputs show before its first output's wizard.
+                    RefreshFromController();
                     if (const std::function<void()>& goOn = GoOnAfterNewProject()) goOn();
                 };
                 if (library)
@@ -503,6 +465,12 @@ void TMainWindow::BindStatusReporter() {
 void TMainWindow::RefreshFromController() {
     if (!controller_) return;
     setWindowTitle(Q(controller_->Caption()));
+    // The outputs a command added or removed show at once, the default
+    // chosen when nothing is.
+    if (controller_->HasProject()) {
+        controller_->RefreshOutputCombo();
+        if (controller_->OutputComboSelection() < 0) controller_->SelectDefaultOutput();
+    }
     if (controller_->HasProject() || !controller_->OutputComboItems().empty()) RedrawOutputCombo();
 }
 
@@ -648,8 +616,7 @@ void TMainWindow::DropFiles(const QStringList& files) {
 }
 
 void TMainWindow::RestoreLayout() {
-    TPlaceableMainWindow placeable(*this);
-    RestoreFormPlacement(placeable, kMainFormPlacementKey);
+    RestoreWindowPlacement(*this, kMainFormPlacementKey);
     try {
         TL1Registry registry;
         if (registry.OpenKeyReadOnly(kMainToolbarsKey) && registry.ValueExists("State"))
@@ -666,8 +633,7 @@ void TMainWindow::SaveLayout() {
     } catch (const std::exception&) {
         // The layout is not worth an error at the program's end.
     }
-    TPlaceableMainWindow placeable(*this);
-    SaveFormPlacement(placeable, kMainFormPlacementKey);
+    SaveWindowPlacement(*this, kMainFormPlacementKey);
 }
 
 }  // namespace vessaro
