@@ -4,6 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWhatsThis>
 
 #include "foundation/base/errors.h"
@@ -34,6 +36,7 @@
 #include "framework/application/manual_pages.h"
 #include "framework/application/vessaro_application.h"
 #include "framework/components/application_interfaces.h"
+#include "framework/components/component_interfaces.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/message_grid_widget.h"
@@ -78,6 +81,31 @@ private:
     std::string saved_;
 };
 
+// What the Help button's What's This says of a command.
+std::string MainActionWhatsThis(const std::string& name) {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"acClose", "Ends the program, asking first to save a changed project."},
+        {"acFileOpen", "Opens a project, or any other file in its editor."},
+        {"acProjectOpen", "Opens a project file (.Q4RProject); an older project file is converted first."},
+        {"acSave", "Saves the document shown in the editor, or the project when no open document has changes."},
+        {"acSaveProject", "Saves the project."},
+        {"acSaveProjectAs", "Saves the project under another name, in any folder."},
+        {"acSaveAll", "Saves the project and every changed document."},
+        {"acCloseDocument", "Closes the document shown in the editor, asking first to save its changes."},
+        {"acDeepBuild", "Builds the output chosen in the list beside it (F9): the help pages, contents and index."},
+        {"acNormalBuild", "Builds the chosen output at the normal depth."},
+        {"acShallowBuild", "Builds the chosen output at the shallow depth."},
+        {"acView_Properties", "Shows the Properties page: the editor of the selected node."},
+        {"acView_Info", "Shows the Info page with the welcome page."},
+        {"acView_OpenDocuments", "Shows the open documents."},
+        {"acContextHelp", "Click it, then any part of the window to learn what it is."},
+        {"acEditGlobalCategoriesDoc", "Opens the documentation of your categories, shared by every project."},
+    };
+    for (const auto& [action, text] : texts)
+        if (name == action) return text;
+    return {};
+}
+
 }  // namespace
 
 TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, QWidget* parent)
@@ -110,10 +138,15 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
     splitter_->setStretchFactor(1, 0);
     splitter_->setCollapsible(0, false);
     setCentralWidget(splitter_);
+    messagesPanel_->setProperty(kManualPageProperty, QString::fromLatin1(kManualBuildingPage));
+    messagesPanel_->setWhatsThis(QStringLiteral(
+        "The messages of the last build or check: errors, warnings and hints. Double-click one to open its file "
+        "at its place."));
     SetPanelHeight(0);
 
     statusBar_ = new TMainStatusBar;
     setStatusBar(statusBar_);
+    statusBar_->setWhatsThis(QStringLiteral("What the program does now, with its progress during long work."));
 
     MakeActions();
     MakeMenus();
@@ -179,6 +212,7 @@ void TMainWindow::MakeActions() {
         if (!action->Shortcut().empty()) q->setShortcut(QKeySequence(Q(action->Shortcut())));
         q->setEnabled(action->GetEnabled());
         q->setVisible(action->GetVisible());
+        q->setWhatsThis(Q(MainActionWhatsThis(action->Name())));
         TMainAction* model = action.get();
         connect(q, &QAction::triggered, this, [this, model] { Run([model] { model->Execute(); }); });
         qactions_[model] = q;
@@ -228,10 +262,11 @@ void TMainWindow::MakeMenus() {
                     RefreshFromController();
                     if (const std::function<void()>& goOn = GoOnAfterNewProject()) goOn();
                 };
+                const auto help = [this] { OpenManualPage(programDirectory_, kManualGettingStartedPage); };
                 if (library)
-                    RunNewLibraryProjectWizard(open, this);
+                    RunNewLibraryProjectWizard(open, this, help);
                 else
-                    RunNewHelpProjectWizard(open, this);
+                    RunNewHelpProjectWizard(open, this, help);
             });
         });
         // The explorer's wizard commands run the same items.
@@ -283,8 +318,7 @@ void TMainWindow::MakeMenus() {
     QAction* topics = help->addAction(QStringLiteral("Help Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     topics->setObjectName(QStringLiteral("HelpTopics"));
-    connect(topics, &QAction::triggered, this,
-            [this] { Run([this] { OpenManualPage(programDirectory_, kManualContentsPage); }); });
+    connect(topics, &QAction::triggered, this, [this] { Run([this] { HelpTopics(); }); });
     QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
     upgrades->setObjectName(QStringLiteral("CheckForUpgrades"));
     connect(upgrades, &QAction::triggered, this,
@@ -338,6 +372,9 @@ void TMainWindow::MakeToolbars() {
         if (comboFilling_ || !controller_) return;
         Guarded([&] { controller_->SelectOutputComboItem(index); });
     });
+    combo_->setWhatsThis(QStringLiteral(
+        "What kind of output format the next Build operation should result in: one output of the project, or All. "
+        "F9 builds it."));
     buildBar->addWidget(combo_);
     DrawToolbar(QStringLiteral("Exit"), QStringLiteral("ExitToolbar"), *exit, false);
     DrawToolbar(QStringLiteral("Context Help"), QStringLiteral("ContextHelpToolbar"), *help, false);
@@ -556,6 +593,24 @@ void TMainWindow::ShowInfoPage() { explorer_->ShowInfoPage(); }
 void TMainWindow::ShowOpenDocumentsPage() { explorer_->ShowOpenDocumentsPage(); }
 
 void TMainWindow::EnterContextHelp() { QWhatsThis::enterWhatsThisMode(); }
+
+void TMainWindow::HelpTopics() {
+    // The focused control and those around it answer first.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget())
+        if (auto* provider = dynamic_cast<IQ4XContextHelpProvider*>(widget))
+            if (provider->ShowContextHelp()) return;
+    OpenManualPage(programDirectory_, ManualPageOf(focus));
+}
+
+std::string TMainWindow::ManualPageOf(QWidget* focus) {
+    for (QWidget* widget = focus; widget && widget != this; widget = widget->parentWidget()) {
+        const QVariant page = widget->property(kManualPageProperty);
+        if (page.isValid()) return page.toString().toStdString();
+        if (widget == explorer_->PropertiesPage()) return explorer_->ManualPageOfSelectedNode();
+    }
+    return kManualContentsPage;
+}
 
 void TMainWindow::Terminate() { QCoreApplication::quit(); }
 

@@ -118,6 +118,13 @@ public:
     TMessageGridWidget* GridWidget() const { return gridWidget_; }
     // Files dropped on the window open in this order.
     void DropFiles(const QStringList& files);
+    // Help > Help Topics (F1): the focused control, then each one around it,
+    // that offers help of its own (IQ4XContextHelpProvider) is asked; when
+    // none shows any, the manual page of the focused part opens.
+    void HelpTopics();
+    // The page a window names (kManualPageProperty) from the focused control
+    // outwards; the Properties page's by its node; else the contents.
+    std::string ManualPageOf(QWidget* focus);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

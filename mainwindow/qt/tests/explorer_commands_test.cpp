@@ -1,5 +1,6 @@
 // The main actions' commands reached through the main window's menus (Help >
-// "Help Topics" opens the manual beside the program, "Check for upgrades..."
+// "Help Topics" opens the manual page of the focused part beside the
+// program, the main controls' What's This, "Check for upgrades..."
 // runs the action-system command, File > "Edit Categories Doc" starts the
 // user's categories document from the one the program ships and opens it in
 // the document editor) and through the explorer's popups (a unit's doc
@@ -11,6 +12,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBox>
 #include <QTreeWidget>
 #include <sys/stat.h>
 
@@ -24,6 +28,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/processes.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/application/addins.h"
 #include "framework/application/doc_view_manager.h"
 #include "framework/application/document_interfaces.h"
@@ -36,6 +41,8 @@
 #include "mainwindow/main_action_handlers.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/install_windows.h"
+#include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
 #include "project/project_delphi.h"
@@ -159,6 +166,57 @@ TEST_F(MainWindowCommands, HelpTopicsOpensTheManualsContentsBesideTheProgram) {
     scratch.Write("program/manual/index.html", "<html>Contents</html>");
     topics->trigger();
     EXPECT_EQ(Opened(), Lines{page});
+}
+
+// F1 (Help > Help Topics) opens the manual's page of the part that has the
+// focus.
+TEST_F(MainWindowCommands, F1OpensTheManualPageOfTheFocusedPart) {
+    std::filesystem::create_directories(scratch.File("program/manual"));
+    for (const char* page : {"index.html", "settings.html", "projects-and-outputs.html", "building.html"})
+        scratch.Write(std::string("program/manual/") + page, "<html></html>");
+    const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+    messages->Add(TqsProcessingMessage::Create("broken", 0, 0, kMessageError));
+    grid->ShowMessages(messages);
+    LetEventsRun();
+    ASSERT_TRUE(window->GridWidget());
+    TExplorerFrame& explorer = *window->Explorer();
+    const struct {
+        QWidget* focus;
+        const char* page;
+    } cases[] = {
+        {explorer.GlobalTreeWidget(), "settings.html"},
+        {explorer.ProjectTreeWidget(), "projects-and-outputs.html"},
+        {window->GridWidget()->findChildren<QTreeWidget*>().value(1), "building.html"},
+        {explorer.InfoPage(), "index.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(c.focus);
+        if (c.focus == explorer.InfoPage()) explorer.ShowInfoPage();
+        if (c.focus->parentWidget() && explorer.GroupBar()->indexOf(c.focus) >= 0)
+            explorer.GroupBar()->setCurrentWidget(c.focus);
+        window->activateWindow();
+        c.focus->setFocus();
+        LetEventsRun();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        EXPECT_EQ(Opened(), Lines{scratch.File(std::string("program/manual/") + c.page)});
+        std::filesystem::remove(Record());
+    }
+}
+
+// The Help button's What's This tells what each main control is.
+TEST_F(MainWindowCommands, TheMainControlsSayWhatTheyAreInWhatsThis) {
+    TExplorerFrame& explorer = *window->Explorer();
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"output list", window->OutputCombo()},       {"project tree", explorer.ProjectTreeWidget()},
+        {"global tree", explorer.GlobalTreeWidget()}, {"Info page", explorer.InfoPage()},
+        {"Properties page", explorer.PropertiesPage()}, {"Open Documents page", explorer.OpenDocumentsPage()},
+        {"message panel", window->MessagesPanel()},    {"status bar", window->MainStatusBar()},
+    };
+    for (const auto& [name, control] : controls) EXPECT_FALSE(control->whatsThis().isEmpty()) << name;
+    for (const char* action : {"acDeepBuild", "acFileOpen", "acProjectOpen", "acSave", "acClose", "acContextHelp"})
+        EXPECT_FALSE(window->ActionOf(action)->whatsThis().isEmpty()) << action;
 }
 
 TEST_F(MainWindowCommands, EditCategoriesDocStartsFromTheShippedFileAndNeverOverwrites) {

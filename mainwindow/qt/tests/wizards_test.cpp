@@ -1,11 +1,14 @@
 // The path editor and the new-project wizards driven through their widgets:
 // where the folder dialog starts, Cancel and the keys; the library wizard
 // filled page by page and opened in the main window; Cancel writing
-// nothing; an existing project file kept when the user says No.
+// nothing; an existing project file kept when the user says No; the Help
+// button opening the manual's page on new projects.
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -13,6 +16,7 @@
 #include <filesystem>
 
 #include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
 #include "framework/properties/global_settings.h"
 #include "gtest/gtest.h"
 #include "mainwindow/base/fancy_dialogs.h"
@@ -253,6 +257,30 @@ TEST_F(Wizards, TheChooserShowsEveryRowAndADoubleClickChooses) {
     QTest::mouseDClick(dialog.Grid()->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Chosen(), 1);
+}
+
+// Each wizard of File > New opens the manual's page on new projects from
+// its Help button.
+TEST_F(Wizards, TheHelpButtonOpensTheManualsPageOnNewProjects) {
+    RecordingOpener opener(scratch.File(""));
+    std::filesystem::create_directories(scratch.File("program/manual"));
+    const std::string page = scratch.Write("program/manual/getting-started.html", "<html>Getting started</html>");
+    QMenu* newMenu = window->FileMenu()->findChild<QMenu*>(QStringLiteral("NewMenu"));
+    ASSERT_TRUE(newMenu);
+    for (QAction* item : newMenu->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        bool helped = false;
+        QTimer::singleShot(0, [&] {
+            auto* wizard = qobject_cast<QWizard*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(wizard);
+            QTest::mouseClick(wizard->button(QWizard::HelpButton), Qt::LeftButton);
+            helped = true;
+            wizard->reject();
+        });
+        item->trigger();
+        EXPECT_TRUE(helped);
+        EXPECT_EQ(opener.Opened(), std::vector<std::string>{page});
+    }
 }
 
 }  // namespace
