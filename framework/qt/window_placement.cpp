@@ -3,6 +3,7 @@
 #include "framework/qt/window_placement.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -76,7 +77,12 @@ void SaveWindowPlacement(QWidget& window, std::string_view key) {
 
 void KeepWindowOnScreen(QWidget& window) {
     if (window.isMaximized() || window.isFullScreen()) return;
-    QRect bounds = window.geometry();
+    // The frame counts once the window has one (after it is shown).
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    QRect bounds = frame;
     const QScreen* screen = QGuiApplication::screenAt(bounds.center());
     if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -84,7 +90,8 @@ void KeepWindowOnScreen(QWidget& window) {
     bounds.setSize(bounds.size().boundedTo(area.size()));
     bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.right() + 1 - bounds.width()));
     bounds.moveTop(std::clamp(bounds.top(), area.top(), area.bottom() + 1 - bounds.height()));
-    if (bounds != window.geometry()) window.setGeometry(bounds);
+    const QRect placed = bounds.marginsRemoved(margins);
+    if (placed != client) window.setGeometry(placed);
 }
 
 }  // namespace vessaro

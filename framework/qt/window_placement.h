@@ -16,7 +16,8 @@ void RestoreWindowPlacement(QWidget& window, std::string_view key);
 void SaveWindowPlacement(QWidget& window, std::string_view key);
 
 // Moves and shrinks a window that is not maximized so that it lies inside
-// the available area of its screen (the one its centre is on, else its own).
+// the available area of its screen (the one its centre is on, else its own),
+// its frame too once it has one: call it again when the window first shows.
 void KeepWindowOnScreen(QWidget& window);
 
 }  // namespace vessaro

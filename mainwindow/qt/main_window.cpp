@@ -647,6 +647,13 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     Guarded([this] { RefreshFromController(); });
 }
 
+void TMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    KeepWindowOnScreen(*this);
+}
+
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }

@@ -128,6 +128,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first show keeps the restored window, frame and all, on its screen.
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -173,6 +175,7 @@ private:
     ImageListControl commandImages_{16, 16};
     ImageListControl documentTypeImages_{16, 16};
     bool firstPaintDone_ = false;
+    bool shown_ = false;
     bool comboFilling_ = false;
 };
 

@@ -37,6 +37,7 @@
 #include "framework/components/addin_interfaces.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
+#include "framework/qt/message_grid_widget.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_action_handlers.h"
 #include "mainwindow/qt/explorer_frame.h"

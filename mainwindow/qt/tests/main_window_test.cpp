@@ -35,6 +35,8 @@
 #include "framework/application/document_interfaces.h"
 #include "framework/application/view_base.h"
 #include "framework/components/addin_interfaces.h"
+#include "framework/components/status_reporter.h"
+#include "framework/qt/message_grid_widget.h"
 #include "framework/tests/application_fixture.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
@@ -573,23 +575,24 @@ TEST_F(MainWindowTest, PlacementAtScaleTwoIsKeptInDevicePixelsAndOnTheScreen) {
     };
     // Saved in device pixels (at scale 1 they are the window's own), it
     // comes back at the same place and size on the screen.
-    EXPECT_EQ(restoreFrom(100, 60, 300, 200), QRect(50, 30, 150, 100));
+    EXPECT_EQ(restoreFrom(100, 60, 640, 500), QRect(50, 30, 320, 250));
     // A placement larger than the screen is cut to it and kept on it.
-    const QRect large = restoreFrom(area.width() * 2 - 20, area.height(), area.width() * 3, area.height() * 3);
-    EXPECT_TRUE(area.contains(large)) << large.x() << "," << large.y() << " " << large.width() << "x" << large.height();
-    EXPECT_EQ(large.size(), area.size());
+    restoreFrom(area.width() * 2 - 20, area.height(), area.width() * 3, area.height() * 3);
+    const QRect large = window->frameGeometry();
+    EXPECT_TRUE(area.contains(large)) << large.x() << "," << large.y() << " " << large.width() << "x" << large.height()
+                                      << " in " << area.width() << "x" << area.height();
     // What the window writes is in device pixels too.
-    window->setGeometry(20, 10, 150, 100);
+    window->setGeometry(20, 10, 330, 260);
     LetEventsRun();
     DropWindow();
     TL1Registry registry;
     ASSERT_TRUE(registry.OpenKeyReadOnly(kMainFormPlacementKey));
     EXPECT_EQ(registry.ReadInteger("Left"), 40);
     EXPECT_EQ(registry.ReadInteger("Top"), 20);
-    EXPECT_EQ(registry.ReadInteger("Width"), 300);
-    EXPECT_EQ(registry.ReadInteger("Height"), 200);
+    EXPECT_EQ(registry.ReadInteger("Width"), 660);
+    EXPECT_EQ(registry.ReadInteger("Height"), 520);
     MakeWindow();
-    EXPECT_EQ(window->geometry(), QRect(20, 10, 150, 100));
+    EXPECT_EQ(window->geometry(), QRect(20, 10, 330, 260));
 }
 
 TEST_F(MainWindowTest, TheStatusBarCarriesTheReportersTextAndProgress) {

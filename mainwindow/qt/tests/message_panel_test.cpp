@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editors/qt/install_windows.h"
+#include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_editor.h"
 #include "editors/text/text_editor_addins.h"
@@ -50,6 +51,13 @@ protected:
                                    IntfPtr<IInterface>(static_cast<IqsComponent*>(new TqsTextEditorAddIn(0))))
             ->SetInstalled(true);
         app->GetServices()->Register(kHighlighterHelperServiceID, MakeInterface<TqsQ4XMessageViewerHighlighterHelper>());
+        // The editors' colouring scripts, as the program registers them.
+        static const bool queued = [] {
+            QueueSyntaxMemoScripts();
+            return true;
+        }();
+        (void)queued;
+        app->RegisterAutoRegistered(true);
         for (const auto& [name, text] : kUnits) files.push_back(scratch.Write(name, text));
     }
     void TearDown() override {
@@ -78,7 +86,12 @@ protected:
         ASSERT_TRUE(list);
         QTreeWidgetItem* item = list->topLevelItem(row);
         ASSERT_TRUE(item);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        list->scrollToItem(item);
+        ASSERT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item).center()));
+        // A double click is a press and release, then the double-click event.
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         LetEventsRun();
     }
     std::string ActiveFile() const {
@@ -104,6 +117,7 @@ TEST_F(MessagePanelLeadsToThePlace, ADoubleClickOpensTheMessagesUnitAtItsPlaceEv
     AddError(files[2], "Undeclared identifier: Strng", "Strng");
     AddError(files[0], "Undeclared identifier: Integr", "Integr");
     grid->ShowMessages(messages);
+    window->SetPanelHeight(160);
     LetEventsRun();
     ASSERT_TRUE(MessageList());
     ASSERT_EQ(MessageList()->topLevelItemCount(), 3);
