@@ -26,6 +26,7 @@
 #include "foundation/messages/processing_messages.h"
 #include "framework/application/document_interfaces.h"
 #include "framework/components/application_interfaces.h"
+#include "framework/components/auto_registration.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/components/status_reporter.h"
 #include "framework/images/image_list_interfaces.h"
@@ -62,6 +63,23 @@ std::string FallbackFailureText(IQ4RBuildProcess_TaskForOutput& task) {
     if (task.GetStatus() == kTaskStatusDone)
         return "done only " + std::to_string(task.GetPercentDone()) + "% of its work";
     return "the task failed";
+}
+
+// Where the user's Abort stopped the build: the task that ran and how many
+// had run before it.
+std::string UserStopText(IQ4RBuildProcess_TasksForOutput& tasks) {
+    const int count = tasks.GetCount();
+    int ran = 0;
+    for (int i = 0; i < count; ++i) {
+        IQ4RBuildProcess_TaskForOutput& task = *tasks.GetItem(i);
+        if (task.GetStatus() == kTaskStatusRunning)
+            return "The build was stopped by the user during task " + std::to_string(i + 1) + " of " +
+                   std::to_string(count) + ", \"" + task.GetDisplayName() + "\"; " + std::to_string(ran) +
+                   (ran == 1 ? " task" : " tasks") + " had run.";
+        if (task.GetStatus() != kTaskStatusReset) ++ran;
+    }
+    return "The build was stopped by the user after " + std::to_string(ran) + " of " + std::to_string(count) +
+           " tasks.";
 }
 
 }  // namespace
@@ -179,14 +197,20 @@ bool MainWindowController::OpenProject(const std::string& fileName) {
     const IntfPtr<TVessaroProject> project(new TVessaroProject);
     project->GetProjectFileName()->SetName(fileName);
     try {
-        const WaitCursorScope wait;
-        project->Load();
+        {
+            const WaitCursorScope wait;
+            project->Load();
+        }
+        // The project before takes its documents along, each changed one
+        // offered to be saved; Cancel leaves it open with what is still open.
+        if (interactive_) CloseDocuments();
     } catch (...) {
         // The outputs and their settings hold each other.
         project->SetOutputs(nullptr);
         throw;
     }
     DropProject();
+    ClearMessages();
     project_ = project;
     CurrentProject() = project_;
     if (projectChanged) projectChanged(project_.get());
@@ -203,6 +227,17 @@ bool MainWindowController::CloseProject() {
     AskSaveProject();
     DropProject();
     return true;
+}
+
+void MainWindowController::CloseDocuments() {
+    const IntfPtr<IqsQ4XApplication> application = TheApplication();
+    if (!application) return;
+    if (const IntfPtr<IqsDocuments> documents = application->GetDocuments()) documents->CloseAll(soAsk);
+}
+
+void MainWindowController::ClearMessages() {
+    if (!TheApp()) return;
+    if (const IntfPtr<IqsMessageViewer> viewer = FindMessageViewer()) viewer->Clear();
 }
 
 void MainWindowController::DropProject() {
@@ -510,7 +545,15 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     TBuildTaskPlan plan(GetAllBuildTasks(), &outputs);
     const IntfPtr<IQ4RBuildProcess_TaskListExecutorArgs> args(new TQ4RBuildProcess_TaskListExecutorArgs(
         IntfPtr<IVessaroProject>(&project), IntfPtr<IQ4ROutputs_ReadOnly>(&outputs), messages, plan.Linear(), depth));
-    StandardTaskListExecutorOuter()->Execute(args.get(), StandardTaskListExecutorInner().get());
+    bool stoppedByUser = false;
+    try {
+        StandardTaskListExecutorOuter()->Execute(args.get(), StandardTaskListExecutorInner().get());
+    } catch (const EQSBreak&) {
+        // A batch build's break ends the program with its own exit code; the
+        // window says in its messages what the user's Abort left.
+        if (!interactive_) throw;
+        stoppedByUser = true;
+    }
     recording.reset();
 
     IQ4RBuildProcess_TasksForOutput& tasks = *plan.Linear();
@@ -537,6 +580,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         // does.
         for (const std::string& line : FailedTaskLines(tasks))
             messages->Add(TqsProcessingMessage::CreateError(line, 0, 0));
+        if (stoppedByUser) messages->Add(TqsProcessingMessage::CreateError(UserStopText(tasks), 0, 0));
     }
     lastBuild_.errors = messages->ErrorCount();
     if (interactive_) {

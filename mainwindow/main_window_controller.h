@@ -122,8 +122,11 @@ public:
     // Each file in order, as when they are dropped on the window.
     void LoadFiles(const std::vector<std::string>& fileNames);
     // Closes the open project (asking to save it), then loads the file as
-    // the new one, adds it to the recent projects and refills the output
-    // combo with the default output selected. Raises what the load raises;
+    // the new one; an interactive controller closes every open document
+    // (asking to save each changed one; Cancel keeps the project open) and
+    // empties the messages of the project before. The file goes on the
+    // recent projects and the output combo is refilled with the default
+    // output selected. Raises what the load raises;
     // no project is open then. An older project file (".LIBHPJ",
     // ".USERHPJ") is converted first when the user agrees (else the silent
     // abort); an existing new file is replaced only when the user agrees to
@@ -224,6 +227,11 @@ public:
 private:
     // Drops the project without a question.
     void DropProject();
+    // Every open document closed, each changed one offered to be saved
+    // (Cancel stops silently).
+    void CloseDocuments();
+    // The message viewer's list of the project before is emptied.
+    void ClearMessages();
     void SaveProjectFile(TVessaroProject& project);
     void ConvertAndOpen(const std::string& fileName, const std::string& extension);
     void AddRecentProject(const std::string& fileName);

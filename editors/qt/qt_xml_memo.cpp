@@ -43,6 +43,17 @@ TPoint TQtXMLSyntaxMemo::ScreenPointOf(int position, int& lineHeight) {
     return {global.x(), global.y()};
 }
 
+bool TQtXMLSyntaxMemo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return TQtSyntaxMemo::event(event);
+}
+
 void TQtXMLSyntaxMemo::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool control = event->modifiers() == Qt::ControlModifier;

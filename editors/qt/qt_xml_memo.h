@@ -19,6 +19,9 @@ public:
     std::vector<MisspelledRange> SpellingMarks() const;
 
 protected:
+    // F1 is claimed before the window's shortcuts (the main window's Help
+    // Topics) see it: it is the element's help here.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

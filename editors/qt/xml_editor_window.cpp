@@ -21,6 +21,7 @@
 #include "editors/xml/xml_memo_controller.h"
 #include "foundation/host/dialogs.h"
 #include "foundation/qt/guard.h"
+#include "framework/application/manual_pages.h"
 #include "framework/qt/image_list_pixmaps.h"
 
 namespace vessaro {
@@ -196,6 +197,8 @@ TfrmQ4RXMLEditor::TfrmQ4RXMLEditor(TqsQ4RXMLEditor& view, QWidget* parent) : QWi
             [this] { Guarded([&] { view_.Presenter().ShowSpellOptions(); }); });
 
     BuildPopup();
+    // F1 where no element answers opens the manual's page of this editor.
+    setProperty(kManualPageProperty, QString::fromLatin1(kManualXMLEditorPage));
     tree_->installEventFilter(this);
     memo_->installEventFilter(this);
     memo_->viewport()->installEventFilter(this);
@@ -290,6 +293,14 @@ void TfrmQ4RXMLEditor::UpdateActions() {
 }
 
 bool TfrmQ4RXMLEditor::eventFilter(QObject* watched, QEvent* event) {
+    // F1 in the tree is its element's help, not the window's Help Topics.
+    if (event->type() == QEvent::ShortcutOverride && watched == tree_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == tree_ || watched == memo_)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {

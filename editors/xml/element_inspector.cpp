@@ -1,12 +1,12 @@
 // The element inspector's logic and its provider service.
 
 #include "editors/xml/element_inspector.h"
+#include "editors/xml/element_help.h"
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/schema.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/logging/trace.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/components/auto_registration.h"
@@ -121,7 +121,7 @@ void TqsElementInspector::Report(int kind) {
 
 bool TqsElementInspector::ShowContextHelp() {
     if (!element_) return false;
-    ShowHelpKeyword("KL(\"" + element_->GetName() + "\")", true);
+    ShowElementHelp(element_->GetDTDElement(), element_->GetName());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The XML editor window's logic.
 
 #include "editors/xml/xml_editor_presenter.h"
+#include "editors/xml/element_help.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +21,6 @@
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/dialogs.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/host/status_reporter.h"
 #include "foundation/host/wait_cursor.h"
 #include "foundation/logging/log_task.h"
@@ -446,7 +446,7 @@ bool XMLEditorPresenter::ShowContextHelp() {
         case XMLEditorFocus::Tree: {
             TSGML_element* element = FocusedElement();
             if (!element) return false;
-            ShowHelpKeyword("KL(\"" + element->GetName() + "\")", true);
+            ShowElementHelp(element->GetDTDElement(), element->GetName());
             return true;
         }
         case XMLEditorFocus::Memo: {

@@ -2,6 +2,7 @@
 // of a picked element, the inspector's events and context help.
 
 #include "editors/xml/xml_memo_controller.h"
+#include "editors/xml/element_help.h"
 
 #include "editors/schemas/element_at_cursor.h"
 #include "editors/schemas/schema_image_lists.h"
@@ -12,7 +13,6 @@
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/namespaces.h"
 #include "foundation/documents/schema.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/host/beep.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/markup/xml_writer.h"
@@ -210,7 +210,7 @@ void TqsStandardXMLSyntaxMemoController::ElementPicked(IqsXMLTextEditorAndDriver
 bool TqsStandardXMLSyntaxMemoController::ShowContextHelp(TqsSyntaxMemo& memo) {
     const std::unique_ptr<TSGML_element> element = ParseStartTagAtCursor(XMLMemoOf(memo));
     if (!element) return false;
-    ShowHelpKeyword("KL(\"" + element->GetName() + "\")", true);
+    ShowElementHelp(element->GetDTDElement(), element->GetName());
     return true;
 }
 

@@ -9,7 +9,9 @@
 namespace vessaro {
 
 const std::vector<std::string>& ManualPagesOpened() {
-    static const std::vector<std::string> pages = {kManualContentsPage, kManualBrowserPage};
+    static const std::vector<std::string> pages = {kManualContentsPage,  kManualBrowserPage,  kManualGettingStartedPage,
+                                                   kManualProjectsPage,  kManualBuildingPage, kManualSettingsPage,
+                                                   kManualXMLEditorPage};
     return pages;
 }
 

@@ -55,6 +55,7 @@ void MessageGridForm::ShowList(IntfPtr<IqsProcessingMessages> messages) {
 
 void MessageGridForm::Refill(std::uint8_t kind) {
     rows_.clear();
+    rowMessages_.clear();
     const int count = messages_ ? messages_->Count() : 0;
     for (int i = 0; i < count; ++i) {
         const IntfPtr<IqsProcessingMessage> message = messages_->GetMessage(i);
@@ -63,6 +64,7 @@ void MessageGridForm::Refill(std::uint8_t kind) {
         if (messageKind != kind && !(kind == kMessageError && messageKind == kMessageFatalError)) continue;
         const IntfPtr<IqsSourceInfo> info = message->GetSourceInfo();
         rows_.push_back({i, message->GetText(), info ? info->GetName() : std::string()});
+        rowMessages_.push_back(message);
     }
     focusedRow_ = rows_.empty() ? -1 : 0;
 }
@@ -76,6 +78,11 @@ void MessageGridForm::ChooseKind(std::uint8_t kind) {
 
 void MessageGridForm::ClearMessagesAction() {
     if (grid_) grid_->Clear();
+}
+
+IntfPtr<IqsProcessingMessage> MessageGridForm::RowMessage(int row) const {
+    QS_ASSERT(row >= 0 && row < static_cast<int>(rowMessages_.size()), kUnit);
+    return rowMessages_[static_cast<std::size_t>(row)];
 }
 
 void MessageGridForm::FocusRow(int row) {
@@ -166,8 +173,12 @@ void TqsExpressMessageGrid::Refresh() {
     MessageGridForm& form = Form();
     const IntfPtr<IqsProcessingMessages> messages = form.Messages();
     if (!messages || form.FocusedRow() < 0) return;
-    const int index = form.Rows()[form.FocusedRow()].index;
-    const IntfPtr<IqsProcessingMessage> message = messages->GetMessage(index);
+    const IntfPtr<IqsProcessingMessage> message = form.RowMessage(form.FocusedRow());
+    // Where the message stands in the list now.
+    int index = -1;
+    for (int i = 0; i < messages->Count() && index < 0; ++i)
+        if (messages->GetMessage(i) == message) index = i;
+    if (index < 0) return;
     GoToMessage(index, message.get());
 }
 

@@ -16,8 +16,8 @@ namespace vessaro {
 
 class TqsExpressMessageGrid;
 
-// One row of the message list: the message's index in the list shown, its
-// text and its source's name (empty without source info).
+// One row of the message list: the message's index in the list as it was
+// shown, its text and its source's name (empty without source info).
 struct MessageGridRow {
     int index;
     std::string description;
@@ -76,6 +76,10 @@ public:
     // The message list. Every row shows the image of the shown kind.
     const std::vector<MessageGridRow>& Rows() const { return rows_; }
     int RowImage() const { return shownKind_; }
+    // The message a row shows. The list may be sorted after it was shown
+    // (working out lines and columns sorts it by file and offset), so a row
+    // leads to its message, never to the index it once had.
+    IntfPtr<IqsProcessingMessage> RowMessage(int row) const;
     // -1 when no row is focused; refilling focuses the first row.
     int FocusedRow() const { return focusedRow_; }
     void FocusRow(int row);
@@ -98,6 +102,7 @@ private:
     std::uint8_t shownKind_ = kMessageError;
     int focusedTypeNode_ = kTypeNodeErrors;
     std::vector<MessageGridRow> rows_;
+    std::vector<IntfPtr<IqsProcessingMessage>> rowMessages_;
     int focusedRow_ = -1;
     WindowControl* parent_ = nullptr;
     bool visible_ = false;

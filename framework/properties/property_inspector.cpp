@@ -3,8 +3,8 @@
 #include "framework/properties/property_inspector.h"
 
 #include "foundation/base/errors.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/logging/logger.h"
+#include "framework/components/help_pages.h"
 #include "framework/properties/directory_set_editor.h"
 
 namespace vessaro {
@@ -159,7 +159,15 @@ bool PropertyInspector::ShowContextHelp() {
     QS_ASSERT(grid_, kUnit);
     const IntfPtr<IQ4XTypedProperty> property = PropertyOfRow(grid_->FocusedRow());
     if (!property) return false;
-    ShowHelpKeyword("AL(\"" + property->GetTitle() + "\",1)", true);
+    THelpItem item;
+    item.title = property->GetTitle();
+    if (const IntfPtr<IQ4XPropertyClass> propertyClass = property->GetPropertyClass())
+        if (const IntfPtr<IQ4XGUIItemDocumentation> documentation = propertyClass->GetDocumentation()) {
+            item.summary = documentation->GetSummary();
+            item.description = documentation->GetDescription();
+        }
+    item.manualPage = manualPage_;
+    OpenHelpItemPage("property-" + property->GetTitle(), item);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/inspector_grid.h"
@@ -56,9 +57,12 @@ public:
     // (TheGUIItemDocumentationViewer) when none is set.
     void SetDocumentationViewer(IntfPtr<IQ4XGUIItemDocumentationViewer> viewer) { viewer_ = std::move(viewer); }
 
-    // Runs AL("<title>",1) on the help file for the focused row's property;
-    // false when no row with a property has the focus.
+    // Opens the help page of the focused row's property (its title and
+    // documentation, help_pages.h) linking to the manual page set; false
+    // when no row with a property has the focus.
     bool ShowContextHelp() override;
+    // The manual page a property's help leads to; "settings.html" unless set.
+    void SetManualPage(std::string page) { manualPage_ = std::move(page); }
 
 private:
     void RowEdited(int row) override;
@@ -81,6 +85,7 @@ private:
     IntfPtr<IQ4XTypedProperties> shown_;
     IntfPtr<IQ4XPropertySystem> propertySystem_;
     IntfPtr<IQ4XGUIItemDocumentationViewer> viewer_;
+    std::string manualPage_ = "settings.html";  // kManualSettingsPage
 };
 
 }  // namespace vessaro

@@ -73,11 +73,6 @@ TqsPropertyInspector::TqsPropertyInspector(QWidget* parent, IntfPtr<IQ4XProperty
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
 
-    auto* help = new QAction(this);
-    help->setShortcut(Qt::Key_F1);
-    help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(help);
-    connect(help, &QAction::triggered, this, [this] { Guarded([this] { inspector_->ShowContextHelp(); }); });
     connect(rows_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         Guarded([&] { grid_.SetFocusedRow(item ? rows_->indexOfTopLevelItem(item) : -1); });
     });
@@ -247,6 +242,18 @@ QComboBox* TqsPropertyInspector::PickList(int row) const { return EditorsOf(row)
 QToolButton* TqsPropertyInspector::Button(int row) const { return EditorsOf(row) ? EditorsOf(row)->button : nullptr; }
 
 bool TqsPropertyInspector::eventFilter(QObject* watched, QEvent* event) {
+    // F1 in the grid or a row's editor is the focused property's help. The
+    // key is claimed before the window's shortcuts see it, so no other F1
+    // (the main window's Help Topics) makes it ambiguous.
+    const bool ours = watched == rows_ || watched->property(kRowProperty).isValid();
+    if (ours && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) Guarded([this] { inspector_->ShowContextHelp(); });
+            return true;
+        }
+    }
     // Keys typed into a row's editor are the editor's; only keys of the grid
     // itself count.
     if (watched == rows_ && event->type() == QEvent::KeyPress && rows_->hasFocus()) {

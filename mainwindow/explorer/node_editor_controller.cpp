@@ -67,6 +67,8 @@ void TQ4RInfoNodeEditorController::NodeEditorModified(IqsInfoNodeEditor* editor)
 void TQ4RInfoNodeEditorController::SetCurrentNode(IqsWriteableInfoNode* node) {
     if (!node) {
         SetHeaderText("");
+        // No node: no picture of the one before either.
+        header_->SetHeaderImageIndex(-1);
         toolbarBuilder_->Build(nullptr);
         ShowEditorForNode(nullptr);
         node_.reset();

@@ -164,6 +164,9 @@ void TOutputsEditorLogic::AddOutput() {
         throw;
     }
     if (!finished) undo();
+    // A project's first output is what its builds make until the author
+    // chooses another.
+    if (finished && outputs->GetCount() == 1 && !project.GetDefaultOutput()) project.SetDefaultOutput(output.get());
     Refresh();
 }
 

@@ -28,6 +28,7 @@
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/action_resource_images.h"
 #include "framework/actions/actions_class_library.h"
+#include "framework/application/manual_pages.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "mainwindow/explorer/simple_action_groups.h"
 #include "mainwindow/qt/generic_tree_widget.h"
@@ -195,6 +196,23 @@ TExplorerFrame::TExplorerFrame(const ImageListControl* images, QWidget* parent)
     pages_->addTab(documents_, QStringLiteral("Open Documents"));
     pages_->setCurrentWidget(properties_);
     addWidget(pages_);
+
+    // What F1 opens in each part (the Properties page by its node), and
+    // what the Help button's What's This says of it.
+    info_->setProperty(kManualPageProperty, QString::fromLatin1(kManualContentsPage));
+    trvProjectContents_->setProperty(kManualPageProperty, QString::fromLatin1(kManualProjectsPage));
+    trvGlobal_->setProperty(kManualPageProperty, QString::fromLatin1(kManualSettingsPage));
+    trvProjectContents_->setWhatsThis(QStringLiteral(
+        "The project: its source directories and units, topic and category files, and its outputs. Select a node "
+        "to edit it on the Properties page; right-click it for its commands."));
+    trvGlobal_->setWhatsThis(QStringLiteral(
+        "The settings of the program for every project: folders, help compilers, editors, templates and database "
+        "drivers."));
+    info_->setWhatsThis(QStringLiteral("The welcome page, with links to the first steps and the manual."));
+    properties_->setWhatsThis(QStringLiteral(
+        "The selected node's editor, its commands on the toolbar above it and the description of the focused item "
+        "below it. F1 opens the help of the focused item."));
+    documents_->setWhatsThis(QStringLiteral("The open documents, one tab each; Ctrl+S saves the one shown."));
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setSizes({240, 660});
@@ -249,6 +267,13 @@ void TExplorerFrame::LoadInfoHTML(const std::string& fileName) {
 }
 
 QWidget* TExplorerFrame::CurrentPage() const { return pages_->currentWidget(); }
+
+std::string TExplorerFrame::ManualPageOfSelectedNode() {
+    IqsWriteableInfoNode* node = logic_ ? logic_->GetCurrentNode() : nullptr;
+    const IntfPtr<IqsGenericTreeNode> visual = node ? node->GetTreeNode() : nullptr;
+    if (!visual) return kManualContentsPage;
+    return visual->GetTree() == logic_->GlobalTree().get() ? kManualSettingsPage : kManualProjectsPage;
+}
 
 void TExplorerFrame::DockWindow(QWidget* window) {
     if (!window || window->parentWidget() == documents_) return;

@@ -59,10 +59,15 @@ public:
     QTreeWidget* GlobalTreeWidget() const { return trvGlobal_; }
     QTabWidget* Pages() const { return pages_; }
     QWidget* CurrentPage() const;
+    // The manual page of the selected node: the projects page for a node of
+    // the project tree, the settings page for one of the global tree, the
+    // contents without a node.
+    std::string ManualPageOfSelectedNode();
     QTextBrowser* InfoPage() const { return info_; }
     QWidget* PropertiesPage() const { return properties_; }
     QWidget* OpenDocumentsPage() const { return documents_; }
     QLabel* Header() const { return header_; }
+    QLabel* HeaderImage() const { return headerImage_; }
     QToolBar* NodeToolbar() const { return toolbar_; }
     QWidget* EditorPanelWidget() const { return editorPanel_; }
     QTextBrowser* DocumentationViewer() const { return help_; }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/base/errors.h"
+#include "framework/application/manual_pages.h"
 #include "framework/properties/property_system.h"
 
 namespace vessaro {
@@ -35,6 +36,9 @@ void TfrmInfoNodeEditor_Generic::LoadFromCurrentNode() {
         propertySystem_->GetPropertiesForInfoNodeProvider()->GetPropertiesForInfoNode(node.get());
     QS_ASSERT(properties, kUnit);
     changed_ = properties->GetOnChanged();
+    // A property's help leads on to the manual page of its tree: the project
+    // tree's nodes have the project (or a part of it) as their context.
+    inspector_->Inspector().SetManualPage(node->GetContext() ? kManualProjectsPage : kManualSettingsPage);
     inspector_->ShowProperties(properties);
 }
 

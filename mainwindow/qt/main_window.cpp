@@ -4,20 +4,20 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWhatsThis>
 
 #include "foundation/base/errors.h"
@@ -36,10 +36,12 @@
 #include "framework/application/manual_pages.h"
 #include "framework/application/vessaro_application.h"
 #include "framework/components/application_interfaces.h"
+#include "framework/components/component_interfaces.h"
 #include "framework/components/q4x_objects.h"
 #include "framework/qt/image_list_pixmaps.h"
 #include "framework/qt/message_grid_widget.h"
 #include "framework/qt/recent_files_menu.h"
+#include "framework/qt/window_placement.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/command_images.h"
@@ -48,7 +50,6 @@
 #include "mainwindow/qt/new_project_wizards.h"
 #include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/side_bar_menu.h"
-#include "platform/form_placement.h"
 #include "platform/registry.h"
 #include "project/vessaro_project.h"
 
@@ -57,44 +58,6 @@ namespace vessaro {
 namespace {
 
 const char* const kUnit = "F_Main";
-
-// The window as the placement routines see it.
-class TPlaceableMainWindow final : public PlaceableForm {
-public:
-    explicit TPlaceableMainWindow(QMainWindow& window) : window_(window) {}
-    int Left() const override { return Normal().x(); }
-    int Top() const override { return Normal().y(); }
-    int Width() const override { return Normal().width(); }
-    int Height() const override { return Normal().height(); }
-    // Client-area geometry, as normalGeometry gives it back.
-    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
-    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
-    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
-    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
-    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
-    bool Maximized() const override { return window_.isMaximized(); }
-    void SetMaximized(bool value) override {
-        if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    }
-    int ScreenWidth() const override { return Screen().width(); }
-    int ScreenHeight() const override { return Screen().height(); }
-    TRect WorkArea() const override {
-        const QRect area = Screen();
-        return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-    }
-
-private:
-    QRect Normal() const {
-        const QRect normal = window_.normalGeometry();
-        return normal.isValid() ? normal : window_.geometry();
-    }
-    QRect Screen() const {
-        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
-
-    QMainWindow& window_;
-};
 
 // Reports opening files through the program's status reporter (the status
 // bar's text and progress bar) while the scope runs.
@@ -117,6 +80,31 @@ public:
 private:
     std::string saved_;
 };
+
+// What the Help button's What's This says of a command.
+std::string MainActionWhatsThis(const std::string& name) {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"acClose", "Ends the program, asking first to save a changed project."},
+        {"acFileOpen", "Opens a project, or any other file in its editor."},
+        {"acProjectOpen", "Opens a project file (.Q4RProject); an older project file is converted first."},
+        {"acSave", "Saves the document shown in the editor, or the project when no open document has changes."},
+        {"acSaveProject", "Saves the project."},
+        {"acSaveProjectAs", "Saves the project under another name, in any folder."},
+        {"acSaveAll", "Saves the project and every changed document."},
+        {"acCloseDocument", "Closes the document shown in the editor, asking first to save its changes."},
+        {"acDeepBuild", "Builds the output chosen in the list beside it (F9): the help pages, contents and index."},
+        {"acNormalBuild", "Builds the chosen output at the normal depth."},
+        {"acShallowBuild", "Builds the chosen output at the shallow depth."},
+        {"acView_Properties", "Shows the Properties page: the editor of the selected node."},
+        {"acView_Info", "Shows the Info page with the welcome page."},
+        {"acView_OpenDocuments", "Shows the open documents."},
+        {"acContextHelp", "Click it, then any part of the window to learn what it is."},
+        {"acEditGlobalCategoriesDoc", "Opens the documentation of your categories, shared by every project."},
+    };
+    for (const auto& [action, text] : texts)
+        if (name == action) return text;
+    return {};
+}
 
 }  // namespace
 
@@ -150,10 +138,15 @@ TMainWindow::TMainWindow(TdmMainActions& actions, std::string programDirectory, 
     splitter_->setStretchFactor(1, 0);
     splitter_->setCollapsible(0, false);
     setCentralWidget(splitter_);
+    messagesPanel_->setProperty(kManualPageProperty, QString::fromLatin1(kManualBuildingPage));
+    messagesPanel_->setWhatsThis(QStringLiteral(
+        "The messages of the last build or check: errors, warnings and hints. Double-click one to open its file "
+        "at its place."));
     SetPanelHeight(0);
 
     statusBar_ = new TMainStatusBar;
     setStatusBar(statusBar_);
+    statusBar_->setWhatsThis(QStringLiteral("What the program does now, with its progress during long work."));
 
     MakeActions();
     MakeMenus();
@@ -219,6 +212,7 @@ void TMainWindow::MakeActions() {
         if (!action->Shortcut().empty()) q->setShortcut(QKeySequence(Q(action->Shortcut())));
         q->setEnabled(action->GetEnabled());
         q->setVisible(action->GetVisible());
+        q->setWhatsThis(Q(MainActionWhatsThis(action->Name())));
         TMainAction* model = action.get();
         connect(q, &QAction::triggered, this, [this, model] { Run([model] { model->Execute(); }); });
         qactions_[model] = q;
@@ -264,12 +258,15 @@ void TMainWindow::MakeMenus() {
                 // The wizard's project opens here, then the explorer goes on to a new output.
                 const TAfterWizardFinish open = [this](const std::string& projectFile) {
                     if (controller_) controller_->LoadFile(projectFile);
+                    // The new project's outputs show before its first output's wizard.
+                    RefreshFromController();
                     if (const std::function<void()>& goOn = GoOnAfterNewProject()) goOn();
                 };
+                const auto help = [this] { OpenManualPage(programDirectory_, kManualGettingStartedPage); };
                 if (library)
-                    RunNewLibraryProjectWizard(open, this);
+                    RunNewLibraryProjectWizard(open, this, help);
                 else
-                    RunNewHelpProjectWizard(open, this);
+                    RunNewHelpProjectWizard(open, this, help);
             });
         });
         // The explorer's wizard commands run the same items.
@@ -321,8 +318,7 @@ void TMainWindow::MakeMenus() {
     QAction* topics = help->addAction(QStringLiteral("Help Topics"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     topics->setObjectName(QStringLiteral("HelpTopics"));
-    connect(topics, &QAction::triggered, this,
-            [this] { Run([this] { OpenManualPage(programDirectory_, kManualContentsPage); }); });
+    connect(topics, &QAction::triggered, this, [this] { Run([this] { HelpTopics(); }); });
     QAction* upgrades = help->addAction(QStringLiteral("Check for upgrades..."));
     upgrades->setObjectName(QStringLiteral("CheckForUpgrades"));
     connect(upgrades, &QAction::triggered, this,
@@ -376,6 +372,9 @@ void TMainWindow::MakeToolbars() {
         if (comboFilling_ || !controller_) return;
         Guarded([&] { controller_->SelectOutputComboItem(index); });
     });
+    combo_->setWhatsThis(QStringLiteral(
+        "What kind of output format the next Build operation should result in: one output of the project, or All. "
+        "F9 builds it."));
     buildBar->addWidget(combo_);
     DrawToolbar(QStringLiteral("Exit"), QStringLiteral("ExitToolbar"), *exit, false);
     DrawToolbar(QStringLiteral("Context Help"), QStringLiteral("ContextHelpToolbar"), *help, false);
@@ -503,6 +502,12 @@ void TMainWindow::BindStatusReporter() {
 void TMainWindow::RefreshFromController() {
     if (!controller_) return;
     setWindowTitle(Q(controller_->Caption()));
+    // The outputs a command added or removed show at once, the default
+    // chosen when nothing is.
+    if (controller_->HasProject()) {
+        controller_->RefreshOutputCombo();
+        if (controller_->OutputComboSelection() < 0) controller_->SelectDefaultOutput();
+    }
     if (controller_->HasProject() || !controller_->OutputComboItems().empty()) RedrawOutputCombo();
 }
 
@@ -589,6 +594,24 @@ void TMainWindow::ShowOpenDocumentsPage() { explorer_->ShowOpenDocumentsPage(); 
 
 void TMainWindow::EnterContextHelp() { QWhatsThis::enterWhatsThisMode(); }
 
+void TMainWindow::HelpTopics() {
+    // The focused control and those around it answer first.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget())
+        if (auto* provider = dynamic_cast<IQ4XContextHelpProvider*>(widget))
+            if (provider->ShowContextHelp()) return;
+    OpenManualPage(programDirectory_, ManualPageOf(focus));
+}
+
+std::string TMainWindow::ManualPageOf(QWidget* focus) {
+    for (QWidget* widget = focus; widget && widget != this; widget = widget->parentWidget()) {
+        const QVariant page = widget->property(kManualPageProperty);
+        if (page.isValid()) return page.toString().toStdString();
+        if (widget == explorer_->PropertiesPage()) return explorer_->ManualPageOfSelectedNode();
+    }
+    return kManualContentsPage;
+}
+
 void TMainWindow::Terminate() { QCoreApplication::quit(); }
 
 // ---- The message panel ----
@@ -624,6 +647,13 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     Guarded([this] { RefreshFromController(); });
 }
 
+void TMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    KeepWindowOnScreen(*this);
+}
+
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
@@ -648,8 +678,7 @@ void TMainWindow::DropFiles(const QStringList& files) {
 }
 
 void TMainWindow::RestoreLayout() {
-    TPlaceableMainWindow placeable(*this);
-    RestoreFormPlacement(placeable, kMainFormPlacementKey);
+    RestoreWindowPlacement(*this, kMainFormPlacementKey);
     try {
         TL1Registry registry;
         if (registry.OpenKeyReadOnly(kMainToolbarsKey) && registry.ValueExists("State"))
@@ -666,8 +695,7 @@ void TMainWindow::SaveLayout() {
     } catch (const std::exception&) {
         // The layout is not worth an error at the program's end.
     }
-    TPlaceableMainWindow placeable(*this);
-    SaveFormPlacement(placeable, kMainFormPlacementKey);
+    SaveWindowPlacement(*this, kMainFormPlacementKey);
 }
 
 }  // namespace vessaro

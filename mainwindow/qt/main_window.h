@@ -118,9 +118,18 @@ public:
     TMessageGridWidget* GridWidget() const { return gridWidget_; }
     // Files dropped on the window open in this order.
     void DropFiles(const QStringList& files);
+    // Help > Help Topics (F1): the focused control, then each one around it,
+    // that offers help of its own (IQ4XContextHelpProvider) is asked; when
+    // none shows any, the manual page of the focused part opens.
+    void HelpTopics();
+    // The page a window names (kManualPageProperty) from the focused control
+    // outwards; the Properties page's by its node; else the contents.
+    std::string ManualPageOf(QWidget* focus);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first show keeps the restored window, frame and all, on its screen.
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -166,6 +175,7 @@ private:
     ImageListControl commandImages_{16, 16};
     ImageListControl documentTypeImages_{16, 16};
     bool firstPaintDone_ = false;
+    bool shown_ = false;
     bool comboFilling_ = false;
 };
 

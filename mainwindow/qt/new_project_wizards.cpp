@@ -102,6 +102,9 @@ TNewHelpProjectWizard::TNewHelpProjectWizard(TqsVessaroTemplateManager& template
     setWindowTitle(QStringLiteral("Creating a New Help Project"));
     setOptions(options() | QWizard::HaveHelpButton | QWizard::NoBackButtonOnStartPage);
     setWizardStyle(QWizard::ClassicStyle);
+    connect(this, &QWizard::helpRequested, this, [this] {
+        if (onHelp) Guarded(onHelp);
+    });
 
     page1_ = new TWizardPage(QStringLiteral("Product and company information"), this);
     auto* form1 = new QFormLayout(page1_);
@@ -207,6 +210,9 @@ TNewLibraryProjectWizard::TNewLibraryProjectWizard(TqsVessaroTemplateManager& te
     setWindowTitle(QStringLiteral("Creating a Library project file"));
     setOptions(options() | QWizard::HaveHelpButton | QWizard::NoBackButtonOnStartPage);
     setWizardStyle(QWizard::ClassicStyle);
+    connect(this, &QWizard::helpRequested, this, [this] {
+        if (onHelp) Guarded(onHelp);
+    });
 
     page1_ = new TWizardPage(QStringLiteral("Company and main location information"), this);
     auto* layout1 = new QVBoxLayout(page1_);
@@ -396,13 +402,16 @@ void TNewLibraryProjectWizard::accept() {
     QWizard::accept();
 }
 
-void RunNewHelpProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent) {
+void RunNewHelpProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent, std::function<void()> onHelp) {
     TNewHelpProjectWizard wizard(TemplateManager(), afterFinish, parent);
+    wizard.onHelp = std::move(onHelp);
     wizard.exec();
 }
 
-void RunNewLibraryProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent) {
+void RunNewLibraryProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent,
+                                std::function<void()> onHelp) {
     TNewLibraryProjectWizard wizard(TemplateManager(), afterFinish, parent);
+    wizard.onHelp = std::move(onHelp);
     wizard.exec();
 }
 

@@ -46,6 +46,8 @@ public:
     ~TNewHelpProjectWizard() override;
 
     TNewHelpProjectPages& Pages() { return pages_; }
+    // What the Help button does (the page of the manual on new projects).
+    std::function<void()> onHelp;
     QLineEdit* Company() const { return company_; }
     QLineEdit* Product() const { return product_; }
     QLineEdit* ExeName() const { return exeName_; }
@@ -82,6 +84,8 @@ public:
     ~TNewLibraryProjectWizard() override;
 
     TNewLibraryProjectPages& Pages() { return pages_; }
+    // What the Help button does (the page of the manual on new projects).
+    std::function<void()> onHelp;
     QLineEdit* Company() const { return company_; }
     QLineEdit* LibraryTitle() const { return title_; }
     TPathEdit* ProjectDirectory() const { return projectDirectory_; }
@@ -118,8 +122,10 @@ private:
 };
 
 // Shows a wizard modally over the program's templates; afterFinish opens
-// the project written.
-void RunNewHelpProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent = nullptr);
-void RunNewLibraryProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent = nullptr);
+// the project written, onHelp is its Help button.
+void RunNewHelpProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent = nullptr,
+                             std::function<void()> onHelp = nullptr);
+void RunNewLibraryProjectWizard(const TAfterWizardFinish& afterFinish, QWidget* parent = nullptr,
+                                std::function<void()> onHelp = nullptr);
 
 }  // namespace vessaro

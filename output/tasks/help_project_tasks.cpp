@@ -133,7 +133,7 @@ void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* ar
             return;
         }
         compiler.CompileFile(output->GetHelpProjectFileName(), IsInteractive(args),
-                             SettingsOf(args)->GetHelpFileName());
+                             SettingsOf(args)->GetHelpFileName(), args->GetStatusReporter().get());
         CurrentTaskOf(args).SetPercentDone(100);
         return;
     }
@@ -147,7 +147,7 @@ void TQ4RMainBuildTasks::InvokeHelpCompiler(IQ4RBuildProcess_ExecuteTaskArgs* ar
     if (project.empty() || !FileExists(project))
         throw Exception("HHP File (HTML Help Project File) not specified, or doesn't exist at the given name.");
     CompileHTMLHelp(program, project, SettingsOf(args)->GetHelpFileName(), ProjectOf(args).GetProjectDirectory(),
-                    SettingsOf(args)->GetOutputCacheDirectory());
+                    SettingsOf(args)->GetOutputCacheDirectory(), args->GetStatusReporter().get());
     CurrentTaskOf(args).SetPercentDone(100);
 }
 

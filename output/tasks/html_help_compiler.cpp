@@ -19,6 +19,7 @@
 #include "output/tasks/chm_listing_start.h"
 #include "output/tasks/html_help_compile_stamp.h"
 #include "output/tasks/html_help_input.h"
+#include "project/compilers/compile_wait_report.h"
 #include "project/compilers/compiler_process.h"
 
 namespace vessaro {
@@ -76,7 +77,7 @@ void MoveHelpFile(const std::string& compiled, const std::string& target) {
 }  // namespace
 
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder, const std::string& cacheFolder) {
+                     const std::string& folder, const std::string& cacheFolder, IQ4XStatusReporter* reporter) {
     TLogTask task("Invoking the HTML Help compiler on the file: " + project);
     const std::string fullProject = fs::absolute(project).lexically_normal().string();
     const std::string directory = ExtractFileDir(fullProject);
@@ -114,8 +115,9 @@ void CompileHTMLHelp(const std::string& program, const std::string& project, con
         }
         RemoveCompileStamp(stampFile);
     }
+    TCompilerWaitReport waiting(reporter, program);
     const TCompilerRun run = RunCompilerProcess({program, ExtractFileName(input.Project)}, inputDirectory.name,
-                                                [] { ProcessMessagesAndCheckBreak(); });
+                                                [&waiting] { waiting.Waiting(); });
     const std::vector<std::string> lines = LinesOf(run.Output);
     for (const std::string& line : lines) Logger().LogDetail(line);
     const bool written = fs::is_regular_file(input.HelpFile, ignored) && fs::file_size(input.HelpFile, ignored) > 0;

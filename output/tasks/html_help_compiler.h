@@ -8,6 +8,8 @@
 
 namespace vessaro {
 
+class IQ4XStatusReporter;
+
 // What compiles when the settings name no compiler (Debian package fp-utils).
 inline constexpr const char* kDefaultHTMLHelpCompiler = "chmcmd";
 // In the output's cache folder.
@@ -30,8 +32,10 @@ inline constexpr const char* kHTMLHelpCompileStamp = "HelpCompile.txt";
 // (kHTMLHelpCompileInput) from one compile to the next, its files rewritten
 // only where they changed, and a help file that the last compile made from
 // the same input is left as it is, the compiler not run (the stamp
-// kHTMLHelpCompileStamp, html_help_compile_stamp.h).
+// kHTMLHelpCompileStamp, html_help_compile_stamp.h). While the compiler
+// runs, the reporter (when given) shows that it runs (compile_wait_report.h).
 void CompileHTMLHelp(const std::string& program, const std::string& project, const std::string& helpFile,
-                     const std::string& folder, const std::string& cacheFolder = {});
+                     const std::string& folder, const std::string& cacheFolder = {},
+                     IQ4XStatusReporter* reporter = nullptr);
 
 }  // namespace vessaro

@@ -15,6 +15,7 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
+#include "project/compilers/compile_wait_report.h"
 #include "project/compilers/compiler_process.h"
 
 namespace vessaro {
@@ -104,7 +105,8 @@ private:
 
 }  // namespace
 
-bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive, const std::string& helpFile) {
+bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive, const std::string& helpFile,
+                                   IQ4XStatusReporter* reporter) {
     TLogTask task("Invoking MS Help compiler on the file: " + fileName);
     if (IsEmptyTrimmed(program_)) {
         Logger().LogUserWarning("Path to help compiler is empty.");
@@ -126,8 +128,9 @@ bool Tqs_HelpCompiler::CompileFile(const std::string& fileName, bool interactive
     NoteBuildFile(BuildFileUse::Written, target);
     KeptHelpFile previous(target);
 
+    TCompilerWaitReport waiting(reporter, program);
     const TCompilerRun run = RunCompilerProcess({program, interactive ? "-xh" : "-x", project},
-                                                ExtractFilePath(project), [] { ProcessMessagesAndCheckBreak(); });
+                                                ExtractFilePath(project), [&waiting] { waiting.Waiting(); });
     const std::vector<std::string> lines = OutputLines(run.Output);
     for (const std::string& line : lines) Logger().LogDetail(line);
     if (run.ExitCode != 0)

@@ -11,6 +11,8 @@
 
 namespace vessaro {
 
+class IQ4XStatusReporter;
+
 // The configured compiler program is not there.
 class E_QSHelpCompilerNotFound : public E_Orvikdata {
     using E_Orvikdata::E_Orvikdata;
@@ -36,7 +38,9 @@ public:
     // and false returned; a missing program raises E_QSHelpCompilerNotFound,
     // a failed run E_QSHelpCompilerFailed with its exit code and last output
     // lines. A user break while waiting ends the compiler and is passed on.
-    bool CompileFile(const std::string& fileName, bool interactive, const std::string& helpFile = {});
+    // While it runs, the reporter (when given) shows that it runs.
+    bool CompileFile(const std::string& fileName, bool interactive, const std::string& helpFile = {},
+                     IQ4XStatusReporter* reporter = nullptr);
 
 private:
     std::string program_;

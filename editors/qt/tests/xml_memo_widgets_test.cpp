@@ -1,8 +1,10 @@
 // The XML memo's commands through the real widgets: Ctrl+I with a value
 // typed into the inspector's table and Enter, Ctrl+Space with "ti" and
-// Enter in the pick list, and Escape in the pick list; the tag around a
-// caret found from the lines around it as from the whole text.
+// Enter in the pick list, and Escape in the pick list; F1 on an element;
+// the tag around a caret found from the lines around it as from the whole
+// text.
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,6 +19,9 @@
 #include "editors/qt/qt_xml_memo.h"
 #include "editors/xml/xml_editor_driver.h"
 #include "editors/xml/tests/xml_commands_fixture.h"
+#include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -194,6 +199,27 @@ TEST_F(XMLMemoWidgets, CtrlSpaceTiAndEnterInsertTheElement) {
     EXPECT_FALSE(ElementPickerWindow().isVisible());
     EXPECT_EQ(widget->XMLMemo().GetText(), before + "<Title></Title></Section></Topic>");
     EXPECT_EQ(widget->XMLMemo().SelStart(), static_cast<int>(before.size()) + 7);
+}
+
+// F1 in the text is the help of the element at the caret, also in a window
+// whose own F1 (the main window's Help Topics) would take the key otherwise.
+TEST_F(XMLMemoWidgets, F1OpensThePageOfTheElementAtTheCaret) {
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
+    int windowHelp = 0;
+    auto* topics = new QAction(&window);
+    topics->setShortcut(Qt::Key_F1);
+    window.addAction(topics);
+    QObject::connect(topics, &QAction::triggered, [&] { ++windowHelp; });
+    const std::string before = "<Topic ID=\"a\"><Section><Ti";
+    LoadWidget(before + "tle>Words</Title></Section></Topic>", static_cast<int>(before.size()));
+    QTest::keyClick(widget, Qt::Key_F1);
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string page = ReadFileBytes(opened[0]);
+    EXPECT_NE(page.find("<h1>Element &lt;Title&gt;</h1>"), std::string::npos) << page;
+    EXPECT_NE(page.find("xml-editor.html"), std::string::npos) << page;
+    EXPECT_EQ(windowHelp, 0);
 }
 
 TEST_F(XMLMemoWidgets, ThePickListShowsWholeNamesAndDescriptionsOnlyWhereTheSchemaHasThem) {

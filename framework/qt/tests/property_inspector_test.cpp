@@ -1,8 +1,9 @@
 // The property inspector and the directory-set dialog, driven through their
 // widgets: typing into a text row and Enter, picking a title, Space on a
-// check row, F1, the row button's dialog with New, OK and Cancel.
+// check row, F1 (the focused property's help page), the row button's dialog with New, OK and Cancel.
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,10 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/host/help_displayer.h"
+#include "foundation/files/file_io.h"
 #include "foundation/host/scripted_host.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/properties/property_system.h"
 #include "framework/properties/typed_properties.h"
 #include "framework/qt/directory_set_dialog.h"
@@ -149,24 +152,28 @@ TEST(PropertyInspectorWindow, TheFocusedRowsDocumentationIsShownBelow) {
                 ::testing::HasSubstr("The folders searched for units"));
 }
 
-class THelpTarget : public IqsWinHelpTarget {
-public:
-    bool WinHelp(std::uintptr_t, const std::string&, std::uint16_t command, std::uintptr_t,
-                 const std::string& macro) override {
-        if (command == kHelpCommand) macros.push_back(macro);
-        return true;
-    }
-    std::vector<std::string> macros;
-};
-
-TEST(PropertyInspectorWindow, F1ShowsHelpOnTheFocusedProperty) {
-    THelpTarget target;
-    SetWinHelpTarget(&target);
+// F1 in the inspector is the focused property's help, also in a window
+// whose own F1 (the main window's Help Topics) would take the key otherwise.
+TEST(PropertyInspectorWindow, F1OpensTheFocusedPropertysHelpPage) {
+    testing_support::ScratchDirectory dir;
+    testing_support::RecordingOpener opener(dir.Path());
     InspectorWindow window;
-    QTest::mouseClick(window.widget.LineEdit(kOutput), Qt::LeftButton);
-    QTest::keyClick(window.widget.LineEdit(kOutput), Qt::Key_F1);
-    SetWinHelpTarget(nullptr);
-    EXPECT_EQ(target.macros, std::vector<std::string>{"AL(\"Output directory\",1)"});
+    int windowHelp = 0;
+    auto* topics = new QAction(&window.widget);
+    topics->setShortcut(Qt::Key_F1);
+    window.widget.addAction(topics);
+    QObject::connect(topics, &QAction::triggered, [&] { ++windowHelp; });
+    for (QWidget* focus : {static_cast<QWidget*>(window.widget.LineEdit(kOutput)), window.widget.Rows()}) {
+        QTest::mouseClick(window.widget.LineEdit(kOutput), Qt::LeftButton);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        const std::vector<std::string> opened = opener.Opened();
+        ASSERT_EQ(opened.size(), 1u);
+        const std::string page = ReadFileBytes(opened[0]);
+        EXPECT_THAT(page, ::testing::HasSubstr("<h1>Output directory</h1>"));
+        EXPECT_THAT(page, ::testing::HasSubstr("settings.html"));
+    }
+    EXPECT_EQ(windowHelp, 0);
 }
 
 TEST(PropertyInspectorWindow, TheDirectorySetButtonAppendsAFolderChosenWithNew) {

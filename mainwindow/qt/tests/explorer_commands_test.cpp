@@ -1,5 +1,6 @@
 // The main actions' commands reached through the main window's menus (Help >
-// "Help Topics" opens the manual beside the program, "Check for upgrades..."
+// "Help Topics" opens the manual page of the focused part beside the
+// program, the main controls' What's This, "Check for upgrades..."
 // runs the action-system command, File > "Edit Categories Doc" starts the
 // user's categories document from the one the program ships and opens it in
 // the document editor) and through the explorer's popups (a unit's doc
@@ -11,6 +12,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBox>
 #include <QTreeWidget>
 #include <sys/stat.h>
 
@@ -24,6 +28,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/processes.h"
+#include "foundation/messages/processing_messages.h"
 #include "framework/application/addins.h"
 #include "framework/application/doc_view_manager.h"
 #include "framework/application/document_interfaces.h"
@@ -32,12 +37,20 @@
 #include "framework/components/addin_interfaces.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
+#include "framework/qt/message_grid_widget.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_action_handlers.h"
 #include "mainwindow/qt/explorer_frame.h"
+#include "mainwindow/main_message_grid.h"
+#include "mainwindow/qt/main_window.h"
+#include "mainwindow/main_window_controller.h"
+#include "mainwindow/main_actions.h"
 #include "mainwindow/qt/install_windows.h"
+#include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
+#include "project/output_interfaces.h"
 #include "project/project_delphi.h"
 #include "gtest/gtest.h"
 
@@ -159,6 +172,57 @@ TEST_F(MainWindowCommands, HelpTopicsOpensTheManualsContentsBesideTheProgram) {
     scratch.Write("program/manual/index.html", "<html>Contents</html>");
     topics->trigger();
     EXPECT_EQ(Opened(), Lines{page});
+}
+
+// F1 (Help > Help Topics) opens the manual's page of the part that has the
+// focus.
+TEST_F(MainWindowCommands, F1OpensTheManualPageOfTheFocusedPart) {
+    std::filesystem::create_directories(scratch.File("program/manual"));
+    for (const char* page : {"index.html", "settings.html", "projects-and-outputs.html", "building.html"})
+        scratch.Write(std::string("program/manual/") + page, "<html></html>");
+    const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+    messages->Add(TqsProcessingMessage::Create("broken", 0, 0, kMessageError));
+    grid->ShowMessages(messages);
+    LetEventsRun();
+    ASSERT_TRUE(window->GridWidget());
+    TExplorerFrame& explorer = *window->Explorer();
+    const struct {
+        QWidget* focus;
+        const char* page;
+    } cases[] = {
+        {explorer.GlobalTreeWidget(), "settings.html"},
+        {explorer.ProjectTreeWidget(), "projects-and-outputs.html"},
+        {window->GridWidget()->findChildren<QTreeWidget*>().value(1), "building.html"},
+        {explorer.InfoPage(), "index.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(c.focus);
+        if (c.focus == explorer.InfoPage()) explorer.ShowInfoPage();
+        if (c.focus->parentWidget() && explorer.GroupBar()->indexOf(c.focus) >= 0)
+            explorer.GroupBar()->setCurrentWidget(c.focus);
+        window->activateWindow();
+        c.focus->setFocus();
+        LetEventsRun();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        EXPECT_EQ(Opened(), Lines{scratch.File(std::string("program/manual/") + c.page)});
+        std::filesystem::remove(Record());
+    }
+}
+
+// The Help button's What's This tells what each main control is.
+TEST_F(MainWindowCommands, TheMainControlsSayWhatTheyAreInWhatsThis) {
+    TExplorerFrame& explorer = *window->Explorer();
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"output list", window->OutputCombo()},       {"project tree", explorer.ProjectTreeWidget()},
+        {"global tree", explorer.GlobalTreeWidget()}, {"Info page", explorer.InfoPage()},
+        {"Properties page", explorer.PropertiesPage()}, {"Open Documents page", explorer.OpenDocumentsPage()},
+        {"message panel", window->MessagesPanel()},    {"status bar", window->MainStatusBar()},
+    };
+    for (const auto& [name, control] : controls) EXPECT_FALSE(control->whatsThis().isEmpty()) << name;
+    for (const char* action : {"acDeepBuild", "acFileOpen", "acProjectOpen", "acSave", "acClose", "acContextHelp"})
+        EXPECT_FALSE(window->ActionOf(action)->whatsThis().isEmpty()) << action;
 }
 
 TEST_F(MainWindowCommands, EditCategoriesDocStartsFromTheShippedFileAndNeverOverwrites) {
@@ -283,6 +347,144 @@ TEST_F(ExplorerPopupCommands, TheUnitPopupOpensItsDocAsItIsOrSynchronisedFirst) 
     EXPECT_NE(ReadFileBytes(doc).find("<!-- mine -->"), std::string::npos);
     ASSERT_TRUE(app->GetActiveDocument());
     EXPECT_EQ(app->GetActiveDocument()->GetFileName(), doc);
+}
+
+// F1 on the Properties page opens the page of its node's tree: an output
+// of the project the page on projects and outputs, a global node settings.
+TEST_F(ExplorerPopupCommands, TheSelectedNodeNamesTheManualPageF1Opens) {
+    EXPECT_EQ(frame->ManualPageOfSelectedNode(), "index.html");
+    const IntfPtr<IQ4ROutput> chm = controller->Project()->GetOutputs()->GetItem(1);
+    IqsWriteableInfoNode* root = frame->Logic().ProjectTree()->GetRootNode()->GetInfoNode().get();
+    const IntfPtr<IqsWriteableInfoNode> output = root->FindChildByContext(chm.get(), 0);
+    ASSERT_TRUE(output);
+    const auto select = [&](IqsWriteableInfoNode* node) {
+        const IntfPtr<IqsGenericTreeNode> visual = node->GetTreeNode();
+        visual->GetTree()->SelectNode(visual.get());
+        LetEventsRun();
+    };
+    select(output.get());
+    EXPECT_EQ(frame->ManualPageOfSelectedNode(), "projects-and-outputs.html");
+    const IntfPtr<IqsGenericTreeNode> general = NodeOf(frame->Logic().GlobalTree(), "GeneralSettings");
+    ASSERT_TRUE(general);
+    select(general->GetInfoNode().get());
+    EXPECT_EQ(frame->ManualPageOfSelectedNode(), "settings.html");
+}
+
+// An editor whose Save writes "saved" into its file.
+class TSavingEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
+public:
+    void* GetControl() override { return nullptr; }
+    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
+    void ReleaseView() override { document_.reset(); }
+    IntfPtr<IqsDocument> GetDocument() override { return document_; }
+    int GetImageIndex() override { return 0; }
+    void LoadDocument(IqsDocument* document) override { document_ = document; }
+    void SaveDocument(IqsDocument*, const std::string& fileName, bool) override { WriteFileAtomically(fileName, "saved"); }
+
+private:
+    IntfPtr<IqsDocument> document_;
+};
+
+class TSavingEditorAddIn final : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
+public:
+    TSavingEditorAddIn() { SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E3}"), "Saving", "Saving", "", "Tests"); }
+    int GetEditScore(IqsDocument*) override { return 1; }
+    bool WantsMasterView(IqsDocument*) override { return true; }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TSavingEditor); }
+    int GetImageIndex(IqsDocument*) override { return 0; }
+};
+
+// The main window over the sample project with its explorer's trees, then
+// another project opened from File > Open.
+class OpenAnotherProject : public testing_support::ExplorerSampleFixture {
+protected:
+    void SetUp() override {
+        ExplorerSampleFixture::SetUp();
+        InstallMainWindowWindows();
+        SetUIHost(&host);
+        TheApp() = IntfPtr<IqsApplication>(app.get());
+        app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
+            ->SetInstalled(true);
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TSavingEditorAddIn))
+            ->SetInstalled(true);
+        scratch.Write("program/html/welcome.html", "<html><body>Welcome</body></html>");
+        window = std::make_unique<TMainWindow>(actions, scratch.File("program"));
+        grid = IntfPtr<TMessageGrid_AppSpecific>(new TMessageGrid_AppSpecific);
+        RegisterMainMessageGrid(grid);
+        window->SetMessageGrid(grid);
+        controller.emplace(true);
+        window->SetController(&*controller);
+        window->InitGUISystem();
+        window->resize(1000, 700);
+        window->show();
+        LetEventsRun();
+    }
+    void TearDown() override {
+        app->GetDocuments()->CloseAll(soDontSave);
+        const IntfPtr<IqsViewContainers> containers = app->GetDocViewManager()->GetViewContainers();
+        while (containers->GetCount() > 0) containers->Remove(containers->GetItem(0).get());
+        window->SetController(nullptr);
+        controller.reset();
+        window.reset();
+        grid.reset();
+        TheApp() = nullptr;
+        SetUIHost(nullptr);
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        ExplorerSampleFixture::TearDown();
+    }
+    static void LetEventsRun() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    Lines ComboTexts() const {
+        Lines texts;
+        for (int i = 0; i < window->OutputCombo()->count(); ++i)
+            texts.push_back(window->OutputCombo()->itemText(i).toStdString());
+        return texts;
+    }
+
+    ScriptedUserInterfaceHost host;
+    TdmMainActions actions;
+    std::unique_ptr<TMainWindow> window;
+    IntfPtr<TMessageGrid_AppSpecific> grid;
+    std::optional<MainWindowController> controller;
+};
+
+TEST_F(OpenAnotherProject, TheProjectBeforeTakesItsDocumentsMessagesAndPagesAlong) {
+    const std::string sample = project->GetProjectFileName()->GetPath();
+    std::string text = ReadFileBytes(sample);
+    text.replace(text.find("Output Name=\"HTML\""), 18, "Output Name=\"Pages\"");
+    const std::string other = scratch.Write("SampleLib/Other.Q4RProject", text);
+    ASSERT_TRUE(window->LoadFile(sample));
+    EXPECT_EQ(ComboTexts(), (Lines{"HTML", "CHM", "WinHelp", "All"}));
+    // Two changed documents, the messages of a build, a node on the Properties page.
+    const std::string first = scratch.Write("first.txt", "first");
+    const std::string second = scratch.Write("second.txt", "second");
+    for (const std::string& file : {first, second}) {
+        const IntfPtr<IqsDocument> document = app->GetDocuments()->Open(file, nullptr);
+        ASSERT_TRUE(document);
+        document->SetModified(true);
+    }
+    const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+    messages->Add(TqsProcessingMessage::Create("broken", 0, 0, kMessageError));
+    grid->ShowMessages(messages);
+    ASSERT_GE(window->PanelHeight(), kMessagePanelMinimumHeight);
+    window->Explorer()->Logic().GotoProjectNode("outputs");
+    LetEventsRun();
+    ASSERT_FALSE(window->Explorer()->Header()->text().isEmpty());
+    ASSERT_FALSE(window->Explorer()->HeaderImage()->pixmap().isNull());
+
+    // Each changed document is offered to be saved, the last opened first.
+    host.ExpectMessage("Save changes to " + second + "?", DialogResult::Yes);
+    host.ExpectMessage("Save changes to " + first + "?", DialogResult::No);
+    ASSERT_TRUE(window->LoadFile(other));
+    EXPECT_EQ(controller->Project()->GetProjectFileName()->GetPath(), other);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    EXPECT_EQ(ReadFileBytes(second), "saved");
+    EXPECT_EQ(ReadFileBytes(first), "first");
+    EXPECT_EQ(window->PanelHeight(), 0);
+    EXPECT_TRUE(window->Explorer()->Header()->text().isEmpty());
+    EXPECT_TRUE(window->Explorer()->HeaderImage()->pixmap().isNull());
+    EXPECT_EQ(ComboTexts(), (Lines{"Pages", "CHM", "WinHelp", "All"}));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // file dialog, the caption and the output combo, a build from the toolbar
 // with the progress window and the message panel, dropped files, the
 // closing question, Ctrl+O, Ctrl+Q, Ctrl+S and File > Save All, the idle
-// update, and placement across a restart.
+// update, Abort during a compile, and placement across a restart.
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,7 +17,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,18 +35,23 @@
 #include "framework/application/document_interfaces.h"
 #include "framework/application/view_base.h"
 #include "framework/components/addin_interfaces.h"
+#include "framework/components/status_reporter.h"
+#include "framework/qt/message_grid_widget.h"
 #include "framework/tests/application_fixture.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
 #include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/side_bar_menu.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
+#include "project/compilers/help_compiler.h"
+#include "project/qt/gradient_bar.h"
 #include "project/qt/progress_window.h"
 #include "project/tasks/build_services.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/output_interfaces.h"
 #include "project/project_delphi.h"
 #include "project/task_for_output_interfaces.h"
+#include "platform/registry.h"
 #include "project/vessaro_project.h"
 #include "gtest/gtest.h"
 
@@ -259,6 +271,58 @@ TEST_F(MainWindowTest, BuildRunsTheChosenOutputInTheProgressWindowAndShowsItsErr
     EXPECT_EQ(controller->LastBuild().errors, 1);
     EXPECT_EQ(window->PanelHeight(), kMessagePanelMinimumHeight);
     ASSERT_TRUE(window->GridWidget());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+}
+
+TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) {
+    // A help compiler that would run long: the build waits for it.
+    const std::string compiler = scratch.File("slowhc");
+    std::ofstream(compiler) << "#!/bin/sh\nexec sleep 60\n";
+    ::chmod(compiler.c_str(), 0755);
+    const std::string helpProject = scratch.Write("Lib.hpj", "[OPTIONS]\n");
+    TBuildProgressWindow* progress = nullptr;
+    bool busy = false;
+    std::string statusWhileCompiling;
+    const std::string file = PrepareProject(
+        {{"Write", [](IQ4RBuildProcess_ExecuteTaskArgs&) {}},
+         {"Compile", [&](IQ4RBuildProcess_ExecuteTaskArgs& args) {
+              // While the compiler runs, the user looks at the window and aborts.
+              QTimer::singleShot(0, [&] {
+                  busy = progress->ProgressBar()->Busy();
+                  statusWhileCompiling = progress->StatusPanel()->text().toStdString();
+                  QTest::mouseClick(progress->Button(), Qt::LeftButton);
+              });
+              Tqs_HelpCompiler compiler;
+              compiler.SetProgram(scratch.File("slowhc"));
+              compiler.CompileFile(helpProject, true, {}, args.GetStatusReporter().get());
+          }},
+         {"Contents", [](IQ4RBuildProcess_ExecuteTaskArgs&) {}}},
+        {"Help"});
+    auto* inner = dynamic_cast<TQ4RBuildProcess_TaskListExecutor_Inner*>(StandardTaskListExecutorInner().get());
+    ASSERT_TRUE(inner);
+    inner->SetViewMaker([&] {
+        auto made = std::make_unique<TBuildProgressWindow>();
+        progress = made.get();
+        return made;
+    });
+    ASSERT_TRUE(controller->LoadFile(file));
+    window->RefreshFromController();
+    window->OutputCombo()->setCurrentIndex(0);
+    QTest::mouseClick(ButtonOf("BuildToolbar", "acDeepBuild"), Qt::LeftButton);
+
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Running slowhc\\.\\.\\. \\d+:\\d\\d$"))
+                    .match(QString::fromStdString(statusWhileCompiling))
+                    .hasMatch())
+        << statusWhileCompiling;
+    // The panel says the user stopped the build, and in which task.
+    ASSERT_TRUE(window->GridWidget());
+    EXPECT_GE(window->PanelHeight(), kMessagePanelMinimumHeight);
+    const auto lists = window->GridWidget()->findChildren<QTreeWidget*>();
+    ASSERT_EQ(lists.size(), 2);
+    ASSERT_EQ(lists[1]->topLevelItemCount(), 1);
+    EXPECT_EQ(lists[1]->topLevelItem(0)->text(0).toStdString(),
+              "The build was stopped by the user during task 2 of 3, \"Compile\"; 1 task had run.");
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
@@ -495,6 +559,44 @@ TEST_F(MainWindowTest, PlacementAndToolbarsSurviveARestart) {
     EXPECT_EQ(window->geometry().topLeft(), placed.topLeft());
     EXPECT_FALSE(window->Toolbar(QStringLiteral("ExitToolbar"))->isVisible());
     EXPECT_TRUE(window->Toolbar(QStringLiteral("BuildToolbar"))->isVisible());
+}
+
+// Run by the check mainwindow_qt.PlacementAtScaleTwo with QT_SCALE_FACTOR=2.
+TEST_F(MainWindowTest, PlacementAtScaleTwoIsKeptInDevicePixelsAndOnTheScreen) {
+    if (window->devicePixelRatio() != 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+    const QRect area = window->screen()->availableGeometry();
+    const auto restoreFrom = [&](int left, int top, int width, int height) {
+        DropWindow();
+        TL1Registry registry;
+        EXPECT_TRUE(registry.OpenKey(kMainFormPlacementKey, true));
+        registry.WriteInteger("Left", left);
+        registry.WriteInteger("Top", top);
+        registry.WriteInteger("Width", width);
+        registry.WriteInteger("Height", height);
+        registry.WriteBool("Maximized", false);
+        MakeWindow();
+        return window->geometry();
+    };
+    // Saved in device pixels (at scale 1 they are the window's own), it
+    // comes back at the same place and size on the screen.
+    EXPECT_EQ(restoreFrom(100, 60, 640, 500), QRect(50, 30, 320, 250));
+    // A placement larger than the screen is cut to it and kept on it.
+    restoreFrom(area.width() * 2 - 20, area.height(), area.width() * 3, area.height() * 3);
+    const QRect large = window->frameGeometry();
+    EXPECT_TRUE(area.contains(large)) << large.x() << "," << large.y() << " " << large.width() << "x" << large.height()
+                                      << " in " << area.width() << "x" << area.height();
+    // What the window writes is in device pixels too.
+    window->setGeometry(20, 10, 330, 260);
+    LetEventsRun();
+    DropWindow();
+    TL1Registry registry;
+    ASSERT_TRUE(registry.OpenKeyReadOnly(kMainFormPlacementKey));
+    EXPECT_EQ(registry.ReadInteger("Left"), 40);
+    EXPECT_EQ(registry.ReadInteger("Top"), 20);
+    EXPECT_EQ(registry.ReadInteger("Width"), 660);
+    EXPECT_EQ(registry.ReadInteger("Height"), 520);
+    MakeWindow();
+    EXPECT_EQ(window->geometry(), QRect(20, 10, 330, 260));
 }
 
 TEST_F(MainWindowTest, TheStatusBarCarriesTheReportersTextAndProgress) {

@@ -198,6 +198,21 @@ TEST_F(OutputsEditorTest, AddingRunsTheChosenEnginesWizardAndListsTheNewOutput) 
     EXPECT_TRUE(frame->Logic().GetCurrentNode()->FindChildByContext(project->GetOutputs()->FindByName("Pages").get(), 1));
 }
 
+// A new project's first output is what its builds make: the default, shown
+// so on the page; a second output leaves the default as it is.
+TEST_F(OutputsEditorTest, TheFirstOutputAddedBecomesTheDefault) {
+    for (const char* name : {"HTML", "CHM", "WinHelp"}) RemoveOutputNamed(name);
+    TfrmInfoNodeEditor_Outputs& editor = OpenEditor();
+    chooser->engine = "PlainHTML";
+    EXPECT_TRUE(Run("NewOutput"));
+    EXPECT_EQ(project->GetDefaultOutputName(), "Pages");
+    EXPECT_EQ(Items(editor.DefaultOutput()), (QStringList{"(None)", "Pages"}));
+    EXPECT_EQ(editor.DefaultOutput()->currentText(), "Pages");
+    EXPECT_TRUE(Run("NewOutput"));
+    EXPECT_EQ(project->GetOutputs()->GetCount(), 2);
+    EXPECT_EQ(project->GetDefaultOutputID(), project->GetOutputs()->GetItem(0)->GetID());
+}
+
 TEST_F(OutputsEditorTest, CancellingTheWizardOrTheChooserLeavesTheProjectAsItWas) {
     TfrmInfoNodeEditor_Outputs& editor = OpenEditor();
     for (const bool modified : {false, true}) {

@@ -1,11 +1,14 @@
 // The path editor and the new-project wizards driven through their widgets:
 // where the folder dialog starts, Cancel and the keys; the library wizard
 // filled page by page and opened in the main window; Cancel writing
-// nothing; an existing project file kept when the user says No.
+// nothing; an existing project file kept when the user says No; the Help
+// button opening the manual's page on new projects.
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -13,6 +16,7 @@
 #include <filesystem>
 
 #include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
 #include "framework/properties/global_settings.h"
 #include "gtest/gtest.h"
 #include "mainwindow/base/fancy_dialogs.h"
@@ -20,6 +24,8 @@
 #include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 #include "mainwindow/qt/wizard_dialogs.h"
+#include "mainwindow/qt/output_combo.h"
+#include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
 #include "project/vessaro_project.h"
 
@@ -253,6 +259,74 @@ TEST_F(Wizards, TheChooserShowsEveryRowAndADoubleClickChooses) {
     QTest::mouseDClick(dialog.Grid()->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Chosen(), 1);
+}
+
+// Each wizard of File > New opens the manual's page on new projects from
+// its Help button.
+TEST_F(Wizards, TheHelpButtonOpensTheManualsPageOnNewProjects) {
+    RecordingOpener opener(scratch.File(""));
+    std::filesystem::create_directories(scratch.File("program/manual"));
+    const std::string page = scratch.Write("program/manual/getting-started.html", "<html>Getting started</html>");
+    QMenu* newMenu = window->FileMenu()->findChild<QMenu*>(QStringLiteral("NewMenu"));
+    ASSERT_TRUE(newMenu);
+    for (QAction* item : newMenu->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        bool helped = false;
+        QTimer::singleShot(0, [&] {
+            auto* wizard = qobject_cast<QWizard*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(wizard);
+            QTest::mouseClick(wizard->button(QWizard::HelpButton), Qt::LeftButton);
+            helped = true;
+            wizard->reject();
+        });
+        item->trigger();
+        EXPECT_TRUE(helped);
+        EXPECT_EQ(opener.Opened(), std::vector<std::string>{page});
+    }
+}
+
+// After File > New the toolbar's list is the new project's: without the
+// outputs of the project before while the first output's wizard runs, then
+// with the output that wizard added, chosen as the default.
+TEST_F(Wizards, AfterFileNewTheToolbarListsTheNewProjectsOutputs) {
+    using Texts = std::vector<std::string>;
+    const auto comboTexts = [this] {
+        Texts texts;
+        for (int i = 0; i < window->OutputCombo()->count(); ++i)
+            texts.push_back(window->OutputCombo()->itemText(i).toStdString());
+        return texts;
+    };
+    ASSERT_TRUE(controller->LoadFile(PrepareProject({}, {"Old"})));
+    window->RefreshFromController();
+    ASSERT_EQ(comboTexts(), (Texts{"Old", "All"}));
+    Texts duringOutputWizard;
+    GoOnAfterNewProject() = [&] {
+        duringOutputWizard = comboTexts();
+        // What the outputs editor's New Output does for a project's first output.
+        auto* outputs = dynamic_cast<TQ4ROutputs*>(controller->Project()->GetOutputs().get());
+        ASSERT_TRUE(outputs);
+        controller->Project()->SetDefaultOutput(outputs->AddNewForEngine("Web", "HTMLHelp").get());
+    };
+    bool finished = false;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = dynamic_cast<TNewHelpProjectWizard*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(wizard);
+        QTest::keyClicks(wizard->ExeName(), "Tides");
+        Click(*wizard, QWizard::NextButton);
+        Click(*wizard, QWizard::NextButton);
+        QTest::keyClicks(wizard->OutputPath()->LineEdit(), QString::fromStdString(scratch.File("New")));
+        Click(*wizard, QWizard::FinishButton);
+        finished = true;
+    });
+    QMenu* newMenu = window->FileMenu()->findChild<QMenu*>(QStringLiteral("NewMenu"));
+    ASSERT_TRUE(newMenu);
+    for (QAction* item : newMenu->actions())
+        if (item->text() == QStringLiteral("Application Help Project...")) item->trigger();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(controller->Project()->GetProjectFileName()->GetName(), scratch.File("New/Tides.Q4RProject"));
+    EXPECT_EQ(duringOutputWizard, Texts{"All"});
+    EXPECT_EQ(comboTexts(), (Texts{"Web", "All"}));
+    EXPECT_EQ(window->OutputCombo()->currentText().toStdString(), "Web");
 }
 
 }  // namespace
