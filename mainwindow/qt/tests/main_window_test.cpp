@@ -28,6 +28,7 @@
 #include "framework/application/document_interfaces.h"
 #include "framework/application/view_base.h"
 #include "framework/components/addin_interfaces.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/tests/application_fixture.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
@@ -168,7 +169,8 @@ TEST_F(MainWindowTest, SaveProjectAsIntoAnotherFolderTakesTheFilesFoundByTheirPl
 }
 
 // The shipped welcome page takes its colours from the palette: under a dark
-// one every text block, the heading too, stands out from the background.
+// one every text block, the heading and the links too, stands out from the
+// background.
 TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
     QTextBrowser* info = window->Explorer()->InfoPage();
     QPalette dark = info->palette();
@@ -179,10 +181,17 @@ TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
     info->setPalette(dark);
     window->Explorer()->LoadInfoHTML(SourceRoot() + "/app/vessaro/html/welcome.html");
     int blocks = 0;
+    int links = 0;
     for (QTextBlock block = info->document()->begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
-            if (format.isAnchor()) continue;
+            if (format.isAnchor()) {
+                EXPECT_GE(ContrastRatio(format.foreground().color(), dark.color(QPalette::Base)), 4.5)
+                    << fragment.fragment().text().toStdString() << " "
+                    << format.foreground().color().name().toStdString();
+                ++links;
+                continue;
+            }
             const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                                                    : dark.color(QPalette::Text);
             EXPECT_GT(qGray(colour.rgb()) - qGray(dark.color(QPalette::Base).rgb()), 100)
@@ -191,6 +200,7 @@ TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
         }
     }
     EXPECT_GT(blocks, 3);
+    EXPECT_GT(links, 3);
 }
 
 TEST_F(MainWindowTest, TheToolbarsAreMeasuredWithTheWindowsFont) {
