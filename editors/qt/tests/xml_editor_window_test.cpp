@@ -141,6 +141,21 @@ TEST_F(XMLEditorWindow, TypedTextThenRefreshKeepsExpandedAndFocusedNodes) {
     EXPECT_EQ(ElementOfNode(Node({0, 1, 0, 0}))->GetName(), "B");
 }
 
+// Undone back to the text as saved, the document is unchanged again, and a
+// new change marks it again.
+TEST_F(XMLEditorWindow, UndoBackToTheSavedTextClearsTheChange) {
+    ASSERT_TRUE(OpenShown());
+    window->SyntaxMemo()->setFocus();
+    Text().SetSelection(Offset("<P>Two"), 0);
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_X);
+    ASSERT_TRUE(document->GetModified());
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Text().GetText(), kTopicFile);
+    EXPECT_FALSE(document->GetModified());
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_Y);
+    EXPECT_TRUE(document->GetModified());
+}
+
 TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndTextAndF1InTheTreeOpensTheElementsTopic) {
     ASSERT_TRUE(OpenShown());
     window->SyntaxMemo()->setFocus();

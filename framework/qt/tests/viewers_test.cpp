@@ -104,6 +104,18 @@ TEST_F(ViewContainerWindow, ClosingTheActiveOfThreeTabsActivatesItsRightNeighbou
     EXPECT_FALSE(Editor(1)->isVisible());
 }
 
+// A changed document's tab is marked, and unmarked when it is back to its
+// saved text; the marks follow once the loop goes idle.
+TEST_F(ViewContainerWindow, AChangedDocumentsTabIsMarked) {
+    const IntfPtr<IqsDocument> fonts = container->TabView(1)->GetDocument();
+    fonts->SetModified(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Tabs()->tabText(1) == QStringLiteral("*Fonts"); }))
+        << TabTexts(window->Tabs()).join(',').toStdString();
+    EXPECT_EQ(TabTexts(window->Tabs()), (QStringList{"Shapes", "*Fonts", "Notes"}));
+    fonts->SetModified(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Tabs()->tabText(1) == QStringLiteral("Fonts"); }));
+}
+
 class DebugViewers : public ::testing::Test {
 protected:
     SampleWorkbench bench;
