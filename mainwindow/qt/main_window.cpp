@@ -569,7 +569,26 @@ bool TMainWindow::LoadFile(const std::string& fileName) {
         const TOpeningReport report(QFileInfo(Q(fileName)).fileName().toStdString());
         loaded = controller_->LoadFile(fileName);
     });
+    if (loaded) FocusActiveDocument();
     return loaded;
+}
+
+void TMainWindow::FocusActiveDocument() {
+    const IntfPtr<IqsQ4XApplication>& app = TheQ4XApp();
+    const IntfPtr<IqsDocumentView> view = app ? app->GetActiveDocumentView() : nullptr;
+    auto* control = view ? static_cast<QWidget*>(view->GetControl()) : nullptr;
+    if (!control) return;
+    // An editor's form takes no focus itself: its first control that does.
+    QWidget* target = control;
+    if (control->focusPolicy() == Qt::NoFocus && !control->focusProxy()) {
+        for (QWidget* child : control->findChildren<QWidget*>()) {
+            if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(control) && child->isEnabled()) {
+                target = child;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWindow::Build(std::uint8_t depth) {
@@ -645,6 +664,7 @@ void TMainWindow::DropFiles(const QStringList& files) {
         const TOpeningReport report(std::to_string(names.size()) + " dropped files");
         controller_->LoadFiles(names);
     });
+    FocusActiveDocument();
 }
 
 void TMainWindow::RestoreLayout() {

@@ -118,6 +118,9 @@ public:
     TMessageGridWidget* GridWidget() const { return gridWidget_; }
     // Files dropped on the window open in this order.
     void DropFiles(const QStringList& files);
+    // The keyboard goes to the active document's editor (after a file
+    // opened, the text editor a broken topic file is repaired in too).
+    void FocusActiveDocument();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
