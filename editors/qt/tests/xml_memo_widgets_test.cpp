@@ -245,6 +245,24 @@ TEST_F(XMLMemoWidgets, EnterStartsTheNewLineAtTheLinesIndent) {
     }
 }
 
+// After the document element's end tag nothing may follow: the pick list
+// offers nothing there (and does not show), while inside it does.
+TEST_F(XMLMemoWidgets, ThePickListOffersNothingAfterTheDocumentElement) {
+    const std::string document = "<QSHelpSource><TopicBook></TopicBook></QSHelpSource>";
+    for (const std::string& after : {std::string(), std::string("\r\n")}) {
+        LoadWidget(document + after, static_cast<int>((document + after).size()));
+        QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_FALSE(ElementPickerWindow().isVisible()) << Grid()->topLevelItemCount() << " entries";
+        EXPECT_EQ(widget->XMLMemo().GetText(), document + after);
+        if (ElementPickerWindow().isVisible()) QTest::keyClick(Grid(), Qt::Key_Escape);
+    }
+    LoadWidget(document, static_cast<int>(document.find("</QSHelpSource>")));
+    QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(ElementPickerWindow().isVisible());
+    EXPECT_EQ(Grid()->findItems("<TopicBook>", Qt::MatchExactly, 0).size(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Escape);
+}
+
 TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {
     const std::string text = "<Topic ID=\"a\"><Section></Section></Topic>";
     LoadWidget(text, 23);
