@@ -232,7 +232,11 @@ void TMainWindow::FillToolsMenu() {
     auto* application = dynamic_cast<TqsVessaroApplication*>(TheQ4XApp().get());
     if (!application) return;
     for (TAction* command : application->ToolsMenuCommands()) {
-        QAction* item = toolsMenu_->addAction(CommandIcon(command->GetImageIndex()), Q(command->GetCaption()));
+        // An add-in's command points into "Menu/Toolbar Images", where its
+        // picture was merged after the window's own.
+        const QPixmap picture = PixmapOf(commandImages_, command->GetImageIndex());
+        QAction* item = toolsMenu_->addAction(picture.isNull() ? CommandIcon(command->GetImageIndex()) : QIcon(picture),
+                                              Q(command->GetCaption()));
         item->setStatusTip(Q(command->GetHint()));
         connect(item, &QAction::triggered, this, [this, command] { Run([command] { command->Execute(); }); });
     }

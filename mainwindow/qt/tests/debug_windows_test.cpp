@@ -144,6 +144,13 @@ TEST_F(ToolsMenu, OffersTheImageListBrowserItsAddInInstalledAndOpensIt) {
     for (QAction* action : tools->actions())
         if (action->text() == QStringLiteral("ImageList Browser...")) item = action;
     ASSERT_TRUE(item);
+    // Its own picture, merged into the menu images, not the one of the
+    // window's command at that index (Exit).
+    ASSERT_FALSE(item->icon().isNull());
+    const QImage picture = item->icon().pixmap(16, 16).toImage();
+    for (QAction* command : window->FileMenu()->actions())
+        if (!command->icon().isNull())
+            EXPECT_NE(picture, command->icon().pixmap(16, 16).toImage()) << command->text().toStdString();
     QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
     LetEventsRun();
     ASSERT_TRUE(OpenImageListBrowser());
