@@ -8,9 +8,11 @@
 
 #include <Qsci/qscilexer.h>
 #include <QTest>
+#include <algorithm>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -374,6 +376,36 @@ TEST_F(XMLEditorWindow, ALongOpenCancelledAtItsFirstReportLeavesNothingOpen) {
     EXPECT_TRUE(ProgressWindows().empty());
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->findChild<TfrmQ4RXMLEditor*>() || dynamic_cast<TfrmQ4RXMLEditor*>(widget));
+}
+
+// Cancel pressed while the parse runs stops it there: the window's bar moves
+// no further, and nothing opens.
+TEST_F(XMLEditorWindow, ALongOpenCancelledDuringTheParseStopsAtOnce) {
+    const std::string text = LongTopicFile();
+    int atCancel = -1;
+    int highest = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QProgressDialog* dialog : ProgressWindows()) {
+            highest = std::max(highest, dialog->value());
+            if (atCancel >= 0 || dialog->value() < 5) continue;
+            QPushButton* cancel = dialog->findChild<QPushButton*>();
+            if (!cancel) continue;
+            atCancel = dialog->value();
+            cancel->click();
+            // Every later value the bar takes.
+            if (auto* bar = dialog->findChild<QProgressBar*>())
+                QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { highest = std::max(highest, value); });
+        }
+    });
+    watch.start(0);
+    EXPECT_THROW(OpenShown(text), EAbort);
+    watch.stop();
+    ASSERT_GE(atCancel, 5) << "the parse reported no progress";
+    EXPECT_EQ(highest, atCancel);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    EXPECT_FALSE(errors->shown);
+    EXPECT_TRUE(ProgressWindows().empty());
 }
 
 TEST_F(XMLEditorWindow, ALongOpenShowsTheTreeAndStartTagsOfAPlainParse) {
