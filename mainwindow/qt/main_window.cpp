@@ -21,6 +21,7 @@
 #include <QWhatsThis>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/host/dialogs.h"
 #include "foundation/host/status_reporter.h"
 #include "foundation/host/ui_host.h"
@@ -573,7 +574,11 @@ bool TMainWindow::LoadFile(const std::string& fileName) {
         const TOpeningReport report(QFileInfo(Q(fileName)).fileName().toStdString());
         loaded = controller_->LoadFile(fileName);
     });
-    if (loaded) FocusActiveDocument();
+    if (loaded)
+        FocusActiveDocument();
+    else
+        // A large open cancelled or refused leaves its text and tree freed.
+        ReturnFreedHeapMemory();
     return loaded;
 }
 
