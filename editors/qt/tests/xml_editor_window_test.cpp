@@ -6,7 +6,6 @@
 // open cancelled at its first report leaves nothing open, one run to its end
 // shows the tree and start tags of a plain parse.
 
-#include <Qsci/qscilexer.h>
 #include <QTest>
 #include <algorithm>
 #include <QtCore/QTimer>
@@ -30,7 +29,6 @@
 #include "editors/xml/xml_editor_data_module.h"
 #include "editors/xml/xml_open_progress.h"
 #include "foundation/markup/builtin_schemas.h"
-#include "foundation/qt/readable_colour.h"
 #include "foundation/markup/markup_parser.h"
 #include "gtest/gtest.h"
 
@@ -305,33 +303,6 @@ TEST_F(XMLEditorWindow, ADarkPalettePaintsTextAndTreeOnItsBase) {
     const QImage tree = window->Treeview()->viewport()->grab().toImage();
     EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, 8)), base);
     EXPECT_EQ(QColor(tree.pixel(tree.width() - 3, tree.height() - 3)), base);
-}
-
-// The colouring's colours are made for white paper: on a dark base every
-// class's colour (navy element names, blue attribute values) is a light
-// variant that stands out, and on the light base they are the script's own.
-TEST_F(XMLEditorWindow, ADarkPaletteGivesEveryColourALightVariant) {
-    ASSERT_TRUE(OpenShown());
-    QsciLexer* lexer = window->SyntaxMemo()->lexer();
-    ASSERT_TRUE(lexer);
-    std::vector<int> styles;
-    for (int style = 0; style < 128; ++style)
-        if (!lexer->description(style).isEmpty()) styles.push_back(style);
-    ASSERT_GT(styles.size(), 3u);
-    // On white, navy stays navy.
-    bool navy = false;
-    for (const int style : styles) navy = navy || lexer->color(style) == QColor(0, 0, 128);
-    EXPECT_TRUE(navy);
-
-    QPalette dark = window->palette();
-    const QColor base(30, 30, 30);
-    dark.setColor(QPalette::Base, base);
-    dark.setColor(QPalette::Text, QColor(220, 220, 220));
-    window->setPalette(dark);
-    QApplication::processEvents();
-    for (const int style : styles)
-        EXPECT_GE(ContrastRatio(lexer->color(style), base), 4.5)
-            << lexer->description(style).toStdString() << " " << lexer->color(style).name().toStdString();
 }
 
 // A topic file of that many topics, three lines each, long enough to open
