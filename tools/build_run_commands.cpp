@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
@@ -327,7 +328,7 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
-        std::cerr << "vessaro-tool: " << e.Message() << '\n';
+        std::cerr << "vessaro-tool: " << ErrorWithPlace(e) << '\n';
         return 1;
     }
 }

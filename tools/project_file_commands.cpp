@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/file_names.h"
@@ -210,7 +211,7 @@ int ProjectNew(const std::vector<std::string>& args, std::ostream& out) {
             << helpProjects.str();
         return 0;
     } catch (const Exception& e) {
-        std::cerr << "vessaro-tool: " << e.Message() << '\n';
+        std::cerr << "vessaro-tool: " << ErrorWithPlace(e) << '\n';
         return 1;
     }
 }
@@ -334,7 +335,7 @@ int ProjectShow(const std::vector<std::string>& args, std::ostream& out) {
     } catch (const EAbort&) {
         return 1;
     } catch (const Exception& e) {
-        std::cerr << "vessaro-tool: " << e.Message() << '\n';
+        std::cerr << "vessaro-tool: " << ErrorWithPlace(e) << '\n';
         return 1;
     }
 }

@@ -31,6 +31,7 @@
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/qt/application.h"
+#include "foundation/qt/program_icon.h"
 // The diagram kit's sheet.
 #include <QHBoxLayout>
 #include <QPainter>
@@ -1778,7 +1779,21 @@ int main(int argc, char** argv) {
     }
     if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]));
 
+    // Pictures of a fresh installation: the user's own settings (company,
+    // folders, window places, recent projects) are neither read nor written.
+    QTemporaryDir fresh;
+    if (!fresh.isValid()) {
+        std::fprintf(stderr, "cannot make a scratch directory for fresh settings\n");
+        return 1;
+    }
+    const std::string home = fresh.path().toStdString();
+    const ScopedEnvironment config("XDG_CONFIG_HOME", home + "/config");
+    const ScopedEnvironment data("XDG_DATA_HOME", home + "/data");
+    const ScopedEnvironment cache("XDG_CACHE_HOME", home + "/cache");
+
     auto application = MakeApplication(argc, argv);
+    // The windows and the About box show the program's icon.
+    SetProgramIcon(VESSARO_SOURCE_DIR "/resources/", "vessaro");
     InstallFoundationWindows();
     InstallFrameworkWindows();
     InstallOutputWindows();

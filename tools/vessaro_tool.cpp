@@ -8,6 +8,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "tools/tool_commands.h"
 
 using vessaro::tool::Command;
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
             vessaro::EndProgramIfAllowed(code);
             return code;
         } catch (const vessaro::EAbort&) {
+            return 1;
+        } catch (const vessaro::Exception& e) {
+            std::cerr << "vessaro-tool: " << vessaro::ErrorWithPlace(e) << '\n';
             return 1;
         } catch (const std::exception& e) {
             std::cerr << "vessaro-tool: " << e.what() << '\n';

@@ -14,6 +14,8 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
+#include "framework/components/program_directories.h"
+#include "mainwindow/addin_loading.h"
 #include "mainwindow/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/program_startup.h"
@@ -36,6 +38,12 @@ void FirstRunWork() {
         settings.InitDefaults();
     }
     TracepaneClient().WriteLine("End of application initialization");
+}
+
+std::string ProgramDirectoryWithoutSlash() {
+    std::string directory = ProgramDirectory();
+    if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return directory;
 }
 
 }  // namespace
@@ -61,6 +69,9 @@ int RunVessaroProgram(const std::vector<std::string>& args, std::ostream& err, b
     std::string projectFile;
     try {
         FirstRunWork();
+        // The Startup add-ins take part in a batch build as in the window's.
+        for (const std::string& problem : LoadProgramAddIns(startup.Application(), ProgramDirectoryWithoutSlash(), err))
+            Logger().LogUserWarning(problem);
         projectFile = GetProjectFileFromCommandLine(args);
     } catch (const Exception& e) {
         err << "vessaro: " << e.Message() << '\n';

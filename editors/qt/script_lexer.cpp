@@ -6,6 +6,8 @@
 #include <QtGui/QFont>
 #include <Qsci/qsciscintilla.h>
 
+#include "foundation/qt/readable_colour.h"
+
 namespace vessaro {
 
 namespace {
@@ -54,11 +56,14 @@ void TScriptLexer::ApplyLooks() {
         font.setBold(look && look->bold);
         font.setItalic(look && look->italic);
         setFont(font, style);
-        // Black is the window's text colour, as on the light palette.
+        // Black is the window's text colour, as on the light palette; the
+        // script's colours are made for white paper, so on a dark one each
+        // takes a light variant of its hue.
         const std::uint32_t rgb = look ? look->colour : 0;
-        setColor(rgb != 0 ? QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                               static_cast<int>(rgb & 0xFF))
-                      : text_,
+        setColor(rgb != 0 ? ReadableOn(QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                                              static_cast<int>(rgb & 0xFF)),
+                                       paper_)
+                          : text_,
                  style);
         setPaper(paper_, style);
     }

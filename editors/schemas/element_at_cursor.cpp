@@ -67,6 +67,8 @@ void TqsXMLFragmentParser::GetOpenElementName(const std::string& text, TSGML_DTD
     source_->SetBufferAddress(reinterpret_cast<std::uintptr_t>(text.c_str()));
     name.clear();
     unfinished_ = false;
+    withContext_ = contextType != nullptr;
+    documentElementEnded_ = false;
     tokenizer_->SetDocumentHandler(IntfPtr<IqsQ4RML_DocumentHandler>(this));
     try {
         tokenizer_->ProcessBuffer(IntfPtr<IqsSourceInfo>(source_.get()), 0, static_cast<std::int32_t>(text.size()),
@@ -110,7 +112,13 @@ void TqsXMLFragmentParser::EndTag(const PointerAndLength& name) {
     std::string text = PairText(name);
     while (!text.empty() && IsWhiteSpaceChar(text.back())) text.pop_back();
     const int count = FindOpenElementForEndTag(text);
-    if (count >= 0) PopCount(count);
+    if (count < 0) return;
+    PopCount(count);
+    // The document element (named as the schema) ended, not a fragment's
+    // outermost element.
+    if (!withContext_ && count > 0 && ElementStack().GetCount() == 1 && !pool_.empty() &&
+        AnsiSameText(pool_[0]->GetName(), schema_->Name))
+        documentElementEnded_ = true;
 }
 
 void TqsXMLFragmentParser::PushTag(TqsStartTagDuringParsing& tag) {
@@ -166,6 +174,7 @@ void TqsSyntaxMemo_ElementAtCursorProvider::GetElementAtCursor(TqsSyntaxMemo& me
                                                                const TSGML_DTD_Element* contextType) {
     QS_ASSERT(schema, kUnit);
     failed = false;
+    afterDocumentElement_ = false;
     const int caret = memo.SelStart();
     if (caret <= 0) {
         name = contextType ? contextType->Name : std::string();
@@ -174,6 +183,7 @@ void TqsSyntaxMemo_ElementAtCursorProvider::GetElementAtCursor(TqsSyntaxMemo& me
     buffer_ = memo.TextRange(0, caret);
     if (!parser_) parser_ = MakeInterface<TqsXMLFragmentParser>();
     parser_->GetOpenElementName(buffer_, schema, name, failed, contextType);
+    afterDocumentElement_ = parser_->DocumentElementEnded();
 }
 
 void QueueElementAtCursorProvider() {

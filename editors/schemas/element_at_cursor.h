@@ -58,6 +58,9 @@ public:
     // with its Name attribute when the tag had one; none when the scan
     // stopped at unfinished markup.
     std::vector<const TSGML_element*> OpenElements() const;
+    // The last text ended after the document element's end tag (scanned
+    // without a context type), where no element may follow.
+    bool DocumentElementEnded() const { return documentElementEnded_; }
 
 protected:
     ~TqsXMLFragmentParser() override;
@@ -75,6 +78,8 @@ private:
     IntfPtr<IqsQ4RML_LowLevelProcessor> tokenizer_;
     bool failed_ = false;
     bool unfinished_ = false;
+    bool withContext_ = false;
+    bool documentElementEnded_ = false;
 };
 
 class IqsElementAtCursorProvider : public virtual IInterface {
@@ -85,6 +90,9 @@ public:
     // the start, the context type's name or empty.
     virtual void GetElementAtCursor(TqsSyntaxMemo& memo, TSGML_DTD* schema, std::string& name, bool& failed,
                                     const TSGML_DTD_Element* contextType) = 0;
+    // The last GetElementAtCursor found the caret after the document
+    // element's end tag, where nothing may follow.
+    virtual bool AfterDocumentElement() { return false; }
 };
 
 class TqsSyntaxMemo_ElementAtCursorProvider : public TqsServiceBase, public virtual IqsElementAtCursorProvider {
@@ -92,8 +100,10 @@ public:
     TqsSyntaxMemo_ElementAtCursorProvider();
     void GetElementAtCursor(TqsSyntaxMemo& memo, TSGML_DTD* schema, std::string& name, bool& failed,
                             const TSGML_DTD_Element* contextType) override;
+    bool AfterDocumentElement() override { return afterDocumentElement_; }
 
 private:
+    bool afterDocumentElement_ = false;
     IntfPtr<TqsXMLFragmentParser> parser_;
     std::string buffer_;
 };

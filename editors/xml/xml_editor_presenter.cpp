@@ -380,8 +380,11 @@ void XMLEditorPresenter::Preview() {
 }
 
 void XMLEditorPresenter::TextChanged() {
-    if (loading_ || !form_.Memo().GetModified()) return;
-    if (document_) document_->SetModified(true);
+    if (loading_) return;
+    // Undone back to the saved text, the document is unchanged again (the
+    // tree still has to follow the text).
+    const bool modified = form_.Memo().GetModified();
+    if (document_) document_->SetModified(modified);
     SetStaleTree(true);
 }
 

@@ -162,9 +162,14 @@ ElementTypeList TqsStandardXMLSyntaxMemoController::InsertableTypesAtCursor(TqsX
     const TSGML_DTD_Element* parentType =
         memo.ParentElement().empty() ? nullptr : schema.FindElementType(memo.ParentElement());
     const TSGML_DTD_Element* openType = FindElementTypeAtCursor(memo, &schema, parentType);
+    ElementTypeList list;
+    // Nothing may follow the document element's end tag.
+    if (!openType) {
+        const IntfPtr<IqsElementAtCursorProvider> provider = GetElementAtCursorProvider();
+        if (provider && provider->AfterDocumentElement()) return list;
+    }
     TStringList none;
     if (openType) candidates = openType->AllowedSubElements ? openType->AllowedSubElements.get() : &none;
-    ElementTypeList list;
     if (candidates->Count() == 0) return list;
     TStringList insertable;
     FillInsertableElementTypes(&schema, openType, candidates, &insertable);

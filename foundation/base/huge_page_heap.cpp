@@ -203,6 +203,11 @@ void LeaveHeapOnSmallPages() {
 
 bool SanitizerAllocator() { return kOwnAllocator; }
 
+void ReturnFreedHeapMemory() {
+    if (kOwnAllocator) return;
+    ::malloc_trim(0);
+}
+
 void KeepHeapOnHugePages() {
     if (!markedHeap.marked.load(std::memory_order_relaxed)) return;
     MarkMainHeap();

@@ -35,6 +35,10 @@ bool WantsHugePageHeap(std::string_view kernelSetting, const char* tunables);
 // whose heap is its own: it is left alone.
 bool SanitizerAllocator();
 
+// Gives the heap's free pages back to the kernel (after a large piece of
+// work was dropped in a long-running program); nothing in sanitizer builds.
+void ReturnFreedHeapMemory();
+
 // Marks the heap for huge pages when WantsHugePageHeap says so; nothing in
 // sanitizer builds (their allocator is their own). The main heap gets a
 // large free top at once, marked before it is touched, so that the build's

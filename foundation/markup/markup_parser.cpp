@@ -4,6 +4,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/documents/schema.h"
 #include "foundation/markup/markup_retry_controller.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "foundation/markup/schema_info_provider.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/message_viewers.h"
@@ -207,8 +208,16 @@ void TqsQ4RMLParser::ReportParseErrors(bool showErrors, const std::string& fileN
     if (!first)
         RaiseInternalError("No error message found even though errors were detected during parsing.",
                            "TqsQ4RMLParser.ProcessFile");
-    throw EQSParsingError("Parsing error (no errorviewer active): \r\nAt line: " + std::to_string(first->GetLine()) +
-                          " column: " + std::to_string(first->GetColumn()) + "\r\n\r\n" + QuotedStr(first->GetText()));
+    ParsingErrorPlace place;
+    const IntfPtr<IqsSourceInfo> source = first->GetSourceInfo();
+    if (source && source->IsFileBased()) place.file = source->GetName();
+    place.line = first->GetLine();
+    place.column = first->GetColumn();
+    place.text = first->GetText();
+    throw EQSParsingErrorAt("Parsing error (no errorviewer active): \r\nAt line: " + std::to_string(first->GetLine()) +
+                                " column: " + std::to_string(first->GetColumn()) + "\r\n\r\n" +
+                                QuotedStr(first->GetText()),
+                            std::move(place));
 }
 
 void TqsQ4RMLParser::AddMessage(IntfPtr<IqsProcessingMessage> message) {

@@ -25,6 +25,7 @@ IqsAddInLibraryLoader*& InstalledLoader() {
 }
 
 void ShowMessage(const std::string& text) {
+    if (AddInLibraryLoader().TakeProblem(text)) return;
     UIHost().MessageBox(DialogKind::Error, text, DialogButtons::Ok);
 }
 

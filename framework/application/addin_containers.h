@@ -32,6 +32,10 @@ public:
     virtual void Unload(void* library) = 0;
     // Why the last Load failed; empty when the loader does not say.
     virtual std::string LastError() { return {}; }
+    // A container's problem with its library ("Unable to load AddIns from
+    // file: ..."): True when the loader keeps it for its caller to show;
+    // False has it shown in a message box.
+    virtual bool TakeProblem(const std::string&) { return false; }
 };
 
 // The loader in use; the refusing one until another is installed.

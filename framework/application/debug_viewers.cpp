@@ -10,6 +10,7 @@
 #include "framework/application/image_list_browser.h"
 #include "framework/application/image_list_viewer.h"
 #include "framework/actions/simple_action.h"
+#include "framework/components/component_caption.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/q4x_objects.h"
 
@@ -54,14 +55,14 @@ void RegisterDebugViewers(IQ4XStandardComponentFactory& factory) {
                                          QS_ASSERT(registry, kUnit);
                                          TheDebugViewerWindows().ShowComponentsViewer(*registry);
                                      }),
-                                     "Shows the component registry as a tree", "", nullptr);
+                                     "Shows the component registry as a tree", "", ComponentCaption("Components Viewer..."));
     factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "actionviewer", Action([](IQ4XComponent* sender) {
                                          QS_ASSERT(sender, kUnit);
                                          IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
                                          QS_ASSERT(application, kUnit);
                                          TheDebugViewerWindows().ShowActionBrowser(*application);
                                      }),
-                                     "Lists the actions of the action system", "", nullptr);
+                                     "Lists the actions of the action system", "", ComponentCaption("Action Browser..."));
     factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "ImageListViewer", Action([](IQ4XComponent*) {
                                          IntfPtr<IqsQ4XApplication> application = TheQ4XApp();
                                          QS_ASSERT(application, kUnit);
@@ -69,7 +70,8 @@ void RegisterDebugViewers(IQ4XStandardComponentFactory& factory) {
                                          QS_ASSERT(system, kUnit);
                                          TheDebugViewerWindows().ShowImageListViewer(*system);
                                      }),
-                                     "Shows the named image lists, their categories and images", "", nullptr);
+                                     "Shows the named image lists, their categories and images", "",
+                                     ComponentCaption("Image List Viewer..."));
 }
 
 }  // namespace vessaro

@@ -3,10 +3,24 @@
 #include "framework/application/shared_library_loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "foundation/files/regular_file.h"
 
 namespace vessaro {
 
 void* TSharedLibraryAddInLoader::Load(const std::string& fileName) {
+    // dlopen waits on a FIFO for a writer: only a regular file is a library.
+    const RegularFileOpening opening = OpenRegularFile(fileName, O_RDONLY);
+    if (!opening) {
+        error_ = opening.Problem();
+        return nullptr;
+    }
+    close(opening.fd);
+    // Said first: a library whose initialiser crashes ends the program
+    // before dlopen returns.
+    if (OnLoading) OnLoading(fileName);
     // Local: two add-ins may define the same names.
     void* library = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
     const char* why = library ? nullptr : dlerror();

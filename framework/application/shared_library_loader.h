@@ -4,7 +4,9 @@
 // the export "GetAddInContainer", a C function that answers a new container
 // implementation (IqsAddInContainer_Imp*, not yet counted) or nil. A library
 // stays loaded to the end, as objects it made may outlive its container.
+// Only a regular file is opened (a FIFO would keep dlopen waiting).
 
+#include <functional>
 #include <string>
 
 #include "framework/application/addin_containers.h"
@@ -20,6 +22,16 @@ public:
     bool GetAddInContainer(void* library, IntfPtr<IqsAddInContainer_Imp>& implementation) override;
     void Unload(void*) override {}
     std::string LastError() override { return error_; }
+    // Handed to OnProblem when it is set, else shown in a box.
+    bool TakeProblem(const std::string& text) override {
+        if (!OnProblem) return false;
+        OnProblem(text);
+        return true;
+    }
+
+    // Told the library's name just before it is opened.
+    std::function<void(const std::string&)> OnLoading;
+    std::function<void(const std::string&)> OnProblem;
 
 private:
     std::string error_;

@@ -3,6 +3,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
+#include "framework/components/component_caption.h"
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_files.h"
 #include "framework/components/resource_package_kinds.h"
@@ -54,6 +55,8 @@ void TQ4XComponentPackage::RegisterInfos(IQ4XComponentInfos* infos) {
         component->SetSummary(info->GetDescription());
         component->SetDescription(info->GetLongDescription());
         component->SetInfo(info->GetInfo());
+        if (const IntfPtr<IQ4XComponentCaption> caption = Supports<IQ4XComponentCaption>(info->GetInfo().get()))
+            component->SetCaption(caption->GetCaption());
     }
 }
 

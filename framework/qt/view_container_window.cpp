@@ -2,11 +2,13 @@
 
 #include "framework/qt/view_container_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/qt/guard.h"
 #include "framework/qt/image_list_pixmaps.h"
@@ -76,6 +78,26 @@ TViewContainerWindow::TViewContainerWindow(TqsMultiDocContainer& container, QWid
             [this](int index) {
                 if (container_) Guarded([&] { container_->CloseTab(index); });
             });
+    // A document changes (and goes back to its saved text) in many ways: the
+    // marks are brought up to date whenever the loop goes idle.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { MarkChangedTabs(); });
+}
+
+QString TViewContainerWindow::TabText(int index) const {
+    const QString caption = QString::fromStdString(container_->TabCaption(index));
+    IqsDocumentView* view = container_->TabView(index);
+    const IntfPtr<IqsDocument> document = view ? view->GetDocument() : nullptr;
+    return document && document->GetModified() ? QStringLiteral("*") + caption : caption;
+}
+
+void TViewContainerWindow::MarkChangedTabs() {
+    if (!container_) return;
+    const int count = std::min(tabs_->count(), container_->TabCount());
+    for (int i = 0; i < count; ++i) {
+        const QString text = TabText(i);
+        if (tabs_->tabText(i) != text) tabs_->setTabText(i, text);
+    }
 }
 
 void TViewContainerWindow::SetTabIcon(int index) {
@@ -91,7 +113,7 @@ void TViewContainerWindow::GiveTabImages(ImageListControl* images) {
 
 void TViewContainerWindow::TabAdded(int index) {
     const QSignalBlocker blocker(tabs_);
-    tabs_->insertTab(index, QString::fromStdString(container_->TabCaption(index)));
+    tabs_->insertTab(index, TabText(index));
     SetTabIcon(index);
     if (QWidget* control = Widget(container_->TabView(index)->GetControl())) {
         static_cast<QGridLayout*>(page_->layout())->addWidget(control, 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The "Document Editors" window of the tabbed view container: a tab bar with
 // the documents' names and images above the page that holds the views'
-// windows. The container (framework/application/view_container.h) decides;
+// windows; the tab of a changed document is marked with a "*" before its name. The container (framework/application/view_container.h) decides;
 // this draws it and hands the user's clicks back.
 
 #include <QPointer>
@@ -26,6 +26,9 @@ public:
     void TabDeleted(int index);
     void TabSelected(int index);
     void ControlVisible(QWidget* control, bool visible);
+    // Marks the tabs of changed documents and unmarks the others (run
+    // whenever the loop goes idle).
+    void MarkChangedTabs();
     // The container is gone: the window no longer reaches it.
     void Detach() { container_ = nullptr; }
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     void SetTabIcon(int index);
+    QString TabText(int index) const;
 
     TqsMultiDocContainer* container_;
     QTabBar* tabs_;

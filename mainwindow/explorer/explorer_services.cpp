@@ -5,6 +5,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/ui_host.h"
 #include "framework/actions/actions_args.h"
+#include "framework/components/component_caption.h"
 #include "mainwindow/explorer/project_explorer.h"
 
 namespace vessaro {
@@ -33,7 +34,8 @@ void RegisterProjectExplorerComponents(IQ4XStandardComponentFactory& factory) {
                                      "IQ4XActionArgsFactory implementation. Creates instances of IQ4XActionArgs. ", "",
                                      nullptr);
     factory.RegisterInstanceWithInfo(kDebugSimpleActionsCategory, "GotoProjectNode",
-                                     IntfPtr<IInterface>(new TL0SimpleAction_GotoProjectNode), "", "", nullptr);
+                                     IntfPtr<IInterface>(new TL0SimpleAction_GotoProjectNode), "", "",
+                                     ComponentCaption("Go to Project Node..."));
 }
 
 }  // namespace vessaro

@@ -2,7 +2,9 @@
 
 #include "mainwindow/qt/about_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -26,6 +28,8 @@ QPointer<TAboutWindow>& Instance() {
     return instance;
 }
 
+constexpr int kLogoSize = 72;
+
 // The maker's emblem: a blue shield with a white "V" over three waves.
 QPixmap MakerEmblem() {
     QPixmap picture = MakerShieldPicture();
@@ -45,6 +49,13 @@ QPixmap MakerEmblem() {
     return picture;
 }
 
+// The program's icon (its windows' icon), else the maker's emblem.
+QPixmap Logo() {
+    const QIcon icon = QApplication::windowIcon();
+    const QPixmap picture = icon.isNull() ? QPixmap() : icon.pixmap(kLogoSize, kLogoSize);
+    return picture.isNull() ? MakerEmblem() : picture;
+}
+
 }  // namespace
 
 TAboutWindow::TAboutWindow() {
@@ -52,7 +63,7 @@ TAboutWindow::TAboutWindow() {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     emblem_ = new QLabel(this);
-    emblem_->setPixmap(MakerEmblem());
+    emblem_->setPixmap(Logo());
     emblem_->setAlignment(Qt::AlignTop);
     top->addWidget(emblem_);
     auto* texts = new QVBoxLayout;
@@ -91,6 +102,8 @@ void ShowAboutBox() {
         qAddPostRoutine([] { delete Instance().data(); });
     }
     TAboutWindow* box = Instance();
+    // The program's icon may have been set since the form was made.
+    box->Emblem()->setPixmap(Logo());
     box->HotKey()->setEnabled(true);
     struct Disable {
         QPointer<TAboutWindow> box;

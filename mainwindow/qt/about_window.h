@@ -1,6 +1,7 @@
 #pragma once
 // The About box: the product title and the maker as raised shadow labels,
-// the maker's emblem drawn in code, the build's version and OK. One form,
+// the program's icon as its logo (the maker's emblem, drawn in code, when
+// the program has none), the build's version and OK. One form,
 // made on first use and kept to the end of the program; while it shows,
 // its hot key (Ctrl+Shift+F8) is bound and does nothing. The program has
 // no web address: the home-page label and the emblem's link stay hidden.

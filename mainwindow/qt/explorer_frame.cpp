@@ -25,6 +25,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/qt_text.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/action_resource_images.h"
 #include "framework/actions/actions_class_library.h"
@@ -414,6 +415,12 @@ void TExplorerFrame::LoadInfoFile(const std::string& fileName) {
     QFile page(file);
     if (!QFileInfo(file).isFile() || !page.open(QIODevice::ReadOnly))
         throw Exception("Cannot open file " + fileName + ": " + page.errorString().toStdString());
+    // Links take the palette's link colour, a light variant of it on a
+    // dark base (the default link blue is near-unreadable there).
+    const QPalette& colours = info_->palette();
+    info_->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }")
+            .arg(ReadableOn(colours.color(QPalette::Link), colours.color(QPalette::Base)).name()));
     info_->setSearchPaths({QFileInfo(file).absolutePath()});
     info_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }

@@ -21,6 +21,7 @@
 #include <QWhatsThis>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/host/dialogs.h"
 #include "foundation/host/status_reporter.h"
 #include "foundation/host/ui_host.h"
@@ -226,7 +227,11 @@ void TMainWindow::FillToolsMenu() {
     auto* application = dynamic_cast<TqsVessaroApplication*>(TheQ4XApp().get());
     if (!application) return;
     for (TAction* command : application->ToolsMenuCommands()) {
-        QAction* item = toolsMenu_->addAction(CommandIcon(command->GetImageIndex()), Q(command->GetCaption()));
+        // An add-in's command points into "Menu/Toolbar Images", where its
+        // picture was merged after the window's own.
+        const QPixmap picture = PixmapOf(commandImages_, command->GetImageIndex());
+        QAction* item = toolsMenu_->addAction(picture.isNull() ? CommandIcon(command->GetImageIndex()) : QIcon(picture),
+                                              Q(command->GetCaption()));
         item->setStatusTip(Q(command->GetHint()));
         connect(item, &QAction::triggered, this, [this, command] { Run([command] { command->Execute(); }); });
     }
@@ -574,7 +579,30 @@ bool TMainWindow::LoadFile(const std::string& fileName) {
         const TOpeningReport report(QFileInfo(Q(fileName)).fileName().toStdString());
         loaded = controller_->LoadFile(fileName);
     });
+    if (loaded)
+        FocusActiveDocument();
+    else
+        // A large open cancelled or refused leaves its text and tree freed.
+        ReturnFreedHeapMemory();
     return loaded;
+}
+
+void TMainWindow::FocusActiveDocument() {
+    const IntfPtr<IqsQ4XApplication>& app = TheQ4XApp();
+    const IntfPtr<IqsDocumentView> view = app ? app->GetActiveDocumentView() : nullptr;
+    auto* control = view ? static_cast<QWidget*>(view->GetControl()) : nullptr;
+    if (!control) return;
+    // An editor's form takes no focus itself: its first control that does.
+    QWidget* target = control;
+    if (control->focusPolicy() == Qt::NoFocus && !control->focusProxy()) {
+        for (QWidget* child : control->findChildren<QWidget*>()) {
+            if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(control) && child->isEnabled()) {
+                target = child;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWindow::Build(std::uint8_t depth) {
@@ -675,6 +703,7 @@ void TMainWindow::DropFiles(const QStringList& files) {
         const TOpeningReport report(std::to_string(names.size()) + " dropped files");
         controller_->LoadFiles(names);
     });
+    FocusActiveDocument();
 }
 
 void TMainWindow::RestoreLayout() {

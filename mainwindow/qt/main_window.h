@@ -125,6 +125,9 @@ public:
     // The page a window names (kManualPageProperty) from the focused control
     // outwards; the Properties page's by its node; else the contents.
     std::string ManualPageOf(QWidget* focus);
+    // The keyboard goes to the active document's editor (after a file
+    // opened, the text editor a broken topic file is repaired in too).
+    void FocusActiveDocument();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -161,7 +161,7 @@ TEST_F(ExplorerOverSample, TheDebugActionGoesToTheNodeTheInputBoxNames) {
     int sequenceNumber = -1;
     for (const SimpleActionGroup& group : SimpleActionGroups())
         for (const SimpleActionItem& item : group.items)
-            if (group.caption == "Debug" && item.caption == "GotoProjectNode") sequenceNumber = item.sequenceNumber;
+            if (group.caption == "Debug" && item.caption == "Go to Project Node...") sequenceNumber = item.sequenceNumber;
     ASSERT_NE(sequenceNumber, -1);
     RunSimpleAction(sequenceNumber);  // the headless host accepts "Outputs"
     ASSERT_TRUE(explorer->GetCurrentNode());

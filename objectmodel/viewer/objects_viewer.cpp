@@ -1,6 +1,7 @@
 #include "objectmodel/viewer/objects_viewer.h"
 
 #include "foundation/base/errors.h"
+#include "framework/components/component_caption.h"
 #include "framework/components/component_factory.h"
 #include "framework/components/component_registry.h"
 #include "objectmodel/object_models_access.h"
@@ -39,7 +40,7 @@ void RegisterObjectsViewerAction(IQ4XStandardComponentFactory& factory) {
     factory.RegisterInstanceWithInfo(
         kDebugSimpleActionsCategory, "showobjectsviewer",
         IntfPtr<IInterface>(static_cast<IqsSimpleAction*>(new TL0SimpleAction_ExecuteObjectsviewer)),
-        "Shows how many objects the object models hold", "", nullptr);
+        "Shows how many objects the object models hold", "", ComponentCaption("Objects Viewer..."));
 }
 
 }  // namespace vessaro

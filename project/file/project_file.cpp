@@ -8,6 +8,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/markup_file_layout.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "project/file/one_line_values.h"
 #include "project/file/project_file_loader.h"
 #include "project/file/project_file_writer.h"
@@ -45,7 +46,12 @@ void TVessaroProject::Load() {
         document = LoadDocumentFromFile(fileName, schema);
     } catch (const EQSParsingError& e) {
         // The parse names the line and column; the file is named here.
-        throw EQSParsingError("Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message());
+        const std::string message = "Problem during processing of file: " + fileName + "\r\n\r\n" + e.Message();
+        const auto* at = dynamic_cast<const EQSParsingErrorAt*>(&e);
+        if (!at) throw EQSParsingError(message);
+        ParsingErrorPlace place = at->Where();
+        place.file = fileName;
+        throw EQSParsingErrorAt(message, std::move(place));
     }
     const TSGML_element* root = document->GetRootElement();
     if (root && !root->IsNamed(kProjectFileDocType))

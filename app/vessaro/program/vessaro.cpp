@@ -19,8 +19,13 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    vessaro::KeepFreedHeapMemory();
-    vessaro::PutHeapOnHugePages();
+    // A build's heap keeps what it frees, to use it again at once; the
+    // window's gives it back, as a user works on for hours after a large
+    // file was opened (or its open cancelled).
+    if (vessaro::HasBatchSwitch(args)) {
+        vessaro::KeepFreedHeapMemory();
+        vessaro::PutHeapOnHugePages();
+    }
     // Nothing waits for a user: the programs the build starts read an empty
     // standard input.
     const int empty = ::open("/dev/null", O_RDONLY);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "app/vessaro/registration.h"
@@ -62,9 +63,10 @@ bool Set(const char* variable) {
 // The first paint's work: the help file and the status bar bound, and on
 // the first run the old settings offered for conversion and the defaults
 // filled, then the first-run settings asked for (unless nobody is there to
-// answer, as for a picture).
-void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askSettings) {
-    if (!window.TakeFirstPaint()) return;
+// answer, as for a picture), and the add-in libraries loaded; answers the
+// add-ins' problems.
+std::vector<std::string> FirstPaint(TMainWindow& window, MainWindowController& controller, bool askSettings) {
+    if (!window.TakeFirstPaint()) return {};
     TracepaneClient().WriteLine("Starting application");
     const std::string helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("vessaro.hlp").toStdString();
     SimpleHelpDisplayer().SetHelpFile(static_cast<std::uintptr_t>(window.winId()), helpFile);
@@ -81,9 +83,11 @@ void FirstPaint(TMainWindow& window, MainWindowController& controller, bool askS
         settings.InitDefaults();
         if (askSettings) ShowFirstRunDialog(&window);
     }
+    std::vector<std::string> problems;
     if (const IntfPtr<IqsQ4XApplication>& application = TheQ4XApp())
-        LoadProgramAddIns(*application, QCoreApplication::applicationDirPath().toStdString());
+        problems = LoadProgramAddIns(*application, QCoreApplication::applicationDirPath().toStdString(), std::cerr);
     TracepaneClient().WriteLine("End of application initialization");
+    return problems;
 }
 
 // The automation object goes on the session bus for the browser; when it
@@ -95,6 +99,24 @@ std::string OfferAutomationObject(TAutomationBusServer& server) {
     if (why.empty()) return {};
     return std::string("The automation object ") + kAutomationProgID +
            " is not offered, so the browser cannot reach this program: " + why + ".";
+}
+
+// What went wrong at the start, as lines in the message panel (and on
+// standard error), not boxes to close at every start: the automation
+// object not offered (a warning) and the add-ins that did not load (errors).
+void ShowStartProblems(TMessageGrid_AppSpecific& grid, const std::string& automationWarning,
+                       const std::vector<std::string>& addInProblems) {
+    const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
+    if (!automationWarning.empty()) {
+        Logger().LogUserWarning(automationWarning);
+        std::fprintf(stderr, "vessaro: %s\n", automationWarning.c_str());
+        messages->Add(TqsProcessingMessage::CreateWarning(automationWarning, 0, 0));
+    }
+    for (const std::string& problem : addInProblems) {
+        std::fprintf(stderr, "vessaro: %s\n", problem.c_str());
+        messages->Add(TqsProcessingMessage::CreateError(problem, 0, 0));
+    }
+    if (messages->Count() > 0) grid.ShowMessages(messages);
 }
 
 void LetPaint() {
@@ -171,18 +193,13 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     window.show();
 
     LetPaint();
+    std::vector<std::string> addInProblems;
     try {
-        FirstPaint(window, controller, !screenshot);
+        addInProblems = FirstPaint(window, controller, !screenshot);
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
     }
-    if (!automationWarning.empty()) {
-        Logger().LogUserWarning(automationWarning);
-        std::fprintf(stderr, "vessaro: %s\n", automationWarning.c_str());
-        const IntfPtr<IqsProcessingMessages> messages(new TqsProcessingMessages);
-        messages->Add(TqsProcessingMessage::CreateWarning(automationWarning, 0, 0));
-        grid->ShowMessages(messages);
-    }
+    ShowStartProblems(*grid, automationWarning, addInProblems);
     {
         // A failure is shown in its box and the window stays up.
         const OverrideWaitCursor wait;

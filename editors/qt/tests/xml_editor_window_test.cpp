@@ -7,9 +7,11 @@
 // shows the tree and start tags of a plain parse.
 
 #include <QTest>
+#include <algorithm>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -137,6 +139,21 @@ TEST_F(XMLEditorWindow, TypedTextThenRefreshKeepsExpandedAndFocusedNodes) {
     Node({0, 1})->Expand(false);
     Node({0, 1, 0})->Expand(false);
     EXPECT_EQ(ElementOfNode(Node({0, 1, 0, 0}))->GetName(), "B");
+}
+
+// Undone back to the text as saved, the document is unchanged again, and a
+// new change marks it again.
+TEST_F(XMLEditorWindow, UndoBackToTheSavedTextClearsTheChange) {
+    ASSERT_TRUE(OpenShown());
+    window->SyntaxMemo()->setFocus();
+    Text().SetSelection(Offset("<P>Two"), 0);
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_X);
+    ASSERT_TRUE(document->GetModified());
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Text().GetText(), kTopicFile);
+    EXPECT_FALSE(document->GetModified());
+    QTest::keyClick(window->SyntaxMemo(), Qt::Key_Y);
+    EXPECT_TRUE(document->GetModified());
 }
 
 TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndTextAndF1InTheTreeOpensTheElementsTopic) {
@@ -330,6 +347,36 @@ TEST_F(XMLEditorWindow, ALongOpenCancelledAtItsFirstReportLeavesNothingOpen) {
     EXPECT_TRUE(ProgressWindows().empty());
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->findChild<TfrmQ4RXMLEditor*>() || dynamic_cast<TfrmQ4RXMLEditor*>(widget));
+}
+
+// Cancel pressed while the parse runs stops it there: the window's bar moves
+// no further, and nothing opens.
+TEST_F(XMLEditorWindow, ALongOpenCancelledDuringTheParseStopsAtOnce) {
+    const std::string text = LongTopicFile();
+    int atCancel = -1;
+    int highest = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QProgressDialog* dialog : ProgressWindows()) {
+            highest = std::max(highest, dialog->value());
+            if (atCancel >= 0 || dialog->value() < 5) continue;
+            QPushButton* cancel = dialog->findChild<QPushButton*>();
+            if (!cancel) continue;
+            atCancel = dialog->value();
+            cancel->click();
+            // Every later value the bar takes.
+            if (auto* bar = dialog->findChild<QProgressBar*>())
+                QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { highest = std::max(highest, value); });
+        }
+    });
+    watch.start(0);
+    EXPECT_THROW(OpenShown(text), EAbort);
+    watch.stop();
+    ASSERT_GE(atCancel, 5) << "the parse reported no progress";
+    EXPECT_EQ(highest, atCancel);
+    EXPECT_EQ(app->GetDocuments()->GetCount(), 0);
+    EXPECT_FALSE(errors->shown);
+    EXPECT_TRUE(ProgressWindows().empty());
 }
 
 TEST_F(XMLEditorWindow, ALongOpenShowsTheTreeAndStartTagsOfAPlainParse) {

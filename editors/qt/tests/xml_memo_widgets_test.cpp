@@ -5,6 +5,8 @@
 // text.
 
 #include <QAction>
+#include <Qsci/qscilexer.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,11 +19,13 @@
 #include "editors/qt/element_picker_window.h"
 #include "editors/memo/memo_routines.h"
 #include "editors/qt/qt_xml_memo.h"
+#include "editors/qt/script_lexer.h"
 #include "editors/xml/xml_editor_driver.h"
 #include "editors/xml/tests/xml_commands_fixture.h"
 #include "foundation/files/file_io.h"
 #include "foundation/tests/recording_opener.h"
 #include "foundation/tests/scratch_directory.h"
+#include "foundation/qt/readable_colour.h"
 #include "gtest/gtest.h"
 
 namespace vessaro {
@@ -269,6 +273,53 @@ TEST_F(XMLMemoWidgets, EnterStartsTheNewLineAtTheLinesIndent) {
             EXPECT_EQ(widget->XMLMemo().GetText(), c.before + c.typed + "<Topic></Topic>" + c.after);
         }
     }
+}
+
+// After the document element's end tag nothing may follow: the pick list
+// offers nothing there (and does not show), while inside it does.
+TEST_F(XMLMemoWidgets, ThePickListOffersNothingAfterTheDocumentElement) {
+    const std::string document = "<QSHelpSource><TopicBook></TopicBook></QSHelpSource>";
+    for (const std::string& after : {std::string(), std::string("\r\n")}) {
+        LoadWidget(document + after, static_cast<int>((document + after).size()));
+        QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_FALSE(ElementPickerWindow().isVisible()) << Grid()->topLevelItemCount() << " entries";
+        EXPECT_EQ(widget->XMLMemo().GetText(), document + after);
+        if (ElementPickerWindow().isVisible()) QTest::keyClick(Grid(), Qt::Key_Escape);
+    }
+    LoadWidget(document, static_cast<int>(document.find("</QSHelpSource>")));
+    QTest::keyClick(widget, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(ElementPickerWindow().isVisible());
+    EXPECT_EQ(Grid()->findItems("<TopicBook>", Qt::MatchExactly, 0).size(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Escape);
+}
+
+// The colouring's colours are made for white paper: on a dark base every
+// class's colour (navy element names, blue attribute values) is a light
+// variant that stands out, and on the light base they are the script's own.
+TEST_F(XMLMemoWidgets, ADarkPaletteGivesEveryColourALightVariant) {
+    QsciLexer* lexer = widget->Lexer();
+    ASSERT_TRUE(lexer);
+    std::vector<int> styles;
+    for (int style = 0; style < 128; ++style)
+        if (!lexer->description(style).isEmpty()) styles.push_back(style);
+    ASSERT_GT(styles.size(), 3u);
+    bool navy = false;
+    std::string looks;
+    for (const int style : styles) {
+        navy = navy || lexer->color(style) == QColor(0, 0, 128);
+        looks += lexer->description(style).toStdString() + " " + lexer->color(style).name().toStdString() + "; ";
+    }
+    EXPECT_TRUE(navy) << looks;
+
+    QPalette dark = widget->palette();
+    const QColor base(30, 30, 30);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    widget->setPalette(dark);
+    QApplication::processEvents();
+    for (const int style : styles)
+        EXPECT_GE(ContrastRatio(lexer->color(style), base), 4.5)
+            << lexer->description(style).toStdString() << " " << lexer->color(style).name().toStdString();
 }
 
 TEST_F(XMLMemoWidgets, EscapeInThePickListClosesItAndLeavesTheText) {

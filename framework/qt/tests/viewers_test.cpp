@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -102,6 +103,24 @@ TEST_F(ViewContainerWindow, ClosingTheActiveOfThreeTabsActivatesItsRightNeighbou
     EXPECT_EQ(bench.App().GetDocuments()->GetCount(), 2);
     EXPECT_TRUE(Editor(0)->isVisible());
     EXPECT_FALSE(Editor(1)->isVisible());
+}
+
+// A changed document's tab is marked, and unmarked when it is back to its
+// saved text; the marks follow once the loop goes idle.
+TEST_F(ViewContainerWindow, AChangedDocumentsTabIsMarked) {
+    // The loop runs until it has nothing to do (and waits for the timer).
+    auto runLoop = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const IntfPtr<IqsDocument> fonts = container->TabView(1)->GetDocument();
+    fonts->SetModified(true);
+    runLoop();
+    EXPECT_EQ(TabTexts(window->Tabs()), (QStringList{"Shapes", "*Fonts", "Notes"}));
+    fonts->SetModified(false);
+    runLoop();
+    EXPECT_EQ(TabTexts(window->Tabs()), (QStringList{"Shapes", "Fonts", "Notes"}));
 }
 
 class DebugViewers : public ::testing::Test {

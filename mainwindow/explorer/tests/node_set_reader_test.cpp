@@ -60,6 +60,26 @@ TEST_F(NodeSetReader, ReadsClassesWithTheirAttributesAndChildrenInDocumentOrder)
     EXPECT_EQ(system->GetNodeClasses()->GetCount(), 4);
 }
 
+TEST_F(NodeSetReader, ANodeClassElementMayHaveAnyName) {
+    ReadNodeSet(R"(<Tree Name="ProjectContents"><Nodes>
+        <Outputs ID="outputs" Text="Outputs" Cardinality="2">
+          <Nodes><Output ID="Output" Type="Dynamic"/><Node ID="Other"/></Nodes>
+          <Toolbar><Separator/></Toolbar>
+        </Outputs>
+      </Nodes></Tree>)");
+    const IntfPtr<IqsInfoNodeClasses> top = TopClasses("ProjectContents");
+    ASSERT_TRUE(top);
+    ASSERT_EQ(IDsOf(*top), (std::vector<std::string>{"outputs"}));
+    const IntfPtr<IqsWriteableInfoNodeClass> outputs = top->GetItem(0);
+    EXPECT_EQ(outputs->GetText(), "Outputs");
+    EXPECT_EQ(outputs->GetCardinality(), 2);
+    EXPECT_EQ(IDsOf(*outputs->GetChildClasses()), (std::vector<std::string>{"Output", "Other"}));
+    EXPECT_TRUE(outputs->GetChildClasses()->GetItem(0)->GetDynamic());
+    const IntfPtr<IqsActionbar> toolbar = outputs->GetRuntimeInfo()->GetToolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->GetCount(), 1);
+}
+
 TEST_F(NodeSetReader, ASecondTreeOfTheSameNameAppendsItsClassesAndTheHookRunsAfterEachNodeSet) {
     hookCalls = 0;
     AfterNodeSetLoadHook() = CountHookCall;

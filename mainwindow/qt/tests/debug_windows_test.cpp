@@ -83,6 +83,13 @@ protected:
 };
 
 TEST_F(DebugGroup, EachEntryOpensItsWindow) {
+    // The entries are captions, not the actions' identifiers.
+    QListWidget* list = DebugList();
+    ASSERT_TRUE(list);
+    QStringList captions;
+    for (int i = 0; i < list->count(); ++i) captions << list->item(i)->text();
+    for (const char* identifier : {"showcomponentsviewer", "actionviewer", "ImageListViewer", "showcachetables"})
+        EXPECT_FALSE(captions.contains(QString::fromLatin1(identifier))) << captions.join(", ").toStdString();
     // The components viewer is modal: it is looked at and closed inside its loop.
     QString modalTitle;
     QTimer watch;
@@ -93,22 +100,22 @@ TEST_F(DebugGroup, EachEntryOpensItsWindow) {
         }
     });
     watch.start(10);
-    ClickEntry(QStringLiteral("showcomponentsviewer"));
+    ClickEntry(QStringLiteral("Components Viewer..."));
     watch.stop();
     EXPECT_EQ(modalTitle, QStringLiteral("Q4XComponentsViewer"));
 
-    ClickEntry(QStringLiteral("actionviewer"));
+    ClickEntry(QStringLiteral("Action Browser..."));
     ASSERT_TRUE(OpenActionBrowser());
     EXPECT_TRUE(OpenActionBrowser()->isVisible());
     EXPECT_GT(OpenActionBrowser()->Grid()->topLevelItemCount(), 0);
     OpenActionBrowser()->close();
 
-    ClickEntry(QStringLiteral("ImageListViewer"));
+    ClickEntry(QStringLiteral("Image List Viewer..."));
     ASSERT_TRUE(OpenImageListViewer());
     EXPECT_TRUE(OpenImageListViewer()->isVisible());
     OpenImageListViewer()->close();
 
-    ClickEntry(QStringLiteral("showcachetables"));
+    ClickEntry(QStringLiteral("Cache Tables..."));
     EXPECT_EQ(cacheView.shown, 1);
     LetEventsRun();
 }
@@ -137,6 +144,13 @@ TEST_F(ToolsMenu, OffersTheImageListBrowserItsAddInInstalledAndOpensIt) {
     for (QAction* action : tools->actions())
         if (action->text() == QStringLiteral("ImageList Browser...")) item = action;
     ASSERT_TRUE(item);
+    // Its own picture, merged into the menu images, not the one of the
+    // window's command at that index (Exit).
+    ASSERT_FALSE(item->icon().isNull());
+    const QImage picture = item->icon().pixmap(16, 16).toImage();
+    for (QAction* command : window->FileMenu()->actions())
+        if (!command->icon().isNull())
+            EXPECT_NE(picture, command->icon().pixmap(16, 16).toImage()) << command->text().toStdString();
     QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
     LetEventsRun();
     ASSERT_TRUE(OpenImageListBrowser());

@@ -2,6 +2,8 @@
 // widgets: the warning for a compiler that is not there, OK storing what
 // was typed and chosen, Cancel storing nothing, the About box reused.
 
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +124,20 @@ TEST(AboutBox, OpeningItTwiceShowsTheSameFormWithTheVersionAndNoLink) {
     // No web address: the home-page label stays hidden and the emblem opens nothing.
     EXPECT_FALSE(first->HomePage()->isVisibleTo(first));
     EXPECT_TRUE(first->Emblem()->toolTip().isEmpty());
+}
+
+// The logo is the program's icon, the one its windows show.
+TEST(AboutBox, TheLogoIsTheProgramsIcon) {
+    QPixmap icon(72, 72);
+    icon.fill(QColor(200, 40, 90));
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(icon));
+    TAboutWindow* box = ShowAndClose();
+    QApplication::setWindowIcon(before);
+    ASSERT_NE(box, nullptr);
+    const QImage logo = box->Emblem()->pixmap().toImage();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(QColor(logo.pixel(logo.width() / 2, logo.height() / 2)), QColor(200, 40, 90));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -37,6 +39,7 @@
 #include "framework/components/addin_interfaces.h"
 #include "framework/components/status_reporter.h"
 #include "framework/qt/message_grid_widget.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/tests/application_fixture.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
@@ -184,7 +187,8 @@ TEST_F(MainWindowTest, SaveProjectAsIntoAnotherFolderTakesTheFilesFoundByTheirPl
 }
 
 // The shipped welcome page takes its colours from the palette: under a dark
-// one every text block, the heading too, stands out from the background.
+// one every text block, the heading and the links too, stands out from the
+// background.
 TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
     QTextBrowser* info = window->Explorer()->InfoPage();
     QPalette dark = info->palette();
@@ -195,10 +199,17 @@ TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
     info->setPalette(dark);
     window->Explorer()->LoadInfoHTML(SourceRoot() + "/app/vessaro/html/welcome.html");
     int blocks = 0;
+    int links = 0;
     for (QTextBlock block = info->document()->begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
-            if (format.isAnchor()) continue;
+            if (format.isAnchor()) {
+                EXPECT_GE(ContrastRatio(format.foreground().color(), dark.color(QPalette::Base)), 4.5)
+                    << fragment.fragment().text().toStdString() << " "
+                    << format.foreground().color().name().toStdString();
+                ++links;
+                continue;
+            }
             const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                                                    : dark.color(QPalette::Text);
             EXPECT_GT(qGray(colour.rgb()) - qGray(dark.color(QPalette::Base).rgb()), 100)
@@ -207,6 +218,7 @@ TEST_F(MainWindowTest, TheWelcomePageIsReadableOnADarkPalette) {
         }
     }
     EXPECT_GT(blocks, 3);
+    EXPECT_GT(links, 3);
 }
 
 TEST_F(MainWindowTest, TheToolbarsAreMeasuredWithTheWindowsFont) {
@@ -404,6 +416,53 @@ public:
 private:
     std::vector<std::string>& loaded_;
 };
+
+// An editor whose view is a line edit shown in the main window.
+class TLineEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
+public:
+    explicit TLineEditor(QWidget* parent) : edit_(new QLineEdit(parent)) { edit_->show(); }
+    void* GetControl() override { return edit_.data(); }
+    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
+    void ReleaseView() override { document_.reset(); }
+    IntfPtr<IqsDocument> GetDocument() override { return document_; }
+    int GetImageIndex() override { return 0; }
+    void LoadDocument(IqsDocument* document) override { document_ = document; }
+    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
+
+private:
+    QPointer<QLineEdit> edit_;
+    IntfPtr<IqsDocument> document_;
+};
+
+class TLineEditorAddIn final : public TTestAddIn, public virtual IqsDocumentEditorAddIn {
+public:
+    explicit TLineEditorAddIn(QWidget* parent)
+        : TTestAddIn("{55555555-0000-0000-0000-0000000000F3}", "Line"), parent_(parent) {}
+    int GetEditScore(IqsDocument*) override { return 1; }
+    bool WantsMasterView(IqsDocument*) override { return true; }
+    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TLineEditor(parent_)); }
+    int GetImageIndex(IqsDocument*) override { return 0; }
+
+private:
+    QWidget* parent_;
+};
+
+// A file opened from the window (the open dialog, the recent list, a
+// topic file's repair in the text editor) takes the keyboard.
+TEST_F(MainWindowTest, AnOpenedFileTakesTheKeyboard) {
+    app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
+        ->SetInstalled(true);
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TLineEditorAddIn(window.get())))
+        ->SetInstalled(true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(window->LoadFile(scratch.Write("a.txt", "text")));
+    const IntfPtr<IqsDocumentView> view = app->GetActiveDocumentView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(static_cast<QWidget*>(view->GetControl())->hasFocus());
+    EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+    app->GetDocuments()->CloseAll(soDontSave);
+}
 
 TEST_F(MainWindowTest, DroppedFilesOpenInTheOrderOfTheDrop) {
     std::vector<std::string> loaded;

@@ -1,8 +1,9 @@
 // A tiny add-in library for the tests of the program's add-in loading: its
 // container registers one add-in in "Misc. AddIns", which, installed, leaves
-// a note in the application's stored text. It uses only the interfaces'
+// a note in the application's stored text and a line on standard error. It uses only the interfaces'
 // headers: nothing of the program is linked in.
 
+#include <cstdio>
 #include <string>
 
 #include "framework/components/addin_interfaces.h"
@@ -36,6 +37,7 @@ public:
     TSampleAddIn() : TComponent(kAddInGUID, "SampleLibraryAddIn") {}
     void Install(IqsQ4XApplication* application) override {
         application->SetStoredText("installed by SampleLibraryAddIn");
+        std::fputs("installed by SampleLibraryAddIn\n", stderr);
     }
     void Uninstall(IqsQ4XApplication*) override {}
 };
