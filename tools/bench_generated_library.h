@@ -154,8 +154,10 @@ inline std::string ComponentUnitText(int n, const std::string& marker, int bodyT
         const int members = sizes[GeneratedSpread(n, c + 1) % 13];
         std::string fields, published, methods;
         for (int m = 0; m < members; ++m) {
-            const std::string mid = std::to_string(m);
-            const std::string comment = "    {: " + SpreadComment("Member " + mid + " of " + name + ".",
+            // Members are named after their unit and class: a descendant's
+            // hide none of its ancestors'.
+            const std::string mid = id + "x" + std::to_string(c) + "x" + std::to_string(m);
+            const std::string comment = "    {: " + SpreadComment("Member " + std::to_string(m) + " of " + name + ".",
                                                                    GeneratedSpread(n * 100 + c, m)) + " }\n";
             switch (m % 4) {
                 case 0:
@@ -169,8 +171,8 @@ inline std::string ComponentUnitText(int n, const std::string& marker, int bodyT
                     break;
                 case 2:
                     methods += comment + "    function Measure" + mid + ": Integer;\n";
-                    bodies += "function " + name + ".Measure" + mid + ": Integer;\nbegin\n  Result := Tag + " + mid +
-                              ";\nend;\n\n";
+                    bodies += "function " + name + ".Measure" + mid + ": Integer;\nbegin\n  Result := Tag + " +
+                              std::to_string(m) + ";\nend;\n\n";
                     break;
                 default:
                     fields += "    FOnChange" + mid + ": TGen" + id + "Event;\n";
@@ -187,7 +189,8 @@ inline std::string ComponentUnitText(int n, const std::string& marker, int bodyT
         if (c == 0) {
             text += "    {: Makes a thing with the value given. }\n    constructor Create(AValue: Integer);\n"
                     "    {: The value twice. }\n    function Doubled: Integer;\n";
-            bodies += "constructor " + name + ".Create(AValue: Integer);\nbegin\n  inherited Create;\n  FTag := AValue;\nend;\n\n"
+            bodies += "constructor " + name + ".Create(AValue: Integer);\nbegin\n  inherited Create" +
+                      (n > 0 ? "(AValue)" : "") + ";\n  FTag := AValue;\nend;\n\n"
                       "function " + name + ".Doubled: Integer;\nbegin\n  Result := FTag * 2" + BodyTake(bodyTake) +
                       ";\nend;\n\n";
         }
