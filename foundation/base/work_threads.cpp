@@ -120,10 +120,10 @@ void MarkAsWorkThread() { onWorkThread = true; }
 
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
-                const std::function<std::shared_ptr<void>()>& threadScope) {
+                const std::function<std::shared_ptr<void>()>& threadScope, bool onWorkThreads) {
     if (count <= 0) return;
     threads = std::min(threads, count);
-    if (threads <= 1) {
+    if (threads < 1 || (threads == 1 && !onWorkThreads)) {
         for (int i = 0; i < count; ++i) {
             work(i);
             finish(i);

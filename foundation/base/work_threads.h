@@ -49,9 +49,12 @@ void MarkAsWorkThread();
 // threadScope, when given, is called at the start of each started thread
 // and what it returns is dropped when the thread ends (per-thread settings
 // such as the folder a build writes into).
+// With onWorkThreads, one thread is a work thread of its own too (the
+// calling thread hands over while it works), for steps whose pieces keep
+// what the last build made only when made on a work thread.
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
-                const std::function<std::shared_ptr<void>()>& threadScope = {});
+                const std::function<std::shared_ptr<void>()>& threadScope = {}, bool onWorkThreads = false);
 
 // Runs each(i) for every i below count on the work threads, a few runs of
 // consecutive i to a piece (for many small pieces of work, whose handing
