@@ -84,6 +84,23 @@ TEST(RunInOrder, OneThreadIsThePlainLoopOnTheCallingThread) {
     EXPECT_EQ(trace.events, (std::vector<std::string>{"w0", "f0", "w1", "f1", "w2", "f2"}));
 }
 
+TEST(RunInOrder, OnWorkThreadsOneThreadWorksOnAThreadOfItsOwn) {
+    const std::thread::id caller = std::this_thread::get_id();
+    Trace trace;
+    RunInOrder(
+        3, 1,
+        [&](int i) {
+            if (IsWorkThread() && std::this_thread::get_id() != caller) ++trace.onWorkThreads;
+            trace.Add("w" + std::to_string(i));
+        },
+        [&](int i) { trace.Add(std::string("f") + std::to_string(i) + (IsWorkThread() ? "!" : "")); }, {}, true);
+    EXPECT_EQ(trace.onWorkThreads.load(), 3);
+    std::vector<std::string> finished;
+    for (const std::string& event : trace.events)
+        if (event[0] == 'f') finished.push_back(event);
+    EXPECT_EQ(finished, (std::vector<std::string>{"f0", "f1", "f2"}));
+}
+
 TEST(RunInOrder, FinishesEveryPieceInOrderOnTheCallingThread) {
     const std::thread::id caller = std::this_thread::get_id();
     Trace trace;
