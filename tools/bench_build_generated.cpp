@@ -219,7 +219,8 @@ int BenchGeneratedLibrary(const BuildBench& bench, const GeneratedBenchOptions& 
     table.Within("rebuild, one doc comment changed / full build, warm", comment, warm, 0.1);
     table.Within("rebuild, method added to TGenBase / full build, warm", base, warm, 0.3);
     table.Memory("peak memory, full build (cold cache)", cold, fpdoc, 2);
-    table.Threads("full build, warm: " + std::to_string(threads) + " threads / 1 thread", warm, single, 0.5);
+    table.Threads("full build, warm: default threads (" + std::to_string(threads) + " as the load is now) / 1 thread",
+                  warm, single, 0.5);
     if (options.htmlHelp) table.Faster("HTML Help build, cold cache (fpdoc: chm)", help, fpdocHelp, 1, true);
     return 0;
 }
