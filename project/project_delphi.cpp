@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <unordered_map>
 
 #include "foundation/base/ansi_text.h"
@@ -62,24 +63,48 @@ public:
     std::string GetFileName() override { return fileName_; }
     std::string GetBaseName() override { return baseName_; }
     std::string GetFullName(std::uint8_t kind) override {
-        switch (kind) {
-            case kSourceFullName:
-                return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_, true);
-            case kUnitDocFullName:
-                // The unit-doc file of an absolute name stays in the doc
-                // folder, where it always lay.
-                return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc", false);
-            default:
-                RaisePreconditionViolated("TQ4RSourceFile.GetFullName",
-                                          "Unknown kind of full name: " + std::to_string(kind));
+        if (kind != kSourceFullName && kind != kUnitDocFullName)
+            RaisePreconditionViolated("TQ4RSourceFile.GetFullName", "Unknown kind of full name: " + std::to_string(kind));
+        // Every task of a build asks for every file's names again: they are
+        // worked out once for the build's listings, and again when the
+        // directory's name was changed since.
+        const DirectoryListingCache* listings = CurrentBuildListings();
+        if (!listings) return FullName(kind);
+        const IntfPtr<IQ4XDirectoryName> directory =
+            kind == kSourceFullName ? directory_->GetSourceDir() : directory_->GetDocDir();
+        const std::string directoryName = directory->GetName();
+        Resolved& resolved = resolved_[kind == kSourceFullName ? 0 : 1];
+        {
+            const std::lock_guard<std::mutex> lock(resolving_);
+            if (resolved.serial == listings->Serial() && resolved.directory == directoryName) return resolved.name;
         }
+        std::string name = FullName(kind);
+        const std::lock_guard<std::mutex> lock(resolving_);
+        resolved = {listings->Serial(), directoryName, name};
+        return name;
     }
 
 private:
+    std::string FullName(std::uint8_t kind) {
+        if (kind == kSourceFullName) return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_, true);
+        // The unit-doc file of an absolute name stays in the doc folder,
+        // where it always lay.
+        return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc", false);
+    }
+
+    // A full name as worked out for the build whose listings had serial.
+    struct Resolved {
+        std::uint64_t serial = 0;
+        std::string directory;
+        std::string name;
+    };
+
     std::int32_t id_;
     std::string fileName_;
     std::string baseName_;
     TQ4RSourceDirectory* directory_;
+    std::mutex resolving_;
+    Resolved resolved_[2];
 };
 
 // Two resolved directory paths name the same directory.

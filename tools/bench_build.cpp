@@ -1,10 +1,11 @@
 // bench-build [--keep] [--runs N] [--units N[,N...]] [--generated-only]
-// [--shape chained|independent|both] [--fpdoc-seconds S] [--no-chm]
+// [--shape chained|independent|component|both|all] [--fpdoc-seconds S] [--no-chm]
 // [SOURCE_ROOT]: the speed table of the build beside fpdoc 3.2.2.
 //
 // First the {$mode delphi} units below the root (the Free Pascal sources by
 // default; bench_build_corpus.cpp), then for each size given (400 and 650
-// units by default) and each shape a generated library
+// units by default) and each shape (all three by default; both is the
+// independent and chained ones) a generated library
 // (bench_generated_library.h, bench_build_generated.cpp): full builds from a
 // cold and a warm cache, the warm one also on one work thread
 // (VESSARO_THREADS=1), and the rebuilds with nothing changed and after a
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     double fpdocSeconds = 0;
     int runs = 3;
     std::vector<int> unitCounts = {400, 650};
-    std::vector<GeneratedShape> shapes = {GeneratedShape::Independent, GeneratedShape::Chained};
+    std::vector<GeneratedShape> shapes = {GeneratedShape::Independent, GeneratedShape::Component,
+                                          GeneratedShape::Chained};
     std::string root = "/usr/share/fpcsrc/3.2.2";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -83,8 +85,14 @@ int main(int argc, char** argv) {
                 shapes = {GeneratedShape::Chained};
             } else if (shape == "independent") {
                 shapes = {GeneratedShape::Independent};
-            } else if (shape != "both") {
-                std::fprintf(stderr, "bench-build: --shape needs chained, independent or both\n");
+            } else if (shape == "component") {
+                shapes = {GeneratedShape::Component};
+            } else if (shape == "both") {
+                shapes = {GeneratedShape::Independent, GeneratedShape::Chained};
+            } else if (shape == "all") {
+                shapes = {GeneratedShape::Independent, GeneratedShape::Component, GeneratedShape::Chained};
+            } else {
+                std::fprintf(stderr, "bench-build: --shape needs chained, independent, component, both or all\n");
                 return 2;
             }
         } else if (arg == "--units") {

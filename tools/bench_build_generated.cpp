@@ -18,11 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The work threads the builds use: VESSARO_THREADS as the build reads it,
-// else the machine's cores.
-int DefaultWorkThreads() {
-    const int fromEnvironment = WorkThreadCountFromText(std::getenv("VESSARO_THREADS"));
-    return fromEnvironment > 0 ? fromEnvironment : static_cast<int>(std::thread::hardware_concurrency());
-}
+// else the free cores the process may use, as this process judges them now
+// (each build judges again at its start).
+int DefaultWorkThreads() { return WorkThreadCount(); }
 
 std::vector<std::string> OneThreadEnvironment(const std::vector<std::string>& env) {
     std::vector<std::string> one;
@@ -173,7 +171,7 @@ int BenchGeneratedLibrary(const BuildBench& bench, const GeneratedBenchOptions& 
 
     const int threads = DefaultWorkThreads();
     std::printf("best of the runs that succeeded of %d each (peak memory of that run), fpdoc once; %u cores, %d "
-                "work threads\n",
+                "work threads by default (as the load is now)\n",
                 bench.runs, std::thread::hardware_concurrency(), threads);
     const bool withFpdoc = fpdoc.Succeeded();
     const auto line = [&](const std::string& what, const Best& best) {
@@ -218,8 +216,11 @@ int BenchGeneratedLibrary(const BuildBench& bench, const GeneratedBenchOptions& 
     table.Faster("rebuild, one method body changed", body, fpdoc, 100);
     table.Faster("rebuild, public method added to TGenBase", base, fpdoc, 40);
     table.Faster("rebuild, one topic file changed", topic, fpdoc, 50);
+    table.Within("rebuild, one doc comment changed / full build, warm", comment, warm, 0.1);
+    table.Within("rebuild, method added to TGenBase / full build, warm", base, warm, 0.3);
     table.Memory("peak memory, full build (cold cache)", cold, fpdoc, 2);
-    table.Threads("full build, warm: " + std::to_string(threads) + " threads / 1 thread", warm, single, 0.5);
+    table.Threads("full build, warm: default threads (" + std::to_string(threads) + " as the load is now) / 1 thread",
+                  warm, single, 0.5);
     if (options.htmlHelp) table.Faster("HTML Help build, cold cache (fpdoc: chm)", help, fpdocHelp, 1, true);
     return 0;
 }

@@ -67,6 +67,17 @@ struct SpeedTable {
         }
         rows.push_back(row);
     }
+    // A rebuild beside the full build it spares: the ratio is the rebuild's
+    // time over the full build's, met when at most aim.
+    void Within(const std::string& measure, const Best& rebuild, const Best& full, double aim) {
+        Row row{measure, TableCell(rebuild) + " / " + TableCell(full), "-", "-", "<= " + AimText(aim), "-"};
+        if (rebuild.Succeeded() && full.Succeeded() && full.process.seconds > 0) {
+            const double ratio = rebuild.process.seconds / full.process.seconds;
+            row.ratio = RatioText(ratio);
+            row.met = ratio <= aim ? "yes" : "no";
+        }
+        rows.push_back(row);
+    }
     // A peak memory beside fpdoc's: the ratio is ours over fpdoc's, met when
     // at most aim.
     void Memory(const std::string& measure, const Best& ours, const Best& fpdoc, double aim) {

@@ -9,10 +9,13 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "foundation/base/huge_page_heap.h"
 #include "foundation/base/kept_threads.h"
@@ -62,10 +65,51 @@ int WorkThreadCountFromText(const char* text) {
     return error == std::errc() && at == end && value >= 1 ? value : 0;
 }
 
+int WorkThreadCountForMachine(int usableCores, int onlineCores, int busyCores) {
+    const int usable = std::max(1, usableCores);
+    const int free = std::max(onlineCores, usable) - std::max(0, busyCores);
+    return std::clamp(free, 1, usable);
+}
+
+int BusyCoresFromLoadText(const char* text) {
+    if (!text) return 0;
+    double load = 0;
+    int running = 0;
+    int threads = 0;
+    // "0.52 0.58 0.59 3/812 12345": the 1-, 5- and 15-minute loads, the
+    // runnable and all scheduling entities, the last process id.
+    if (std::sscanf(text, "%lf %*f %*f %d/%d", &load, &running, &threads) != 3 || load < 0 || running < 1)
+        return 0;
+    return std::min(static_cast<int>(load), running - 1);
+}
+
+namespace {
+
+// The machine's count, judged once: a build's steps all use the same.
+int MachineWorkThreadCount() {
+    static const int count = [] {
+        const int online = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        int usable = online;
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        if (sched_getaffinity(0, sizeof cores, &cores) == 0) usable = std::max(1, CPU_COUNT(&cores));
+        int busy = 0;
+        if (std::FILE* file = std::fopen("/proc/loadavg", "re")) {
+            char text[128] = {};
+            if (std::fgets(text, sizeof text, file)) busy = BusyCoresFromLoadText(text);
+            std::fclose(file);
+        }
+        return WorkThreadCountForMachine(usable, online, busy);
+    }();
+    return count;
+}
+
+}  // namespace
+
 int WorkThreadCount() {
     if (const int chosen = chosenCount.load()) return chosen;
     if (const int fromEnvironment = WorkThreadCountFromText(std::getenv("VESSARO_THREADS"))) return fromEnvironment;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return MachineWorkThreadCount();
 }
 
 void SetWorkThreadCount(int count) { chosenCount.store(std::max(0, count)); }
@@ -76,10 +120,10 @@ void MarkAsWorkThread() { onWorkThread = true; }
 
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
-                const std::function<std::shared_ptr<void>()>& threadScope) {
+                const std::function<std::shared_ptr<void>()>& threadScope, bool onWorkThreads) {
     if (count <= 0) return;
     threads = std::min(threads, count);
-    if (threads <= 1) {
+    if (threads < 1 || (threads == 1 && !onWorkThreads)) {
         for (int i = 0; i < count; ++i) {
             work(i);
             finish(i);

@@ -11,9 +11,20 @@ namespace vessaro {
 
 // The number of threads such steps use: the one set by SetWorkThreadCount,
 // else the environment variable VESSARO_THREADS (a whole number of at least
-// 1; 1 keeps everything on the calling thread), else the machine's core
-// count.
+// 1; 1 keeps everything on the calling thread), else the cores the process
+// may run on that the machine's other work leaves free
+// (WorkThreadCountForMachine, judged once a process).
 int WorkThreadCount();
+// The threads for a process that may run on usableCores of the machine's
+// onlineCores, when busyCores of them are busy with other work: the free
+// cores it may use, at least 1.
+int WorkThreadCountForMachine(int usableCores, int onlineCores, int busyCores);
+// The cores the machine's other work keeps busy, from /proc/loadavg's text:
+// the load of the last minute and the runnable threads now (less the
+// caller), each rounded down, whichever is lower (the load lags behind, a
+// build just ended still counts in it; the runnable threads of one moment
+// come and go). 0 when the text is not of that form.
+int BusyCoresFromLoadText(const char* text);
 // Sets the count for the process (a command line's choice); 0 goes back to
 // the environment and the machine.
 void SetWorkThreadCount(int count);
@@ -38,9 +49,12 @@ void MarkAsWorkThread();
 // threadScope, when given, is called at the start of each started thread
 // and what it returns is dropped when the thread ends (per-thread settings
 // such as the folder a build writes into).
+// With onWorkThreads, one thread is a work thread of its own too (the
+// calling thread hands over while it works), for steps whose pieces keep
+// what the last build made only when made on a work thread.
 void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 const std::function<void(int)>& finish,
-                const std::function<std::shared_ptr<void>()>& threadScope = {});
+                const std::function<std::shared_ptr<void>()>& threadScope = {}, bool onWorkThreads = false);
 
 // Runs each(i) for every i below count on the work threads, a few runs of
 // consecutive i to a piece (for many small pieces of work, whose handing

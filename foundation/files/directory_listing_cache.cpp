@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -91,6 +92,8 @@ std::string DirectoryListing::FindIgnoringCase(std::string_view name) const {
 }
 
 DirectoryListingCache::DirectoryListingCache() {
+    static std::atomic<std::uint64_t> serials{0};
+    serial_ = ++serials;
     const std::lock_guard lock(LiveCachesMutex());
     LiveCaches().push_back(this);
 }

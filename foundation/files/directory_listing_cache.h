@@ -56,6 +56,10 @@ public:
     // listing. Any thread may call it.
     static void NoteWritten(std::string_view path);
 
+    // A number no other cache of the process had: what was worked out for
+    // one cache (one build) is told from what was for another.
+    std::uint64_t Serial() const { return serial_; }
+
 private:
     struct Entry {
         std::unique_ptr<DirectoryListing> listing;
@@ -70,6 +74,7 @@ private:
     // pages. A directory whose hash one of them shares by chance is looked
     // at on the disk too, which costs only the look.
     std::unordered_set<std::size_t> written_;
+    std::uint64_t serial_;
 };
 
 // The listings of the build running on this thread, for the look-ups that

@@ -31,7 +31,7 @@ struct PieceRecord {
 }  // namespace
 
 void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
-                      int threads, const std::function<bool(int)>& keep) {
+                      int threads, const std::function<bool(int)>& keep, bool onWorkThreads) {
     if (threads <= 0) threads = WorkThreadCount();
     if (count <= 0) return;
     const LogLevel level = Logger().GetLevel();
@@ -75,7 +75,7 @@ void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std
         if (boundary.empty()) return nullptr;
         return std::make_shared<WriteBoundaryScope>(boundary);
     };
-    RunInOrder(count, threads, pieceWork, pieceFinish, threadScope);
+    RunInOrder(count, threads, pieceWork, pieceFinish, threadScope, onWorkThreads);
 }
 
 }  // namespace vessaro

@@ -20,7 +20,8 @@ namespace vessaro {
 // failure) and runs work(i) again on the calling thread, as the plain loop
 // would (for a piece that found it needs the main thread, or whose result
 // an earlier piece made wrong).
+// With onWorkThreads, one thread is a work thread too (RunInOrder).
 void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
-                      int threads = 0, const std::function<bool(int)>& keep = {});
+                      int threads = 0, const std::function<bool(int)>& keep = {}, bool onWorkThreads = false);
 
 }  // namespace vessaro

@@ -38,8 +38,31 @@ TEST(WorkThreadCount, TheSettingGoesBeforeTheEnvironmentAndTheMachine) {
     SetWorkThreadCount(0);
     EXPECT_EQ(WorkThreadCount(), 3);
     ::setenv("VESSARO_THREADS", "none", 1);
-    EXPECT_EQ(WorkThreadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    EXPECT_GE(WorkThreadCount(), 1);
+    EXPECT_LE(WorkThreadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     ::unsetenv("VESSARO_THREADS");
+}
+
+TEST(WorkThreadCount, TheMachinesCountIsTheFreeCoresTheProcessMayUse) {
+    const struct {
+        int usable, online, busy, count;
+    } cases[] = {{8, 8, 0, 8}, {8, 8, 6, 2}, {8, 8, 8, 1}, {8, 8, 30, 1}, {4, 8, 2, 4},
+                 {4, 8, 5, 3}, {1, 8, 0, 1},  {0, 8, 0, 1},  {8, 8, -3, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkThreadCountForMachine(c.usable, c.online, c.busy), c.count)
+            << c.usable << " of " << c.online << ", " << c.busy << " busy";
+}
+
+TEST(WorkThreadCount, BusyCoresAreTheLowerOfTheLoadAndTheOtherRunnableThreads) {
+    const struct {
+        const char* text;
+        int busy;
+    } cases[] = {{"0.52 0.58 0.59 1/812 12345\n", 0}, {"6.90 5.00 4.00 9/812 1", 6},
+                 {"34.68 28.92 15.52 4/360 24249", 3}, {"2.10 1.00 1.00 30/360 1", 2},
+                 {"7.99 1 1 1/10 1", 0},             {"x", 0},
+                 {"", 0},                            {"1.5 1 1 0/10 1", 0},
+                 {"-4 1 1 5/10 1", 0},               {nullptr, 0}};
+    for (const auto& c : cases) EXPECT_EQ(BusyCoresFromLoadText(c.text), c.busy) << (c.text ? c.text : "(null)");
 }
 
 // work(i) and finish(i) as the calling thread sees them.
@@ -59,6 +82,23 @@ TEST(RunInOrder, OneThreadIsThePlainLoopOnTheCallingThread) {
         3, 1, [&](int i) { trace.Add("w" + std::to_string(i) + (IsWorkThread() ? "!" : "")); },
         [&](int i) { trace.Add("f" + std::to_string(i)); });
     EXPECT_EQ(trace.events, (std::vector<std::string>{"w0", "f0", "w1", "f1", "w2", "f2"}));
+}
+
+TEST(RunInOrder, OnWorkThreadsOneThreadWorksOnAThreadOfItsOwn) {
+    const std::thread::id caller = std::this_thread::get_id();
+    Trace trace;
+    RunInOrder(
+        3, 1,
+        [&](int i) {
+            if (IsWorkThread() && std::this_thread::get_id() != caller) ++trace.onWorkThreads;
+            trace.Add("w" + std::to_string(i));
+        },
+        [&](int i) { trace.Add(std::string("f") + std::to_string(i) + (IsWorkThread() ? "!" : "")); }, {}, true);
+    EXPECT_EQ(trace.onWorkThreads.load(), 3);
+    std::vector<std::string> finished;
+    for (const std::string& event : trace.events)
+        if (event[0] == 'f') finished.push_back(event);
+    EXPECT_EQ(finished, (std::vector<std::string>{"f0", "f1", "f2"}));
 }
 
 TEST(RunInOrder, FinishesEveryPieceInOrderOnTheCallingThread) {

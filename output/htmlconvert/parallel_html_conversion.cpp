@@ -113,7 +113,10 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     const auto* buildHandler = dynamic_cast<const TqsQ4RImageHandler*>(imageHandler);
     const int files = static_cast<int>(conversion.TopicFiles.size());
     const int threads = std::min(WorkThreadCount(), files - 1);
-    if (threads <= 1 || !conversion.PageWriter || (imageHandler && !buildHandler)) {
+    // With a memo, one thread converts on a work thread of its own: only
+    // there are a file's questions and notes told apart, which the next
+    // build's keeping needs.
+    if (threads < 1 || (threads == 1 && !memo) || !conversion.PageWriter || (imageHandler && !buildHandler)) {
         main.ConvertTopicFiles(conversion);
         return;
     }
@@ -284,7 +287,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
         if (result.failure) std::rethrow_exception(result.failure);
     };
-    RunPiecesInOrder(files - 1, work, finish, threads, keep);
+    RunPiecesInOrder(files - 1, work, finish, threads, keep, true);
 }
 
 }  // namespace vessaro

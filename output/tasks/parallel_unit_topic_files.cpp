@@ -63,7 +63,9 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
                          const UnitTopicFilesWork& work, PageMemoUse* memo) {
     auto* buildHandler = dynamic_cast<TqsQ4RImageHandler*>(imageHandler);
     const int threads = std::min(WorkThreadCount(), work.Count - 1);
-    if (!mayUseThreads || threads <= 1 || !buildHandler) {
+    // With a memo, one thread makes the files on a work thread of its own,
+    // where what each reads and logs is told apart for the next build.
+    if (!mayUseThreads || threads < 1 || (threads == 1 && !memo) || !buildHandler) {
         for (int i = 0; i < work.Count; ++i) work.Done(i, work.Build(i, main));
         return;
     }
@@ -199,7 +201,7 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         work.Done(piece + 1, result.written);
     };
     RunPiecesInOrder(
-        toWrite, [&](int k) { build(written[static_cast<size_t>(k)]); }, finish, threads);
+        toWrite, [&](int k) { build(written[static_cast<size_t>(k)]); }, finish, threads, {}, true);
     finishKeptBefore(pieces);
 }
 

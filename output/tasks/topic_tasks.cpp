@@ -172,9 +172,10 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     for (size_t i = 0; i < files.size(); ++i)
         topicFiles.push_back(
             {output->GetUnitTopicFileName(files[i].get()), structure->FindUnitByFileName(fileNames[i])});
-    // The threads share the merged symbol lists, which must be made before;
-    // the units are looked up for it only when there are threads to share.
-    const bool mayUseThreads = WorkThreadCount() > 1 && globalSymbolTable_->MergedListsBuilt() &&
+    // The work threads (one, with a single thread: the memos are filled on
+    // work threads only) share the merged symbol lists, which must be made
+    // before.
+    const bool mayUseThreads = globalSymbolTable_->MergedListsBuilt() &&
                                HasOneUnitPerFile(*structure, fileNames);
     // A unit topic file stands as the last build wrote it when nothing it
     // was made of changed since: the record's answer for the templates, the

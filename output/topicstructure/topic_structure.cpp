@@ -299,7 +299,10 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         reporter.StepPosition();
     };
     // Without a quiet parse every file is read here, in turn.
-    RunPiecesInOrder(count, readFile, addFile, CanParseDocumentFileQuietly() ? 0 : 1, keepRead);
+    // One thread reads on a work thread of its own when the structures are
+    // stored for the next build: only there are they stored and read back.
+    RunPiecesInOrder(count, readFile, addFile, CanParseDocumentFileQuietly() ? 0 : 1, keepRead,
+                     CanParseDocumentFileQuietly() && storing_);
     LinkKeptSymbols(combinedLinkTranslator);
 }
 

@@ -172,29 +172,35 @@ protected:
 
 // Kept pages are not written again: the test removes them to see which
 // files were converted.
+// One thread keeps them too, converting on a work thread of its own.
 TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted) {
-    PageMemoUse first;
-    ConvertWith(first);
-    // The first file is always converted on the calling thread; the others
-    // are kept for the next time.
-    EXPECT_EQ(first.next.files.size(), 3u);
-    ASSERT_TRUE(first.next.files.count(files[1]));
-    EXPECT_EQ(first.next.files.at(files[1]).pageIDs.size(), 2u);
-    for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) ASSERT_TRUE(PageThere(id)) << id;
+    for (const int threads : {4, 1}) {
+        SCOPED_TRACE(threads);
+        SetWorkThreadCount(threads);
+        Topics("b.topics", Topic("IDH_B", "B"));
+        PageMemoUse first;
+        ConvertWith(first);
+        // The first file is always converted on the calling thread; the others
+        // are kept for the next time.
+        EXPECT_EQ(first.next.files.size(), 3u);
+        ASSERT_TRUE(first.next.files.count(files[1]));
+        EXPECT_EQ(first.next.files.at(files[1]).pageIDs.size(), 2u);
+        for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) ASSERT_TRUE(PageThere(id)) << id;
 
-    for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
-    Topics("b.topics", Topic("IDH_B", "B", "Other text."));
-    PageMemoUse second;
-    second.previous = &first.next;
-    ConvertWith(second);
-    EXPECT_EQ(second.keptFiles, 2);
-    EXPECT_FALSE(PageThere("IDH_A"));
-    EXPECT_FALSE(PageThere("IDH_A2"));
-    EXPECT_FALSE(PageThere("IDH_C"));
-    ASSERT_TRUE(PageThere("IDH_B"));
-    EXPECT_NE(Page("IDH_B.htm").find("Other text."), std::string::npos);
-    // The memo goes on with what was kept and what was converted.
-    EXPECT_EQ(second.next.files.size(), 3u);
+        for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
+        Topics("b.topics", Topic("IDH_B", "B", "Other text."));
+        PageMemoUse second;
+        second.previous = &first.next;
+        ConvertWith(second);
+        EXPECT_EQ(second.keptFiles, 2);
+        EXPECT_FALSE(PageThere("IDH_A"));
+        EXPECT_FALSE(PageThere("IDH_A2"));
+        EXPECT_FALSE(PageThere("IDH_C"));
+        ASSERT_TRUE(PageThere("IDH_B"));
+        EXPECT_NE(Page("IDH_B.htm").find("Other text."), std::string::npos);
+        // The memo goes on with what was kept and what was converted.
+        EXPECT_EQ(second.next.files.size(), 3u);
+    }
 }
 
 // A file whose tree the structure did not keep is parsed by the work thread
