@@ -2,6 +2,8 @@
 
 #include "project/uptodate/build_file_recorder.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -42,9 +44,11 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string_view recorded
     // What a cache holds is made again from the inputs when it goes, and
     // builds of other projects change the shared ones.
     if (use == BuildFileUse::Written || use == BuildFileUse::Cache) {
-        // A file the build read as it stood and now writes is one it updates.
+        // A file the build read as it stood before the build began, and now
+        // writes, is one it updates. (What a work thread wrote and read back
+        // is noted later, when it stands already: its time tells.)
         if (use == BuildFileUse::Written && !added && !at->second.written && at->second.listed &&
-            at->second.first.kind == FileStampKind::File)
+            at->second.first.kind == FileStampKind::File && at->second.first.modifiedNs < startNs_)
             at->second.updated = true;
         at->second.written = true;
         at->second.kept = false;
@@ -169,6 +173,12 @@ std::vector<std::string> BuildFileRecorder::WrittenPaths() const {
         if (seen.written && !seen.kept) paths.push_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+BuildFileRecorder::BuildFileRecorder() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    startNs_ = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 bool BuildFileRecorder::Made(std::string_view recorded) const {

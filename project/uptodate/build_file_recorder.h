@@ -4,6 +4,7 @@
 // gives the record's entries.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,7 @@ namespace vessaro {
 
 class BuildFileRecorder final : public BuildFileLog {
 public:
+    BuildFileRecorder();
     void Note(BuildFileUse use, std::string_view path) override;
     bool TakesSettings() const override { return true; }
     // The first value read of each setting counts, as a first stamp does.
@@ -115,6 +117,7 @@ private:
     FileStamper stamper_{true};
     std::function<bool()> lastBuildOutputsAnswer_;
     NoLongerMadeRemover noLongerMadeRemover_;
+    std::int64_t startNs_ = 0;  // when the recorder was made (the build began)
     mutable std::once_flag lastBuildOutputsAsked_;
     mutable bool lastBuildOutputsStand_ = false;
 };
