@@ -23,8 +23,11 @@ using namespace vessaro;
 namespace {
 
 // Delphi-mode units of the default sample (every 5th file) that give no
-// unit. Lower it when the parser improves; never raise it.
-constexpr int kDelphiModeFailureCeiling = 14;
+// unit. Lower it when the parser improves; never raise it. (It rose once,
+// from 14, when text the parser cannot read became an error instead of the
+// silent end of the interface: shlwapi.pp had been counted as parsed while
+// everything after its first unreadable declaration was dropped.)
+constexpr int kDelphiModeFailureCeiling = 15;
 
 bool IsDelphiMode(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
