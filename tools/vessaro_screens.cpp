@@ -530,6 +530,13 @@ bool MainWindowPicture(const QString& file) {
     TMainWindow window(actions, VESSARO_SOURCE_DIR "/app/vessaro");
     const IntfPtr<TqsVessaroApplication> application = CreateQ4XApplicationObject<TqsVessaroApplication>(&window);
     application->RegisterStandardCategories();
+    // The pictures the packages brought (the explorer's nodes, the pages'
+    // tabs) are the window's too, as they are in the program.
+    // In the program the packages load into the window's own list ("16x16");
+    // here they loaded into the headless window's, which the window takes.
+    if (q4xApp) application->SetImageListSystem(q4xApp->GetImageListSystem());
+    if (window.CommandImages()->Count() == 0)
+        window.CommandImages()->AddImages(*TheProgramPackages().window.CommandImages());
     SetTheQ4XApp(application.get());
     TheApp() = IntfPtr<IqsApplication>(application.get());
     const IntfPtr<TMessageGrid_AppSpecific> grid(new TMessageGrid_AppSpecific);
