@@ -271,6 +271,8 @@ TEST_F(MainWindowTest, BuildRunsTheChosenOutputInTheProgressWindowAndShowsItsErr
 }
 
 TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) {
+    // Window events run where the program asks for them, as with the Qt host.
+    host.whileProcessingMessages = [] { QApplication::processEvents(); };
     // A help compiler that would run long: the build waits for it.
     const std::string compiler = scratch.File("slowhc");
     std::ofstream(compiler) << "#!/bin/sh\nexec sleep 60\n";
@@ -303,14 +305,16 @@ TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) 
     });
     ASSERT_TRUE(controller->LoadFile(file));
     window->RefreshFromController();
+    window->UpdateActions();
     window->OutputCombo()->setCurrentIndex(0);
     QTest::mouseClick(ButtonOf("BuildToolbar", "acDeepBuild"), Qt::LeftButton);
+    host.whileProcessingMessages = nullptr;
 
     EXPECT_TRUE(busy);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Running slowhc\\.\\.\\. \\d+:\\d\\d$"))
                     .match(QString::fromStdString(statusWhileCompiling))
                     .hasMatch())
-        << statusWhileCompiling;
+        << "status: " << statusWhileCompiling;
     // The panel says the user stopped the build, and in which task.
     ASSERT_TRUE(window->GridWidget());
     EXPECT_GE(window->PanelHeight(), kMessagePanelMinimumHeight);
