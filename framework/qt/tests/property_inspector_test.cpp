@@ -163,7 +163,7 @@ TEST(PropertyInspectorWindow, F1OpensTheFocusedPropertysHelpPage) {
     topics->setShortcut(Qt::Key_F1);
     window.widget.addAction(topics);
     QObject::connect(topics, &QAction::triggered, [&] { ++windowHelp; });
-    for (QWidget* focus : {static_cast<QWidget*>(window.widget.LineEdit(kOutput)), window.widget.Rows()}) {
+    for (QWidget* focus : {static_cast<QWidget*>(window.widget.LineEdit(kOutput)), static_cast<QWidget*>(window.widget.Rows())}) {
         QTest::mouseClick(window.widget.LineEdit(kOutput), Qt::LeftButton);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
