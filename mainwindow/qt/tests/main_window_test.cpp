@@ -549,7 +549,8 @@ TEST_F(MainWindowTest, TheInfoPagesActionLinksRunTheirCommand) {
 }
 
 TEST_F(MainWindowTest, PlacementAndToolbarsSurviveARestart) {
-    window->setGeometry(120, 90, 700, 500);
+    // Inside the screen, which the window is kept on.
+    window->setGeometry(60, 50, 600, 420);
     window->Toolbar(QStringLiteral("ExitToolbar"))->hide();
     LetEventsRun();
     const QRect placed = window->geometry();
