@@ -578,7 +578,7 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
     if (interactive_) {
         // The window's messages say why each task failed, as the batch log
         // does.
-        for (const std::string& line : FailedTaskLines(tasks))
+        for (const std::string& line : FailedTaskLines(tasks, stoppedByUser))
             messages->Add(TqsProcessingMessage::CreateError(line, 0, 0));
         if (stoppedByUser) messages->Add(TqsProcessingMessage::CreateError(UserStopText(tasks), 0, 0));
     }
@@ -619,7 +619,8 @@ void MainWindowController::LogFailedTasks(IQ4RBuildProcess_TasksForOutput& tasks
     for (const std::string& line : FailedTaskLines(tasks)) builder->LogError(line);
 }
 
-std::vector<std::string> MainWindowController::FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks) const {
+std::vector<std::string> MainWindowController::FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks,
+                                                               bool ranOnly) const {
     std::vector<std::string> lines;
     // The tasks of an output that was refused are told once, after the
     // error that says why it was refused.
@@ -638,6 +639,7 @@ std::vector<std::string> MainWindowController::FailedTaskLines(IQ4RBuildProcess_
             continue;
         }
         if (IconForTask(task) != TTaskRowIcon::Failure) continue;
+        if (ranOnly && (task.GetStatus() == kTaskStatusReset || task.GetStatus() == kTaskStatusRunning)) continue;
         const std::string name = task.GetDisplayName();
         std::string why = task.GetFailureText();
         if (why.empty() && failureText) why = failureText(name);

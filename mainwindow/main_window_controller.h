@@ -213,8 +213,10 @@ public:
     // "Failed: <task>: <why>" for each task whose row ended with the red
     // face (the reason it raised, else failureText's, else what the row
     // tells), then one "Skipped: ..." line per refused output. The window's
-    // build adds them to its messages as errors.
-    std::vector<std::string> FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks) const;
+    // build adds them to its messages as errors. With ranOnly (a build the
+    // user stopped) the tasks that never ran or were stopped running are
+    // left out.
+    std::vector<std::string> FailedTaskLines(IQ4RBuildProcess_TasksForOutput& tasks, bool ranOnly = false) const;
     std::function<std::string(const std::string& displayName)> failureText;
 
     // The command-line build: RunBatchBuild over this window. Asserts that

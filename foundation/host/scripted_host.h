@@ -5,6 +5,7 @@
 // reads from Problems() and fails on. Nothing here draws.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ public:
     DialogResult MessageBox(DialogKind kind, const std::string& text, DialogButtons buttons) override;
     void SetBusyCursor(bool busy) override { busy_ = busy; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
-    void ProcessMessages() override {}
+    // Runs whileProcessingMessages when set: a test lets its window's events
+    // run where the program asks for them.
+    void ProcessMessages() override {
+        if (whileProcessingMessages) whileProcessingMessages();
+    }
+    std::function<void()> whileProcessingMessages;
     bool RemovePendingMessage(std::uintptr_t, unsigned) override { return false; }
     bool InputBox(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool OpenFileDialog(const FileDialogRequest& request, std::string& fileName) override;

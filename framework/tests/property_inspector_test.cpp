@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/base/errors.h"
-#include "foundation/host/help_displayer.h"
+#include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "framework/properties/property_definitions.h"
 #include "framework/properties/property_inspector.h"
 #include "framework/properties/property_system.h"
@@ -46,16 +48,6 @@ public:
     }
     void ClearDocumentation() override {}
     std::vector<std::string> shown;
-};
-
-class THelpTarget : public IqsWinHelpTarget {
-public:
-    bool WinHelp(std::uintptr_t, const std::string&, std::uint16_t command, std::uintptr_t,
-                 const std::string& macro) override {
-        calls.push_back(std::to_string(command) + ":" + macro);
-        return true;
-    }
-    std::vector<std::string> calls;
 };
 
 // A set with one property of each standard type (rows 0 to 4), then one
@@ -243,16 +235,21 @@ TEST(PropertyInspector, TheFocusedRowsDocumentationGoesToTheViewer) {
     EXPECT_EQ(set.viewer->shown, (std::vector<std::string>{"(nil)", "About Warnings", "(nil)"}));
 }
 
-TEST(PropertyInspector, ContextHelpJumpsToTheFocusedPropertysTitle) {
-    THelpTarget target;
-    SetWinHelpTarget(&target);
+TEST(PropertyInspector, ContextHelpOpensThePageOfTheFocusedProperty) {
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
     InspectedSet set;
     EXPECT_FALSE(set.inspector->ShowContextHelp());
+    EXPECT_FALSE(opener.OpenedAnything());
     set.grid.SetFocusedRow(2);
+    set.inspector->SetManualPage("projects-and-outputs.html");
     EXPECT_TRUE(set.inspector->ShowContextHelp());
-    SetWinHelpTarget(nullptr);
-    EXPECT_EQ(target.calls, (std::vector<std::string>{std::to_string(kHelpForceFile) + ":",
-                                                       std::to_string(kHelpCommand) + ":AL(\"Output directory\",1)"}));
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], scratch.Path() + "/cache/vessaro/help/property-Output_directory.html");
+    const std::string page = ReadFileBytes(opened[0]);
+    EXPECT_NE(page.find("<h1>Output directory</h1>\n<p>About Output directory</p>"), std::string::npos) << page;
+    EXPECT_NE(page.find("manual/projects-and-outputs.html\">More in the manual</a>"), std::string::npos) << page;
 }
 
 TEST(PropertyInspector, AnEditAfterClearingOrOfAnUnmappedRowChangesNothing) {

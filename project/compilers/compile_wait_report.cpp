@@ -16,9 +16,9 @@ TCompilerWaitReport::TCompilerWaitReport(IQ4XStatusReporter* reporter, const std
     savedMax_ = reporter_->GetMax();
     savedPosition_ = reporter_->GetPosition();
     savedText_ = reporter_->GetStatusText();
-    // No end is known: the bar only shows that the compiler runs.
+    // No end is known: the bar only shows that the compiler runs. Both show
+    // before window events run (the reporter lets them run as it draws).
     reporter_->SetMax(0);
-    reporter_->SetPosition(0);
     Show(std::chrono::seconds(0));
 }
 

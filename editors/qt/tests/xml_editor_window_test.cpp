@@ -6,6 +6,7 @@
 // open cancelled at its first report leaves nothing open, one run to its end
 // shows the tree and start tags of a plain parse.
 
+#include <QAction>
 #include <QTest>
 #include <algorithm>
 #include <QtCore/QTimer>
@@ -18,6 +19,9 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolBar>
 
+#include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "editors/qt/element_picker_window.h"
 #include "editors/qt/find_dialog.h"
 #include "editors/qt/install_windows.h"
@@ -165,10 +169,21 @@ TEST_F(XMLEditorWindow, CtrlEMovesBetweenTreeAndTextAndF1InTheTreeOpensTheElemen
     QTest::keyClick(window->Treeview(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(window->SyntaxMemo()->hasFocus());
     EXPECT_EQ(Text().GetText(), kTopicFile);
-    // F1 in the tree opens the focused element's topic.
+    // F1 in the tree opens the focused element's page, also where the
+    // window holding the editor has an F1 of its own (the main window's).
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
+    int windowHelp = 0;
+    auto* topics = new QAction(window);
+    topics->setShortcut(Qt::Key_F1);
+    window->addAction(topics);
+    QObject::connect(topics, &QAction::triggered, [&] { ++windowHelp; });
     window->Treeview()->setFocus();
     QTest::keyClick(window->Treeview(), Qt::Key_F1);
-    EXPECT_EQ(help.macros, std::vector<std::string>({"KL(\"QSHelpSource\")"}));
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(ReadFileBytes(opened[0]).find("<h1>Element &lt;QSHelpSource&gt;</h1>"), std::string::npos);
+    EXPECT_EQ(windowHelp, 0);
 }
 
 TEST_F(XMLEditorWindow, PreviewShowsTheFocusedTopicAndEditGoesBack) {

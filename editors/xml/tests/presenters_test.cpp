@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "editors/schemas/schema_image_lists.h"
 #include "editors/xml/element_inspector.h"
 #include "editors/xml/element_picker.h"
 #include "editors/xml/xml_syntax_memo.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/documents/schema.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/markup/builtin_schemas_building.h"
 
 namespace vessaro {
@@ -157,26 +159,13 @@ public:
     std::vector<int> kinds;
 };
 
-class RecordingHelp : public IqsWinHelpTarget {
-public:
-    bool WinHelp(std::uintptr_t, const std::string&, std::uint16_t command, std::uintptr_t,
-                 const std::string& macro) override {
-        if (command == kHelpCommand) macros.push_back(macro);
-        return true;
-    }
-    std::vector<std::string> macros;
-};
-
 class InspectorPresenter : public testing::Test {
 protected:
-    void SetUp() override { SetWinHelpTarget(&help); }
-    void TearDown() override { SetWinHelpTarget(nullptr); }
     std::unique_ptr<TSGML_element> Element(const std::string& name) {
         return TSGML_element::CreateFrom(PresenterSchema(), name, true, {}, {});
     }
     IntfPtr<TqsElementInspector> inspector = MakeInterface<TqsElementInspector>();
     IntfPtr<RecordingListener> listener = MakeInterface<RecordingListener>();
-    RecordingHelp help;
 };
 
 TEST_F(InspectorPresenter, RowsFollowTheTypesAttributesWithPickListsAndDocumentation) {
@@ -228,15 +217,18 @@ TEST_F(InspectorPresenter, TypesWithoutAttributesAndElementsWithoutType) {
     EXPECT_EQ(inspector->Documentation(), "");
 }
 
-TEST_F(InspectorPresenter, ContextHelpLinksTheElementNameWithoutABlank) {
+TEST_F(InspectorPresenter, ContextHelpOpensTheElementsPage) {
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
     std::unique_ptr<TSGML_element> topic = Element("Topic");
     inspector->InspectElement(topic.get(), IntfPtr<IqsXMLElementInspectorEventHandler>(listener.get()), true);
     EXPECT_TRUE(inspector->ShowContextHelp());
-    ASSERT_EQ(help.macros.size(), 1u);
-    EXPECT_EQ(help.macros[0], "KL(\"Topic\")");
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(ReadFileBytes(opened[0]).find("<h1>Element &lt;Topic&gt;</h1>"), std::string::npos);
     inspector->Clear();
     EXPECT_FALSE(inspector->ShowContextHelp());
-    EXPECT_EQ(help.macros.size(), 1u);
+    EXPECT_FALSE(opener.OpenedAnything());
     EXPECT_TRUE(inspector->Rows().empty());
     EXPECT_FALSE(inspector->Enabled());
 }

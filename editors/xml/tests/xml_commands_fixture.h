@@ -22,7 +22,6 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/documents/schema.h"
 #include "foundation/documents/schema_lookup.h"
-#include "foundation/host/help_displayer.h"
 #include "foundation/host/beep.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/markup/builtin_schemas.h"
@@ -42,17 +41,6 @@ public:
         return nullptr;
     }
     std::map<std::string, TSGML_DTD*> schemas;
-};
-
-// Records the help calls.
-class RecordingHelpTarget : public IqsWinHelpTarget {
-public:
-    bool WinHelp(std::uintptr_t, const std::string&, std::uint16_t command, std::uintptr_t,
-                 const std::string& macro) override {
-        if (command == kHelpCommand) macros.push_back(macro);
-        return true;
-    }
-    std::vector<std::string> macros;
 };
 
 class XMLCommandsFixture : public ApplicationFixture {
@@ -76,7 +64,6 @@ protected:
         schemas->schemas["QSHelpSource"] = &TheHelpSourceDTD();
         IntfPtr<IqsDTDProvider> lookup(schemas.get());
         SetDTDProviderLookup([lookup] { return lookup; });
-        SetWinHelpTarget(&help);
 
         controller = MakeInterface<TqsStandardXMLSyntaxMemoController>();
         picker = MakeInterface<TqsElementPicker>();
@@ -94,7 +81,6 @@ protected:
         inspector->Clear();
         memo.SetController(nullptr);
         memo.SetElementInspector(nullptr);
-        SetWinHelpTarget(nullptr);
         SetDTDProviderLookup(nullptr);
         TheApp().reset();
         ApplicationFixture::TearDown();
@@ -134,7 +120,6 @@ protected:
     IntfPtr<TqsElementPicker> picker;
     IntfPtr<TqsElementInspector> inspector;
     IntfPtr<TestSchemaProvider> schemas;
-    RecordingHelpTarget help;
     int focusCount = 0;
     int beepsBefore = 0;
 };

@@ -2,6 +2,9 @@
 // and its generated script: Inspect Element (Ctrl+I), Element Picklist
 // (Ctrl+Space) and context help (F1).
 
+#include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "editors/xml/tests/xml_commands_fixture.h"
 
 #include "foundation/documents/document_element.h"
@@ -161,17 +164,22 @@ TEST_F(XMLCommands, ThePickListShowsTheSchemaImages) {
     }
 }
 
-TEST_F(XMLCommands, ContextHelpRunsTheKeywordLinkOfTheTagAtTheCaret) {
+TEST_F(XMLCommands, ContextHelpOpensThePageOfTheTagAtTheCaret) {
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
     Load("<Body><Sec|tion Class=\"x\"></Section></Body>");
     memo.SetSelection(9, 2);
     EXPECT_TRUE(controller->ShowContextHelp(memo));
-    ASSERT_EQ(help.macros.size(), 1u);
-    EXPECT_EQ(help.macros[0], "KL(\"Section\")");
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string page = ReadFileBytes(opened[0]);
+    EXPECT_NE(page.find("<h1>Element &lt;Section&gt;</h1>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<b>Class</b>"), std::string::npos) << page;
     EXPECT_EQ(memo.SelStart(), 9);  // the selection is left alone
     EXPECT_EQ(memo.SelLength(), 2);
     Load("plain| text");
     EXPECT_FALSE(controller->ShowContextHelp(memo));
-    EXPECT_EQ(help.macros.size(), 1u);
+    EXPECT_FALSE(opener.OpenedAnything());
 }
 
 TEST_F(XMLCommands, AMemoWithoutAKnownSchemaIsAnInternalError) {

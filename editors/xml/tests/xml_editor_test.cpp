@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/files/file_io.h"
+#include "foundation/tests/recording_opener.h"
+#include "foundation/tests/scratch_directory.h"
 #include "editors/xml/tests/xml_fixture.h"
 #include "editors/xml/tests/xml_editor_fixture.h"
 #include "editors/xml/xml_editor_addin.h"
@@ -358,15 +361,20 @@ TEST_F(XMLEditor, CtrlEMovesTheFocusBetweenTreeAndText) {
     EXPECT_EQ(Form().Focus, XMLEditorFocus::Memo);
 }
 
-TEST_F(XMLEditor, ContextHelpNamesTheFocusedElementInTheTree) {
+TEST_F(XMLEditor, ContextHelpOpensThePageOfTheFocusedElementInTheTree) {
+    testing_support::ScratchDirectory scratch;
+    testing_support::RecordingOpener opener(scratch.Path());
     editor = OpenTopics();
     ASSERT_TRUE(editor);
     editor->Form().Tree().SetFocusedNode(Node({0, 1}));
     Form().Focus = XMLEditorFocus::Tree;
     EXPECT_TRUE(Presenter().ShowContextHelp());
+    const std::vector<std::string> opened = opener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(ReadFileBytes(opened[0]).find("<h1>Element &lt;Topic&gt;</h1>"), std::string::npos);
     Form().Focus = XMLEditorFocus::Other;
     EXPECT_FALSE(Presenter().ShowContextHelp());
-    EXPECT_EQ(help.macros, std::vector<std::string>({"KL(\"Topic\")"}));
+    EXPECT_FALSE(opener.OpenedAnything());
 }
 
 TEST(XMLEditorDroppedFiles, ImagesBecomeImageTagsThatReadBackAsTheirNames) {

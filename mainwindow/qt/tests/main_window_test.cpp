@@ -287,6 +287,8 @@ TEST_F(MainWindowTest, BuildRunsTheChosenOutputInTheProgressWindowAndShowsItsErr
 }
 
 TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) {
+    // Window events run where the program asks for them, as with the Qt host.
+    host.whileProcessingMessages = [] { QApplication::processEvents(); };
     // A help compiler that would run long: the build waits for it.
     const std::string compiler = scratch.File("slowhc");
     std::ofstream(compiler) << "#!/bin/sh\nexec sleep 60\n";
@@ -319,14 +321,16 @@ TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) 
     });
     ASSERT_TRUE(controller->LoadFile(file));
     window->RefreshFromController();
+    window->UpdateActions();
     window->OutputCombo()->setCurrentIndex(0);
     QTest::mouseClick(ButtonOf("BuildToolbar", "acDeepBuild"), Qt::LeftButton);
+    host.whileProcessingMessages = nullptr;
 
     EXPECT_TRUE(busy);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Running slowhc\\.\\.\\. \\d+:\\d\\d$"))
                     .match(QString::fromStdString(statusWhileCompiling))
                     .hasMatch())
-        << statusWhileCompiling;
+        << "status: " << statusWhileCompiling;
     // The panel says the user stopped the build, and in which task.
     ASSERT_TRUE(window->GridWidget());
     EXPECT_GE(window->PanelHeight(), kMessagePanelMinimumHeight);
@@ -608,7 +612,8 @@ TEST_F(MainWindowTest, TheInfoPagesActionLinksRunTheirCommand) {
 }
 
 TEST_F(MainWindowTest, PlacementAndToolbarsSurviveARestart) {
-    window->setGeometry(120, 90, 700, 500);
+    // Inside the screen, which the window is kept on.
+    window->setGeometry(60, 50, 600, 420);
     window->Toolbar(QStringLiteral("ExitToolbar"))->hide();
     LetEventsRun();
     const QRect placed = window->geometry();
