@@ -29,12 +29,13 @@ PROJECT = os.path.join(PROJECT_DIR, "SampleLib.Q4RProject")
 MANY = str(max(4, os.cpu_count() or 1))
 # Lines that say when the build ran.
 TIMED = re.compile(rb"(?m)^.*\b\d{1,2}:\d{2}:\d{2}\b.*$")
-# Files that hold file stamps of this build's folder, or caches (the page
+# Files that hold file stamps of this build's folder (the record, the list
+# of what the builds made), or caches (the page
 # and unit topic file memos keep only what work threads made, with what it
 # read; the stored topic structures only what they read; the help compile's
 # stamp the digest of a help file, which holds the time it was compiled).
 LEFT_OUT = re.compile(
-    r"(^|/)(LocalCache/(BuildRecord\.txt|Build\.lock"
+    r"(^|/)(LocalCache/(BuildRecord\.txt|BuildOutputs\.txt|Build\.lock"
     r"|[^/]+/(PageMemo|UnitTopicFileMemo|UnitTopicFileReads|TopicStructures|HelpCompile)\.txt)|[^/]*\.compile)$")
 
 
