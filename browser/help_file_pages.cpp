@@ -19,6 +19,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/owned_descriptor.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/files/regular_file.h"
 
@@ -49,21 +50,6 @@ std::uint64_t PathHash(const std::string& path) {
     }
     return hash;
 }
-
-// A descriptor closed with the object.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A folder removed with the object unless kept.
 class TemporaryFolder {
@@ -100,7 +86,7 @@ std::string StampIn(const std::string& folder) {
 
 // Copies the open help file to target; a reason when it fails.
 std::string CopyHelpFile(int source, const std::string& target, std::uint64_t size) {
-    const OpenFile out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    const OwnedDescriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.Get() < 0) return "the copy " + target + " could not be made: " + std::strerror(errno);
     char buffer[1 << 16];
     std::uint64_t copied = 0;
@@ -202,7 +188,7 @@ THelpFilePages UnpackHelpFilePages(const std::string& helpFile, const std::strin
 
     const RegularFileOpening opening = OpenRegularFile(helpFile, O_RDONLY);
     if (!opening) return refused(opening.Problem());
-    const OpenFile source(opening.fd);
+    const OwnedDescriptor source(opening.fd);
     struct stat status {};
     if (::fstat(source.Get(), &status) != 0) return refused(std::strerror(errno));
     const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);

@@ -16,6 +16,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/owned_descriptor.h"
 #include "foundation/files/path_containment.h"
 #include "foundation/files/regular_file.h"
 
@@ -24,21 +25,6 @@ namespace vessaro {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A descriptor closed with the object.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string Megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
@@ -122,7 +108,7 @@ TRtfFileOfTopic FindRtfFileOfTopic(const std::string& helpProject, const std::st
     }
     std::string text;
     {
-        const OpenFile project(projectFd);
+        const OwnedDescriptor project(projectFd);
         result.problem = ReadChunks(project.Get(), kMaxHelpProjectSize, [&](std::string_view chunk) {
             text.append(chunk);
             return false;
@@ -156,7 +142,7 @@ TRtfFileOfTopic FindRtfFileOfTopic(const std::string& helpProject, const std::st
         int fd = -1;
         std::string problem = OpenBounded(file, kMaxTopicRtfFileSize, fd);
         if (problem.empty()) {
-            const OpenFile rtf(fd);
+            const OwnedDescriptor rtf(fd);
             if (FileDefinesTopic(rtf.Get(), id, problem)) {
                 result.file = file;
                 return result;
