@@ -580,7 +580,12 @@ void MainWindowController::RunBuild(std::uint8_t depth, TVessaroProject& project
         // does.
         for (const std::string& line : FailedTaskLines(tasks, stoppedByUser))
             messages->Add(TqsProcessingMessage::CreateError(line, 0, 0));
-        if (stoppedByUser) messages->Add(TqsProcessingMessage::CreateError(UserStopText(tasks), 0, 0));
+        if (stoppedByUser) {
+            messages->Add(TqsProcessingMessage::CreateError(UserStopText(tasks), 0, 0));
+            // The status bar says so too, rather than going back to "ready".
+            if (const IntfPtr<IqsQ4XApplication> application = TheApplication())
+                application->SetStatusText("Build stopped by the user");
+        }
     }
     lastBuild_.errors = messages->ErrorCount();
     if (interactive_) {

@@ -339,6 +339,7 @@ TEST_F(MainWindowTest, AbortDuringTheCompileSaysInThePanelWhereTheBuildStopped) 
     ASSERT_EQ(lists[1]->topLevelItemCount(), 1);
     EXPECT_EQ(lists[1]->topLevelItem(0)->text(0).toStdString(),
               "The build was stopped by the user during task 2 of 3, \"Compile\"; 1 task had run.");
+    EXPECT_EQ(window->GetStatusText(), "Build stopped by the user");
     EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
 }
 
