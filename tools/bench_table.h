@@ -59,13 +59,7 @@ struct SpeedTable {
     // The same build on many threads and on one: the ratio is the many's
     // time over the one's, met when at most aim.
     void Threads(const std::string& measure, const Best& many, const Best& one, double aim) {
-        Row row{measure, TableCell(many) + " / " + TableCell(one), "-", "-", "<= " + AimText(aim), "-"};
-        if (many.Succeeded() && one.Succeeded() && one.process.seconds > 0) {
-            const double ratio = many.process.seconds / one.process.seconds;
-            row.ratio = RatioText(ratio);
-            row.met = ratio <= aim ? "yes" : "no";
-        }
-        rows.push_back(row);
+        Within(measure, many, one, aim);
     }
     // A rebuild beside the full build it spares: the ratio is the rebuild's
     // time over the full build's, met when at most aim.
