@@ -14,7 +14,7 @@
 #include "framework/resources/schema_services.h"
 #include "fuzz/fuzz_support.h"
 #include "mainwindow/explorer/explorer_registration.h"
-#include "mainwindow/program_startup.h"
+#include "mainwindow/startup/program_startup.h"
 #include "framework/actions/info_node_trees.h"
 
 namespace vessaro::fuzz {

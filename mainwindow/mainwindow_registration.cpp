@@ -4,7 +4,7 @@
 
 #include "mainwindow/explorer/explorer_registration.h"
 #include "mainwindow/explorer/explorer_services.h"
-#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/wizards/help_project_output_wizard.h"
 #include "mainwindow/nodeeditors/info_node_handler_registration.h"
 #include "mainwindow/nodeeditors/outputs_editor_addin.h"
 #include "mainwindow/nodeeditors/properties_provider.h"

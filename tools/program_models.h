@@ -5,7 +5,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_directories.h"
 #include "app/vessaro/registration.h"
-#include "mainwindow/startup_packages.h"
+#include "mainwindow/startup/startup_packages.h"
 
 namespace vessaro::tool {
 

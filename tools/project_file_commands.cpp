@@ -19,7 +19,7 @@
 #include "framework/components/q4x_strings.h"
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_interfaces.h"
-#include "mainwindow/new_help_project.h"
+#include "mainwindow/wizards/new_help_project.h"
 #include "project/database/db_schema_docs.h"
 #include "project/file/master_topic_file.h"
 #include "project/file/project_properties_xml.h"

@@ -10,7 +10,7 @@
 #include "framework/components/component_registry.h"
 #include "framework/components/resource_package_directories.h"
 #include "framework/components/resource_package_kinds.h"
-#include "mainwindow/program_startup.h"
+#include "mainwindow/startup/program_startup.h"
 #include "app/vessaro/registration.h"
 #include "tools/tool_commands.h"
 

@@ -99,8 +99,8 @@
 #include "project/outputs/outputs.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/auto_registration.h"
-#include "mainwindow/main_actions.h"
-#include "mainwindow/main_message_grid.h"
+#include "mainwindow/actions/main_actions.h"
+#include "mainwindow/reporting/main_message_grid.h"
 #include "mainwindow/main_window_controller.h"
 #include "framework/application/vessaro_application.h"
 #include "mainwindow/qt/main_window.h"
@@ -109,7 +109,7 @@
 #include "framework/actions/info_node_schemas.h"
 #include "framework/components/component_factory.h"
 #include "mainwindow/explorer/generic_tree_node_base.h"
-#include "mainwindow/program_startup.h"
+#include "mainwindow/startup/program_startup.h"
 #include "mainwindow/qt/generic_tree_widget.h"
 #include "mainwindow/qt/group_bar_tree.h"
 #include "mainwindow/explorer/project_explorer.h"
@@ -129,7 +129,7 @@
 #include "framework/application/recent_files.h"
 #include "framework/properties/global_settings.h"
 #include "framework/qt/recent_files_menu.h"
-#include "mainwindow/first_run_settings.h"
+#include "mainwindow/startup/first_run_settings.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/first_run_dialog.h"
 // The text editors' windows.
@@ -158,7 +158,7 @@
 // The wizards.
 #include <QListWidget>
 #include <QTreeWidget>
-#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/wizards/help_project_output_wizard.h"
 #include "mainwindow/qt/new_project_wizards.h"
 #include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/wizard_dialogs.h"

@@ -12,7 +12,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/guard.h"
 #include "framework/properties/global_settings.h"
-#include "mainwindow/first_run_settings.h"
+#include "mainwindow/startup/first_run_settings.h"
 
 namespace vessaro {
 

@@ -14,8 +14,8 @@
 
 #include "framework/actions/action_bars_toolbar97.h"
 #include "framework/application/main_window_host.h"
-#include "mainwindow/main_actions.h"
-#include "mainwindow/main_message_grid.h"
+#include "mainwindow/actions/main_actions.h"
+#include "mainwindow/reporting/main_message_grid.h"
 
 class QAction;
 class QMenu;

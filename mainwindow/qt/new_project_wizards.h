@@ -1,6 +1,6 @@
 #pragma once
 // The two new-project wizards drawn over their pages' logic
-// (mainwindow/new_project_pages.h): "Creating a New Help Project" (an
+// (mainwindow/wizards/new_project_pages.h): "Creating a New Help Project" (an
 // end-user help project) and "Creating a Library project file" (a library
 // from a source directory or a .dpr file). Finish writes the project under
 // the wait cursor; a question declined or an error keeps the wizard open on
@@ -11,7 +11,7 @@
 #include <QWizardPage>
 #include <functional>
 
-#include "mainwindow/new_project_pages.h"
+#include "mainwindow/wizards/new_project_pages.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mainwindow/base/output_wizards.h"
-#include "mainwindow/resolve_unit_names.h"
+#include "mainwindow/wizards/resolve_unit_names.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 // and a file there that is no library (or a FIFO) is a problem line naming
 // it, no box, while the rest goes on.
 
-#include "mainwindow/addin_loading.h"
+#include "mainwindow/startup/addin_loading.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mainwindow/elastic_panel.h"
+#include "mainwindow/reporting/elastic_panel.h"
 
 using namespace vessaro;
 

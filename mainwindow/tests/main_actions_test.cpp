@@ -8,7 +8,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/host/scripted_host.h"
-#include "mainwindow/main_actions.h"
+#include "mainwindow/actions/main_actions.h"
 
 using namespace vessaro;
 

@@ -13,7 +13,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
-#include "mainwindow/batch_console_logger.h"
+#include "mainwindow/reporting/batch_console_logger.h"
 #include "mainwindow/main_window_controller.h"
 #include "mainwindow/tests/main_window_fixture.h"
 #include "project/project_delphi.h"

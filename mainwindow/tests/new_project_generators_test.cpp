@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/base/errors.h"
-#include "mainwindow/new_help_project.h"
-#include "mainwindow/new_library_project.h"
-#include "mainwindow/new_project_pages.h"
+#include "mainwindow/wizards/new_help_project.h"
+#include "mainwindow/wizards/new_library_project.h"
+#include "mainwindow/wizards/new_project_pages.h"
 #include "mainwindow/tests/wizard_fixture.h"
 #include "project/project_delphi.h"
 

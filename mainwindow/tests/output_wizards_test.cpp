@@ -5,7 +5,7 @@
 
 #include "framework/components/component_interfaces.h"
 #include "mainwindow/base/output_wizards.h"
-#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/wizards/help_project_output_wizard.h"
 #include "mainwindow/tests/wizard_fixture.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"

@@ -12,7 +12,7 @@
 #include "foundation/files/file_io.h"
 #include "foundation/host/scripted_host.h"
 #include "framework/properties/global_settings.h"
-#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/wizards/help_project_output_wizard.h"
 #include "project/outputs/outputs.h"
 #include "project/tests/outputs_fixture.h"
 #include "project/tests/project_test_data.h"

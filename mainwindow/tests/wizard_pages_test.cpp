@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/new_project_pages.h"
-#include "mainwindow/resolve_unit_names.h"
+#include "mainwindow/wizards/new_project_pages.h"
+#include "mainwindow/wizards/resolve_unit_names.h"
 #include "mainwindow/tests/wizard_fixture.h"
 
 namespace vessaro {

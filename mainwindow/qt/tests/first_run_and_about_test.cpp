@@ -17,7 +17,7 @@
 #include "framework/tests/property_fixture.h"
 #include "gtest/gtest.h"
 #include "mainwindow/about_box.h"
-#include "mainwindow/first_run_settings.h"
+#include "mainwindow/startup/first_run_settings.h"
 #include "mainwindow/qt/about_window.h"
 #include "mainwindow/qt/first_run_dialog.h"
 

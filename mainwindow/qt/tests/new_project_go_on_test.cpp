@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/actions/actions_handlers.h"
-#include "mainwindow/new_project_pages.h"
+#include "mainwindow/wizards/new_project_pages.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 
 namespace vessaro {

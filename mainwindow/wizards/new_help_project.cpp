@@ -1,7 +1,7 @@
 // The end-user help project's generator and the help-project file of a new
 // output.
 
-#include "mainwindow/new_help_project.h"
+#include "mainwindow/wizards/new_help_project.h"
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/new_help_project.h"
+#include "mainwindow/wizards/new_help_project.h"
 
 namespace vessaro {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/program_startup.h"
+#include "mainwindow/startup/program_startup.h"
 
 #include "framework/actions/info_node_trees.h"
 #include "framework/application/main_window_host.h"

@@ -1,6 +1,6 @@
 // The main window's commands and the closing step.
 
-#include "mainwindow/main_actions.h"
+#include "mainwindow/actions/main_actions.h"
 
 #include "foundation/base/errors.h"
 #include "foundation/base/ansi_text.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/new_library_project.h"
+#include "mainwindow/wizards/new_library_project.h"
 
 namespace vessaro {
 

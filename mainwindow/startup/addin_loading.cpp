@@ -1,6 +1,6 @@
 // Loading the add-in libraries beside the program.
 
-#include "mainwindow/addin_loading.h"
+#include "mainwindow/startup/addin_loading.h"
 
 #include <ostream>
 

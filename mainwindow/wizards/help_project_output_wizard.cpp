@@ -1,6 +1,6 @@
 // The help-project output wizard of WinHelp and HTML Help outputs.
 
-#include "mainwindow/help_project_output_wizard.h"
+#include "mainwindow/wizards/help_project_output_wizard.h"
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
@@ -8,7 +8,7 @@
 #include "foundation/files/files.h"
 #include "foundation/host/wait_cursor.h"
 #include "framework/properties/global_settings.h"
-#include "mainwindow/new_help_project.h"
+#include "mainwindow/wizards/new_help_project.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/output_interfaces.h"
 #include "project/vessaro_project.h"

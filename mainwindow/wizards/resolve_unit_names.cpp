@@ -1,7 +1,7 @@
 // The resolver of unit names without location: its rows, search paths and
 // buttons.
 
-#include "mainwindow/resolve_unit_names.h"
+#include "mainwindow/wizards/resolve_unit_names.h"
 
 #include <algorithm>
 

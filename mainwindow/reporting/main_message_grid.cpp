@@ -1,6 +1,6 @@
 // The main window's message grid.
 
-#include "mainwindow/main_message_grid.h"
+#include "mainwindow/reporting/main_message_grid.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/startup_packages.h"
+#include "mainwindow/startup/startup_packages.h"
 
 #include "framework/resources/resource_package_startup.h"
 #include "objectmodel/object_models_access.h"

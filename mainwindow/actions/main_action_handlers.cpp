@@ -1,13 +1,13 @@
 // The explorer's command handlers and their binding.
 
-#include "mainwindow/main_action_handlers.h"
+#include "mainwindow/actions/main_action_handlers.h"
 
 #include "foundation/base/errors.h"
 #include "framework/actions/generic_trees.h"
 #include "framework/actions/info_node_trees.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/components/file_name_objects.h"
-#include "mainwindow/main_actions.h"
+#include "mainwindow/actions/main_actions.h"
 #include "mainwindow/main_window_controller.h"
 #include "project/database/db_schema_docs.h"
 #include "project/output_interfaces.h"

@@ -1,6 +1,6 @@
 // The first-run settings: read on opening, stored on OK.
 
-#include "mainwindow/first_run_settings.h"
+#include "mainwindow/startup/first_run_settings.h"
 
 #include "foundation/base/strings.h"
 #include "foundation/files/file_names.h"

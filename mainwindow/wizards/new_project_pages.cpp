@@ -1,6 +1,6 @@
 // The new-project wizards' pages: completion, suggestions, checks, Finish.
 
-#include "mainwindow/new_project_pages.h"
+#include "mainwindow/wizards/new_project_pages.h"
 
 #include "foundation/base/strings.h"
 #include "foundation/files/file_names.h"

@@ -1,6 +1,6 @@
 // The elastic panel's width.
 
-#include "mainwindow/elastic_panel.h"
+#include "mainwindow/reporting/elastic_panel.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "framework/components/q4x_objects.h"
 #include "framework/properties/global_settings.h"
 #include "mainwindow/about_box.h"
-#include "mainwindow/main_actions.h"
+#include "mainwindow/actions/main_actions.h"
 #include "mainwindow/main_window_controller.h"
 #include "project/output_format_info.h"
 #include "project/output_interfaces.h"

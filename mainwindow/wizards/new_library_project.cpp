@@ -1,7 +1,7 @@
 // The library project's generator: source directories from a directory or a
 // .dpr file.
 
-#include "mainwindow/new_library_project.h"
+#include "mainwindow/wizards/new_library_project.h"
 
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
@@ -11,7 +11,7 @@
 #include "foundation/host/ui_host.h"
 #include "foundation/host/wait_cursor.h"
 #include "framework/properties/global_settings.h"
-#include "mainwindow/resolve_unit_names.h"
+#include "mainwindow/wizards/resolve_unit_names.h"
 #include "project/outputs/outputs.h"
 #include "project/project_delphi.h"
 #include "project/project_relocation.h"

@@ -1,6 +1,6 @@
 // Warnings and task failures of a batch build on standard error.
 
-#include "mainwindow/batch_console_logger.h"
+#include "mainwindow/reporting/batch_console_logger.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 // The main window's status reporter.
 
-#include "mainwindow/main_status_reporter.h"
+#include "mainwindow/reporting/main_status_reporter.h"
 
 #include "foundation/host/ui_host.h"
 #include "framework/application/main_window_host.h"
