@@ -16,14 +16,18 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBox>
 #include <QTreeWidget>
+#include <QWizard>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -49,6 +53,8 @@
 #include "mainwindow/actions/main_actions.h"
 #include "mainwindow/qt/install_windows.h"
 #include "mainwindow/qt/main_status_bar.h"
+#include "mainwindow/qt/new_project_wizards.h"
+#include "mainwindow/qt/path_edit.h"
 #include "mainwindow/qt/output_combo.h"
 #include "mainwindow/qt/tests/main_window_fixture.h"
 #include "mainwindow/tests/explorer_sample_fixture.h"
@@ -490,6 +496,85 @@ TEST_F(OpenAnotherProject, TheProjectBeforeTakesItsDocumentsMessagesAndPagesAlon
     EXPECT_TRUE(window->Explorer()->Header()->text().isEmpty());
     EXPECT_TRUE(window->Explorer()->HeaderImage()->pixmap().isNull());
     EXPECT_EQ(ComboTexts(), (Lines{"Pages", "CHM", "WinHelp", "All"}));
+}
+
+
+// Cancel at a changed document's question keeps the project before as it
+// was: the document open with its changes, the messages, the Properties
+// page, the outputs; nothing of the project being opened shows. Both ways to
+// another project: File > Open and File > New.
+TEST_F(OpenAnotherProject, CancelAtADocumentsQuestionKeepsTheProjectBeforeAsItWas) {
+    const std::string sample = project->GetProjectFileName()->GetPath();
+    std::string text = ReadFileBytes(sample);
+    text.replace(text.find("Output Name=\"HTML\""), 18, "Output Name=\"Pages\"");
+    const std::string other = scratch.Write("SampleLib/Other.Q4RProject", text);
+    VessaroSettings().SetGlobalProperty("TemplatesDir", scratch.File("Templates"));
+    scratch.Write("Templates/Topicfiles/Standard.topics", "<!DOCTYPE QSHelpSource>\n<QSHelpSource/>\n");
+    std::filesystem::create_directories(scratch.File("New"));
+    // Each way asks the question it is given after its own dialogs.
+    using Question = std::function<void()>;
+    const auto openThroughFileOpen = [&](const Question& question) {
+        host.ExpectDialog("", true, other);
+        question();
+        window->ActionOf("acProjectOpen")->trigger();
+        return other;
+    };
+    // The wizard writes its project, whose opening is cancelled: the wizard
+    // shows again and is cancelled too.
+    const auto openThroughFileNew = [&](const Question& question) {
+        question();
+        bool shownAgain = false;
+        QTimer::singleShot(0, [&] {
+            auto* wizard = dynamic_cast<TNewHelpProjectWizard*>(QApplication::activeModalWidget());
+            if (!wizard) return;
+            QTest::keyClicks(wizard->ExeName(), "Tides");
+            for (int i = 0; i < 2; ++i) QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+            QTest::keyClicks(wizard->OutputPath()->LineEdit(), QString::fromStdString(scratch.File("New")));
+            QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+            shownAgain = wizard->isVisible();
+            wizard->reject();
+        });
+        QMenu* newMenu = window->FileMenu()->findChild<QMenu*>(QStringLiteral("NewMenu"));
+        for (QAction* item : newMenu->actions())
+            if (item->text() == QStringLiteral("Application Help Project...")) item->trigger();
+        EXPECT_TRUE(shownAgain);
+        return scratch.File("New/Tides.Q4RProject");
+    };
+    const std::pair<const char*, std::function<std::string(const Question&)>> ways[] = {{"File > Open", openThroughFileOpen},
+                                                                         {"File > New", openThroughFileNew}};
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(window->LoadFile(sample));
+        const std::string changed = scratch.Write("changed.txt", "as saved");
+        const IntfPtr<IqsDocument> document = app->GetDocuments()->Open(changed, nullptr);
+        ASSERT_TRUE(document);
+        document->SetModified(true);
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        messages->Add(TqsProcessingMessage::Create("broken", 0, 0, kMessageError));
+        grid->ShowMessages(messages);
+        window->Explorer()->Logic().GotoProjectNode("outputs");
+        LetEventsRun();
+        const QString header = window->Explorer()->Header()->text();
+        const QString caption = window->windowTitle();
+        ASSERT_FALSE(header.isEmpty());
+
+        const std::string refused =
+            open([&] { host.ExpectMessage("Save changes to " + changed + "?", DialogResult::Cancel); });
+        LetEventsRun();
+        EXPECT_TRUE(std::filesystem::exists(refused));
+        EXPECT_EQ(controller->Project()->GetProjectFileName()->GetPath(), sample);
+        ASSERT_EQ(app->GetDocuments()->GetCount(), 1);
+        EXPECT_EQ(app->GetDocuments()->GetItem(0).get(), document.get());
+        EXPECT_TRUE(document->GetModified());
+        EXPECT_EQ(ReadFileBytes(changed), "as saved");
+        EXPECT_GE(window->PanelHeight(), kMessagePanelMinimumHeight);
+        EXPECT_EQ(window->Explorer()->Header()->text(), header);
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(ComboTexts(), (Lines{"HTML", "CHM", "WinHelp", "All"}));
+        EXPECT_EQ(std::count(controller->RecentProjects().begin(), controller->RecentProjects().end(), refused), 0);
+        EXPECT_TRUE(host.Problems().empty()) << host.Problems().front();
+        app->GetDocuments()->CloseAll(soDontSave);
+    }
 }
 
 }  // namespace
