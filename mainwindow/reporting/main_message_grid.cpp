@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/base/errors.h"
+#include "foundation/logging/trace.h"
 #include "framework/components/application_interfaces.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/q4x_objects.h"
@@ -13,11 +14,16 @@
 namespace vessaro {
 
 void TMessageGrid_AppSpecific::ShowMessages(IntfPtr<IqsProcessingMessages> messages) {
+    // Traced, so a run can tell what the panel was given.
+    if (messages)
+        for (int i = 0; i < messages->Count(); ++i)
+            TracepaneClient().WriteLine("Message panel: " + messages->GetMessage(i)->GetText());
     TqsExpressMessageGrid::ShowMessages(std::move(messages));
     if (panel_) panel_->GridChanged();
 }
 
 void TMessageGrid_AppSpecific::Clear() {
+    TracepaneClient().WriteLine("Message panel emptied");
     TqsExpressMessageGrid::Clear();
     if (panel_) panel_->GridChanged();
 }

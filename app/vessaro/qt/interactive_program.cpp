@@ -199,12 +199,13 @@ int RunInteractiveVessaro(int& argc, char** argv, const std::vector<std::string>
     } catch (const Exception& e) {
         UIHost().MessageBox(DialogKind::Error, e.Message(), DialogButtons::Ok);
     }
-    ShowStartProblems(*grid, automationWarning, addInProblems);
     {
         // A failure is shown in its box and the window stays up.
         const OverrideWaitCursor wait;
         controller.OpenCommandLineProject(args);
     }
+    // After the project: opening one empties the message panel.
+    ShowStartProblems(*grid, automationWarning, addInProblems);
     window.RefreshFromController();
     window.UpdateActions();
 

@@ -5,7 +5,8 @@
 # like one. MODE "batch" builds a copy of the sample in batch mode; MODE
 # "picture" paints the window over the copy into SCRATCH/window.png and
 # prints the lines of standard error that name add-ins, then what the
-# picture is. A start that waits on the FIFO is stopped after a while
+# message panel was given and emptied of (the trace), then what the picture
+# is. A start that waits on the FIFO is stopped after a while
 # (exit 124):
 # run_with_addins.sh PROGRAM ADDIN SAMPLE SCRATCH MODE
 program=$1
@@ -32,9 +33,11 @@ if [ "$mode" = batch ]; then
     timeout -k 5 300 "$scratch/program/vessaro" "$project" -batch
     result=$?
 else
-    timeout -k 5 300 "$scratch/program/vessaro" --screenshot "$scratch/window.png" "$project" 2>"$scratch/stderr.txt"
+    VESSARO_TRACE=stderr timeout -k 5 300 "$scratch/program/vessaro" --screenshot "$scratch/window.png" "$project" \
+        2>"$scratch/stderr.txt"
     result=$?
-    grep -i 'add-in\|addins' "$scratch/stderr.txt"
+    grep -v '^trace: ' "$scratch/stderr.txt" | grep -i 'add-in\|addins'
+    grep '^trace: Message panel' "$scratch/stderr.txt"
     file "$scratch/window.png"
 fi
 rm -f "$scratch/program/AddIns/Startup/pipe.so"
