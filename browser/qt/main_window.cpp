@@ -12,7 +12,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -54,50 +52,13 @@
 #include "foundation/qt/qt_text.h"
 #include "framework/application/manual_pages.h"
 #include "framework/qt/recent_files_menu.h"
-#include "platform/form_placement.h"
+#include "framework/qt/window_placement.h"
 #include "platform/registry.h"
 #include "sourceanalysis/diagram/tree_diagram.h"
 
 namespace vessaro {
 
 namespace {
-
-// The window as the placement routines see it.
-class TPlaceableBrowserWindow final : public PlaceableForm {
-public:
-    explicit TPlaceableBrowserWindow(QMainWindow& window) : window_(window) {}
-    int Left() const override { return Normal().x(); }
-    int Top() const override { return Normal().y(); }
-    int Width() const override { return Normal().width(); }
-    int Height() const override { return Normal().height(); }
-    void SetLeft(int value) override { SetBounds(value, Top(), Width(), Height()); }
-    void SetTop(int value) override { SetBounds(Left(), value, Width(), Height()); }
-    void SetWidth(int value) override { SetBounds(Left(), Top(), value, Height()); }
-    void SetHeight(int value) override { SetBounds(Left(), Top(), Width(), value); }
-    void SetBounds(int left, int top, int width, int height) override { window_.setGeometry(left, top, width, height); }
-    bool Maximized() const override { return window_.isMaximized(); }
-    void SetMaximized(bool value) override {
-        if (value) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    }
-    int ScreenWidth() const override { return Screen().width(); }
-    int ScreenHeight() const override { return Screen().height(); }
-    TRect WorkArea() const override {
-        const QRect area = Screen();
-        return TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-    }
-
-private:
-    QRect Normal() const {
-        const QRect normal = window_.normalGeometry();
-        return normal.isValid() ? normal : window_.geometry();
-    }
-    QRect Screen() const {
-        const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
-
-    QMainWindow& window_;
-};
 
 // "<file> (<output>) - Vessaro Browser" while a database is open, else the
 // bare caption. A build writes the database into its output's folder, named
@@ -765,14 +726,21 @@ void TBrowserMainWindow::dropEvent(QDropEvent* event) {
     DropFiles(files);
 }
 
+void TBrowserMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // With its frame, the window restored still lies on the screen.
+    KeepWindowOnScreen(*this);
+}
+
 void TBrowserMainWindow::closeEvent(QCloseEvent* event) {
     SaveLayout();
     QMainWindow::closeEvent(event);
 }
 
 void TBrowserMainWindow::RestoreLayout() {
-    TPlaceableBrowserWindow placeable(*this);
-    RestoreFormPlacement(placeable, kBrowserPlacementKey);
+    RestoreWindowPlacement(*this, kBrowserPlacementKey);
     try {
         TL1Registry registry;
         if (registry.OpenKeyReadOnly(kBrowserToolbarsKey) && registry.ValueExists("State"))
@@ -790,8 +758,7 @@ void TBrowserMainWindow::SaveLayout() {
     } catch (const std::exception&) {
         // The layout is not worth an error at the program's end.
     }
-    TPlaceableBrowserWindow placeable(*this);
-    SaveFormPlacement(placeable, kBrowserPlacementKey);
+    SaveWindowPlacement(*this, kBrowserPlacementKey);
 }
 
 }  // namespace vessaro

@@ -119,6 +119,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -181,6 +182,7 @@ private:
     TBrowserSeeTagCommands seeTags_;
     bool started_ = false;
     bool layoutSaved_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace vessaro

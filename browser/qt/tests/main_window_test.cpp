@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +33,7 @@
 #include "foundation/files/processes.h"
 #include "foundation/host/scripted_host.h"
 #include "foundation/tests/scratch_directory.h"
+#include "platform/registry.h"
 #include "platform/registry_store.h"
 #include "sourceanalysis/diagram/tree_diagram.h"
 
@@ -122,6 +124,53 @@ protected:
 ScratchDirectory* BrowserWindow::sample_ = nullptr;
 
 TEST_F(BrowserWindow, NumbersUseThePointAfterStartUp) { EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C"); }
+
+// Run by the check browser_qt.PlacementAtScaleTwo with QT_SCALE_FACTOR=2 on a
+// screen of 1200 by 800 (2400 by 1600 device pixels); the window is at least
+// about 950 wide.
+TEST_F(BrowserWindow, PlacementAtScaleTwoIsKeptInDevicePixelsAndOnTheScreen) {
+    if (window_->devicePixelRatio() != 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+    const QRect area = window_->screen()->availableGeometry();
+    const auto remake = [&] {
+        window_ = std::make_unique<TBrowserMainWindow>(*settings_);
+        window_->Start();
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    };
+    const auto restoreFrom = [&](int left, int top, int width, int height) {
+        window_.reset();
+        TL1Registry registry;
+        EXPECT_TRUE(registry.OpenKey(kBrowserPlacementKey, true));
+        registry.WriteInteger("Left", left);
+        registry.WriteInteger("Top", top);
+        registry.WriteInteger("Width", width);
+        registry.WriteInteger("Height", height);
+        registry.WriteBool("Maximized", false);
+        remake();
+        return window_->geometry();
+    };
+    // Saved in device pixels (at scale 1 they are the window's own), it
+    // comes back at the same place and size on the screen.
+    EXPECT_EQ(restoreFrom(200, 120, 2000, 1000), QRect(100, 60, 1000, 500));
+    // A placement larger than the screen is cut to it and kept on it.
+    restoreFrom(area.width() * 2 - 20, area.height(), area.width() * 3, area.height() * 3);
+    const QRect large = window_->frameGeometry();
+    EXPECT_TRUE(area.contains(large)) << large.x() << "," << large.y() << " " << large.width() << "x"
+                                      << large.height() << " in " << area.width() << "x" << area.height();
+    // What the window writes on closing is in device pixels too.
+    window_->setGeometry(20, 10, 1010, 520);
+    QApplication::processEvents();
+    window_->close();
+    window_.reset();
+    TL1Registry registry;
+    ASSERT_TRUE(registry.OpenKeyReadOnly(kBrowserPlacementKey));
+    EXPECT_EQ(registry.ReadInteger("Left"), 40);
+    EXPECT_EQ(registry.ReadInteger("Top"), 20);
+    EXPECT_EQ(registry.ReadInteger("Width"), 2020);
+    EXPECT_EQ(registry.ReadInteger("Height"), 1040);
+    remake();
+    EXPECT_EQ(window_->geometry(), QRect(20, 10, 1010, 520));
+}
 
 TEST_F(BrowserWindow, ADoubleClickOnAClassShowsItsUnitMembersAndDiagram) {
     ASSERT_TRUE(window_->Connect(Database()));
