@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/idle_pool.h"
+#include "foundation/base/serial_worker.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
@@ -249,9 +251,16 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             if (main.PagesWritten().count(id)) return false;
         return true;
     };
+    // The trees converted are freed on a thread of their own: freeing them
+    // here was the most of this thread's work, which the converting
+    // threads waited on.
+    SerialWorker freer;
     auto finish = [&](int piece) {
         FilePages result = std::move(pieces[piece]);
         pieces[piece] = FilePages{};
+        if (!result.retiredRoots.empty())
+            freer.Post([roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
+                            std::move(result.retiredRoots))] { roots->clear(); });
         if (result.madeByMain) return;
         if (result.images) result.images->AskAgain(*imageHandler);
         const std::string& file = conversion.TopicFiles[piece + 1];
