@@ -86,10 +86,10 @@ public:
 
 private:
     std::string FullName(std::uint8_t kind) {
-        if (kind == kSourceFullName) return FileBelow(PathWithBackslash(*directory_->GetSourceDir()), fileName_, true);
+        if (kind == kSourceFullName) return FileBelow(directory_->PathWithSeparator(kind), fileName_, true);
         // The unit-doc file of an absolute name stays in the doc folder,
         // where it always lay.
-        return FileBelow(PathWithBackslash(*directory_->GetDocDir()), baseName_ + ".UnitDoc", false);
+        return FileBelow(directory_->PathWithSeparator(kind), baseName_ + ".UnitDoc", false);
     }
 
     // A full name as worked out for the build whose listings had serial.
@@ -163,6 +163,22 @@ TQ4RSourceDirectory::TQ4RSourceDirectory(IQ4XFileAndDirectoryNameFactory& factor
     docDir_->SetOnChange(onChange_);
     files_ = IntfPtr<TQ4RSourceFiles>(new TQ4RSourceFiles(this, onChange_));
     id_ = NextSourceDirectoryID();
+}
+
+std::string TQ4RSourceDirectory::PathWithSeparator(std::uint8_t kind) {
+    IQ4XDirectoryName& directory = kind == kSourceFullName ? *sourceDir_ : *docDir_;
+    const DirectoryListingCache* listings = CurrentBuildListings();
+    if (!listings) return PathWithBackslash(directory);
+    const std::string name = directory.GetName();
+    ResolvedPath& resolved = resolved_[kind == kSourceFullName ? 0 : 1];
+    {
+        const std::lock_guard<std::mutex> lock(resolving_);
+        if (resolved.serial == listings->Serial() && resolved.name == name) return resolved.path;
+    }
+    std::string path = PathWithBackslash(directory);
+    const std::lock_guard<std::mutex> lock(resolving_);
+    resolved = {listings->Serial(), name, path};
+    return path;
 }
 
 void TQ4RSourceDirectory::SetName(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,21 @@ public:
     int RemoveFile(const std::string& fileName) { return files_->Remove(fileName); }
     bool ContainsFile(const std::string& fileName) { return files_->Contains(fileName); }
     void AddFile(const std::string& fileName) { files_->AddNew(fileName); }
+    // The source (kSourceFullName) or doc directory's path with a trailing
+    // separator, as PathWithBackslash gives it: in a build worked out once
+    // for its listings, not once for each of its files.
+    std::string PathWithSeparator(std::uint8_t kind);
 
 private:
+    // A path as worked out for the build whose listings had serial.
+    struct ResolvedPath {
+        std::uint64_t serial = 0;
+        std::string name;
+        std::string path;
+    };
+
+    std::mutex resolving_;
+    ResolvedPath resolved_[2];
     IntfPtr<IQ4XDirectoryName> docDir_;
     IntfPtr<IQ4XDirectoryName> sourceDir_;
     IntfPtr<TQ4RSourceFiles> files_;

@@ -43,8 +43,9 @@ WriteBoundaryScope::~WriteBoundaryScope() { activeBoundary = previous_; }
 
 const std::string& WriteBoundaryScope::Folder() const { return state_->given; }
 
-std::string WriteBoundaryScope::JudgeFolder(const std::string& folder) {
-    const std::string normal = Normalised(folder);
+std::string WriteBoundaryScope::JudgeFolder(const std::string& folder) { return JudgeNormalFolder(Normalised(folder)); }
+
+std::string WriteBoundaryScope::JudgeNormalFolder(const std::string& normal) {
     if (!LexicallyInside(normal, state_->folder)) return {};
     const auto known = state_->verdicts.find(normal);
     if (known != state_->verdicts.end()) return known->second;
@@ -75,9 +76,13 @@ void CheckFolderInsideWriteBoundary(std::string_view folder) {
 
 void CheckFileInsideWriteBoundary(std::string_view fileName) {
     if (!activeBoundary || fileName.empty()) return;
-    const std::string normal = Normalised(fileName);
-    const std::size_t slash = normal.rfind('/');
-    const std::string verdict = activeBoundary->JudgeFolder(normal.substr(0, slash == 0 ? 1 : slash));
+    // A build names most files it writes (its pages) by their normalised
+    // absolute path already: their folder is judged as it is named.
+    const bool normalAlready = IsNormalAbsolute(fileName);
+    const std::string normal = normalAlready ? std::string() : Normalised(fileName);
+    const std::string_view name = normalAlready ? fileName : std::string_view(normal);
+    const std::size_t slash = name.rfind('/');
+    const std::string verdict = activeBoundary->JudgeNormalFolder(std::string(name.substr(0, slash == 0 ? 1 : slash)));
     if (!verdict.empty()) throw EFileError("Cannot write the file \"" + std::string(fileName) + "\": " + verdict);
 }
 

@@ -29,6 +29,10 @@ public:
     const std::string& Folder() const;
 
 private:
+    // JudgeFolder of a folder named as its absolute, normalised path.
+    std::string JudgeNormalFolder(const std::string& normal);
+    friend void CheckFileInsideWriteBoundary(std::string_view fileName);
+
     struct State;
     std::unique_ptr<State> state_;
     WriteBoundaryScope* previous_;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
@@ -117,7 +120,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     std::optional<PageMemo> previous;
     if (!digest.empty() && LastBuildOutputsStand()) {
         try {
-            previous = ParsePageMemo(ReadFileBytes(memoFile));
+            std::string text = ReadFileBytes(memoFile);
+            const bool ofThisForm = HasPageMemoFormLine(text);
+            previous = ReadPageMemo(std::move(text));
+            if (!previous && ofThisForm)
+                Logger().LogUserWarning("The page memo " + memoFile + " cannot be read; every page is made again.");
         } catch (const Exception&) {
             // No memo: every page is made.
         }

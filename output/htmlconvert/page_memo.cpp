@@ -10,6 +10,10 @@
 #include <cstring>
 #include <exception>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/base/digest128.h"
 #include "foundation/base/tab_fields.h"
@@ -23,9 +27,7 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroPageMemo 2";
-// Without the frame and the questions.
-constexpr std::string_view kFormatLine1 = "VessaroPageMemo 1";
+constexpr std::string_view kFormatLine = "VessaroPageMemo 3";
 
 bool Storable(const std::string& name, const TopicFilePages& pages) {
     if (!FitsOneField(name)) return false;
@@ -47,13 +49,105 @@ bool IsImageKind(char kind) {
     return false;
 }
 
+// Lines of tab-separated fields, appended in place.
+void AppendLine(std::string& text, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) {
+        text += field;
+        text += '\t';
+    }
+    text.back() = '\n';
+}
+
+// The page, id, saved, help and note lines of an entry made in this build.
+void AppendEntryLines(std::string& text, const TopicFilePages& pages) {
+    for (const auto& [tag, names] :
+         {std::pair{"page", &pages.pages}, std::pair{"id", &pages.pageIDs}, std::pair{"saved", &pages.savedFiles},
+          std::pair{"help", &pages.helpCompilerFiles}})
+        for (const std::string& item : *names) AppendLine(text, {tag, item});
+    for (const auto& [use, path] : pages.notes) AppendLine(text, {"note", std::to_string(static_cast<int>(use)), path});
+}
+
+// The line at `at` without its line break, moving `at` past it; nothing
+// when the text ends without one.
+std::optional<std::string_view> NextLine(std::string_view text, size_t& at) {
+    const size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    return line;
+}
+
+// The tag of a line: what stands before its first tab.
+std::string_view TagOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
 }  // namespace
+
+bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each) {
+    if (pages.lines.empty()) {
+        for (const auto& [kind, names] :
+             {std::pair{'p', &pages.pages}, std::pair{'i', &pages.pageIDs}, std::pair{'s', &pages.savedFiles},
+              std::pair{'h', &pages.helpCompilerFiles}})
+            for (const std::string& item : *names) each(kind, BuildFileUse::Read, item);
+        for (const auto& [use, path] : pages.notes) each('n', use, path);
+        return true;
+    }
+    const std::string_view lines = pages.lines;
+    size_t at = 0;
+    while (at < lines.size()) {
+        const std::optional<std::string_view> line = NextLine(lines, at);
+        if (!line) return false;
+        const size_t tab = line->find('\t');
+        if (tab == std::string_view::npos) return false;
+        const std::string_view tag = line->substr(0, tab);
+        const std::string_view rest = line->substr(tab + 1);
+        if (tag == "note") {
+            // note <tab> <use> <tab> <path>
+            const size_t second = rest.find('\t');
+            int use = -1;
+            if (second == std::string_view::npos || second + 1 == rest.size() ||
+                !ReadWholeNumber(rest.substr(0, second), use) || use < static_cast<int>(BuildFileUse::Read) ||
+                use > static_cast<int>(BuildFileUse::Listed))
+                return false;
+            each('n', static_cast<BuildFileUse>(use), rest.substr(second + 1));
+            continue;
+        }
+        // The most lines by far (a page and its id each): the name is all
+        // after the tag's tab.
+        const char kind = tag == "page" ? 'p' : tag == "id" ? 'i' : tag == "saved" ? 's' : tag == "help" ? 'h' : 0;
+        if (!kind) return false;
+        each(kind, BuildFileUse::Read, rest);
+    }
+    return true;
+}
+
+bool ReadEntryLines(TopicFilePages& pages) {
+    if (pages.lines.empty()) return true;
+    TopicFilePages read;
+    if (!ForEachEntryItem(pages, [&](char kind, BuildFileUse use, std::string_view name) {
+            switch (kind) {
+                case 'p': read.pages.emplace_back(name); break;
+                case 'i': read.pageIDs.emplace_back(name); break;
+                case 's': read.savedFiles.emplace_back(name); break;
+                case 'h': read.helpCompilerFiles.emplace_back(name); break;
+                default: read.notes.emplace_back(use, std::string(name)); break;
+            }
+        }))
+        return false;
+    pages.pages = std::move(read.pages);
+    pages.pageIDs = std::move(read.pageIDs);
+    pages.savedFiles = std::move(read.savedFiles);
+    pages.helpCompilerFiles = std::move(read.helpCompilerFiles);
+    pages.notes = std::move(read.notes);
+    pages.lines = {};
+    pages.source.reset();
+    return true;
+}
 
 std::string PageMemoText(const PageMemo& memo) {
     std::string text;
     size_t size = 64;
     for (const auto& [name, pages] : memo.files) {
-        size += 128 + name.size();
+        size += 128 + name.size() + pages.lines.size();
         for (const std::vector<std::string>* names :
              {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
             for (const std::string& item : *names) size += 8 + item.size();
@@ -64,43 +158,40 @@ std::string PageMemoText(const PageMemo& memo) {
     }
     for (const std::string& question : memo.questions) size += 10 + question.size();
     text.reserve(size);
-    // Lines of tab-separated fields, appended in place.
-    auto line = [&text](std::initializer_list<std::string_view> fields) {
-        for (const std::string_view field : fields) {
-            text += field;
-            text += '\t';
-        }
-        text.back() = '\n';
-    };
     text += kFormatLine;
     text += '\n';
-    line({"digest", memo.digest});
-    if (!memo.frame.empty()) line({"frame", memo.frame});
+    AppendLine(text, {"digest", memo.digest});
+    if (!memo.frame.empty()) AppendLine(text, {"frame", memo.frame});
     // A question with a line break would move the numbers of those after:
     // the memo then holds none.
     bool questionsFit = true;
     for (const std::string& question : memo.questions)
-        if (question.find_first_of("\r\n") != std::string::npos) questionsFit = false;
+        if (question.find('\n') != std::string::npos || question.find('\r') != std::string::npos)
+            questionsFit = false;
     if (questionsFit)
-        for (const std::string& question : memo.questions) line({"question", question});
+        for (const std::string& question : memo.questions) AppendLine(text, {"question", question});
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
     for (const auto& file : memo.files) files.push_back(&file);
     std::sort(files.begin(), files.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::string made;  // the lines of an entry made in this build
     for (const auto* file : files) {
         const auto& [name, pages] = *file;
         if (!Storable(name, pages)) continue;
+        // Lines read from a memo go back as they stand.
+        std::string_view lines = pages.lines;
+        if (lines.empty()) {
+            made.clear();
+            AppendEntryLines(made, pages);
+            lines = made;
+        }
         const TFileStamp& stamp = pages.topicFile;
-        line({"file", std::to_string(stamp.size), std::to_string(stamp.modifiedSeconds),
-              std::to_string(stamp.modifiedNanoseconds), std::to_string(stamp.device), std::to_string(stamp.inode),
-              name});
-        for (const auto& [tag, names] : {std::pair{"page", &pages.pages}, std::pair{"id", &pages.pageIDs},
-                                         std::pair{"saved", &pages.savedFiles},
-                                         std::pair{"help", &pages.helpCompilerFiles}})
-            for (const std::string& item : *names) line({tag, item});
+        AppendLine(text, {"file", std::to_string(stamp.size), std::to_string(stamp.modifiedSeconds),
+                          std::to_string(stamp.modifiedNanoseconds), std::to_string(stamp.device),
+                          std::to_string(stamp.inode), std::to_string(lines.size()), name});
         for (const RecordedImageRequests::Asked& asked : pages.images)
-            line({"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
-        for (const auto& [use, path] : pages.notes) line({"note", std::to_string(static_cast<int>(use)), path});
+            AppendLine(text,
+                       {"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
         // Numbers beyond the questions would make the memo none.
         if (pages.questions && questionsFit &&
             std::all_of(pages.questions->begin(), pages.questions->end(),
@@ -114,84 +205,93 @@ std::string PageMemoText(const PageMemo& memo) {
             }
             text += '\n';
         }
+        text += lines;
     }
     return text;
 }
 
-std::optional<PageMemo> ParsePageMemo(std::string_view text) {
-    std::optional<std::vector<std::string_view>> lines = LinesAfterFormatLine(text, kFormatLine);
-    const bool form1 = !lines;
-    if (form1) lines = LinesAfterFormatLine(text, kFormatLine1);
-    if (!lines) return std::nullopt;
+std::optional<PageMemo> ParsePageMemo(std::string_view text) { return ReadPageMemo(std::string(text)); }
+
+bool HasPageMemoFormLine(std::string_view text) {
+    return text.starts_with(kFormatLine) && text.size() > kFormatLine.size() && text[kFormatLine.size()] == '\n';
+}
+
+std::optional<PageMemo> ReadPageMemo(std::string text) {
+    if (!HasPageMemoFormLine(text)) return std::nullopt;
     PageMemo memo;
+    const auto source = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all = *source;
+    size_t at = kFormatLine.size() + 1;
     TopicFilePages* current = nullptr;
     bool digestSeen = false;
-    for (const std::string_view line : *lines) {
-        const std::string_view tag = line.substr(0, line.find('\t'));
+    while (at < all.size()) {
+        const std::optional<std::string_view> line = NextLine(all, at);
+        if (!line) return std::nullopt;  // cut short
+        const std::string_view tag = TagOf(*line);
         if (tag == "digest") {
-            const std::vector<std::string_view> fields = TabFields(line, 2);
+            const std::vector<std::string_view> fields = TabFields(*line, 2);
             if (fields.size() != 2 || digestSeen) return std::nullopt;
             memo.digest = fields[1];
             digestSeen = true;
-        } else if (tag == "frame" && !form1) {
-            const std::vector<std::string_view> fields = TabFields(line, 2);
+        } else if (tag == "frame") {
+            const std::vector<std::string_view> fields = TabFields(*line, 2);
             if (fields.size() != 2 || fields[1].empty() || !memo.frame.empty()) return std::nullopt;
             memo.frame = fields[1];
-        } else if (tag == "question" && !form1) {
-            if (current || tag.size() == line.size()) return std::nullopt;  // before the files
-            memo.questions.emplace_back(line.substr(tag.size() + 1));
-        } else if (tag == "asks" && !form1) {
-            if (!current || current->questions || tag.size() == line.size()) return std::nullopt;
-            std::vector<std::uint32_t>& numbers = current->questions.emplace();
-            std::string_view rest = line.substr(tag.size() + 1);
-            std::uint64_t number = 0;
-            while (!rest.empty()) {
-                const size_t comma = std::min(rest.find(','), rest.size());
-                std::uint32_t step = 0;
-                if (!ReadWholeNumber(rest.substr(0, comma), step) || (!numbers.empty() && step == 0))
-                    return std::nullopt;
-                number += step;
-                if (number >= memo.questions.size()) return std::nullopt;
-                numbers.push_back(static_cast<std::uint32_t>(number));
-                rest.remove_prefix(std::min(comma + 1, rest.size()));
-            }
+        } else if (tag == "question") {
+            if (!memo.files.empty() || tag.size() == line->size()) return std::nullopt;  // before the files
+            memo.questions.emplace_back(line->substr(tag.size() + 1));
         } else if (tag == "file") {
-            const std::vector<std::string_view> fields = TabFields(line, 7);
+            const std::vector<std::string_view> fields = TabFields(*line, 8);
             TopicFilePages pages;
             TFileStamp& stamp = pages.topicFile;
-            if (fields.size() != 7 || fields[6].empty() || !ReadWholeNumber(fields[1], stamp.size) ||
+            size_t bytes = 0;
+            if (fields.size() != 8 || fields[7].empty() || !ReadWholeNumber(fields[1], stamp.size) ||
                 !ReadWholeNumber(fields[2], stamp.modifiedSeconds) ||
                 !ReadWholeNumber(fields[3], stamp.modifiedNanoseconds) || !ReadWholeNumber(fields[4], stamp.device) ||
-                !ReadWholeNumber(fields[5], stamp.inode))
+                !ReadWholeNumber(fields[5], stamp.inode) || !ReadWholeNumber(fields[6], bytes))
                 return std::nullopt;
             stamp.exists = true;
-            const auto [at, added] = memo.files.emplace(std::string(fields[6]), std::move(pages));
+            const auto [placed, added] = memo.files.emplace(std::string(fields[7]), std::move(pages));
             if (!added) return std::nullopt;
-            current = &at->second;
-        } else if (tag == "image") {
-            const std::vector<std::string_view> fields = TabFields(line, 4);
-            if (!current || fields.size() != 4 || fields[1].size() != 1 || !IsImageKind(fields[1][0]))
-                return std::nullopt;
-            current->images.push_back({static_cast<RecordedImageRequests::Kind>(fields[1][0]),
-                                       std::string(fields[3]), std::string(fields[2])});
-        } else if (tag == "note") {
-            const std::vector<std::string_view> fields = TabFields(line, 3);
-            int use = -1;
-            if (!current || fields.size() != 3 || fields[2].empty() || !ReadWholeNumber(fields[1], use) ||
-                use < static_cast<int>(BuildFileUse::Read) || use > static_cast<int>(BuildFileUse::Listed))
-                return std::nullopt;
-            current->notes.emplace_back(static_cast<BuildFileUse>(use), std::string(fields[2]));
+            current = &placed->second;
+            // Its picture questions and the questions its pages asked.
+            for (;;) {
+                size_t next = at;
+                const std::optional<std::string_view> head = next < all.size() ? NextLine(all, next) : std::nullopt;
+                const std::string_view headTag = head ? TagOf(*head) : std::string_view();
+                if (headTag == "image") {
+                    const std::vector<std::string_view> image = TabFields(*head, 4);
+                    if (image.size() != 4 || image[1].size() != 1 || !IsImageKind(image[1][0])) return std::nullopt;
+                    current->images.push_back({static_cast<RecordedImageRequests::Kind>(image[1][0]),
+                                               std::string(image[3]), std::string(image[2])});
+                } else if (headTag == "asks") {
+                    if (current->questions || headTag.size() == head->size()) return std::nullopt;
+                    std::vector<std::uint32_t>& numbers = current->questions.emplace();
+                    std::string_view rest = head->substr(headTag.size() + 1);
+                    std::uint64_t number = 0;
+                    while (!rest.empty()) {
+                        const size_t comma = std::min(rest.find(','), rest.size());
+                        std::uint32_t step = 0;
+                        if (!ReadWholeNumber(rest.substr(0, comma), step) || (!numbers.empty() && step == 0))
+                            return std::nullopt;
+                        number += step;
+                        if (number >= memo.questions.size()) return std::nullopt;
+                        numbers.push_back(static_cast<std::uint32_t>(number));
+                        rest.remove_prefix(std::min(comma + 1, rest.size()));
+                    }
+                } else {
+                    break;
+                }
+                at = next;
+            }
+            // Its pages and notes, passed over: read when the file's pages
+            // are used. They end at a line's end.
+            if (bytes > all.size() - at || (bytes > 0 && all[at + bytes - 1] != '\n')) return std::nullopt;
+            current->lines = all.substr(at, bytes);
+            if (bytes > 0) current->source = source;
+            at += bytes;
         } else {
-            if (!current) return std::nullopt;  // a name of no file
-            std::vector<std::string>* names = tag == "page"    ? &current->pages
-                                              : tag == "id"    ? &current->pageIDs
-                                              : tag == "saved" ? &current->savedFiles
-                                              : tag == "help"  ? &current->helpCompilerFiles
-                                                               : nullptr;
-            // The most lines by far (a page and its id each): the name is
-            // all after the tag's tab.
-            if (!names || tag.size() == line.size()) return std::nullopt;
-            names->emplace_back(line.substr(tag.size() + 1));
+            return std::nullopt;  // an unknown line, or a file's line out of its place
         }
     }
     if (!digestSeen) return std::nullopt;
@@ -204,6 +304,10 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
     if (found == previous.files.end()) return nullptr;
     TopicFilePages& entry = found->second;
     if (!now.exists || now != entry.topicFile) return nullptr;
+    if (!ForEachEntryItem(entry, [](char, BuildFileUse, std::string_view) {})) {
+        Logger().LogUserWarning("The build's memo of " + file + " cannot be read; what it made is made again.");
+        return nullptr;
+    }
     if (!entry.images.empty()) {
         if (!handler) return nullptr;
         images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*handler));
@@ -214,11 +318,9 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
 }
 
 void KeepQuestionNumbers(PageMemoUse& memo) {
-    memo.next.questions = memo.previous->questions;
+    memo.next.questions = std::move(memo.previous->questions);
+    memo.previous->questions.clear();
     memo.numbers.clear();
-    memo.numbers.reserve(memo.next.questions.size());
-    for (size_t i = 0; i < memo.next.questions.size(); ++i)
-        memo.numbers.emplace(memo.next.questions[i], static_cast<std::uint32_t>(i));
 }
 
 void DropUnaskedQuestions(PageMemo& memo) {
@@ -243,11 +345,22 @@ void DropUnaskedQuestions(PageMemo& memo) {
 }
 
 std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions) {
+    // Made when first needed: a build that converts no file quietly makes
+    // none.
+    if (memo.numbers.empty() && !memo.next.questions.empty()) {
+        memo.numbers.reserve(memo.next.questions.size());
+        for (size_t i = 0; i < memo.next.questions.size(); ++i)
+            memo.numbers.emplace(memo.next.questions[i], static_cast<std::uint32_t>(i));
+    }
     std::vector<std::uint32_t> numbers;
     numbers.reserve(questions.size());
     for (const std::string& question : questions) {
-        const auto [at, added] = memo.numbers.emplace(question, static_cast<std::uint32_t>(memo.next.questions.size()));
-        if (added) memo.next.questions.push_back(question);
+        auto at = memo.numbers.find(question);
+        if (at == memo.numbers.end()) {
+            const auto number = static_cast<std::uint32_t>(memo.next.questions.size());
+            memo.next.questions.push_back(question);
+            at = memo.numbers.emplace(memo.next.questions.back(), number).first;
+        }
         numbers.push_back(at->second);
     }
     std::sort(numbers.begin(), numbers.end());

@@ -5,21 +5,26 @@
 // output, are what they were.
 //
 // Text form (one item a line, fields separated by tabs, the name last):
-//   VessaroPageMemo 2
+//   VessaroPageMemo 3
 //   digest <tab> <ConversionDigest>
 //   frame <tab> <ConversionFrameDigest>
 //   question <tab> <question>                     (page_link_lookups.h; numbered from 0 in order)
-//   file <tab> <size> <tab> <seconds> <tab> <ns> <tab> <device> <tab> <inode> <tab> <topic file>
-//   page|id|saved|help <tab> <name>              (of the file above, in order)
-//   image <tab> <kind> <tab> <answer> <tab> <name>
-//   note <tab> <use> <tab> <path>                 (a file the conversion read or looked for)
+//   file <tab> <size> <tab> <seconds> <tab> <ns> <tab> <device> <tab> <inode> <tab> <bytes> <tab> <topic file>
+//   image <tab> <kind> <tab> <answer> <tab> <name> (of the file above)
 //   asks <tab> <questions its pages asked>        (their numbers ascending, each as the step from
 //                                                  the one before, comma-separated; the line says
 //                                                  they are known)
-// A memo of form 1 (no frame, no questions) reads as one whose files'
-// questions are not known.
+//   page|id|saved|help <tab> <name>              (in order; <bytes> of these lines and the notes
+//   note <tab> <use> <tab> <path>                 after the file's image and asks lines: a file
+//                                                  the conversion read or looked for)
+// The bytes let a reader pass over a file's pages and notes: they are read
+// only when the file's pages are kept or made again, and a kept file's are
+// written back as they stand. A memo of an earlier form reads as none.
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,25 +56,50 @@ struct TopicFilePages {
     // What its pages asked of the rest of the output, by number in the
     // memo's questions, ascending; nothing when not known.
     std::optional<std::vector<std::uint32_t>> questions;
+    // Read from a memo: its page, id, saved, help and note lines as the memo
+    // holds them, not read yet (the five lists above are empty then), in
+    // the text source keeps. Empty otherwise.
+    std::string_view lines;
+    std::shared_ptr<const std::string> source;
 };
+
+// What a file's entry names, in the order of its lines: 'p' a page, 'i' a
+// page id, 's' a saved file, 'h' a help compiler source, 'n' a file noted
+// with its use. Lists before lines: an entry holds one or the other.
+using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::string_view name)>;
+// Visits the entry's items; false when its lines are not what the memo's
+// writer writes (a damaged memo), having visited those before the first
+// line that is not (StandingEntry gives only entries whose lines read).
+bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
+// Fills the entry's lists from its lines; false when they cannot be read.
+bool ReadEntryLines(TopicFilePages& pages);
 
 struct PageMemo {
     std::string digest;
     std::string frame;  // empty when not known
     // The questions the files' pages asked (page_link_lookups.h), each once:
     // most pages of a library ask the same ones.
-    std::vector<std::string> questions;
+    // A deque: the numbers of a conversion look questions up in place.
+    std::deque<std::string> questions;
     std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
 };
 
 // The memo as text. A file with a tab or a line break in any of its names is
 // left out (it is converted again next time).
 std::string PageMemoText(const PageMemo& memo);
-// The memo of the text; nothing when the text is not one.
+// The memo of the text; nothing when the text is not one. Each file's
+// pages and notes are left unread (TopicFilePages::lines) in the memo's
+// copy of the text.
 std::optional<PageMemo> ParsePageMemo(std::string_view text);
+// The same, keeping the text itself.
+std::optional<PageMemo> ReadPageMemo(std::string text);
+// True when the text starts as a memo of this form does: one that then
+// does not read is damaged (worth a warning), one of an earlier form is not.
+bool HasPageMemoFormLine(std::string_view text);
 
 // The previous memo's entry of file, when it may stand: the file's stamp
-// now is the one kept, and its picture questions get the answers they got
+// now is the one kept, its lines can be read (a warning names the file
+// when they cannot) and its picture questions get the answers they got
 // (asked of handler; with questions and no handler it does not stand).
 // images then holds those questions, to be asked again (nil when none).
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
@@ -99,14 +129,15 @@ struct PageMemoUse {
     // By the previous memo's question number: 0 not asked yet, 1 the answer
     // stands, -1 it does not (of the questions every file gets one answer to).
     std::vector<signed char> answers;
-    // The numbers of next's questions.
-    std::unordered_map<std::string, std::uint32_t> numbers;
+    // The numbers of next's questions, made when first asked for, the keys
+    // viewing next's questions.
+    std::unordered_map<std::string_view, std::uint32_t> numbers;
     PageMemo next;
     int keptFiles = 0;
 };
 
-// Gives memo.next the previous memo's questions with their numbers, so
-// that a kept file's stand.
+// Moves the previous memo's questions to memo.next with their numbers, so
+// that a kept file's stand (the previous memo's questions are asked no more).
 void KeepQuestionNumbers(PageMemoUse& memo);
 // Drops the questions no file of the memo asked, renumbering the others.
 void DropUnaskedQuestions(PageMemo& memo);

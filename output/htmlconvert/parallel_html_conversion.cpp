@@ -6,15 +6,19 @@
 #include "output/htmlconvert/parallel_html_conversion.h"
 
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/idle_pool.h"
+#include "foundation/base/serial_worker.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
@@ -72,7 +76,7 @@ struct FilePages {
 bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questions, const std::string& file,
                     const THTMLConversion& conversion) {
     if (!conversion.TopicStructure || !conversion.LinkTranslator) return false;
-    const std::vector<std::string>& texts = memo.previous->questions;
+    const std::deque<std::string>& texts = memo.previous->questions;
     memo.answers.resize(texts.size());
     const IntfPtr<IQ4RTOC_TopicFile> topicFile = conversion.TopicStructure->FindTopicFileByFullName(file);
     for (const std::uint32_t number : questions) {
@@ -137,8 +141,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // The files whose last pages stand, found before any builder is made: a
     // build that keeps every file makes none.
     std::vector<TopicFilePages*> standing(files - 1, nullptr);
-    // The questions go on with their numbers: a kept file's stand as they are.
-    if (memo && memo->previous) KeepQuestionNumbers(*memo);
     std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
     int toConvert = 0;
     for (int piece = 0; piece < files - 1; ++piece) {
@@ -146,6 +148,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece], conversion);
         if (!standing[piece]) ++toConvert;
     }
+    // The questions go on with their numbers: a kept file's stand as they are.
+    if (memo && memo->previous) KeepQuestionNumbers(*memo);
     IdlePool<TqsHTMLBuilder> pool;
     {
         // Made like main, whose making was logged.
@@ -171,7 +175,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         if ((result.kept = standing[piece])) {
             result.images = standingImages[piece];
-            result.pageIDs.insert(result.kept->pageIDs.begin(), result.kept->pageIDs.end());
+            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
+                if (kind == 'i') result.pageIDs.emplace(name);
+            });
             // The tree the topic structure kept for the file is not needed.
             if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             return;
@@ -245,9 +251,16 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             if (main.PagesWritten().count(id)) return false;
         return true;
     };
+    // The trees converted are freed on a thread of their own: freeing them
+    // here was the most of this thread's work, which the converting
+    // threads waited on.
+    SerialWorker freer;
     auto finish = [&](int piece) {
         FilePages result = std::move(pieces[piece]);
         pieces[piece] = FilePages{};
+        if (!result.retiredRoots.empty())
+            freer.Post([roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
+                            std::move(result.retiredRoots))] { roots->clear(); });
         if (result.madeByMain) return;
         if (result.images) result.images->AskAgain(*imageHandler);
         const std::string& file = conversion.TopicFiles[piece + 1];
@@ -255,15 +268,26 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             // The pages stand as the last build wrote them, from the files
             // it read then: the build's log hears of both (the listings need
             // not, nothing changed on the disk).
-            if (BuildFileLog* log = ActiveBuildFileLog()) {
-                for (const auto& [use, path] : kept->notes) log->Note(use, path);
-                for (const std::string& page : kept->pages) log->Note(BuildFileUse::Kept, page);
-            }
-            if (conversion.HelpCompilerTextSourceFiles)
-                for (const std::string& saved : kept->helpCompilerFiles)
-                    conversion.HelpCompilerTextSourceFiles->push_back(saved);
-            for (const std::string& saved : kept->savedFiles) main.AddSavedFile(saved);
-            main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
+            // Its entry is read in place: only the files made again are
+            // read into lists.
+            BuildFileLog* log = ActiveBuildFileLog();
+            ForEachEntryItem(*kept, [&](char kind, BuildFileUse use, std::string_view name) {
+                switch (kind) {
+                    case 'p':
+                        if (log) log->Note(BuildFileUse::Kept, name);
+                        break;
+                    case 'n':
+                        if (log) log->Note(use, name);
+                        break;
+                    case 'h':
+                        if (conversion.HelpCompilerTextSourceFiles)
+                            conversion.HelpCompilerTextSourceFiles->emplace_back(name);
+                        break;
+                    case 's': main.AddSavedFile(std::string(name)); break;
+                    default: break;
+                }
+            });
+            main.PagesWritten().merge(result.pageIDs);
             memo->next.files[file] = std::move(*kept);
             ++memo->keptFiles;
             return;
@@ -284,7 +308,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             for (const std::string& saved : result.helpCompilerFiles)
                 conversion.HelpCompilerTextSourceFiles->push_back(saved);
         for (const std::string& saved : result.savedFiles) main.AddSavedFile(saved);
-        main.PagesWritten().insert(result.pageIDs.begin(), result.pageIDs.end());
+        main.PagesWritten().merge(result.pageIDs);
         if (result.failure) std::rethrow_exception(result.failure);
     };
     RunPiecesInOrder(files - 1, work, finish, threads, keep, true);

@@ -170,7 +170,9 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         // looked at then: the build's log hears of both.
         const std::string file = work.TopicFile(piece + 1);
         if (BuildFileLog* log = ActiveBuildFileLog()) {
-            for (const auto& [use, path] : kept->notes) log->Note(use, path);
+            ForEachEntryItem(*kept, [log](char kind, BuildFileUse use, std::string_view path) {
+                if (kind == 'n') log->Note(use, path);
+            });
             log->Note(BuildFileUse::Kept, NativePath(file));
         }
         memo->next.files[file] = std::move(*kept);

@@ -42,7 +42,7 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     read_.resize(files_.size());
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     if (changed) {
-        lastMemo_ = ReadMemo<PageMemo>(memoFile_, ParsePageMemo);
+        lastMemo_ = ReadMemo<PageMemo>(memoFile_, ReadPageMemo);
         lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads);
         if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
     }

@@ -39,8 +39,10 @@ TopicFilePages SamplePages() {
     return pages;
 }
 
-void ExpectSamePages(const TopicFilePages& read, const TopicFilePages& written) {
+void ExpectSamePages(TopicFilePages read, const TopicFilePages& written) {
     EXPECT_EQ(read.topicFile, written.topicFile);
+    // A memo read leaves each file's pages and notes unread.
+    ASSERT_TRUE(ReadEntryLines(read));
     EXPECT_EQ(read.pages, written.pages);
     EXPECT_EQ(read.pageIDs, written.pageIDs);
     EXPECT_EQ(read.savedFiles, written.savedFiles);
@@ -92,32 +94,72 @@ TEST(PageMemo, AFileWithATabOrALineBreakInANameIsLeftOut) {
 }
 
 TEST(PageMemo, AnythingElseIsNoMemo) {
-    const std::string head = "VessaroPageMemo 1\ndigest\td\n";
-    const std::string file = "file\t1\t2\t3\t4\t5\t/t/a.topics\n";
+    const std::string head = "VessaroPageMemo 3\ndigest\td\n";
+    const std::string question = "question\tq\n";
+    const auto file = [](const std::string& lines) {
+        return "file\t1\t2\t3\t4\t5\t" + std::to_string(lines.size()) + "\t/t/a.topics\n" + lines;
+    };
+    const std::string page = "page\t/out/a.htm\n";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
-        {"another format", "VessaroPageMemo 3\ndigest\td\n"},
-        {"questions in the form before", head + file + "asks\t0\n"},
-        {"a question after the files", "VessaroPageMemo 2\ndigest\td\n" + file + "question\tt\ta\tIDH_A\n"},
-        {"asks twice", "VessaroPageMemo 2\ndigest\td\nquestion\tq\n" + file + "asks\t0\nasks\t0\n"},
-        {"a question beyond the questions", "VessaroPageMemo 2\ndigest\td\nquestion\tq\n" + file + "asks\t0,1\n"},
-        {"a question twice", "VessaroPageMemo 2\ndigest\td\nquestion\tq\nquestion\tr\n" + file + "asks\t0,0\n"},
-        {"a frame twice", "VessaroPageMemo 2\ndigest\td\nframe\tf\nframe\tf\n"},
-        {"no digest", "VessaroPageMemo 1\n"},
-        {"cut short", head + "file\t1\t2\t3\t4\t5\t/t/a.topics"},
-        {"a page before any file", head + "page\t/out/a.htm\n"},
-        {"a stamp that is no number", head + "file\t1\tx\t3\t4\t5\t/t/a.topics\n"},
-        {"a file twice", head + file + file},
-        {"an unknown line", head + file + "pages\t/out/a.htm\n"},
-        {"an unknown picture question", head + file + "image\tz\tanswer\tname\n"},
-        {"a note of a write", head + file + "note\t3\t/out/a.htm\n"},
+        {"another format", "VessaroPageMemo 4\ndigest\td\n"},
+        {"the form before", "VessaroPageMemo 2\ndigest\td\nfile\t1\t2\t3\t4\t5\t/t/a.topics\n"},
+        {"a question after the files", head + file("") + "question\tt\ta\tIDH_A\n"},
+        {"asks twice", head + question + file("").insert(file("").find('\n') + 1, "asks\t0\nasks\t0\n")},
+        {"a question beyond the questions", head + question + file("").insert(file("").find('\n') + 1, "asks\t0,1\n")},
+        {"a question twice", head + question + "question\tr\n" +
+                                 file("").insert(file("").find('\n') + 1, "asks\t0,0\n")},
+        {"a frame twice", head + "frame\tf\nframe\tf\n"},
+        {"no digest", "VessaroPageMemo 3\n"},
+        {"cut short", head + "file\t1\t2\t3\t4\t5\t0\t/t/a.topics"},
+        {"a page before any file", head + page},
+        {"a stamp that is no number", head + "file\t1\tx\t3\t4\t5\t0\t/t/a.topics\n"},
+        {"no length of its lines", head + "file\t1\t2\t3\t4\t5\t/t/a.topics\n"},
+        {"lines beyond the end", head + "file\t1\t2\t3\t4\t5\t99\t/t/a.topics\n" + page},
+        {"lines ending inside a line", head + "file\t1\t2\t3\t4\t5\t9\t/t/a.topics\n" + page},
+        {"a page after the lines", head + file(page) + page},
+        {"a file twice", head + file("") + file("")},
+        {"an unknown picture question", head + file("").insert(file("").find('\n') + 1, "image\tz\tanswer\tname\n")},
     };
     for (const auto& [what, text] : cases) EXPECT_FALSE(ParsePageMemo(text)) << what;
-    // A memo of the form before reads, its files' questions not known.
-    const std::optional<PageMemo> form1 = ParsePageMemo(head + file + "page\t/out/a.htm\nnote\t1\t/t/x.tpl\n");
-    ASSERT_TRUE(form1);
-    EXPECT_TRUE(form1->frame.empty());
-    EXPECT_FALSE(form1->files.at("/t/a.topics").questions);
+}
+
+// A file's pages and notes are read when they are used: lines that are not
+// what the writer writes make that file's entry stand no more (its pages
+// are made again), with a warning; the other files stand.
+TEST(PageMemo, AFileWhoseLinesCannotBeReadDoesNotStand) {
+    const std::string head = "VessaroPageMemo 3\ndigest\td\n";
+    const auto file = [](const std::string& name, const std::string& lines) {
+        return "file\t1\t2\t3\t4\t5\t" + std::to_string(lines.size()) + "\t" + name + "\n" + lines;
+    };
+    const std::string good = "page\t/out/a.htm\nid\tIDH_A\nnote\t1\t/t/x.tpl\n";
+    const std::pair<const char*, std::string> damaged[] = {
+        {"an unknown line", "pages\t/out/a.htm\n"},
+        {"a note of a write", "note\t3\t/out/a.htm\n"},
+        {"a note without a path", "note\t1\t\n"},
+        {"a line of a tag alone", "page\n"},
+    };
+    const TFileStamp stamp{true, 2, 3, 1, 4, 5};  // as the file lines give it
+    for (const auto& [what, lines] : damaged) {
+        SCOPED_TRACE(what);
+        std::optional<PageMemo> memo = ParsePageMemo(head + file("/t/a.topics", good) + file("/t/b.topics", lines));
+        ASSERT_TRUE(memo);
+        TopicFilePages b = memo->files.at("/t/b.topics");
+        EXPECT_FALSE(ReadEntryLines(b));
+        testing_support::RecordedWarnings warnings;
+        LoggerScope scope(warnings);
+        IntfPtr<RecordedImageRequests> images;
+        EXPECT_FALSE(StandingEntry(*memo, "/t/b.topics", stamp, nullptr, images));
+        EXPECT_EQ(warnings.texts.size(), 1u);
+        TopicFilePages* a = StandingEntry(*memo, "/t/a.topics", stamp, nullptr, images);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(ReadEntryLines(*a));
+        EXPECT_EQ(a->pages, std::vector<std::string>{"/out/a.htm"});
+        EXPECT_EQ(a->pageIDs, std::vector<std::string>{"IDH_A"});
+        EXPECT_EQ(a->notes, (std::vector<std::pair<BuildFileUse, std::string>>{{BuildFileUse::Probed, "/t/x.tpl"}}));
+        // Written back as it was read, damaged lines and all.
+        EXPECT_EQ(PageMemoText(*memo), head + file("/t/a.topics", good) + file("/t/b.topics", lines));
+    }
 }
 
 class PageMemoConversion : public HTMLConversionFixture {
