@@ -1,6 +1,7 @@
 // vessaro-screens: builds each window over a small fixture, lets it paint
 // and writes DIR/NAME.png, so whoever changes a window can look at it.
-//   vessaro-screens DIR [NAME...]   the windows named, or all
+//   vessaro-screens [--dark] DIR [NAME...]   the windows named, or all;
+//                                   --dark under a dark palette
 //   vessaro-screens --list          names the windows
 //   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
 
@@ -141,6 +142,7 @@
 #include "editors/qt/text_editor_window.h"
 #include "tools/vessaro_screens_previews.h"
 #include "tools/vessaro_screens_xml_editor.h"
+#include "tools/vessaro_screens_dark.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
@@ -1775,13 +1777,19 @@ int Check(const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --dark before the folder: the pictures under a dark palette.
+    const bool dark = argc > 1 && std::string(argv[1]) == "--dark";
+    if (dark) {
+        for (int i = 1; i < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--list") {
         for (const Screen& screen : Screens()) std::printf("%s\n", screen.name);
         return 0;
     }
     if (argc < 2 || (first == "--check" && argc != 3)) {
-        std::fprintf(stderr, "usage: vessaro-screens DIR [NAME...] | --list | --check DIR\n");
+        std::fprintf(stderr, "usage: vessaro-screens [--dark] DIR [NAME...] | --list | --check DIR\n");
         return 2;
     }
     if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]));
@@ -1799,6 +1807,7 @@ int main(int argc, char** argv) {
     const ScopedEnvironment cache("XDG_CACHE_HOME", home + "/cache");
 
     auto application = MakeApplication(argc, argv);
+    if (dark) screens::UseDarkPalette();
     // The windows and the About box show the program's icon.
     SetProgramIcon(VESSARO_SOURCE_DIR "/resources/", "vessaro");
     InstallFoundationWindows();
