@@ -761,7 +761,7 @@ bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
                     frame.OpenPopupMenu(tree, at);
                     LetPaint(*frame.PopupMenu());
                     QPainter painter(&picture);
-                    const QPoint where = window.mapFromGlobal(frame.PopupMenu()->pos()) * picture.devicePixelRatio();
+                    const QPoint where = window.mapFromGlobal(frame.PopupMenu()->pos());
                     painter.drawImage(where, frame.PopupMenu()->grab().toImage());
                     frame.PopupMenu()->hide();
                 }
@@ -1074,7 +1074,8 @@ bool XMLPickListPicture(const QString& file) {
     QImage picture = widget.grab().toImage();
     {
         QPainter painter(&picture);
-        painter.drawImage(widget.mapFromGlobal(popup.pos()) * picture.devicePixelRatio(), popup.grab().toImage());
+        // The painter works in the picture's own units (device-independent).
+        painter.drawImage(widget.mapFromGlobal(popup.pos()), popup.grab().toImage());
     }
     QtElementPicker()->Presenter().KeyDown(PickListKey::Escape);
     ReleaseElementPickerWindow();
