@@ -3,7 +3,8 @@
 //   vessaro-screens [--dark] DIR [NAME...]   the windows named, or all;
 //                                   --dark under a dark palette
 //   vessaro-screens --list          names the windows
-//   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
+//   vessaro-screens --check DIR [NAME...]   every listed window's (or each
+//                                   named one's) PNG exists and is not of one colour
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -1763,9 +1764,10 @@ bool Painted(const QImage& image) {
     return false;
 }
 
-int Check(const QString& dir) {
+int Check(const QString& dir, const std::vector<std::string>& names) {
     int failures = 0;
     for (const Screen& screen : Screens()) {
+        if (!names.empty() && std::find(names.begin(), names.end(), screen.name) == names.end()) continue;
         const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");
         if (!Painted(QImage(file))) {
             std::fprintf(stderr, "%s: missing, unreadable or of one colour\n", file.toLocal8Bit().constData());
@@ -1789,11 +1791,11 @@ int main(int argc, char** argv) {
         for (const Screen& screen : Screens()) std::printf("%s\n", screen.name);
         return 0;
     }
-    if (argc < 2 || (first == "--check" && argc != 3)) {
-        std::fprintf(stderr, "usage: vessaro-screens [--dark] DIR [NAME...] | --list | --check DIR\n");
+    if (argc < 2 || (first == "--check" && argc < 3)) {
+        std::fprintf(stderr, "usage: vessaro-screens [--dark] DIR [NAME...] | --list | --check DIR [NAME...]\n");
         return 2;
     }
-    if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]));
+    if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
 
     // Pictures of a fresh installation: the user's own settings (company,
     // folders, window places, recent projects) are neither read nor written.
