@@ -1,8 +1,10 @@
 // vessaro-screens: builds each window over a small fixture, lets it paint
 // and writes DIR/NAME.png, so whoever changes a window can look at it.
-//   vessaro-screens DIR [NAME...]   the windows named, or all
+//   vessaro-screens [--dark] DIR [NAME...]   the windows named, or all;
+//                                   --dark under a dark palette
 //   vessaro-screens --list          names the windows
-//   vessaro-screens --check DIR     every listed window's PNG exists and is not of one colour
+//   vessaro-screens --check DIR [NAME...]   every listed window's (or each
+//                                   named one's) PNG exists and is not of one colour
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -141,6 +143,7 @@
 #include "editors/qt/text_editor_window.h"
 #include "tools/vessaro_screens_previews.h"
 #include "tools/vessaro_screens_xml_editor.h"
+#include "tools/vessaro_screens_dark.h"
 #include "editors/schemas/script_addins.h"
 #include "editors/text/message_highlighter_helper.h"
 #include "editors/text/text_search.h"
@@ -759,7 +762,7 @@ bool ExplorerFramePicture(const QString& file, ExplorerFrameState state) {
                     frame.OpenPopupMenu(tree, at);
                     LetPaint(*frame.PopupMenu());
                     QPainter painter(&picture);
-                    const QPoint where = window.mapFromGlobal(frame.PopupMenu()->pos()) * picture.devicePixelRatio();
+                    const QPoint where = window.mapFromGlobal(frame.PopupMenu()->pos());
                     painter.drawImage(where, frame.PopupMenu()->grab().toImage());
                     frame.PopupMenu()->hide();
                 }
@@ -1072,7 +1075,8 @@ bool XMLPickListPicture(const QString& file) {
     QImage picture = widget.grab().toImage();
     {
         QPainter painter(&picture);
-        painter.drawImage(widget.mapFromGlobal(popup.pos()) * picture.devicePixelRatio(), popup.grab().toImage());
+        // The painter works in the picture's own units (device-independent).
+        painter.drawImage(widget.mapFromGlobal(popup.pos()), popup.grab().toImage());
     }
     QtElementPicker()->Presenter().KeyDown(PickListKey::Escape);
     ReleaseElementPickerWindow();
@@ -1760,9 +1764,10 @@ bool Painted(const QImage& image) {
     return false;
 }
 
-int Check(const QString& dir) {
+int Check(const QString& dir, const std::vector<std::string>& names) {
     int failures = 0;
     for (const Screen& screen : Screens()) {
+        if (!names.empty() && std::find(names.begin(), names.end(), screen.name) == names.end()) continue;
         const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");
         if (!Painted(QImage(file))) {
             std::fprintf(stderr, "%s: missing, unreadable or of one colour\n", file.toLocal8Bit().constData());
@@ -1775,16 +1780,22 @@ int Check(const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --dark before the folder: the pictures under a dark palette.
+    const bool dark = argc > 1 && std::string(argv[1]) == "--dark";
+    if (dark) {
+        for (int i = 1; i < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--list") {
         for (const Screen& screen : Screens()) std::printf("%s\n", screen.name);
         return 0;
     }
-    if (argc < 2 || (first == "--check" && argc != 3)) {
-        std::fprintf(stderr, "usage: vessaro-screens DIR [NAME...] | --list | --check DIR\n");
+    if (argc < 2 || (first == "--check" && argc < 3)) {
+        std::fprintf(stderr, "usage: vessaro-screens [--dark] DIR [NAME...] | --list | --check DIR [NAME...]\n");
         return 2;
     }
-    if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]));
+    if (first == "--check") return Check(QString::fromLocal8Bit(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
 
     // Pictures of a fresh installation: the user's own settings (company,
     // folders, window places, recent projects) are neither read nor written.
@@ -1799,6 +1810,7 @@ int main(int argc, char** argv) {
     const ScopedEnvironment cache("XDG_CACHE_HOME", home + "/cache");
 
     auto application = MakeApplication(argc, argv);
+    if (dark) screens::UseDarkPalette();
     // The windows and the About box show the program's icon.
     SetProgramIcon(VESSARO_SOURCE_DIR "/resources/", "vessaro");
     InstallFoundationWindows();

@@ -2,6 +2,7 @@
 
 #include "editors/qt/html_preview_viewers.h"
 
+#include <QPalette>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -32,6 +33,17 @@ QTextBrowser* CreatePreviewBrowser(QWidget* parent) {
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
     browser->setFont(QFont(QStringLiteral("Verdana")));
+    // The page as a web browser shows it: what the page leaves uncoloured is
+    // black on white (the generated pages set backgrounds but no text colour,
+    // so a dark palette's light text would stand on their white).
+    QPalette page = browser->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        page.setColor(group, QPalette::Base, Qt::white);
+        page.setColor(group, QPalette::Text, Qt::black);
+        page.setColor(group, QPalette::Link, QColor(0, 0, 238));
+        page.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
+    }
+    browser->setPalette(page);
     QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
         if (IsInPageLink(url, browser->source())) browser->scrollToAnchor(url.fragment());
     });

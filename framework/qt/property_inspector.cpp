@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/qt/guard.h"
+#include "foundation/qt/readable_cells.h"
 #include "foundation/qt/qt_text.h"
 #include "framework/properties/property_system.h"
 
@@ -45,6 +46,8 @@ public:
         }
         browser_->setHtml(QStringLiteral("<p><b>%1</b></p>%2")
                               .arg(Q(documentation->GetSummary()), Q(documentation->GetDescription())));
+        // An enumeration's table bands its rows in light grey.
+        MakeCellTextReadable(*browser_->document(), browser_->palette().color(QPalette::Text));
     }
     void ClearDocumentation() override { ShowDocumentation(nullptr); }
     void Forget() { browser_ = nullptr; }

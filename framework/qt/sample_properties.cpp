@@ -27,7 +27,12 @@ constexpr SampleDefinition kDefinitions[] = {
     {"Sources", "Source directories", "DirectorySet", "/usr/share/doc;/no/such/folder",
      "The folders searched for units", "<p>Separated by semicolons; searched in order.</p>"},
     {"Compiler", "Help compiler", "Filename", "/usr/bin/hc", "The program that compiles the help file", ""},
-    {"Warnings", "Warnings", "Enumeration", "0", "Which warnings the build reports", ""},
+    {"Warnings", "Warnings", "Enumeration", "0", "Which warnings the build reports",
+     // The table an enumeration's documentation gets, its rows banded in grey.
+     "<table border=\"0\" BGColor=\"#000000\"><tr><td><b><Font Color=\"#FFFFFF\">Value</Font></b></td>"
+     "<td><b><Font Color=\"#FFFFFF\">Meaning</Font></b></td></tr>"
+     "<tr BGColor=\"#EEEEEE\"><td>No</td><td>None at all</td></tr>"
+     "<tr BGColor=\"#CCCCCC\"><td>Yes</td><td>The <i>usual</i> ones</td></tr></table>"},
 };
 
 }  // namespace

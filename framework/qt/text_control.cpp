@@ -43,13 +43,31 @@ TTextControl::TTextControl(QWidget* parent) : QsciScintilla(parent) {
     font.setPointSize(10);
     setFont(font);
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
-    SendScintilla(SCI_STYLECLEARALL);
+    TakePaletteColours();
     setWrapMode(QsciScintilla::WrapWord);
     setMarginWidth(0, 0);
     setMarginWidth(1, 0);
     SendScintilla(SCI_INDICSETSTYLE, kErrorIndicator, INDIC_SQUIGGLE);
     SendScintilla(SCI_INDICSETFORE, kErrorIndicator, QColor(Qt::red));
     SendScintilla(SCI_INDICSETUNDER, kErrorIndicator, 1L);
+}
+
+// Every style starts from the palette's text on its base; a lexer set later
+// colours its own styles over them.
+void TTextControl::TakePaletteColours() {
+    const QColor text = palette().color(QPalette::Text);
+    const QColor paper = palette().color(QPalette::Base);
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, text);
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, paper);
+    SendScintilla(SCI_STYLECLEARALL);
+    setColor(text);
+    setPaper(paper);
+    setCaretForegroundColor(text);
+}
+
+void TTextControl::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !lexer()) TakePaletteColours();
 }
 
 void TTextControl::PutBytes(const std::string& bytes) {

@@ -52,8 +52,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new palette (a dark theme chosen) recolours the text.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The text in the palette's colours (without a lexer).
+    void TakePaletteColours();
     // Puts the bytes in, choosing the code page and the line-end mode from them.
     void PutBytes(const std::string& bytes);
 

@@ -25,6 +25,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/qt/guard.h"
 #include "foundation/qt/qt_text.h"
+#include "foundation/qt/readable_cells.h"
 #include "foundation/qt/readable_colour.h"
 #include "framework/actions/action_bars_builder.h"
 #include "framework/actions/action_resource_images.h"
@@ -94,6 +95,8 @@ public:
     HtmlView(QTextBrowser* browser, std::function<void()> fit) : browser_(browser), fit_(std::move(fit)) {}
     void SetHtml(const std::string& html) override {
         browser_->setHtml(Q(html));
+        // An enumeration's table bands its rows in light grey.
+        MakeCellTextReadable(*browser_->document(), browser_->palette().color(QPalette::Text));
         fit_();
     }
 

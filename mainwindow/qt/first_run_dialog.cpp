@@ -11,6 +11,7 @@
 
 #include "foundation/host/ui_host.h"
 #include "foundation/qt/guard.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/properties/global_settings.h"
 #include "mainwindow/startup/first_run_settings.h"
 
@@ -53,7 +54,14 @@ TFirstRunDialog::TFirstRunDialog(FirstRunSettings& settings, QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("(Probably in your Delphi \\Help\\Tools directory)"), this));
 
     warning_ = new QLabel(QString::fromLatin1(kFirstRunCompilerMissing), this);
-    warning_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    // Dark red, a light red on a dark palette.
+    QPalette warningColours = warning_->palette();
+    warningColours.setColor(QPalette::WindowText,
+                            ReadableOn(QColor(0xb0, 0, 0), warningColours.color(QPalette::Window)));
+    warning_->setPalette(warningColours);
+    QFont bold = warning_->font();
+    bold.setBold(true);
+    warning_->setFont(bold);
     warning_->setVisible(settings_.WarnsAtStart());
     layout->addWidget(warning_);
     layout->addStretch();

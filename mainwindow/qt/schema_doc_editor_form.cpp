@@ -13,6 +13,7 @@
 
 #include "foundation/qt/guard.h"
 #include "foundation/qt/qt_text.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/properties/property_system.h"
 #include "framework/qt/property_inspector.h"
 #include "mainwindow/base/fancy_dialogs.h"
@@ -43,7 +44,10 @@ TfrmInfoNodeEditor_DatabaseDoc::TfrmInfoNodeEditor_DatabaseDoc() {
 
     auto* group = new QGroupBox(QStringLiteral("Schema Doc Properties"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setStyleSheet(QStringLiteral("QGroupBox { color: navy; font-weight: bold; }"));
+    // The title in navy, a light variant of it on a dark palette; the
+    // group's labels and edits keep the palette's colours.
+    group->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox::title { color: %1; }")
+                             .arg(ReadableOn(QColor(0, 0, 128), group->palette().color(QPalette::Window)).name()));
     auto* grid = new QGridLayout(group);
     txtSchemaName_ = new QLineEdit(group);
     txtSchemaName_->setObjectName(QStringLiteral("txtSchemaName"));
@@ -61,14 +65,14 @@ TfrmInfoNodeEditor_DatabaseDoc::TfrmInfoNodeEditor_DatabaseDoc() {
     // The group's labels and edits in the usual weight.
     for (QWidget* edit : {static_cast<QWidget*>(txtSchemaName_), static_cast<QWidget*>(txtSchemaIdentifier_),
                           static_cast<QWidget*>(txtSchemaDocFilename_)})
-        edit->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
+        edit->setStyleSheet(QStringLiteral("font-weight: normal;"));
     const std::pair<const char*, QWidget*> rows[] = {{"Schema Name", txtSchemaName_},
                                                      {"Schema Identifier", txtSchemaIdentifier_},
                                                      {"Documentation File", txtSchemaDocFilename_}};
     int row = 0;
     for (const auto& [caption, edit] : rows) {
         auto* label = new QLabel(QString::fromLatin1(caption), group);
-        label->setStyleSheet(QStringLiteral("color: black; font-weight: normal;"));
+        label->setStyleSheet(QStringLiteral("font-weight: normal;"));
         label->setBuddy(edit);
         if (edit == txtSchemaIdentifier_) label->setToolTip(identifierHint);
         grid->addWidget(label, row, 0);

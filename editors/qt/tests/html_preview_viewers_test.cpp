@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/xml_writer.h"
+#include "foundation/qt/readable_colour.h"
 #include "foundation/tests/scratch_directory.h"
 #include "gtest/gtest.h"
 
@@ -103,6 +105,32 @@ TEST(HTMLPreviewViewers, BothKindsShowATopicPreview) {
         EXPECT_TRUE(shown.contains(QStringLiteral("Call Paint first."))) << shown.toStdString();
         EXPECT_EQ(std::filesystem::exists(cache.PreviewFile()), kind == kHTMLViewerFile);
     }
+}
+
+// Under a dark palette the preview's text still stands out from the page's
+// paper: the generated page colours its background, not its text.
+TEST(HTMLPreviewViewers, APreviewIsReadableUnderADarkPalette) {
+    QWidget dark;
+    QPalette colours = dark.palette();
+    colours.setColor(QPalette::Base, QColor(30, 30, 30));
+    colours.setColor(QPalette::Text, QColor(230, 230, 230));
+    colours.setColor(QPalette::Window, QColor(45, 45, 48));
+    colours.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setPalette(colours);
+    QTextBrowser* browser = CreatePreviewBrowser(&dark);
+    TqsXMLEditor_HTMLViewer_PBear viewer(browser);
+    viewer.ShowHTML(TopicPreview());
+    const QTextCursor found = browser->document()->find(QStringLiteral("Draws shapes."));
+    ASSERT_FALSE(found.isNull());
+    const QTextCharFormat format = found.charFormat();
+    const QColor ink = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                         : browser->palette().color(QPalette::Text);
+    const QTextFrameFormat body = browser->document()->rootFrame()->frameFormat();
+    const QColor paper = found.blockFormat().hasProperty(QTextFormat::BackgroundBrush)
+                             ? found.blockFormat().background().color()
+                         : body.hasProperty(QTextFormat::BackgroundBrush) ? body.background().color()
+                                                                          : browser->palette().color(QPalette::Base);
+    EXPECT_GE(ContrastRatio(ink, paper), 4.5) << ink.name().toStdString() << " on " << paper.name().toStdString();
 }
 
 TEST(HTMLPreviewViewers, TheFileKindWritesItsFileAtTheFirstPreviewOnly) {

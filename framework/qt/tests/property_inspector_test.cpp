@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -19,6 +22,7 @@
 
 #include "foundation/files/file_io.h"
 #include "foundation/host/scripted_host.h"
+#include "foundation/qt/readable_colour.h"
 #include "foundation/tests/recording_opener.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/properties/property_system.h"
@@ -150,6 +154,32 @@ TEST(PropertyInspectorWindow, TheFocusedRowsDocumentationIsShownBelow) {
     EXPECT_EQ(window.widget.Grid().FocusedRow(), kSources);
     EXPECT_THAT(window.widget.Documentation()->toPlainText().toStdString(),
                 ::testing::HasSubstr("The folders searched for units"));
+}
+
+// Under a dark palette an enumeration's banded table stays readable: the
+// text of its light rows is dark, its white header text stays white.
+TEST(PropertyInspectorWindow, TheDocumentationsTableIsReadableUnderADarkPalette) {
+    InspectorWindow window;
+    QPalette dark = window.widget.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    window.widget.setPalette(dark);
+    window.widget.Rows()->setCurrentItem(window.widget.Rows()->topLevelItem(kWarnings));
+    QTextDocument* document = window.widget.Documentation()->document();
+    for (const char* text : {"Value", "None at all", "usual", "ones"}) {
+        const QTextCursor found = document->find(QString::fromLatin1(text));
+        ASSERT_FALSE(found.isNull()) << text;
+        QTextTable* table = found.currentTable();
+        ASSERT_TRUE(table) << text;
+        const QBrush cell = table->cellAt(found).format().background();
+        const QColor paper = cell.style() != Qt::NoBrush ? cell.color() : table->format().background().color();
+        const QTextCharFormat format = found.charFormat();
+        const QColor ink = format.hasProperty(QTextFormat::ForegroundBrush)
+                               ? format.foreground().color()
+                               : window.widget.Documentation()->palette().color(QPalette::Text);
+        EXPECT_GE(ContrastRatio(ink, paper), 4.5) << text << ": " << ink.name().toStdString() << " on "
+                                                  << paper.name().toStdString();
+    }
 }
 
 // F1 in the inspector is the focused property's help, also in a window

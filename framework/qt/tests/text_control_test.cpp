@@ -1,8 +1,10 @@
 // The text control keeps every byte: files load and save unchanged, typing
-// changes only what is typed, positions are byte offsets.
+// changes only what is typed, positions are byte offsets; the text takes
+// the palette's colours.
 
 #include <QTest>
 
+#include "foundation/qt/readable_colour.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/qt/text_control.h"
 #include "gtest/gtest.h"
@@ -76,6 +78,39 @@ TEST(TextControl, PositionsAndMarkersAreByteOffsets) {
     EXPECT_TRUE(control.MarkedRanges().empty());
     control.SetModified(false);
     EXPECT_FALSE(control.GetModified());
+}
+
+// Scintilla's colours are 0xBBGGRR.
+QColor StyleColour(TTextControl& control, int message, int style) {
+    const long bgr = control.SendScintilla(message, static_cast<unsigned long>(style));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF));
+}
+
+QPalette DarkPalette(QPalette colours) {
+    colours.setColor(QPalette::Base, QColor(30, 30, 30));
+    colours.setColor(QPalette::Text, QColor(230, 230, 230));
+    return colours;
+}
+
+// Made inside a window of a dark palette, and given one once made, the text
+// is the palette's light text on its dark base.
+TEST(TextControl, TheTextTakesThePalettesColours) {
+    QWidget dark;
+    dark.setPalette(DarkPalette(dark.palette()));
+    TTextControl inside(&dark);
+    TTextControl later;
+    later.setPalette(DarkPalette(later.palette()));
+    for (TTextControl* control : {&inside, &later}) {
+        control->LoadBytes("unit A;\r\n");
+        // The plain text's style and the default one.
+        for (const int style : {0, static_cast<int>(QsciScintillaBase::STYLE_DEFAULT)}) {
+            const QColor text = StyleColour(*control, QsciScintillaBase::SCI_STYLEGETFORE, style);
+            const QColor paper = StyleColour(*control, QsciScintillaBase::SCI_STYLEGETBACK, style);
+            EXPECT_EQ(text.name().toStdString(), "#e6e6e6") << style;
+            EXPECT_EQ(paper.name().toStdString(), "#1e1e1e") << style;
+            EXPECT_GE(ContrastRatio(text, paper), 4.5) << style;
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QToolBox>
 #include <QTreeWidget>
 #include <chrono>
@@ -18,6 +22,7 @@
 #include <thread>
 
 #include "foundation/files/processes.h"
+#include "foundation/qt/readable_colour.h"
 #include "framework/actions/actions_handlers.h"
 #include "framework/properties/global_settings.h"
 #include "mainwindow/qt/generic_node_editor.h"
@@ -105,6 +110,45 @@ TEST_F(ExplorerFrameTest, AGlobalSettingsNodeShowsTheGenericEditorAndAnEditIsSav
     // The same form shows the next node.
     EXPECT_EQ(GenericEditor(), editor);
     EXPECT_GE(RowOf(*editor, "TemplatesDir"), 0);
+}
+
+// On a dark palette the documentation of an output's "Lowest visibility
+// documented" keeps its table readable: the light grey rows' text is dark.
+TEST_F(ExplorerFrameTest, TheDocumentationsTableIsReadableOnADarkPalette) {
+    QPalette dark = frame->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    frame->setPalette(dark);
+    QTreeWidgetItem* outputs = ItemOf(frame->Logic().ProjectTree(), "outputs");
+    ASSERT_TRUE(outputs);
+    outputs->setExpanded(true);
+    ASSERT_GT(outputs->childCount(), 0);
+    Click(frame->ProjectTreeWidget(), outputs->child(0));
+    TfrmInfoNodeEditor_Generic* editor = GenericEditor();
+    ASSERT_TRUE(editor);
+    const int row = RowOf(*editor, "MaxVisibility");
+    ASSERT_GE(row, 0);
+    editor->Inspector().Rows()->setCurrentItem(editor->Inspector().Rows()->topLevelItem(row));
+    LetEventsRun();
+    QTextBrowser* pane = frame->DocumentationViewer();
+    int cells = 0;
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextCursor at(block);
+        QTextTable* table = at.currentTable();
+        if (!table || block.text().isEmpty()) continue;
+        const QBrush cell = table->cellAt(at).format().background();
+        const QColor paper = cell.style() != Qt::NoBrush ? cell.color() : table->format().background().color();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QColor ink = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                 : pane->palette().color(QPalette::Text);
+            EXPECT_GE(ContrastRatio(ink, paper), 4.5) << it.fragment().text().toStdString() << ": "
+                                                      << ink.name().toStdString() << " on "
+                                                      << paper.name().toStdString();
+        }
+        ++cells;
+    }
+    EXPECT_GE(cells, 4);
 }
 
 TEST_F(ExplorerFrameTest, TheEditorHasTheRoomAndTheDocumentationPaneOnlyWhatItsTextNeeds) {

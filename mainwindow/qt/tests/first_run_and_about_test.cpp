@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "foundation/host/scripted_host.h"
+#include "foundation/qt/readable_colour.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/properties/global_settings.h"
 #include "framework/tests/property_fixture.h"
@@ -51,6 +52,39 @@ TEST_F(FirstRunDialog, AConfiguredCompilerThatIsNotThereShowsTheWarning) {
         EXPECT_EQ(dialog.HelpCompiler()->text().toStdString(), c.configured);
         EXPECT_EQ(dialog.Warning()->isVisible(), c.warns) << c.configured;
         EXPECT_EQ(dialog.Warning()->text(), "Note! The above file doesn't exist!");
+    }
+}
+
+// The program's palette for the scope (a dark theme chosen on the desktop).
+class ScopedApplicationPalette {
+public:
+    explicit ScopedApplicationPalette(const QPalette& palette) : old_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~ScopedApplicationPalette() { QApplication::setPalette(old_); }
+    ScopedApplicationPalette(const ScopedApplicationPalette&) = delete;
+    ScopedApplicationPalette& operator=(const ScopedApplicationPalette&) = delete;
+
+private:
+    QPalette old_;
+};
+
+// The warning's red stands out on a dark palette's window as on a light one.
+TEST_F(FirstRunDialog, TheWarningIsReadableOnALightAndADarkPalette) {
+    Settings().SetWinHelpCompilerFilename(scratch.Path() + "/Gone/hcrtf.exe");
+    for (const QColor& window : {QColor(240, 240, 240), QColor(45, 45, 48)}) {
+        QPalette colours = QApplication::palette();
+        colours.setColor(QPalette::Window, window);
+        colours.setColor(QPalette::WindowText, window.lightness() < 128 ? QColor(230, 230, 230) : Qt::black);
+        const ScopedApplicationPalette scope(colours);
+        FirstRunSettings settings(Settings());
+        TFirstRunDialog dialog(settings);
+        dialog.show();
+        ASSERT_TRUE(dialog.Warning()->isVisible());
+        const QColor red = dialog.Warning()->palette().color(QPalette::WindowText);
+        EXPECT_GE(ContrastRatio(red, dialog.Warning()->palette().color(QPalette::Window)), 4.5)
+            << red.name().toStdString() << " on " << window.name().toStdString();
+        EXPECT_GT(red.red(), red.green() + 60) << red.name().toStdString();
     }
 }
 

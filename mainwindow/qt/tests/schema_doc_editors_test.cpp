@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "foundation/documents/schema_lookup.h"
 #include "foundation/host/scripted_host.h"
 #include "foundation/host/wait_cursor.h"
+#include "foundation/qt/readable_colour.h"
 #include "foundation/qt/dataset_model.h"
 #include "framework/application/addins.h"
 #include "framework/application/doc_view_manager.h"
@@ -247,6 +249,36 @@ TEST_F(SchemaDocEditorsTest, SelectingAnEntryShowsItMaskedAndChangesNothing) {
     EXPECT_EQ(entry->GetSchemaName(), "Shop");
     EXPECT_EQ(entry->GetStoredSchemaIdentifier(), "Caf\xE9" "DB");
     EXPECT_EQ(entry->GetProperties()->GetValueDef("Password", "?"), "s3cret");
+}
+
+// On a dark palette the entry's edits and their labels show the palette's
+// light text, not black on the dark fields.
+TEST_F(SchemaDocEditorsTest, TheEntrysFieldsAreReadableOnADarkPalette) {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    struct Restore {
+        QPalette old = QApplication::palette();
+        ~Restore() { QApplication::setPalette(old); }
+    } restore;
+    QApplication::setPalette(dark);
+    Click("DatabaseDoc");
+    TfrmInfoNodeEditor_DatabaseDoc* editor = EntryEditor();
+    ASSERT_TRUE(editor);
+    editor->ensurePolished();
+    for (QLineEdit* edit : {editor->SchemaName(), editor->SchemaIdentifier()}) {
+        edit->ensurePolished();
+        EXPECT_GE(ContrastRatio(edit->palette().color(QPalette::Text), edit->palette().color(QPalette::Base)), 4.5)
+            << edit->objectName().toStdString();
+    }
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+        if (label->text() != "Schema Name" && label->text() != "Schema Identifier") continue;
+        label->ensurePolished();
+        EXPECT_GE(ContrastRatio(label->palette().color(QPalette::WindowText), dark.color(QPalette::Window)), 4.5)
+            << label->text().toStdString();
+    }
 }
 
 TEST_F(SchemaDocEditorsTest, EditsWriteIntoTheEntryAtOnce) {
