@@ -123,6 +123,25 @@ void DirectoryListingCache::Forget(std::size_t absoluteDirectory, std::size_t ab
     const std::lock_guard lock(mutex_);
     written_.insert(absoluteDirectory);
     written_.insert(absolutePath);
+    ++writes_;
+    lookUps_.clear();
+}
+
+std::optional<DirectoryListingCache::KeptLookUp> DirectoryListingCache::LookUp(const std::string& key) {
+    const std::lock_guard lock(mutex_);
+    const auto it = lookUps_.find(key);
+    if (it == lookUps_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint64_t DirectoryListingCache::WritesSeen() {
+    const std::lock_guard lock(mutex_);
+    return writes_;
+}
+
+void DirectoryListingCache::KeepLookUp(std::string key, KeptLookUp kept, std::uint64_t writesSeen) {
+    const std::lock_guard lock(mutex_);
+    if (writesSeen == writes_) lookUps_.insert_or_assign(std::move(key), std::move(kept));
 }
 
 void DirectoryListingCache::NoteWritten(std::string_view path) {

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "foundation/files/build_file_notes_taken.h"
 
 namespace vessaro {
 
@@ -56,6 +59,19 @@ public:
     // listing. Any thread may call it.
     static void NoteWritten(std::string_view path);
 
+    // A look-up's answer worked out through this cache (a file's name as
+    // found ignoring case, say) with the notes it made, kept under a key of
+    // the caller's until this program writes anywhere: a write may change
+    // what a listing or the disk says. KeepLookUp keeps nothing when a write
+    // came since writesSeen was taken (before the answer was worked out).
+    struct KeptLookUp {
+        std::string answer;
+        BuildFileNotes notes;
+    };
+    std::optional<KeptLookUp> LookUp(const std::string& key);
+    std::uint64_t WritesSeen();
+    void KeepLookUp(std::string key, KeptLookUp kept, std::uint64_t writesSeen);
+
     // A number no other cache of the process had: what was worked out for
     // one cache (one build) is told from what was for another.
     std::uint64_t Serial() const { return serial_; }
@@ -74,6 +90,8 @@ private:
     // pages. A directory whose hash one of them shares by chance is looked
     // at on the disk too, which costs only the look.
     std::unordered_set<std::size_t> written_;
+    std::uint64_t writes_ = 0;
+    std::unordered_map<std::string, KeptLookUp> lookUps_;
     std::uint64_t serial_;
 };
 

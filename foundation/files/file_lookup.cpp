@@ -1,10 +1,14 @@
 #include "foundation/files/file_lookup.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/build_file_notes_taken.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 
@@ -106,6 +110,29 @@ std::string FindFileIgnoringCase(std::string_view fileName, DirectoryListingCach
             if (const DirectoryEntryKind* kind = listing->Find(name); kind && *kind != DirectoryEntryKind::Unknown)
                 return *kind == DirectoryEntryKind::Directory ? std::string() : found;
     return FileExists(found) ? found : std::string();
+}
+
+std::string FindFileIgnoringCaseOnce(std::string_view fileName, DirectoryListingCache* listings) {
+    if (!listings) return FindFileIgnoringCase(fileName, nullptr);
+    // A build looks the same names up again and again (an include file of
+    // every unit, along the search path): the answer is worked out once
+    // for its listings, and each later look-up makes the notes the first
+    // made.
+    std::string key(fileName);
+    if (std::optional<DirectoryListingCache::KeptLookUp> kept = listings->LookUp(key)) {
+        NoteBuildFilesAgain(kept->notes);
+        return std::move(kept->answer);
+    }
+    const std::uint64_t writesSeen = listings->WritesSeen();
+    std::string found;
+    BuildFileNotes notes;
+    {
+        const BuildFileNotesTaken taken;
+        found = FindFileIgnoringCase(fileName, listings);
+        notes = taken.Notes();
+    }
+    listings->KeepLookUp(std::move(key), {found, std::move(notes)}, writesSeen);
+    return found;
 }
 
 }  // namespace vessaro

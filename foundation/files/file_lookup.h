@@ -22,5 +22,12 @@ std::string FindFileIgnoringCase(std::string_view fileName);
 // directory_listing_cache.h); null listings look at the disk each time.
 std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* listings);
 std::string FindFileIgnoringCase(std::string_view fileName, DirectoryListingCache* listings);
+// The same, worked out once per name for the listings (a build looks an
+// include file up for every unit that includes it): a later look-up gives
+// the answer the first gave, and makes the build-file notes it made, until
+// this program writes anywhere. For names of files no other program makes
+// while the listings live (sources and include files); null listings look
+// at the disk each time.
+std::string FindFileIgnoringCaseOnce(std::string_view fileName, DirectoryListingCache* listings);
 
 }  // namespace vessaro

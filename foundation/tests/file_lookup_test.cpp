@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/build_file_notes_taken.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/files.h"
@@ -113,6 +116,46 @@ TEST(DirectoryListingCache, SeesWhatThisProgramWritesOrMakes) {
         c.change(dir);
         EXPECT_NE(FindPathIgnoringCase(dir.File(c.query), &listings), "");
     }
+}
+
+class NotesLog final : public BuildFileLog {
+public:
+    void Note(BuildFileUse use, std::string_view path) override { notes.emplace_back(use, std::string(path)); }
+    BuildFileNotes notes;
+};
+
+// A name looked up once through a build's listings is given again as first
+// found, with the notes the first look-up made, until the program writes.
+TEST(DirectoryListingCache, ALookUpMadeOnceIsGivenAgainWithItsNotesUntilTheProgramWrites) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir.File("Inc"));
+    dir.Write("Inc/Defs.INC", "");
+    // A link is looked at on the disk by every plain look-up.
+    std::filesystem::create_symlink(dir.File("Inc/Defs.INC"), dir.File("Inc/Link.inc"));
+    DirectoryListingCache listings;
+    NotesLog first;
+    {
+        const BuildFileLogScope scope(first);
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("inc/defs.inc"), &listings), dir.File("Inc/Defs.INC"));
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Link.inc"), &listings), dir.File("Inc/Link.inc"));
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Other.inc"), &listings), "");
+    }
+    ASSERT_FALSE(first.notes.empty());
+    std::filesystem::rename(dir.File("Inc/Defs.INC"), dir.File("Inc/Moved.INC"));
+    EXPECT_EQ(FindFileIgnoringCase(dir.File("Inc/Link.inc"), &listings), "");
+    NotesLog again;
+    {
+        const BuildFileLogScope scope(again);
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("inc/defs.inc"), &listings), dir.File("Inc/Defs.INC"));
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Link.inc"), &listings), dir.File("Inc/Link.inc"));
+        EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Other.inc"), &listings), "");
+    }
+    EXPECT_EQ(again.notes, first.notes);
+
+    // Once the program writes, every name is looked up anew.
+    WriteGeneratedFile(dir.File("Inc/Other.inc"), "x");
+    EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Other.inc"), &listings), dir.File("Inc/Other.inc"));
+    EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Link.inc"), &listings), "");
 }
 
 }  // namespace

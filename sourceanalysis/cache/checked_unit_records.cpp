@@ -26,6 +26,23 @@ void CheckedUnitRecords::Forget(const std::string& fileName, int delphiVersion) 
     entries_.erase(Key(fileName, delphiVersion));
 }
 
+void CheckedUnitRecords::KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = entries_.find(Key(fileName, delphiVersion));
+    if (found != entries_.end()) found->second.storedUnit = std::move(storedUnit);
+}
+
+std::optional<std::string> CheckedUnitRecords::TakeStoredUnit(const std::string& fileName, int delphiVersion,
+                                                              const std::string& settings) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = entries_.find(Key(fileName, delphiVersion));
+    if (found == entries_.end() || !found->second.storedUnit || found->second.settings != settings)
+        return std::nullopt;
+    std::optional<std::string> taken = std::move(found->second.storedUnit);
+    found->second.storedUnit.reset();
+    return taken;
+}
+
 size_t CheckedUnitRecords::Count() const {
     const std::lock_guard<std::mutex> lock(mutex_);
     return entries_.size();

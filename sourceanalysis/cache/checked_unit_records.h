@@ -31,6 +31,16 @@ public:
                                 const std::string& settings) const;
     // The file's record no longer counts as checked.
     void Forget(const std::string& fileName, int delphiVersion);
+    // The stored form of the unit (its "Interface" bytes) as the build read
+    // it from the file's checked record, kept for one later load: the unit
+    // structure takes each unit the parse took from the cache without
+    // looking it up again. Noting the record anew or forgetting it drops
+    // the form.
+    void KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit);
+    // The form kept for the file when its record was noted under those
+    // settings, handed over once; none otherwise.
+    std::optional<std::string> TakeStoredUnit(const std::string& fileName, int delphiVersion,
+                                              const std::string& settings);
     size_t Count() const;
 
 private:
@@ -38,6 +48,7 @@ private:
         std::string inputsText;
         std::string settings;
         int reported = 0;
+        std::optional<std::string> storedUnit;
     };
     static std::string Key(const std::string& fileName, int delphiVersion);
 

@@ -19,10 +19,10 @@ std::string IncludeNameWithExtension(const std::string& written) {
 std::string FindIncludeFile(const std::string& written, const std::string& directory, IqsFilenameResolver* resolver) {
     DirectoryListingCache* listings = resolver ? resolver->Listings() : nullptr;
     std::string path =
-        FindFileIgnoringCase(ExpandFileNameRelativeTo(directory, IncludeNameWithExtension(written)), listings);
+        FindFileIgnoringCaseOnce(ExpandFileNameRelativeTo(directory, IncludeNameWithExtension(written)), listings);
     if (path.empty() && resolver) {
         const std::string resolved = resolver->ResolveUnitFileName(written, directory);
-        if (!resolved.empty()) path = FindFileIgnoringCase(resolved, listings);
+        if (!resolved.empty()) path = FindFileIgnoringCaseOnce(resolved, listings);
     }
     return path;
 }

@@ -41,7 +41,7 @@ void TqsSimpleFilenameResolver::SetDirectories(const TStringList& directories) {
 
 std::string TqsSimpleFilenameResolver::SearchOnPath(const std::string& name) {
     for (int i = 0; i < directories_.Count(); ++i) {
-        std::string found = FindFileIgnoringCase(directories_.Strings(i) + name, listings_.get());
+        std::string found = FindFileIgnoringCaseOnce(directories_.Strings(i) + name, listings_.get());
         if (!found.empty()) return found;
     }
     return {};
@@ -53,7 +53,7 @@ bool TqsSimpleFilenameResolver::IsRelativeToContext(const std::string& name) {
 
 std::string TqsSimpleFilenameResolver::ExpandInContext(const std::string& name, const std::string& directory) {
     std::string expanded = ExpandFileNameRelativeTo(directory, name);
-    std::string found = FindFileIgnoringCase(expanded, listings_.get());
+    std::string found = FindFileIgnoringCaseOnce(expanded, listings_.get());
     return found.empty() ? expanded : found;
 }
 
@@ -67,7 +67,7 @@ std::string TqsSimpleFilenameResolver::ResolveUnitFileName(const std::string& na
     const std::string withExtension = AddDefaultExtension(name);
     if (IsRelativeToContext(withExtension)) return ExpandInContext(withExtension, contextDirectory);
     if (!contextDirectory.empty()) {
-        std::string found = FindFileIgnoringCase(JoinPath(contextDirectory, withExtension), listings_.get());
+        std::string found = FindFileIgnoringCaseOnce(JoinPath(contextDirectory, withExtension), listings_.get());
         if (!found.empty()) return found;
     }
     return SearchOnPath(withExtension);

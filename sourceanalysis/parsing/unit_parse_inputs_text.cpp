@@ -11,6 +11,7 @@
 
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace vessaro {
@@ -54,9 +55,13 @@ int HexValue(char c) {
 std::optional<std::string> Unescaped(std::string_view text) {
     std::string result;
     result.reserve(text.size());
+    // The runs between escapes are copied whole: a record is read for every
+    // unit of every build.
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
-            result += text[i];
+            const size_t escape = std::min(text.find('%', i), text.size());
+            result.append(text.substr(i, escape - i));
+            i = escape - 1;
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;

@@ -288,6 +288,47 @@ TEST_F(DelphiUnitsDatabase, ARecordCheckedOnceInABuildIsTrustedByItsLaterLoadsOn
     EXPECT_EQ(Database().LoadUnit(file, 7, false, Settings()), nullptr);
 }
 
+// The unit the parse took from a checked record is the build's next load of
+// it without implementation, from the form read then: once, under the same
+// settings, and only while the record stays noted as it was.
+TEST_F(DelphiUnitsDatabase, TheParsesCleanUnitIsTheNextLoadOfItWithoutALookUp) {
+    const auto checked = std::make_shared<CheckedUnitRecords>();
+    Settings().SetCheckedUnitRecords(checked);
+    const std::string file = WriteSource("Kept.pas", "unit Kept;", kSourceSeconds);
+    // A record whose stored unit says which store it came from, with the
+    // same ParseInputs as the one checked: only a look-up tells them apart.
+    const auto storeNamed = [&](const std::string& name) { Database().StoreUnit(file, 7, UnitNamed(name).get(), Inputs()); };
+    const auto loadedName = [&](bool withImplementation, IqsDelphiParserSettings& settings) {
+        const std::unique_ptr<TOPascal_Unit> unit = Database().LoadUnit(file, 7, withImplementation, settings);
+        return unit ? unit->Name : std::string("none");
+    };
+    storeNamed("First");
+    ASSERT_NE(Database().LoadCleanUnit(file, 7, Settings(), nullptr), nullptr);
+    storeNamed("Second");
+    IntfPtr<IqsDelphiParserSettings> others(new TqsDelphiParserSettings);
+    others->SetCheckedUnitRecords(checked);
+    others->SetDoubleByteAware(!Settings().GetDoubleByteAware());
+    EXPECT_EQ(loadedName(false, *others), "none");
+    EXPECT_EQ(loadedName(true, Settings()), "Second");
+    EXPECT_EQ(loadedName(false, Settings()), "First");
+    EXPECT_EQ(loadedName(false, Settings()), "Second");
+
+    // A record forgotten or noted anew since has no form kept.
+    ASSERT_NE(Database().LoadCleanUnit(file, 7, Settings(), nullptr), nullptr);
+    storeNamed("Third");
+    checked->Forget(file, 7);
+    EXPECT_EQ(loadedName(false, Settings()), "Third");
+    ASSERT_NE(Database().LoadCleanUnit(file, 7, Settings(), nullptr), nullptr);
+    storeNamed("Fourth");
+    checked->Note(file, 7, EncodeParseInputs([&] {
+                      UnitParseInputs inputs = Inputs();
+                      inputs.source = SourceFileStamp(file);
+                      return inputs;
+                  }()),
+                  ParseSettingsFingerprint(Settings()), 0);
+    EXPECT_EQ(loadedName(false, Settings()), "Fourth");
+}
+
 TEST_F(DelphiUnitsDatabase, ARecordIsTakenOnlyWhileWhatItsParseReadStillHolds) {
     struct Files {
         std::string unit, include, missing, beside;

@@ -74,6 +74,15 @@ bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int del
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::string& fileName, int delphiVersion,
                                                                  bool withImplementation,
                                                                  IqsDelphiParserSettings& settings) {
+    // The stored form this build's parse read from the record it checked
+    // is the unit the record gives: no second look-up.
+    if (const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords(); checked && !withImplementation)
+        if (std::optional<std::string> stored =
+                checked->TakeStoredUnit(fileName, delphiVersion, ParseSettingsFingerprint(settings))) {
+            auto unit = LoadRecordObject(std::move(*stored), PersistentClassOf<TOPascal_Unit>, CacheFileName(),
+                                         ExtractFileNameOnly(fileName));
+            if (unit) return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(unit.release()));
+        }
     if (!LocateCurrent(fileName, delphiVersion, settings, withImplementation ? kInterfaceAndImplementation : kInterfaceOnly))
         return nullptr;
     return ReadUnit(withImplementation);
@@ -84,7 +93,17 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
                                                                       IqsDelphiParserSettings& settings,
                                                                       UnitParseInputs* inputsRead) {
     if (!LocateCurrent(fileName, delphiVersion, settings, kInterfaceOnly, true, inputsRead)) return nullptr;
-    return ReadUnit(false);
+    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
+    if (!checked) return ReadUnit(false);
+    // The stored form is kept for the build's later load of the unit.
+    CacheTable& table = *dataset_.get();
+    IqsBlobField* blob = table.BlobField("Interface");
+    if (blob->IsNull()) return nullptr;
+    std::string stored = blob->GetBytes();
+    auto unit = LoadRecordObject(stored, PersistentClassOf<TOPascal_Unit>, table.FileName(), table.AsString("Unitname"));
+    if (!unit) return nullptr;
+    checked->KeepStoredUnit(fileName, delphiVersion, std::move(stored));
+    return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(unit.release()));
 }
 
 bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int delphiVersion,
