@@ -96,4 +96,19 @@ std::string DocCommentPlaceOfLine(const std::vector<DocCommentLines>& lines, int
     return {};
 }
 
+bool SplitDocCommentPlace(const std::string& place, std::string& file, int& line, int& column) {
+    const std::size_t columnAt = place.rfind(':');
+    if (columnAt == std::string::npos || columnAt == 0) return false;
+    const std::size_t lineAt = place.rfind(':', columnAt - 1);
+    if (lineAt == std::string::npos || lineAt == 0) return false;
+    const char* end = place.data() + place.size();
+    auto [afterLine, e1] = std::from_chars(place.data() + lineAt + 1, place.data() + columnAt, line);
+    auto [afterColumn, e2] = std::from_chars(place.data() + columnAt + 1, end, column);
+    if (e1 != std::errc() || e2 != std::errc() || afterLine != place.data() + columnAt || afterColumn != end ||
+        line < 1 || column < 1)
+        return false;
+    file = place.substr(0, lineAt);
+    return true;
+}
+
 }  // namespace vessaro

@@ -29,5 +29,7 @@ std::string DocCommentPlacesComment(const std::vector<DocCommentLines>& lines);
 std::vector<DocCommentLines> ReadDocCommentPlaces(std::string_view text);
 // The place of the last comment whose text takes the line; empty when none does.
 std::string DocCommentPlaceOfLine(const std::vector<DocCommentLines>& lines, int line);
+// A place's file, line and column; false when it is no "FILE:LINE:COLUMN".
+bool SplitDocCommentPlace(const std::string& place, std::string& file, int& line, int& column);
 
 }  // namespace vessaro

@@ -113,6 +113,13 @@ TEST(DocCommentPlaces, AreWrittenAndReadBack) {
     } cases[] = {{2, ""}, {3, "/src/a-b%c.pas:4:3"}, {6, "/src/Unit.pas:12:1"}, {7, "/src/inc.inc:2:5"}, {10, ""}};
     for (const auto& c : cases) EXPECT_EQ(DocCommentPlaceOfLine(read, c.line), c.place) << c.line;
     EXPECT_TRUE(DocCommentPlacesComment({}).empty());
+    std::string file;
+    int line = 0;
+    int column = 0;
+    ASSERT_TRUE(SplitDocCommentPlace("C:/a:b.pas:12:3", file, line, column));
+    EXPECT_EQ(file + " " + std::to_string(line) + " " + std::to_string(column), "C:/a:b.pas 12 3");
+    for (const char* bad : {"a.pas:12", "a.pas:x:3", ":1:1", "a.pas:0:1", "a.pas:1:2x"})
+        EXPECT_FALSE(SplitDocCommentPlace(bad, file, line, column)) << bad;
     EXPECT_TRUE(ReadDocCommentPlaces("<QSHelpSource/>").empty());
 }
 
