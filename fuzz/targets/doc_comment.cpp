@@ -2,6 +2,8 @@
 // content processor, as the Object Pascal parser hands a comment on. Every
 // tag whose content is not the error mark must read back strictly as
 // unit-doc markup: whatever was kept as the author's text is written escaped.
+// Fitted into a paragraph of a topic, as a template puts a tag's text, it
+// must read as help source.
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/markup_fuzzing.h"
+#include "foundation/markup/builtin_schemas.h"
+#include "output/helpsource/open_elements.h"
 #include "sourceanalysis/doctags/alpha_tag_content_processor.h"
 #include "sourceanalysis/doctags/unit_doc_schema.h"
 
@@ -26,8 +30,19 @@ void ExpectStrictMarkup(const TJavaDocTag& tag) {
     source->SetBufferAddress(reinterpret_cast<std::uintptr_t>(tag.Content.data()));
     TSGML_element desc(TheUnitDocDTD().Desc->InternedName);
     const IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
-    if (!parser->ParseIntoElement(source, 0, static_cast<std::int32_t>(tag.Content.size()), &desc, nullptr))
+    if (!parser->ParseIntoElement(source, 0, static_cast<std::int32_t>(tag.Content.size()), &desc, nullptr)) {
         Finding("a tag's content does not read back as markup:\n" + tag.Content);
+        return;
+    }
+    // The topic's content: a paragraph holding the text.
+    const std::vector<OpenElement> open = {{"Topic", "<Topic>"}, {"P", "<P>"}};
+    const std::string topic = "<P>" + FitIntoOpenElements(tag.Content, open, TheHelpSourceDTD()) + "</P>";
+    IntfPtr<IqsSourceInfo> fitted(new TqsSourceInfo("topic", false, "", true));
+    fitted->SetBufferAddress(reinterpret_cast<std::uintptr_t>(topic.data()));
+    TSGML_element root(TheHelpSourceDTD().FindElementType("Topic")->InternedName);
+    const IntfPtr<TqsQ4RMLParser> topicParser(new TqsQ4RMLParser);
+    if (!topicParser->ParseIntoElement(fitted, 0, static_cast<std::int32_t>(topic.size()), &root, nullptr))
+        Finding("a tag's content fitted into a paragraph does not read as help source:\n" + topic);
 }
 
 }  // namespace

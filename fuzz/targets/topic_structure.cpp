@@ -1,6 +1,7 @@
 // Topic files: built into a topic structure (with a category system whose
 // contents a CategoryTOC lays out); every topic's related topics are
-// gathered and every topic found again by its id.
+// gathered and every topic found again by its id. The doc comment places
+// the file closes with are read, and written and read again the same.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "framework/components/silent_status_reporter.h"
 #include "output/categories/category_system.h"
+#include "output/topics/doc_comment_places.h"
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/topic_structure.h"
 #include "sourceanalysis/model/symbol_name.h"
@@ -55,6 +57,20 @@ int TopicStructure(const std::uint8_t* data, std::size_t size) {
             if (!topic->GetID().empty() && !toc.FindTopic(topic->GetID())) Finding("a topic is not found by its id");
         }
     }
+    const std::vector<DocCommentLines> places = ReadDocCommentPlaces(AsText(data, size));
+    std::string placeFile;
+    int line = 0;
+    int column = 0;
+    for (const DocCommentLines& lines : places) {
+        if (DocCommentPlaceOfLine(places, lines.lastLine).empty()) Finding("a noted line has no place");
+        SplitDocCommentPlace(lines.place, placeFile, line, column);
+    }
+    const std::vector<DocCommentLines> again = ReadDocCommentPlaces(DocCommentPlacesComment(places));
+    if (again.size() != places.size()) Finding("doc comment places written are not read back");
+    for (std::size_t i = 0; i < again.size() && i < places.size(); ++i)
+        if (again[i].place != places[i].place || again[i].firstLine != places[i].firstLine ||
+            again[i].lastLine != places[i].lastLine)
+            Finding("a doc comment place written is read back otherwise");
     return 0;
 }
 

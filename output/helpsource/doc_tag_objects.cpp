@@ -17,7 +17,7 @@ constexpr const char* kUnit = "L1Vessaro_TemplatoEngine";
 
 TqsTemplatoLanguage_Constraint::TqsTemplatoLanguage_Constraint() {
     RegisterTextQuery("Content", [this] {
-        if (GetTag()) Output(GetTag()->Content);
+        if (GetTag()) OutputDocText(GetTag()->Content);
     });
     SortMembers();
 }
@@ -28,8 +28,8 @@ void TqsTemplatoLanguage_Constraint::SetFromTag(const TJavaDocTag& tag, int) {
 }
 
 TqsTemplatoLanguage_DocumentedParameter::TqsTemplatoLanguage_DocumentedParameter() {
-    RegisterTextQuery("Name", [this] { Output(name_); });
-    RegisterTextQuery("Description", [this] { Output(description_); });
+    RegisterTextQuery("Name", [this] { OutputDocText(name_); });
+    RegisterTextQuery("Description", [this] { OutputDocText(description_); });
     SortMembers();
 }
 
@@ -47,7 +47,7 @@ void TqsTemplatoLanguage_DocumentedParameter::Reset() {
 TqsTemplatoLanguage_SingleTextTag::TqsTemplatoLanguage_SingleTextTag(const char* queryName, TJavaDocTagType type,
                                                                      const char* className)
     : type_(type), className_(className) {
-    RegisterTextQuery(queryName, [this] { Output(QueryText()); });
+    RegisterTextQuery(queryName, [this] { OutputDocText(QueryText()); });
     SortMembers();
 }
 
@@ -61,9 +61,9 @@ std::string TqsTemplatoLanguage_SeeAlso::QueryText() const {
 }
 
 TqsTemplatoLanguage_Example::TqsTemplatoLanguage_Example() {
-    RegisterTextQuery("Content", [this] { Output(content_); });
+    RegisterTextQuery("Content", [this] { OutputDocText(content_); });
     RegisterTextQuery("Index", [this] { Output(std::to_string(index_)); });
-    RegisterTextQuery("Title", [this] { Output(title_); });
+    RegisterTextQuery("Title", [this] { OutputDocText(title_); });
     RegisterBooleanQuery("HasTitle", [this] { return !title_.empty(); });
     SortMembers();
 }

@@ -15,6 +15,7 @@
 #include "output/templato/template_parts.h"
 #include "sourceanalysis/doctags/documented_object.h"
 #include "sourceanalysis/model/opascal_named_object.h"
+#include "sourceanalysis/model/opascal_unit.h"
 
 namespace vessaro {
 
@@ -102,8 +103,10 @@ TQ4R_TemplatoObject_Base::TQ4R_TemplatoObject_Base() {
 }
 
 void TQ4R_TemplatoObject_Base::RegisterQueries() {
+    // Every text may be the author's (a tag's, a summary): written as a doc
+    // comment's text, at its comment's place.
     auto text = [this](const char* name, std::function<std::string()> result) {
-        RegisterTextQuery(name, [this, result = std::move(result)] { Output(result()); });
+        RegisterTextQuery(name, [this, result = std::move(result)] { OutputOwnDocText(result()); });
     };
     auto firstTag = [this, &text](const char* name, T type) {
         text(name, [this, type] { return FirstTagContent(type); });
@@ -192,6 +195,7 @@ void TQ4R_TemplatoObject_Base::EnumTags(TJavaDocTagType type, Receiver& receiver
     const TJavaDocTags* tags = Tags();
     const TJavaDocTagGroup* group = tags ? tags->FindGroup(type) : nullptr;
     if (!group) return;
+    const TqsVessaro_TemplatoEngine::DocPlaceScope place(HelpSourceEngine(), DocCommentPlace());
     for (int i = 0; i < group->Count(); ++i) {
         receiver.SetFromTag(*group->GetTag(i), i + 1);
         receiver.SetIsEven(i % 2 == 0);
@@ -210,6 +214,31 @@ void TQ4R_TemplatoObject_Base::SetDocObject(TqsDocumentedPersistentObject* objec
 }
 
 TJavaDocTags* TQ4R_TemplatoObject_Base::Tags() const { return docObject_ ? docObject_->DocTags() : nullptr; }
+
+std::string TQ4R_TemplatoObject_Base::DocCommentPlace() const {
+    const TJavaDocTags* tags = Tags();
+    if (!tags || tags->SourcePlace().line <= 0) return {};
+    const TJavaDocSourcePlace& place = tags->SourcePlace();
+    std::string file = place.file;
+    if (file.empty()) {
+        // The unit's own file: the unit is at the top of the owners.
+        const TqsDocumentedPersistentObject* object = docObject_;
+        while (object->GetOwner()) object = object->GetOwner();
+        const auto* unit = dynamic_cast<const TOPascal_Unit*>(object);
+        if (!unit || unit->FileName.empty()) return {};
+        file = unit->FileName;
+    }
+    return file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column);
+}
+
+void TQ4R_TemplatoObject_Base::OutputOwnDocText(const std::string& text) const {
+    if (text.find('<') == std::string::npos) {
+        Output(text);
+        return;
+    }
+    const TqsVessaro_TemplatoEngine::DocPlaceScope place(HelpSourceEngine(), DocCommentPlace());
+    OutputDocText(text);
+}
 
 bool TQ4R_TemplatoObject_Base::HasTag(TJavaDocTagType type) const {
     const TJavaDocTags* tags = Tags();

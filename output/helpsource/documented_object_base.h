@@ -64,6 +64,9 @@ public:
 
     // The doc tags of the current item; nil when it has none.
     TJavaDocTags* Tags() const;
+    // "FILE:LINE:COLUMN" of the doc comment the current item's tags were
+    // read from; empty when not known.
+    std::string DocCommentPlace() const;
     bool HasTag(TJavaDocTagType type) const;
     int TagCount(TJavaDocTagType type) const;
     // The content of the first tag of the type; empty when there is none.
@@ -88,6 +91,8 @@ public:
 
 private:
     void RegisterQueries();
+    // Writes a text of the current item as a doc comment's text at its place.
+    void OutputOwnDocText(const std::string& text) const;
     // kQueryNames' members, in its order, as the kind each is.
     struct TQuery {
         TqsTemplatoLanguage_MethodInvocation* text = nullptr;

@@ -22,4 +22,8 @@ TqsVessaro_TemplatoEngine& TqsTemplatoLanguage_Q4RObject::HelpSourceEngine() con
     return *engine;
 }
 
+void TqsTemplatoLanguage_Q4RObject::OutputDocText(const std::string& text) const {
+    HelpSourceEngine().EmitDocText(text);
+}
+
 }  // namespace vessaro

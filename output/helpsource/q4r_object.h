@@ -21,6 +21,8 @@ public:
     // The help-source engine the object is bound to (assertion when it is
     // bound to none or to another kind of engine).
     TqsVessaro_TemplatoEngine& HelpSourceEngine() const;
+    // Writes a doc comment's text (TqsVessaro_TemplatoEngine::EmitDocText).
+    void OutputDocText(const std::string& text) const;
 
 private:
     bool isEven_ = false;

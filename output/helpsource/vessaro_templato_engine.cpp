@@ -11,6 +11,7 @@
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/trace.h"
 #include "framework/properties/global_settings.h"
+#include "foundation/markup/builtin_schemas.h"
 #include "output/categories/category_interfaces.h"
 #include "output/helpsource/base_wrapper.h"
 #include "output/helpsource/categoryobjects/category_objects.h"
@@ -29,6 +30,7 @@
 #include "output/helpsource/objects/routine_group_object.h"
 #include "output/helpsource/objects/routine_object.h"
 #include "output/helpsource/objects/variable_object.h"
+#include "output/helpsource/open_elements.h"
 #include "output/helpsource/unit_reference_texts.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/markers/text_generator.h"
@@ -99,6 +101,7 @@ TqsVessaro_TemplatoEngine::TqsVessaro_TemplatoEngine()
       category_(std::make_unique<TqsTemplatoLanguage_Category>()),
       categories_(std::make_unique<TqsTemplatoLanguage_Categories>()),
       outputBuffer_(std::make_unique<TL1TextGenerator>()),
+      openElements_(std::make_unique<OpenElementTracker>(TheHelpSourceDTD())),
       scratchSymbolName_(std::make_unique<TqsSymbolName>()) {
     // Registered in one fixed order, into which the objects still to come
     // fit; the engine finds them by name, ignoring case.
@@ -148,6 +151,23 @@ TqsVessaro_TemplatoEngine::~TqsVessaro_TemplatoEngine() {
 
 void TqsVessaro_TemplatoEngine::OutputText(const std::string& text) {
     outputBuffer_->AppendRaw(text, OutputGrowthLimit());
+}
+
+void TqsVessaro_TemplatoEngine::EmitDocText(const std::string& text) {
+    if (text.find('<') == std::string::npos) {
+        Emit(text);
+        return;
+    }
+    openElements_->Follow(outputBuffer_->GetCurrentLine());
+    // In an attribute value or a code element the text is no markup.
+    const std::string fitted = openElements_->InsideMarkup()
+                                   ? text
+                                   : FitIntoOpenElements(text, openElements_->Elements(), TheHelpSourceDTD());
+    const int firstLine = openElements_->Line();
+    Emit(fitted);
+    if (docPlace_.empty()) return;
+    openElements_->Follow(outputBuffer_->GetCurrentLine());
+    docTextLines_.push_back({firstLine, openElements_->Line(), docPlace_});
 }
 
 std::int64_t TqsVessaro_TemplatoEngine::OutputHeldAfter(std::int64_t, std::int64_t more) const {
@@ -280,10 +300,15 @@ void TqsVessaro_TemplatoEngine::BuildUnitDependencyTopic(TOPascal_Unit* unit) {
 
 void TqsVessaro_TemplatoEngine::EndUnitDependencyTopicsFile() { outputBuffer_->Expand("</QSHelpSource>"); }
 
-void TqsVessaro_TemplatoEngine::ClearOutput() { outputBuffer_->Reset(); }
+void TqsVessaro_TemplatoEngine::ClearOutput() {
+    outputBuffer_->Reset();
+    openElements_->Reset();
+    docTextLines_.clear();
+}
 
 void TqsVessaro_TemplatoEngine::SaveOutputToFile(const std::string& fileName) {
-    TFinally reset([this] { outputBuffer_->Reset(); });
+    TFinally reset([this] { ClearOutput(); });
+    if (!docTextLines_.empty()) outputBuffer_->AppendRaw("\r\n" + DocCommentPlacesComment(docTextLines_));
     outputBuffer_->SaveResultToFile(fileName);
 }
 

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/base/object.h"
 #include "output/templato/templato_engine.h"
+#include "output/topics/doc_comment_places.h"
 
 namespace vessaro {
 
@@ -24,6 +27,7 @@ class IVessaro_CombinedLinkTranslator;
 class IVessaro_SymbolLinkTranslator;
 class IqsCategorySystem;
 class IqsEventTypeProvider;
+class OpenElementTracker;
 class TL1TextGenerator;
 class TOPascal_Unit;
 class TqsDBSchemaDoc_Schemas;
@@ -84,6 +88,30 @@ public:
     std::int64_t OutputHeldAfter(std::int64_t written, std::int64_t more) const override;
     // Lets the user interface run; a user's break raises EQSBreak.
     void AfterEnumerationStep() override;
+
+    // Writes a doc comment's text where the templates put it: fitted into
+    // the elements the output has open there (FitIntoOpenElements), so the
+    // author's own blocks end a paragraph or inline element the template
+    // opened around the text; a text holding markup has its lines noted
+    // with the current doc place, and the file closes with those places
+    // (doc_comment_places.h). Text without markup goes as it is.
+    void EmitDocText(const std::string& text);
+    // The place ("FILE:LINE:COLUMN") of the doc comment whose texts are
+    // being written; empty when unknown.
+    const std::string& CurrentDocPlace() const { return docPlace_; }
+    // Makes the place current for the scope's life.
+    class DocPlaceScope {
+    public:
+        DocPlaceScope(TqsVessaro_TemplatoEngine& engine, std::string place)
+            : engine_(engine), previous_(std::exchange(engine.docPlace_, std::move(place))) {}
+        ~DocPlaceScope() { engine_.docPlace_ = std::move(previous_); }
+        DocPlaceScope(const DocPlaceScope&) = delete;
+        DocPlaceScope& operator=(const DocPlaceScope&) = delete;
+
+    private:
+        TqsVessaro_TemplatoEngine& engine_;
+        std::string previous_;
+    };
 
     // Binds the engine to one output of one build and loads its template
     // file; true when the file was (re)parsed. Every collaborator but the
@@ -208,6 +236,11 @@ private:
     std::unique_ptr<TqsTemplatoLanguage_Categories> categories_;
 
     std::unique_ptr<TL1TextGenerator> outputBuffer_;
+    // The elements open at the end of the output, read as far as a doc
+    // text needed; the lines of the doc texts holding markup.
+    std::unique_ptr<OpenElementTracker> openElements_;
+    std::vector<DocCommentLines> docTextLines_;
+    std::string docPlace_;
     IntfPtr<IVessaro_CombinedLinkTranslator> combinedLinkTranslator_;
     IntfPtr<IVessaro_SymbolLinkTranslator> symbolLinkTranslator_;
     IntfPtr<IQ4RIncludeCalculator> includeCalculator_;

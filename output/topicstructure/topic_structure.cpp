@@ -3,7 +3,9 @@
 #include "output/topicstructure/topic_structure.h"
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -19,10 +21,12 @@
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/kept_documents.h"
+#include "foundation/markup/parsing_error_place.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/named_value.h"
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_interfaces.h"
+#include "output/topics/doc_comment_places.h"
 #include "output/topicstructure/auto_topic_ids.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/topic_file.h"
@@ -58,12 +62,39 @@ void ReportUnreadableTopicFile(IqsProcessingMessages& messages, const std::strin
     messages.Add(message);
 }
 
+// A generated topic file that does not parse where a doc comment's text
+// stands: the error is the comment's, told at its place in the source
+// (doc_comment_places.h). False when the file notes no comment there.
+bool ReportDocCommentError(IqsProcessingMessages& messages, const std::string& fileName,
+                           const ParsingErrorPlace& error) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string file;
+    int line = 0;
+    int column = 0;
+    if (!SplitDocCommentPlace(DocCommentPlaceOfLine(ReadDocCommentPlaces(text.str()), error.line + 1), file, line,
+                              column))
+        return false;
+    const IntfPtr<IqsProcessingMessage> message = TqsProcessingMessage::CreateError(
+        "The text of this doc comment does not fit where the template puts it: " + error.text + " (" + fileName +
+            ":" + std::to_string(error.line + 1) + ":" + std::to_string(error.column + 1) + ")",
+        0, 0);
+    message->SetSourceInfo(IntfPtr<IqsSourceInfo>(new TqsSourceInfo(file, true, {}, false)));
+    message->SetLine(line - 1);
+    message->SetColumn(static_cast<std::uint16_t>(std::clamp(column - 1, 0, 0xFFFF)));
+    messages.Add(message);
+    return true;
+}
+
 // One topic file as read for the structure, on a work thread or here.
 struct TopicFileRead {
     MarkupFileVersion version;
     IntfPtr<IqsQ4RMLDocument> document;
     bool unreadable = false;  // the parse raised parseError
     std::string parseError;
+    std::optional<ParsingErrorPlace> errorPlace;  // where, when the parse said
     bool onWorkThread = false;
     bool idsAssigned = false;       // its automatic topic ids are in the tree
     bool readHereInstead = false;   // read again on the calling thread
@@ -265,6 +296,7 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         } catch (const EQSParsingError& e) {
             read.unreadable = true;
             read.parseError = e.Message();
+            if (const auto* at = dynamic_cast<const EQSParsingErrorAt*>(&e)) read.errorPlace = at->Where();
         }
     };
     // A file read on a work thread that has to be read here is read again.
@@ -277,7 +309,8 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             // A build reads many topic files: the message names the one at fault.
             const std::string text = "Problem during processing of file: " + fileName + "\r\n\r\n" + read.parseError;
             if (!messages) throw EQSParsingError(text);
-            ReportUnreadableTopicFile(*messages, fileName, text);
+            if (!read.errorPlace || !ReportDocCommentError(*messages, fileName, *read.errorPlace))
+                ReportUnreadableTopicFile(*messages, fileName, text);
             unreadableFiles_.push_back(fileName);
             reporter.StepPosition();
             return;

@@ -26,8 +26,10 @@ inline constexpr TableVersion kCacheTablesVersion{2, 0};
 // more whole, after a 32-bit length (a blob of 2.2 held them cut to 65535,
 // under a length the reader now takes as the long form's mark); 2.4 stores
 // a property's type and specifiers as medium strings (short strings cut them
-// at 255 bytes). A table of an older minor version is recreated.
-inline constexpr TableVersion kDelphiUnitTableVersion{2, 4};
+// at 255 bytes); 2.5 stores the place of each doc comment, which an error
+// of a generated topic file names. A table of an older minor version is
+// recreated.
+inline constexpr TableVersion kDelphiUnitTableVersion{2, 5};
 // The unit-docs table: 2.1 added SourceNanoseconds and SourceSize, the
 // stamp of the file a record was read from; 2.2 stores long medium strings
 // whole, as the units table's 2.3. A table of an older minor version is

@@ -162,18 +162,30 @@ TObjectList& TJavaDocTags::Groups() {
 
 void TJavaDocTags::ReadWrite(IqsFiler& filer) {
     TqsPersistentObject::ReadWrite(filer);
-    std::uint16_t flags = (singleTags_ ? 1 : 0) | (groups_ ? 2 : 0);
+    std::uint16_t flags = (singleTags_ ? 1 : 0) | (groups_ ? 2 : 0) | (sourcePlace_.line > 0 ? 4 : 0);
     filer.HandleWord(flags);
     if (flags & 1) filer.HandleMediumObjectList(&Singles(), kTagClass);
     if (flags & 2) filer.HandleMediumObjectList(&Groups(), kGroupClass);
+    ReadWritePlace(filer, flags);
 }
 
 void TJavaDocTags::ReadWriteFiltered(IqsFiler& filer, TJavaDocTagTypes types) {
     TqsPersistentObject::ReadWrite(filer);
-    std::uint16_t flags = (singleTags_ ? 1 : 0) | (groups_ ? 2 : 0);
+    std::uint16_t flags = (singleTags_ ? 1 : 0) | (groups_ ? 2 : 0) | (sourcePlace_.line > 0 ? 4 : 0);
     filer.HandleWord(flags);
     if (flags & 1) ReadWriteFilteredList<TJavaDocTag>(filer, Singles(), kTagClass, types);
     if (flags & 2) ReadWriteFilteredList<TJavaDocTagGroup>(filer, Groups(), kGroupClass, types);
+    ReadWritePlace(filer, flags);
+}
+
+void TJavaDocTags::ReadWritePlace(IqsFiler& filer, std::uint16_t flags) {
+    if (!(flags & 4)) {
+        if (filer.IsReading()) sourcePlace_ = {};
+        return;
+    }
+    filer.HandleString(sourcePlace_.file);
+    filer.HandleInteger(sourcePlace_.line);
+    filer.HandleInteger(sourcePlace_.column);
 }
 
 TJavaDocTag* TJavaDocTags::AddTag(std::unique_ptr<TJavaDocTag> tag) {
@@ -270,6 +282,7 @@ void TJavaDocTags::Clear() {
     FreeObjectsAndClearList(groups_.get());
     singleTags_.reset();
     groups_.reset();
+    sourcePlace_ = {};
 }
 
 std::unique_ptr<TJavaDocTag> TJavaDocTags::RemoveSingle(TJavaDocTag* tag) {
@@ -294,6 +307,7 @@ void TJavaDocTags::ChangeTagType(TJavaDocTag* tag, TJavaDocTagType newType, TJav
 
 void TJavaDocTags::MergeFrom(TJavaDocTags& source, TJavaDocMergeMode mode) {
     if (&source == this || !source.HasAnyTags()) return;
+    if (sourcePlace_.line == 0) sourcePlace_ = source.sourcePlace_;
     for (int i = 0; i < source.SingleTagCount(); ++i) {
         std::unique_ptr<TJavaDocTag> tag(source.GetSingleTag(i));
         (*source.singleTags_)[static_cast<size_t>(i)] = nullptr;
@@ -338,6 +352,7 @@ std::unique_ptr<TJavaDocTags> CloneTags(const TJavaDocTags* tags) {
         for (const TObject* group : *tags->groups_)
             groups.push_back(CloneGroup(*static_cast<const TJavaDocTagGroup*>(group)).release());
     }
+    copy->sourcePlace_ = tags->sourcePlace_;
     return copy;
 }
 

@@ -135,6 +135,15 @@ private:
     TObjectList tags_;
 };
 
+// Where the doc comment a tag list was read from starts: its file when it
+// is not the unit's own (an include file), its line and column from 1.
+// Line 0: not known (tags of a unit-doc file, or made by the program).
+struct TJavaDocSourcePlace {
+    std::string file;
+    std::int32_t line = 0;
+    std::int32_t column = 0;
+};
+
 class TJavaDocTags : public TqsPersistentObject {
 public:
     static constexpr std::string_view kClassName = "TJavaDocTags";
@@ -144,7 +153,8 @@ public:
 
     std::string_view ClassName() const override { return kClassName; }
     // A word of flags (bit 0: the single tags exist, bit 1: the groups
-    // exist), then a medium list of each list that exists.
+    // exist, bit 2: the source place is known), then a medium list of each
+    // list that exists, then the place (file, line, column) when known.
     void ReadWrite(IqsFiler& filer) override;
     // The same layout with only the single tags and groups of the types in
     // the set; reading drops the others.
@@ -192,7 +202,10 @@ public:
     bool HasCPP() const { return HasTag(TJavaDocTagType::CPP); }
     bool HasHideTag() const { return HasSingleTag(TJavaDocTagType::Hide); }
 
-    // Frees all tags and groups; the list is as new.
+    const TJavaDocSourcePlace& SourcePlace() const { return sourcePlace_; }
+    void SetSourcePlace(TJavaDocSourcePlace place) { sourcePlace_ = std::move(place); }
+
+    // Frees all tags and groups and forgets the place; the list is as new.
     void Clear();
     // Takes the tag out of the single tags; the caller owns it. Null when it
     // is not one of them.
@@ -203,7 +216,8 @@ public:
     void ChangeTagType(TJavaDocTag* tag, TJavaDocTagType newType, TJavaDocMergeMode mode);
     // Moves the source's tags here: a single tag whose type is here combines
     // into that tag by the mode; a group whose type is here gives it its tags.
-    // The source is left empty. A source without tags is left alone.
+    // The source is left empty. A source without tags is left alone. The
+    // list keeps its place; without one it takes the source's.
     void MergeFrom(TJavaDocTags& source, TJavaDocMergeMode mode);
 
 private:
@@ -211,9 +225,11 @@ private:
 
     TObjectList& Singles();
     TObjectList& Groups();
+    void ReadWritePlace(IqsFiler& filer, std::uint16_t flags);
 
     std::unique_ptr<TObjectList> singleTags_;
     std::unique_ptr<TObjectList> groups_;
+    TJavaDocSourcePlace sourcePlace_;
 };
 
 // The optional tag list of a documented object: a word (1 when a list

@@ -58,8 +58,10 @@ TQ4R_DocCommentProcessor::TQ4R_DocCommentProcessor()
       collectedTags_(std::make_unique<TJavaDocTags>()),
       deferredTags_(std::make_unique<TJavaDocTags>()) {}
 
-void TQ4R_DocCommentProcessor::BeginUnit(const std::string&, const std::string&, IInterface*) {
+void TQ4R_DocCommentProcessor::BeginUnit(const std::string& fileName, const std::string&, IInterface*) {
     QS_ASSERT(collectedTags_ && deferredTags_, kUnit);
+    unitFileName_ = fileName;
+    placeCursors_.clear();
     collectedTags_->Clear();
     deferredTags_->Clear();
     collectedMessages_.clear();
@@ -89,11 +91,41 @@ void TQ4R_DocCommentProcessor::ProcessDocComment(IntfPtr<IqsSourceInfo> source, 
     const int before = messages_ ? messages_->Count() : 0;
     commentParser_.Parse(commentToken->GetLogicalStart(), commentToken->GetLogicalContentLength(),
                          contentProcessor_.get(), &target);
+    target.SetSourcePlace(PlaceOf(*source, commentToken->Start()));
     ReportUnknownTags(*source);
     TMessageList& comment = inDeclaration_ ? deferredMessages_ : collectedMessages_;
     comment.clear();
     for (int i = before; messages_ && i < messages_->Count(); ++i) comment.push_back(messages_->GetMessage(i));
     hasCollected_ = true;
+}
+
+TJavaDocSourcePlace TQ4R_DocCommentProcessor::PlaceOf(IqsSourceInfo& source, const char* at) {
+    TJavaDocSourcePlace place;
+    const std::uintptr_t buffer = source.GetBufferAddress();
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    if (buffer == 0 || address < buffer) return place;
+    // Comments come in the order of their text: each source's lines are
+    // counted on from the comment before.
+    TPlaceCursor& cursor = placeCursors_[buffer];
+    const std::size_t offset = address - buffer;
+    if (offset < cursor.offset) cursor = {};
+    const char* text = reinterpret_cast<const char*>(buffer);
+    for (std::size_t i = cursor.offset; i < offset; ++i) {
+        const char c = text[i];
+        if (c == '\r' || (c == '\n' && !cursor.afterCR)) {
+            ++cursor.line;
+            cursor.lineStart = i + 1;
+        } else if (c == '\n') {
+            cursor.lineStart = i + 1;
+        }
+        cursor.afterCR = c == '\r';
+    }
+    cursor.offset = offset;
+    const std::string name = source.GetName();
+    if (!AnsiSameText(name, unitFileName_)) place.file = name;
+    place.line = cursor.line;
+    place.column = static_cast<std::int32_t>(offset - cursor.lineStart) + 1;
+    return place;
 }
 
 void TQ4R_DocCommentProcessor::ReportUnknownTags(IqsSourceInfo& source) {

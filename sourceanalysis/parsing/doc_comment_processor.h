@@ -5,6 +5,7 @@
 // declarations they document.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -121,6 +122,8 @@ private:
     // A warning for each unknown @-word of the comment just parsed that this
     // unit has not reported yet.
     void ReportUnknownTags(IqsSourceInfo& source);
+    // The place of the comment starting at the address of the source's text.
+    TJavaDocSourcePlace PlaceOf(IqsSourceInfo& source, const char* at);
 
     TJavaDocCommentParser commentParser_;
     IntfPtr<IqsAlphaTagContentXMLProcessorWithReporting> contentProcessor_;
@@ -136,6 +139,16 @@ private:
     std::vector<std::string> structuredTypes_;
     // The unknown @-words reported in this unit, upper case.
     std::set<std::string> reportedUnknownTags_;
+    // Where the lines of each source read (the unit, its include files)
+    // were counted to, by the address of its text.
+    struct TPlaceCursor {
+        std::size_t offset = 0;
+        std::size_t lineStart = 0;
+        std::int32_t line = 1;
+        bool afterCR = false;
+    };
+    std::map<std::uintptr_t, TPlaceCursor> placeCursors_;
+    std::string unitFileName_;
 };
 
 // Attaches a collected comment's tags to a declaration's list (which may

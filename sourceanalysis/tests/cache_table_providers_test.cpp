@@ -73,9 +73,9 @@ TEST_F(CacheTableProviders, FirstUseCreatesEachTableFileWithItsVersion) {
         const CacheTableDef& definition;
         TableVersion version;
     } cases[] = {{"BinaryUnitDoc", BinaryUnitDocTableDef(), {2, 2}},
-                 {"DelphiUnit", DelphiUnitTableDef(), {2, 4}},
+                 {"DelphiUnit", DelphiUnitTableDef(), {2, 5}},
                  {"MergedDoc", MergedDocTableDef(), {2, 0}},
-                 {"ExternalUnit", DelphiUnitTableDef(), {2, 4}}};
+                 {"ExternalUnit", DelphiUnitTableDef(), {2, 5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
         const ProvidedDataset dataset = providers_->GetDataset(c.provider, "");
@@ -97,11 +97,11 @@ TEST_F(CacheTableProviders, AnOlderTableIsRecreatedEmptyAndACurrentOneIsKept) {
         TableVersion stored;
         size_t recordsLeft;
         TableVersion current;
-    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 4}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 4}},
-                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 4}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 4}},
-                 {DelphiUnitTableDef(), {2, 2}, 0, {2, 4}},    {DelphiUnitTableDef(), {2, 3}, 0, {2, 4}},
-                 {DelphiUnitTableDef(), {2, 4}, 1, {2, 4}},    {DelphiUnitTableDef(), {2, 5}, 1, {2, 4}},
-                 {DelphiUnitTableDef(), {3, 0}, 1, {2, 4}},
+    } cases[] = {{DelphiUnitTableDef(), {1, 0}, 0, {2, 5}},    {DelphiUnitTableDef(), {1, 9}, 0, {2, 5}},
+                 {DelphiUnitTableDef(), {2, 0}, 0, {2, 5}},    {DelphiUnitTableDef(), {2, 1}, 0, {2, 5}},
+                 {DelphiUnitTableDef(), {2, 2}, 0, {2, 5}},    {DelphiUnitTableDef(), {2, 3}, 0, {2, 5}},
+                 {DelphiUnitTableDef(), {2, 4}, 0, {2, 5}},    {DelphiUnitTableDef(), {2, 5}, 1, {2, 5}},
+                 {DelphiUnitTableDef(), {2, 6}, 1, {2, 5}},    {DelphiUnitTableDef(), {3, 0}, 1, {2, 5}},
                  {BinaryUnitDocTableDef(), {2, 0}, 0, {2, 2}}, {BinaryUnitDocTableDef(), {2, 1}, 0, {2, 2}},
                  {BinaryUnitDocTableDef(), {2, 2}, 1, {2, 2}}};
     for (const auto& c : cases) {

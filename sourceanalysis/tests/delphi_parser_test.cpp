@@ -12,6 +12,7 @@
 #include "sourceanalysis/model/opascal_groups.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_members.h"
+#include "sourceanalysis/model/opascal_routines.h"
 #include "sourceanalysis/tests/parser_test_support.h"
 
 using namespace vessaro;
@@ -122,6 +123,33 @@ TEST(DelphiParser, AFailedUnitIsOneMessageWithItsPlaceFirst) {
     logger.entries.clear();
     EXPECT_EQ(ParseFile(unit).messages, std::vector<std::string>{"2 0:4 Identifier expected, ';' found."});
     EXPECT_TRUE(logger.entries.empty());
+}
+
+// Each declaration's tags know where their doc comment starts: lines end
+// at CR LF, CR or LF, and a comment of an include file names that file.
+TEST(DelphiParser, DocTagsKeepTheirCommentsPlace) {
+    ScratchDirectory scratch;
+    const std::string include = scratch.Write("Doc.inc", "\n\n   {** Second. }\n");
+    const std::string unit = scratch.Write(
+        "U.pas", "unit U;\r\ninterface\r\n\r\n  {** First. }\r\nfunction A: Integer;\r\n{$I Doc.inc}\r\n"
+                 "function B: Integer;\r\r\t{: Third. }\nfunction C: Integer;\nimplementation\nend.\n");
+    const testing_support::ParseResult result = ParseFile(unit);
+    ASSERT_TRUE(result.unit);
+    const struct {
+        const char* routine;
+        std::string file;
+        int line;
+        int column;
+    } cases[] = {{"A", "", 4, 3}, {"B", include, 3, 4}, {"C", "", 9, 2}};
+    for (const auto& c : cases) {
+        const TOPascal_RoutineGroup* group = result.unit->FindRoutineGroup(c.routine);
+        ASSERT_TRUE(group) << c.routine;
+        const TJavaDocTags* tags = group->GetRoutine(0)->DocTags();
+        ASSERT_TRUE(tags) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().file, c.file) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().line, c.line) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().column, c.column) << c.routine;
+    }
 }
 
 // A procedural type with a calling convention reads the same in a class,

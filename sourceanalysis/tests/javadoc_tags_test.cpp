@@ -148,6 +148,42 @@ TEST(JavaDocTags, WriteReadWriteGivesIdenticalBytes) {
     }
 }
 
+// The place of the comment the tags were read from is stored after the
+// lists, copied with them, and taken by a merge into tags without one.
+TEST(JavaDocTags, TheCommentsPlaceIsStoredCopiedAndMerged) {
+    TJavaDocTags tags;
+    FillSample(tags);
+    tags.SetSourcePlace({"a.inc", 12, 3});
+    const std::string stored = Write([&](IqsFiler& f) { tags.ReadWrite(f); });
+    EXPECT_EQ(Hex(stored).substr(0, 5), "07 00");
+    auto placeOf = [](const TJavaDocTags& t) {
+        return t.SourcePlace().file + ":" + std::to_string(t.SourcePlace().line) + ":" +
+               std::to_string(t.SourcePlace().column);
+    };
+    TJavaDocTags read;
+    read.SetSourcePlace({"old.pas", 1, 1});
+    Read(stored, [&](IqsFiler& f) { read.ReadWrite(f); });
+    EXPECT_EQ(placeOf(read), "a.inc:12:3");
+    TJavaDocTags filtered;
+    Read(stored, [&](IqsFiler& f) { filtered.ReadWriteFiltered(f, {T::Summary}); });
+    EXPECT_EQ(placeOf(filtered), "a.inc:12:3");
+    // Stored without a place, a list read over one forgets it.
+    TJavaDocTags unplaced;
+    FillSample(unplaced);
+    Read(Write([&](IqsFiler& f) { unplaced.ReadWrite(f); }), [&](IqsFiler& f) { read.ReadWrite(f); });
+    EXPECT_EQ(read.SourcePlace().line, 0);
+    EXPECT_EQ(placeOf(*CloneTags(&tags)), "a.inc:12:3");
+    read.MergeFrom(tags, Mode::Append);
+    EXPECT_EQ(placeOf(read), "a.inc:12:3");
+    TJavaDocTags other;
+    other.AddTag(Tag(T::Desc, "", "d"));
+    other.SetSourcePlace({"", 40, 1});
+    read.MergeFrom(other, Mode::Append);
+    EXPECT_EQ(placeOf(read), "a.inc:12:3");
+    read.Clear();
+    EXPECT_EQ(read.SourcePlace().line, 0);
+}
+
 TEST(JavaDocTags, FilteredReadingKeepsOnlyTheTypesInTheSet) {
     TJavaDocTags original;
     FillSample(original);

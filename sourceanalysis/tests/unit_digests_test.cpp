@@ -46,7 +46,7 @@ TEST(UnitDigests, DocTagsChangeOnlyTheirDigestUnlessOtherPagesSeeThem) {
     const UnitDigests base = DigestsOf(scratch, kBase);
     ASSERT_FALSE(base.declarations.empty());
     EXPECT_EQ(DigestsOf(scratch, kBase), base) << "the same source";
-    EXPECT_EQ(DigestsOf(scratch, Replaced(kBase, "interface\n", "interface\n// a plain comment\n")), base);
+    EXPECT_EQ(DigestsOf(scratch, Replaced(kBase, "interface\n", "interface // a plain comment\n")), base);
     const struct {
         const char* what;
         std::string text;
@@ -54,6 +54,9 @@ TEST(UnitDigests, DocTagsChangeOnlyTheirDigestUnlessOtherPagesSeeThem) {
         bool docTags;       // changed (not asked of a declaration)
     } cases[] = {
         {"a doc comment", Replaced(kBase, "The width", "The breadth"), false, true},
+        // The doc comments' places are part of their tags.
+        {"a line before the doc comments", Replaced(kBase, "interface\n", "interface\n// a plain comment\n"), false,
+         true},
         {"a declaration", Replaced(kBase, "  end;\n", "    procedure Paint;\n  end;\n"), true, true},
         {"a hidden property", Replaced(kBase, "The width in pixels.", "The width in pixels.\n@Hide"), true, true},
         {"a category", Replaced(kBase, "A shape.", "A shape.\n@Category Shapes"), true, true},

@@ -50,9 +50,9 @@ TqsTemplatoLanguage_Categories::TqsTemplatoLanguage_Categories() {
 TqsTemplatoLanguage_Category::TqsTemplatoLanguage_Category() : symbol_(std::make_unique<TqsSymbolName>()) {
     RegisterTextQuery("Name", [this] { Output(name_); });
     RegisterTextQuery("ValidName", [this] { Output(validName_); });
-    RegisterTextQuery("Title", [this] { Output(title_); });
-    RegisterTextQuery("Summary", [this] { Output(summary_); });
-    RegisterTextQuery("Description", [this] { Output(description_); });
+    RegisterTextQuery("Title", [this] { OutputDocText(title_); });
+    RegisterTextQuery("Summary", [this] { OutputDocText(summary_); });
+    RegisterTextQuery("Description", [this] { OutputDocText(description_); });
     RegisterTextQuery("TopicID", [this] { Output(CategoryTopicID()); });
     RegisterTextQuery("TopicURL", [this] { Output(CategoryTopicURL()); });
     RegisterBooleanQuery("HasSummary", [this] { return !summary_.empty(); });
@@ -162,7 +162,7 @@ TqsTemplatoLanguage_CategoryEntry::TqsTemplatoLanguage_CategoryEntry() {
         if (entry_ && entry_->GetSymbol()) Output(SymbolQualifiedName(*entry_->GetSymbol()));
     });
     RegisterTextQuery("Summary", [this] {
-        if (entry_) Output(entry_->GetText());
+        if (entry_) OutputDocText(entry_->GetText());
     });
     RegisterBooleanQuery("HasSummary", [this] { return entry_ && !entry_->GetText().empty(); });
     RegisterTextQuery("TopicID", [this] {

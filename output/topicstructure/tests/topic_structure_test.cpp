@@ -11,6 +11,7 @@
 #include "foundation/base/work_threads.h"
 #include "foundation/files/file_io.h"
 #include "foundation/messages/line_and_col_calculator.h"
+#include "foundation/messages/message_places.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/components/silent_status_reporter.h"
 #include "foundation/markup/kept_documents.h"
@@ -19,6 +20,7 @@
 #include "output/topicstructure/tests/toc_test_support.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/topic_structure.h"
+#include "output/topics/doc_comment_places.h"
 
 namespace vessaro {
 namespace {
@@ -340,6 +342,41 @@ TEST_F(TopicStructure, AnUnreadableTopicFileIsAnErrorAndLeftOut) {
     EXPECT_NE(text.find("At line: 0 column: 47: 'EndTag: </P> not allowed"), std::string::npos) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos) << text;
     EXPECT_EQ(messages->GetMessage(0)->GetSourceInfo()->GetName(), bad);
+}
+
+// A generated topic file that does not parse where a doc comment's text
+// stands: the error names the comment's place in the source first, and the
+// generated file's place after the reason; elsewhere, the generated file.
+TEST_F(TopicStructure, AnErrorOfAGeneratedTopicFileNamesTheDocCommentsPlace) {
+    ScratchDirectory scratch;
+    const std::string places =
+        DocCommentPlacesComment({{2, 2, "/src/Other.pas:3:1"}, {3, 4, "/src/Bad-Doc.pas:5:3"}});
+    const struct {
+        const char* body;
+        const char* start;
+    } cases[] = {
+        // The noted lines 3 and 4: the comment at 5:3 of the unit.
+        {"<QSHelpSource><Topic ID=\"B\">\r\n<P>Result</P>\r\n<Note>Deprecated.\r\n<Note>x</Note></Note>",
+         "/src/Bad-Doc.pas:5:3: The text of this doc comment does not fit where the template puts it: "},
+        // Line 5 holds no comment's text.
+        {"<QSHelpSource><Topic ID=\"B\">\r\n<P>Result</P>\r\n<P>a</P>\r\n\r\n<Nonsense/>",
+         "Problem during processing of file: "},
+    };
+    RegisterMarkupParser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string bad = scratch.Write("Bad.topics", std::string(c.body) + "</Topic></QSHelpSource>\r\n" + places);
+        const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        TQ4RTOC structure;
+        structure.BuildTopicStructure(true, "help.hlp", {bad}, categories.get(), *reporter, nullptr, combined.get(),
+                                      symbols.get(), messages.get());
+        EXPECT_TRUE(structure.IsUnreadableTopicFile(bad));
+        ASSERT_EQ(messages->ErrorCount(), 1);
+        const std::string said = DescribeProcessingMessage(*messages->GetMessage(0));
+        EXPECT_EQ(said.find(c.start), 0u) << said;
+        EXPECT_NE(said.find(bad + ":"), std::string::npos) << said;
+    }
 }
 
 // Without messages to report to, the file at fault stops the structure.

@@ -7,6 +7,9 @@ interface
  *   0  guessed
  *   1  counted
  * </pre>
+ * @deprecated Counted only as <pre>
+ *   HowCounted
+ * </pre>
  *}
 function HowReached: Integer;
 
