@@ -50,9 +50,6 @@ constexpr int kMarkedTopPad = 64 * kMiB;
 // two huge pages. What lies ahead when the build ends counts in its peak
 // memory, and a lead of 16 MiB was no faster.
 constexpr std::uintptr_t kMainLead = 4u * kMiB;
-// The malloc arenas of a build: the main thread's and one the work threads
-// share.
-constexpr int kArenas = 2;
 // glibc's default for M_MMAP_MAX.
 constexpr int kDefaultMmapMax = 65536;
 
@@ -156,14 +153,11 @@ std::vector<std::pair<int, int>> HeapKeepingSettings(const char* tunables) {
     };
     // Blocks up to 32 MiB (a page's text, a topic file's tree) come from
     // the heap; a heap gives its free top back above 128 MiB and grows by
-    // 16 MiB more than it needs. The work threads share one arena besides
-    // the main one: each arena keeps what its threads freed, and one per
-    // thread held the high-water mark of each at once.
+    // 16 MiB more than it needs.
     const Setting settings[] = {
         {"glibc.malloc.mmap_threshold", M_MMAP_THRESHOLD, 32 * kMiB},
         {"glibc.malloc.trim_threshold", M_TRIM_THRESHOLD, 128 * kMiB},
         {"glibc.malloc.top_pad", M_TOP_PAD, 16 * kMiB},
-        {"glibc.malloc.arena_max", M_ARENA_MAX, kArenas},
     };
     std::vector<std::pair<int, int>> chosen;
     for (const Setting& setting : settings)

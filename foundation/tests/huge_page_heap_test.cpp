@@ -49,15 +49,11 @@ TEST(HugePageHeap, HeapKeepingSettingsLeaveWhatTheUserNamed) {
         }
         return named;
     };
-    const std::vector<int> all = {M_MMAP_THRESHOLD, M_TRIM_THRESHOLD, M_TOP_PAD, M_ARENA_MAX};
-    EXPECT_EQ(parameters(nullptr), all);
-    EXPECT_EQ(parameters("glibc.malloc.hugetlb=1"), all);
+    EXPECT_EQ(parameters(nullptr), (std::vector<int>{M_MMAP_THRESHOLD, M_TRIM_THRESHOLD, M_TOP_PAD}));
+    EXPECT_EQ(parameters("glibc.malloc.hugetlb=1"), (std::vector<int>{M_MMAP_THRESHOLD, M_TRIM_THRESHOLD, M_TOP_PAD}));
     EXPECT_EQ(parameters("glibc.malloc.trim_threshold=0:glibc.malloc.top_pad=1"),
-              (std::vector<int>{M_MMAP_THRESHOLD, M_ARENA_MAX}));
-    EXPECT_EQ(parameters("glibc.malloc.mmap_threshold=4096"),
-              (std::vector<int>{M_TRIM_THRESHOLD, M_TOP_PAD, M_ARENA_MAX}));
-    EXPECT_EQ(parameters("glibc.malloc.arena_max=8"),
-              (std::vector<int>{M_MMAP_THRESHOLD, M_TRIM_THRESHOLD, M_TOP_PAD}));
+              (std::vector<int>{M_MMAP_THRESHOLD}));
+    EXPECT_EQ(parameters("glibc.malloc.mmap_threshold=4096"), (std::vector<int>{M_TRIM_THRESHOLD, M_TOP_PAD}));
 }
 
 // Whether the mapping that holds the address is marked for huge pages
