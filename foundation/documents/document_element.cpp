@@ -49,7 +49,7 @@ TSGML_Item* TSGML_element::GetSubItem(int index) const {
 }
 
 int TSGML_element::AddSubItem(std::unique_ptr<TSGML_Item> node) {
-    if (auto* element = dynamic_cast<TSGML_element*>(node.get())) element->parent_ = this;
+    if (node && node->GetKind() == kNodeElement) static_cast<TSGML_element*>(node.get())->parent_ = this;
     GrowByOne(subItems_);
     subItems_.push_back(std::move(node));
     return GetSubItemCount() - 1;
@@ -75,12 +75,13 @@ void TSGML_element::DeleteSubItem(int index) { RemoveSubItem(index); }
 // a list of pending nodes before the element goes, so no destructor finds
 // children of its own, however deep the tree.
 void TSGML_element::ClearSubItems() {
-    std::vector<std::unique_ptr<TSGML_Item>> pending = std::move(subItems_);
+    SubItemList pending = std::move(subItems_);
     subItems_.clear();
     while (!pending.empty()) {
         std::unique_ptr<TSGML_Item> node = std::move(pending.back());
         pending.pop_back();
-        if (auto* element = dynamic_cast<TSGML_element*>(node.get())) {
+        if (node && node->GetKind() == kNodeElement) {
+            auto* element = static_cast<TSGML_element*>(node.get());
             for (auto& child : element->subItems_) pending.push_back(std::move(child));
             element->subItems_.clear();
         }

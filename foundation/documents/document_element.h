@@ -28,6 +28,14 @@ inline constexpr std::uint8_t kNormalizeAroundBlocks = 2;     // strip whitespac
 
 class TSGML_element : public TSGML_Item {
 public:
+    // An element's lists live where its nodes do (tree_arena.h).
+    using SubItemList = std::vector<std::unique_ptr<TSGML_Item>, TreeAllocator<std::unique_ptr<TSGML_Item>>>;
+    struct AttributeList
+        : std::vector<std::unique_ptr<TSGML_Attribute>, TreeAllocator<std::unique_ptr<TSGML_Attribute>>> {
+        static void* operator new(std::size_t bytes) { return AllocateTreeBlock(bytes); }
+        static void operator delete(void* block) noexcept { FreeTreeBlock(block); }
+    };
+
     using TElementCallback = std::function<void(TSGML_element* element, bool& goOn)>;
     using TTextCallback = std::function<void(TSGML_Data* node, bool& goOn)>;
 
@@ -117,7 +125,7 @@ public:
     // The same with a name interned elsewhere: a namespace's global name, or
     // the interned name of a schema definition.
     TSGML_NormalAttribute* AddAttributeWithName(IntfPtr<IXMLNamespaceAttribute> name, const std::string& value) {
-        if (!attributes_) attributes_ = std::make_unique<std::vector<std::unique_ptr<TSGML_Attribute>>>();
+        if (!attributes_) attributes_ = std::make_unique<AttributeList>();
         GrowByOne(*attributes_);
         attributes_->push_back(std::make_unique<TSGML_NormalAttribute>(std::move(name), value));
         return static_cast<TSGML_NormalAttribute*>(attributes_->back().get());
@@ -164,8 +172,8 @@ private:
     // Makes room for one more: one at a time up to a few, then doubling. A
     // document holds many short lists, which doubling alone leaves a
     // quarter empty.
-    template <typename T>
-    static void GrowByOne(std::vector<T>& list) {
+    template <typename List>
+    static void GrowByOne(List& list) {
         constexpr std::size_t kFew = 4;
         if (list.size() < list.capacity()) return;
         list.reserve(list.size() < kFew ? list.size() + 1 : list.size() * 2);
@@ -185,11 +193,11 @@ private:
                                      const std::function<bool(const TSGML_element&)>& goesBefore);
     TSGML_DTD_Element* MustHaveTypeFor(const std::string& typeName, const char* operation) const;
 
-    std::unique_ptr<std::vector<std::unique_ptr<TSGML_Attribute>>> attributes_;
+    std::unique_ptr<AttributeList> attributes_;
     TSGML_element* parent_ = nullptr;
     IntfPtr<IXMLNamespacePrefix> prefix_;
     IntfPtr<IXMLNamespaceElement> elementName_;
-    std::vector<std::unique_ptr<TSGML_Item>> subItems_;
+    SubItemList subItems_;
 };
 
 }  // namespace vessaro

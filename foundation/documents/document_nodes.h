@@ -3,11 +3,13 @@
 // elements. Nodes are plain owned objects: the child list that holds a node
 // frees it. Text is kept as written, references unexpanded.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "foundation/base/object.h"
 #include "foundation/documents/namespaces.h"
+#include "foundation/documents/tree_arena.h"
 
 namespace vessaro {
 
@@ -26,6 +28,10 @@ inline constexpr std::uint8_t kNodeCharacterReference = 13;
 
 class TSGML_Item : public TObject {
 public:
+    // From the thread's open tree arena, if any (tree_arena.h).
+    static void* operator new(std::size_t bytes) { return AllocateTreeBlock(bytes); }
+    static void operator delete(void* block) noexcept { FreeTreeBlock(block); }
+
     // As markup, through the manual writer. Text, references and CDATA
     // sections are written without layout around them, comments and
     // processing instructions take a pending break before them.
@@ -122,6 +128,9 @@ public:
 
 class TSGML_Attribute : public TObject {
 public:
+    static void* operator new(std::size_t bytes) { return AllocateTreeBlock(bytes); }
+    static void operator delete(void* block) noexcept { FreeTreeBlock(block); }
+
     virtual void SetValue(const std::string& value) = 0;
     virtual std::string GetName() const = 0;
     virtual std::string GetValue() const = 0;

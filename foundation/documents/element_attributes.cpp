@@ -101,7 +101,7 @@ std::string TSGML_element::GetDefaultAttributeValue(const std::string& name) con
 
 TSGML_NormalAttribute* TSGML_element::AddAttribute(const std::string& name, const std::string& value) {
     QS_ASSERT(elementName_, kUnit);
-    if (!attributes_) attributes_ = std::make_unique<std::vector<std::unique_ptr<TSGML_Attribute>>>();
+    if (!attributes_) attributes_ = std::make_unique<AttributeList>();
     auto attribute = std::make_unique<TSGML_NormalAttribute>(elementName_->FindOrAddAttribute(name), value);
     TSGML_NormalAttribute* result = attribute.get();
     attributes_->push_back(std::move(attribute));
@@ -144,7 +144,7 @@ bool TSGML_element::HasNamespaceDeclarations() const {
 }
 
 void TSGML_element::AddNamespaceDeclaration(IntfPtr<IXMLNamespacePrefix> prefix, bool isDefault) {
-    if (!attributes_) attributes_ = std::make_unique<std::vector<std::unique_ptr<TSGML_Attribute>>>();
+    if (!attributes_) attributes_ = std::make_unique<AttributeList>();
     attributes_->push_back(std::make_unique<TSGML_NamespaceDeclarationAttribute>(
         std::move(prefix), isDefault ? kDefaultNamespaceDeclaration : kPrefixNamespaceDeclaration));
 }

@@ -3,6 +3,7 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
 #include "foundation/documents/schema.h"
+#include "foundation/documents/tree_arena.h"
 #include "foundation/markup/markup_retry_controller.h"
 #include "foundation/markup/parsing_error_place.h"
 #include "foundation/markup/schema_info_provider.h"
@@ -67,6 +68,8 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseFile(IntfPtr<IqsSourceInfo> sourc
     QS_ASSERT(sourceInfo && sourceInfo->IsFileBased(), kUnit);
     QS_ASSERT(schema, kUnit);
     sourceInfo_ = sourceInfo;
+    // The tree's nodes are carved from blocks of its own.
+    const TreeArenaScope arena;
     IntfPtr<IqsQ4RMLDocument> document(new TSGML_Document(schema));
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);
@@ -87,6 +90,8 @@ IntfPtr<IqsQ4RMLDocument> TqsQ4RMLParser::ParseMemory(IntfPtr<IqsSourceInfo> sou
     QS_ASSERT(sourceInfo && sourceInfo->GetBufferAddress() != 0, kUnit);
     QS_ASSERT(schema, kUnit);
     sourceInfo_ = sourceInfo;
+    // The tree's nodes are carved from blocks of its own.
+    const TreeArenaScope arena;
     IntfPtr<IqsQ4RMLDocument> document(new TSGML_Document(schema));
     StartTokenizer(schema);
     stack_->ResetWith(document->GetContainer(), schema->Namespace, true);

@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/documents/schema.h"
+#include "foundation/documents/tree_arena.h"
 #include "foundation/markup/document_loading.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "foundation/markup/markup_retry_controller.h"
@@ -323,6 +324,23 @@ TEST_F(MarkupParserFiles, LoadingRaisesTheFirstErrorWithoutAnErrorViewer) {
                   ->GetRootElement()
                   ->GetSubItemCount(),
               1);
+}
+
+// A parsed document's nodes come from an arena of its own, which goes with
+// the tree, from a file as from a text.
+TEST_F(MarkupParserFiles, EachParsedTreeHasAnArenaThatGoesWithIt) {
+    const std::size_t before = LiveTreeArenas();
+    const std::string file = scratch.Write("a.xml", "<Article><Para Style='x'>a <B>b</B></Para></Article>");
+    IntfPtr<IqsQ4RMLDocument> fromFile = LoadDocumentFromFile(file, &ArticleSchema());
+    IntfPtr<IqsQ4RMLDocument> fromText = LoadDocumentFromString("<Article><Para/></Article>", &ArticleSchema());
+    EXPECT_EQ(LiveTreeArenas(), before + 2);
+    std::unique_ptr<TSGML_element> root = fromFile->ExtractRootElement();
+    fromFile = nullptr;
+    fromText = nullptr;
+    EXPECT_EQ(LiveTreeArenas(), before + 1);
+    EXPECT_EQ(root->GetSubElementXMLText(), "<Para Style=\"x\">a <B>b</B></Para>");
+    root.reset();
+    EXPECT_EQ(LiveTreeArenas(), before);
 }
 
 // Retries with a corrected text when a controller is given.

@@ -41,11 +41,6 @@ namespace {
 
 constexpr const char* kUnit = "Q4R_TOC_Imp";
 
-// The parsed topic files kept for the pages, by the size of the files: their
-// trees take some ten times that. A library bigger than this has the rest of
-// its files parsed again.
-constexpr std::size_t kKeptTopicFileBytes = std::size_t{32} << 20;
-
 // An error of the topic file in the build's messages, on one line as the
 // batch log and the console show it.
 void ReportUnreadableTopicFile(IqsProcessingMessages& messages, const std::string& fileName, const std::string& text) {
@@ -168,7 +163,7 @@ TQ4RTOC::TQ4RTOC()
       indexes_(new TQ4RTOC_Indexes),
       aIndex_(indexes_->FindOrCreateIndex("A")),
       kIndex_(indexes_->FindOrCreateIndex("K")),
-      keptDocuments_(std::make_unique<KeptDocuments>(kKeptTopicFileBytes)) {}
+      keptDocuments_(std::make_unique<KeptDocuments>(0)) {}
 
 TQ4RTOC::~TQ4RTOC() {
     // A program that ends without freeing leaves the structure (every topic,
@@ -286,6 +281,9 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         if (IsWorkThread()) {
             read = ReadStoredTopicFile(fileName, storedBefore_.get(), this);
             if (!read.readApart) read = ReadTopicFileQuietly(fileName, schema, this, storing_);
+            // Its structure is read: the tree goes here, in the heap of the
+            // thread that made it.
+            if (read.readApart) read.document.reset();
             return;
         }
         read = TopicFileRead{};
@@ -324,7 +322,6 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
             AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
         }
-        if (root) keptDocuments_->Keep(fileName, read.version, schema, std::move(read.document));
         read.document.reset();
         read.readApart = nullptr;
         read.storedForm.reset();

@@ -534,8 +534,8 @@ TEST_F(TopicStructure, OneThreadAndManyBuildTheSameStructure) {
 // were equals one built by parsing every file: contents trees, topics,
 // keywords, related topics, the warnings of help contexts and duplicate ids
 // and the progress. A file changed since, one that needs the shared
-// structure and one with a tab in a title are parsed; only parsed files
-// leave trees for the pages.
+// structure and one with a tab in a title are parsed; no file leaves
+// its tree behind (the pages parse their files again).
 TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
     ScratchDirectory scratch;
     std::vector<std::string> files;
@@ -578,7 +578,7 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
         return result;
     };
     const Result parsed = build(nullptr);
-    EXPECT_EQ(parsed.treeKept, std::vector<bool>(files.size(), true));
+    EXPECT_EQ(parsed.treeKept, std::vector<bool>(files.size(), false));
     const std::optional<StoredTopicFiles> stored = ParseStoredTopicFiles(parsed.stored);
     ASSERT_TRUE(stored);
     // Not the file that links to a symbol, nor the one with a tab.
@@ -591,14 +591,13 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
     EXPECT_EQ(again.structure, parsed.structure);
     EXPECT_EQ(again.events, parsed.events);
     EXPECT_EQ(again.stored, parsed.stored);
-    EXPECT_EQ(again.treeKept, (std::vector<bool>{false, false, true, true, false, false}));
+    EXPECT_EQ(again.treeKept, std::vector<bool>(files.size(), false));
 
     // A file changed since is parsed again, whatever its stored form says.
     const std::string before = ReadFileBytes(files[4]);
     scratch.Write("S4.topics", "<QSHelpSource><Topic ID=\"T4\" Title=\"Changed\"/></QSHelpSource>");
     const Result changed = build(std::make_shared<const StoredTopicFiles>(*stored));
     EXPECT_NE(changed.structure.find("topic T4 Changed"), std::string::npos) << changed.structure;
-    EXPECT_TRUE(changed.treeKept[4]);
     scratch.Write("S4.topics", before);
     EXPECT_EQ(build(nullptr).structure, parsed.structure);
 }
