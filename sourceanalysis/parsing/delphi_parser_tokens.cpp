@@ -95,7 +95,9 @@ void TqsDelphiParser::HandleInsignificant(TqsDelphiToken* token) {
         IntfPtr<Iqs_CharacterSource> source = lexer_->Inner()->GetCharacterSource();
         if (source) {
             const std::string name = source->IsFileBased() ? source->GetFileName() : "::memoryBased";
-            if (!commentSource_ || commentSource_->GetName() != name)
+            // An include file read again is mapped anew, maybe elsewhere.
+            if (!commentSource_ || commentSource_->GetName() != name ||
+                commentSource_->GetBufferAddress() != reinterpret_cast<std::uintptr_t>(source->GetBuffer()))
                 commentSource_ = MakeSourceInfoWithBuffer(source.get(), "::memoryBased");
         }
         processor_->ProcessDocComment(commentSource_, token);

@@ -7,6 +7,7 @@
 #include "foundation/base/errors.h"
 #include "sourceanalysis/doctags/alpha_tag_content_processor.h"
 #include "sourceanalysis/doctags/summary_and_desc.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
 
 namespace vessaro {
 
@@ -58,9 +59,10 @@ TQ4R_DocCommentProcessor::TQ4R_DocCommentProcessor()
       collectedTags_(std::make_unique<TJavaDocTags>()),
       deferredTags_(std::make_unique<TJavaDocTags>()) {}
 
-void TQ4R_DocCommentProcessor::BeginUnit(const std::string& fileName, const std::string&, IInterface*) {
+void TQ4R_DocCommentProcessor::BeginUnit(const std::string& fileName, const std::string&, IInterface* sourceProvider) {
     QS_ASSERT(collectedTags_ && deferredTags_, kUnit);
     unitFileName_ = fileName;
+    sourceProvider_ = dynamic_cast<IqsCharacterSourceProvider*>(sourceProvider);
     placeCursors_.clear();
     collectedTags_->Clear();
     deferredTags_->Clear();
@@ -68,6 +70,11 @@ void TQ4R_DocCommentProcessor::BeginUnit(const std::string& fileName, const std:
     deferredMessages_.clear();
     structuredTypes_.clear();
     reportedUnknownTags_.clear();
+}
+
+void TQ4R_DocCommentProcessor::EndUnit(const std::string&) {
+    sourceProvider_ = nullptr;
+    placeCursors_.clear();
 }
 
 void TQ4R_DocCommentProcessor::BeginStructuredType(const std::string& name, bool) { structuredTypes_.push_back(name); }
@@ -104,10 +111,22 @@ TJavaDocSourcePlace TQ4R_DocCommentProcessor::PlaceOf(IqsSourceInfo& source, con
     const std::uintptr_t buffer = source.GetBufferAddress();
     const auto address = reinterpret_cast<std::uintptr_t>(at);
     if (buffer == 0 || address < buffer) return place;
-    // Comments come in the order of their text: each source's lines are
-    // counted on from the comment before.
-    TPlaceCursor& cursor = placeCursors_[buffer];
     const std::size_t offset = address - buffer;
+    // The text counted in must be the one the parser reads now, and the
+    // comment must lie in it; else the place stays unknown.
+    if (sourceProvider_) {
+        const IntfPtr<Iqs_CharacterSource> current = sourceProvider_->GetCharacterSource();
+        if (!current || reinterpret_cast<std::uintptr_t>(current->GetBuffer()) != buffer ||
+            offset > static_cast<std::size_t>(current->GetLength()))
+            return place;
+    }
+    // Comments come in the order of their text: each source's lines are
+    // counted on from the comment before. An include file is mapped anew
+    // each time it is read, and another file may come to lie at the address
+    // of one read before: the count goes by name and address, and starts
+    // over when a comment lies before the one counted to.
+    const std::string name = source.GetName();
+    TPlaceCursor& cursor = placeCursors_[{name, buffer}];
     if (offset < cursor.offset) cursor = {};
     const char* text = reinterpret_cast<const char*>(buffer);
     for (std::size_t i = cursor.offset; i < offset; ++i) {
@@ -121,7 +140,6 @@ TJavaDocSourcePlace TQ4R_DocCommentProcessor::PlaceOf(IqsSourceInfo& source, con
         cursor.afterCR = c == '\r';
     }
     cursor.offset = offset;
-    const std::string name = source.GetName();
     if (!AnsiSameText(name, unitFileName_)) place.file = name;
     place.line = cursor.line;
     place.column = static_cast<std::int32_t>(offset - cursor.lineStart) + 1;

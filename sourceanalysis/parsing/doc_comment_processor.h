@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/messages/processing_messages.h"
@@ -17,6 +18,8 @@
 #include "sourceanalysis/parsing/delphi_tokens.h"
 
 namespace vessaro {
+
+class IqsCharacterSourceProvider;
 
 // Declaration kinds passed to AttachComments.
 enum MarkupDeclarationKind : std::uint8_t {
@@ -102,6 +105,7 @@ public:
     TQ4R_DocCommentProcessor();
 
     void BeginUnit(const std::string& fileName, const std::string& unitName, IInterface* sourceProvider) override;
+    void EndUnit(const std::string& fileName) override;
     void BeginStructuredType(const std::string& name, bool isClass) override;
     void EndStructuredType(bool isClass) override;
     void AttachComments(const std::string& name, std::uint8_t kind, const std::string& signature,
@@ -122,7 +126,8 @@ private:
     // A warning for each unknown @-word of the comment just parsed that this
     // unit has not reported yet.
     void ReportUnknownTags(IqsSourceInfo& source);
-    // The place of the comment starting at the address of the source's text.
+    // The place of the comment starting at the address of the source's text;
+    // not known when the address lies outside the text the parser reads.
     TJavaDocSourcePlace PlaceOf(IqsSourceInfo& source, const char* at);
 
     TJavaDocCommentParser commentParser_;
@@ -140,15 +145,18 @@ private:
     // The unknown @-words reported in this unit, upper case.
     std::set<std::string> reportedUnknownTags_;
     // Where the lines of each source read (the unit, its include files)
-    // were counted to, by the address of its text.
+    // were counted to, by its name and the address of its text.
     struct TPlaceCursor {
         std::size_t offset = 0;
         std::size_t lineStart = 0;
         std::int32_t line = 1;
         bool afterCR = false;
     };
-    std::map<std::uintptr_t, TPlaceCursor> placeCursors_;
+    std::map<std::pair<std::string, std::uintptr_t>, TPlaceCursor> placeCursors_;
     std::string unitFileName_;
+    // The parser of the unit (given at BeginUnit, dropped at EndUnit), to
+    // learn the text it reads now; null when none was given.
+    IqsCharacterSourceProvider* sourceProvider_ = nullptr;
 };
 
 // Attaches a collected comment's tags to a declaration's list (which may

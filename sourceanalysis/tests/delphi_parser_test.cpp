@@ -152,6 +152,36 @@ TEST(DelphiParser, DocTagsKeepTheirCommentsPlace) {
     }
 }
 
+// An include file is read into new memory each time: read twice in a row
+// (maybe elsewhere the second time), or after another of its size (maybe at
+// that one's address), its comments keep the places in the file itself.
+TEST(DelphiParser, DocTagsOfIncludeFilesReadAgainKeepTheirPlaces) {
+    ScratchDirectory scratch;
+    const std::string alpha = scratch.Write("A.inc", std::string(19, '\n') + "{** Alpha. }" + std::string(20, ' '));
+    const std::string bravo = scratch.Write("B.inc", "\n\n" + std::string(30, ' ') + "{** Bravo. }" + std::string(7, ' '));
+    const std::string unit = scratch.Write(
+        "U.pas", "unit U;\ninterface\n{$I A.inc}\nfunction A: Integer;\n{$I A.inc}\nfunction B: Integer;\n"
+                 "{$I B.inc}\nfunction C: Integer;\n{$I A.inc}\nfunction D: Integer;\nimplementation\nend.\n");
+    const testing_support::ParseResult result = ParseFile(unit);
+    ASSERT_TRUE(result.unit);
+    EXPECT_TRUE(result.messages.empty());
+    const struct {
+        const char* routine;
+        std::string file;
+        int line;
+        int column;
+    } cases[] = {{"A", alpha, 20, 1}, {"B", alpha, 20, 1}, {"C", bravo, 3, 31}, {"D", alpha, 20, 1}};
+    for (const auto& c : cases) {
+        const TOPascal_RoutineGroup* group = result.unit->FindRoutineGroup(c.routine);
+        ASSERT_TRUE(group) << c.routine;
+        const TJavaDocTags* tags = group->GetRoutine(0)->DocTags();
+        ASSERT_TRUE(tags) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().file, c.file) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().line, c.line) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().column, c.column) << c.routine;
+    }
+}
+
 // A procedural type with a calling convention reads the same in a class,
 // a record, a variable and a parameter, and the declarations after it stay.
 TEST(DelphiParser, ProceduralTypesWithCallingConventionsParseEverywhere) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/messages/line_and_col_calculator.h"
+#include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/doctags/summary_and_desc.h"
 
 using namespace vessaro;
@@ -140,6 +142,65 @@ TEST(DocCommentProcessor, MessagesStandAtTheirSourceOffset) {
               (std::vector<std::string>{
                   "1@23+2 X: \"&z\" starts no complete reference; the \"&\" is kept as text",
                   "1@13+1 X: Markup that cannot be read (Element: <B> is not closed (</B> expected)) is kept as text"}));
+}
+
+// The place the processor gives a comment of the source named name whose
+// text starts at buffer, as "file line:column".
+std::string PlaceOfComment(TQ4R_DocCommentProcessor& processor, const std::string& name, const char* buffer,
+                           const char* comment) {
+    IntfPtr<IqsSourceInfo> info(new TqsSourceInfo(name, true, "", false));
+    info->SetBufferAddress(reinterpret_cast<std::uintptr_t>(buffer));
+    TDelphiToken_JavaDocComment token;
+    token.SetRange(comment, static_cast<std::int32_t>(std::strlen(comment)));
+    processor.SetProcessingMessages(IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages));
+    processor.ProcessDocComment(info, &token);
+    TJavaDocTags tags;
+    processor.AttachComments("X", dkRoutine, "", &tags);
+    const TJavaDocSourcePlace& place = tags.SourcePlace();
+    return place.file + " " + std::to_string(place.line) + ":" + std::to_string(place.column);
+}
+
+// Include files read one after the other may come to lie at one address:
+// each counts its own lines, and a file read again counts anew.
+TEST(DocCommentProcessor, IncludeFilesAtOneAddressCountTheirOwnLines) {
+    IntfPtr<TQ4R_DocCommentProcessor> processor(new TQ4R_DocCommentProcessor);
+    processor->BeginUnit("unit.pas", "unit", nullptr);
+    const std::string alpha = std::string(19, '\n') + "{** Alpha. }" + std::string(20, ' ');
+    const std::string bravo = "\n\n" + std::string(30, ' ') + "{** Bravo. }" + std::string(7, ' ');
+    ASSERT_EQ(alpha.size(), bravo.size());
+    char text[64];
+    const struct {
+        const char* name;
+        const std::string& content;
+        std::size_t comment;
+        const char* place;
+    } reads[] = {{"A.inc", alpha, 19, "A.inc 20:1"}, {"B.inc", bravo, 32, "B.inc 3:31"}, {"A.inc", alpha, 19, "A.inc 20:1"}};
+    for (const auto& read : reads) {
+        std::memcpy(text, read.content.c_str(), read.content.size() + 1);
+        EXPECT_EQ(PlaceOfComment(*processor, read.name, text, text + read.comment), read.place) << read.name;
+    }
+}
+
+// The text the parser reads now, for the processor to check addresses against.
+class CurrentText : public TInterfacedObject, public IqsCharacterSourceProvider {
+public:
+    explicit CurrentText(const std::string& text) : source_(new Tqs_StringBasedCharacterSource(text)) {}
+    IntfPtr<Iqs_CharacterSource> GetCharacterSource() override { return source_; }
+
+private:
+    IntfPtr<Iqs_CharacterSource> source_;
+};
+
+// A comment whose source names a text other than the one the parser reads
+// (one freed since) gets no place, and nothing of that text is read.
+TEST(DocCommentProcessor, CommentOutsideTheCurrentTextHasNoPlace) {
+    IntfPtr<CurrentText> current(new CurrentText("\n{** Now. }"));
+    IntfPtr<TQ4R_DocCommentProcessor> processor(new TQ4R_DocCommentProcessor);
+    processor->BeginUnit("unit.pas", "unit", static_cast<IqsCharacterSourceProvider*>(current.get()));
+    const char* now = current->GetCharacterSource()->GetBuffer();
+    EXPECT_EQ(PlaceOfComment(*processor, "A.inc", now, now + 1), "A.inc 2:1");
+    const std::string other = "\n\n{** Gone. }";
+    EXPECT_EQ(PlaceOfComment(*processor, "A.inc", other.data(), other.data() + 2), " 0:0");
 }
 
 // Each unknown @-word once per unit, at its first place, whatever its case.
