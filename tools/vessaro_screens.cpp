@@ -1764,8 +1764,22 @@ bool Painted(const QImage& image) {
     return false;
 }
 
+// The names that are not windows, each told on the error stream.
+int UnknownWindows(const std::vector<std::string>& names) {
+    int unknown = 0;
+    for (const std::string& name : names) {
+        bool known = false;
+        for (const Screen& screen : Screens()) known = known || name == screen.name;
+        if (!known) {
+            std::fprintf(stderr, "unknown window %s (--list names them)\n", name.c_str());
+            ++unknown;
+        }
+    }
+    return unknown;
+}
+
 int Check(const QString& dir, const std::vector<std::string>& names) {
-    int failures = 0;
+    int failures = UnknownWindows(names);
     for (const Screen& screen : Screens()) {
         if (!names.empty() && std::find(names.begin(), names.end(), screen.name) == names.end()) continue;
         const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");
@@ -1827,15 +1841,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> wanted(argv + 2, argv + argc);
-    int failures = 0;
-    for (const std::string& name : wanted) {
-        bool known = false;
-        for (const Screen& screen : Screens()) known = known || name == screen.name;
-        if (!known) {
-            std::fprintf(stderr, "unknown window %s (--list names them)\n", name.c_str());
-            ++failures;
-        }
-    }
+    int failures = UnknownWindows(wanted);
     for (const Screen& screen : Screens()) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), screen.name) == wanted.end()) continue;
         const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + ".png");

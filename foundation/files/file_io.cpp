@@ -15,6 +15,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/regular_file.h"
 #include "foundation/files/write_boundary.h"
@@ -225,6 +226,13 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
     const std::string target = NativePath(fileName);
     CheckFileInsideWriteBoundary(target);
     if (note) NoteBuildFile(BuildFileUse::Written, target);
+    // The write was noted before its bytes reached the disk (on another
+    // thread too, for a background writer's): a look-up kept in between,
+    // "not there" say, is dropped once they have, or the write failed.
+    struct NotedAgain {
+        const std::string& target;
+        ~NotedAgain() { DirectoryListingCache::NoteWritten(target); }
+    } notedAgain{target};
     try {
         if (target.empty()) throw std::system_error(ENOENT, std::generic_category());
         // Most generated files are new: made at once, without a look at the

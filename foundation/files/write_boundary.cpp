@@ -77,8 +77,9 @@ void CheckFolderInsideWriteBoundary(std::string_view folder) {
 void CheckFileInsideWriteBoundary(std::string_view fileName) {
     if (!activeBoundary || fileName.empty()) return;
     // A build names most files it writes (its pages) by their normalised
-    // absolute path already: their folder is judged as it is named.
-    const bool normalAlready = IsNormalAbsolute(fileName);
+    // absolute path already: their folder is judged as it is named. A
+    // backslash is written as a separator, so such a name is normalised.
+    const bool normalAlready = fileName.find('\\') == std::string_view::npos && IsNormalAbsolute(fileName);
     const std::string normal = normalAlready ? std::string() : Normalised(fileName);
     const std::string_view name = normalAlready ? fileName : std::string_view(normal);
     const std::size_t slash = name.rfind('/');

@@ -158,4 +158,17 @@ TEST(DirectoryListingCache, ALookUpMadeOnceIsGivenAgainWithItsNotesUntilTheProgr
     EXPECT_EQ(FindFileIgnoringCaseOnce(dir.File("Inc/Link.inc"), &listings), "");
 }
 
+// A write is noted before its bytes reach the disk (a background writer's
+// caller notes it, a thread of its own writes it): a name looked up in
+// between is looked up anew once the file is there.
+TEST(DirectoryListingCache, ANameLookedUpWhileItsWriteIsUnderWayIsFoundOnceWritten) {
+    ScratchDirectory dir;
+    DirectoryListingCache listings;
+    const std::string file = dir.File("page.htm");
+    NoteBuildFile(BuildFileUse::Written, file);
+    EXPECT_EQ(FindFileIgnoringCaseOnce(file, &listings), "");
+    WriteGeneratedFileAlreadyNoted(file, "page");
+    EXPECT_EQ(FindFileIgnoringCaseOnce(file, &listings), file);
+}
+
 }  // namespace

@@ -65,12 +65,15 @@ TEST(WriteBoundary, EveryWriterRefusesAFolderLinkedOutside) {
     for (const auto& w : writers) {
         LinkedProject fixture;
         const WriteBoundaryScope boundary(fixture.project);
-        for (const char* linked : {"html", "out/images"}) {
-            const std::string message = Refusal([&] { w.write(fixture.project + "/" + linked + "/index.htm"); });
-            EXPECT_NE(message.find("\"" + fixture.project + "/" + linked + "\" leads outside " + fixture.project),
-                      std::string::npos)
-                << w.writer << ": " << message;
-        }
+        // A backslash is written as a separator, so it is judged as one.
+        for (const char* linked : {"html", "out/images"})
+            for (const char* separator : {"/", "\\"}) {
+                const std::string file = fixture.project + "/" + linked + separator + "index.htm";
+                const std::string message = Refusal([&] { w.write(file); });
+                EXPECT_NE(message.find("\"" + fixture.project + "/" + linked + "\" leads outside " + fixture.project),
+                          std::string::npos)
+                    << w.writer << " " << file << ": " << message;
+            }
         EXPECT_TRUE(fixture.VictimEmpty()) << w.writer;
         // A real folder inside is written.
         EXPECT_EQ(Refusal([&] { w.write(fixture.project + "/real/index.htm"); }), "") << w.writer;
