@@ -125,6 +125,28 @@ TEST(DelphiParser, AFailedUnitIsOneMessageWithItsPlaceFirst) {
     EXPECT_TRUE(logger.entries.empty());
 }
 
+// Where each routine's doc comment stood: its file ("" for the unit's own),
+// line and column.
+struct DocPlaceCase {
+    const char* routine;
+    std::string file;
+    int line;
+    int column;
+};
+
+template <size_t N>
+void ExpectDocPlaces(const testing_support::ParseResult& result, const DocPlaceCase (&cases)[N]) {
+    for (const DocPlaceCase& c : cases) {
+        const TOPascal_RoutineGroup* group = result.unit->FindRoutineGroup(c.routine);
+        ASSERT_TRUE(group) << c.routine;
+        const TJavaDocTags* tags = group->GetRoutine(0)->DocTags();
+        ASSERT_TRUE(tags) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().file, c.file) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().line, c.line) << c.routine;
+        EXPECT_EQ(tags->SourcePlace().column, c.column) << c.routine;
+    }
+}
+
 // Each declaration's tags know where their doc comment starts: lines end
 // at CR LF, CR or LF, and a comment of an include file names that file.
 TEST(DelphiParser, DocTagsKeepTheirCommentsPlace) {
@@ -135,21 +157,8 @@ TEST(DelphiParser, DocTagsKeepTheirCommentsPlace) {
                  "function B: Integer;\r\r\t{: Third. }\nfunction C: Integer;\nimplementation\nend.\n");
     const testing_support::ParseResult result = ParseFile(unit);
     ASSERT_TRUE(result.unit);
-    const struct {
-        const char* routine;
-        std::string file;
-        int line;
-        int column;
-    } cases[] = {{"A", "", 4, 3}, {"B", include, 3, 4}, {"C", "", 9, 2}};
-    for (const auto& c : cases) {
-        const TOPascal_RoutineGroup* group = result.unit->FindRoutineGroup(c.routine);
-        ASSERT_TRUE(group) << c.routine;
-        const TJavaDocTags* tags = group->GetRoutine(0)->DocTags();
-        ASSERT_TRUE(tags) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().file, c.file) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().line, c.line) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().column, c.column) << c.routine;
-    }
+    const DocPlaceCase cases[] = {{"A", "", 4, 3}, {"B", include, 3, 4}, {"C", "", 9, 2}};
+    ExpectDocPlaces(result, cases);
 }
 
 // An include file is read into new memory each time: read twice in a row
@@ -165,21 +174,8 @@ TEST(DelphiParser, DocTagsOfIncludeFilesReadAgainKeepTheirPlaces) {
     const testing_support::ParseResult result = ParseFile(unit);
     ASSERT_TRUE(result.unit);
     EXPECT_TRUE(result.messages.empty());
-    const struct {
-        const char* routine;
-        std::string file;
-        int line;
-        int column;
-    } cases[] = {{"A", alpha, 20, 1}, {"B", alpha, 20, 1}, {"C", bravo, 3, 31}, {"D", alpha, 20, 1}};
-    for (const auto& c : cases) {
-        const TOPascal_RoutineGroup* group = result.unit->FindRoutineGroup(c.routine);
-        ASSERT_TRUE(group) << c.routine;
-        const TJavaDocTags* tags = group->GetRoutine(0)->DocTags();
-        ASSERT_TRUE(tags) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().file, c.file) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().line, c.line) << c.routine;
-        EXPECT_EQ(tags->SourcePlace().column, c.column) << c.routine;
-    }
+    const DocPlaceCase cases[] = {{"A", alpha, 20, 1}, {"B", alpha, 20, 1}, {"C", bravo, 3, 31}, {"D", alpha, 20, 1}};
+    ExpectDocPlaces(result, cases);
 }
 
 // A procedural type with a calling convention reads the same in a class,
