@@ -63,6 +63,10 @@ void TTextControl::TakePaletteColours() {
     setColor(text);
     setPaper(paper);
     setCaretForegroundColor(text);
+    // Scintilla's own selection is a fixed light grey: under a dark palette
+    // the light text on it could hardly be read.
+    setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
 }
 
 void TTextControl::changeEvent(QEvent* event) {
