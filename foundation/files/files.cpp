@@ -15,6 +15,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/strings.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/regular_file.h"
@@ -86,6 +87,12 @@ bool AlreadyCopied(int in, const struct stat& source, const std::string& target)
 void CopyReplacing(const std::string& source, const std::string& target, bool failIfExists) {
     NoteBuildFile(BuildFileUse::Read, source);
     NoteBuildFile(BuildFileUse::Written, target);
+    // As in ReplaceFile: a look-up kept between the note and the copy is
+    // dropped once the copy is on the disk, or has failed.
+    struct NotedAgain {
+        const std::string& target;
+        ~NotedAgain() { DirectoryListingCache::NoteWritten(target); }
+    } notedAgain{target};
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0) ThrowErrno();
     if (S_ISDIR(st.st_mode)) throw SystemError{EISDIR};
