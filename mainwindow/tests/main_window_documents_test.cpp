@@ -138,7 +138,7 @@ public:
     bool WantsMasterView(IqsDocument*) override { return true; }
     IntfPtr<IqsDocumentEditor> CreateEditor() override {
         log_.push_back("text editor");
-        return IntfPtr<IqsDocumentEditor>(new TLoggingEditor(log_));
+        return IntfPtr<IqsDocumentEditor>(NewLoggingEditor(log_));
     }
     int GetImageIndex(IqsDocument*) override { return 0; }
 

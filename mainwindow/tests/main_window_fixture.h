@@ -24,6 +24,7 @@
 #include "framework/application/view_container.h"
 #include "framework/components/auto_registration.h"
 #include "framework/components/services.h"
+#include "framework/tests/stub_editor.h"
 #include "mainwindow/main_window_controller.h"
 #include "project/build_categories.h"
 #include "project/build_process_args.h"
@@ -90,39 +91,15 @@ private:
 
 
 // An editor that writes what is done to it into the test's log.
-class TLoggingEditor : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    explicit TLoggingEditor(std::vector<std::string>& log) : log_(log) {}
-    void* GetControl() override { return nullptr; }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override {
-        document_ = document;
-        log_.push_back("loaded " + document->GetName());
-    }
-    void SaveDocument(IqsDocument*, const std::string& fileName, bool) override { log_.push_back("saved " + fileName); }
+inline TStubEditor* NewLoggingEditor(std::vector<std::string>& log) {
+    return new TStubEditor({nullptr, [&log](const std::string& name) { log.push_back("loaded " + name); },
+                            [&log](const std::string& fileName) { log.push_back("saved " + fileName); }});
+}
 
-private:
-    std::vector<std::string>& log_;
-    IntfPtr<IqsDocument> document_;
-};
-
-// Edits every file.
-class TLoggingEditorAddIn : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
-public:
-    explicit TLoggingEditorAddIn(std::vector<std::string>& log) : log_(log) {
-        SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E1}"), "Editor", "Editor", "", "Tests");
-    }
-    int GetEditScore(IqsDocument*) override { return 1; }
-    bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TLoggingEditor(log_)); }
-    int GetImageIndex(IqsDocument*) override { return 0; }
-
-private:
-    std::vector<std::string>& log_;
-};
+// Edits every file with a logging editor.
+inline TStubEditorAddIn* NewLoggingEditorAddIn(std::vector<std::string>& log) {
+    return new TStubEditorAddIn("{6A1B0C55-0000-0000-0000-0000000000E1}", "Editor", [&log] { return NewLoggingEditor(log); });
+}
 
 // Writes "show <count>" and "clear" for what it is asked, and keeps the
 // texts of the errors it was shown.
@@ -155,7 +132,7 @@ protected:
         SetTheQ4XApp(app.get());
         TheApp() = IntfPtr<IqsApplication>(app.get());
         Install(kViewContainerAddInsCategory, new TqsMultiDocContainerAddIn);
-        Install(kDocumentEditorAddInsCategory, new TLoggingEditorAddIn(editorLog));
+        Install(kDocumentEditorAddInsCategory, NewLoggingEditorAddIn(editorLog));
         viewer = IntfPtr<TRecordingViewer>(new TRecordingViewer);
         app->GetServices()->Register(kMessageViewerServiceID, IntfPtr<IInterface>(viewer.get()));
         window.emplace(true);

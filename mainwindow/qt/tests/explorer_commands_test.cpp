@@ -44,6 +44,7 @@
 #include "framework/properties/global_settings.h"
 #include "framework/properties/property_system.h"
 #include "framework/qt/message_grid_widget.h"
+#include "framework/tests/stub_editor.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/actions/main_action_handlers.h"
 #include "mainwindow/qt/explorer_frame.h"
@@ -69,28 +70,9 @@ using namespace testing_support;
 using Lines = std::vector<std::string>;
 
 // An editor that takes every file and shows nothing.
-class TQuietEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    void* GetControl() override { return nullptr; }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override { document_ = document; }
-    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
-
-private:
-    IntfPtr<IqsDocument> document_;
-};
-
-class TQuietEditorAddIn final : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
-public:
-    TQuietEditorAddIn() { SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E2}"), "Editor", "Editor", "", "Tests"); }
-    int GetEditScore(IqsDocument*) override { return 1; }
-    bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TQuietEditor); }
-    int GetImageIndex(IqsDocument*) override { return 0; }
-};
+TStubEditorAddIn* NewQuietEditorAddIn() {
+    return new TStubEditorAddIn("{6A1B0C55-0000-0000-0000-0000000000E2}", "Editor", [] { return new TStubEditor; });
+}
 
 class MainWindowCommands : public MainWindowFixture {
 protected:
@@ -106,7 +88,7 @@ protected:
         app->GetActionSystem()->Find("829F3764-AB40-11D4-98D4-0080ADC83DCD")->SetName("CheckForUpgrades");
         app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
             ->SetInstalled(true);
-        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(NewQuietEditorAddIn()))
             ->SetInstalled(true);
         opener = scratch.File("opener.sh");
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << Record() << ".part'\nmv '" << Record()
@@ -273,7 +255,7 @@ protected:
         TheApp() = IntfPtr<IqsApplication>(app.get());
         app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
             ->SetInstalled(true);
-        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(NewQuietEditorAddIn()))
             ->SetInstalled(true);
         controller.emplace(true);
         ASSERT_TRUE(controller->OpenProject(project->GetProjectFileName()->GetPath()));
@@ -379,28 +361,11 @@ TEST_F(ExplorerPopupCommands, TheSelectedNodeNamesTheManualPageF1Opens) {
 }
 
 // An editor whose Save writes "saved" into its file.
-class TSavingEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    void* GetControl() override { return nullptr; }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override { document_ = document; }
-    void SaveDocument(IqsDocument*, const std::string& fileName, bool) override { WriteFileAtomically(fileName, "saved"); }
-
-private:
-    IntfPtr<IqsDocument> document_;
-};
-
-class TSavingEditorAddIn final : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
-public:
-    TSavingEditorAddIn() { SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E3}"), "Saving", "Saving", "", "Tests"); }
-    int GetEditScore(IqsDocument*) override { return 1; }
-    bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TSavingEditor); }
-    int GetImageIndex(IqsDocument*) override { return 0; }
-};
+TStubEditorAddIn* NewSavingEditorAddIn() {
+    return new TStubEditorAddIn("{6A1B0C55-0000-0000-0000-0000000000E3}", "Saving", [] {
+        return new TStubEditor({nullptr, nullptr, [](const std::string& fileName) { WriteFileAtomically(fileName, "saved"); }});
+    });
+}
 
 // The main window over the sample project with its explorer's trees, then
 // another project opened from File > Open.
@@ -413,7 +378,7 @@ protected:
         TheApp() = IntfPtr<IqsApplication>(app.get());
         app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
             ->SetInstalled(true);
-        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TSavingEditorAddIn))
+        app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(NewSavingEditorAddIn()))
             ->SetInstalled(true);
         scratch.Write("program/html/welcome.html", "<html><body>Welcome</body></html>");
         window = std::make_unique<TMainWindow>(actions, scratch.File("program"));

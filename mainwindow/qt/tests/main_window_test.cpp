@@ -41,6 +41,7 @@
 #include "framework/qt/message_grid_widget.h"
 #include "foundation/qt/readable_colour.h"
 #include "framework/tests/application_fixture.h"
+#include "framework/tests/stub_editor.h"
 #include "mainwindow/qt/explorer_frame.h"
 #include "mainwindow/qt/main_status_bar.h"
 #include "mainwindow/qt/output_combo.h"
@@ -423,41 +424,20 @@ private:
 };
 
 // An editor whose view is a line edit shown in the main window.
-class TLineEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    explicit TLineEditor(QWidget* parent) : edit_(new QLineEdit(parent)) { edit_->show(); }
-    void* GetControl() override { return edit_.data(); }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override { document_ = document; }
-    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
-
-private:
-    QPointer<QLineEdit> edit_;
-    IntfPtr<IqsDocument> document_;
-};
-
-class TLineEditorAddIn final : public TTestAddIn, public virtual IqsDocumentEditorAddIn {
-public:
-    explicit TLineEditorAddIn(QWidget* parent)
-        : TTestAddIn("{55555555-0000-0000-0000-0000000000F3}", "Line"), parent_(parent) {}
-    int GetEditScore(IqsDocument*) override { return 1; }
-    bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TLineEditor(parent_)); }
-    int GetImageIndex(IqsDocument*) override { return 0; }
-
-private:
-    QWidget* parent_;
-};
+TStubEditorAddIn* NewLineEditorAddIn(QWidget* parent) {
+    return new TStubEditorAddIn("{55555555-0000-0000-0000-0000000000F3}", "Line", [parent] {
+        QPointer<QLineEdit> edit(new QLineEdit(parent));
+        edit->show();
+        return new TStubEditor({[edit]() -> void* { return edit.data(); }});
+    });
+}
 
 // A file opened from the window (the open dialog, the recent list, a
 // topic file's repair in the text editor) takes the keyboard.
 TEST_F(MainWindowTest, AnOpenedFileTakesTheKeyboard) {
     app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TPlainContainerAddIn))
         ->SetInstalled(true);
-    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TLineEditorAddIn(window.get())))
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(NewLineEditorAddIn(window.get())))
         ->SetInstalled(true);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -39,6 +39,7 @@
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/markup_parser_registration.h"
 #include "framework/resources/schema_services.h"
+#include "framework/tests/stub_editor.h"
 #include "output/schemadocsync/table_selection.h"
 #include "platform/sqlite_table.h"
 #include "project/database/db_schema_docs.h"
@@ -77,29 +78,10 @@ public:
     std::vector<std::string> opened;
 };
 
-// A document editor for every file, drawing nothing.
-class TQuietEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    void* GetControl() override { return nullptr; }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override { document_ = document; }
-    void SaveDocument(IqsDocument*, const std::string&, bool) override {}
-
-private:
-    IntfPtr<IqsDocument> document_;
-};
-
-class TQuietEditorAddIn final : public TqsAddInBase, public virtual IqsDocumentEditorAddIn {
-public:
-    TQuietEditorAddIn() { SetInfo(TGUID::Parse("{6A1B0C55-0000-0000-0000-0000000000E7}"), "Editor", "Editor", "", "Tests"); }
-    int GetEditScore(IqsDocument*) override { return 1; }
-    bool WantsMasterView(IqsDocument*) override { return true; }
-    IntfPtr<IqsDocumentEditor> CreateEditor() override { return IntfPtr<IqsDocumentEditor>(new TQuietEditor); }
-    int GetImageIndex(IqsDocument*) override { return 0; }
-};
+// An editor that takes every file and shows nothing.
+TStubEditorAddIn* NewQuietEditorAddIn() {
+    return new TStubEditorAddIn("{6A1B0C55-0000-0000-0000-0000000000E7}", "Editor", [] { return new TStubEditor; });
+}
 
 class SchemaDocEditorsTest : public ExplorerSampleFixture {
 protected:
@@ -334,7 +316,7 @@ TEST_F(SchemaDocEditorsTest, SwitchingDriversAndBackRestoresEachDriversValues) {
 TEST_F(SchemaDocEditorsTest, SynchronisingWhileTheFileIsOpenInAnEditorDoesNotRun) {
     app->RegisterInternalAddIn(kViewContainerAddInsCategory, IntfPtr<IInterface>(new TqsMultiDocContainerAddIn))
         ->SetInstalled(true);
-    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(new TQuietEditorAddIn))
+    app->RegisterInternalAddIn(kDocumentEditorAddInsCategory, IntfPtr<IInterface>(NewQuietEditorAddIn()))
         ->SetInstalled(true);
     scratch.Write("Shop.dbSchemaDoc", "as it was");
     ASSERT_TRUE(app->OpenOrActivateDocument(scratch.File("Shop.dbSchemaDoc")));
