@@ -190,17 +190,6 @@ void PutHeapOnHugePages() {
 
 bool HeapOnHugePages() { return markedHeap.marked.load(); }
 
-void LeaveHeapOnSmallPages() {
-    if (!markedHeap.marked.exchange(false)) return;
-    // Above the block the heap's top starts in, nothing was written: the
-    // pages faulted in from there on are small ones.
-    const std::lock_guard lock(markedHeap.mutex);
-    const std::uintptr_t end = std::max(ProgramBreak(), markedHeap.reservedEnd);
-    const std::uintptr_t top = ProgramBreak() - std::min<std::uintptr_t>(::mallinfo2().keepcost, ProgramBreak());
-    const std::uintptr_t from = (top + kHugePage - 1) & ~(kHugePage - 1);
-    if (end > from) ::madvise(reinterpret_cast<void*>(from), end - from, MADV_NOHUGEPAGE);
-}
-
 bool SanitizerAllocator() { return kOwnAllocator; }
 
 void ReturnFreedHeapMemory() {

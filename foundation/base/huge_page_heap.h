@@ -47,13 +47,6 @@ void ReturnFreedHeapMemory();
 void PutHeapOnHugePages();
 // Whether PutHeapOnHugePages marked the heap.
 bool HeapOnHugePages();
-// For a build that turns out to touch little (a rebuild after a few files
-// changed): the heap's untouched free top goes back to small pages, no
-// more is marked and nothing is faulted in ahead. Zeroing 2 MiB pages that
-// such a build barely fills costs more than its few small faults, and
-// counts in its peak memory. Nothing unless PutHeapOnHugePages marked the
-// heap.
-void LeaveHeapOnSmallPages();
 // Marks what the heap grew by since, and the heap of the calling thread's
 // arena (glibc gives each busy thread one): call it first in a thread that
 // allocates much, and between steps on the main thread. Nothing unless

@@ -11,7 +11,6 @@
 #include <unordered_set>
 
 #include "foundation/base/errors.h"
-#include "foundation/base/huge_page_heap.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
@@ -186,12 +185,6 @@ bool UpToDateBuild::Holds() {
             outputsCheck_.Wait();
             return outputsStand_;
         });
-        // A rebuild after a few files changed touches little of the heap:
-        // huge pages faulted in for it would cost more than they save.
-        std::size_t unitInputs = 0;
-        for (const BuildRecordView::Entry& entry : standingRecord_->entries)
-            if (!entry.output && IsUnitInputName(entry.path)) ++unitInputs;
-        if (unitInputsChanged.size() * 8 <= unitInputs) LeaveHeapOnSmallPages();
         recorder_.SetUnitInputsChanged(std::move(unitInputsChanged));
     } else {
         recorder_.SetLastBuildOutputsStand(false);
