@@ -210,9 +210,12 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         task.StepProgress();
         included->Add(topicFiles[static_cast<size_t>(i)].topicFile);
     };
-    work.MakeEngine = [&] {
+    // Made on the work threads, bound as main is from what is found here.
+    THelpSourceBinding workBinding = HelpSourceBindingOf(args);
+    workBinding.RunLimit = helpSourceEngine_->RunLimit();
+    work.MakeEngine = [&workBinding] {
         auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();
-        engine->Bind(HelpSourceBindingOf(args));
+        engine->Bind(workBinding);
         return engine;
     };
     work.TopicFile = [&](int i) -> const std::string& { return topicFiles[static_cast<size_t>(i)].topicFile; };

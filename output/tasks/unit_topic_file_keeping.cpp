@@ -3,11 +3,15 @@
 
 #include "output/tasks/unit_topic_file_keeping.h"
 
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
 #include "project/uptodate/file_stamp.h"
@@ -27,6 +31,36 @@ std::optional<Memo> ReadMemo(const std::string& file, Parse parse) {
     }
 }
 
+// Jobs beside the calling thread, their failures thrown on it once all are
+// done; a job runs on the calling thread when no thread can be had.
+class Beside {
+public:
+    void Run(std::function<void()> job) {
+        auto caught = [this, job = std::move(job)] {
+            try {
+                job();
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+            }
+        };
+        try {
+            jobs_.Start(caught);
+        } catch (const std::system_error&) {
+            caught();
+        }
+    }
+    void Wait() {
+        jobs_.Wait();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::exception_ptr failure_;
+    KeptThreadJobs jobs_;  // waited for before the rest goes
+};
+
 }  // namespace
 
 UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDirectory, const std::string& digest,
@@ -41,20 +75,31 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     for (int i = 0; i < structure.UnitCount(); ++i) places_.emplace(structure.GetUnit(i), i);
     read_.resize(files_.size());
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
+    // The memos are read on threads of their own, told to the build file
+    // log here, while this thread digests the units.
+    Beside reading;
     if (changed) {
-        lastMemo_ = ReadMemo<PageMemo>(memoFile_, ReadPageMemo);
-        lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads);
-        if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
+        NoteBuildFile(BuildFileUse::Read, memoFile_);
+        NoteBuildFile(BuildFileUse::Read, readsFile_);
+        reading.Run([this, &digest] {
+            lastMemo_ = ReadMemo<PageMemo>(memoFile_, ReadPageMemo);
+            if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
+        });
+        reading.Run([this] { lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads); });
     }
-    // No unit changed: the units are as the last build digested them.
-    if (changed && changed->empty() && lastReads_ && lastReads_->units.size() == places_.size()) {
-        nextReads_.units = lastReads_->units;
-        nextReads_.library = lastReads_->library;
-        if (lastMemo_) memo_.previous = &*lastMemo_;
-        return;
+    if (changed && changed->empty()) {
+        reading.Wait();
+        // No unit changed: the units are as the last build digested them.
+        if (lastReads_ && lastReads_->units.size() == places_.size()) {
+            nextReads_.units = lastReads_->units;
+            nextReads_.library = lastReads_->library;
+            if (lastMemo_) memo_.previous = &*lastMemo_;
+            return;
+        }
     }
     nextReads_.units = DigestUnits(structure, declarationPlaces_);
     nextReads_.library = LibraryNamesDigest(structure, clashes);
+    reading.Wait();
     if (!changed || !lastMemo_ || !lastReads_) return;
     std::vector<std::string> sources;
     sources.reserve(nextReads_.units.size());
