@@ -3,17 +3,14 @@
 
 #include "output/tasks/unit_topic_file_keeping.h"
 
-#include <exception>
 #include <filesystem>
-#include <functional>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
-#include "foundation/base/kept_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "output/tasks/jobs_beside.h"
 #include "project/uptodate/file_stamp.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -31,36 +28,6 @@ std::optional<Memo> ReadMemo(const std::string& file, Parse parse) {
     }
 }
 
-// Jobs beside the calling thread, their failures thrown on it once all are
-// done; a job runs on the calling thread when no thread can be had.
-class Beside {
-public:
-    void Run(std::function<void()> job) {
-        auto caught = [this, job = std::move(job)] {
-            try {
-                job();
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                if (!failure_) failure_ = std::current_exception();
-            }
-        };
-        try {
-            jobs_.Start(caught);
-        } catch (const std::system_error&) {
-            caught();
-        }
-    }
-    void Wait() {
-        jobs_.Wait();
-        if (failure_) std::rethrow_exception(failure_);
-    }
-
-private:
-    std::mutex mutex_;
-    std::exception_ptr failure_;
-    KeptThreadJobs jobs_;  // waited for before the rest goes
-};
-
 }  // namespace
 
 UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDirectory, const std::string& digest,
@@ -77,7 +44,7 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
     // The memos are read on threads of their own, told to the build file
     // log here, while this thread digests the units.
-    Beside reading;
+    JobsBeside reading;
     if (changed) {
         NoteBuildFile(BuildFileUse::Read, memoFile_);
         NoteBuildFile(BuildFileUse::Read, readsFile_);
@@ -152,8 +119,20 @@ void UnitTopicFileKeeping::Save() {
     // that made the folder; one that cannot be made is named by the write.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(memoFile_).parent_path(), ignored);
-    WriteGeneratedFile(memoFile_, PageMemoText(memo_.next));
+    // The two are made and written beside each other, told to the build
+    // file log here in turn.
+    BeforeWritingBeside(memoFile_);
+    JobsBeside writing;
+    writing.Run([this] {
+        WriteGeneratedFileAlreadyNoted(memoFile_, PageMemoText(memo_.next));
+        // What only the files' keeping needed goes there too.
+        memo_.previous = nullptr;
+        memo_.next = {};
+        lastMemo_.reset();
+        lastReads_.reset();
+    });
     WriteGeneratedFile(readsFile_, UnitTopicFileReadsText(nextReads_));
+    writing.Wait();
 }
 
 }  // namespace vessaro
