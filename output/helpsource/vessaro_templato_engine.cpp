@@ -243,7 +243,8 @@ void TqsVessaro_TemplatoEngine::Bind(const THelpSourceBinding& binding) {
     class_->ResetFragments();
     interface_->ResetFragments();
     options_->BindOutput(binding.Project, binding.Output);
-    SetRunLimit(TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
+    SetRunLimit(binding.RunLimit ? *binding.RunLimit
+                                 : TTemplateRunLimit::OfMegabytes(VessaroSettings().GetTemplateRunLimitMB()));
 }
 
 void TqsVessaro_TemplatoEngine::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,9 @@ struct THelpSourceBinding {
     IntfPtr<IqsCategorySystem> CategorySystem;
     IntfPtr<IQ4RIncludeCalculator> IncludeCalculator;
     IntfPtr<IQ4RUnitStructure> UnitStructure;
+    // The limit of a template run; the setting's when not given (an engine
+    // bound on a work thread is given main's, so no setting is read there).
+    std::optional<TTemplateRunLimit> RunLimit;
 };
 
 class TqsVessaro_TemplatoEngine : public TqsTemplatoEngine {

@@ -5,10 +5,10 @@
 #include "output/tasks/parallel_unit_topic_files.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
-#include "foundation/base/idle_pool.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/deferred_file_log.h"
@@ -57,6 +57,28 @@ bool QuietNotes(const std::vector<std::pair<BuildFileUse, std::string>>& notes, 
     return true;
 }
 
+// The work threads' engines, each made by the thread that first finds
+// none idle: no more are made than pieces run at once, one a thread.
+class EnginesMadeWhenNeeded {
+public:
+    // Nil when none is idle: the taker makes one.
+    std::unique_ptr<TqsVessaro_TemplatoEngine> Take() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (idle_.empty()) return nullptr;
+        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+    }
+    void Give(std::unique_ptr<TqsVessaro_TemplatoEngine> engine) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        idle_.push_back(std::move(engine));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<TqsVessaro_TemplatoEngine>> idle_;
+};
+
 }  // namespace
 
 void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imageHandler, bool mayUseThreads,
@@ -95,18 +117,10 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
                                             standingImages[piece]);
         if (!standing[piece]) ++toWrite;
     }
-    IdlePool<TqsVessaro_TemplatoEngine> pool;
-    {
-        // Bound like main, whose binding was logged.
-        const LoggerScope quiet(NullLogger());
-        // The runs beside each other hold at most one run's output between
-        // them, so memory does not grow with the threads.
-        for (int t = 0; t < std::min(threads, toWrite); ++t) {
-            std::unique_ptr<TqsVessaro_TemplatoEngine> engine = work.MakeEngine();
-            engine->ShareRunBudgetOf(main);
-            pool.Add(std::move(engine));
-        }
-    }
+    // The engines are made on the threads that first need them, one a
+    // thread at most: a rebuild that writes one file makes one, and the
+    // making stays off this thread.
+    EnginesMadeWhenNeeded engines;
     const IntfPtr<IQ4RImageHandler> boundHandler(buildHandler);
     const bool memoNext = memo && work.TopicFile;
     std::vector<FileResult> results(pieces);
@@ -117,23 +131,27 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
             result.written = work.Build(piece + 1, main);
             return;
         }
-        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = pool.Take();
-        // Parsed here rather than before the threads start, all at once: the
-        // text is main's, which parsed without a message.
-        if (!engine->IsLoaded()) {
+        std::unique_ptr<TqsVessaro_TemplatoEngine> engine = engines.Take();
+        if (!engine) {
+            // Bound like main, whose binding was logged; its templates
+            // parsed from main's text, which parsed without a message.
             const ThreadLoggerScope quiet(NullLogger());
+            engine = work.MakeEngine();
+            // The runs beside each other hold at most one run's output
+            // between them, so memory does not grow with the threads.
+            engine->ShareRunBudgetOf(main);
             engine->LoadTemplatesOf(main);
             engine->RequireTemplate("UnitHelpSource");
         }
         struct GiveBack {
-            IdlePool<TqsVessaro_TemplatoEngine>& pool;
+            EnginesMadeWhenNeeded& engines;
             std::unique_ptr<TqsVessaro_TemplatoEngine>& engine;
             const IntfPtr<IQ4RImageHandler>& bound;
             ~GiveBack() {
                 engine->SetImageHandler(bound);
-                pool.Give(std::move(engine));
+                engines.Give(std::move(engine));
             }
-        } giveBack{pool, engine, boundHandler};
+        } giveBack{engines, engine, boundHandler};
         result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
         engine->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
         if (!memoNext) {

@@ -21,8 +21,9 @@ struct UnitTopicFilesWork {
     std::function<bool(int, TqsVessaro_TemplatoEngine&)> Build;
     // After file i, on the calling thread, in the order of i.
     std::function<void(int, bool written)> Done;
-    // One more engine bound as main is, made on the calling thread; the work
-    // thread that first takes it loads main's templates into it.
+    // One more engine bound as main is, made on the work thread that first
+    // finds none idle (so it may read no setting nor build variable), which
+    // then loads main's templates into it.
     std::function<std::unique_ptr<TqsVessaro_TemplatoEngine>()> MakeEngine;
     // The full name of file i, which Build writes (for the memo).
     std::function<const std::string&(int)> TopicFile;

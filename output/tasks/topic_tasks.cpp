@@ -31,6 +31,7 @@
 #include "output/schemadocs/schema_doc_schemas.h"
 #include "output/templato/template_parts.h"
 #include "output/tasks/main_build_tasks.h"
+#include "output/tasks/jobs_beside.h"
 #include "output/tasks/main_task_lookups.h"
 #include "output/tasks/parallel_unit_topic_files.h"
 #include "output/tasks/writer_steps.h"
@@ -167,11 +168,12 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         ProcessMessagesAndCheckBreak();
         reporter.StepPosition();
     }
-    std::vector<UnitTopicFileKeeping::File> topicFiles;
-    topicFiles.reserve(files.size());
-    for (size_t i = 0; i < files.size(); ++i)
-        topicFiles.push_back(
-            {output->GetUnitTopicFileName(files[i].get()), structure->FindUnitByFileName(fileNames[i])});
+    // Named on the work threads, which name them again as they write them.
+    std::vector<UnitTopicFileKeeping::File> topicFiles(files.size());
+    ForEachInChunks(static_cast<int>(files.size()), [&](int i) {
+        const auto at = static_cast<size_t>(i);
+        topicFiles[at] = {output->GetUnitTopicFileName(files[at].get()), structure->FindUnitByFileName(fileNames[at])};
+    });
     // The work threads (one, with a single thread: the memos are filled on
     // work threads only) share the merged symbol lists, which must be made
     // before.
@@ -210,9 +212,12 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         task.StepProgress();
         included->Add(topicFiles[static_cast<size_t>(i)].topicFile);
     };
-    work.MakeEngine = [&] {
+    // Made on the work threads, bound as main is from what is found here.
+    THelpSourceBinding workBinding = HelpSourceBindingOf(args);
+    workBinding.RunLimit = helpSourceEngine_->RunLimit();
+    work.MakeEngine = [&workBinding] {
         auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();
-        engine->Bind(HelpSourceBindingOf(args));
+        engine->Bind(workBinding);
         return engine;
     };
     work.TopicFile = [&](int i) -> const std::string& { return topicFiles[static_cast<size_t>(i)].topicFile; };
@@ -374,8 +379,13 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
     TQ4RTOC& toc = TopicStructureOf(args);
     const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
     toc.BuildTopicStructure(false, {}, files, args, translator.get(), SymbolLinkTranslatorOf(args).get());
-    if (const std::string stored = StoredTopicFilesName(args); !stored.empty() && toc.StoresTopicFiles())
-        WriteGeneratedFile(stored, toc.StoredTopicFilesText());
+    // The stored structures are written beside the contents, which leave
+    // them as they are.
+    JobsBeside storing;
+    if (const std::string stored = StoredTopicFilesName(args); !stored.empty() && toc.StoresTopicFiles()) {
+        BeforeWritingBeside(stored);
+        storing.Run([stored, &toc] { WriteGeneratedFileAlreadyNoted(stored, toc.StoredTopicFilesText()); });
+    }
     GenerateContentsLinks(args, toc);
 
     // The contents file.
@@ -391,6 +401,7 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
         StatusReporterOf(args).SetStatusText("Generating TOC file");
         WriteContentsFile(args, toc, writerPath, master, contentsFile);
     }
+    storing.Wait();
     task.StepProgress();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "output/tasks/jobs_beside.h"
 #include "project/uptodate/file_stamp.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -41,20 +42,31 @@ UnitTopicFileKeeping::UnitTopicFileKeeping(bool use, const std::string& cacheDir
     for (int i = 0; i < structure.UnitCount(); ++i) places_.emplace(structure.GetUnit(i), i);
     read_.resize(files_.size());
     const std::optional<std::vector<std::string>> changed = UnitInputsChangedSinceLastBuild();
+    // The memos are read on threads of their own, told to the build file
+    // log here, while this thread digests the units.
+    JobsBeside reading;
     if (changed) {
-        lastMemo_ = ReadMemo<PageMemo>(memoFile_, ReadPageMemo);
-        lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads);
-        if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
+        NoteBuildFile(BuildFileUse::Read, memoFile_);
+        NoteBuildFile(BuildFileUse::Read, readsFile_);
+        reading.Run([this, &digest] {
+            lastMemo_ = ReadMemo<PageMemo>(memoFile_, ReadPageMemo);
+            if (lastMemo_ && lastMemo_->digest != digest) lastMemo_.reset();
+        });
+        reading.Run([this] { lastReads_ = ReadMemo<UnitTopicFileReads>(readsFile_, ParseUnitTopicFileReads); });
     }
-    // No unit changed: the units are as the last build digested them.
-    if (changed && changed->empty() && lastReads_ && lastReads_->units.size() == places_.size()) {
-        nextReads_.units = lastReads_->units;
-        nextReads_.library = lastReads_->library;
-        if (lastMemo_) memo_.previous = &*lastMemo_;
-        return;
+    if (changed && changed->empty()) {
+        reading.Wait();
+        // No unit changed: the units are as the last build digested them.
+        if (lastReads_ && lastReads_->units.size() == places_.size()) {
+            nextReads_.units = lastReads_->units;
+            nextReads_.library = lastReads_->library;
+            if (lastMemo_) memo_.previous = &*lastMemo_;
+            return;
+        }
     }
     nextReads_.units = DigestUnits(structure, declarationPlaces_);
     nextReads_.library = LibraryNamesDigest(structure, clashes);
+    reading.Wait();
     if (!changed || !lastMemo_ || !lastReads_) return;
     std::vector<std::string> sources;
     sources.reserve(nextReads_.units.size());
@@ -107,8 +119,20 @@ void UnitTopicFileKeeping::Save() {
     // that made the folder; one that cannot be made is named by the write.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(memoFile_).parent_path(), ignored);
-    WriteGeneratedFile(memoFile_, PageMemoText(memo_.next));
+    // The two are made and written beside each other, told to the build
+    // file log here in turn.
+    BeforeWritingBeside(memoFile_);
+    JobsBeside writing;
+    writing.Run([this] {
+        WriteGeneratedFileAlreadyNoted(memoFile_, PageMemoText(memo_.next));
+        // What only the files' keeping needed goes there too.
+        memo_.previous = nullptr;
+        memo_.next = {};
+        lastMemo_.reset();
+        lastReads_.reset();
+    });
     WriteGeneratedFile(readsFile_, UnitTopicFileReadsText(nextReads_));
+    writing.Wait();
 }
 
 }  // namespace vessaro

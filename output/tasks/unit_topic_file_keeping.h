@@ -54,7 +54,8 @@ public:
         DocTagReadsScope scope_;
     };
     std::unique_ptr<Recording> RecordReads(int i);
-    // Writes both memos (empty ones when nothing was kept or recorded).
+    // Writes both memos (empty ones when nothing was kept or recorded) and
+    // lets go of the last build's: no file may be kept after.
     void Save();
 
 private:

@@ -1,0 +1,42 @@
+// Jobs beside a step's thread, their failure handed back to it.
+
+#include "output/tasks/jobs_beside.h"
+
+#include <system_error>
+#include <utility>
+
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/write_boundary.h"
+
+namespace vessaro {
+
+void JobsBeside::Run(std::function<void()> job) {
+    auto caught = [this, job = std::move(job)] {
+        try {
+            job();
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!failure_) failure_ = std::current_exception();
+        }
+    };
+    try {
+        jobs_.Start(caught);
+    } catch (const std::system_error&) {
+        caught();
+    }
+}
+
+void JobsBeside::Wait() {
+    jobs_.Wait();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void BeforeWritingBeside(const std::string& file) {
+    const std::string target = NativePath(file);
+    CheckFileInsideWriteBoundary(target);
+    NoteBuildFile(BuildFileUse::Written, target);
+}
+
+}  // namespace vessaro
