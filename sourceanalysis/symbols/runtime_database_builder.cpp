@@ -84,21 +84,20 @@ void TL1Vessaro_RunTimeDatabaseBuilder::Build(const TStringList& unitNames, IQ4R
             std::unique_ptr<TL1OPascalSymbolTable_Unit> entry;
         };
         std::vector<Piece> pieces(static_cast<size_t>(unitNames.Count()));
-        for (int i = 0; i < unitNames.Count(); ++i) {
-            TOPascal_Unit* unit = unitSource->FindUnitByFileName(unitNames[i]);
-            if (unit && Passes(*unit, onlyIncluded)) pieces[static_cast<size_t>(i)].unit = unit;
-        }
+        for (int i = 0; i < unitNames.Count(); ++i)
+            pieces[static_cast<size_t>(i)].unit = unitSource->FindUnitByFileName(unitNames[i]);
         RunSmallPiecesInOrder(
             unitNames.Count(),
             [&](int i) {
                 Piece& piece = pieces[static_cast<size_t>(i)];
-                if (piece.unit) piece.entry = UnitEntry(*piece.unit, *memberFilter, onlyIncluded);
+                if (piece.unit && Passes(*piece.unit, onlyIncluded))
+                    piece.entry = UnitEntry(*piece.unit, *memberFilter, onlyIncluded);
             },
             [&](int i) {
                 const std::string& name = unitNames[i];
                 if (statusReporter) statusReporter->SetPosition(i);
                 Logger().BeginTask("Finding unit: " + name, 0);
-                TOPascal_Unit* unit = unitSource->FindUnitByFileName(name);
+                TOPascal_Unit* unit = pieces[static_cast<size_t>(i)].unit;
                 Logger().TaskSucceeded();
                 Logger().EndTask();
                 if (!unit && unitSource->IsLeftOutFile(name)) return;
