@@ -3,6 +3,7 @@
 
 #include "foundation/files/parallel_pieces.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -28,10 +29,9 @@ struct PieceRecord {
     std::exception_ptr failure;
 };
 
-}  // namespace
-
-void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
-                      int threads, const std::function<bool(int)>& keep, bool onWorkThreads) {
+// The pieces are handed to the threads in runs of runSize consecutive ones.
+void RunPieces(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish, int threads,
+               const std::function<bool(int)>& keep, bool onWorkThreads, int runSize) {
     if (threads <= 0) threads = WorkThreadCount();
     if (count <= 0) return;
     const LogLevel level = Logger().GetLevel();
@@ -75,7 +75,34 @@ void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std
         if (boundary.empty()) return nullptr;
         return std::make_shared<WriteBoundaryScope>(boundary);
     };
-    RunInOrder(count, threads, pieceWork, pieceFinish, threadScope, onWorkThreads);
+    runSize = std::max(1, runSize);
+    if (runSize == 1) {
+        RunInOrder(count, threads, pieceWork, pieceFinish, threadScope, onWorkThreads);
+        return;
+    }
+    const int runs = (count + runSize - 1) / runSize;
+    auto eachOfRun = [&](int run, const std::function<void(int)>& each) {
+        for (int i = run * runSize; i < std::min(count, (run + 1) * runSize); ++i) each(i);
+    };
+    RunInOrder(
+        runs, threads, [&](int run) { eachOfRun(run, pieceWork); }, [&](int run) { eachOfRun(run, pieceFinish); },
+        threadScope, onWorkThreads);
+}
+
+}  // namespace
+
+void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
+                      int threads, const std::function<bool(int)>& keep, bool onWorkThreads) {
+    RunPieces(count, work, finish, threads, keep, onWorkThreads, 1);
+}
+
+void RunSmallPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
+                           int threads) {
+    if (threads <= 0) threads = WorkThreadCount();
+    // A few runs per thread: the threads wait on each other once a run,
+    // and still share the work out evenly.
+    const int runs = std::max(1, std::min(count, 4 * threads));
+    RunPieces(count, work, finish, threads, {}, false, (count + runs - 1) / runs);
 }
 
 }  // namespace vessaro

@@ -24,4 +24,11 @@ namespace vessaro {
 void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
                       int threads = 0, const std::function<bool(int)>& keep = {}, bool onWorkThreads = false);
 
+// The same for many small pieces (a unit's entry in a table, say): the
+// threads take runs of consecutive pieces, so that handing pieces over
+// does not cost more than making them. What each piece leaves is still
+// handed over before its own finish.
+void RunSmallPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
+                           int threads = 0);
+
 }  // namespace vessaro

@@ -189,7 +189,7 @@ struct PiecesRun {
     int warnings = 0;
 };
 
-PiecesRun RunTenPieces(int threads, const std::function<bool(int)>& keep = {}) {
+PiecesRun RunTenPieces(int threads, const std::function<bool(int)>& keep = {}, bool small = false) {
     LineLogger logger;
     const LoggerScope logging(logger);
     PathLog files;
@@ -197,16 +197,18 @@ PiecesRun RunTenPieces(int threads, const std::function<bool(int)>& keep = {}) {
     PiecesRun run;
     {
         WarningCount warnings;
-        RunPiecesInOrder(
-            10,
-            [](int i) {
-                Logger().BeginTask("piece " + std::to_string(i));
-                NoteBuildFile(BuildFileUse::Read, "/in/" + std::to_string(i));
-                if (i % 3 == 0) Logger().LogUserWarning("odd piece " + std::to_string(i));
-                Logger().TaskSucceeded();
-                Logger().EndTask();
-            },
-            [](int i) { Logger().LogHint("finished " + std::to_string(i)); }, threads, keep);
+        const auto work = [](int i) {
+            Logger().BeginTask("piece " + std::to_string(i));
+            NoteBuildFile(BuildFileUse::Read, "/in/" + std::to_string(i));
+            if (i % 3 == 0) Logger().LogUserWarning("odd piece " + std::to_string(i));
+            Logger().TaskSucceeded();
+            Logger().EndTask();
+        };
+        const auto finish = [](int i) { Logger().LogHint("finished " + std::to_string(i)); };
+        if (small)
+            RunSmallPiecesInOrder(10, work, finish, threads);
+        else
+            RunPiecesInOrder(10, work, finish, threads, keep);
         run.warnings = warnings.Count();
     }
     run.lines = logger.lines;
@@ -235,6 +237,17 @@ TEST(RunPiecesInOrder, APieceNotKeptIsMadeAgainOnTheCallingThread) {
     });
     EXPECT_EQ(many.lines, RunTenPieces(1).lines);
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST(RunSmallPiecesInOrder, LogsAndNotesComeAsOneThreadLeavesThem) {
+    // Ten pieces on two threads go in runs of two, on four one by one.
+    const PiecesRun one = RunTenPieces(1);
+    for (const int threads : {2, 4}) {
+        const PiecesRun many = RunTenPieces(threads, {}, true);
+        EXPECT_EQ(many.lines, one.lines) << threads;
+        EXPECT_EQ(many.paths, one.paths) << threads;
+        EXPECT_EQ(many.warnings, one.warnings) << threads;
+    }
 }
 
 TEST(RunPiecesInOrder, AFailingPieceIsThrownAfterItsLogLines) {

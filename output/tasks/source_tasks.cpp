@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/string_list.h"
@@ -14,6 +16,7 @@
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
+#include "foundation/files/parallel_pieces.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
@@ -39,8 +42,10 @@
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/cache/checked_unit_records.h"
+#include "sourceanalysis/cache/damaged_record.h"
 #include "sourceanalysis/model/include_calculator.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -105,22 +110,55 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
     const int version = project.GetDelphiVersion();
     for (const std::string& file : leftOutUnitFiles_) structure->AddLeftOutFile(file);
     const UnitsCacheReading reading(GetDelphiUnitsDatabase());
+    // The stored forms this build's parse kept are read into units on the
+    // work threads; a unit without one is looked up in the cache on this
+    // thread, where the units are also added in the order of the files.
+    struct Piece {
+        std::string source;
+        std::optional<std::string> stored;
+        std::unique_ptr<TOPascal_Unit> unit;
+    };
+    std::vector<Piece> pieces;
+    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
+    const std::string fingerprint = checked ? ParseSettingsFingerprint(settings) : std::string();
+    const std::string cacheFile = checked ? GetDelphiUnitsDatabase().CacheFileName() : std::string();
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
-        reporter.StepPosition();
-        task.IncProgressMax();
-        const std::string source = file->GetFullName(kCollectDelphiUnits);
-        if (structure->FindUnitByFileName(source) || structure->IsLeftOutFile(source)) {
-            task.StepProgress();
-            continue;
-        }
-        if (std::unique_ptr<TOPascal_Unit> unit = GetDelphiUnitsDatabase().LoadUnit(source, version, false, settings)) {
-            structure->AddUnit(std::move(unit));
-            task.StepProgress();
-        } else if (std::find(failedUnitFiles_.begin(), failedUnitFiles_.end(), source) != failedUnitFiles_.end()) {
-            // Its parse error said so once; the later steps pass it by.
-            structure->AddLeftOutFile(source);
-        }
+        Piece& piece = pieces.emplace_back();
+        piece.source = file->GetFullName(kCollectDelphiUnits);
+        if (checked && !structure->FindUnitByFileName(piece.source) && !structure->IsLeftOutFile(piece.source))
+            piece.stored = checked->TakeStoredUnit(piece.source, version, fingerprint);
     }
+    RunSmallPiecesInOrder(
+        static_cast<int>(pieces.size()),
+        [&](int i) {
+            Piece& piece = pieces[static_cast<size_t>(i)];
+            if (!piece.stored) return;
+            std::unique_ptr<TqsPersistentObject> unit = LoadRecordObject(
+                std::move(*piece.stored), PersistentClassOf<TOPascal_Unit>, cacheFile, ExtractFileNameOnly(piece.source));
+            piece.stored.reset();
+            piece.unit.reset(static_cast<TOPascal_Unit*>(unit.release()));
+        },
+        [&](int i) {
+            Piece& piece = pieces[static_cast<size_t>(i)];
+            std::unique_ptr<TOPascal_Unit> unit = std::move(piece.unit);
+            reporter.StepPosition();
+            task.IncProgressMax();
+            if (structure->FindUnitByFileName(piece.source) || structure->IsLeftOutFile(piece.source)) {
+                task.StepProgress();
+                return;
+            }
+            // A stored form that did not read said so; the cache's record is
+            // then looked up as when there was none.
+            if (!unit) unit = GetDelphiUnitsDatabase().LoadUnit(piece.source, version, false, settings);
+            if (unit) {
+                structure->AddUnit(std::move(unit));
+                task.StepProgress();
+            } else if (std::find(failedUnitFiles_.begin(), failedUnitFiles_.end(), piece.source) !=
+                       failedUnitFiles_.end()) {
+                // Its parse error said so once; the later steps pass it by.
+                structure->AddLeftOutFile(piece.source);
+            }
+        });
     structure->Link();
 }
 
@@ -171,13 +209,39 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
     TVessaro_StandardSymbolLinkTranslator translator;
     std::set<const TOPascal_Unit*> seen;
     // The units in the order of their topic files.
+    std::vector<const TOPascal_Unit*> units;
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(ProjectOf(args))) {
         const std::string name = file->GetFullName(kCollectDelphiUnits);
         if (structure->IsLeftOutFile(name)) continue;
         const TOPascal_Unit* unit = structure->FindUnitByFileName(name);
         if (!unit || !seen.insert(unit).second) continue;
-        for (const TDeclaredSymbol& declared : DeclaredSymbolsOf(*unit)) topicIDClashes_->Declare(translator, declared);
+        units.push_back(unit);
     }
+    // Each unit's declarations and their ids are made on the work threads,
+    // declared on this one unit after unit.
+    struct Declared {
+        std::vector<TDeclaredSymbol> symbols;
+        std::vector<std::string> ids;
+    };
+    std::vector<Declared> declared(units.size());
+    RunSmallPiecesInOrder(
+        static_cast<int>(units.size()),
+        [&](int i) {
+            Declared& piece = declared[static_cast<size_t>(i)];
+            piece.symbols = DeclaredSymbolsOf(*units[static_cast<size_t>(i)]);
+            piece.ids.reserve(piece.symbols.size());
+            TVessaro_StandardSymbolLinkTranslator own;
+            TqsSymbolName symbol;
+            for (const TDeclaredSymbol& one : piece.symbols) {
+                one.FillSymbol(symbol);
+                piece.ids.push_back(own.SymbolToTopicID(symbol));
+            }
+        },
+        [&](int i) {
+            Declared piece = std::move(declared[static_cast<size_t>(i)]);
+            for (size_t k = 0; k < piece.symbols.size(); ++k)
+                topicIDClashes_->Declare(translator, piece.symbols[k], piece.ids[k]);
+        });
     topicIDClashes_->FindPlaces();
     for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
         Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));

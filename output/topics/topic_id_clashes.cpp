@@ -121,11 +121,16 @@ void AddMembers(std::vector<TDeclaredSymbol>& declared, const TOPascal_Unit& uni
 }  // namespace
 
 void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration) {
-    QS_ASSERT(MayClash(declaration.Kind) && !declaration.Unit.empty(), "L1Vessaro_LinkTranslators");
     TqsSymbolName symbol;
     declaration.FillSymbol(symbol);
-    const std::string id = translator.SymbolToTopicID(symbol);
+    Declare(translator, declaration, translator.SymbolToTopicID(symbol));
+}
+
+void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
+                                const std::string& id) {
+    QS_ASSERT(MayClash(declaration.Kind) && !declaration.Unit.empty(), "L1Vessaro_LinkTranslators");
     if (id.empty()) return;
+    TqsSymbolName symbol;
     if (files_.empty() || files_.back() != declaration.File) files_.push_back(declaration.File);
     const auto [found, added] = first_.emplace(
         AsciiLower(id),

@@ -53,6 +53,10 @@ public:
     // declarations of one unit giving one id (overloads) are no clash.
     // The clash it finds has no places yet: FindPlaces fills them.
     void Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration);
+    // The same with the declaration's id the translator made (on another
+    // thread, say).
+    void Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
+                 const std::string& id);
     // Fills the places of the clashes found so far, reading each file once
     // (on the work threads).
     void FindPlaces();

@@ -41,8 +41,13 @@ void TL1OPascalSymbolTable::ReadWrite(IqsFiler& filer) {
 TL1OPascalSymbolTable_Unit* TL1OPascalSymbolTable::AddUnit(const std::string& name) {
     auto unit = std::make_unique<TL1OPascalSymbolTable_Unit>();
     unit->SetName(name);
+    return AddUnit(std::move(unit));
+}
+
+TL1OPascalSymbolTable_Unit* TL1OPascalSymbolTable::AddUnit(std::unique_ptr<TL1OPascalSymbolTable_Unit> unit) {
+    QS_ASSERT(unit != nullptr, "L1OPascalSymbolTable");
     unit->Table = this;
-    units_->Add(name, unit.get());
+    units_->Add(unit->GetName(), unit.get());
     return unit.release();
 }
 

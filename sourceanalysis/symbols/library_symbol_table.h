@@ -6,6 +6,7 @@
 // units and the lists of all members as "Member (Owner)", built once after
 // filling or reading.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
 
     // A new unit entry appended to the unit list.
     TL1OPascalSymbolTable_Unit* AddUnit(const std::string& name);
+    // The entry made apart (on another thread, say) appended the same way.
+    TL1OPascalSymbolTable_Unit* AddUnit(std::unique_ptr<TL1OPascalSymbolTable_Unit> unit);
 
     // Once: appends every unit's lists to the merged lists, sorts the units
     // and the merged lists, then fills and sorts the member lists from every

@@ -1,6 +1,10 @@
 #include "sourceanalysis/symbols/runtime_database_builder.h"
 
+#include <memory>
+#include <vector>
+
 #include "foundation/base/errors.h"
+#include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/trace.h"
 #include "framework/components/status_reporter.h"
@@ -73,21 +77,41 @@ void TL1Vessaro_RunTimeDatabaseBuilder::Build(const TStringList& unitNames, IQ4R
             statusReporter->SetStatusText("Building library symbol table...");
             statusReporter->SetMax(unitNames.Count());
         }
-        for (int i = 0; i < unitNames.Count(); ++i) {
-            const std::string& name = unitNames[i];
-            if (statusReporter) statusReporter->SetPosition(i);
-            Logger().BeginTask("Finding unit: " + name, 0);
-            TOPascal_Unit* unit = unitSource->FindUnitByFileName(name);
-            Logger().TaskSucceeded();
-            Logger().EndTask();
-            if (!unit && unitSource->IsLeftOutFile(name)) continue;
-            if (!unit) {
-                Logger().LogBug("Couldn't open unit: " + name + " from unitdatabase.",
-                                std::string(ClassName()) + "BuildLibrarySymbolTable");
-                continue;
-            }
-            if (Passes(*unit, onlyIncluded)) AddUnit(*unit, *memberFilter, onlyIncluded);
-        }
+        // The units' entries are filled on the work threads and put into
+        // the table on this one, in the order of the names.
+        struct Piece {
+            TOPascal_Unit* unit = nullptr;
+            std::unique_ptr<TL1OPascalSymbolTable_Unit> entry;
+        };
+        std::vector<Piece> pieces(static_cast<size_t>(unitNames.Count()));
+        for (int i = 0; i < unitNames.Count(); ++i)
+            pieces[static_cast<size_t>(i)].unit = unitSource->FindUnitByFileName(unitNames[i]);
+        RunSmallPiecesInOrder(
+            unitNames.Count(),
+            [&](int i) {
+                Piece& piece = pieces[static_cast<size_t>(i)];
+                if (piece.unit && Passes(*piece.unit, onlyIncluded))
+                    piece.entry = UnitEntry(*piece.unit, *memberFilter, onlyIncluded);
+            },
+            [&](int i) {
+                const std::string& name = unitNames[i];
+                if (statusReporter) statusReporter->SetPosition(i);
+                Logger().BeginTask("Finding unit: " + name, 0);
+                TOPascal_Unit* unit = pieces[static_cast<size_t>(i)].unit;
+                Logger().TaskSucceeded();
+                Logger().EndTask();
+                if (!unit && unitSource->IsLeftOutFile(name)) return;
+                if (!unit) {
+                    Logger().LogBug("Couldn't open unit: " + name + " from unitdatabase.",
+                                    std::string(ClassName()) + "BuildLibrarySymbolTable");
+                    return;
+                }
+                Piece& piece = pieces[static_cast<size_t>(i)];
+                if (!piece.entry) return;
+                TL1OPascalSymbolTable_Unit* entry = Table().AddUnit(std::move(piece.entry));
+                if (OnUnitAdded) OnUnitAdded(unit, entry);
+                if (OnUnitAdded2) OnUnitAdded2(unit, entry);
+            });
     } catch (...) {
         EndBuild(statusReporter);
         throw;
@@ -96,11 +120,10 @@ void TL1Vessaro_RunTimeDatabaseBuilder::Build(const TStringList& unitNames, IQ4R
     EndBuild(statusReporter);
 }
 
-void TL1Vessaro_RunTimeDatabaseBuilder::AddUnit(TOPascal_Unit& unit, IQ4RIncludeCalculator& memberFilter,
-                                                bool onlyIncluded) {
-    TL1OPascalSymbolTable_Unit* entry = Table().AddUnit(unit.Name);
-    if (OnUnitAdded) OnUnitAdded(&unit, entry);
-    if (OnUnitAdded2) OnUnitAdded2(&unit, entry);
+std::unique_ptr<TL1OPascalSymbolTable_Unit> TL1Vessaro_RunTimeDatabaseBuilder::UnitEntry(
+    const TOPascal_Unit& unit, IQ4RIncludeCalculator& memberFilter, bool onlyIncluded) {
+    auto entry = std::make_unique<TL1OPascalSymbolTable_Unit>();
+    entry->SetName(unit.Name);
 
     for (int i = 0; i < unit.ClassCount(); ++i) {
         const TOPascal_Class& source = *unit.GetClass(i);
@@ -162,6 +185,7 @@ void TL1Vessaro_RunTimeDatabaseBuilder::AddUnit(TOPascal_Unit& unit, IQ4RInclude
         const TOPascal_ResourceString& resourceString = *unit.GetResourceString(i);
         if (Passes(resourceString, onlyIncluded)) entry->AddResourceString(resourceString.Name);
     }
+    return entry;
 }
 
 void TL1Vessaro_RunTimeDatabaseBuilder::Save(const std::string& streamName) {

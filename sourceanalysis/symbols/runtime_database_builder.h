@@ -50,7 +50,11 @@ public:
     UnitAddedEvent OnUnitAdded2;
 
 private:
-    void AddUnit(TOPascal_Unit& unit, IQ4RIncludeCalculator& memberFilter, bool onlyIncluded);
+    // The unit's entry, not yet in a table; reads only the unit and the
+    // filter, so that entries are made on any thread.
+    static std::unique_ptr<TL1OPascalSymbolTable_Unit> UnitEntry(const TOPascal_Unit& unit,
+                                                                 IQ4RIncludeCalculator& memberFilter,
+                                                                 bool onlyIncluded);
 };
 
 // Builds a new symbol table (the caller owns it and builds its merged lists

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/host/ui_host.h"
 #include "foundation/logging/logger.h"
 #include "foundation/tests/program_output.h"
@@ -248,6 +249,35 @@ TEST_F(RunTimeDatabaseBuilder, CallbacksSeeEveryUnitWithItsEntry) {
     };
     Build(false, UnitNames{"C:\\Lib\\SmplShapes.pas", "C:\\Lib\\SmplHidden.pas"}, true, callbacks);
     EXPECT_EQ(calls, "1:SmplShapes=SmplShapes;2:SmplShapes=SmplShapes;");
+}
+
+// The units' entries are made on the work threads: the table, the log and
+// the callbacks are those of one thread, in the order of the names.
+TEST_F(RunTimeDatabaseBuilder, OnSeveralThreadsTheTableLogAndCallbacksAreThoseOfOne) {
+    UnitNames names{};
+    for (int i = 0; i < 6; ++i) {
+        names.Add("C:\\Lib\\SmplShapes.pas");
+        names.Add(i == 3 ? "Gone.pas" : "C:\\Lib\\SmplHidden.pas");
+    }
+    auto run = [&](int threads) {
+        SetWorkThreadCount(threads);
+        RecordingLogger logger;
+        LoggerScope scope(logger);
+        std::string calls;
+        RunTimeDatabaseCallbacks callbacks;
+        callbacks.OnUnitAdded = [&](TOPascal_Unit* unit, TL1OPascalSymbolTable_Unit* entry) {
+            calls += unit->Name + "=" + entry->GetName() + ";";
+        };
+        const auto table = Build(false, names, false, callbacks);
+        SetWorkThreadCount(0);
+        std::string seen = DumpSymbolTable(*table) + calls;
+        for (const std::string& entry : logger.entries) seen += "\n" + entry;
+        return seen;
+    };
+    const std::string one = run(1);
+    EXPECT_NE(one.find("bug Couldn't open unit: Gone.pas"), std::string::npos);
+    // Two threads take the twelve names in runs of two, four one by one.
+    for (const int threads : {2, 4}) EXPECT_EQ(run(threads), one) << threads;
 }
 
 TEST_F(RunTimeDatabaseBuilder, IntoAMissingFileCreatesItAndReadsBackEveryUnitAndSymbol) {
