@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -57,6 +58,7 @@ struct PageHandOver::State {
     struct Job {
         Notes notes;  // the calling thread's, told first
         std::function<void()> run;
+        bool light = false;
     };
 
     // The calling thread's log meanwhile: its notes wait for the next job.
@@ -89,6 +91,7 @@ struct PageHandOver::State {
     std::mutex mutex;
     std::condition_variable changed;  // a job came, one was done, or stop
     std::deque<Job> jobs;
+    std::size_t heavy = 0;  // of the jobs waiting, those not light
     bool busy = false;
     bool stop = false;
     std::exception_ptr failure;  // the first, under mutex
@@ -134,6 +137,7 @@ struct PageHandOver::State {
             if (jobs.empty()) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
+            if (!job.light) --heavy;
             busy = true;
             lock.unlock();
             RunJob(job);
@@ -182,10 +186,10 @@ PageHandOver::~PageHandOver() {
     s.thread.Wait();
 }
 
-void PageHandOver::Post(std::function<void()> job) {
+void PageHandOver::Post(std::function<void()> job, bool light) {
     State& s = *state_;
     s.RaiseFailure();
-    State::Job item{std::exchange(s.held.notes, {}), std::move(job)};
+    State::Job item{std::exchange(s.held.notes, {}), std::move(job), light};
     if (!s.running) {
         // The calling thread's log, which holds the notes, steps aside.
         PassingLog passing(s.real);
@@ -196,7 +200,10 @@ void PageHandOver::Post(std::function<void()> job) {
     }
     {
         std::unique_lock lock(s.mutex);
-        s.changed.wait(lock, [&] { return s.jobs.size() < s.maxWaiting || s.failed; });
+        if (!light) {
+            s.changed.wait(lock, [&] { return s.heavy < s.maxWaiting || s.failed; });
+            ++s.heavy;
+        }
         s.jobs.push_back(std::move(item));
     }
     s.changed.notify_all();

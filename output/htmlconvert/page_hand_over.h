@@ -25,8 +25,9 @@ public:
 
     // Runs job on the hand-over thread after the jobs posted before, with
     // the calling thread's build file log and write boundary installed.
-    // Raises the first failure of a job run before, posting nothing.
-    void Post(std::function<void()> job);
+    // Raises the first failure of a job run before, posting nothing. A job
+    // that holds little (light) never waits for room, nor counts.
+    void Post(std::function<void()> job, bool light = false);
     // Until every job posted has run (the calling thread may then write
     // itself, after them); raises the first failure of a job.
     void Drain();

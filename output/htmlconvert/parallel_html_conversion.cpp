@@ -98,24 +98,12 @@ bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questio
     return true;
 }
 
-TopicFilePages* KeptPages(PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
-                          IntfPtr<RecordedImageRequests>& images, const THTMLConversion& conversion) {
-    if (!memo || !memo->previous) return nullptr;
-    TopicFilePages* entry = StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
-    if (!entry || !memo->askAgain) return entry;
-    if (!entry->questions || !QuestionsStand(*memo, *entry->questions, file, conversion)) {
-        images = nullptr;
-        return nullptr;
-    }
-    return entry;
-}
-
 }  // namespace
 
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
                                  const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
-                                 PageMemoUse* memo) {
+                                 PageMemoUse* memo, PageHandOver* handingOver) {
     const auto* buildHandler = dynamic_cast<const TqsQ4RImageHandler*>(imageHandler);
     const int files = static_cast<int>(conversion.TopicFiles.size());
     const int threads = std::min(WorkThreadCount(), files - 1);
@@ -141,15 +129,51 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     shared.PageWriter = nullptr;
     shared.HelpCompilerTextSourceFiles = nullptr;
     // The files whose last pages stand, found before any builder is made: a
-    // build that keeps every file makes none.
-    std::vector<TopicFilePages*> standing(files - 1, nullptr);
-    std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
-    int toConvert = 0;
-    for (int piece = 0; piece < files - 1; ++piece) {
-        standing[piece] =
-            KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece], conversion);
-        if (!standing[piece]) ++toConvert;
+    // build that keeps every file makes none. Each file is judged on the
+    // work threads (its stamp, its entry's lines, its picture questions),
+    // with what the next files depend on read from its entry there; the
+    // build's log and the questions every file shares are told and asked
+    // here, in file order.
+    std::vector<FilePages> pieces(files - 1);
+    if (memo && memo->previous) {
+        std::vector<char> unreadable(files - 1, 0);
+        ForEachInChunks(files - 1, [&](int piece) {
+            const std::string& file = conversion.TopicFiles[piece + 1];
+            FilePages& result = pieces[piece];
+            bool damaged = false;
+            result.kept = StandingEntry(*memo->previous, file, CurrentFileStampUnnoted(file), buildHandler,
+                                        result.images, &damaged);
+            unreadable[piece] = damaged;
+            if (!result.kept) {
+                result.images = nullptr;
+                return;
+            }
+            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
+                switch (kind) {
+                    case 'i': result.pageIDs.emplace(name); break;
+                    case 's': result.savedFiles.emplace_back(name); break;
+                    case 'h': result.helpCompilerFiles.emplace_back(name); break;
+                    default: break;
+                }
+            });
+        });
+        for (int piece = 0; piece < files - 1; ++piece) {
+            const std::string& file = conversion.TopicFiles[piece + 1];
+            NoteBuildFile(BuildFileUse::Read, file);
+            if (unreadable[piece]) WarnEntryUnreadable(file);
+            FilePages& result = pieces[piece];
+            if (result.kept && memo->askAgain &&
+                (!result.kept->questions || !QuestionsStand(*memo, *result.kept->questions, file, conversion)))
+                result = FilePages{};
+        }
     }
+    std::vector<TopicFilePages*> standing(files - 1, nullptr);
+    std::vector<int> converting;  // the pieces converted, in order
+    for (int piece = 0; piece < files - 1; ++piece) {
+        standing[piece] = pieces[piece].kept;
+        if (!standing[piece]) converting.push_back(piece);
+    }
+    const int toConvert = static_cast<int>(converting.size());
     // The questions go on with their numbers: a kept file's stand as they are.
     if (memo && memo->previous) KeepQuestionNumbers(*memo);
     IdlePool<TqsHTMLBuilder> pool;
@@ -168,7 +192,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             pool.Add(std::move(builder));
         }
     }
-    std::vector<FilePages> pieces(files - 1);
     // What this thread used to do with each file handed over but for what
     // the next files depend on (their page ids, saved files, pictures), in
     // file order on threads of their own (this thread took as long as the
@@ -176,12 +199,14 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // log told of every file they used on one, the questions of the memo's
     // entries numbered on the other. Made after what their jobs use: they
     // end first.
-    PageHandOver handOver(4 * threads);
+    std::optional<PageHandOver> ownHandOver;
+    PageHandOver& handOver = handingOver ? *handingOver : ownHandOver.emplace(4 * threads);
     SerialWorker numbering;
     // The entries that stand move to the next memo at the end: the notes
     // of their pages are read from them until then.
     std::vector<int> keptPieces;
-    auto work = [&](int piece) {
+    auto work = [&](int k) {
+        const int piece = converting[static_cast<size_t>(k)];
         FilePages& result = pieces[piece];
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (!IsWorkThread()) {
@@ -191,22 +216,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             handOver.Drain();
             ProcessMessagesAndCheckBreak();
             main.ConvertOneTopicFile(conversion, file);
-            return;
-        }
-        if ((result.kept = standing[piece])) {
-            result.images = standingImages[piece];
-            // What the next files depend on is handed over on the calling
-            // thread; the rest of the entry on the hand-over thread.
-            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
-                switch (kind) {
-                    case 'i': result.pageIDs.emplace(name); break;
-                    case 's': result.savedFiles.emplace_back(name); break;
-                    case 'h': result.helpCompilerFiles.emplace_back(name); break;
-                    default: break;
-                }
-            });
-            // The tree the topic structure kept for the file is not needed.
-            if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             return;
         }
         std::unique_ptr<TqsHTMLBuilder> builder = pool.Take();
@@ -277,7 +286,17 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             result.questions = asked.Questions();
         }
     };
-    auto keep = [&](int piece) {
+    // Handed over in their place among the files converted: the threads
+    // only see those.
+    int handedOver = 0;  // the pieces before it are
+    std::function<void(int)> finish;
+    auto finishKeptBefore = [&](int end) {
+        for (; handedOver < end; ++handedOver)
+            if (standing[handedOver]) finish(handedOver);
+    };
+    auto keep = [&](int k) {
+        const int piece = converting[static_cast<size_t>(k)];
+        finishKeptBefore(piece);
         ProcessMessagesAndCheckBreak();
         const FilePages& result = pieces[piece];
         if (result.needsMainThread) return false;
@@ -291,7 +310,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // here was the most of this thread's work, which the converting
     // threads waited on.
     SerialWorker freer;
-    auto finish = [&](int piece) {
+    finish = [&](int piece) {
         auto result = std::make_shared<FilePages>(std::move(pieces[piece]));
         pieces[piece] = FilePages{};
         if (!result->retiredRoots.empty())
@@ -306,18 +325,31 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         main.PagesWritten().merge(result->pageIDs);
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (result->kept) {
+            // The tree the topic structure kept for the file is not needed.
+            if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             // The pages stand as the last build wrote them, from the files
             // it read then: the build's log hears of both (the listings need
             // not, nothing changed on the disk).
             // Its entry is read in place: only the files made again are
             // read into lists.
-            handOver.Post([kept = result->kept] {
-                if (BuildFileLog* log = ActiveBuildFileLog())
-                    ForEachEntryItem(*kept, [log](char kind, BuildFileUse use, std::string_view name) {
-                        if (kind == 'p') log->Note(BuildFileUse::Kept, name);
-                        if (kind == 'n') log->Note(use, name);
-                    });
-            });
+            // Its lines are read where they stand, which the entry's move
+            // to the next memo leaves as they are.
+            TopicFilePages lines;
+            if (result->kept->lines.empty()) {
+                lines = *result->kept;
+            } else {
+                lines.lines = result->kept->lines;
+                lines.source = result->kept->source;
+            }
+            handOver.Post(
+                [lines = std::move(lines)] {
+                    if (BuildFileLog* log = ActiveBuildFileLog())
+                        ForEachEntryItem(lines, [log](char kind, BuildFileUse use, std::string_view name) {
+                            if (kind == 'p') log->Note(BuildFileUse::Kept, name);
+                            if (kind == 'n') log->Note(use, name);
+                        });
+                },
+                true);
             keptPieces.push_back(piece);
             return;
         }
@@ -331,8 +363,17 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         handOver.Post([result, writer = conversion.PageWriter] { writer->WriteAll(std::move(result->pages)); });
         if (failure) std::rethrow_exception(failure);
     };
-    RunPiecesInOrder(files - 1, work, finish, threads, keep, true);
-    handOver.Finish();
+    RunPiecesInOrder(
+        toConvert, work,
+        [&](int k) {
+            const int piece = converting[static_cast<size_t>(k)];
+            finishKeptBefore(piece);
+            handedOver = piece + 1;
+            finish(piece);
+        },
+        threads, keep, true);
+    finishKeptBefore(files - 1);
+    if (!handingOver) handOver.Finish();
     numbering.Wait();
     for (const int piece : keptPieces) {
         memo->next.files[conversion.TopicFiles[piece + 1]] = std::move(*standing[piece]);

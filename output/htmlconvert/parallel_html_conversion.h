@@ -10,6 +10,7 @@
 namespace vessaro {
 
 class IQ4RImageHandler;
+class PageHandOver;
 class TqsHTMLBuilder;
 struct PageMemoUse;
 struct THTMLConversion;
@@ -30,9 +31,12 @@ struct THTMLConversion;
 // asked and added again. memo->next gets every file converted quietly on a
 // work thread (no message logged, no file but itself read for its content)
 // and every file kept.
+// With handOver (made before, on this thread), the pages are written and
+// the files told to the build's log there, and may still be when this
+// returns (the caller finishes it); else on one of its own, finished here.
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
                                  const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
-                                 PageMemoUse* memo = nullptr);
+                                 PageMemoUse* memo = nullptr, PageHandOver* handOver = nullptr);
 
 }  // namespace vessaro
