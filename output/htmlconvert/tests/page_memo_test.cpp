@@ -245,6 +245,19 @@ TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted
     }
 }
 
+// The memo is the same however many threads converted: what a builder reads
+// once (its element styles) is not told as the first file's it converted.
+TEST_F(PageMemoConversion, TheMemoIsTheSameWithAnyNumberOfThreads) {
+    std::vector<std::string> texts;
+    for (const int threads : {1, 4}) {
+        SetWorkThreadCount(threads);
+        PageMemoUse memo;
+        ConvertWith(memo);
+        texts.push_back(PageMemoText(memo.next));
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+}
+
 // A file whose tree the structure did not keep is parsed by the work thread
 // that converts it: the memo keeps only what work threads converted.
 TEST_F(PageMemoConversion, AFileWhoseTreeWasNotKeptIsParsedOnItsWorkThread) {
