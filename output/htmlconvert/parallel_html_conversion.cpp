@@ -29,7 +29,6 @@
 #include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
 #include "foundation/documents/document_element.h"
-#include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
@@ -115,8 +114,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         return;
     }
     main.BeginConversion(conversion, true);
-    const KeptDocumentsForConversion keptUntilDone(main, conversion);
-    KeptDocuments* kept = keptUntilDone.Kept();
 
     // The first file on this thread: whatever its templates have to say is
     // said here, once, before the other builders use them.
@@ -187,7 +184,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             // first file, they were told to the memo as that file's, which
             // changed from build to build with the threads' turns.
             builder->PrepareElementStyling();
-            builder->SetKeptDocuments(kept);
             builder->SetKeptRootsOnly(true);
             pool.Add(std::move(builder));
         }
@@ -325,8 +321,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         main.PagesWritten().merge(result->pageIDs);
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (result->kept) {
-            // The tree the topic structure kept for the file is not needed.
-            if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             // The pages stand as the last build wrote them, from the files
             // it read then: the build's log hears of both (the listings need
             // not, nothing changed on the disk).
