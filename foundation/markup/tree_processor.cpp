@@ -5,7 +5,6 @@
 #include "foundation/host/dialogs.h"
 #include "foundation/documents/document_element.h"
 #include "foundation/markup/document_loading.h"
-#include "foundation/markup/kept_documents.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
@@ -56,9 +55,8 @@ bool TqsSGMLProcessor::ConvertFile(const std::string& sourceFileName, const std:
         QS_ASSERT(schema_, kUnit);
         sourceFileName_ = sourceFileName;
         targetFileName_ = targetFileName;
-        std::unique_ptr<TSGML_element> root =
-            keptDocuments_ ? keptDocuments_->TakeRoot(sourceFileName, schema_) : nullptr;
-        if (!root && keptRootsOnly_) root = ParseNotKeptQuietly(sourceFileName, schema_);
+        std::unique_ptr<TSGML_element> root;
+        if (keptRootsOnly_) root = ParseNotKeptQuietly(sourceFileName, schema_);
         if (!root) root = LoadRootElementFromFile(sourceFileName, schema_);
         if (!root) AbortSilently();
         root->NormalizeWhitespace(kNormalizeInnerWhitespace | kNormalizeAroundBlocks);

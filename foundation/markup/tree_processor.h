@@ -21,7 +21,6 @@
 
 namespace vessaro {
 
-class KeptDocuments;
 class TSGML_DTD;
 class TSGML_element;
 class TSGML_Item;
@@ -60,11 +59,8 @@ public:
     // and block stripping) and processes it, inside a log task. Without a need
     // to convert only a hint is logged and the result is true.
     virtual bool ConvertFile(const std::string& sourceFileName, const std::string& targetFileName);
-    // Sources parsed before: ConvertFile takes a source's tree from there
-    // when it is kept, and parses the file otherwise. Not owned; nil for none.
-    void SetKeptDocuments(KeptDocuments* kept) { keptDocuments_ = kept; }
-    // With true, a source whose tree is not kept is parsed quietly (as a
-    // work thread may), and raises ERootNotKept when that parse fails.
+    // With true, a source is parsed quietly (as a work thread may), and
+    // raises ERootNotKept when that parse fails.
     void SetKeptRootsOnly(bool only) { keptRootsOnly_ = only; }
     // Where ConvertFile leaves each tree it is done with, for the caller to
     // free (nil: freed at once). A work thread's trees were mostly made on
@@ -129,7 +125,6 @@ private:
     IntfPtr<IqsElementProcessors> elementProcessors_;
     TSGML_Item* nextSibling_ = nullptr;
     TSGML_DTD* schema_;
-    KeptDocuments* keptDocuments_ = nullptr;
     bool keptRootsOnly_ = false;
     std::vector<std::unique_ptr<TSGML_element>>* retiredRoots_ = nullptr;
     std::string sourceFileName_;

@@ -16,6 +16,7 @@
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_hand_over.h"
 #include "output/htmlconvert/page_memo.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
@@ -135,12 +136,16 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
             memo.askAgain = true;
         }
     }
+    // The pages handed to the writer and told to the build's log on a
+    // thread of its own, which the memo's making need not wait for.
+    PageHandOver handOver(4 * WorkThreadCount());
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
-                                digest.empty() ? nullptr : &memo);
+                                digest.empty() ? nullptr : &memo, &handOver);
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
     const std::string memoText = PageMemoText(memo.next);
+    handOver.Finish();
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))

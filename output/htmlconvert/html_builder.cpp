@@ -7,7 +7,6 @@
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
-#include "foundation/markup/kept_documents.h"
 #include "output/htmlconvert/html_values.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_template_engine.h"
@@ -117,22 +116,8 @@ void TqsHTMLBuilder::WriteStylesheet(const THTMLConversion& conversion) {
     if (IsHTMLHelp() && conversion.HelpCompilerTextSourceFiles) conversion.HelpCompilerTextSourceFiles->push_back(path);
 }
 
-KeptDocumentsForConversion::KeptDocumentsForConversion(TqsHTMLBuilder& builder, const THTMLConversion& conversion)
-    : builder_(builder),
-      kept_(conversion.TopicStructure ? &conversion.TopicStructure->KeptTopicDocuments() : nullptr) {
-    builder_.SetKeptDocuments(kept_);
-}
-
-KeptDocumentsForConversion::~KeptDocumentsForConversion() {
-    builder_.SetKeptDocuments(nullptr);
-    if (kept_) kept_->Clear();
-}
-
 void TqsHTMLBuilder::ConvertTopicFiles(const THTMLConversion& conversion) {
     BeginConversion(conversion, true);
-    // The topic structure parsed these files already; what it kept is freed
-    // once the pages are made.
-    const KeptDocumentsForConversion keptUntilDone(*this, conversion);
     for (const std::string& file : conversion.TopicFiles) {
         ProcessMessagesAndCheckBreak();
         ConvertOneTopicFile(conversion, file);

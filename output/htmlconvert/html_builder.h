@@ -103,22 +103,6 @@ private:
     std::string currentTopicID_;
 };
 
-// Lends the topic structure's kept documents (the trees it parsed already)
-// to a builder for one conversion; they are freed when it ends, however it
-// ends.
-class KeptDocumentsForConversion {
-public:
-    KeptDocumentsForConversion(TqsHTMLBuilder& builder, const THTMLConversion& conversion);
-    ~KeptDocumentsForConversion();
-    KeptDocumentsForConversion(const KeptDocumentsForConversion&) = delete;
-    KeptDocumentsForConversion& operator=(const KeptDocumentsForConversion&) = delete;
-    KeptDocuments* Kept() const { return kept_; }
-
-private:
-    TqsHTMLBuilder& builder_;
-    KeptDocuments* kept_;
-};
-
 class TqsPlainHTMLBuilder : public TqsHTMLBuilder {
 public:
     explicit TqsPlainHTMLBuilder(const std::string& elementStyleTemplateFile)

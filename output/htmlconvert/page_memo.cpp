@@ -298,14 +298,22 @@ std::optional<PageMemo> ReadPageMemo(std::string text) {
     return memo;
 }
 
+void WarnEntryUnreadable(const std::string& file) {
+    Logger().LogUserWarning("The build's memo of " + file + " cannot be read; what it made is made again.");
+}
+
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
-                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images) {
+                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images,
+                              bool* damaged) {
     const auto found = previous.files.find(file);
     if (found == previous.files.end()) return nullptr;
     TopicFilePages& entry = found->second;
     if (!now.exists || now != entry.topicFile) return nullptr;
     if (!ForEachEntryItem(entry, [](char, BuildFileUse, std::string_view) {})) {
-        Logger().LogUserWarning("The build's memo of " + file + " cannot be read; what it made is made again.");
+        if (damaged)
+            *damaged = true;
+        else
+            WarnEntryUnreadable(file);
         return nullptr;
     }
     if (!entry.images.empty()) {

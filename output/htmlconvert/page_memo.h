@@ -102,8 +102,14 @@ bool HasPageMemoFormLine(std::string_view text);
 // when they cannot) and its picture questions get the answers they got
 // (asked of handler; with questions and no handler it does not stand).
 // images then holds those questions, to be asked again (nil when none).
+// With damaged, lines that cannot be read are told there instead of warned
+// of (on a work thread, which may not log: WarnEntryUnreadable tells the
+// user later). Reads the previous memo only.
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
-                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images);
+                              const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images,
+                              bool* damaged = nullptr);
+// The warning of a file whose entry's lines cannot be read.
+void WarnEntryUnreadable(const std::string& file);
 
 // A digest of what a page takes from outside its topic file but through the
 // questions it asks (page_link_lookups.h): the topic files in order, the

@@ -29,9 +29,9 @@
 #include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
 #include "foundation/documents/document_element.h"
-#include "foundation/markup/kept_documents.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
+#include "output/htmlconvert/page_hand_over.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
@@ -59,8 +59,9 @@ struct FilePages {
     // content: the memo may keep it.
     bool quiet = false;
     std::optional<std::vector<std::string>> questions;  // what its pages asked of the rest
-    TFileStamp topicFile;  // before it was converted
-    std::vector<std::pair<BuildFileUse, std::string>> notes;  // the files it read or looked for
+    // The memo's entry of a file converted quietly, made on its thread but
+    // for the numbers of the questions.
+    std::optional<TopicFilePages> entry;
     // The trees the file was converted from, freed on the calling thread
     // when the file is handed over (see SetRetiredRoots).
     std::vector<std::unique_ptr<TSGML_element>> retiredRoots;
@@ -96,24 +97,12 @@ bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questio
     return true;
 }
 
-TopicFilePages* KeptPages(PageMemoUse* memo, const std::string& file, const TqsQ4RImageHandler* handler,
-                          IntfPtr<RecordedImageRequests>& images, const THTMLConversion& conversion) {
-    if (!memo || !memo->previous) return nullptr;
-    TopicFilePages* entry = StandingEntry(*memo->previous, file, CurrentFileStamp(file), handler, images);
-    if (!entry || !memo->askAgain) return entry;
-    if (!entry->questions || !QuestionsStand(*memo, *entry->questions, file, conversion)) {
-        images = nullptr;
-        return nullptr;
-    }
-    return entry;
-}
-
 }  // namespace
 
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
                                  const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
-                                 PageMemoUse* memo) {
+                                 PageMemoUse* memo, PageHandOver* handingOver) {
     const auto* buildHandler = dynamic_cast<const TqsQ4RImageHandler*>(imageHandler);
     const int files = static_cast<int>(conversion.TopicFiles.size());
     const int threads = std::min(WorkThreadCount(), files - 1);
@@ -125,8 +114,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         return;
     }
     main.BeginConversion(conversion, true);
-    const KeptDocumentsForConversion keptUntilDone(main, conversion);
-    KeptDocuments* kept = keptUntilDone.Kept();
 
     // The first file on this thread: whatever its templates have to say is
     // said here, once, before the other builders use them.
@@ -139,15 +126,51 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     shared.PageWriter = nullptr;
     shared.HelpCompilerTextSourceFiles = nullptr;
     // The files whose last pages stand, found before any builder is made: a
-    // build that keeps every file makes none.
-    std::vector<TopicFilePages*> standing(files - 1, nullptr);
-    std::vector<IntfPtr<RecordedImageRequests>> standingImages(files - 1);
-    int toConvert = 0;
-    for (int piece = 0; piece < files - 1; ++piece) {
-        standing[piece] =
-            KeptPages(memo, conversion.TopicFiles[piece + 1], buildHandler, standingImages[piece], conversion);
-        if (!standing[piece]) ++toConvert;
+    // build that keeps every file makes none. Each file is judged on the
+    // work threads (its stamp, its entry's lines, its picture questions),
+    // with what the next files depend on read from its entry there; the
+    // build's log and the questions every file shares are told and asked
+    // here, in file order.
+    std::vector<FilePages> pieces(files - 1);
+    if (memo && memo->previous) {
+        std::vector<char> unreadable(files - 1, 0);
+        ForEachInChunks(files - 1, [&](int piece) {
+            const std::string& file = conversion.TopicFiles[piece + 1];
+            FilePages& result = pieces[piece];
+            bool damaged = false;
+            result.kept = StandingEntry(*memo->previous, file, CurrentFileStampUnnoted(file), buildHandler,
+                                        result.images, &damaged);
+            unreadable[piece] = damaged;
+            if (!result.kept) {
+                result.images = nullptr;
+                return;
+            }
+            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
+                switch (kind) {
+                    case 'i': result.pageIDs.emplace(name); break;
+                    case 's': result.savedFiles.emplace_back(name); break;
+                    case 'h': result.helpCompilerFiles.emplace_back(name); break;
+                    default: break;
+                }
+            });
+        });
+        for (int piece = 0; piece < files - 1; ++piece) {
+            const std::string& file = conversion.TopicFiles[piece + 1];
+            NoteBuildFile(BuildFileUse::Read, file);
+            if (unreadable[piece]) WarnEntryUnreadable(file);
+            FilePages& result = pieces[piece];
+            if (result.kept && memo->askAgain &&
+                (!result.kept->questions || !QuestionsStand(*memo, *result.kept->questions, file, conversion)))
+                result = FilePages{};
+        }
     }
+    std::vector<TopicFilePages*> standing(files - 1, nullptr);
+    std::vector<int> converting;  // the pieces converted, in order
+    for (int piece = 0; piece < files - 1; ++piece) {
+        standing[piece] = pieces[piece].kept;
+        if (!standing[piece]) converting.push_back(piece);
+    }
+    const int toConvert = static_cast<int>(converting.size());
     // The questions go on with their numbers: a kept file's stand as they are.
     if (memo && memo->previous) KeepQuestionNumbers(*memo);
     IdlePool<TqsHTMLBuilder> pool;
@@ -157,29 +180,38 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         for (int t = 0; t < std::min(threads, toConvert); ++t) {
             std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
             builder->BeginConversion(shared, false);
-            builder->SetKeptDocuments(kept);
+            // Its element styles read here, as main's were: read with its
+            // first file, they were told to the memo as that file's, which
+            // changed from build to build with the threads' turns.
+            builder->PrepareElementStyling();
             builder->SetKeptRootsOnly(true);
             pool.Add(std::move(builder));
         }
     }
-    std::vector<FilePages> pieces(files - 1);
-    auto work = [&](int piece) {
+    // What this thread used to do with each file handed over but for what
+    // the next files depend on (their page ids, saved files, pictures), in
+    // file order on threads of their own (this thread took as long as the
+    // converting threads with it): the files' pages written and the build's
+    // log told of every file they used on one, the questions of the memo's
+    // entries numbered on the other. Made after what their jobs use: they
+    // end first.
+    std::optional<PageHandOver> ownHandOver;
+    PageHandOver& handOver = handingOver ? *handingOver : ownHandOver.emplace(4 * threads);
+    SerialWorker numbering;
+    // The entries that stand move to the next memo at the end: the notes
+    // of their pages are read from them until then.
+    std::vector<int> keptPieces;
+    auto work = [&](int k) {
+        const int piece = converting[static_cast<size_t>(k)];
         FilePages& result = pieces[piece];
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (!IsWorkThread()) {
             result = FilePages{};
             result.madeByMain = true;
+            // The pages of the files before are handed to the writer first.
+            handOver.Drain();
             ProcessMessagesAndCheckBreak();
             main.ConvertOneTopicFile(conversion, file);
-            return;
-        }
-        if ((result.kept = standing[piece])) {
-            result.images = standingImages[piece];
-            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
-                if (kind == 'i') result.pageIDs.emplace(name);
-            });
-            // The tree the topic structure kept for the file is not needed.
-            if (kept) kept->TakeRoot(file, main.GetSchema()).reset();
             return;
         }
         std::unique_ptr<TqsHTMLBuilder> builder = pool.Take();
@@ -203,7 +235,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
         }
         const std::size_t savedBefore = builder->SavedFiles().size();
-        if (memo) result.topicFile = CurrentFileStamp(file);
+        TFileStamp topicFile;  // before it was converted
+        if (memo) topicFile = CurrentFileStamp(file);
         // What the conversion logs and reads is told on: a file that did
         // either is not kept for the next build.
         DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
@@ -230,18 +263,36 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 (IsContentInputName(path) && path != NativePath(file)))
                 result.quiet = false;
         }
-        if (result.quiet) {
-            result.notes = noted.Notes();
-            result.questions = asked.Questions();
-        }
         logged.ReplayInto(Logger());
         noted.ReplayInto(ActiveBuildFileLog());
         const std::vector<std::string>& saved = builder->SavedFiles();
         result.savedFiles.assign(saved.begin() + static_cast<std::ptrdiff_t>(savedBefore), saved.end());
         result.pageIDs = std::move(builder->PagesWritten());
         builder->PagesWritten().clear();
+        if (memo && result.quiet && !result.failure) {
+            TopicFilePages& entry = result.entry.emplace();
+            entry.topicFile = topicFile;
+            entry.pages.reserve(result.pages.size());
+            for (const auto& page : result.pages) entry.pages.push_back(NativePath(page.first));
+            entry.pageIDs.assign(result.pageIDs.begin(), result.pageIDs.end());
+            entry.savedFiles = result.savedFiles;
+            entry.helpCompilerFiles = result.helpCompilerFiles;
+            if (result.images) entry.images = result.images->Questions();
+            entry.notes = noted.Notes();
+            result.questions = asked.Questions();
+        }
     };
-    auto keep = [&](int piece) {
+    // Handed over in their place among the files converted: the threads
+    // only see those.
+    int handedOver = 0;  // the pieces before it are
+    std::function<void(int)> finish;
+    auto finishKeptBefore = [&](int end) {
+        for (; handedOver < end; ++handedOver)
+            if (standing[handedOver]) finish(handedOver);
+    };
+    auto keep = [&](int k) {
+        const int piece = converting[static_cast<size_t>(k)];
+        finishKeptBefore(piece);
         ProcessMessagesAndCheckBreak();
         const FilePages& result = pieces[piece];
         if (result.needsMainThread) return false;
@@ -255,63 +306,73 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // here was the most of this thread's work, which the converting
     // threads waited on.
     SerialWorker freer;
-    auto finish = [&](int piece) {
-        FilePages result = std::move(pieces[piece]);
+    finish = [&](int piece) {
+        auto result = std::make_shared<FilePages>(std::move(pieces[piece]));
         pieces[piece] = FilePages{};
-        if (!result.retiredRoots.empty())
+        if (!result->retiredRoots.empty())
             freer.Post([roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
-                            std::move(result.retiredRoots))] { roots->clear(); });
-        if (result.madeByMain) return;
-        if (result.images) result.images->AskAgain(*imageHandler);
+                            std::move(result->retiredRoots))] { roots->clear(); });
+        if (result->madeByMain) return;
+        if (result->images) result->images->AskAgain(*imageHandler);
+        if (conversion.HelpCompilerTextSourceFiles)
+            for (const std::string& saved : result->helpCompilerFiles)
+                conversion.HelpCompilerTextSourceFiles->push_back(saved);
+        for (const std::string& saved : result->savedFiles) main.AddSavedFile(saved);
+        main.PagesWritten().merge(result->pageIDs);
         const std::string& file = conversion.TopicFiles[piece + 1];
-        if (TopicFilePages* kept = result.kept) {
+        if (result->kept) {
             // The pages stand as the last build wrote them, from the files
             // it read then: the build's log hears of both (the listings need
             // not, nothing changed on the disk).
             // Its entry is read in place: only the files made again are
             // read into lists.
-            BuildFileLog* log = ActiveBuildFileLog();
-            ForEachEntryItem(*kept, [&](char kind, BuildFileUse use, std::string_view name) {
-                switch (kind) {
-                    case 'p':
-                        if (log) log->Note(BuildFileUse::Kept, name);
-                        break;
-                    case 'n':
-                        if (log) log->Note(use, name);
-                        break;
-                    case 'h':
-                        if (conversion.HelpCompilerTextSourceFiles)
-                            conversion.HelpCompilerTextSourceFiles->emplace_back(name);
-                        break;
-                    case 's': main.AddSavedFile(std::string(name)); break;
-                    default: break;
-                }
-            });
-            main.PagesWritten().merge(result.pageIDs);
-            memo->next.files[file] = std::move(*kept);
-            ++memo->keptFiles;
+            // Its lines are read where they stand, which the entry's move
+            // to the next memo leaves as they are.
+            TopicFilePages lines;
+            if (result->kept->lines.empty()) {
+                lines = *result->kept;
+            } else {
+                lines.lines = result->kept->lines;
+                lines.source = result->kept->source;
+            }
+            handOver.Post(
+                [lines = std::move(lines)] {
+                    if (BuildFileLog* log = ActiveBuildFileLog())
+                        ForEachEntryItem(lines, [log](char kind, BuildFileUse use, std::string_view name) {
+                            if (kind == 'p') log->Note(BuildFileUse::Kept, name);
+                            if (kind == 'n') log->Note(use, name);
+                        });
+                },
+                true);
+            keptPieces.push_back(piece);
             return;
         }
-        if (memo && result.quiet && !result.failure) {
-            TopicFilePages& pages = memo->next.files[file];
-            pages.topicFile = result.topicFile;
-            for (const auto& page : result.pages) pages.pages.push_back(NativePath(page.first));
-            pages.pageIDs.assign(result.pageIDs.begin(), result.pageIDs.end());
-            pages.savedFiles = result.savedFiles;
-            pages.helpCompilerFiles = result.helpCompilerFiles;
-            if (result.images) pages.images = result.images->Questions();
-            pages.notes = std::move(result.notes);
-            if (result.questions) pages.questions = NumberQuestions(*memo, *result.questions);
-        }
-        conversion.PageWriter->WriteAll(std::move(result.pages));
-        if (conversion.HelpCompilerTextSourceFiles)
-            for (const std::string& saved : result.helpCompilerFiles)
-                conversion.HelpCompilerTextSourceFiles->push_back(saved);
-        for (const std::string& saved : result.savedFiles) main.AddSavedFile(saved);
-        main.PagesWritten().merge(result.pageIDs);
-        if (result.failure) std::rethrow_exception(result.failure);
+        std::exception_ptr failure = result->failure;
+        if (result->entry)
+            numbering.Post([result, &file, memo] {
+                // Numbered in file order: the same build, the same memo.
+                if (result->questions) result->entry->questions = NumberQuestions(*memo, *result->questions);
+                memo->next.files[file] = std::move(*result->entry);
+            });
+        handOver.Post([result, writer = conversion.PageWriter] { writer->WriteAll(std::move(result->pages)); });
+        if (failure) std::rethrow_exception(failure);
     };
-    RunPiecesInOrder(files - 1, work, finish, threads, keep, true);
+    RunPiecesInOrder(
+        toConvert, work,
+        [&](int k) {
+            const int piece = converting[static_cast<size_t>(k)];
+            finishKeptBefore(piece);
+            handedOver = piece + 1;
+            finish(piece);
+        },
+        threads, keep, true);
+    finishKeptBefore(files - 1);
+    if (!handingOver) handOver.Finish();
+    numbering.Wait();
+    for (const int piece : keptPieces) {
+        memo->next.files[conversion.TopicFiles[piece + 1]] = std::move(*standing[piece]);
+        ++memo->keptFiles;
+    }
 }
 
 }  // namespace vessaro

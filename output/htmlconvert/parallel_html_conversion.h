@@ -10,6 +10,7 @@
 namespace vessaro {
 
 class IQ4RImageHandler;
+class PageHandOver;
 class TqsHTMLBuilder;
 struct PageMemoUse;
 struct THTMLConversion;
@@ -17,9 +18,10 @@ struct THTMLConversion;
 // Converts conversion.TopicFiles as main.ConvertTopicFiles does (main is
 // prepared, with its page templates loaded). makeBuilder gives one more
 // builder prepared like main; it is called on this thread before the work
-// starts. The first file and every file whose tree the topic structure did
-// not keep are converted by main on this thread (a parse stays on the main
-// thread), as is a file whose page ids an earlier file took. With one work
+// starts. The first file and every file whose quiet parse on a work thread
+// is refused are converted by main on this thread (a parse with something
+// to say stays on the main thread), as is a file whose page ids an earlier
+// file took. With one work
 // thread, without a page writer or with an image handler that is not the
 // build's own, main converts everything itself.
 // With a memo, a file the last build converted on a work thread is not
@@ -30,9 +32,12 @@ struct THTMLConversion;
 // asked and added again. memo->next gets every file converted quietly on a
 // work thread (no message logged, no file but itself read for its content)
 // and every file kept.
+// With handOver (made before, on this thread), the pages are written and
+// the files told to the build's log there, and may still be when this
+// returns (the caller finishes it); else on one of its own, finished here.
 void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& conversion,
                                  IQ4RImageHandler* imageHandler,
                                  const std::function<std::unique_ptr<TqsHTMLBuilder>()>& makeBuilder,
-                                 PageMemoUse* memo = nullptr);
+                                 PageMemoUse* memo = nullptr, PageHandOver* handOver = nullptr);
 
 }  // namespace vessaro

@@ -3,7 +3,6 @@
 #include "foundation/base/errors.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/break_check.h"
-#include "foundation/markup/kept_documents.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
 #include "framework/components/silent_status_reporter.h"
@@ -31,17 +30,6 @@ void ConvertTopicFiles(TqsHelp_SGMLHelpSource& converter, IQ4XStrings& sources, 
                        IQ4RBuildProcess_TaskForOutput* task) {
     QS_ASSERT(sources.GetCount() == targets.GetCount(), kUnit);
     reporter.SetMax(sources.GetCount());
-    // The topic structure parsed these files already; what it kept is freed
-    // once the RTF files are made.
-    struct KeptUntilDone {
-        TqsHelp_SGMLHelpSource& converter;
-        KeptDocuments& kept;
-        ~KeptUntilDone() {
-            converter.SetKeptDocuments(nullptr);
-            kept.Clear();
-        }
-    } keptUntilDone{converter, topicStructure.KeptTopicDocuments()};
-    converter.SetKeptDocuments(&topicStructure.KeptTopicDocuments());
     for (int i = 0; i < sources.GetCount(); ++i) {
         ProcessMessagesAndCheckBreak();
         const std::string source = sources.GetString(i);

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/markup/kept_documents.h"
+#include "foundation/markup/markup_file_version.h"
 
 namespace vessaro {
 

@@ -23,7 +23,6 @@ class IQ4RTOC_ItemCollection;
 class IQ4RTOC_Keyword;
 class IQ4RTocLinkGeneratorArgs;
 class TqsSimpleStringTokenizer;
-class KeptDocuments;
 class TqsSymbolName;
 
 // Item kinds.
@@ -196,11 +195,6 @@ public:
     // A topic file the structure could not read: it was reported when the
     // structure was built and is left out of everything written from it.
     virtual bool IsUnreadableTopicFile(std::string_view fileName) = 0;
-    // Parsed topic files for the pages made from them (each handed out
-    // once). The structure keeps none: each tree is freed once the file's
-    // structure is read, and the pages parse their file again, so that the
-    // trees of a library never live all at once.
-    virtual KeptDocuments& KeptTopicDocuments() = 0;
     // A contents link to a symbol whose topic the structure does not hold
     // yet (its topic file may come later): every BuildTopicStructure that
     // follows tries it again at its end and sets the link's id.

@@ -20,7 +20,6 @@
 #include "foundation/logging/logger.h"
 #include "foundation/markup/builtin_schemas.h"
 #include "foundation/markup/document_loading.h"
-#include "foundation/markup/kept_documents.h"
 #include "foundation/markup/parsing_error_place.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/named_value.h"
@@ -162,8 +161,7 @@ TQ4RTOC::TQ4RTOC()
     : tokenizer_(std::make_unique<TqsSimpleStringTokenizer>(std::string(), ';')),
       indexes_(new TQ4RTOC_Indexes),
       aIndex_(indexes_->FindOrCreateIndex("A")),
-      kIndex_(indexes_->FindOrCreateIndex("K")),
-      keptDocuments_(std::make_unique<KeptDocuments>(0)) {}
+      kIndex_(indexes_->FindOrCreateIndex("K")) {}
 
 TQ4RTOC::~TQ4RTOC() {
     // A program that ends without freeing leaves the structure (every topic,
@@ -175,12 +173,10 @@ TQ4RTOC::~TQ4RTOC() {
         IntfPtr<TQ4RTOC_Indexes> indexes;
         IntfPtr<IQ4RTOC_Index> aIndex, kIndex;
         std::vector<std::pair<std::string, IntfPtr<TQ4RTOC_TopicFile>>> topicFiles;
-        std::unique_ptr<KeptDocuments> keptDocuments;
         std::vector<std::pair<IntfPtr<IQ4RTOC_TopicLink>, std::unique_ptr<TqsSymbolName>>> unlinkedSymbols;
     };
-    new LeftToTheKernel{std::move(topics_),        std::move(indexes_),       std::move(aIndex_),
-                        std::move(kIndex_),        std::move(topicFiles_),    std::move(keptDocuments_),
-                        std::move(unlinkedSymbols_)};
+    new LeftToTheKernel{std::move(topics_),     std::move(indexes_),    std::move(aIndex_),
+                        std::move(kIndex_),     std::move(topicFiles_), std::move(unlinkedSymbols_)};
 }
 
 void TQ4RTOC::SortTopicFiles() {

@@ -52,7 +52,6 @@ public:
     IntfPtr<IQ4RTOC_TopicFile> MustFindTopicFileByFullName(std::string_view fileName) override;
     TqsSimpleStringTokenizer& GetTokenizer() override { return *tokenizer_; }
     bool IsUnreadableTopicFile(std::string_view fileName) override;
-    KeptDocuments& KeptTopicDocuments() override { return *keptDocuments_; }
     void KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) override;
 
     // Adds the topic files to the structure: first starts it (a second
@@ -116,7 +115,6 @@ private:
     std::string helpFileName_;
     bool built_ = false;
     std::vector<std::string> unreadableFiles_;
-    std::unique_ptr<KeptDocuments> keptDocuments_;
     std::vector<std::pair<IntfPtr<IQ4RTOC_TopicLink>, std::unique_ptr<TqsSymbolName>>> unlinkedSymbols_;
     bool storing_ = false;
     std::shared_ptr<const StoredTopicFiles> storedBefore_;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "foundation/base/work_threads.h"
-#include "foundation/markup/kept_documents.h"
 #include "foundation/files/background_file_writer.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/htmlconvert/tests/html_test_support.h"
@@ -178,14 +177,12 @@ protected:
     }
 
     // Builds the structure and converts the files on the work threads with
-    // the memo, as a build does; returns the digest. Without keptTrees the
-    // structure's parsed files are dropped before the pages are made.
-    std::string ConvertWith(PageMemoUse& memo, bool keptTrees = true) {
+    // the memo, as a build does; returns the digest.
+    std::string ConvertWith(PageMemoUse& memo) {
         LoggerScope scope(warnings);
         const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
         toc = std::make_unique<TQ4RTOC>();
         toc->BuildTopicStructure(true, "", files, categories.get(), *reporter, nullptr, links.get(), links.get());
-        if (!keptTrees) toc->KeptTopicDocuments().Clear();
         auto makeBuilder = [&] {
             auto builder = std::make_unique<TqsPlainHTMLBuilder>(styles);
             builder->PageTemplates().PreparePageTemplates(pageTemplate);
@@ -245,11 +242,24 @@ TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted
     }
 }
 
-// A file whose tree the structure did not keep is parsed by the work thread
-// that converts it: the memo keeps only what work threads converted.
+// The memo is the same however many threads converted: what a builder reads
+// once (its element styles) is not told as the first file's it converted.
+TEST_F(PageMemoConversion, TheMemoIsTheSameWithAnyNumberOfThreads) {
+    std::vector<std::string> texts;
+    for (const int threads : {1, 4}) {
+        SetWorkThreadCount(threads);
+        PageMemoUse memo;
+        ConvertWith(memo);
+        texts.push_back(PageMemoText(memo.next));
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+}
+
+// The structure keeps no tree: each file is parsed by the work thread that
+// converts it, and the memo keeps only what work threads converted.
 TEST_F(PageMemoConversion, AFileWhoseTreeWasNotKeptIsParsedOnItsWorkThread) {
     PageMemoUse memo;
-    ConvertWith(memo, false);
+    ConvertWith(memo);
     EXPECT_EQ(memo.next.files.size(), 3u);
     for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) EXPECT_TRUE(PageThere(id)) << id;
     EXPECT_TRUE(warnings.texts.empty());

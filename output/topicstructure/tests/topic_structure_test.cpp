@@ -14,7 +14,6 @@
 #include "foundation/messages/message_places.h"
 #include "foundation/tests/scratch_directory.h"
 #include "framework/components/silent_status_reporter.h"
-#include "foundation/markup/kept_documents.h"
 #include "output/topicstructure/auto_topic_ids.h"
 #include "output/topicstructure/stored_topic_files.h"
 #include "output/topicstructure/tests/toc_test_support.h"
@@ -558,7 +557,6 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
         std::string structure;
         std::vector<std::string> events;
         std::string stored;
-        std::vector<bool> treeKept;
     };
     auto build = [&](std::shared_ptr<const StoredTopicFiles> before) {
         SetWorkThreadCount(4);
@@ -573,12 +571,9 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
         result.structure = Dump(built, files);
         result.events = events->events;
         result.stored = built.StoredTopicFilesText();
-        for (const std::string& file : files)
-            result.treeKept.push_back(built.KeptTopicDocuments().TakeRoot(file, &TheHelpSourceDTD()) != nullptr);
         return result;
     };
     const Result parsed = build(nullptr);
-    EXPECT_EQ(parsed.treeKept, std::vector<bool>(files.size(), false));
     const std::optional<StoredTopicFiles> stored = ParseStoredTopicFiles(parsed.stored);
     ASSERT_TRUE(stored);
     // Not the file that links to a symbol, nor the one with a tab.
@@ -591,7 +586,6 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
     EXPECT_EQ(again.structure, parsed.structure);
     EXPECT_EQ(again.events, parsed.events);
     EXPECT_EQ(again.stored, parsed.stored);
-    EXPECT_EQ(again.treeKept, std::vector<bool>(files.size(), false));
 
     // A file changed since is parsed again, whatever its stored form says.
     const std::string before = ReadFileBytes(files[4]);
