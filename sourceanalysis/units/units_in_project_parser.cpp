@@ -170,19 +170,15 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         if (!named) files.clear();
     }
     std::vector<std::string> toLoad;
-    if (!named)
-        for (int i = 0; i < unitFiles_->Count(); ++i)
-            if (!cache_->HasCleanRecord(unitFiles_->Strings(i), version, *fullSettings_))
-                files.push_back(unitFiles_->Strings(i));
-            else
-                toLoad.push_back(unitFiles_->Strings(i));
-    else {
-        const std::unordered_set<std::string> parsed(files.begin(), files.end());
-        for (int i = 0; i < unitFiles_->Count(); ++i)
-            if (!parsed.contains(unitFiles_->Strings(i))) toLoad.push_back(unitFiles_->Strings(i));
+    const std::unordered_set<std::string> parsed(files.begin(), files.end());
+    for (int i = 0; i < unitFiles_->Count(); ++i)
+        if (!parsed.contains(unitFiles_->Strings(i))) toLoad.push_back(unitFiles_->Strings(i));
+    if (!named && toLoad.size() < 2) {
+        for (const std::string& file : toLoad)
+            if (!cache_->HasCleanRecord(file, version, *fullSettings_)) files.push_back(file);
+        toLoad.clear();
     }
-    const bool parsing = files.size() >= 2;
-    if (!parsing && toLoad.size() < 2) return;
+    if (files.size() < 2 && toLoad.size() < 2) return;
     // What the threads' settings are made of, taken now: the parse's own
     // settings change their messages for a while as it reads uses clauses.
     IqsDelphiParserSettings& full = *fullSettings_;
@@ -214,9 +210,19 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
             settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
     };
-    if (toLoad.size() >= 2) StartLoadingAhead(toLoad, parsing ? std::max(1, (threads - 1) / 2) : threads - 1,
-                                              newSettings);
-    if (!parsing) return;
+    if (toLoad.size() >= 2) {
+        // The threads share the machine with those parsing ahead.
+        const bool parsing = named && files.size() >= 2;
+        StartLoadingAhead(toLoad, parsing ? std::max(1, (threads - 1) / 2) : threads - 1, newSettings);
+        // Without the record's word, the units the cache will not give are
+        // what the threads' checks of all records found.
+        if (!named)
+            for (const std::string& file : toLoad)
+                if (loadedAhead_ ? !loadedAhead_->GivesCleanUnit(file)
+                                 : !cache_->HasCleanRecord(file, version, *fullSettings_))
+                    files.push_back(file);
+    }
+    if (files.size() < 2) return;
     try {
         parsedAhead_ = std::make_unique<UnitsParsedAhead>(std::move(files), threads - 1, std::move(newSettings));
     } catch (const std::system_error&) {

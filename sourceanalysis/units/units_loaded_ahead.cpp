@@ -118,6 +118,15 @@ void UnitsLoadedAhead::HandOver(Slot& slot) {
     slot.log.reset();
 }
 
+bool UnitsLoadedAhead::GivesCleanUnit(const std::string& file) {
+    const auto found = byFile_.find(file);
+    if (found == byFile_.end()) return false;
+    const Slot& slot = slots_[found->second];
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return slot.state != State::Ready && slot.state != State::Running; });
+    return slot.state == State::Done && slot.checked->current && slot.checked->reported == 0;
+}
+
 std::optional<CheckedCleanRecord> UnitsLoadedAhead::Take(const std::string& file,
                                                          IqsDelphiParserSettings& settings) {
     const auto found = byFile_.find(file);

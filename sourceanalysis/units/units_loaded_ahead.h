@@ -43,6 +43,10 @@ public:
     // No record comes any more: the threads end once they have checked
     // those added.
     void NoMoreRecords();
+    // Whether the check of the file's record found that the cache gives the
+    // unit (HasCleanRecord), waiting for it; false when the file has no
+    // record or its check failed. Call it after NoMoreRecords, before Take.
+    bool GivesCleanUnit(const std::string& file);
     // What the check of the file's record found, waiting while it runs, or
     // checked now with the caller's settings when no thread has started it;
     // its file notes and log calls go to the calling thread's. None when
