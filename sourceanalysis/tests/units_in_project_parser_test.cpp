@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cache_test_support.h"
+#include "model_test_support.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
@@ -785,12 +786,13 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
         std::vector<std::string> warnings;
         std::vector<std::string> notes;
         std::vector<bool> storedUnitKept;
+        std::vector<std::string> loadedLater;
         bool operator==(const Outcome&) const = default;
     };
     // Each run parses for a Delphi version of its own: a cold cache, then a
     // parse after A and Shared.inc changed and C's record was damaged.
-    int version = 6;
-    auto run = [&](int threads, bool withChecked) {
+    int version = 0;
+    auto run = [&](int threads, bool withChecked, bool loadLater) {
         ++version;
         const IntfPtr<IVessaroProject> project(new TqsFileListProject(files, {}, {}, version));
         const auto listings = std::make_shared<DirectoryListingCache>();
@@ -831,23 +833,31 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
             const IntfPtr<IqsDelphiParserSettings> settings =
                 MakeProjectParserSettings(*project, messages, registry, listings, checked).Full;
             const std::string fingerprint = ParseSettingsFingerprint(*settings);
+            // The build's next load of each unit, or what the parse kept for
+            // it: the one takes what the other looks at.
             for (const std::string& file : files)
-                outcome.storedUnitKept.push_back(checked->TakeStoredUnit(file, version, fingerprint).has_value());
+                if (loadLater) {
+                    const std::unique_ptr<TOPascal_Unit> unit = Cache().LoadUnit(file, version, false, *settings);
+                    outcome.loadedLater.push_back(unit ? model_testing::Stored(*unit) : "none");
+                } else {
+                    outcome.storedUnitKept.push_back(checked->TakeStoredUnit(file, version, fingerprint).has_value());
+                }
         }
         return outcome;
     };
-    for (const bool withChecked : {false, true}) {
-        SCOPED_TRACE(withChecked ? "with the build's checked records" : "without");
-        const Outcome oneThread = run(1, withChecked);
+    for (const auto& [withChecked, loadLater] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(withChecked ? (loadLater ? "checked records, loaded later" : "checked records") : "without");
+        const Outcome oneThread = run(1, withChecked, loadLater);
         EXPECT_EQ(oneThread.counts, (std::vector<int>{3, 3, 0}));
         EXPECT_EQ(oneThread.parsed, "A.pas;C.pas;F.pas;");
         ASSERT_EQ(oneThread.warnings.size(), 1u);
         EXPECT_NE(oneThread.warnings[0].find("damaged record of the unit C"), std::string::npos);
         for (const std::string& file : {b, d, e, kept})
             EXPECT_TRUE(std::binary_search(oneThread.notes.begin(), oneThread.notes.end(), file)) << file;
-        if (withChecked)
+        if (withChecked && !loadLater)
             EXPECT_EQ(oneThread.storedUnitKept, (std::vector<bool>{false, true, false, true, true, false}));
-        EXPECT_EQ(run(8, withChecked), oneThread);
+        if (loadLater) EXPECT_EQ(std::count(oneThread.loadedLater.begin(), oneThread.loadedLater.end(), "none"), 0);
+        EXPECT_EQ(run(8, withChecked, loadLater), oneThread);
     }
 }
 
