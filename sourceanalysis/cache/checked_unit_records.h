@@ -40,7 +40,8 @@ public:
     // looking it up again. Noting the record anew or forgetting it drops
     // the form.
     // readUnit, when given, is the unit read from that form once more (by
-    // a thread that read it ahead), an object for that load alone.
+    // a thread that read it ahead), an object for that load alone; the
+    // form may then be empty.
     void KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit,
                         std::unique_ptr<TqsPersistentObject> readUnit = nullptr);
     // The form kept for the file when its record was noted under those

@@ -170,8 +170,10 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::TakeCleanRecord(CheckedC
         WarnOfDamagedRecord(record.tableFile, record.unitName, checkedRecord.problem);
         return nullptr;
     }
+    // A unit read ahead for the later load needs no stored form beside it.
     if (checked)
-        checked->KeepStoredUnit(record.fileName, record.delphiVersion, std::move(*record.storedUnit),
+        checked->KeepStoredUnit(record.fileName, record.delphiVersion,
+                                checkedRecord.unitForLater ? std::string() : std::move(*record.storedUnit),
                                 std::move(checkedRecord.unitForLater));
     if (inputsRead) *inputsRead = std::move(checkedRecord.inputs);
     return std::move(checkedRecord.unit);
