@@ -9,14 +9,16 @@
 
 namespace vessaro {
 
+void WarnOfDamagedRecord(const std::string& tableFile, const std::string& unitName, const std::string& problem) {
+    Logger().LogUserWarning("The cache table " + tableFile + " holds a damaged record of the unit " + unitName +
+                            "; the unit is read again from its source and the record replaced (" + problem + ")");
+}
+
 std::unique_ptr<TqsPersistentObject> LoadRecordObject(std::string bytes, const PersistentClass& objectClass,
                                                       const std::string& tableFile, const std::string& unitName) {
     std::string problem;
     std::unique_ptr<TqsPersistentObject> object = L1TryLoadObjectFromBytes(objectClass, std::move(bytes), problem);
-    if (!object)
-        Logger().LogUserWarning("The cache table " + tableFile + " holds a damaged record of the unit " + unitName +
-                                "; the unit is read again from its source and the record replaced (" + problem +
-                                ")");
+    if (!object) WarnOfDamagedRecord(tableFile, unitName, problem);
     return object;
 }
 

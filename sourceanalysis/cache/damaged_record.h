@@ -18,6 +18,10 @@ class CacheTable;
 std::unique_ptr<TqsPersistentObject> LoadRecordObject(CacheTable& table, const std::string& field,
                                                       const PersistentClass& objectClass, const std::string& unitName);
 
+// The warning LoadRecordObject gives for a stored object of the unit in the
+// table file that did not read, with why.
+void WarnOfDamagedRecord(const std::string& tableFile, const std::string& unitName, const std::string& problem);
+
 // The same for bytes already taken from a record of the table file named.
 std::unique_ptr<TqsPersistentObject> LoadRecordObject(std::string bytes, const PersistentClass& objectClass,
                                                       const std::string& tableFile, const std::string& unitName);

@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cache_test_support.h"
+#include "model_test_support.h"
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_names.h"
 #include "foundation/host/break_check.h"
@@ -29,6 +32,7 @@
 #include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_interface.h"
 #include "sourceanalysis/model/opascal_unit.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/delphi_units_database.h"
 #include "sourceanalysis/units/file_list_project.h"
 #include "sourceanalysis/units/units_in_project_parser.h"
@@ -746,6 +750,115 @@ TEST_F(UnitsInProjectParser, OneThreadAndManyParseAlike) {
     for (int version = 8; version < 11; ++version) {
         SCOPED_TRACE(version);
         EXPECT_EQ(parse(8, version), oneThread);
+    }
+}
+
+// The units the cache gives are checked and read on work threads ahead of
+// the parse: what the parse takes and reports, the files it tells the
+// build's file log and the records it leaves checked are those of one
+// thread, with a changed source (the one the last build's record names), a
+// changed include file and a damaged record among them.
+TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
+    class NoteList final : public BuildFileLog {
+    public:
+        explicit NoteList(std::string changed) : changed_(std::move(changed)) {}
+        void Note(BuildFileUse, std::string_view path) override { paths.emplace_back(path); }
+        std::optional<std::vector<std::string>> UnitInputsChangedSinceLastRecord() const override {
+            return std::vector<std::string>{changed_};
+        }
+        std::vector<std::string> paths;
+
+    private:
+        std::string changed_;
+    };
+    const std::string a = Source("A.pas", UnitText("A", "", "type TA = class end;"));
+    const std::string b = Source("B.pas", UnitText("B", "", "type TB = class end;"));
+    const std::string c = Source("C.pas", UnitText("C", "B", "type TC = class(TB) end;"));
+    const std::string d = Source("D.pas", UnitText("D", "C", "type TD = class end;"));
+    const std::string e = Source("E.pas", "unit E;\ninterface\n{$I Kept.inc}\nimplementation\nend.\n");
+    const std::string f = Source("F.pas", "unit F;\ninterface\n{$I Shared.inc}\nimplementation\nend.\n");
+    const std::string kept = Source("Kept.inc", "type TKept = class end;\n");
+    const std::string shared = Source("Shared.inc", "type TShared = class end;\n");
+    const std::vector<std::string> files{a, b, c, d, e, f};
+    struct Outcome {
+        std::vector<int> counts;
+        std::string parsed;
+        std::vector<std::string> warnings;
+        std::vector<std::string> notes;
+        std::vector<bool> storedUnitKept;
+        std::vector<std::string> loadedLater;
+        bool operator==(const Outcome&) const = default;
+    };
+    // Each run parses for a Delphi version of its own: a cold cache, then a
+    // parse after A and Shared.inc changed and C's record was damaged.
+    int version = 0;
+    auto run = [&](int threads, bool withChecked, bool loadLater) {
+        ++version;
+        const IntfPtr<IVessaroProject> project(new TqsFileListProject(files, {}, {}, version));
+        const auto listings = std::make_shared<DirectoryListingCache>();
+        auto parse = [&](const std::shared_ptr<CheckedUnitRecords>& checked) {
+            reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+            messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
+            parser = IntfPtr<TQ4R_UnitsInProjectParser>(
+                new TQ4R_UnitsInProjectParser(project.get(), &Cache(), listings, checked));
+            registry = parser->Registry();
+            return parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(reporter.get()));
+        };
+        SetWorkThreadCount(threads);
+        ExpectCounts(parse(nullptr), 6, 0, 0);
+        Cache();
+        EXPECT_TRUE(L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, c, version));
+        const std::string stored = tables_.tblDelphiUnits.BlobField("Interface")->GetBytes();
+        tables_.tblDelphiUnits.Edit();
+        tables_.tblDelphiUnits.BlobField("Interface")->SetBytes(stored.substr(0, stored.size() / 2));
+        tables_.tblDelphiUnits.Post();
+        SetFileSeconds(a, kSourceSeconds + version);
+        SetFileSeconds(shared, kSourceSeconds + version);
+        logger.warnings.clear();
+        const auto checked = withChecked ? std::make_shared<CheckedUnitRecords>() : nullptr;
+        NoteList notes(a);
+        Outcome outcome;
+        {
+            const BuildFileLogScope noting(notes);
+            const UnitsInProjectCounts counts = parse(checked);
+            outcome.counts = {counts.Parsed, counts.FromCache, counts.Failed};
+        }
+        SetWorkThreadCount(0);
+        outcome.parsed = reporter->parsed;
+        outcome.warnings = logger.warnings;
+        std::sort(notes.paths.begin(), notes.paths.end());
+        notes.paths.erase(std::unique(notes.paths.begin(), notes.paths.end()), notes.paths.end());
+        outcome.notes = notes.paths;
+        if (checked) {
+            const IntfPtr<IqsDelphiParserSettings> settings =
+                MakeProjectParserSettings(*project, messages, registry, listings, checked).Full;
+            const std::string fingerprint = ParseSettingsFingerprint(*settings);
+            // The build's next load of each unit, or what the parse kept for
+            // it: the one takes what the other looks at.
+            for (const std::string& file : files)
+                if (loadLater) {
+                    const std::unique_ptr<TOPascal_Unit> unit = Cache().LoadUnit(file, version, false, *settings);
+                    outcome.loadedLater.push_back(unit ? model_testing::Stored(*unit) : "none");
+                } else {
+                    outcome.storedUnitKept.push_back(checked->TakeReadUnit(file, version, fingerprint) ||
+                                                     checked->TakeStoredUnit(file, version, fingerprint));
+                }
+        }
+        return outcome;
+    };
+    for (const auto& [withChecked, loadLater] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(withChecked ? (loadLater ? "checked records, loaded later" : "checked records") : "without");
+        const Outcome oneThread = run(1, withChecked, loadLater);
+        EXPECT_EQ(oneThread.counts, (std::vector<int>{3, 3, 0}));
+        EXPECT_EQ(oneThread.parsed, "A.pas;C.pas;F.pas;");
+        ASSERT_EQ(oneThread.warnings.size(), 1u);
+        EXPECT_NE(oneThread.warnings[0].find("damaged record of the unit C"), std::string::npos);
+        for (const std::string& file : {b, d, e, kept})
+            EXPECT_TRUE(std::binary_search(oneThread.notes.begin(), oneThread.notes.end(), file)) << file;
+        if (withChecked && !loadLater)
+            EXPECT_EQ(oneThread.storedUnitKept, (std::vector<bool>{false, true, false, true, true, false}));
+        if (loadLater) EXPECT_EQ(std::count(oneThread.loadedLater.begin(), oneThread.loadedLater.end(), "none"), 0);
+        EXPECT_EQ(run(8, withChecked, loadLater), oneThread);
     }
 }
 

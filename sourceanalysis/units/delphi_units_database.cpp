@@ -76,13 +76,17 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::stri
                                                                  IqsDelphiParserSettings& settings) {
     // The stored form this build's parse read from the record it checked
     // is the unit the record gives: no second look-up.
-    if (const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords(); checked && !withImplementation)
-        if (std::optional<std::string> stored =
-                checked->TakeStoredUnit(fileName, delphiVersion, ParseSettingsFingerprint(settings))) {
+    if (const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords(); checked && !withImplementation) {
+        const std::string fingerprint = ParseSettingsFingerprint(settings);
+        // Read ahead from that form already, on the thread that checked it.
+        if (std::unique_ptr<TqsPersistentObject> read = checked->TakeReadUnit(fileName, delphiVersion, fingerprint))
+            return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(read.release()));
+        if (std::optional<std::string> stored = checked->TakeStoredUnit(fileName, delphiVersion, fingerprint)) {
             auto unit = LoadRecordObject(std::move(*stored), PersistentClassOf<TOPascal_Unit>, CacheFileName(),
                                          ExtractFileNameOnly(fileName));
             if (unit) return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(unit.release()));
         }
+    }
     if (!LocateCurrent(fileName, delphiVersion, settings, withImplementation ? kInterfaceAndImplementation : kInterfaceOnly))
         return nullptr;
     return ReadUnit(withImplementation);
@@ -92,18 +96,87 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
                                                                       int delphiVersion,
                                                                       IqsDelphiParserSettings& settings,
                                                                       UnitParseInputs* inputsRead) {
-    if (!LocateCurrent(fileName, delphiVersion, settings, kInterfaceOnly, true, inputsRead)) return nullptr;
-    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
-    if (!checked) return ReadUnit(false);
-    // The stored form is kept for the build's later load of the unit.
+    std::optional<StoredCleanRecord> record = ReadCleanRecord(fileName, delphiVersion);
+    if (!record) return nullptr;
+    return TakeCleanRecord(CheckCleanRecord(std::move(*record), settings), settings, inputsRead);
+}
+
+std::optional<StoredCleanRecord> TQ4RDelphiUnitsDatabase::ReadCleanRecord(const std::string& fileName,
+                                                                          int delphiVersion) {
+    OpenUnitTableIfInactive(dataset_.get());
     CacheTable& table = *dataset_.get();
-    IqsBlobField* blob = table.BlobField("Interface");
-    if (blob->IsNull()) return nullptr;
-    std::string stored = blob->GetBytes();
-    auto unit = LoadRecordObject(stored, PersistentClassOf<TOPascal_Unit>, table.FileName(), table.AsString("Unitname"));
-    if (!unit) return nullptr;
-    checked->KeepStoredUnit(fileName, delphiVersion, std::move(stored));
-    return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(unit.release()));
+    if (!table.LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, kInterfaceOnly))
+        return std::nullopt;
+    StoredCleanRecord record;
+    record.fileName = fileName;
+    record.delphiVersion = delphiVersion;
+    record.inputsText = table.AsString(kParseInputsField);
+    record.unitName = table.AsString("Unitname");
+    if (!table.BlobField("Interface")->IsNull()) record.storedUnit = table.TakeBytes("Interface");
+    record.tableFile = table.FileName();
+    return record;
+}
+
+CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings, bool readTwice) {
+    CheckedCleanRecord result;
+    result.record = std::move(record);
+    const StoredCleanRecord& stored = result.record;
+    // A record this build checked (or stored) already is not checked again.
+    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
+    std::optional<int> reported;
+    if (checked) {
+        result.fingerprint = ParseSettingsFingerprint(settings);
+        reported = checked->Reported(stored.fileName, stored.delphiVersion, stored.inputsText, result.fingerprint);
+        if (reported && *reported != 0) return result;
+    }
+    std::optional<UnitParseInputs> inputs = DecodeParseInputs(stored.inputsText);
+    if (!inputs) return result;
+    if (!reported) {
+        if (inputs->source != SourceFileStamp(stored.fileName) || !ParseInputsStillHold(*inputs, settings))
+            return result;
+        result.checkedNow = checked != nullptr;
+        reported = inputs->reported;
+    }
+    result.current = true;
+    result.reported = *reported;
+    result.inputs = std::move(*inputs);
+    if (result.reported != 0 || !stored.storedUnit) return result;
+    // With the build's checked records the stored form is kept for the
+    // build's later load: the unit is read from a copy.
+    std::string bytes = checked ? *stored.storedUnit : std::move(*result.record.storedUnit);
+    std::unique_ptr<TqsPersistentObject> unit =
+        L1TryLoadObjectFromBytes(PersistentClassOf<TOPascal_Unit>, std::move(bytes), result.problem);
+    result.unit.reset(static_cast<TOPascal_Unit*>(unit.release()));
+    if (result.unit && checked && readTwice) {
+        std::string problem;
+        unit = L1TryLoadObjectFromBytes(PersistentClassOf<TOPascal_Unit>, *stored.storedUnit, problem);
+        result.unitForLater.reset(static_cast<TOPascal_Unit*>(unit.release()));
+    }
+    return result;
+}
+
+std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::TakeCleanRecord(CheckedCleanRecord checkedRecord,
+                                                                        IqsDelphiParserSettings& settings,
+                                                                        UnitParseInputs* inputsRead) {
+    StoredCleanRecord& record = checkedRecord.record;
+    const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
+    if (checked && checkedRecord.checkedNow)
+        checked->Note(record.fileName, record.delphiVersion, record.inputsText, std::move(checkedRecord.fingerprint),
+                      checkedRecord.reported);
+    if (!checkedRecord.current || checkedRecord.reported != 0 || !record.storedUnit) return nullptr;
+    // A record that does not read is no record: the caller parses the unit
+    // again and stores it over this one.
+    if (!checkedRecord.unit) {
+        WarnOfDamagedRecord(record.tableFile, record.unitName, checkedRecord.problem);
+        return nullptr;
+    }
+    // A unit read ahead for the later load needs no stored form beside it.
+    if (checked)
+        checked->KeepStoredUnit(record.fileName, record.delphiVersion,
+                                checkedRecord.unitForLater ? std::string() : std::move(*record.storedUnit),
+                                std::move(checkedRecord.unitForLater));
+    if (inputsRead) *inputsRead = std::move(checkedRecord.inputs);
+    return std::move(checkedRecord.unit);
 }
 
 bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int delphiVersion,

@@ -10,6 +10,7 @@
 // reports what the first one did.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,56 @@
 #include "foundation/base/object.h"
 #include "foundation/files/file_dates.h"
 #include "sourceanalysis/cache/dataset_providers.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
 
 namespace vessaro {
 
 class IqsDelphiParserSettings;
 class TOPascal_Unit;
 class TOPascal_UnitImplementation;
-struct UnitParseInputs;
+
+// LoadCleanUnit in three steps, so that the middle one (the look at the
+// files and the reading of the stored unit) can run on another thread:
+// ReadCleanRecord on the cache's thread, CheckCleanRecord anywhere,
+// TakeCleanRecord on the cache's thread again.
+struct StoredCleanRecord {
+    std::string fileName;
+    int delphiVersion = 0;
+    std::string inputsText;  // the record's ParseInputs
+    std::optional<std::string> storedUnit;  // its "Interface" bytes; none when null
+    std::string unitName;
+    std::string tableFile;
+};
+
+// What CheckCleanRecord made of a record.
+struct CheckedCleanRecord {
+    StoredCleanRecord record;
+    // The record stands for the file, as it was found now or as the build's
+    // checked records say, and its parse reported that many problems.
+    bool current = false;
+    int reported = 0;
+    // Found current by a look at the files: the build's checked records are
+    // told so on taking (under this fingerprint of the settings).
+    bool checkedNow = false;
+    std::string fingerprint;
+    UnitParseInputs inputs;
+    // A current record without problems: its stored unit read, or why it
+    // did not read.
+    std::unique_ptr<TOPascal_Unit> unit;
+    std::string problem;
+    // The same read once more, for the build's next load of the unit (with
+    // the build's checked records, when asked).
+    std::unique_ptr<TOPascal_Unit> unitForLater;
+};
+
+// Checks the record against the files and the settings as LoadCleanUnit
+// does, and reads its stored unit when it would be taken. Reads the build's
+// checked records (CheckedUnitRecords is safe on any thread) without
+// changing them; the files it looks at are told to this thread's build file
+// log. The settings must not be in use on another thread. readTwice: the
+// stored unit is read a second time for the build's later load too.
+CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings,
+                                    bool readTwice = false);
 
 class IQ4RDelphiUnitsDatabase : public virtual IInterface {
 public:
@@ -55,6 +99,15 @@ public:
     virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                          IqsDelphiParserSettings& settings,
                                                          UnitParseInputs* inputsRead) = 0;
+    // The record LoadCleanUnit would look at; none when there is none.
+    virtual std::optional<StoredCleanRecord> ReadCleanRecord(const std::string& fileName, int delphiVersion) = 0;
+    // What LoadCleanUnit gives for a record checked (with settings of the
+    // same ParseSettingsFingerprint): tells the build's checked records
+    // what the check found, warns of a stored unit that does not read, and
+    // keeps the stored form for the build's next load.
+    virtual std::unique_ptr<TOPascal_Unit> TakeCleanRecord(CheckedCleanRecord checked,
+                                                           IqsDelphiParserSettings& settings,
+                                                           UnitParseInputs* inputsRead) = 0;
     // Whether LoadCleanUnit would find a record, without reading the unit.
     virtual bool HasCleanRecord(const std::string& fileName, int delphiVersion,
                                 IqsDelphiParserSettings& settings) = 0;
@@ -108,6 +161,9 @@ public:
     std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
                                                  IqsDelphiParserSettings& settings,
                                                  UnitParseInputs* inputsRead) override;
+    std::optional<StoredCleanRecord> ReadCleanRecord(const std::string& fileName, int delphiVersion) override;
+    std::unique_ptr<TOPascal_Unit> TakeCleanRecord(CheckedCleanRecord checked, IqsDelphiParserSettings& settings,
+                                                   UnitParseInputs* inputsRead) override;
     bool HasCleanRecord(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) override;
     bool StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
                       UnitParseInputs& inputs) override;

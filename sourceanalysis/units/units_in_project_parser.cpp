@@ -1,7 +1,9 @@
 #include "sourceanalysis/units/units_in_project_parser.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -121,8 +123,12 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     // The threads parsing ahead end on every way out.
     struct EndParsingAhead {
         std::unique_ptr<UnitsParsedAhead>& ahead;
-        ~EndParsingAhead() { ahead.reset(); }
-    } endParsingAhead{parsedAhead_};
+        std::unique_ptr<UnitsLoadedAhead>& loaded;
+        ~EndParsingAhead() {
+            ahead.reset();
+            loaded.reset();
+        }
+    } endParsingAhead{parsedAhead_, loadedAhead_};
     try {
         StartParsingAhead();
         for (int i = 0; i < unitFiles_->Count(); ++i) {
@@ -163,11 +169,16 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
         named = left.empty();
         if (!named) files.clear();
     }
-    if (!named)
-        for (int i = 0; i < unitFiles_->Count(); ++i)
-            if (!cache_->HasCleanRecord(unitFiles_->Strings(i), version, *fullSettings_))
-                files.push_back(unitFiles_->Strings(i));
-    if (files.size() < 2) return;
+    std::vector<std::string> toLoad;
+    const std::unordered_set<std::string> parsed(files.begin(), files.end());
+    for (int i = 0; i < unitFiles_->Count(); ++i)
+        if (!parsed.contains(unitFiles_->Strings(i))) toLoad.push_back(unitFiles_->Strings(i));
+    if (!named && toLoad.size() < 2) {
+        for (const std::string& file : toLoad)
+            if (!cache_->HasCleanRecord(file, version, *fullSettings_)) files.push_back(file);
+        toLoad.clear();
+    }
+    if (files.size() < 2 && toLoad.size() < 2) return;
     // What the threads' settings are made of, taken now: the parse's own
     // settings change their messages for a while as it reads uses clauses.
     IqsDelphiParserSettings& full = *fullSettings_;
@@ -199,11 +210,51 @@ void TQ4R_UnitsInProjectParser::StartParsingAhead() {
             settings->SetDocCommentProcessor(IntfPtr<IqsDocCommentProcessor>(new TQ4R_DocCommentProcessor));
         return settings;
     };
+    if (toLoad.size() >= 2) {
+        // The threads share the machine with those parsing ahead.
+        const bool parsing = named && files.size() >= 2;
+        StartLoadingAhead(toLoad, parsing ? std::max(1, (threads - 1) / 2) : threads - 1, newSettings);
+        // Without the record's word, the units the cache will not give are
+        // what the threads' checks of all records found.
+        if (!named)
+            for (const std::string& file : toLoad)
+                if (loadedAhead_ ? !loadedAhead_->GivesCleanUnit(file)
+                                 : !cache_->HasCleanRecord(file, version, *fullSettings_))
+                    files.push_back(file);
+    }
+    if (files.size() < 2) return;
     try {
         parsedAhead_ = std::make_unique<UnitsParsedAhead>(std::move(files), threads - 1, std::move(newSettings));
     } catch (const std::system_error&) {
         // No thread to be had: this thread parses every unit itself.
     }
+}
+
+void TQ4R_UnitsInProjectParser::StartLoadingAhead(const std::vector<std::string>& files, int threads,
+                                                 const std::function<IntfPtr<IqsDelphiParserSettings>()>& newSettings) {
+    // Each thread checks records with settings of its own, which must
+    // check them as the parse's own do.
+    const std::string fingerprint = ParseSettingsFingerprint(*fullSettings_);
+    std::vector<IntfPtr<IqsDelphiParserSettings>> threadSettings;
+    for (int t = 0; t < threads && static_cast<size_t>(t) < files.size(); ++t) {
+        IntfPtr<IqsDelphiParserSettings> settings = newSettings();
+        settings->SetCheckedUnitRecords(fullSettings_->GetCheckedUnitRecords());
+        if (ParseSettingsFingerprint(*settings) != fingerprint) return;
+        threadSettings.push_back(std::move(settings));
+    }
+    try {
+        loadedAhead_ = std::make_unique<UnitsLoadedAhead>(files, std::move(threadSettings));
+    } catch (const std::system_error&) {
+        // No thread to be had: this thread loads every unit itself.
+        return;
+    }
+    // The records are read here, one after the other, while the threads
+    // check those read.
+    const int version = project_->GetDelphiVersion();
+    for (const std::string& file : files)
+        if (std::optional<StoredCleanRecord> record = cache_->ReadCleanRecord(file, version))
+            loadedAhead_->Add(std::move(*record));
+    loadedAhead_->NoMoreRecords();
 }
 
 void TQ4R_UnitsInProjectParser::ParseProjectUnit(const std::string& fileName) {
@@ -238,8 +289,11 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         // parse reported problems is read again, so that this build reports
         // them as the first did.
         UnitParseInputs cachedInputs;
+        std::optional<CheckedCleanRecord> loaded =
+            loadedAhead_ ? loadedAhead_->Take(info.FileName, *fullSettings_) : std::nullopt;
         std::unique_ptr<TOPascal_Unit> cached =
-            cache_->LoadCleanUnit(info.FileName, version, *fullSettings_, &cachedInputs);
+            loaded ? cache_->TakeCleanRecord(std::move(*loaded), *fullSettings_, &cachedInputs)
+                   : cache_->LoadCleanUnit(info.FileName, version, *fullSettings_, &cachedInputs);
         bool usesListed = true;
         if (cached) {
             ParseDependencies(info, cached->InterfaceUses());

@@ -10,6 +10,7 @@
 // unit met answers the parser's questions about other units and stays
 // usable afterwards as the event-type provider of the build.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "framework/components/project_services.h"
 #include "framework/components/status_reporter.h"
 #include "sourceanalysis/model/event_type_provider.h"
+#include "sourceanalysis/units/units_loaded_ahead.h"
 #include "sourceanalysis/units/units_parsed_ahead.h"
 
 namespace vessaro {
@@ -101,6 +103,10 @@ private:
     // Starts parsing ahead, on the work threads, the project's units the
     // cache will not give (with more than one thread).
     void StartParsingAhead();
+    // Starts checking and reading ahead, on that many threads with settings
+    // newSettings makes, the records of the files the cache should give.
+    void StartLoadingAhead(const std::vector<std::string>& files, int threads,
+                           const std::function<IntfPtr<IqsDelphiParserSettings>()>& newSettings);
     void AddOutline(TL0UnitInfo& info, std::unique_ptr<TOPascal_Unit> unit);
     // False, with a warning naming both files, when another project file
     // declares the same unit: the file named after the unit is kept (it is
@@ -118,6 +124,8 @@ private:
     IntfPtr<IQ4XStatusReporter> statusReporter_;
     // During ParseAllUnits; its threads end before the registry's lists.
     std::unique_ptr<UnitsParsedAhead> parsedAhead_;
+    // The project's other units, checked and read from the cache ahead.
+    std::unique_ptr<UnitsLoadedAhead> loadedAhead_;
     UnitsInProjectCounts counts_;
     // The project file kept for each unit name (upper case).
     std::map<std::string, std::string> declaredUnits_;
