@@ -379,12 +379,14 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
 
 void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entries) {
     // The last list's entry of a path, asked only of a file the build
-    // updated (rare): by a search of the list, sorted as written.
+    // updated (its memos, say): by a search of the list, sorted as written
+    // (and sorted here when not).
     std::vector<const BuildRecordView::Entry*> last;
     const auto lastOf = [&](std::string_view path) -> const BuildRecordView::Entry* {
         if (last.empty()) {
             for (const BuildRecordView::Entry& entry : lastMade_) last.push_back(&entry);
-            std::sort(last.begin(), last.end(), [](const auto* a, const auto* b) { return a->path < b->path; });
+            const auto byPath = [](const auto* a, const auto* b) { return a->path < b->path; };
+            if (!std::is_sorted(last.begin(), last.end(), byPath)) std::sort(last.begin(), last.end(), byPath);
         }
         const auto at = std::lower_bound(last.begin(), last.end(), path,
                                          [](const auto* entry, std::string_view p) { return entry->path < p; });
@@ -428,7 +430,10 @@ void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entr
                                                                   : std::filesystem::file_type::regular))
             made.push_back(entry);
     }
-    if (made.size() > listedCount) std::sort(made.begin(), made.end(), byPath);
+    // The few added, sorted, merged into the rest.
+    const auto added = made.begin() + static_cast<std::ptrdiff_t>(listedCount);
+    if (!std::is_sorted(added, made.end(), byPath)) std::sort(added, made.end(), byPath);
+    std::inplace_merge(made.begin(), added, made.end(), byPath);
     std::error_code error;
     try {
         if (const std::optional<std::string> text = BuildRecordText(list)) {
