@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
@@ -23,22 +23,23 @@ void BuildFileRecorder::Note(BuildFileUse use, std::string_view path) {
         NoteRecorded(use, path);
         return;
     }
-    const std::string noted(path);
-    auto found = recordedPaths_.find(noted);
-    if (found == recordedPaths_.end()) found = recordedPaths_.emplace(noted, RecordedPath(noted)).first;
+    auto found = recordedPaths_.find(path);
+    if (found == recordedPaths_.end()) {
+        const std::string noted(path);
+        found = recordedPaths_.emplace(noted, RecordedPath(noted)).first;
+    }
     NoteRecorded(use, found->second);
 }
 
 void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string_view recorded) {
     // Most paths are noted again and again: a view finds them.
-    auto at = seen_.find(recorded);
-    const bool added = at == seen_.end();
-    if (added) at = seen_.emplace(std::string(recorded), Seen{}).first;
-    const std::string& path = at->first;
+    bool added = false;
+    Seen& seen = seen_.Add(recorded, Seen{}, added).value;
+    const std::string_view path = recorded;
     // An output as the last build left it: nothing changed on the disk.
     if (use == BuildFileUse::Kept) {
-        if (!at->second.written) at->second.kept = true;
-        at->second.written = true;
+        if (!seen.written) seen.kept = true;
+        seen.written = true;
         return;
     }
     // What a cache holds is made again from the inputs when it goes, and
@@ -47,33 +48,40 @@ void BuildFileRecorder::NoteRecorded(BuildFileUse use, std::string_view recorded
         // A file the build read as it stood before the build began, and now
         // writes, is one it updates. (What a work thread wrote and read back
         // is noted later, when it stands already: its time tells.)
-        if (use == BuildFileUse::Written && !added && !at->second.written && at->second.listed &&
-            at->second.first.kind == FileStampKind::File && at->second.first.modifiedNs < startNs_)
-            at->second.updated = true;
-        at->second.written = true;
-        at->second.kept = false;
+        if (use == BuildFileUse::Written && !added && !seen.written && seen.listed &&
+            seen.first.kind == FileStampKind::File && seen.first.modifiedNs < startNs_) {
+            seen.updated = true;
+            updatedAny_ = true;
+        }
+        seen.written = true;
+        seen.kept = false;
         // The names read of its directory no longer hold.
         if (const std::string_view parent = RecordedParentView(path); !parent.empty())
             stamper_.ForgetDirectory(parent);
     }
-    if (use == BuildFileUse::Cache) at->second.cache = true;
-    if (use == BuildFileUse::Read || use == BuildFileUse::Listed) at->second.listed = true;
+    if (use == BuildFileUse::Cache) seen.cache = true;
+    if (use == BuildFileUse::Read || use == BuildFileUse::Listed) seen.listed = true;
     // What the build writes is stamped at the end only.
-    if (!added || at->second.written) return;
+    if (!added || seen.written) return;
     // A name missing then is looked up again: the listings that answer for
     // the names missing beside it also tell whether its directory is there.
+    const std::string owned(path);
     const auto taken = taken_.find(path);
-    at->second.first = taken != taken_.end() && taken->second.kind != FileStampKind::Missing ? taken->second
-                                                                                             : stamper_.StampOf(path);
+    seen.first = taken != taken_.end() && taken->second.kind != FileStampKind::Missing ? taken->second
+                                                                                       : stamper_.StampOf(owned);
     // A missing name's stamp holds its directory's entries of that name in
     // any letter case. When the directory is missing too, its appearing
-    // tells, and so on up to the first directory there.
-    if (at->second.first.kind != FileStampKind::Missing) return;
-    for (std::string parent = RecordedParent(path); !parent.empty(); parent = RecordedParent(parent)) {
+    // tells, and so on up to the first directory there. (Adding to the
+    // table leaves seen behind.)
+    if (seen.first.kind != FileStampKind::Missing) return;
+    for (std::string parent = RecordedParent(owned); !parent.empty(); parent = RecordedParent(parent)) {
         // Its names, which answered for the missing one, were read.
         if (stamper_.ListedDirectory(parent)) break;
         const FileStamp stamp = stamper_.StampOf(parent);
-        if (stamp.kind != FileStampKind::Missing || !seen_.try_emplace(parent, Seen{stamp}).second) break;
+        bool parentAdded = false;
+        if (stamp.kind != FileStampKind::Missing) break;
+        seen_.Add(parent, Seen{stamp}, parentAdded);
+        if (!parentAdded) break;
     }
 }
 
@@ -94,7 +102,7 @@ void BuildFileRecorder::SetLastBuildOutputsStand(std::function<bool()> answer) {
 
 void BuildFileRecorder::TakeStamps(std::unordered_map<std::string_view, FileStamp> taken, std::size_t expected) {
     taken_ = std::move(taken);
-    seen_.reserve(expected);
+    seen_.Reserve(expected);
 }
 
 void BuildFileRecorder::NoteSetting(std::string_view key, std::string_view name, std::string_view value) {
@@ -124,17 +132,30 @@ void BuildFileRecorder::AddInputTree(const std::string& directory) {
 
 std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string& leftOut,
                                                              const LastOutputStamp& lastOutput) const {
+    std::vector<BuildRecordEntry> entries;
+    for (const BuildRecordView::Entry& entry : FinalEntryViews(leftOut, lastOutput))
+        entries.push_back({entry.output, entry.stamp, std::string(entry.path)});
+    return entries;
+}
+
+std::vector<BuildRecordView::Entry> BuildFileRecorder::FinalEntryViews(std::string_view leftOut,
+                                                                      const LastOutputStamp& lastOutput) const {
     // Directories the build wrote into (or made a path below) change by
     // themselves. One walk over the paths: each is a look at memory of its
-    // own.
-    std::set<std::string, std::less<>> writtenInto;  // looked up by view
+    // own. A parent is a piece of its path's text, kept as long as it.
+    std::unordered_set<std::string_view> writtenInto;
     std::vector<std::pair<std::string_view, const Seen*>> kept;
-    kept.reserve(seen_.size());
-    for (const auto& [path, seen] : seen_) {
-        if (seen.written && !seen.kept)
-            for (std::string parent = RecordedParent(path); !parent.empty() && writtenInto.insert(parent).second;
-                 parent = RecordedParent(parent)) {
+    kept.reserve(seen_.Size());
+    std::string_view lastParent;  // pages come folder by folder
+    for (const auto& [path, seen] : seen_.Items()) {
+        if (seen.written && !seen.kept) {
+            std::string_view parent = RecordedParentView(path);
+            if (parent != lastParent) {
+                lastParent = parent;
+                for (; !parent.empty() && writtenInto.insert(parent).second; parent = RecordedParentView(parent)) {
+                }
             }
+        }
         // Sorted as views: a comparison then reads the two texts only.
         if (path != leftOut && !seen.cache) kept.emplace_back(path, &seen);
     }
@@ -143,25 +164,25 @@ std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string&
     // first seen, taken before it was used: a change since is the next
     // build's check to find. What the build wrote, and the directories it
     // wrote into, are stamped as they stand now.
-    std::vector<BuildRecordEntry> entries(kept.size());
+    std::vector<BuildRecordView::Entry> entries(kept.size());
     std::vector<size_t> now;
     for (size_t i = 0; i < kept.size(); ++i) {
         const auto& [path, seen] = kept[i];
         if (seen->kept && lastOutput)
             if (const std::optional<FileStamp> last = lastOutput(path)) {
-                entries[i] = {true, seen->Kept(*last), std::string(path)};
+                entries[i] = {true, seen->Kept(*last), path};
                 continue;
             }
         if (seen->written || writtenInto.contains(path))
             now.push_back(i);
         else
-            entries[i] = {false, seen->Kept(seen->first), std::string(path)};
+            entries[i] = {false, seen->Kept(seen->first), path};
     }
     StampSortedPaths(
         now.size(), [&](size_t n) { return kept[now[n]].first; },
         [&](size_t n, const FileStamp& stamp) {
             const auto& [path, seen] = kept[now[n]];
-            entries[now[n]] = {seen->written, seen->Kept(stamp), std::string(path)};
+            entries[now[n]] = {seen->written, seen->Kept(stamp), path};
             return true;
         });
     return entries;
@@ -169,8 +190,8 @@ std::vector<BuildRecordEntry> BuildFileRecorder::FinalEntries(const std::string&
 
 std::vector<std::string> BuildFileRecorder::WrittenPaths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, seen] : seen_)
-        if (seen.written && !seen.kept) paths.push_back(path);
+    for (const auto& [path, seen] : seen_.Items())
+        if (seen.written && !seen.kept) paths.emplace_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;
 }
@@ -182,14 +203,15 @@ BuildFileRecorder::BuildFileRecorder() {
 }
 
 bool BuildFileRecorder::Made(std::string_view recorded) const {
-    const auto at = seen_.find(recorded);
-    return at != seen_.end() && at->second.written;
+    const auto* at = seen_.Find(recorded);
+    return at && at->value.written;
 }
 
 std::optional<FileStamp> BuildFileRecorder::UpdatedFrom(std::string_view recorded) const {
-    const auto at = seen_.find(recorded);
-    if (at == seen_.end() || !at->second.updated) return std::nullopt;
-    return at->second.first;
+    if (!updatedAny_) return std::nullopt;
+    const auto* at = seen_.Find(recorded);
+    if (!at || !at->value.updated) return std::nullopt;
+    return at->value.first;
 }
 
 }  // namespace vessaro

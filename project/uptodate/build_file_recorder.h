@@ -16,6 +16,7 @@
 
 #include "foundation/files/build_file_log.h"
 #include "project/uptodate/build_record.h"
+#include "project/uptodate/path_table.h"
 
 namespace vessaro {
 
@@ -67,8 +68,11 @@ public:
     // run).
     std::vector<BuildRecordEntry> FinalEntries(const std::string& leftOut,
                                                const LastOutputStamp& lastOutput = {}) const;
+    // The same, each path a view of the recorder's own text.
+    std::vector<BuildRecordView::Entry> FinalEntryViews(std::string_view leftOut,
+                                                        const LastOutputStamp& lastOutput = {}) const;
     // True when the build used the path (as recorded) in any way.
-    bool Used(std::string_view recorded) const { return seen_.find(recorded) != seen_.end(); }
+    bool Used(std::string_view recorded) const { return seen_.Find(recorded) != nullptr; }
     // The paths written (not those kept), as recorded.
     std::vector<std::string> WrittenPaths() const;
     // True when the build wrote, made, removed or kept the path (as recorded).
@@ -76,6 +80,8 @@ public:
     // The stamp a file had when the build read it, before it first wrote it
     // (a help project it updates); nothing for any other path.
     std::optional<FileStamp> UpdatedFrom(std::string_view recorded) const;
+    // True when the build updated any file so.
+    bool UpdatedAny() const { return updatedAny_; }
     // What answers RemoveOutputsNoLongerMade (nothing without one).
     using NoLongerMadeRemover =
         std::function<void(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome)>;
@@ -109,8 +115,10 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
     };
-    std::unordered_map<std::string, std::string> recordedPaths_;  // as noted -> as recorded
-    std::unordered_map<std::string, Seen, PathHash, std::equal_to<>> seen_;
+    std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> recordedPaths_;  // as noted -> as recorded
+    // Every page is one: its text is kept once, in the table's blocks.
+    PathTable<Seen> seen_;
+    bool updatedAny_ = false;
     std::unordered_map<std::string_view, FileStamp> taken_;
     // Paths are stamped as the build first uses them (the listings it read
     // answer for missing names), what it wrote again at the end.

@@ -27,10 +27,20 @@ namespace {
 constexpr std::string_view kFormatLine = "VessaroBuildRecord 2";
 constexpr std::string_view kUnescapedFormatLine = "VessaroBuildRecord 1";
 
+// Where the first character to escape is; npos for none. A plain loop:
+// find_first_of looks up each character among the four.
+size_t SpecialAt(std::string_view field) {
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == '\\' || c == '\t' || c == '\n' || c == '\r') return i;
+    }
+    return std::string_view::npos;
+}
+
 // Appends the field with '\\', tab, LF and CR written as "\\", "\t",
 // "\n" and "\r".
 void AppendField(std::string& text, std::string_view field) {
-    for (size_t special; (special = field.find_first_of("\\\t\n\r")) != std::string_view::npos;) {
+    for (size_t special; (special = SpecialAt(field)) != std::string_view::npos;) {
         text.append(field.substr(0, special));
         text += '\\';
         const char c = field[special];
@@ -93,6 +103,17 @@ void AppendEntryLine(std::string& text, bool output, const FileStamp& stamp, std
 }  // namespace
 
 std::optional<std::string> BuildRecordText(const BuildRecord& record) {
+    BuildRecordView view;
+    view.request = record.request;
+    view.errors.assign(record.errors.begin(), record.errors.end());
+    view.settings = record.settings;
+    view.warnings.assign(record.warnings.begin(), record.warnings.end());
+    view.entries.reserve(record.entries.size());
+    for (const BuildRecordEntry& entry : record.entries) view.entries.push_back({entry.output, entry.stamp, entry.path});
+    return BuildRecordText(view);
+}
+
+std::optional<std::string> BuildRecordText(const BuildRecordView& record) {
     const BuildRequest& request = record.request;
     std::string text(kFormatLine);
     text += "\nproject\t";
@@ -108,12 +129,12 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
         AppendField(text, input);
         text += '\n';
     }
-    for (const std::string& error : record.errors) {
+    for (const std::string_view error : record.errors) {
         text += "error\t";
         AppendField(text, error);
         text += '\n';
     }
-    for (const std::string& warning : record.warnings) {
+    for (const std::string_view warning : record.warnings) {
         text += "warning\t";
         AppendField(text, warning);
         text += '\n';
@@ -129,9 +150,9 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     }
     // Some ten thousand lines (every page is one), appended in place.
     size_t size = text.size();
-    for (const BuildRecordEntry& entry : record.entries) size += entry.path.size() + 64;
+    for (const BuildRecordView::Entry& entry : record.entries) size += entry.path.size() + 64;
     text.reserve(size);
-    for (const BuildRecordEntry& entry : record.entries) {
+    for (const BuildRecordView::Entry& entry : record.entries) {
         if (entry.path.empty()) return std::nullopt;
         AppendEntryLine(text, entry.output, entry.stamp, entry.path);
     }

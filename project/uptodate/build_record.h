@@ -94,6 +94,8 @@ struct BuildRecordView {
     std::deque<std::string> decoded;
     BuildRecord ToRecord() const;
 };
+// The text of a record whose paths and messages are views.
+std::optional<std::string> BuildRecordText(const BuildRecordView& record);
 // Reads the record of the text, which must outlive the view. Nothing when
 // the text is no record.
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);

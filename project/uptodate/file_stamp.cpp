@@ -142,7 +142,10 @@ FileStamp FileStamper::MissingStamp(const std::string& directory, int directoryF
         if (present) return StampOfSpellings({present->begin(), present->end()});
     }
     std::unique_ptr<Listing>& listing = listings_[directory];
-    if (!listing) listing = std::make_unique<Listing>();
+    if (!listing) {
+        listing = std::make_unique<Listing>();
+        ++listingsMade_;
+    }
     // The time is taken before the names: a change while they are read
     // leaves an older time, so the next stamp reads them again. Directory
     // times come from a coarse clock: names read within a few ticks of the
@@ -193,7 +196,10 @@ FileStamp FileStamper::StampOf(const std::string& path) {
 
 void FileStamper::ForgetDirectory(std::string_view directory) {
     // Told for every file written: most directories hold no listing.
+    if (listings_.empty() || (forgottenAt_ == listingsMade_ && directory == forgotten_)) return;
     if (const auto found = listings_.find(directory); found != listings_.end()) listings_.erase(found);
+    forgotten_.assign(directory);
+    forgottenAt_ = listingsMade_;
 }
 
 bool FileStamper::ListedDirectory(std::string_view directory) const {
@@ -241,7 +247,7 @@ bool StampSortedPaths(size_t count, const std::function<std::string_view(size_t)
     };
     // A stat costs little; more threads than four wait on each other in the
     // kernel.
-    constexpr size_t kPerThread = 2048;
+    constexpr size_t kPerThread = 256;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t threads = std::min({cores, size_t{4}, (count + kPerThread - 1) / kPerThread});
     if (threads <= 1) {

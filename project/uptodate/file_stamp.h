@@ -67,6 +67,10 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<Listing>, NameHash, std::equal_to<>> listings_;
     bool trustListings_;
+    // The directory forgotten last, while no listing was made since: the
+    // pages written one after another into a folder forget it once.
+    std::string forgotten_;
+    std::size_t listingsMade_ = 0, forgottenAt_ = 0;
 };
 
 // Stamps the paths, sorted so that each directory is opened once, on up to

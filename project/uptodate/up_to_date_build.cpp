@@ -56,22 +56,26 @@ bool RecordedBelowOne(std::string_view path, const std::vector<std::string>& fol
                        [&](const std::string& folder) { return RecordedBelow(path, folder); });
 }
 
-// What builds made, read from the list they left (a record's text of
-// their entries); nothing from a list of another project or none.
-std::vector<BuildRecordEntry> ReadMadeList(const std::string& file, const std::string& project,
-                                           const std::vector<std::string>& folders) {
-    std::string text;
+// What builds made, read in place from the list they left (a record's text
+// of their entries) into list: its entries below the folders. Nothing from
+// a list of another project or none.
+std::vector<BuildRecordView::Entry> ReadMadeList(const std::string& file, const std::string& project,
+                                                 const std::vector<std::string>& folders, std::string& text,
+                                                 std::optional<BuildRecordView>& list) {
+    list.reset();
     try {
         text = ReadFileBytes(file);
     } catch (const Exception&) {
+        text.clear();
         return {};
     }
-    std::optional<BuildRecord> list = ParseBuildRecord(text);
+    list = ParseBuildRecordView(text);
     if (!list || list->request.project != project) return {};
-    std::vector<BuildRecordEntry> made;
-    for (BuildRecordEntry& entry : list->entries)
-        if (entry.output && entry.stamp.kind != FileStampKind::Missing && RecordedBelowOne(entry.path, folders))
-            made.push_back(std::move(entry));
+    // Sorted out in place: no second copy of some thousand entries.
+    std::vector<BuildRecordView::Entry> made = std::move(list->entries);
+    std::erase_if(made, [&](const BuildRecordView::Entry& entry) {
+        return !entry.output || entry.stamp.kind == FileStampKind::Missing || !RecordedBelowOne(entry.path, folders);
+    });
     return made;
 }
 
@@ -144,9 +148,7 @@ bool UpToDateBuild::Holds() {
     std::optional<BuildRecordView> last = ParseBuildRecordView(heldText_);
     ran_ = false;
     settled_.clear();
-    // Kept apart from the record, which goes while a build runs: a build
-    // that fails or is killed leaves the list of the one before it.
-    lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_);
+    lastMade_.clear();
     if (last && last->request == request_) heldRecord_ = std::move(last);
     std::vector<FileStamp> stamps;
     std::vector<std::string> unitInputsChanged;
@@ -191,6 +193,10 @@ bool UpToDateBuild::Holds() {
     }
     heldRecord_.reset();
     ran_ = true;
+    // Kept apart from the record, which goes while a build runs: a build
+    // that fails or is killed leaves the list of the one before it. Read
+    // only for a build that runs, once the heap's pages are settled.
+    lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_, lastMadeText_, lastMadeList_);
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
     std::filesystem::remove(recordFile_, ignored);
@@ -241,24 +247,41 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
         const auto byPath = [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; };
         if (!std::is_sorted(record->entries.begin(), record->entries.end(), byPath))
             std::sort(record->entries.begin(), record->entries.end(), byPath);
-    } else if (!text && clean) {
+    }
+    // The record of a build that ran: its entries are views of the
+    // recorder's paths, written out as they are.
+    std::optional<BuildRecordView> made;
+    if (!text && clean && !record) {
         RemoveNoLongerMade(outputFolders_, {});
-        record = BuildRecord{request_, recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()),
-                             std::move(errors), recorder_.Settings(), std::move(warnings)};
+        made.emplace();
+        made->request = request_;
+        made->entries = recorder_.FinalEntryViews(RecordedParent(recordFile_), LastOutputStamps());
+        made->errors.assign(errors.begin(), errors.end());
+        made->settings = recorder_.Settings();
+        made->warnings.assign(warnings.begin(), warnings.end());
         // What the kept outputs were made of was read by the last build: its
         // settings, which read the same when the build began, still count.
         if (standingRecord_ && recorder_.LastBuildOutputsStand())
             for (const BuildSetting& setting : standingRecord_->settings)
-                if (std::none_of(record->settings.begin(), record->settings.end(), [&](const BuildSetting& read) {
+                if (std::none_of(made->settings.begin(), made->settings.end(), [&](const BuildSetting& read) {
                         return read.key == setting.key && read.name == setting.name;
                     }))
-                    record->settings.push_back(setting);
+                    made->settings.push_back(setting);
     }
     if (ran_) {
         ran_ = false;
-        SaveMadeList(record ? record->entries
-                            : recorder_.FinalEntries(RecordedParent(recordFile_), LastOutputStamps()));
+        if (made) {
+            SaveMadeList(made->entries);
+        } else if (record) {
+            std::vector<BuildRecordView::Entry> entries;
+            entries.reserve(record->entries.size());
+            for (const BuildRecordEntry& entry : record->entries) entries.push_back({entry.output, entry.stamp, entry.path});
+            SaveMadeList(entries);
+        } else {
+            SaveMadeList(recorder_.FinalEntryViews(RecordedParent(recordFile_), LastOutputStamps()));
+        }
     }
+    if (!text && made) text = BuildRecordText(*made);
     if (!text && record) text = BuildRecordText(*record);
     try {
         if (text && !error) {
@@ -305,15 +328,15 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
         }
         return true;
     };
-    std::vector<const BuildRecordEntry*> emptied;
-    for (const BuildRecordEntry& entry : lastMade_) {
-        const std::string& path = entry.path;
-        if (settled_.contains(path) || !RecordedBelowOne(path, within) || toCome(path)) continue;
+    std::vector<const BuildRecordView::Entry*> emptied;
+    for (const BuildRecordView::Entry& entry : lastMade_) {
+        if (settled_.contains(entry.path) || !RecordedBelowOne(entry.path, within) || toCome(entry.path)) continue;
         if (entry.stamp.kind == FileStampKind::Directory) {
             emptied.push_back(&entry);
             continue;
         }
-        if (recorder_.Used(path)) continue;
+        if (recorder_.Used(entry.path)) continue;
+        const std::string path(entry.path);
         settled_.insert(path);
         // A plain file, not a link put in its place.
         std::error_code error;
@@ -330,9 +353,9 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
     }
     // The deepest first: a folder emptied may leave its parent empty.
     std::sort(emptied.begin(), emptied.end(),
-              [](const BuildRecordEntry* a, const BuildRecordEntry* b) { return a->path > b->path; });
-    for (const BuildRecordEntry* entry : emptied) {
-        const std::string& path = entry->path;
+              [](const BuildRecordView::Entry* a, const BuildRecordView::Entry* b) { return a->path > b->path; });
+    for (const BuildRecordView::Entry* entry : emptied) {
+        const std::string path(entry->path);
         if (recorder_.Made(path)) continue;
         std::error_code error;
         if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::directory) {
@@ -347,38 +370,63 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
     }
 }
 
-void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordEntry>& entries) {
-    std::unordered_map<std::string_view, const BuildRecordEntry*> last;
-    for (const BuildRecordEntry& entry : lastMade_) last.emplace(entry.path, &entry);
-    BuildRecord list{BuildRequest{request_.project, {}, 0, {}}, {}, {}, {}};
-    std::vector<BuildRecordEntry>& made = list.entries;
-    std::unordered_set<std::string_view> listed;
-    for (const BuildRecordEntry& entry : entries) {
+void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entries) {
+    // The last list's entry of a path, asked only of a file the build
+    // updated (its memos, say): by a search of the list, sorted as written
+    // (and sorted here when not).
+    std::vector<const BuildRecordView::Entry*> last;
+    const auto lastOf = [&](std::string_view path) -> const BuildRecordView::Entry* {
+        if (last.empty()) {
+            for (const BuildRecordView::Entry& entry : lastMade_) last.push_back(&entry);
+            const auto byPath = [](const auto* a, const auto* b) { return a->path < b->path; };
+            if (!std::is_sorted(last.begin(), last.end(), byPath)) std::sort(last.begin(), last.end(), byPath);
+        }
+        const auto at = std::lower_bound(last.begin(), last.end(), path,
+                                         [](const auto* entry, std::string_view p) { return entry->path < p; });
+        return at != last.end() && (*at)->path == path ? *at : nullptr;
+    };
+    BuildRecordView list;
+    list.request = BuildRequest{request_.project, {}, 0, {}};
+    std::vector<BuildRecordView::Entry>& made = list.entries;
+    made.reserve(entries.size());
+    for (const BuildRecordView::Entry& entry : entries) {
         if (!entry.output || entry.stamp.kind == FileStampKind::Missing || !RecordedBelowOne(entry.path, outputFolders_))
             continue;
         // A file the build read as it stood before it wrote it is the
         // author's, unless it stood as a build made it.
         if (const std::optional<FileStamp> from = recorder_.UpdatedFrom(entry.path)) {
-            const auto it = last.find(entry.path);
-            if (it == last.end() || !StampStillHolds(it->second->stamp, *from)) continue;
+            const BuildRecordView::Entry* it = lastOf(entry.path);
+            if (!it || !StampStillHolds(it->stamp, *from)) continue;
         }
         made.push_back({true, entry.stamp.kind == FileStampKind::Directory ? KindOnly(entry.stamp) : entry.stamp,
                         entry.path});
-        listed.insert(entry.path);
     }
+    // The paths listed so far, to be searched (the build's entries come
+    // sorted by path).
+    const auto byPath = [](const BuildRecordView::Entry& a, const BuildRecordView::Entry& b) { return a.path < b.path; };
+    if (!std::is_sorted(made.begin(), made.end(), byPath)) std::sort(made.begin(), made.end(), byPath);
+    const std::size_t listedCount = made.size();
+    const auto listed = [&](std::string_view path) {
+        const auto end = made.begin() + static_cast<std::ptrdiff_t>(listedCount);
+        const auto at = std::lower_bound(made.begin(), end, path,
+                                         [](const BuildRecordView::Entry& entry, std::string_view p) { return entry.path < p; });
+        return at != end && at->path == path;
+    };
     // What the list held that this build neither made nor settled (a build
     // that failed, a file it read): still to go when a build no longer
     // makes it.
-    for (const BuildRecordEntry& entry : lastMade_) {
-        if (settled_.contains(entry.path) || listed.contains(entry.path) || recorder_.Made(entry.path)) continue;
+    for (const BuildRecordView::Entry& entry : lastMade_) {
+        if (settled_.contains(entry.path) || listed(entry.path) || recorder_.Made(entry.path)) continue;
         std::error_code error;
         const std::filesystem::file_type type = std::filesystem::symlink_status(entry.path, error).type();
         if (type == (entry.stamp.kind == FileStampKind::Directory ? std::filesystem::file_type::directory
                                                                   : std::filesystem::file_type::regular))
             made.push_back(entry);
     }
-    const auto byPath = [](const BuildRecordEntry& a, const BuildRecordEntry& b) { return a.path < b.path; };
-    std::sort(made.begin(), made.end(), byPath);
+    // The few added, sorted, merged into the rest.
+    const auto added = made.begin() + static_cast<std::ptrdiff_t>(listedCount);
+    if (!std::is_sorted(added, made.end(), byPath)) std::sort(added, made.end(), byPath);
+    std::inplace_merge(made.begin(), added, made.end(), byPath);
     std::error_code error;
     try {
         if (const std::optional<std::string> text = BuildRecordText(list)) {

@@ -113,13 +113,20 @@ private:
     // Writes the list of what the builds made after a build that ran: what
     // this one made below the output folders (entries: the build's, as
     // recorded), and what the list held that it did not touch.
-    void SaveMadeList(const std::vector<BuildRecordEntry>& entries);
+    void SaveMadeList(const std::vector<BuildRecordView::Entry>& entries);
     std::vector<std::string> outputFolders_;  // as recorded
     std::string boundary_;
-    // What the list of the last build that ran holds below outputFolders_,
-    // and the paths of it this build settled (removed, or found changed).
-    std::vector<BuildRecordEntry> lastMade_;
-    std::unordered_set<std::string> settled_;
+    // What the list of the last build that ran holds below outputFolders_
+    // (read in place from its text), and the paths of it this build
+    // settled (removed, or found changed).
+    std::string lastMadeText_;
+    std::optional<BuildRecordView> lastMadeList_;
+    std::vector<BuildRecordView::Entry> lastMade_;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_set<std::string, PathHash, std::equal_to<>> settled_;
     bool ran_ = false;  // Holds found the record did not hold
     BuildRequest request_;
     std::string recordFile_;
