@@ -99,6 +99,12 @@ void RunPiecesInOrder(int count, const std::function<void(int)>& work, const std
 void RunSmallPiecesInOrder(int count, const std::function<void(int)>& work, const std::function<void(int)>& finish,
                            int threads) {
     if (threads <= 0) threads = WorkThreadCount();
+    // One thread finishes each piece right after its work, as the threads
+    // leave their pieces' logs.
+    if (threads <= 1) {
+        RunPieces(count, work, finish, 1, {}, false, 1);
+        return;
+    }
     // A few runs per thread: the threads wait on each other once a run,
     // and still share the work out evenly.
     const int runs = std::max(1, std::min(count, 4 * threads));

@@ -242,7 +242,7 @@ TEST(RunPiecesInOrder, APieceNotKeptIsMadeAgainOnTheCallingThread) {
 TEST(RunSmallPiecesInOrder, LogsAndNotesComeAsOneThreadLeavesThem) {
     // Ten pieces on two threads go in runs of two, on four one by one.
     const PiecesRun one = RunTenPieces(1);
-    for (const int threads : {2, 4}) {
+    for (const int threads : {1, 2, 4}) {
         const PiecesRun many = RunTenPieces(threads, {}, true);
         EXPECT_EQ(many.lines, one.lines) << threads;
         EXPECT_EQ(many.paths, one.paths) << threads;

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/write_boundary.h"
@@ -20,6 +21,11 @@ void JobsBeside::Run(std::function<void()> job) {
             if (!failure_) failure_ = std::current_exception();
         }
     };
+    // One work thread keeps everything on the calling thread.
+    if (WorkThreadCount() <= 1) {
+        caught();
+        return;
+    }
     try {
         jobs_.Start(caught);
     } catch (const std::system_error&) {

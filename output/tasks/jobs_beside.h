@@ -21,7 +21,7 @@ public:
     JobsBeside& operator=(const JobsBeside&) = delete;
 
     // Starts job on a kept thread; on the calling thread, done before the
-    // return, when no thread can be had.
+    // return, when the build has one work thread or no thread can be had.
     void Run(std::function<void()> job);
     // Until every job has returned; then throws the first failure of one.
     void Wait();

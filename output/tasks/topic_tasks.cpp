@@ -213,7 +213,11 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         included->Add(topicFiles[static_cast<size_t>(i)].topicFile);
     };
     // Made on the work threads, bound as main is from what is found here.
-    THelpSourceBinding workBinding = HelpSourceBindingOf(args);
+    // Quietly: main's binding logged what the settings said.
+    THelpSourceBinding workBinding = [&] {
+        const LoggerScope quiet(NullLogger());
+        return HelpSourceBindingOf(args);
+    }();
     workBinding.RunLimit = helpSourceEngine_->RunLimit();
     work.MakeEngine = [&workBinding] {
         auto engine = std::make_unique<TqsVessaro_TemplatoEngine>();

@@ -6,13 +6,25 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "output/tasks/jobs_beside.h"
 
 using namespace vessaro;
 
-TEST(JobsBeside, EveryJobIsDoneWhenWaitReturnsAndRanOffTheCallingThread) {
+namespace {
+
+// The build's work-thread count for one test.
+class WorkThreadsForTest {
+public:
+    explicit WorkThreadsForTest(int count) { SetWorkThreadCount(count); }
+    ~WorkThreadsForTest() { SetWorkThreadCount(0); }
+};
+
+// How many of four jobs ran, and how many of them on the calling thread.
+std::pair<int, int> RunFourJobs() {
     std::atomic<int> done{0};
     std::atomic<int> onCaller{0};
     const std::thread::id caller = std::this_thread::get_id();
@@ -23,8 +35,19 @@ TEST(JobsBeside, EveryJobIsDoneWhenWaitReturnsAndRanOffTheCallingThread) {
             ++done;
         });
     jobs.Wait();
-    EXPECT_EQ(done.load(), 4);
-    EXPECT_EQ(onCaller.load(), 0);
+    return {done.load(), onCaller.load()};
+}
+
+}  // namespace
+
+TEST(JobsBeside, EveryJobIsDoneWhenWaitReturnsAndRanOffTheCallingThread) {
+    const WorkThreadsForTest threads(4);
+    EXPECT_EQ(RunFourJobs(), std::make_pair(4, 0));
+}
+
+TEST(JobsBeside, OneWorkThreadKeepsTheJobsOnTheCallingThread) {
+    const WorkThreadsForTest threads(1);
+    EXPECT_EQ(RunFourJobs(), std::make_pair(4, 4));
 }
 
 TEST(JobsBeside, AJobsFailureIsThrownByWaitOnceTheOthersAreDone) {
