@@ -197,6 +197,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // end first.
     std::optional<PageHandOver> ownHandOver;
     PageHandOver& handOver = handingOver ? *handingOver : ownHandOver.emplace(4 * threads);
+    // A job on the numbering thread must not throw: a failure (memory run
+    // out) is kept here and raised on this thread once the jobs are done.
+    std::exception_ptr numberingFailure;
     SerialWorker numbering;
     // The entries that stand move to the next memo at the end: the notes
     // of their pages are read from them until then.
@@ -349,10 +352,15 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         std::exception_ptr failure = result->failure;
         if (result->entry)
-            numbering.Post([result, &file, memo] {
-                // Numbered in file order: the same build, the same memo.
-                if (result->questions) result->entry->questions = NumberQuestions(*memo, *result->questions);
-                memo->next.files[file] = std::move(*result->entry);
+            numbering.Post([result, &file, memo, &numberingFailure] {
+                if (numberingFailure) return;
+                try {
+                    // Numbered in file order: the same build, the same memo.
+                    if (result->questions) result->entry->questions = NumberQuestions(*memo, *result->questions);
+                    memo->next.files[file] = std::move(*result->entry);
+                } catch (...) {
+                    numberingFailure = std::current_exception();
+                }
             });
         handOver.Post([result, writer = conversion.PageWriter] { writer->WriteAll(std::move(result->pages)); });
         if (failure) std::rethrow_exception(failure);
@@ -369,6 +377,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     finishKeptBefore(files - 1);
     if (!handingOver) handOver.Finish();
     numbering.Wait();
+    if (numberingFailure) std::rethrow_exception(numberingFailure);
     for (const int piece : keptPieces) {
         memo->next.files[conversion.TopicFiles[piece + 1]] = std::move(*standing[piece]);
         ++memo->keptFiles;
