@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "foundation/files/file_io.h"
+#include "foundation/files/file_names.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/actions/action_bars_builder.h"
@@ -356,31 +357,6 @@ TEST_F(MainWindowTest, TheMessagePanelOpensToAtLeast80PixelsAndClosesWhenEmptied
     EXPECT_EQ(window->PanelHeight(), 0);
 }
 
-// An editor that notes the documents it loads.
-class TNotingEditor final : public TqsViewBase, public virtual IqsDocumentEditor {
-public:
-    TNotingEditor(std::vector<std::string>& loaded, std::function<void()> onLoad)
-        : loaded_(loaded), onLoad_(std::move(onLoad)) {}
-    void* GetControl() override { return nullptr; }
-    void Close(int saveOption) override { TheApplication()->GetDocViewManager()->View_Close(this, saveOption); }
-    void ReleaseView() override { document_.reset(); }
-    IntfPtr<IqsDocument> GetDocument() override { return document_; }
-    int GetImageIndex() override { return 0; }
-    void LoadDocument(IqsDocument* document) override {
-        document_ = document;
-        loaded_.push_back(document->GetName());
-        if (onLoad_) onLoad_();
-    }
-    void SaveDocument(IqsDocument* document, const std::string&, bool) override {
-        loaded_.push_back("saved " + document->GetName());
-    }
-
-private:
-    std::vector<std::string>& loaded_;
-    std::function<void()> onLoad_;
-    IntfPtr<IqsDocument> document_;
-};
-
 // Keeps the views it embeds; no window.
 class TPlainContainer final : public TqsViewBase, public virtual IqsViewContainer {
 public:
@@ -413,7 +389,16 @@ public:
     int GetEditScore(IqsDocument*) override { return 1; }
     bool WantsMasterView(IqsDocument*) override { return true; }
     IntfPtr<IqsDocumentEditor> CreateEditor() override {
-        return IntfPtr<IqsDocumentEditor>(new TNotingEditor(loaded_, onLoad));
+        // Notes the documents it loads and saves.
+        TStubEditor::Actions actions;
+        actions.loaded = [&loaded = loaded_, onLoad = onLoad](const std::string& name) {
+            loaded.push_back(name);
+            if (onLoad) onLoad();
+        };
+        actions.saved = [&loaded = loaded_](const std::string& fileName) {
+            loaded.push_back("saved " + ExtractFileNameOnly(fileName));
+        };
+        return IntfPtr<IqsDocumentEditor>(new TStubEditor(std::move(actions)));
     }
     int GetImageIndex(IqsDocument*) override { return 0; }
 
