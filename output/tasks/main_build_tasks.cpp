@@ -120,8 +120,7 @@ const TaskEntry kTasks[] = {
 }  // namespace
 
 TQ4RMainBuildTasks::TQ4RMainBuildTasks()
-    : schemas_(std::make_unique<TqsDBSchemaDoc_Schemas>()),
-      helpSourceEngine_(std::make_unique<TqsVessaro_TemplatoEngine>()) {}
+    : schemas_(std::make_unique<TqsDBSchemaDoc_Schemas>()) {}
 
 TQ4RMainBuildTasks::~TQ4RMainBuildTasks() = default;
 

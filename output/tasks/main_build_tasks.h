@@ -101,6 +101,7 @@ private:
     // the translators made with it hold it.
     IntfPtr<TqsTopicIDClashes> topicIDClashes_;
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
+    // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
 };
 

@@ -132,7 +132,9 @@ std::mutex& ImplementationLoadMutex() {
 }  // namespace
 
 void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
+    // Made on the first build that writes topic files: one skipped as up to
+    // date never pays for the engine and its schema.
+    if (!helpSourceEngine_) helpSourceEngine_ = std::make_unique<TqsVessaro_TemplatoEngine>();
     const THelpSourceBinding binding = HelpSourceBindingOf(args);
     TracepaneClient().WriteLine("binding to template file: " + binding.TemplateFile);
     helpSourceEngine_->Prepare(binding);
@@ -290,7 +292,6 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
 }
 
 void TQ4RMainBuildTasks::BuildLibraryOverview(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    QS_ASSERT(helpSourceEngine_, kMainTasksUnit);
     PrepareHelpSourceEngine(args);
     const std::string file = CurrentOutputOf(args)->GetOverviewTopicFileName();
     helpSourceEngine_->BuildSimpleLibraryOverviewFile(schemas_.get(), file);
