@@ -31,36 +31,46 @@ bool SplitPath(const std::string& path, bool atLast, std::string& before, std::s
 void TQ4XComponents::Add(IntfPtr<IQ4XComponent> component) {
     QS_ASSERT(component, kUnit);
     Items.push_back(IntfPtr<IInterface>(component.get()));
+    typed_.push_back(component.get());
+}
+
+void TQ4XComponents::Clear() {
+    typed_.clear();
+    TQ4XListBase::Clear();
 }
 
 IntfPtr<IQ4XComponent> TQ4XComponents::GetItem(int index) {
-    return IntfPtr<IQ4XComponent>(ItemAs<IQ4XComponent>(index));
+    EntryAt(index);  // raises for an index out of range
+    return IntfPtr<IQ4XComponent>(typed_[static_cast<size_t>(index)]);
 }
 
 bool TQ4XComponents::Contains(IQ4XComponent* component) { return IndexOfInterface(&Items, component) >= 0; }
 
 IntfPtr<IQ4XComponent> TQ4XComponents::FindByName(const std::string& name) {
-    for (int i = 0; i < GetCount(); ++i) {
-        IntfPtr<IQ4XComponent> component = GetItem(i);
-        if (SameText(component->GetName(), name)) return component;
-    }
+    for (IQ4XComponent* component : typed_)
+        if (SameText(component->GetName(), name)) return IntfPtr<IQ4XComponent>(component);
     return nullptr;
 }
 
 IntfPtr<IQ4XComponent> TQ4XComponents::FindBySequenceNumber(int number) {
-    for (int i = 0; i < GetCount(); ++i) {
-        IntfPtr<IQ4XComponent> component = GetItem(i);
-        if (component->GetSequenceNumber() == number) return component;
-    }
+    for (IQ4XComponent* component : typed_)
+        if (component->GetSequenceNumber() == number) return IntfPtr<IQ4XComponent>(component);
     return nullptr;
 }
 
 void TQ4XComponentCategories::Add(IntfPtr<IQ4XComponentCategory> category) {
     Items.push_back(IntfPtr<IInterface>(category.get()));
+    typed_.push_back(category.get());
+}
+
+void TQ4XComponentCategories::Clear() {
+    typed_.clear();
+    TQ4XListBase::Clear();
 }
 
 IntfPtr<IQ4XComponentCategory> TQ4XComponentCategories::GetItem(int index) {
-    return IntfPtr<IQ4XComponentCategory>(ItemAs<IQ4XComponentCategory>(index));
+    EntryAt(index);  // raises for an index out of range
+    return IntfPtr<IQ4XComponentCategory>(typed_[static_cast<size_t>(index)]);
 }
 
 // ---- components

@@ -8,6 +8,7 @@
 // the registry deep-releases everything when it goes.
 
 #include <string>
+#include <vector>
 
 #include "framework/components/component_interfaces.h"
 
@@ -16,17 +17,29 @@ namespace vessaro {
 class TQ4XComponents : public TQ4XListBase, public virtual IQ4XComponents {
 public:
     void Add(IntfPtr<IQ4XComponent> component) override;
+    void Clear() override;
     IntfPtr<IQ4XComponent> GetItem(int index) override;
     // By identity of the object.
     bool Contains(IQ4XComponent* component) override;
     IntfPtr<IQ4XComponent> FindByName(const std::string& name) override;
     IntfPtr<IQ4XComponent> FindBySequenceNumber(int number) override;
+
+private:
+    // The entries as components, in step with Items (which holds their
+    // references): the look-ups by name run at every start, and a cast of
+    // each entry costs more than the comparison.
+    std::vector<IQ4XComponent*> typed_;
 };
 
 class TQ4XComponentCategories : public TQ4XListBase, public virtual IQ4XComponentCategories {
 public:
     void Add(IntfPtr<IQ4XComponentCategory> category) override;
+    void Clear() override;
     IntfPtr<IQ4XComponentCategory> GetItem(int index) override;
+
+private:
+    // The entries as categories, in step with Items, as in TQ4XComponents.
+    std::vector<IQ4XComponentCategory*> typed_;
 };
 
 using TQ4XComponents_WithDeepRelease = WithDeepRelease<TQ4XComponents>;
