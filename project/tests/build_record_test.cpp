@@ -146,6 +146,7 @@ TEST(BuildRecord, AnythingElseIsNoRecord) {
         "in\tfile\t1\t2\t/p/a.pas",          // cut short: no line end
         "in\tfolder\t1\t2\t/p/a.pas\n",      // unknown kind
         "in\tfile\t1x\t2\t/p/a.pas\n",       // bad size
+        "in\tfile\t1\t9223372036854775808\t/p/a.pas\n",  // a time past the largest
         "in\tfile\t1\t2\n",                  // no path
         "in\tfile\t1\t2\t\n",                // empty path
         "seen\tfile\t1\t2\t/p/a.pas\n",      // unknown line

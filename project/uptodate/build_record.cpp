@@ -6,6 +6,9 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -83,6 +86,36 @@ size_t Fields(std::string_view line, std::array<std::string_view, 5>& fields) {
     }
     fields[found++] = line;
     return line.find('\t') == std::string_view::npos ? found : found + 1;
+}
+
+// The number of line breaks in the text; memchr skips the long lines'
+// bytes many at a time, where a count compares each one.
+size_t LineBreaks(std::string_view text) {
+    size_t count = 0;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
+        if (!found) break;
+        ++count;
+        at = static_cast<const char*>(found) + 1;
+    }
+    return count;
+}
+
+// A stamp's number: digits alone (as the writer puts them) are read here,
+// anything else as ReadWholeNumber reads it (a sign, say). Nineteen digits
+// fit an unsigned 64-bit sum; more than the largest stamp is no number.
+bool ReadStampNumber(std::string_view text, std::int64_t& value) {
+    if (text.empty() || text.size() > 19) return ReadWholeNumber(text, value);
+    std::uint64_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return ReadWholeNumber(text, value);
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+    value = static_cast<std::int64_t>(number);
+    return true;
 }
 
 // An entry's line, with its line break.
@@ -194,7 +227,7 @@ std::optional<std::string> RestampedRecordText(std::string_view text, const Buil
 
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
     BuildRecordView record;
-    record.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+    record.entries.reserve(LineBreaks(text));
     size_t at = 0;
     bool formatSeen = false, projectSeen = false, depthSeen = false, escaped = false;
     // A field as it was recorded: in place unless it holds an escape.
@@ -250,7 +283,7 @@ std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text) {
             BuildRecordView::Entry entry;
             entry.output = head[0] == "out";
             if (!ParseFileStampKind(fields[1], entry.stamp.kind) ||
-                !ReadWholeNumber(fields[2], entry.stamp.size) || !ReadWholeNumber(fields[3], entry.stamp.modifiedNs) ||
+                !ReadStampNumber(fields[2], entry.stamp.size) || !ReadStampNumber(fields[3], entry.stamp.modifiedNs) ||
                 last->empty())
                 return std::nullopt;
             entry.path = *last;
