@@ -110,8 +110,8 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
     const int version = project.GetDelphiVersion();
     for (const std::string& file : leftOutUnitFiles_) structure->AddLeftOutFile(file);
     const UnitsCacheReading reading(GetDelphiUnitsDatabase());
-    // The stored forms this build's parse kept (and did not read ahead) are
-    // read into units on the work threads; a unit without one is looked up in the cache on this
+    // The stored forms this build's parse kept are read into units on the
+    // work threads; a unit without one is looked up in the cache on this
     // thread, where the units are also added in the order of the files.
     struct Piece {
         std::string source;
@@ -127,12 +127,7 @@ void TQ4RMainBuildTasks::BuildInMemoryUnitStructure(IQ4RBuildProcess_ExecuteTask
         piece.source = file->GetFullName(kCollectDelphiUnits);
         if (!checked || structure->FindUnitByFileName(piece.source) || structure->IsLeftOutFile(piece.source))
             continue;
-        // The parse may have read the unit ahead already; only a stored form
-        // without one is left to read here.
-        if (std::unique_ptr<TqsPersistentObject> read = checked->TakeReadUnit(piece.source, version, fingerprint))
-            piece.unit.reset(static_cast<TOPascal_Unit*>(read.release()));
-        else
-            piece.stored = checked->TakeStoredUnit(piece.source, version, fingerprint);
+        piece.stored = checked->TakeStoredUnit(piece.source, version, fingerprint);
     }
     RunSmallPiecesInOrder(
         static_cast<int>(pieces.size()),

@@ -26,23 +26,10 @@ void CheckedUnitRecords::Forget(const std::string& fileName, int delphiVersion) 
     entries_.erase(Key(fileName, delphiVersion));
 }
 
-void CheckedUnitRecords::KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit,
-                                        std::unique_ptr<TqsPersistentObject> readUnit) {
+void CheckedUnitRecords::KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit) {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = entries_.find(Key(fileName, delphiVersion));
-    if (found == entries_.end()) return;
-    found->second.storedUnit = std::move(storedUnit);
-    found->second.readUnit = std::move(readUnit);
-}
-
-std::unique_ptr<TqsPersistentObject> CheckedUnitRecords::TakeReadUnit(const std::string& fileName,
-                                                                      int delphiVersion,
-                                                                      const std::string& settings) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = entries_.find(Key(fileName, delphiVersion));
-    if (found == entries_.end() || !found->second.readUnit || found->second.settings != settings) return nullptr;
-    found->second.storedUnit.reset();
-    return std::move(found->second.readUnit);
+    if (found != entries_.end()) found->second.storedUnit = std::move(storedUnit);
 }
 
 std::optional<std::string> CheckedUnitRecords::TakeStoredUnit(const std::string& fileName, int delphiVersion,
@@ -53,7 +40,6 @@ std::optional<std::string> CheckedUnitRecords::TakeStoredUnit(const std::string&
         return std::nullopt;
     std::optional<std::string> taken = std::move(found->second.storedUnit);
     found->second.storedUnit.reset();
-    found->second.readUnit.reset();
     return taken;
 }
 

@@ -10,13 +10,10 @@
 // they do and makes the next build a full one), but they may change before
 // the next build, so never keep one across builds.
 
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include "foundation/persistence/persistent_object.h"
 
 namespace vessaro {
 
@@ -39,19 +36,11 @@ public:
     // structure takes each unit the parse took from the cache without
     // looking it up again. Noting the record anew or forgetting it drops
     // the form.
-    // readUnit, when given, is the unit read from that form once more (by
-    // a thread that read it ahead), an object for that load alone; the
-    // form may then be empty.
-    void KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit,
-                        std::unique_ptr<TqsPersistentObject> readUnit = nullptr);
+    void KeepStoredUnit(const std::string& fileName, int delphiVersion, std::string storedUnit);
     // The form kept for the file when its record was noted under those
     // settings, handed over once; none otherwise.
     std::optional<std::string> TakeStoredUnit(const std::string& fileName, int delphiVersion,
                                               const std::string& settings);
-    // The unit read ahead from the form kept, handed over once with the
-    // form; none when there is none (TakeStoredUnit then gives the form).
-    std::unique_ptr<TqsPersistentObject> TakeReadUnit(const std::string& fileName, int delphiVersion,
-                                                      const std::string& settings);
     size_t Count() const;
 
 private:
@@ -60,7 +49,6 @@ private:
         std::string settings;
         int reported = 0;
         std::optional<std::string> storedUnit;
-        std::unique_ptr<TqsPersistentObject> readUnit;
     };
     static std::string Key(const std::string& fileName, int delphiVersion);
 

@@ -840,8 +840,7 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
                     const std::unique_ptr<TOPascal_Unit> unit = Cache().LoadUnit(file, version, false, *settings);
                     outcome.loadedLater.push_back(unit ? model_testing::Stored(*unit) : "none");
                 } else {
-                    outcome.storedUnitKept.push_back(checked->TakeReadUnit(file, version, fingerprint) ||
-                                                     checked->TakeStoredUnit(file, version, fingerprint));
+                    outcome.storedUnitKept.push_back(checked->TakeStoredUnit(file, version, fingerprint).has_value());
                 }
         }
         return outcome;

@@ -78,9 +78,6 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadUnit(const std::stri
     // is the unit the record gives: no second look-up.
     if (const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords(); checked && !withImplementation) {
         const std::string fingerprint = ParseSettingsFingerprint(settings);
-        // Read ahead from that form already, on the thread that checked it.
-        if (std::unique_ptr<TqsPersistentObject> read = checked->TakeReadUnit(fileName, delphiVersion, fingerprint))
-            return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(read.release()));
         if (std::optional<std::string> stored = checked->TakeStoredUnit(fileName, delphiVersion, fingerprint)) {
             auto unit = LoadRecordObject(std::move(*stored), PersistentClassOf<TOPascal_Unit>, CacheFileName(),
                                          ExtractFileNameOnly(fileName));
@@ -117,7 +114,7 @@ std::optional<StoredCleanRecord> TQ4RDelphiUnitsDatabase::ReadCleanRecord(const 
     return record;
 }
 
-CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings, bool readTwice) {
+CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings) {
     CheckedCleanRecord result;
     result.record = std::move(record);
     const StoredCleanRecord& stored = result.record;
@@ -147,11 +144,6 @@ CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSet
     std::unique_ptr<TqsPersistentObject> unit =
         L1TryLoadObjectFromBytes(PersistentClassOf<TOPascal_Unit>, std::move(bytes), result.problem);
     result.unit.reset(static_cast<TOPascal_Unit*>(unit.release()));
-    if (result.unit && checked && readTwice) {
-        std::string problem;
-        unit = L1TryLoadObjectFromBytes(PersistentClassOf<TOPascal_Unit>, *stored.storedUnit, problem);
-        result.unitForLater.reset(static_cast<TOPascal_Unit*>(unit.release()));
-    }
     return result;
 }
 
@@ -170,11 +162,7 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::TakeCleanRecord(CheckedC
         WarnOfDamagedRecord(record.tableFile, record.unitName, checkedRecord.problem);
         return nullptr;
     }
-    // A unit read ahead for the later load needs no stored form beside it.
-    if (checked)
-        checked->KeepStoredUnit(record.fileName, record.delphiVersion,
-                                checkedRecord.unitForLater ? std::string() : std::move(*record.storedUnit),
-                                std::move(checkedRecord.unitForLater));
+    if (checked) checked->KeepStoredUnit(record.fileName, record.delphiVersion, std::move(*record.storedUnit));
     if (inputsRead) *inputsRead = std::move(checkedRecord.inputs);
     return std::move(checkedRecord.unit);
 }

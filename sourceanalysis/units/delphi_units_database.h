@@ -55,19 +55,14 @@ struct CheckedCleanRecord {
     // did not read.
     std::unique_ptr<TOPascal_Unit> unit;
     std::string problem;
-    // The same read once more, for the build's next load of the unit (with
-    // the build's checked records, when asked).
-    std::unique_ptr<TOPascal_Unit> unitForLater;
 };
 
 // Checks the record against the files and the settings as LoadCleanUnit
 // does, and reads its stored unit when it would be taken. Reads the build's
 // checked records (CheckedUnitRecords is safe on any thread) without
 // changing them; the files it looks at are told to this thread's build file
-// log. The settings must not be in use on another thread. readTwice: the
-// stored unit is read a second time for the build's later load too.
-CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings,
-                                    bool readTwice = false);
+// log. The settings must not be in use on another thread.
+CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings);
 
 class IQ4RDelphiUnitsDatabase : public virtual IInterface {
 public:

@@ -97,7 +97,7 @@ void UnitsLoadedAhead::Work(IqsDelphiParserSettings& settings) {
             const ThreadLoggerScope logging(*log);
             const BuildFileLogScope noting(*notes);
             try {
-                checked = CheckCleanRecord(std::move(record), settings, true);
+                checked = CheckCleanRecord(std::move(record), settings);
             } catch (...) {
                 checked.reset();
             }
