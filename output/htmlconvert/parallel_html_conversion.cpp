@@ -6,7 +6,6 @@
 #include "output/htmlconvert/parallel_html_conversion.h"
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -77,12 +76,12 @@ struct FilePages {
 bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questions, const std::string& file,
                     const THTMLConversion& conversion) {
     if (!conversion.TopicStructure || !conversion.LinkTranslator) return false;
-    const std::deque<std::string>& texts = memo.previous->questions;
+    const std::vector<std::string_view>& texts = memo.previous->questions;
     memo.answers.resize(texts.size());
     const IntfPtr<IQ4RTOC_TopicFile> topicFile = conversion.TopicStructure->FindTopicFileByFullName(file);
     for (const std::uint32_t number : questions) {
         if (number >= texts.size()) return false;
-        const std::string& question = texts[number];
+        const std::string_view question = texts[number];
         const auto stands = [&] {
             return QuestionStands(question, *conversion.TopicStructure, topicFile.get(), *conversion.LinkTranslator);
         };

@@ -290,7 +290,7 @@ TEST_F(PageMemoConversion, AfterATopicWasAddedAFileStandsWhenItsPagesGetTheAnswe
     EXPECT_NE(Page("IDH_B.htm").find("idh_d.htm"), std::string::npos);
     const auto asked = [](const PageMemo& memo, const std::string& file) {
         std::vector<std::string> texts;
-        for (const std::uint32_t number : *memo.files.at(file).questions) texts.push_back(memo.questions.at(number));
+        for (const std::uint32_t number : *memo.files.at(file).questions) texts.emplace_back(memo.questions.at(number));
         return texts;
     };
     const std::vector<std::string> before = asked(first.next, files[1]);
