@@ -147,12 +147,43 @@ bool ReadEntryLines(TopicFilePages& pages) {
     return true;
 }
 
+void FormEntryLines(TopicFilePages& pages) {
+    if (!pages.lines.empty()) return;
+    for (const std::vector<std::string>* names :
+         {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
+        for (const std::string& item : *names)
+            if (!FitsOneField(item)) return;
+    for (const auto& note : pages.notes)
+        if (!FitsOneField(note.second)) return;
+    auto text = std::make_shared<std::string>();
+    AppendEntryLines(*text, pages);
+    if (text->empty()) return;
+    text->shrink_to_fit();
+    pages.pages = {};
+    pages.pageIDs = {};
+    pages.savedFiles = {};
+    pages.helpCompilerFiles = {};
+    pages.notes = {};
+    pages.head = {};
+    pages.lines = *text;
+    pages.source = std::move(text);
+}
+
 void AddQuestion(PageMemo& memo, std::string_view question) {
     if (!memo.addedQuestions) {
         memo.addedQuestions = std::make_shared<std::deque<std::string>>();
         memo.questionTexts.push_back(memo.addedQuestions);
     }
-    memo.questions.push_back(memo.addedQuestions->emplace_back(question));
+    // A block is filled to its capacity, never grown: the views stay valid.
+    // A heap block a question took a third more than its text.
+    constexpr size_t kBlock = 256 << 10;
+    std::deque<std::string>& blocks = *memo.addedQuestions;
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < question.size())
+        blocks.emplace_back().reserve(std::max(kBlock, question.size()));
+    std::string& block = blocks.back();
+    const size_t at = block.size();
+    block += question;
+    memo.questions.emplace_back(block.data() + at, question.size());
 }
 
 std::string PageMemoText(const PageMemo& memo) {

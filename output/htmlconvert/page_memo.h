@@ -78,6 +78,10 @@ using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::st
 bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
 // Fills the entry's lists from its lines; false when they cannot be read.
 bool ReadEntryLines(TopicFilePages& pages);
+// The opposite: the entry's lists made into its lines, as the memo will hold
+// them (one block instead of a heap block a name), unless a name holds a tab
+// or a line break (the memo then leaves the entry out, as it stands).
+void FormEntryLines(TopicFilePages& pages);
 
 struct PageMemo {
     std::string digest;
@@ -92,7 +96,8 @@ struct PageMemo {
     // still view them in their order are written back as one block.
     std::string_view questionLines;
     std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
-    // The copies of the questions added to this memo (in questionTexts).
+    // The copies of the questions added to this memo, one after another in
+    // blocks that never move (in questionTexts).
     std::shared_ptr<std::deque<std::string>> addedQuestions;
 };
 

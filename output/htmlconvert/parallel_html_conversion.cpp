@@ -281,6 +281,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             entry.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) entry.images = result.images->Questions();
             entry.notes = noted.Notes();
+            // Held as the memo's text will hold them, made here rather than
+            // by the step's thread with the memo.
+            FormEntryLines(entry);
             result.questions = asked.Questions();
         }
     };

@@ -267,7 +267,10 @@ TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted
         // are kept for the next time.
         EXPECT_EQ(first.next.files.size(), 3u);
         ASSERT_TRUE(first.next.files.count(files[1]));
-        EXPECT_EQ(first.next.files.at(files[1]).pageIDs.size(), 2u);
+        size_t pageIDs = 0;
+        EXPECT_TRUE(ForEachEntryItem(first.next.files.at(files[1]),
+                                     [&](char kind, BuildFileUse, std::string_view) { pageIDs += kind == 'i'; }));
+        EXPECT_EQ(pageIDs, 2u);
         for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) ASSERT_TRUE(PageThere(id)) << id;
 
         for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
