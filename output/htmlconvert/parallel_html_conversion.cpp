@@ -200,6 +200,14 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // out) is kept here and raised on this thread once the jobs are done.
     std::exception_ptr numberingFailure;
     SerialWorker numbering;
+    // On one work thread, the numbering and freeing are done here as they
+    // come: threads of their own would only take turns with it.
+    auto postBeside = [oneThread = threads <= 1](SerialWorker& worker, std::function<void()> job) {
+        if (oneThread)
+            job();
+        else
+            worker.Post(std::move(job));
+    };
     // The entries that stand move to the next memo at the end: the notes
     // of their pages are read from them until then.
     std::vector<int> keptPieces;
@@ -315,7 +323,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         auto result = std::make_shared<FilePages>(std::move(pieces[piece]));
         pieces[piece] = FilePages{};
         if (!result->retiredRoots.empty())
-            freer.Post([roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
+            postBeside(freer, [roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
                             std::move(result->retiredRoots))] { roots->clear(); });
         if (result->madeByMain) return;
         if (result->images) result->images->AskAgain(*imageHandler);
@@ -354,7 +362,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         std::exception_ptr failure = result->failure;
         if (result->entry)
-            numbering.Post([result, &file, memo, &numberingFailure] {
+            postBeside(numbering, [result, &file, memo, &numberingFailure] {
                 if (numberingFailure) return;
                 try {
                     // Numbered in file order: the same build, the same memo.
