@@ -1,15 +1,19 @@
 #include "output/htmlconvert/build_html_files.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
@@ -60,6 +64,42 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     if (!html) throw Exception("Output engine needs to support IQ4ROutputEngineSettings_HTMLOutput");
     const std::string directory = html->GetHTMLDirectory();
     QS_ASSERT(!directory.empty(), kUnit);
+
+    // The last build's page memo is read on a thread of its own while this
+    // one makes the builder and the digests (kept when its digest is this
+    // build's, or its frame is).
+    const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
+    const bool memoMayStand = LastBuildOutputsStand();
+    std::optional<PageMemo> previous;
+    bool memoOfThisForm = false;
+    std::exception_ptr memoFailure;
+    KeptThreadJobs memoReading;
+    if (memoMayStand) {
+        auto read = [&memoFile, &previous, &memoOfThisForm, &memoFailure] {
+            // Its reading is told to the build's log on the step's thread.
+            DeferredFileLog quiet;
+            const BuildFileLogScope noting(quiet);
+            try {
+                std::string text = ReadFileBytes(memoFile);
+                memoOfThisForm = HasPageMemoFormLine(text);
+                previous = ReadPageMemo(std::move(text));
+            } catch (const Exception&) {
+                // No memo: every page is made.
+            } catch (...) {
+                memoFailure = std::current_exception();
+            }
+        };
+        // On one work thread, no thread beside it.
+        if (WorkThreadCount() > 1) {
+            try {
+                memoReading.Start(read);
+            } catch (const std::system_error&) {
+                read();
+            }
+        } else {
+            read();
+        }
+    }
 
     IQ4RBuildProcess_Variables& variables = *args->GetVariables();
     const IntfPtr<IQ4RImageHandler> imageHandler = FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler");
@@ -113,22 +153,17 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // changed and the last build left every output as it stands; or, when
     // the topics or symbols changed but the topic files are the same, when
     // every question its pages asked gets the answer it got.
-    const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
     const std::string digest = toc ? ConversionDigest(*toc, symbolTable, output->GetEngineKind(), directory) : "";
     PageMemoUse memo;
     memo.next.digest = digest;
     if (!digest.empty()) memo.next.frame = ConversionFrameDigest(*toc, output->GetEngineKind(), directory);
-    std::optional<PageMemo> previous;
-    if (!digest.empty() && LastBuildOutputsStand()) {
-        try {
-            std::string text = ReadFileBytes(memoFile);
-            const bool ofThisForm = HasPageMemoFormLine(text);
-            previous = ReadPageMemo(std::move(text));
-            if (!previous && ofThisForm)
-                Logger().LogUserWarning("The page memo " + memoFile + " cannot be read; every page is made again.");
-        } catch (const Exception&) {
-            // No memo: every page is made.
-        }
+    memoReading.Wait();
+    if (memoFailure) std::rethrow_exception(memoFailure);
+    if (!digest.empty() && memoMayStand) {
+        // Told to the build's log here, as if read on this thread.
+        NoteBuildFile(BuildFileUse::Read, memoFile);
+        if (!previous && memoOfThisForm)
+            Logger().LogUserWarning("The page memo " + memoFile + " cannot be read; every page is made again.");
         if (previous && previous->digest == digest) {
             memo.previous = &*previous;
         } else if (previous && !previous->frame.empty() && previous->frame == memo.next.frame) {

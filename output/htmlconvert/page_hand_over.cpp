@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/base/kept_threads.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/write_boundary.h"
 
@@ -162,11 +163,15 @@ struct PageHandOver::State {
 
 PageHandOver::PageHandOver(int maxWaiting) : state_(new State(maxWaiting, ActiveBuildFileLog())) {
     State& s = *state_;
-    try {
-        s.thread.Start([&s] { s.Run(); });
-        s.running = true;
-    } catch (const std::system_error&) {
-        // No thread to be had: the jobs run as they are posted.
+    // On one work thread the jobs run as they are posted: a thread of its
+    // own would only take turns with the converting one.
+    if (WorkThreadCount() > 1) {
+        try {
+            s.thread.Start([&s] { s.Run(); });
+            s.running = true;
+        } catch (const std::system_error&) {
+            // No thread to be had: the jobs run as they are posted.
+        }
     }
     if (s.real) s.heldScope.emplace(s.held);
 }

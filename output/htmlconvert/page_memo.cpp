@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/base/digest128.h"
@@ -139,8 +142,48 @@ bool ReadEntryLines(TopicFilePages& pages) {
     pages.helpCompilerFiles = std::move(read.helpCompilerFiles);
     pages.notes = std::move(read.notes);
     pages.lines = {};
+    pages.head = {};
     pages.source.reset();
     return true;
+}
+
+void FormEntryLines(TopicFilePages& pages) {
+    if (!pages.lines.empty()) return;
+    for (const std::vector<std::string>* names :
+         {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
+        for (const std::string& item : *names)
+            if (!FitsOneField(item)) return;
+    for (const auto& note : pages.notes)
+        if (!FitsOneField(note.second)) return;
+    auto text = std::make_shared<std::string>();
+    AppendEntryLines(*text, pages);
+    if (text->empty()) return;
+    text->shrink_to_fit();
+    pages.pages = {};
+    pages.pageIDs = {};
+    pages.savedFiles = {};
+    pages.helpCompilerFiles = {};
+    pages.notes = {};
+    pages.head = {};
+    pages.lines = *text;
+    pages.source = std::move(text);
+}
+
+void AddQuestion(PageMemo& memo, std::string_view question) {
+    if (!memo.addedQuestions) {
+        memo.addedQuestions = std::make_shared<std::deque<std::string>>();
+        memo.questionTexts.push_back(memo.addedQuestions);
+    }
+    // A block is filled to its capacity, never grown: the views stay valid.
+    // A heap block a question took a third more than its text.
+    constexpr size_t kBlock = 256 << 10;
+    std::deque<std::string>& blocks = *memo.addedQuestions;
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < question.size())
+        blocks.emplace_back().reserve(std::max(kBlock, question.size()));
+    std::string& block = blocks.back();
+    const size_t at = block.size();
+    block += question;
+    memo.questions.emplace_back(block.data() + at, question.size());
 }
 
 std::string PageMemoText(const PageMemo& memo) {
@@ -156,20 +199,36 @@ std::string PageMemoText(const PageMemo& memo) {
             size += 16 + asked.name.size() + asked.answer.size();
         if (pages.questions) size += 8 + 4 * pages.questions->size();
     }
-    for (const std::string& question : memo.questions) size += 10 + question.size();
+    for (const std::string_view question : memo.questions) size += 10 + question.size();
     text.reserve(size);
     text += kFormatLine;
     text += '\n';
     AppendLine(text, {"digest", memo.digest});
     if (!memo.frame.empty()) AppendLine(text, {"frame", memo.frame});
+    // The first questions as the memo read held them, when they still view
+    // its lines in their order: those lines go back as one block.
+    const std::string_view block = memo.questionLines;
+    constexpr size_t kQuestionTag = std::string_view("question\t").size();
+    size_t inBlock = 0;  // questions
+    size_t blockBytes = 0;
+    for (; inBlock < memo.questions.size(); ++inBlock) {
+        const std::string_view question = memo.questions[inBlock];
+        const size_t end = blockBytes + kQuestionTag + question.size();
+        if (end >= block.size() || question.data() != block.data() + blockBytes + kQuestionTag || block[end] != '\n')
+            break;
+        blockBytes = end + 1;
+    }
     // A question with a line break would move the numbers of those after:
-    // the memo then holds none.
-    bool questionsFit = true;
-    for (const std::string& question : memo.questions)
-        if (question.find('\n') != std::string::npos || question.find('\r') != std::string::npos)
+    // the memo then holds none. The block's hold no line feed.
+    bool questionsFit = block.substr(0, blockBytes).find('\r') == std::string_view::npos;
+    for (size_t i = inBlock; i < memo.questions.size() && questionsFit; ++i)
+        if (memo.questions[i].find('\n') != std::string_view::npos ||
+            memo.questions[i].find('\r') != std::string_view::npos)
             questionsFit = false;
-    if (questionsFit)
-        for (const std::string& question : memo.questions) AppendLine(text, {"question", question});
+    if (questionsFit) {
+        text += block.substr(0, blockBytes);
+        for (size_t i = inBlock; i < memo.questions.size(); ++i) AppendLine(text, {"question", memo.questions[i]});
+    }
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
     for (const auto& file : memo.files) files.push_back(&file);
@@ -178,6 +237,16 @@ std::string PageMemoText(const PageMemo& memo) {
     for (const auto* file : files) {
         const auto& [name, pages] = *file;
         if (!Storable(name, pages)) continue;
+        // Numbers beyond the questions would make the memo none.
+        const bool asksFit = pages.questions && questionsFit &&
+                             std::all_of(pages.questions->begin(), pages.questions->end(),
+                                         [&](std::uint32_t number) { return number < memo.questions.size(); });
+        // An entry as read goes back as it stands.
+        if (!pages.head.empty() && (asksFit || !pages.questions)) {
+            text += pages.head;
+            text += pages.lines;
+            continue;
+        }
         // Lines read from a memo go back as they stand.
         std::string_view lines = pages.lines;
         if (lines.empty()) {
@@ -192,10 +261,7 @@ std::string PageMemoText(const PageMemo& memo) {
         for (const RecordedImageRequests::Asked& asked : pages.images)
             AppendLine(text,
                        {"image", std::string_view(reinterpret_cast<const char*>(&asked.kind), 1), asked.answer, asked.name});
-        // Numbers beyond the questions would make the memo none.
-        if (pages.questions && questionsFit &&
-            std::all_of(pages.questions->begin(), pages.questions->end(),
-                        [&](std::uint32_t number) { return number < memo.questions.size(); })) {
+        if (asksFit) {
             text += "asks\t";
             std::uint32_t before = 0;
             for (size_t i = 0; i < pages.questions->size(); ++i) {
@@ -224,7 +290,11 @@ std::optional<PageMemo> ReadPageMemo(std::string text) {
     size_t at = kFormatLine.size() + 1;
     TopicFilePages* current = nullptr;
     bool digestSeen = false;
+    // The question lines, as far as they follow each other.
+    size_t questionsStart = std::string_view::npos;
+    size_t questionsEnd = std::string_view::npos;
     while (at < all.size()) {
+        const size_t lineStart = at;
         const std::optional<std::string_view> line = NextLine(all, at);
         if (!line) return std::nullopt;  // cut short
         const std::string_view tag = TagOf(*line);
@@ -239,7 +309,9 @@ std::optional<PageMemo> ReadPageMemo(std::string text) {
             memo.frame = fields[1];
         } else if (tag == "question") {
             if (!memo.files.empty() || tag.size() == line->size()) return std::nullopt;  // before the files
-            memo.questions.emplace_back(line->substr(tag.size() + 1));
+            memo.questions.push_back(line->substr(tag.size() + 1));
+            if (questionsStart == std::string_view::npos) questionsStart = questionsEnd = lineStart;
+            if (questionsEnd == lineStart) questionsEnd = at;
         } else if (tag == "file") {
             const std::vector<std::string_view> fields = TabFields(*line, 8);
             TopicFilePages pages;
@@ -287,14 +359,19 @@ std::optional<PageMemo> ReadPageMemo(std::string text) {
             // Its pages and notes, passed over: read when the file's pages
             // are used. They end at a line's end.
             if (bytes > all.size() - at || (bytes > 0 && all[at + bytes - 1] != '\n')) return std::nullopt;
+            current->head = all.substr(lineStart, at - lineStart);
             current->lines = all.substr(at, bytes);
-            if (bytes > 0) current->source = source;
+            current->source = source;
             at += bytes;
         } else {
             return std::nullopt;  // an unknown line, or a file's line out of its place
         }
     }
     if (!digestSeen) return std::nullopt;
+    if (!memo.questions.empty()) {
+        memo.questionTexts.push_back(source);
+        memo.questionLines = all.substr(questionsStart, questionsEnd - questionsStart);
+    }
     return memo;
 }
 
@@ -326,8 +403,13 @@ TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const
 }
 
 void KeepQuestionNumbers(PageMemoUse& memo) {
-    memo.next.questions = std::move(memo.previous->questions);
-    memo.previous->questions.clear();
+    PageMemo& previous = *memo.previous;
+    memo.next.questions = std::move(previous.questions);
+    previous.questions.clear();
+    memo.next.questionLines = std::exchange(previous.questionLines, {});
+    // The texts they view go on with them.
+    memo.next.questionTexts.insert(memo.next.questionTexts.end(), previous.questionTexts.begin(),
+                                   previous.questionTexts.end());
     memo.numbers.clear();
 }
 
@@ -349,27 +431,56 @@ void DropUnaskedQuestions(PageMemo& memo) {
     for (auto& [name, pages] : memo.files)
         if (pages.questions)
             for (std::uint32_t& number : *pages.questions)
-                if (number < renumbered.size()) number = renumbered[number];
+                if (number < renumbered.size() && number != renumbered[number]) {
+                    number = renumbered[number];
+                    pages.head = {};  // its asks line is made again
+                }
 }
+
+namespace {
+
+// The slot of question in the numbers' table: the one holding its number,
+// or the free one it would take.
+size_t SlotOf(const PageMemoUse& memo, std::string_view question) {
+    const size_t mask = memo.numbers.size() - 1;
+    for (size_t at = std::hash<std::string_view>()(question) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t number = memo.numbers[at];
+        if (number == 0 || memo.next.questions[number - 1] == question) return at;
+    }
+}
+
+// The table made again over every question, at most half full; of two
+// questions with the same text the first keeps its number.
+void NumberAllQuestions(PageMemoUse& memo) {
+    size_t slots = 64;
+    while (slots < 2 * (memo.next.questions.size() + 1)) slots *= 2;
+    memo.numbers.assign(slots, 0);
+    for (size_t i = 0; i < memo.next.questions.size(); ++i) {
+        std::uint32_t& number = memo.numbers[SlotOf(memo, memo.next.questions[i])];
+        if (number == 0) number = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+}  // namespace
 
 std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions) {
     // Made when first needed: a build that converts no file quietly makes
     // none.
-    if (memo.numbers.empty() && !memo.next.questions.empty()) {
-        memo.numbers.reserve(memo.next.questions.size());
-        for (size_t i = 0; i < memo.next.questions.size(); ++i)
-            memo.numbers.emplace(memo.next.questions[i], static_cast<std::uint32_t>(i));
-    }
+    if (memo.numbers.empty()) NumberAllQuestions(memo);
     std::vector<std::uint32_t> numbers;
     numbers.reserve(questions.size());
     for (const std::string& question : questions) {
-        auto at = memo.numbers.find(question);
-        if (at == memo.numbers.end()) {
-            const auto number = static_cast<std::uint32_t>(memo.next.questions.size());
-            memo.next.questions.push_back(question);
-            at = memo.numbers.emplace(memo.next.questions.back(), number).first;
+        size_t at = SlotOf(memo, question);
+        if (memo.numbers[at] == 0) {
+            AddQuestion(memo.next, question);
+            if (2 * (memo.next.questions.size() + 1) > memo.numbers.size()) {
+                NumberAllQuestions(memo);
+                at = SlotOf(memo, question);
+            } else {
+                memo.numbers[at] = static_cast<std::uint32_t>(memo.next.questions.size());
+            }
         }
-        numbers.push_back(at->second);
+        numbers.push_back(memo.numbers[at] - 1);
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());

@@ -61,6 +61,11 @@ struct TopicFilePages {
     // the text source keeps. Empty otherwise.
     std::string_view lines;
     std::shared_ptr<const std::string> source;
+    // Read from a memo: its file, image and asks lines as the memo holds
+    // them, written back as they stand (with lines) while the entry is as
+    // read. Whatever changes the entry's stamp, pictures, question numbers
+    // or lines clears it.
+    std::string_view head;
 };
 
 // What a file's entry names, in the order of its lines: 'p' a page, 'i' a
@@ -73,16 +78,31 @@ using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::st
 bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
 // Fills the entry's lists from its lines; false when they cannot be read.
 bool ReadEntryLines(TopicFilePages& pages);
+// The opposite: the entry's lists made into its lines, as the memo will hold
+// them (one block instead of a heap block a name), unless a name holds a tab
+// or a line break (the memo then leaves the entry out, as it stands).
+void FormEntryLines(TopicFilePages& pages);
 
 struct PageMemo {
     std::string digest;
     std::string frame;  // empty when not known
     // The questions the files' pages asked (page_link_lookups.h), each once:
-    // most pages of a library ask the same ones.
-    // A deque: the numbers of a conversion look questions up in place.
-    std::deque<std::string> questions;
+    // most pages of a library ask the same ones. Each views the memo's text
+    // it was read from, or the copy AddQuestion made (questionTexts keeps
+    // both), so a memo read holds no copy of them.
+    std::vector<std::string_view> questions;
+    std::vector<std::shared_ptr<const void>> questionTexts;
+    // The question lines of the memo read, as it holds them: questions that
+    // still view them in their order are written back as one block.
+    std::string_view questionLines;
     std::unordered_map<std::string, TopicFilePages> files;  // by the topic file's full name
+    // The copies of the questions added to this memo, one after another in
+    // blocks that never move (in questionTexts).
+    std::shared_ptr<std::deque<std::string>> addedQuestions;
 };
+
+// Adds question to the memo's questions, with a copy of its text.
+void AddQuestion(PageMemo& memo, std::string_view question);
 
 // The memo as text. A file with a tab or a line break in any of its names is
 // left out (it is converted again next time).
@@ -135,9 +155,11 @@ struct PageMemoUse {
     // By the previous memo's question number: 0 not asked yet, 1 the answer
     // stands, -1 it does not (of the questions every file gets one answer to).
     std::vector<signed char> answers;
-    // The numbers of next's questions, made when first asked for, the keys
-    // viewing next's questions.
-    std::unordered_map<std::string_view, std::uint32_t> numbers;
+    // The numbers of next's questions by their text, made when first asked
+    // for: a table of open slots, each 0 (free) or a question's number + 1.
+    // A node a question took a heap block each, which freeing at the end
+    // of the step cost as much as making them.
+    std::vector<std::uint32_t> numbers;
     PageMemo next;
     int keptFiles = 0;
 };

@@ -6,7 +6,6 @@
 #include "output/htmlconvert/parallel_html_conversion.h"
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -77,12 +76,12 @@ struct FilePages {
 bool QuestionsStand(PageMemoUse& memo, const std::vector<std::uint32_t>& questions, const std::string& file,
                     const THTMLConversion& conversion) {
     if (!conversion.TopicStructure || !conversion.LinkTranslator) return false;
-    const std::deque<std::string>& texts = memo.previous->questions;
+    const std::vector<std::string_view>& texts = memo.previous->questions;
     memo.answers.resize(texts.size());
     const IntfPtr<IQ4RTOC_TopicFile> topicFile = conversion.TopicStructure->FindTopicFileByFullName(file);
     for (const std::uint32_t number : questions) {
         if (number >= texts.size()) return false;
-        const std::string& question = texts[number];
+        const std::string_view question = texts[number];
         const auto stands = [&] {
             return QuestionStands(question, *conversion.TopicStructure, topicFile.get(), *conversion.LinkTranslator);
         };
@@ -201,6 +200,14 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // out) is kept here and raised on this thread once the jobs are done.
     std::exception_ptr numberingFailure;
     SerialWorker numbering;
+    // On one work thread, the numbering and freeing are done here as they
+    // come: threads of their own would only take turns with it.
+    auto postBeside = [oneThread = threads <= 1](SerialWorker& worker, std::function<void()> job) {
+        if (oneThread)
+            job();
+        else
+            worker.Post(std::move(job));
+    };
     // The entries that stand move to the next memo at the end: the notes
     // of their pages are read from them until then.
     std::vector<int> keptPieces;
@@ -282,6 +289,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             entry.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) entry.images = result.images->Questions();
             entry.notes = noted.Notes();
+            // Held as the memo's text will hold them, made here rather than
+            // by the step's thread with the memo.
+            FormEntryLines(entry);
             result.questions = asked.Questions();
         }
     };
@@ -313,7 +323,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         auto result = std::make_shared<FilePages>(std::move(pieces[piece]));
         pieces[piece] = FilePages{};
         if (!result->retiredRoots.empty())
-            freer.Post([roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
+            postBeside(freer, [roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
                             std::move(result->retiredRoots))] { roots->clear(); });
         if (result->madeByMain) return;
         if (result->images) result->images->AskAgain(*imageHandler);
@@ -352,7 +362,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         std::exception_ptr failure = result->failure;
         if (result->entry)
-            numbering.Post([result, &file, memo, &numberingFailure] {
+            postBeside(numbering, [result, &file, memo, &numberingFailure] {
                 if (numberingFailure) return;
                 try {
                     // Numbered in file order: the same build, the same memo.

@@ -7,14 +7,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/deferred_file_log.h"
 
 namespace vessaro {
 namespace {
+
+// The work threads a test runs with, whatever the machine's load.
+struct WorkThreads {
+    explicit WorkThreads(int count) { SetWorkThreadCount(count); }
+    ~WorkThreads() { SetWorkThreadCount(0); }
+};
 
 TEST(PageHandOver, TheLogHearsTheCallersAndTheJobsNotesInTheirOrder) {
     DeferredFileLog log;
@@ -42,6 +50,7 @@ TEST(PageHandOver, TheLogHearsTheCallersAndTheJobsNotesInTheirOrder) {
 }
 
 TEST(PageHandOver, AJobsFailureIsRaisedAndTheJobsAfterItDoNotRun) {
+    const WorkThreads threads(4);
     PageHandOver handOver(4);
     bool ran = false;
     handOver.Post([] { throw std::runtime_error("the disk is full"); });
@@ -52,6 +61,17 @@ TEST(PageHandOver, AJobsFailureIsRaisedAndTheJobsAfterItDoNotRun) {
     }
     EXPECT_THROW(handOver.Finish(), std::runtime_error);
     EXPECT_FALSE(ran);
+}
+
+// On one work thread no thread is started: a job runs on the calling
+// thread as it is posted, and its failure is raised there.
+TEST(PageHandOver, OnOneWorkThreadTheJobsRunAsPosted) {
+    const WorkThreads threads(1);
+    PageHandOver handOver(4);
+    std::thread::id ranOn;
+    handOver.Post([&ranOn] { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_THROW(handOver.Post([] { throw std::runtime_error("the disk is full"); }), std::runtime_error);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/base/work_threads.h"
@@ -161,6 +163,48 @@ TEST(PageMemo, AFileWhoseLinesCannotBeReadDoesNotStand) {
     }
 }
 
+// A memo read goes back as it stands, entry by entry, while its entries are
+// as read; one whose questions were numbered again gets its asks line made
+// again.
+TEST(PageMemo, EntriesAsReadGoBackAsTheyStand) {
+    const std::string text =
+        "VessaroPageMemo 3\ndigest\td\nquestion\tq0\nquestion\tq1\nquestion\tq2\n"
+        "file\t1\t2\t3\t4\t5\t10\t/t/a.topics\nimage\tk\t0\tlogo\nasks\t0,002\npage\t/o/a\n"
+        "file\t1\t2\t3\t4\t6\t0\t/t/b.topics\nasks\t2\n";
+    std::optional<PageMemo> memo = ParsePageMemo(text);
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(PageMemoText(*memo), text);
+    DropUnaskedQuestions(*memo);  // no file asks q1
+    const std::optional<PageMemo> again = ParsePageMemo(PageMemoText(*memo));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->questions, (std::vector<std::string_view>{"q0", "q2"}));
+    EXPECT_EQ(again->files.at("/t/a.topics").questions, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(again->files.at("/t/b.topics").questions, (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(again->files.at("/t/a.topics").lines, "page\t/o/a\n");
+}
+
+// Each question gets one number, the one it had, however many are added.
+TEST(PageMemo, EachQuestionIsNumberedOnce) {
+    PageMemoUse memo;
+    AddQuestion(memo.next, "q7");
+    AddQuestion(memo.next, "x");
+    std::vector<std::string> asked;
+    for (int i = 0; i < 600; ++i) asked.push_back("q" + std::to_string(i % 300));
+    const std::vector<std::uint32_t> numbers = NumberQuestions(memo, asked);
+    ASSERT_EQ(memo.next.questions.size(), 301u);
+    std::vector<std::uint32_t> expected{0};  // q7, then the 299 others
+    for (std::uint32_t n = 2; n <= 300; ++n) expected.push_back(n);
+    EXPECT_EQ(numbers, expected);
+    for (int i : {0, 7, 150, 299}) {
+        const std::string question = "q" + std::to_string(i);
+        const std::vector<std::uint32_t> number = NumberQuestions(memo, {question});
+        ASSERT_EQ(number.size(), 1u);
+        EXPECT_EQ(memo.next.questions.at(number[0]), question);
+    }
+    EXPECT_EQ(NumberQuestions(memo, {"q7", "x"}), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(memo.next.questions.size(), 301u);
+}
+
 class PageMemoConversion : public HTMLConversionFixture {
 protected:
     void SetUp() override {
@@ -223,7 +267,10 @@ TEST_F(PageMemoConversion, AFileThatStandsKeepsItsPagesAndAChangedOneIsConverted
         // are kept for the next time.
         EXPECT_EQ(first.next.files.size(), 3u);
         ASSERT_TRUE(first.next.files.count(files[1]));
-        EXPECT_EQ(first.next.files.at(files[1]).pageIDs.size(), 2u);
+        size_t pageIDs = 0;
+        EXPECT_TRUE(ForEachEntryItem(first.next.files.at(files[1]),
+                                     [&](char kind, BuildFileUse, std::string_view) { pageIDs += kind == 'i'; }));
+        EXPECT_EQ(pageIDs, 2u);
         for (const char* id : {"IDH_First", "IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) ASSERT_TRUE(PageThere(id)) << id;
 
         for (const char* id : {"IDH_A", "IDH_A2", "IDH_B", "IDH_C"}) std::filesystem::remove(output + "/" + id + ".htm");
@@ -290,7 +337,7 @@ TEST_F(PageMemoConversion, AfterATopicWasAddedAFileStandsWhenItsPagesGetTheAnswe
     EXPECT_NE(Page("IDH_B.htm").find("idh_d.htm"), std::string::npos);
     const auto asked = [](const PageMemo& memo, const std::string& file) {
         std::vector<std::string> texts;
-        for (const std::uint32_t number : *memo.files.at(file).questions) texts.push_back(memo.questions.at(number));
+        for (const std::uint32_t number : *memo.files.at(file).questions) texts.emplace_back(memo.questions.at(number));
         return texts;
     };
     const std::vector<std::string> before = asked(first.next, files[1]);
