@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUnit = "Q4R_TOC_Imp";
 }
 
-std::size_t KeywordTextHash::operator()(const std::string& text) const {
+std::size_t KeywordTextHash::operator()(std::string_view text) const {
     // FNV-1a over the upper-cased bytes.
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : text) {
@@ -24,7 +24,7 @@ std::size_t KeywordTextHash::operator()(const std::string& text) const {
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-bool KeywordTextEqual::operator()(const std::string& a, const std::string& b) const { return AnsiSameText(a, b); }
+bool KeywordTextEqual::operator()(std::string_view a, std::string_view b) const { return AnsiSameText(a, b); }
 
 IQ4RTOC_Topic* TQ4RTOC_Keyword::GetTopic(int index) {
     QS_ASSERT(index >= 0 && index < GetTopicCount(), kUnit);
@@ -76,51 +76,47 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::CreateKeyword(const std::string& text) {
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& text) {
-    if (!byText_.empty()) {
-        // The structure's indexes hold thousands: the text is hashed once.
-        const auto [at, added] = byText_.try_emplace(text, nullptr);
-        if (!added) return IntfPtr<IQ4RTOC_Keyword>(at->second);
-        try {
-            IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
-            keywords_.push_back(keyword);
-            at->second = keyword.get();
-            sorted_ = false;
-            return keyword;
-        } catch (...) {
-            byText_.erase(at);
-            throw;
-        }
-    }
-    if (IntfPtr<IQ4RTOC_Keyword> found = FindKeyword(text)) return found;
-    IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
-    AddKeyword(keyword);
-    return keyword;
+    return IntfPtr<IQ4RTOC_Keyword>(&KeywordOf(text));
 }
 
-IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
+IQ4RTOC_Keyword& TQ4RTOC_Index::KeywordOf(const std::string& text) {
+    if (IQ4RTOC_Keyword* found = Find(text)) return *found;
+    IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
+    AddKeyword(keyword);
+    return *keyword;
+}
+
+IQ4RTOC_Keyword* TQ4RTOC_Index::Find(std::string_view text) const {
     if (byText_.empty()) {
-        for (const auto& [known, keyword] : few_)
-            if (AnsiSameText(known, text)) return IntfPtr<IQ4RTOC_Keyword>(keyword);
+        for (IQ4RTOC_Keyword* keyword : few_)
+            if (AnsiSameText(keyword->GetText(), text)) return keyword;
         return nullptr;
     }
     const auto found = byText_.find(text);
-    return found == byText_.end() ? nullptr : IntfPtr<IQ4RTOC_Keyword>(found->second);
+    return found == byText_.end() ? nullptr : found->second;
+}
+
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
+    return IntfPtr<IQ4RTOC_Keyword>(Find(text));
 }
 
 bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
-    std::string text = keyword->GetText();
+    // The keyword keeps its text while keywords_ holds it.
+    const std::string_view text = keyword->GetText();
     if (byText_.empty() && few_.size() < kFewKeywords) {
         // A topic's own index holds a keyword or two: a map for it cost
         // more than the search.
-        if (FindKeyword(text)) return false;
-        few_.emplace_back(std::move(text), keyword.get());
+        if (Find(text)) return false;
+        few_.push_back(keyword.get());
     } else {
         if (byText_.empty()) {
-            for (auto& [known, held] : few_) byText_.emplace(std::move(known), held);
+            byText_.reserve(2 * kFewKeywords);
+            for (IQ4RTOC_Keyword* held : few_) byText_.emplace(held->GetText(), held);
             few_.clear();
+            few_.shrink_to_fit();
         }
-        if (!byText_.emplace(std::move(text), keyword.get()).second) return false;
+        if (!byText_.emplace(text, keyword.get()).second) return false;
     }
     keywords_.push_back(std::move(keyword));
     sorted_ = false;

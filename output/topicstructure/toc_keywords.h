@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ namespace vessaro {
 class TQ4RTOC_Keyword final : public TInterfacedObject, public IQ4RTOC_Keyword {
 public:
     explicit TQ4RTOC_Keyword(std::string text) : text_(std::move(text)) {}
-    std::string GetText() override { return text_; }
+    const std::string& GetText() override { return text_; }
     int GetTopicCount() override { return static_cast<int>(topics_.size()); }
     IQ4RTOC_Topic* GetTopic(int index) override;
     bool HasOtherTopic(IQ4RTOC_Topic* topic) override;
@@ -30,10 +31,10 @@ private:
 // Keyword texts as keys that ignore ANSI case, hashed and compared without
 // an upper-cased copy.
 struct KeywordTextHash {
-    std::size_t operator()(const std::string& text) const;
+    std::size_t operator()(std::string_view text) const;
 };
 struct KeywordTextEqual {
-    bool operator()(const std::string& a, const std::string& b) const;
+    bool operator()(std::string_view a, std::string_view b) const;
 };
 
 // Keywords looked up through a hash on their text ignoring ANSI case and
@@ -58,17 +59,22 @@ public:
     // The keywords as they stand, unsorted unless they were asked for by
     // number before (the order of adding when the same files were added).
     const std::vector<IntfPtr<IQ4RTOC_Keyword>>& KeywordsAsTheyStand() const { return keywords_; }
+    // FindOrCreateKeyword without a count taken.
+    IQ4RTOC_Keyword& KeywordOf(const std::string& text);
 
 private:
     void Sort();
+    // The keyword of the text, nil when none.
+    IQ4RTOC_Keyword* Find(std::string_view text) const;
 
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
     // Up to kFewKeywords keywords are looked up in the order added; beyond,
-    // through the map.
+    // through the map. Both key them by their own text, which keywords_
+    // keeps.
     static constexpr size_t kFewKeywords = 8;
-    std::vector<std::pair<std::string, IQ4RTOC_Keyword*>> few_;
-    std::unordered_map<std::string, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
+    std::vector<IQ4RTOC_Keyword*> few_;
+    std::unordered_map<std::string_view, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
     bool sorted_ = true;
 };
 
