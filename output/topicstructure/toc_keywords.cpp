@@ -87,13 +87,13 @@ IQ4RTOC_Keyword& TQ4RTOC_Index::KeywordOf(const std::string& text) {
 }
 
 IQ4RTOC_Keyword* TQ4RTOC_Index::Find(std::string_view text) const {
-    if (byText_.empty()) {
-        for (IQ4RTOC_Keyword* keyword : few_)
-            if (AnsiSameText(keyword->GetText(), text)) return keyword;
+    if (!byText_) {
+        for (const IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
+            if (AnsiSameText(keyword->GetText(), text)) return keyword.get();
         return nullptr;
     }
-    const auto found = byText_.find(text);
-    return found == byText_.end() ? nullptr : found->second;
+    const auto found = byText_->find(text);
+    return found == byText_->end() ? nullptr : found->second;
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
@@ -104,19 +104,16 @@ bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
     // The keyword keeps its text while keywords_ holds it.
     const std::string_view text = keyword->GetText();
-    if (byText_.empty() && few_.size() < kFewKeywords) {
+    if (!byText_ && keywords_.size() < kFewKeywords) {
         // A topic's own index holds a keyword or two: a map for it cost
         // more than the search.
         if (Find(text)) return false;
-        few_.push_back(keyword.get());
     } else {
-        if (byText_.empty()) {
-            byText_.reserve(2 * kFewKeywords);
-            for (IQ4RTOC_Keyword* held : few_) byText_.emplace(held->GetText(), held);
-            few_.clear();
-            few_.shrink_to_fit();
+        if (!byText_) {
+            byText_ = std::make_unique<decltype(byText_)::element_type>(2 * kFewKeywords);
+            for (const IntfPtr<IQ4RTOC_Keyword>& held : keywords_) byText_->emplace(held->GetText(), held.get());
         }
-        if (!byText_.emplace(text, keyword.get()).second) return false;
+        if (!byText_->emplace(text, keyword.get()).second) return false;
     }
     keywords_.push_back(std::move(keyword));
     sorted_ = false;

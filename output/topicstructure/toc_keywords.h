@@ -2,6 +2,7 @@
 // Keywords and keyword indexes of the topic structure and of its topics.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,12 +70,13 @@ private:
 
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
-    // Up to kFewKeywords keywords are looked up in the order added; beyond,
-    // through the map. Both key them by their own text, which keywords_
-    // keeps.
+    // Up to kFewKeywords keywords are looked up one after another; beyond,
+    // through the map, which keys them by their own text (keywords_ keeps
+    // them).
     static constexpr size_t kFewKeywords = 8;
-    std::vector<IQ4RTOC_Keyword*> few_;
-    std::unordered_map<std::string_view, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
+    // Made only then: each topic has an index or two of its own.
+    std::unique_ptr<std::unordered_map<std::string_view, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual>>
+        byText_;
     bool sorted_ = true;
 };
 
