@@ -24,7 +24,6 @@ std::size_t KeywordTextHash::operator()(std::string_view text) const {
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-bool KeywordTextEqual::operator()(std::string_view a, std::string_view b) const { return AnsiSameText(a, b); }
 
 IQ4RTOC_Topic* TQ4RTOC_Keyword::GetTopic(int index) {
     QS_ASSERT(index >= 0 && index < GetTopicCount(), kUnit);
@@ -80,20 +79,58 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& t
 }
 
 IQ4RTOC_Keyword& TQ4RTOC_Index::KeywordOf(const std::string& text) {
-    if (IQ4RTOC_Keyword* found = Find(text)) return *found;
+    if (slots_.empty()) {
+        if (IQ4RTOC_Keyword* found = Find(text)) return *found;
+        IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
+        AddKeyword(keyword);
+        return *keyword;
+    }
+    // The text is hashed once, found or added.
+    if ((keywords_.size() + 1) * 2 > slots_.size()) Grow();
+    const std::size_t hash = KeywordTextHash{}(text);
+    Slot& slot = slots_[SlotOf(text, hash)];
+    if (slot.keyword) return *slot.keyword;
     IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
-    AddKeyword(keyword);
+    keywords_.push_back(keyword);
+    sorted_ = false;
+    slot = {keyword.get(), hash};
     return *keyword;
 }
 
+std::size_t TQ4RTOC_Index::SlotOf(std::string_view text, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (!slot.keyword) return i;
+        if (slot.hash == hash && AnsiSameText(slot.keyword->GetText(), text)) return i;
+    }
+}
+
+void TQ4RTOC_Index::Grow() {
+    std::vector<Slot> before = std::move(slots_);
+    slots_.assign(before.empty() ? 4 * kFewKeywords : 2 * before.size(), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    auto place = [&](const Slot& slot) {
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].keyword) i = (i + 1) & mask;
+        slots_[i] = slot;
+    };
+    if (before.empty()) {
+        for (const IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
+            place({keyword.get(), KeywordTextHash{}(keyword->GetText())});
+        return;
+    }
+    for (const Slot& slot : before)
+        if (slot.keyword) place(slot);
+}
+
 IQ4RTOC_Keyword* TQ4RTOC_Index::Find(std::string_view text) const {
-    if (!byText_) {
+    if (slots_.empty()) {
         for (const IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
             if (AnsiSameText(keyword->GetText(), text)) return keyword.get();
         return nullptr;
     }
-    const auto found = byText_->find(text);
-    return found == byText_->end() ? nullptr : found->second;
+    return slots_[SlotOf(text, KeywordTextHash{}(text))].keyword;
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
@@ -104,18 +141,20 @@ bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
     // The keyword keeps its text while keywords_ holds it.
     const std::string_view text = keyword->GetText();
-    if (!byText_ && keywords_.size() < kFewKeywords) {
-        // A topic's own index holds a keyword or two: a map for it cost
+    if (slots_.empty() && keywords_.size() < kFewKeywords) {
+        // A topic's own index holds a keyword or two: a table for it cost
         // more than the search.
         if (Find(text)) return false;
+        keywords_.push_back(std::move(keyword));
     } else {
-        if (!byText_) {
-            byText_ = std::make_unique<decltype(byText_)::element_type>(2 * kFewKeywords);
-            for (const IntfPtr<IQ4RTOC_Keyword>& held : keywords_) byText_->emplace(held->GetText(), held.get());
-        }
-        if (!byText_->emplace(text, keyword.get()).second) return false;
+        if ((keywords_.size() + 1) * 2 > slots_.size()) Grow();
+        const std::size_t hash = KeywordTextHash{}(text);
+        Slot& slot = slots_[SlotOf(text, hash)];
+        if (slot.keyword) return false;
+        IQ4RTOC_Keyword* added = keyword.get();
+        keywords_.push_back(std::move(keyword));
+        slot = {added, hash};
     }
-    keywords_.push_back(std::move(keyword));
     sorted_ = false;
     return true;
 }
@@ -127,7 +166,7 @@ IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::GetIndex(int index) {
 
 IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::FindIndex(const std::string& name) {
     for (const auto& index : indexes_)
-        if (index->GetName() == name) return index;
+        if (index->Name() == name) return index;
     return nullptr;
 }
 

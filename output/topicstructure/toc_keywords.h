@@ -2,7 +2,6 @@
 // Keywords and keyword indexes of the topic structure and of its topics.
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,13 +28,10 @@ private:
     std::vector<IQ4RTOC_Topic*> topics_;
 };
 
-// Keyword texts as keys that ignore ANSI case, hashed and compared without
-// an upper-cased copy.
+// Keyword texts as keys that ignore ANSI case, hashed without an
+// upper-cased copy.
 struct KeywordTextHash {
     std::size_t operator()(std::string_view text) const;
-};
-struct KeywordTextEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
 };
 
 // Keywords looked up through a hash on their text ignoring ANSI case and
@@ -44,6 +40,7 @@ class TQ4RTOC_Index final : public TInterfacedObject, public IQ4RTOC_Index {
 public:
     explicit TQ4RTOC_Index(std::string name) : name_(std::move(name)) {}
     std::string GetName() override { return name_; }
+    const std::string& Name() const { return name_; }
     int GetKeywordCount() override { return static_cast<int>(keywords_.size()); }
     IntfPtr<IQ4RTOC_Keyword> GetKeyword(int index) override;
     bool IsStandard() override { return name_ == "A" || name_ == "K"; }
@@ -71,12 +68,21 @@ private:
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
     // Up to kFewKeywords keywords are looked up one after another; beyond,
-    // through the map, which keys them by their own text (keywords_ keeps
-    // them).
+    // through an open-addressed table of the keywords with the hashes of
+    // their texts (a structure's index holds tens of thousands: a look-up
+    // touches one slot before the one keyword it compares).
     static constexpr size_t kFewKeywords = 8;
-    // Made only then: each topic has an index or two of its own.
-    std::unique_ptr<std::unordered_map<std::string_view, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual>>
-        byText_;
+    struct Slot {
+        IQ4RTOC_Keyword* keyword = nullptr;  // nil: free
+        std::size_t hash = 0;
+    };
+    // The slot holding the text's keyword, or the free one where it goes.
+    std::size_t SlotOf(std::string_view text, std::size_t hash) const;
+    // Doubles the table, or makes it of the keywords held.
+    void Grow();
+    // Empty while the keywords are few (each topic has an index or two of
+    // its own); else a power of two in size, at most half full.
+    std::vector<Slot> slots_;
     bool sorted_ = true;
 };
 
