@@ -124,7 +124,8 @@ public:
 class IQ4RTOC_Keyword : public virtual IInterface {
 public:
     static constexpr TGUID IID = TGUID::Parse("{33FC757D-63D7-4E33-A01E-CC75699781F6}");
-    virtual std::string GetText() = 0;
+    // Held as long as the keyword: indexes key their keywords by it.
+    virtual const std::string& GetText() = 0;
     virtual int GetTopicCount() = 0;
     virtual IQ4RTOC_Topic* GetTopic(int index) = 0;
     virtual bool HasOtherTopic(IQ4RTOC_Topic* topic) = 0;

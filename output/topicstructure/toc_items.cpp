@@ -113,11 +113,16 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Topic::AddKeyword(const std::string& indexName,
     return keyword;
 }
 
-void TQ4RTOC_Topic::AddStandardKeyword(const std::string& indexName, const std::string& text) {
+void TQ4RTOC_Topic::AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts) {
+    if (texts.empty()) return;
+    // The indexes are looked up once for the topic's keywords, not once each.
     const IntfPtr<IQ4RTOC_Index> index = indexName == "A" ? GetTOC()->GetAIndex() : GetTOC()->GetKIndex();
-    const IntfPtr<IQ4RTOC_Keyword> keyword = index->FindOrCreateKeyword(text);
-    OwnIndexes().FindOrCreateIndex(indexName)->AddKeyword(keyword);
-    keyword->AddTopic(this);
+    const IntfPtr<IQ4RTOC_Index> own = OwnIndexes().FindOrCreateIndex(indexName);
+    for (const std::string& text : texts) {
+        const IntfPtr<IQ4RTOC_Keyword> keyword = index->FindOrCreateKeyword(text);
+        own->AddKeyword(keyword);
+        keyword->AddTopic(this);
+    }
 }
 
 void TQ4RTOC_Topic::ReadFromElement(const TSGML_element& element) {
@@ -164,8 +169,8 @@ void TQ4RTOC_Topic::AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read) {
     if (read.helpContextInvalid)
         Logger().LogUserWarning("Invalid HelpContext nr: " + read.helpContextText + " in topic: " + GetID() + " (" +
                                 GetTitle() + ")");
-    for (const std::string& keyword : read.aKeywords) AddStandardKeyword("A", keyword);
-    for (const std::string& keyword : read.kKeywords) AddStandardKeyword("K", keyword);
+    AddStandardKeywords("A", read.aKeywords);
+    AddStandardKeywords("K", read.kKeywords);
 }
 
 }  // namespace vessaro

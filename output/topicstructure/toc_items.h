@@ -136,8 +136,8 @@ public:
 
 private:
     IQ4RTOC_Indexes& OwnIndexes();
-    // Through the structure's index of that name and the topic's own.
-    void AddStandardKeyword(const std::string& indexName, const std::string& text);
+    // Through the structure's index of that name and the topic's own, in order.
+    void AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts);
 
     std::int32_t helpContext_ = 0;
     std::int32_t mapNumber_ = 0;

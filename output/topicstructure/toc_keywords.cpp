@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUnit = "Q4R_TOC_Imp";
 }
 
-std::size_t KeywordTextHash::operator()(const std::string& text) const {
+std::size_t KeywordTextHash::operator()(std::string_view text) const {
     // FNV-1a over the upper-cased bytes.
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : text) {
@@ -24,7 +24,6 @@ std::size_t KeywordTextHash::operator()(const std::string& text) const {
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-bool KeywordTextEqual::operator()(const std::string& a, const std::string& b) const { return AnsiSameText(a, b); }
 
 IQ4RTOC_Topic* TQ4RTOC_Keyword::GetTopic(int index) {
     QS_ASSERT(index >= 0 && index < GetTopicCount(), kUnit);
@@ -76,53 +75,86 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::CreateKeyword(const std::string& text) {
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrCreateKeyword(const std::string& text) {
-    if (!byText_.empty()) {
-        // The structure's indexes hold thousands: the text is hashed once.
-        const auto [at, added] = byText_.try_emplace(text, nullptr);
-        if (!added) return IntfPtr<IQ4RTOC_Keyword>(at->second);
-        try {
-            IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
-            keywords_.push_back(keyword);
-            at->second = keyword.get();
-            sorted_ = false;
-            return keyword;
-        } catch (...) {
-            byText_.erase(at);
-            throw;
-        }
+    return IntfPtr<IQ4RTOC_Keyword>(&KeywordOf(text));
+}
+
+IQ4RTOC_Keyword& TQ4RTOC_Index::KeywordOf(const std::string& text) {
+    if (slots_.empty()) {
+        if (IQ4RTOC_Keyword* found = Find(text)) return *found;
+        IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
+        AddKeyword(keyword);
+        return *keyword;
     }
-    if (IntfPtr<IQ4RTOC_Keyword> found = FindKeyword(text)) return found;
+    // The text is hashed once, found or added.
+    if ((keywords_.size() + 1) * 2 > slots_.size()) Grow();
+    const std::size_t hash = KeywordTextHash{}(text);
+    Slot& slot = slots_[SlotOf(text, hash)];
+    if (slot.keyword) return *slot.keyword;
     IntfPtr<IQ4RTOC_Keyword> keyword = CreateKeyword(text);
-    AddKeyword(keyword);
-    return keyword;
+    keywords_.push_back(keyword);
+    sorted_ = false;
+    slot = {keyword.get(), hash};
+    return *keyword;
+}
+
+std::size_t TQ4RTOC_Index::SlotOf(std::string_view text, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (!slot.keyword) return i;
+        if (slot.hash == hash && AnsiSameText(slot.keyword->GetText(), text)) return i;
+    }
+}
+
+void TQ4RTOC_Index::Grow() {
+    std::vector<Slot> before = std::move(slots_);
+    slots_.assign(before.empty() ? 4 * kFewKeywords : 2 * before.size(), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    auto place = [&](const Slot& slot) {
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].keyword) i = (i + 1) & mask;
+        slots_[i] = slot;
+    };
+    if (before.empty()) {
+        for (const IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
+            place({keyword.get(), KeywordTextHash{}(keyword->GetText())});
+        return;
+    }
+    for (const Slot& slot : before)
+        if (slot.keyword) place(slot);
+}
+
+IQ4RTOC_Keyword* TQ4RTOC_Index::Find(std::string_view text) const {
+    if (slots_.empty()) {
+        for (const IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
+            if (AnsiSameText(keyword->GetText(), text)) return keyword.get();
+        return nullptr;
+    }
+    return slots_[SlotOf(text, KeywordTextHash{}(text))].keyword;
 }
 
 IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindKeyword(const std::string& text) {
-    if (byText_.empty()) {
-        for (const auto& [known, keyword] : few_)
-            if (AnsiSameText(known, text)) return IntfPtr<IQ4RTOC_Keyword>(keyword);
-        return nullptr;
-    }
-    const auto found = byText_.find(text);
-    return found == byText_.end() ? nullptr : IntfPtr<IQ4RTOC_Keyword>(found->second);
+    return IntfPtr<IQ4RTOC_Keyword>(Find(text));
 }
 
 bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     QS_ASSERT(keyword, kUnit);
-    std::string text = keyword->GetText();
-    if (byText_.empty() && few_.size() < kFewKeywords) {
-        // A topic's own index holds a keyword or two: a map for it cost
+    // The keyword keeps its text while keywords_ holds it.
+    const std::string_view text = keyword->GetText();
+    if (slots_.empty() && keywords_.size() < kFewKeywords) {
+        // A topic's own index holds a keyword or two: a table for it cost
         // more than the search.
-        if (FindKeyword(text)) return false;
-        few_.emplace_back(std::move(text), keyword.get());
+        if (Find(text)) return false;
+        keywords_.push_back(std::move(keyword));
     } else {
-        if (byText_.empty()) {
-            for (auto& [known, held] : few_) byText_.emplace(std::move(known), held);
-            few_.clear();
-        }
-        if (!byText_.emplace(std::move(text), keyword.get()).second) return false;
+        if ((keywords_.size() + 1) * 2 > slots_.size()) Grow();
+        const std::size_t hash = KeywordTextHash{}(text);
+        Slot& slot = slots_[SlotOf(text, hash)];
+        if (slot.keyword) return false;
+        IQ4RTOC_Keyword* added = keyword.get();
+        keywords_.push_back(std::move(keyword));
+        slot = {added, hash};
     }
-    keywords_.push_back(std::move(keyword));
     sorted_ = false;
     return true;
 }
@@ -134,7 +166,7 @@ IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::GetIndex(int index) {
 
 IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::FindIndex(const std::string& name) {
     for (const auto& index : indexes_)
-        if (index->GetName() == name) return index;
+        if (index->Name() == name) return index;
     return nullptr;
 }
 

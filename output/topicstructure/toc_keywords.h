@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ namespace vessaro {
 class TQ4RTOC_Keyword final : public TInterfacedObject, public IQ4RTOC_Keyword {
 public:
     explicit TQ4RTOC_Keyword(std::string text) : text_(std::move(text)) {}
-    std::string GetText() override { return text_; }
+    const std::string& GetText() override { return text_; }
     int GetTopicCount() override { return static_cast<int>(topics_.size()); }
     IQ4RTOC_Topic* GetTopic(int index) override;
     bool HasOtherTopic(IQ4RTOC_Topic* topic) override;
@@ -27,13 +28,10 @@ private:
     std::vector<IQ4RTOC_Topic*> topics_;
 };
 
-// Keyword texts as keys that ignore ANSI case, hashed and compared without
-// an upper-cased copy.
+// Keyword texts as keys that ignore ANSI case, hashed without an
+// upper-cased copy.
 struct KeywordTextHash {
-    std::size_t operator()(const std::string& text) const;
-};
-struct KeywordTextEqual {
-    bool operator()(const std::string& a, const std::string& b) const;
+    std::size_t operator()(std::string_view text) const;
 };
 
 // Keywords looked up through a hash on their text ignoring ANSI case and
@@ -42,6 +40,7 @@ class TQ4RTOC_Index final : public TInterfacedObject, public IQ4RTOC_Index {
 public:
     explicit TQ4RTOC_Index(std::string name) : name_(std::move(name)) {}
     std::string GetName() override { return name_; }
+    const std::string& Name() const { return name_; }
     int GetKeywordCount() override { return static_cast<int>(keywords_.size()); }
     IntfPtr<IQ4RTOC_Keyword> GetKeyword(int index) override;
     bool IsStandard() override { return name_ == "A" || name_ == "K"; }
@@ -58,17 +57,32 @@ public:
     // The keywords as they stand, unsorted unless they were asked for by
     // number before (the order of adding when the same files were added).
     const std::vector<IntfPtr<IQ4RTOC_Keyword>>& KeywordsAsTheyStand() const { return keywords_; }
+    // FindOrCreateKeyword without a count taken.
+    IQ4RTOC_Keyword& KeywordOf(const std::string& text);
 
 private:
     void Sort();
+    // The keyword of the text, nil when none.
+    IQ4RTOC_Keyword* Find(std::string_view text) const;
 
     std::string name_;
     std::vector<IntfPtr<IQ4RTOC_Keyword>> keywords_;
-    // Up to kFewKeywords keywords are looked up in the order added; beyond,
-    // through the map.
+    // Up to kFewKeywords keywords are looked up one after another; beyond,
+    // through an open-addressed table of the keywords with the hashes of
+    // their texts (a structure's index holds tens of thousands: a look-up
+    // touches one slot before the one keyword it compares).
     static constexpr size_t kFewKeywords = 8;
-    std::vector<std::pair<std::string, IQ4RTOC_Keyword*>> few_;
-    std::unordered_map<std::string, IQ4RTOC_Keyword*, KeywordTextHash, KeywordTextEqual> byText_;
+    struct Slot {
+        IQ4RTOC_Keyword* keyword = nullptr;  // nil: free
+        std::size_t hash = 0;
+    };
+    // The slot holding the text's keyword, or the free one where it goes.
+    std::size_t SlotOf(std::string_view text, std::size_t hash) const;
+    // Doubles the table, or makes it of the keywords held.
+    void Grow();
+    // Empty while the keywords are few (each topic has an index or two of
+    // its own); else a power of two in size, at most half full.
+    std::vector<Slot> slots_;
     bool sorted_ = true;
 };
 

@@ -38,6 +38,11 @@ IntfPtr<IQ4RTOC_Topic> TQ4RTOC_TopicFile::GetTopic(int index) {
     return topics_[static_cast<std::size_t>(index)].second;
 }
 
+const std::vector<std::pair<std::string, IntfPtr<IQ4RTOC_Topic>>>& TQ4RTOC_TopicFile::SortedTopics() {
+    SortTopics();
+    return topics_;
+}
+
 IntfPtr<IQ4RTOC_ItemCollection> TQ4RTOC_TopicFile::GetRootCollection() { return root_; }
 
 IntfPtr<IQ4RTOC_Topic> TQ4RTOC_TopicFile::FindTopic(std::string_view id) {

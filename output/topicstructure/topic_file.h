@@ -34,6 +34,9 @@ public:
     std::string GetDefaultWindow() override { return defaultWindow_; }
     std::string GetFileName() override { return fileName_; }
     IntfPtr<IQ4RTOC_Topic> FindTopic(std::string_view id) override;
+    // The topics by id, as GetTopic gives them, without a copy of each.
+    const std::vector<std::pair<std::string, IntfPtr<IQ4RTOC_Topic>>>& SortedTopics();
+    const std::string& FileName() const { return fileName_; }
 
     // Fills the file from its root element; the translators are kept for
     // the call only. The category system and translators are required.

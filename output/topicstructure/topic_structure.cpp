@@ -293,11 +293,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             if (const auto* at = dynamic_cast<const EQSParsingErrorAt*>(&e)) read.errorPlace = at->Where();
         }
     };
-    // A file read on a work thread that has to be read here is read again.
-    auto keepRead = [&](int i) { return !reads[static_cast<std::size_t>(i)].readHereInstead; };
     auto addFile = [&](int i) {
         TopicFileRead& read = reads[static_cast<std::size_t>(i)];
         const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
+        // A file read on a work thread that has to be read here is read
+        // again, in its place (what the first read noted of the files it
+        // used is noted again).
+        if (read.readHereInstead) readFile(i);
         if (read.onWorkThread) announce(i);
         if (read.unreadable) {
             // A build reads many topic files: the message names the one at fault.
@@ -327,8 +329,18 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
     // Without a quiet parse every file is read here, in turn.
     // One thread reads on a work thread of its own when the structures are
     // stored for the next build: only there are they stored and read back.
-    RunPiecesInOrder(count, readFile, addFile, CanParseDocumentFileQuietly() ? 0 : 1, keepRead,
-                     CanParseDocumentFileQuietly() && storing_);
+    const int threads = CanParseDocumentFileQuietly() ? WorkThreadCount() : 1;
+    // With the structures the last build stored, most files read back in a
+    // few microseconds: the threads take them in runs of consecutive files,
+    // so that handing each over costs this thread less than adding it.
+    const int runSize = storedBefore_ && threads > 1 ? (count + 4 * threads - 1) / (4 * threads) : 1;
+    const int runs = (count + runSize - 1) / runSize;
+    auto eachOfRun = [&](int run, const auto& each) {
+        for (int i = run * runSize; i < std::min(count, (run + 1) * runSize); ++i) each(i);
+    };
+    RunPiecesInOrder(
+        runs, [&](int run) { eachOfRun(run, readFile); }, [&](int run) { eachOfRun(run, addFile); }, threads, {},
+        CanParseDocumentFileQuietly() && storing_);
     LinkKeptSymbols(combinedLinkTranslator);
 }
 
@@ -382,15 +394,14 @@ void TQ4RTOC::AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file) {
 }
 
 void TQ4RTOC::AddTopicsByID(TQ4RTOC_TopicFile& file) {
-    const std::string fileName = file.GetFileName();
-    for (int i = 0; i < file.GetTopicCount(); ++i) {
-        const IntfPtr<IQ4RTOC_Topic> topic = file.GetTopic(i);
-        const std::string id = topic->GetID();
+    // The file's topics are keyed by the ids they were made with.
+    const auto& topics = file.SortedTopics();
+    for (const auto& [id, topic] : topics) {
         // A topic without id (a WT element may have none) cannot be found by id.
         if (id.empty()) continue;
         if (!topics_.Add(id, topic))
             Logger().LogUserWarning("Multiple occurences of topic named: " + id +
-                                    ". Ignored occurence in topic file: " + fileName);
+                                    ". Ignored occurence in topic file: " + file.FileName());
     }
 }
 

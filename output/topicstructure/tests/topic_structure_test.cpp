@@ -596,5 +596,63 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
     EXPECT_EQ(build(nullptr).structure, parsed.structure);
 }
 
+// With the stored forms of the last build, the threads take the files in
+// runs: a file of a run that does not parse (read again here, in its place)
+// or that needs the shared structure leaves the others of its run read back,
+// and the structure, the messages and the progress are those of one thread
+// parsing every file.
+TEST_F(TopicStructure, StoredFormsReadBackInRunsBuildTheSameStructure) {
+    ScratchDirectory scratch;
+    std::vector<std::string> files;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        std::string body = "<Topic ID=\"T" + n + "\" Title=\"Topic " + n + "\" K=\"all;k" + n + "\" A=\"a" +
+                           std::to_string(i % 3) + "\"/><Topic Title=\"Auto " + n + "\"/>";
+        if (i == 7) body += "<Topic ID=\"Bad\"><Unknown/></Topic>";
+        if (i == 13) body += "<TopicLink Class=\"TFoo\"/>";
+        if (i == 22) body += "<Topic ID=\"t0\" Title=\"Duplicate\"/>";
+        files.push_back(scratch.Write("R" + std::string(i < 10 ? "0" : "") + n + ".topics",
+                                      "<QSHelpSource>" + body + "</QSHelpSource>"));
+    }
+    RegisterMarkupParser();
+    struct Result {
+        std::string structure;
+        std::vector<std::string> messages;
+        std::vector<std::string> events;
+        std::string stored;
+    };
+    auto build = [&](int threads, bool store, std::shared_ptr<const StoredTopicFiles> before) {
+        SetWorkThreadCount(threads);
+        Result result;
+        const IntfPtr<BuildEvents> events(new BuildEvents);
+        const LoggerScope logTo(*events);
+        const IntfPtr<TqsProcessingMessages> messages(new TqsProcessingMessages);
+        TQ4RTOC built;
+        if (store) built.StoreTopicFiles(std::move(before));
+        built.BuildTopicStructure(true, "help.hlp", files, categories.get(), *events, nullptr, combined.get(),
+                                  symbols.get(), messages.get());
+        SetWorkThreadCount(0);
+        result.structure = Dump(built, files);
+        for (int i = 0; i < messages->Count(); ++i) result.messages.push_back(messages->GetMessage(i)->GetText());
+        result.events = events->events;
+        result.stored = built.StoredTopicFilesText();
+        return result;
+    };
+    const Result one = build(1, false, nullptr);
+    ASSERT_EQ(one.messages.size(), 1u);
+    EXPECT_NE(one.structure.find("unreadable " + files[7]), std::string::npos);
+    const Result parsed = build(2, true, nullptr);
+    const std::optional<StoredTopicFiles> stored = ParseStoredTopicFiles(parsed.stored);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 38u);
+    for (const int threads : {2, 3}) {
+        const Result again = build(threads, true, std::make_shared<const StoredTopicFiles>(*stored));
+        EXPECT_EQ(again.structure, one.structure) << threads << " threads";
+        EXPECT_EQ(again.messages, one.messages) << threads << " threads";
+        EXPECT_EQ(again.events, one.events) << threads << " threads";
+        EXPECT_EQ(again.stored, parsed.stored) << threads << " threads";
+    }
+}
+
 }  // namespace
 }  // namespace vessaro
