@@ -81,7 +81,7 @@ void DirectoryListing::Add(std::string name, DirectoryEntryKind kind) {
     entries_.insert_or_assign(std::move(name), kind);
 }
 
-const DirectoryEntryKind* DirectoryListing::Find(const std::string& name) const {
+const DirectoryEntryKind* DirectoryListing::Find(std::string_view name) const {
     const auto it = entries_.find(name);
     return it == entries_.end() ? nullptr : &it->second;
 }
@@ -106,10 +106,10 @@ DirectoryListingCache::~DirectoryListingCache() {
 
 const DirectoryListing* DirectoryListingCache::Listing(std::string_view directory) {
     if (directory.size() > 1 && directory.back() == '/') directory.remove_suffix(1);
-    std::string key(directory);
     const std::lock_guard lock(mutex_);
-    auto it = listings_.find(key);
+    auto it = listings_.find(directory);
     if (it == listings_.end()) {
+        std::string key(directory);
         const std::size_t absolute = HashOf(AbsolutePath(key));
         // Not read at all once written in: the disk answers.
         if (written_.contains(absolute)) return nullptr;

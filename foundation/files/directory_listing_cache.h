@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,13 +31,18 @@ class DirectoryListing {
 public:
     void Add(std::string name, DirectoryEntryKind kind);
     // The kind of the entry named exactly name; nullptr when there is none.
-    const DirectoryEntryKind* Find(const std::string& name) const;
+    const DirectoryEntryKind* Find(std::string_view name) const;
     // The entry named like name ignoring ASCII case, the first in byte order
     // when several match; empty when none does.
     std::string FindIgnoringCase(std::string_view name) const;
 
 private:
-    std::unordered_map<std::string, DirectoryEntryKind> entries_;
+    // Looked up by a view as well.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, DirectoryEntryKind, NameHash, std::equal_to<>> entries_;
     std::unordered_map<std::string, std::string> byUpperCaseName_;
 };
 
@@ -83,8 +89,13 @@ private:
     };
     void Forget(std::size_t absoluteDirectory, std::size_t absolutePath);
 
+    // Looked up by a view as well: most look-ups find a listing read before.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     std::mutex mutex_;
-    std::unordered_map<std::string, Entry> listings_;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> listings_;
     // The hashes of the absolute paths written, made or removed since the
     // cache was made, and of their directories: a build writes thousands of
     // pages. A directory whose hash one of them shares by chance is looked

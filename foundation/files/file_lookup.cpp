@@ -65,12 +65,25 @@ std::string FindPathIgnoringCase(std::string_view path, DirectoryListingCache* l
     if (const size_t slash = native.rfind('/'); listings && slash != std::string::npos && slash > 0 &&
                                                 slash + 1 < native.size() &&
                                                 IsNormalAbsolute(std::string_view(native).substr(0, slash))) {
-        const std::string directory = native.substr(0, slash + 1);
-        const std::string name = native.substr(slash + 1);
-        if (name != "." && name != ".." && listings->Listing(directory)) {
-            if (EntryExists(directory, name, listings)) return native;
-            const std::string match = MatchInDirectory(directory, name, listings);
-            return match.empty() ? std::string() : directory + match;
+        const std::string_view directory = std::string_view(native).substr(0, slash + 1);
+        const std::string_view name = std::string_view(native).substr(slash + 1);
+        // One look at the listing answers; the name looked for ignoring
+        // case is the path just noted.
+        if (const DirectoryListing* listing = name != "." && name != ".." ? listings->Listing(directory) : nullptr) {
+            if (listing->Find(name)) return native;
+            const std::string match = listing->FindIgnoringCase(name);
+            return match.empty() ? std::string() : std::string(directory) + match;
+        }
+        // A directory that cannot be listed: when the one above lacks its
+        // name in every letter case, nothing below it is there (the walk
+        // below would end there with the same notes).
+        if (const size_t up = native.rfind('/', slash - 1); up != std::string::npos) {
+            const std::string_view folder = std::string_view(native).substr(up + 1, slash - up - 1);
+            if (const DirectoryListing* above = listings->Listing(std::string_view(native).substr(0, up + 1)))
+                if (!above->Find(folder) && above->FindIgnoringCase(folder).empty()) {
+                    NoteBuildFile(BuildFileUse::Probed, std::string_view(native).substr(0, slash));
+                    return {};
+                }
         }
     }
     bool asWritten = true;

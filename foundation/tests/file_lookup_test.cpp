@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/build_file_notes_taken.h"
@@ -123,6 +125,34 @@ public:
     void Note(BuildFileUse use, std::string_view path) override { notes.emplace_back(use, std::string(path)); }
     BuildFileNotes notes;
 };
+
+// Through listings, a name below a folder that is not there (the unit-doc
+// files of a folder never made) is settled by the folder's own folder, with
+// the notes a look at the disk makes: the name, then the folder missing.
+TEST(DirectoryListingCache, ANameBelowAFolderNotThereIsLookedUpAsOnTheDisk) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories(dir.File("Docs"));
+    dir.Write("Docs/Unit.UnitDoc", "");
+    for (const std::string& name : {dir.File("UnitDocs/Unit.UnitDoc"), dir.File("UnitDocs/Deeper/Unit.UnitDoc"),
+                                    dir.File("docs/Unit.UnitDoc"), dir.File("DOCS/unit.unitdoc"),
+                                    dir.File("Docs/Gone.UnitDoc")}) {
+        NotesLog onDisk, listed;
+        std::string found;
+        {
+            const BuildFileLogScope scope(onDisk);
+            found = FindPathIgnoringCase(name, nullptr);
+        }
+        DirectoryListingCache listings;
+        {
+            const BuildFileLogScope scope(listed);
+            EXPECT_EQ(FindPathIgnoringCase(name, &listings), found) << name;
+        }
+        // The same uses of the same paths (one told twice or once alike).
+        const std::set<std::pair<BuildFileUse, std::string>> onDiskUses(onDisk.notes.begin(), onDisk.notes.end()),
+            listedUses(listed.notes.begin(), listed.notes.end());
+        EXPECT_EQ(listedUses, onDiskUses) << name;
+    }
+}
 
 // A name looked up once through a build's listings is given again as first
 // found, with the notes the first look-up made, until the program writes.

@@ -196,6 +196,19 @@ TEST_F(Recorder, AMissingNameRecordsTheMissingDirectoriesAboveItOnly) {
                         {Dir() + "/src/Gone.pas", FileStampKind::Missing}}));
 }
 
+// Names below a folder that is not there are missing without a look of
+// their own; each name the recorder stamps takes the stamp the check would
+// give it, a name beside an entry of it in another case included.
+TEST_F(Recorder, NamesBelowAFolderNotThereAreStampedAsTheCheckStampsThem) {
+    std::filesystem::create_directory(scratch.File("src"));
+    scratch.Write("src/GONE.pas", "");
+    for (const char* name : {"nodir/A.pas", "nodir/B.pas", "src/Gone.pas", "src/Other.pas", "SRC/x.pas", "src/y/z.pas"})
+        recorder.Note(BuildFileUse::Probed, scratch.File(name));
+    const std::vector<BuildRecordEntry> entries = recorder.FinalEntries("");
+    ASSERT_EQ(entries.size(), 9u);  // with the folders nodir, SRC and src/y
+    for (const BuildRecordEntry& entry : entries) EXPECT_EQ(entry.stamp, StampOf(entry.path)) << entry.path;
+}
+
 // A missing name changes when its directory gains or loses an entry of that
 // name in any letter case, and only then: a shared directory whose other
 // entries come and go keeps it.

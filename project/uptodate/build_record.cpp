@@ -30,13 +30,18 @@ namespace {
 constexpr std::string_view kFormatLine = "VessaroBuildRecord 2";
 constexpr std::string_view kUnescapedFormatLine = "VessaroBuildRecord 1";
 
-// Where the first character to escape is; npos for none. A plain loop:
-// find_first_of looks up each character among the four.
+// The characters written escaped, by their byte.
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : {'\\', '\t', '\n', '\r'}) special[c] = true;
+    return special;
+}();
+
+// Where the first character to escape is; npos for none. A plain loop over
+// a table: find_first_of looks up each character among the four.
 size_t SpecialAt(std::string_view field) {
-    for (size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        if (c == '\\' || c == '\t' || c == '\n' || c == '\r') return i;
-    }
+    for (size_t i = 0; i < field.size(); ++i)
+        if (kSpecial[static_cast<unsigned char>(field[i])]) return i;
     return std::string_view::npos;
 }
 

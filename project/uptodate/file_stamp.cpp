@@ -184,9 +184,15 @@ FileStamp FileStamper::StampOf(const std::string& path) {
     std::string parent;
     if (trustListings_) {
         // A name its directory's names, read before, have in no letter case
-        // is missing; a name they have is looked at.
+        // is missing; a name they have is looked at. So is a name in a
+        // directory that the names read of its own directory lack (the
+        // unit-doc files of a folder not made): nothing there has a name.
         parent = RecordedParent(path);
         if (ListedAsMissing(parent.empty() ? "." : parent, name)) return {};
+        if (const std::string_view above = RecordedParentView(parent); !above.empty() && !listings_.empty()) {
+            const std::string_view folder = std::string_view(parent).substr(above.size() == 1 ? 1 : above.size() + 1);
+            if (ListedAsMissing(std::string(above), folder)) return {};
+        }
     }
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) return StampOfStatus(status);

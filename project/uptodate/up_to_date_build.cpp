@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/files/file_io.h"
@@ -125,8 +127,14 @@ bool UpToDateBuild::JudgedUnchanged(const OutputsUnchangedJudge& judge, const st
     return true;
 }
 
+void UpToDateBuild::WaitForMadeList() {
+    madeListRead_.Wait();
+    if (madeListFailure_) std::rethrow_exception(std::exchange(madeListFailure_, nullptr));
+}
+
 bool UpToDateBuild::Holds() {
     outputsCheck_.Wait();
+    WaitForMadeList();
     recorder_.TakeStamps({}, 0);
     heldRecord_.reset();
     standingRecord_.reset();
@@ -195,8 +203,20 @@ bool UpToDateBuild::Holds() {
     ran_ = true;
     // Kept apart from the record, which goes while a build runs: a build
     // that fails or is killed leaves the list of the one before it. Read
-    // only for a build that runs, once the heap's pages are settled.
-    lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_, lastMadeText_, lastMadeList_);
+    // only for a build that runs, beside its start: it is first asked for
+    // when a step removes what is no longer made, or at the end.
+    const auto readMadeList = [this] {
+        try {
+            lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_, lastMadeText_, lastMadeList_);
+        } catch (...) {
+            madeListFailure_ = std::current_exception();
+        }
+    };
+    try {
+        madeListRead_.Start(readMadeList);
+    } catch (const std::system_error&) {
+        readMadeList();  // no thread to be had
+    }
     // The build runs: until it ends clean, no record stands for its output.
     std::error_code ignored;
     std::filesystem::remove(recordFile_, ignored);
@@ -268,29 +288,62 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
                     }))
                     made->settings.push_back(setting);
     }
+    // The list of what the builds made is written beside the record (each
+    // some thousand lines); its warning, if any, is given here once written.
+    std::string listWarning;
+    std::exception_ptr listFailure;
+    KeptThreadJobs listSaving;  // waited for before what it reads goes
+    bool listBeside = false;
     if (ran_) {
         ran_ = false;
+        WaitForMadeList();
         if (made) {
-            SaveMadeList(made->entries);
+            // Written within the boundary this thread writes within.
+            const auto save = [this, &made, &listWarning, &listFailure, boundary = WriteBoundaryFolder()] {
+                try {
+                    std::optional<WriteBoundaryScope> within;
+                    if (!boundary.empty()) within.emplace(boundary);
+                    listWarning = SaveMadeList(made->entries);
+                } catch (...) {
+                    listFailure = std::current_exception();
+                }
+            };
+            try {
+                listSaving.Start(save);
+                listBeside = true;
+            } catch (const std::system_error&) {
+                save();  // no thread to be had
+            }
         } else if (record) {
             std::vector<BuildRecordView::Entry> entries;
             entries.reserve(record->entries.size());
             for (const BuildRecordEntry& entry : record->entries) entries.push_back({entry.output, entry.stamp, entry.path});
-            SaveMadeList(entries);
+            listWarning = SaveMadeList(entries);
         } else {
-            SaveMadeList(recorder_.FinalEntryViews(RecordedParent(recordFile_), LastOutputStamps()));
+            listWarning = SaveMadeList(recorder_.FinalEntryViews(RecordedParent(recordFile_), LastOutputStamps()));
         }
     }
+    const auto listSaved = [&] {
+        if (listBeside) listSaving.Wait();
+        listBeside = false;
+        if (listFailure) std::rethrow_exception(std::exchange(listFailure, nullptr));
+        if (!listWarning.empty()) Logger().LogUserWarning(std::exchange(listWarning, {}));
+    };
     if (!text && made) text = BuildRecordText(*made);
     if (!text && record) text = BuildRecordText(*record);
+    // The record's write is told to the log installed: the recorder read
+    // by the list's thread takes it once that is done.
+    if (ActiveBuildFileLog() == &recorder_) listSaved();
     try {
         if (text && !error) {
             WriteFileAtomically(recordFile_, *text);
+            listSaved();
             return;
         }
     } catch (const Exception&) {
         // Without a record the next build runs in full.
     }
+    listSaved();
     std::filesystem::remove(recordFile_, error);
 }
 
@@ -303,6 +356,7 @@ void UpToDateBuild::SetOutputFolders(const std::vector<std::string>& folders, st
 
 void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
                                        const std::vector<std::string>& stillToCome) {
+    WaitForMadeList();
     if (boundary_.empty() || lastMade_.empty()) return;
     std::vector<std::string> within;
     for (const std::string& folder : folders)
@@ -370,7 +424,7 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
     }
 }
 
-void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entries) {
+std::string UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entries) {
     // The last list's entry of a path, asked only of a file the build
     // updated (its memos, say): by a search of the list, sorted as written
     // (and sorted here when not).
@@ -432,12 +486,11 @@ void UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry>& entr
         if (const std::optional<std::string> text = BuildRecordText(list)) {
             std::filesystem::create_directories(RecordedParent(madeListFile_), error);
             WriteFileAtomically(madeListFile_, *text);
-            return;
         }
     } catch (const Exception& e) {
-        Logger().LogUserWarning("The list of what the build made is not saved, so what it no longer makes may stay: " +
-                                e.Message());
+        return "The list of what the build made is not saved, so what it no longer makes may stay: " + e.Message();
     }
+    return {};
 }
 
 std::unique_ptr<UpToDateBuild> MakeProjectUpToDateBuild(TVessaroProject& project, IQ4ROutputs_ReadOnly& outputs,

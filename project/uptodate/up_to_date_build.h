@@ -7,6 +7,7 @@
 // removes the record after any other. A record that is missing, unreadable
 // or malformed only means a full build.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,8 +113,13 @@ private:
     void RemoveNoLongerMade(const std::vector<std::string>& folders, const std::vector<std::string>& stillToCome);
     // Writes the list of what the builds made after a build that ran: what
     // this one made below the output folders (entries: the build's, as
-    // recorded), and what the list held that it did not touch.
-    void SaveMadeList(const std::vector<BuildRecordView::Entry>& entries);
+    // recorded), and what the list held that it did not touch. Answers the
+    // warning to give when the list could not be written ("" when none),
+    // so that a list written on another thread is told of on the build's.
+    std::string SaveMadeList(const std::vector<BuildRecordView::Entry>& entries);
+    // Until the list of the last build that ran is read (it is read beside
+    // the build's start); rethrows what reading it threw.
+    void WaitForMadeList();
     std::vector<std::string> outputFolders_;  // as recorded
     std::string boundary_;
     // What the list of the last build that ran holds below outputFolders_
@@ -149,6 +155,10 @@ private:
     // keep their stamps.
     std::optional<BuildRecordView> standingRecord_;
     bool outputsStand_ = false;
+    // The list of the last build that ran, read on its own thread (before
+    // outputsCheck_: destroyed after it, yet before what it fills).
+    KeptThreadJobs madeListRead_;
+    std::exception_ptr madeListFailure_;
     // Destroyed first: it waits for the check reading the record.
     KeptThreadJobs outputsCheck_;
 };
