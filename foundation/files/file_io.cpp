@@ -217,7 +217,13 @@ bool OverwriteFile(const std::string& target, std::string_view data) {
         ::close(fd);
         return false;
     }
-    WriteAllAndClose(fd, target, data, ::ftruncate(fd, 0) == 0 ? 0 : errno);
+    // Cut to the new length (when shorter) rather than to nothing: a file
+    // cut to nothing and written again is flushed to the disk when closed
+    // (ext4 guards a rewrite that way), which for a rebuild's thousands of
+    // changed pages costs more than writing them.
+    const bool shorter = static_cast<size_t>(status.st_size) > data.size();
+    WriteAllAndClose(fd, target, data,
+                     !shorter || ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 ? 0 : errno);
     return true;
 }
 
