@@ -56,6 +56,24 @@ public:
         return static_cast<int>(threads_.size());
     }
 
+    // Starts idle threads, on the calling thread, until count are kept;
+    // fewer when no more can be had.
+    void KeepIdleUpTo(int count) {
+        for (;;) {
+            // One at a time, so that jobs started meanwhile wait for one
+            // start at most.
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (stop_ || threads_.size() >= static_cast<size_t>(count)) return;
+            ++idle_;
+            try {
+                threads_.emplace_back([this] { Serve(); });
+            } catch (...) {
+                --idle_;
+                return;
+            }
+        }
+    }
+
 private:
     void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -128,5 +146,14 @@ void KeptThreadJobs::Wait() {
 }
 
 int KeptThreadCount() { return Keeper().Count(); }
+
+void StartKeptThreadsAhead(KeptThreadJobs& jobs, int count) {
+    if (KeptThreadCount() >= count) return;
+    try {
+        jobs.Start([count] { Keeper().KeepIdleUpTo(count); });
+    } catch (const std::system_error&) {
+        // The steps start their threads themselves, as they need them.
+    }
+}
 
 }  // namespace vessaro

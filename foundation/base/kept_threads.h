@@ -40,4 +40,10 @@ private:
 // The number of threads kept now (idle or running a job).
 int KeptThreadCount();
 
+// Has a job on jobs start idle kept threads until count are kept, so that
+// the steps that use them later find them started and the calling thread
+// does not pay for the starting (mapping each thread's stack). What runs on
+// them is not changed: each step still starts as many jobs as it did.
+void StartKeptThreadsAhead(KeptThreadJobs& jobs, int count);
+
 }  // namespace vessaro

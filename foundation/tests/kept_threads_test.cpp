@@ -1,6 +1,6 @@
 // Jobs on kept threads: a group waits for its own jobs, the threads serve
 // one group after another, and a job that waits for jobs of its own is
-// never left without a thread.
+// never left without a thread; threads started ahead serve later jobs.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,26 @@ TEST(KeptThreads, AJobWaitingForJobsOfItsOwnGetsThreadsForThem) {
         });
     outer.Wait();
     EXPECT_EQ(inner.load(), 2 * outers);
+}
+
+TEST(KeptThreads, ThreadsStartedAheadServeTheJobsThatCome) {
+    const int wanted = KeptThreadCount() + 4;
+    {
+        KeptThreadJobs ahead;
+        StartKeptThreadsAhead(ahead, wanted);
+    }
+    ASSERT_EQ(KeptThreadCount(), wanted);
+    // As many jobs at once as there are threads, each running until all
+    // run: they find the threads started and start none.
+    std::atomic<int> running{0};
+    KeptThreadJobs jobs;
+    for (int i = 0; i < wanted; ++i)
+        jobs.Start([&running, wanted] {
+            ++running;
+            while (running.load() < wanted) std::this_thread::yield();
+        });
+    jobs.Wait();
+    EXPECT_EQ(KeptThreadCount(), wanted);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/huge_page_heap.h"
 #include "foundation/base/kept_threads.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/write_boundary.h"
 #include "foundation/host/break_check.h"
@@ -85,6 +86,9 @@ void TQ4RBuildProcess_TaskListExecutor_Outer::Execute(IQ4RBuildProcess_TaskListE
     }
     KeptThreadJobs loading;
     LoadCompoundFileSupportAhead(loading);
+    // The steps' threads (those parsing and loading units ahead beside each
+    // other at most) started off this thread, while the build starts.
+    if (const int threads = WorkThreadCount(); threads > 1) StartKeptThreadsAhead(loading, threads + threads / 2);
     inner->Execute(args);
 }
 
