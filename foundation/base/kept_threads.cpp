@@ -60,17 +60,22 @@ public:
     // fewer when no more can be had.
     void KeepIdleUpTo(int count) {
         for (;;) {
-            // One at a time, so that jobs started meanwhile wait for one
-            // start at most.
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_ || threads_.size() >= static_cast<size_t>(count)) return;
-            ++idle_;
-            try {
-                threads_.emplace_back([this] { Serve(); });
-            } catch (...) {
-                --idle_;
-                return;
+            {
+                // One at a time, so that jobs started meanwhile wait for
+                // a start or so.
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (stop_ || threads_.size() >= static_cast<size_t>(count)) return;
+                ++idle_;
+                try {
+                    threads_.emplace_back([this] { Serve(); });
+                } catch (...) {
+                    --idle_;
+                    return;
+                }
             }
+            // A lock let go is mostly taken again by the thread that let it
+            // go: give one waiting for it the turn.
+            std::this_thread::yield();
         }
     }
 

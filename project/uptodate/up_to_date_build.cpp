@@ -331,19 +331,20 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
     };
     if (!text && made) text = BuildRecordText(*made);
     if (!text && record) text = BuildRecordText(*record);
-    // The record's write is told to the log installed: the recorder read
-    // by the list's thread takes it once that is done.
-    if (ActiveBuildFileLog() == &recorder_) listSaved();
+    // The list is written before the record: a build killed between the
+    // two leaves no record beside a list older than the build (whose outputs
+    // the next build would then not know to remove). This also keeps the
+    // recorder, read by the list's thread, still until the record's write is
+    // told to it.
+    listSaved();
     try {
         if (text && !error) {
             WriteFileAtomically(recordFile_, *text);
-            listSaved();
             return;
         }
     } catch (const Exception&) {
         // Without a record the next build runs in full.
     }
-    listSaved();
     std::filesystem::remove(recordFile_, error);
 }
 

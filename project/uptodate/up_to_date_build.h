@@ -156,9 +156,10 @@ private:
     std::optional<BuildRecordView> standingRecord_;
     bool outputsStand_ = false;
     // The list of the last build that ran, read on its own thread (before
-    // outputsCheck_: destroyed after it, yet before what it fills).
-    KeptThreadJobs madeListRead_;
+    // outputsCheck_: destroyed after it, yet before what it fills, the
+    // failure it keeps included).
     std::exception_ptr madeListFailure_;
+    KeptThreadJobs madeListRead_;
     // Destroyed first: it waits for the check reading the record.
     KeptThreadJobs outputsCheck_;
 };
