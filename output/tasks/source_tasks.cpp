@@ -243,6 +243,7 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
             for (size_t k = 0; k < piece.symbols.size(); ++k)
                 topicIDClashes_->Declare(translator, piece.symbols[k], piece.ids[k]);
         });
+    topicIDClashes_->ForgetDeclarations();
     topicIDClashes_->FindPlaces();
     for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
         Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));

@@ -185,6 +185,11 @@ void TqsTopicIDClashes::FindPlaces() {
         });
 }
 
+void TqsTopicIDClashes::ForgetDeclarations() {
+    std::unordered_map<std::string, First>().swap(first_);
+    std::vector<std::string>().swap(files_);
+}
+
 const std::string* TqsTopicIDClashes::QualifiedTopicID(std::string_view id, std::string_view unit) const {
     if (qualified_.empty()) return nullptr;
     const auto found = qualified_.find(UnitAndID{unit, id});

@@ -60,6 +60,10 @@ public:
     // Fills the places of the clashes found so far, reading each file once
     // (on the work threads).
     void FindPlaces();
+    // After the last declaration: lets go of the index of every declaration
+    // (in a large library megabytes kept to the end of the build), keeping
+    // the clashes and their look-up. A declaration after it finds no clash.
+    void ForgetDeclarations();
 
     // The id of the unit's declaration whose plain id is given: the
     // qualified id of a later declaration, else null.
