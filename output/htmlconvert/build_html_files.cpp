@@ -68,8 +68,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // The last build's page memo is read on a thread of its own while this
     // one makes the builder and the digests (kept when its digest is this
     // build's, or its frame is).
+    IQ4RBuildProcess_Variables& variables = *args->GetVariables();
+    const IntfPtr<IQ4RTOC> toc = FindVariableAs<IQ4RTOC>(variables, "TopicStructure");
     const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
-    const bool memoMayStand = LastBuildOutputsStand();
+    // Without a topic structure no page is kept, and no memo read.
+    const bool memoMayStand = toc && LastBuildOutputsStand();
     std::optional<PageMemo> previous;
     bool memoOfThisForm = false;
     std::exception_ptr memoFailure;
@@ -101,7 +104,6 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
         }
     }
 
-    IQ4RBuildProcess_Variables& variables = *args->GetVariables();
     const IntfPtr<IQ4RImageHandler> imageHandler = FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler");
     // A builder of the output's kind with its page templates; one for each
     // work thread too.
@@ -135,7 +137,6 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     conversion.OutputDirectory = directory;
     conversion.LinkTranslator = IntfPtr<IVessaro_CombinedLinkTranslator>(new TVessaro_StandardCombinedLinkTranslator(
         symbols, hyperlinks, symbolTable, IntfPtr<IVessaro_HelpFileInfo>(includedTopicIDs)));
-    const IntfPtr<IQ4RTOC> toc = FindVariableAs<IQ4RTOC>(variables, "TopicStructure");
     conversion.TopicStructure = toc.get();
     std::vector<std::string> saved;
     conversion.HelpCompilerTextSourceFiles = &saved;
