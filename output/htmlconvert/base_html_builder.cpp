@@ -86,8 +86,12 @@ void TqsBaseHTMLBuilder::PrepareElementStyling() {
     styling_->Prepare(this, GetWriter().get(), elementStyleTemplateFile_);
 }
 
+std::string TqsBaseHTMLBuilder::PagePath(const std::string& name) const {
+    return EnsureHTMLExtension(JoinPath(outputDirectory_, TrimText(name)));
+}
+
 std::string TqsBaseHTMLBuilder::SaveHTMLFile(const std::string& name) {
-    const std::string path = EnsureHTMLExtension(JoinPath(outputDirectory_, TrimText(name)));
+    const std::string path = PagePath(name);
     Logger().LogDetail("Saving HTML file: " + path);
     if (pageSink_)
         pageSink_->emplace_back(path, PageTextToUTF8(GetWriter()->GetText()));
@@ -351,6 +355,7 @@ void TqsBaseHTMLBuilder::EP_Title(TSGML_element* element) {
 }
 
 void TqsBaseHTMLBuilder::EP_Img(TSGML_element* element) {
+    ++picturesWritten_;
     std::string source = element->GetAttributeValue("Src");
     if (imageHandler_) source = PictureReferenceOfTopic(*imageHandler_, source, CurrentTopicID());
     std::string tag = "<Img Src=\"" + HTMLAttributeText(source) + "\"";

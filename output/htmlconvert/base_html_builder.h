@@ -57,12 +57,15 @@ public:
     // the path. With a page writer the page is handed to it (its owner
     // finishes it before the pages are read), without one written at once.
     std::string SaveHTMLFile(const std::string& name);
+    // The path SaveHTMLFile gives the name.
+    std::string PagePath(const std::string& name) const;
     // Not owned; may be nil.
     void SetPageWriter(BackgroundFileWriter* writer) { pageWriter_ = writer; }
     // A page saved while a sink is set is kept in it (path, UTF-8 text) in
     // place of being written: a work thread's pages are handed to the page
     // writer in order by the caller. Not owned; nil for none.
     void SetPageSink(std::vector<std::pair<std::string, std::string>>* sink) { pageSink_ = sink; }
+    size_t PagesInSink() const { return pageSink_ ? pageSink_->size() : 0; }
     static bool ElementHasContent(TSGML_element* element);
     // The id as the topic structure spells it; unchanged when the structure
     // does not hold it or there is none.
@@ -120,6 +123,8 @@ protected:
 
     bool firstTopic_ = true;
     int sectionDepth_ = 0;
+    // Img elements written so far: a page with a picture is made again.
+    int picturesWritten_ = 0;
 
 private:
     bool htmlHelp_;

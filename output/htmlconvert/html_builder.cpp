@@ -3,11 +3,14 @@
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
 #include "foundation/documents/document_element.h"
+#include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
 #include "output/htmlconvert/html_values.h"
+#include "output/htmlconvert/page_keeping.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/styling/html_text.h"
@@ -209,6 +212,35 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
     // topic structure was built: its page would replace the kept topic's
     // (plain HTML) or put a second file of that name into the help file.
     if (!IsKeptTopic(id) || !pagesWritten_.insert(UpperCase(pageID)).second) return;
+    // Plain HTML with the page's questions noted: the memo hears of the
+    // page, which may stand as the last build wrote it.
+    PageLinkLookups* const lookups = IsHTMLHelp() ? nullptr : currentPageLinkLookups;
+    int page = -1;
+    if (lookups) {
+        std::string digest = TopicPageDigest(*element, id);
+        if (pageDepth_ == 0 && keptPages_ && standingPages_) {
+            std::string path = PagePath(pageID);
+            if (const std::optional<std::vector<std::string_view>> asked = keptPages_->Stands(id, digest, path)) {
+                lookups->KeptPage(id, std::move(digest), *asked);
+                ++pagesBegun_;
+                savedFiles_.push_back(path);
+                standingPages_->emplace_back(PagesInSink(), std::move(path));
+                return;
+            }
+        }
+        page = lookups->BeginPage(id, std::move(digest));
+    }
+    // What went into the page besides its topic: a page made inside it, a
+    // picture, a file read or looked for.
+    const int begun = ++pagesBegun_;
+    const int pictures = picturesWritten_;
+    const auto* notes = dynamic_cast<const DeferredFileLog*>(ActiveBuildFileLog());
+    const size_t notesBefore = notes ? notes->Notes().size() : 0;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(pageDepth_);
     sectionDepth_ = 0;
     currentTopicID_ = id;
     if (!IsHTMLHelp()) GetWriter()->Reset();
@@ -255,6 +287,9 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
         templates.Run("HTMLFooter");
         savedFiles_.push_back(SaveHTMLFile(pageID));
         GetWriter()->Reset();
+        if (lookups)
+            lookups->EndPage(page, notes && pageDepth_ == 1 && begun == pagesBegun_ && pictures == picturesWritten_ &&
+                                       notes->Notes().size() == notesBefore);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "output/htmlconvert/base_html_builder.h"
@@ -13,6 +14,7 @@
 namespace vessaro {
 
 class IQ4RTOC_TopicFile;
+class KeptPages;
 
 // What one conversion needs besides the builder's own settings.
 struct THTMLConversion {
@@ -56,6 +58,15 @@ public:
     // id an earlier file took is not written again.
     std::unordered_set<std::string>& PagesWritten() { return pagesWritten_; }
     void AddSavedFile(const std::string& path) { savedFiles_.push_back(path); }
+    // Plain HTML: the pages of the next files that may stand as the last
+    // build wrote them (page_keeping.h; not owned, nil for none), and where
+    // those left standing are told (their place among the pages handed to
+    // the sink, their path). A page stands only while the thread notes its
+    // questions (page_link_lookups.h), which then hear of every page.
+    void SetKeptPages(KeptPages* kept, std::vector<std::pair<size_t, std::string>>* standing) {
+        keptPages_ = kept;
+        standingPages_ = standing;
+    }
 
     void RegisterElementProcessors() override;
     // Prepares the styles and colorizers, then calls StartOfOutput.
@@ -101,6 +112,10 @@ private:
     // The pages of this conversion so far, by upper-case id.
     std::unordered_set<std::string> pagesWritten_;
     std::string currentTopicID_;
+    KeptPages* keptPages_ = nullptr;
+    std::vector<std::pair<size_t, std::string>>* standingPages_ = nullptr;
+    int pageDepth_ = 0;    // pages being made, one inside another
+    int pagesBegun_ = 0;   // pages begun so far
 };
 
 class TqsPlainHTMLBuilder : public TqsHTMLBuilder {

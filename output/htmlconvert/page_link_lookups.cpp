@@ -3,6 +3,7 @@
 
 #include "output/htmlconvert/page_link_lookups.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -63,7 +64,30 @@ TQ4RTOC_TopicList RelatedNow(IQ4RTOC_TopicFile* file, const std::string& id) {
 }  // namespace
 
 void PageLinkLookups::Add(std::string question) {
-    if (asked_.insert(question).second) questions_.push_back(std::move(question));
+    const auto [found, added] = asked_.try_emplace(question, static_cast<std::uint32_t>(questions_.size()));
+    if (added) questions_.push_back(std::move(question));
+    if (currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(found->second);
+}
+
+int PageLinkLookups::BeginPage(std::string id, std::string digest) {
+    pages_.push_back(Page{std::move(id), std::move(digest), {}, false});
+    currentPage_ = static_cast<int>(pages_.size()) - 1;
+    return currentPage_;
+}
+
+void PageLinkLookups::EndPage(int page, bool keepable) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
+    Page& ended = pages_[static_cast<size_t>(page)];
+    ended.keepable = keepable;
+    std::sort(ended.asked.begin(), ended.asked.end());
+    ended.asked.erase(std::unique(ended.asked.begin(), ended.asked.end()), ended.asked.end());
+    currentPage_ = -1;
+}
+
+void PageLinkLookups::KeptPage(std::string id, std::string digest, const std::vector<std::string_view>& questions) {
+    const int page = BeginPage(std::move(id), std::move(digest));
+    for (const std::string_view question : questions) Add(std::string(question));
+    EndPage(page, true);
 }
 
 void PageLinkLookups::SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) {

@@ -10,10 +10,12 @@
 //   s <tab> <answer> <tab> <kind> <tab> <outer> <tab> <middle> <tab> <inner> <tab> <link text>
 //   t|k|r <tab> <answer> <tab> <topic id>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "output/topics/link_translators.h"
@@ -33,11 +35,31 @@ public:
     // break or a tab where a field ends (the pages are then not kept).
     std::optional<std::vector<std::string>> Questions() const;
 
+    // A plain-HTML page of the file: its topic's id, the digest of its topic
+    // (page_keeping.h) and the questions asked while it was made (their
+    // places in Questions(), each once). Keepable when nothing else went
+    // into it: no page made inside it, no picture, no file read.
+    struct Page {
+        std::string id;
+        std::string digest;
+        std::vector<std::uint32_t> asked;
+        bool keepable = false;
+    };
+    // The questions asked until EndPage are the page's too.
+    int BeginPage(std::string id, std::string digest);
+    void EndPage(int page, bool keepable);
+    // A page kept as the last build wrote it: the questions it asked then.
+    void KeptPage(std::string id, std::string digest, const std::vector<std::string_view>& questions);
+    const std::vector<Page>& Pages() const { return pages_; }
+    std::vector<Page> TakePages() { return std::move(pages_); }
+
 private:
     void Add(std::string question);
     std::vector<std::string> questions_;
-    std::unordered_set<std::string> asked_;
+    std::unordered_map<std::string, std::uint32_t> asked_;  // its place in questions_
     bool unwritable_ = false;
+    std::vector<Page> pages_;
+    int currentPage_ = -1;
 };
 
 // The lookups installed on this thread; nullptr when none.

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroPageMemo 3";
+constexpr std::string_view kFormatLine = "VessaroPageMemo 4";
 
 bool Storable(const std::string& name, const TopicFilePages& pages) {
     if (!FitsOneField(name)) return false;
@@ -42,6 +43,8 @@ bool Storable(const std::string& name, const TopicFilePages& pages) {
         if (!FitsOneField(asked.name) || !FitsOneField(asked.answer)) return false;
     for (const auto& note : pages.notes)
         if (!FitsOneField(note.second)) return false;
+    for (const std::string& record : pages.pageRecords)
+        if (record.find_first_of("\r\n") != std::string::npos) return false;
     return true;
 }
 
@@ -68,6 +71,7 @@ void AppendEntryLines(std::string& text, const TopicFilePages& pages) {
           std::pair{"help", &pages.helpCompilerFiles}})
         for (const std::string& item : *names) AppendLine(text, {tag, item});
     for (const auto& [use, path] : pages.notes) AppendLine(text, {"note", std::to_string(static_cast<int>(use)), path});
+    for (const std::string& record : pages.pageRecords) AppendLine(text, {"topic", record});
 }
 
 // The line at `at` without its line break, moving `at` past it; nothing
@@ -92,6 +96,11 @@ bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each)
               std::pair{'h', &pages.helpCompilerFiles}})
             for (const std::string& item : *names) each(kind, BuildFileUse::Read, item);
         for (const auto& [use, path] : pages.notes) each('n', use, path);
+        PageRecord record;
+        for (const std::string& item : pages.pageRecords) {
+            if (!ReadPageRecord(item, record)) return false;
+            each('t', BuildFileUse::Read, item);
+        }
         return true;
     }
     const std::string_view lines = pages.lines;
@@ -114,6 +123,12 @@ bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each)
             each('n', static_cast<BuildFileUse>(use), rest.substr(second + 1));
             continue;
         }
+        if (tag == "topic") {
+            PageRecord record;
+            if (!ReadPageRecord(rest, record)) return false;
+            each('t', BuildFileUse::Read, rest);
+            continue;
+        }
         // The most lines by far (a page and its id each): the name is all
         // after the tag's tab.
         const char kind = tag == "page" ? 'p' : tag == "id" ? 'i' : tag == "saved" ? 's' : tag == "help" ? 'h' : 0;
@@ -132,6 +147,7 @@ bool ReadEntryLines(TopicFilePages& pages) {
                 case 'i': read.pageIDs.emplace_back(name); break;
                 case 's': read.savedFiles.emplace_back(name); break;
                 case 'h': read.helpCompilerFiles.emplace_back(name); break;
+                case 't': read.pageRecords.emplace_back(name); break;
                 default: read.notes.emplace_back(use, std::string(name)); break;
             }
         }))
@@ -141,6 +157,7 @@ bool ReadEntryLines(TopicFilePages& pages) {
     pages.savedFiles = std::move(read.savedFiles);
     pages.helpCompilerFiles = std::move(read.helpCompilerFiles);
     pages.notes = std::move(read.notes);
+    pages.pageRecords = std::move(read.pageRecords);
     pages.lines = {};
     pages.head = {};
     pages.source.reset();
@@ -155,6 +172,8 @@ void FormEntryLines(TopicFilePages& pages) {
             if (!FitsOneField(item)) return;
     for (const auto& note : pages.notes)
         if (!FitsOneField(note.second)) return;
+    for (const std::string& record : pages.pageRecords)
+        if (record.find_first_of("\r\n") != std::string::npos) return;
     auto text = std::make_shared<std::string>();
     AppendEntryLines(*text, pages);
     if (text->empty()) return;
@@ -164,9 +183,66 @@ void FormEntryLines(TopicFilePages& pages) {
     pages.savedFiles = {};
     pages.helpCompilerFiles = {};
     pages.notes = {};
+    pages.pageRecords = {};
     pages.head = {};
     pages.lines = *text;
     pages.source = std::move(text);
+}
+
+bool ReadPageRecord(std::string_view record, PageRecord& read) {
+    const std::vector<std::string_view> fields = TabFields(record, 3);
+    if (fields.size() != 3 || fields[0].empty() || fields[2].empty() || !FitsOneField(fields[2]) ||
+        fields[1].ends_with(','))
+        return false;
+    read.digest = fields[0];
+    read.id = fields[2];
+    read.places.clear();
+    std::string_view rest = fields[1];
+    std::uint64_t place = 0;
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        std::uint32_t step = 0;
+        if (!ReadWholeNumber(rest.substr(0, comma), step) || (!read.places.empty() && step == 0)) return false;
+        place += step;
+        if (place > std::numeric_limits<std::uint32_t>::max()) return false;
+        read.places.push_back(static_cast<std::uint32_t>(place));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return true;
+}
+
+std::string FormPageRecord(std::string_view digest, const std::vector<std::uint32_t>& numbers,
+                           const std::vector<std::uint32_t>& entryNumbers, std::string_view id) {
+    if (!FitsOneField(id) || id.empty()) return {};
+    std::string record(digest);
+    record += '\t';
+    std::uint32_t before = 0;
+    bool first = true;
+    for (const std::uint32_t number : numbers) {
+        const auto found = std::lower_bound(entryNumbers.begin(), entryNumbers.end(), number);
+        if (found == entryNumbers.end() || *found != number) return {};
+        const auto place = static_cast<std::uint32_t>(found - entryNumbers.begin());
+        if (!first) record += ',';
+        record += std::to_string(place - before);
+        before = place;
+        first = false;
+    }
+    record += '\t';
+    record += id;
+    return record;
+}
+
+void AddPageRecords(TopicFilePages& pages, const std::vector<std::string>& records) {
+    if (records.empty()) return;
+    if (pages.lines.empty()) {
+        pages.pageRecords.insert(pages.pageRecords.end(), records.begin(), records.end());
+        return;
+    }
+    auto text = std::make_shared<std::string>(pages.lines);
+    for (const std::string& record : records) AppendLine(*text, {"topic", record});
+    pages.lines = *text;
+    pages.source = std::move(text);
+    pages.head = {};
 }
 
 void AddQuestion(PageMemo& memo, std::string_view question) {
@@ -195,6 +271,7 @@ std::string PageMemoText(const PageMemo& memo) {
              {&pages.pages, &pages.pageIDs, &pages.savedFiles, &pages.helpCompilerFiles})
             for (const std::string& item : *names) size += 8 + item.size();
         for (const auto& note : pages.notes) size += 8 + note.second.size();
+        for (const std::string& record : pages.pageRecords) size += 8 + record.size();
         for (const RecordedImageRequests::Asked& asked : pages.images)
             size += 16 + asked.name.size() + asked.answer.size();
         if (pages.questions) size += 8 + 4 * pages.questions->size();
@@ -464,6 +541,13 @@ void NumberAllQuestions(PageMemoUse& memo) {
 }  // namespace
 
 std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions) {
+    std::vector<std::uint32_t> numbers = NumberEachQuestion(memo, questions);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+std::vector<std::uint32_t> NumberEachQuestion(PageMemoUse& memo, const std::vector<std::string>& questions) {
     // Made when first needed: a build that converts no file quietly makes
     // none.
     if (memo.numbers.empty()) NumberAllQuestions(memo);
@@ -482,8 +566,6 @@ std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<
         }
         numbers.push_back(memo.numbers[at] - 1);
     }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
 }
 

@@ -5,7 +5,7 @@
 // output, are what they were.
 //
 // Text form (one item a line, fields separated by tabs, the name last):
-//   VessaroPageMemo 3
+//   VessaroPageMemo 4
 //   digest <tab> <ConversionDigest>
 //   frame <tab> <ConversionFrameDigest>
 //   question <tab> <question>                     (page_link_lookups.h; numbered from 0 in order)
@@ -17,6 +17,10 @@
 //   page|id|saved|help <tab> <name>              (in order; <bytes> of these lines and the notes
 //   note <tab> <use> <tab> <path>                 after the file's image and asks lines: a file
 //                                                  the conversion read or looked for)
+//   topic <tab> <digest> <tab> <places> <tab> <id> (a plain-HTML page that may stand alone: the
+//                                                  digest of its topic, page_keeping.h, and the
+//                                                  places in the file's asks of the questions it
+//                                                  asked, each as the step from the one before)
 // The bytes let a reader pass over a file's pages and notes: they are read
 // only when the file's pages are kept or made again, and a kept file's are
 // written back as they stand. A memo of an earlier form reads as none.
@@ -53,6 +57,9 @@ struct TopicFilePages {
     std::vector<std::string> helpCompilerFiles;
     std::vector<RecordedImageRequests::Asked> images;
     std::vector<std::pair<BuildFileUse, std::string>> notes;
+    // Its pages that may stand alone when the file changed: each a topic
+    // line's fields after the tag.
+    std::vector<std::string> pageRecords;
     // What its pages asked of the rest of the output, by number in the
     // memo's questions, ascending; nothing when not known.
     std::optional<std::vector<std::uint32_t>> questions;
@@ -70,7 +77,7 @@ struct TopicFilePages {
 
 // What a file's entry names, in the order of its lines: 'p' a page, 'i' a
 // page id, 's' a saved file, 'h' a help compiler source, 'n' a file noted
-// with its use. Lists before lines: an entry holds one or the other.
+// with its use, 't' a page that may stand alone (its record: ReadPageRecord). Lists before lines: an entry holds one or the other.
 using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::string_view name)>;
 // Visits the entry's items; false when its lines are not what the memo's
 // writer writes (a damaged memo), having visited those before the first
@@ -78,6 +85,21 @@ using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::st
 bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
 // Fills the entry's lists from its lines; false when they cannot be read.
 bool ReadEntryLines(TopicFilePages& pages);
+// A page's record: its topic's digest, the places of its questions in the
+// entry's questions (ascending) and its topic's id; false when it is not one.
+struct PageRecord {
+    std::string_view digest;
+    std::vector<std::uint32_t> places;
+    std::string_view id;
+};
+bool ReadPageRecord(std::string_view record, PageRecord& read);
+// The record of a page whose questions are those numbers of the memo
+// (ascending) among the entry's (ascending); empty when its id cannot be
+// written in one field.
+std::string FormPageRecord(std::string_view digest, const std::vector<std::uint32_t>& numbers,
+                           const std::vector<std::uint32_t>& entryNumbers, std::string_view id);
+// Adds the records to the entry, as lines or to its lists, as it holds them.
+void AddPageRecords(TopicFilePages& pages, const std::vector<std::string>& records);
 // The opposite: the entry's lists made into its lines, as the memo will hold
 // them (one block instead of a heap block a name), unless a name holds a tab
 // or a line break (the memo then leaves the entry out, as it stands).
@@ -171,5 +193,7 @@ void KeepQuestionNumbers(PageMemoUse& memo);
 void DropUnaskedQuestions(PageMemo& memo);
 // The numbers of the questions in memo.next, ascending, each added once.
 std::vector<std::uint32_t> NumberQuestions(PageMemoUse& memo, const std::vector<std::string>& questions);
+// The same, each question's in the order given.
+std::vector<std::uint32_t> NumberEachQuestion(PageMemoUse& memo, const std::vector<std::string>& questions);
 
 }  // namespace vessaro

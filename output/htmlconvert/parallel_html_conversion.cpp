@@ -5,6 +5,8 @@
 
 #include "output/htmlconvert/parallel_html_conversion.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -31,6 +33,7 @@
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
+#include "output/htmlconvert/page_keeping.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_memo.h"
 #include "output/imagehandler/image_handler.h"
@@ -58,6 +61,11 @@ struct FilePages {
     // content: the memo may keep it.
     bool quiet = false;
     std::optional<std::vector<std::string>> questions;  // what its pages asked of the rest
+    // Its plain-HTML pages as the memo's questions heard of them.
+    std::vector<PageLinkLookups::Page> pageQuestions;
+    // Its pages left as the last build wrote them: their place among the
+    // pages made, their path.
+    std::vector<std::pair<size_t, std::string>> standingPages;
     // The memo's entry of a file converted quietly, made on its thread but
     // for the numbers of the questions.
     std::optional<TopicFilePages> entry;
@@ -171,7 +179,20 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     }
     const int toConvert = static_cast<int>(converting.size());
     // The questions go on with their numbers: a kept file's stand as they are.
-    if (memo && memo->previous) KeepQuestionNumbers(*memo);
+    // The converting threads look the last build's up by number, while
+    // the numbering thread adds this build's.
+    std::vector<std::string_view> previousQuestions;
+    // The answers asked so far, shared by the converting threads.
+    std::vector<std::atomic<signed char>> sharedAnswers;
+    if (memo && memo->previous) {
+        KeepQuestionNumbers(*memo);
+        previousQuestions = memo->next.questions;
+        if (memo->askAgain) {
+            sharedAnswers = std::vector<std::atomic<signed char>>(previousQuestions.size());
+            for (size_t i = 0; i < memo->answers.size() && i < sharedAnswers.size(); ++i)
+                sharedAnswers[i].store(memo->answers[i], std::memory_order_relaxed);
+        }
+    }
     IdlePool<TqsHTMLBuilder> pool;
     {
         // Made like main, whose making was logged.
@@ -232,6 +253,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 builder->SetPageSink(nullptr);
                 builder->SetRetiredRoots(nullptr);
                 builder->SetImageHandler(nullptr);
+                builder->SetKeptPages(nullptr, nullptr);
                 pool.Give(std::move(builder));
             }
         } giveBack{pool, builder};
@@ -252,6 +274,17 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         DeferredLogger logged(Logger().GetLevel(), Logger().GetStatusText());
         DeferredFileLog noted;
         PageLinkLookups asked;
+        // A changed file's pages whose topics and questions are what they
+        // were stand as the last build wrote them (plain HTML).
+        std::optional<KeptPages> keptPages;
+        if (memo && memo->previous && !main.IsHTMLHelp()) {
+            const auto found = memo->previous->files.find(file);
+            if (found != memo->previous->files.end() && found->second.questions) {
+                keptPages.emplace(found->second, previousQuestions, &sharedAnswers, memo->askAgain,
+                                  conversion.TopicStructure, conversion.LinkTranslator.get(), file);
+                if (!keptPages->Empty()) builder->SetKeptPages(&*keptPages, &result.standingPages);
+            }
+        }
         try {
             const ThreadLoggerScope logging(logged);
             const BuildFileLogScope noting(noted);
@@ -261,6 +294,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             builder->ConvertOneTopicFile(own, file);
         } catch (const ERootNotKept&) {
             result.needsMainThread = true;
+            result.standingPages.clear();
         } catch (...) {
             result.failure = std::current_exception();
         }
@@ -282,8 +316,14 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         if (memo && result.quiet && !result.failure) {
             TopicFilePages& entry = result.entry.emplace();
             entry.topicFile = topicFile;
-            entry.pages.reserve(result.pages.size());
-            for (const auto& page : result.pages) entry.pages.push_back(NativePath(page.first));
+            entry.pages.reserve(result.pages.size() + result.standingPages.size());
+            // In the order the pages were made, those left standing among them.
+            auto standing = result.standingPages.begin();
+            for (size_t i = 0; i <= result.pages.size(); ++i) {
+                for (; standing != result.standingPages.end() && standing->first == i; ++standing)
+                    entry.pages.push_back(NativePath(standing->second));
+                if (i < result.pages.size()) entry.pages.push_back(NativePath(result.pages[i].first));
+            }
             entry.pageIDs.assign(result.pageIDs.begin(), result.pageIDs.end());
             entry.savedFiles = result.savedFiles;
             entry.helpCompilerFiles = result.helpCompilerFiles;
@@ -293,6 +333,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             // by the step's thread with the memo.
             FormEntryLines(entry);
             result.questions = asked.Questions();
+            result.pageQuestions = asked.TakePages();
         }
     };
     // Handed over in their place among the files converted: the threads
@@ -366,13 +407,37 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 if (numberingFailure) return;
                 try {
                     // Numbered in file order: the same build, the same memo.
-                    if (result->questions) result->entry->questions = NumberQuestions(*memo, *result->questions);
+                    if (result->questions) {
+                        const std::vector<std::uint32_t> each = NumberEachQuestion(*memo, *result->questions);
+                        std::vector<std::uint32_t> numbers = each;
+                        std::sort(numbers.begin(), numbers.end());
+                        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+                        // The pages that may stand alone next time.
+                        std::vector<std::string> records;
+                        std::vector<std::uint32_t> asked;
+                        for (const PageLinkLookups::Page& page : result->pageQuestions) {
+                            if (!page.keepable) continue;
+                            asked.clear();
+                            for (const std::uint32_t question : page.asked) asked.push_back(each[question]);
+                            std::sort(asked.begin(), asked.end());
+                            asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+                            std::string record = FormPageRecord(page.digest, asked, numbers, page.id);
+                            if (!record.empty()) records.push_back(std::move(record));
+                        }
+                        result->entry->questions = std::move(numbers);
+                        AddPageRecords(*result->entry, records);
+                    }
                     memo->next.files[file] = std::move(*result->entry);
                 } catch (...) {
                     numberingFailure = std::current_exception();
                 }
             });
-        handOver.Post([result, writer = conversion.PageWriter] { writer->WriteAll(std::move(result->pages)); });
+        handOver.Post([result, writer = conversion.PageWriter] {
+            // Pages left standing are told to the log as a kept file's are.
+            if (BuildFileLog* log = ActiveBuildFileLog())
+                for (const auto& standing : result->standingPages) log->Note(BuildFileUse::Kept, NativePath(standing.second));
+            writer->WriteAll(std::move(result->pages));
+        });
         if (failure) std::rethrow_exception(failure);
     };
     RunPiecesInOrder(
