@@ -37,6 +37,7 @@ TopicFilePages SamplePages() {
                     {Kind::OutputName, "pic", ""}};
     pages.notes = {{BuildFileUse::Probed, "/app/Templates/styles.tpl"}, {BuildFileUse::Read, "/app/x.tpl"}};
     pages.questions = {{0, 2, 3}};
+    pages.pageRecords = {"0123abcd\t0,2\tIDH_A", "ffff\t\tIDH_B"};
     return pages;
 }
 
@@ -55,6 +56,7 @@ void ExpectSamePages(TopicFilePages read, const TopicFilePages& written) {
         EXPECT_EQ(read.images[i].answer, written.images[i].answer);
     }
     EXPECT_EQ(read.notes, written.notes);
+    EXPECT_EQ(read.pageRecords, written.pageRecords);
     EXPECT_EQ(read.questions, written.questions);
 }
 
@@ -95,7 +97,7 @@ TEST(PageMemo, AFileWithATabOrALineBreakInANameIsLeftOut) {
 }
 
 TEST(PageMemo, AnythingElseIsNoMemo) {
-    const std::string head = "VessaroPageMemo 3\ndigest\td\n";
+    const std::string head = "VessaroPageMemo 4\ndigest\td\n";
     const std::string question = "question\tq\n";
     const auto file = [](const std::string& lines) {
         return "file\t1\t2\t3\t4\t5\t" + std::to_string(lines.size()) + "\t/t/a.topics\n" + lines;
@@ -103,15 +105,16 @@ TEST(PageMemo, AnythingElseIsNoMemo) {
     const std::string page = "page\t/out/a.htm\n";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
-        {"another format", "VessaroPageMemo 4\ndigest\td\n"},
-        {"the form before", "VessaroPageMemo 2\ndigest\td\nfile\t1\t2\t3\t4\t5\t/t/a.topics\n"},
+        {"another format", "VessaroPageMemo 5\ndigest\td\n"},
+        {"the form before", "VessaroPageMemo 3\ndigest\td\n"},
+        {"a form before that", "VessaroPageMemo 2\ndigest\td\nfile\t1\t2\t3\t4\t5\t/t/a.topics\n"},
         {"a question after the files", head + file("") + "question\tt\ta\tIDH_A\n"},
         {"asks twice", head + question + file("").insert(file("").find('\n') + 1, "asks\t0\nasks\t0\n")},
         {"a question beyond the questions", head + question + file("").insert(file("").find('\n') + 1, "asks\t0,1\n")},
         {"a question twice", head + question + "question\tr\n" +
                                  file("").insert(file("").find('\n') + 1, "asks\t0,0\n")},
         {"a frame twice", head + "frame\tf\nframe\tf\n"},
-        {"no digest", "VessaroPageMemo 3\n"},
+        {"no digest", "VessaroPageMemo 4\n"},
         {"cut short", head + "file\t1\t2\t3\t4\t5\t0\t/t/a.topics"},
         {"a page before any file", head + page},
         {"a stamp that is no number", head + "file\t1\tx\t3\t4\t5\t0\t/t/a.topics\n"},
@@ -129,7 +132,7 @@ TEST(PageMemo, AnythingElseIsNoMemo) {
 // what the writer writes make that file's entry stand no more (its pages
 // are made again), with a warning; the other files stand.
 TEST(PageMemo, AFileWhoseLinesCannotBeReadDoesNotStand) {
-    const std::string head = "VessaroPageMemo 3\ndigest\td\n";
+    const std::string head = "VessaroPageMemo 4\ndigest\td\n";
     const auto file = [](const std::string& name, const std::string& lines) {
         return "file\t1\t2\t3\t4\t5\t" + std::to_string(lines.size()) + "\t" + name + "\n" + lines;
     };
@@ -139,6 +142,9 @@ TEST(PageMemo, AFileWhoseLinesCannotBeReadDoesNotStand) {
         {"a note of a write", "note\t3\t/out/a.htm\n"},
         {"a note without a path", "note\t1\t\n"},
         {"a line of a tag alone", "page\n"},
+        {"a page record without an id", "topic\tab\t0\t\n"},
+        {"a page record with a step of none", "topic\tab\t1,0\tIDH_A\n"},
+        {"a page record ending in a comma", "topic\tab\t1,\tIDH_A\n"},
     };
     const TFileStamp stamp{true, 2, 3, 1, 4, 5};  // as the file lines give it
     for (const auto& [what, lines] : damaged) {
@@ -168,7 +174,7 @@ TEST(PageMemo, AFileWhoseLinesCannotBeReadDoesNotStand) {
 // again.
 TEST(PageMemo, EntriesAsReadGoBackAsTheyStand) {
     const std::string text =
-        "VessaroPageMemo 3\ndigest\td\nquestion\tq0\nquestion\tq1\nquestion\tq2\n"
+        "VessaroPageMemo 4\ndigest\td\nquestion\tq0\nquestion\tq1\nquestion\tq2\n"
         "file\t1\t2\t3\t4\t5\t10\t/t/a.topics\nimage\tk\t0\tlogo\nasks\t0,002\npage\t/o/a\n"
         "file\t1\t2\t3\t4\t6\t0\t/t/b.topics\nasks\t2\n";
     std::optional<PageMemo> memo = ParsePageMemo(text);
@@ -203,6 +209,20 @@ TEST(PageMemo, EachQuestionIsNumberedOnce) {
     }
     EXPECT_EQ(NumberQuestions(memo, {"q7", "x"}), (std::vector<std::uint32_t>{0, 1}));
     EXPECT_EQ(memo.next.questions.size(), 301u);
+}
+
+// A page's record names its questions by their places among the file's:
+// numbered again (in order), the file's questions keep them.
+TEST(PageMemo, APageRecordNamesItsQuestionsByTheirPlaceAmongTheFiles) {
+    const std::string record = FormPageRecord("ab12", {7, 40}, {3, 7, 9, 40}, "IDH_A");
+    EXPECT_EQ(record, "ab12\t1,2\tIDH_A");
+    PageRecord read;
+    ASSERT_TRUE(ReadPageRecord(record, read));
+    EXPECT_EQ(read.digest, "ab12");
+    EXPECT_EQ(read.places, (std::vector<std::uint32_t>{1, 3}));
+    EXPECT_EQ(read.id, "IDH_A");
+    EXPECT_EQ(FormPageRecord("ab12", {8}, {3, 7}, "IDH_A"), "");  // not one of the file's
+    EXPECT_EQ(FormPageRecord("ab12", {}, {3, 7}, "IDH\tA"), "");
 }
 
 class PageMemoConversion : public HTMLConversionFixture {
@@ -378,6 +398,65 @@ TEST_F(PageMemoConversion, AFileThatWarnedIsNotKept) {
     EXPECT_FALSE(memo.next.files.count(files.back()));
     EXPECT_TRUE(memo.next.files.count(files[1]));
     EXPECT_FALSE(warnings.texts.empty());
+}
+
+// A changed topic file makes only the pages whose topics changed again:
+// each page of a file the last build converted on a work thread stands
+// alone when its topic is what it was and its questions get the answers
+// they got. Kept pages are told to the memo, so the file stands whole next
+// time.
+TEST_F(PageMemoConversion, AChangedFileMakesOnlyItsChangedPagesAgain) {
+    for (const int threads : {4, 1}) {
+        SCOPED_TRACE(threads);
+        SetWorkThreadCount(threads);
+        files[1] = Topics("a.topics", Topic("IDH_A", "A") + Topic("IDH_A2", "A two"));
+        PageMemoUse first;
+        ConvertWith(first);
+        for (const char* id : {"IDH_A", "IDH_A2"}) std::filesystem::remove(output + "/" + id + ".htm");
+        Topics("a.topics", Topic("IDH_A", "A") + Topic("IDH_A2", "A two", "Other text."));
+        PageMemoUse second;
+        second.previous = &first.next;
+        ConvertWith(second);
+        EXPECT_FALSE(PageThere("IDH_A"));
+        ASSERT_TRUE(PageThere("IDH_A2"));
+        EXPECT_NE(Page("IDH_A2.htm").find("Other text."), std::string::npos);
+        // The file's entry names both pages, and both may stand alone again.
+        ASSERT_TRUE(second.next.files.count(files[1]));
+        std::vector<std::string> pages, records;
+        ForEachEntryItem(second.next.files.at(files[1]), [&](char kind, BuildFileUse, std::string_view name) {
+            if (kind == 'p') pages.emplace_back(name);
+            if (kind == 't') records.emplace_back(name);
+        });
+        EXPECT_EQ(pages.size(), 2u);
+        EXPECT_EQ(records.size(), 2u);
+        PageMemoUse third;
+        third.previous = &second.next;
+        ConvertWith(third);
+        EXPECT_EQ(third.keptFiles, 3);
+        EXPECT_FALSE(PageThere("IDH_A"));
+    }
+}
+
+// What a page takes from outside its topic decides too: a page whose link
+// now names a topic of the output is made again though its text stayed;
+// the other pages of the changed file stand.
+TEST_F(PageMemoConversion, APageWhoseLinkOrPlaceChangedIsMadeAgain) {
+    const std::string linking = "<Topic ID=\"IDH_A\" Title=\"A\"><P>See <Jump ID=\"idh_d\" Text=\"D\"/>.</P></Topic>";
+    files[1] = Topics("a.topics", linking + Topic("IDH_A2", "A two") + Topic("IDH_A3", "A three"));
+    PageMemoUse first;
+    ConvertWith(first);
+    EXPECT_NE(Page("IDH_A.htm").find("idh_d.htm"), std::string::npos);
+    for (const char* id : {"IDH_A", "IDH_A2", "IDH_A3"}) std::filesystem::remove(output + "/" + id + ".htm");
+    Topics("a.topics", linking + Topic("IDH_A2", "A two", "Other text.") + Topic("IDH_A3", "A three"));
+    Topics("c.topics", Topic("IDH_C", "C") + Topic("IDH_D", "D"));
+    PageMemoUse second;
+    second.previous = &first.next;
+    second.askAgain = true;
+    ConvertWith(second);
+    ASSERT_TRUE(PageThere("IDH_A"));
+    EXPECT_NE(Page("IDH_A.htm").find("IDH_D.htm"), std::string::npos);
+    EXPECT_TRUE(PageThere("IDH_A2"));
+    EXPECT_FALSE(PageThere("IDH_A3"));
 }
 
 }  // namespace
