@@ -440,7 +440,7 @@ TEST_F(PageMemoConversion, AChangedFileMakesOnlyItsChangedPagesAgain) {
 // What a page takes from outside its topic decides too: a page whose link
 // now names a topic of the output is made again though its text stayed;
 // the other pages of the changed file stand.
-TEST_F(PageMemoConversion, APageWhoseLinkOrPlaceChangedIsMadeAgain) {
+TEST_F(PageMemoConversion, APageWhoseLinkChangedIsMadeAgain) {
     const std::string linking = "<Topic ID=\"IDH_A\" Title=\"A\"><P>See <Jump ID=\"idh_d\" Text=\"D\"/>.</P></Topic>";
     files[1] = Topics("a.topics", linking + Topic("IDH_A2", "A two") + Topic("IDH_A3", "A three"));
     PageMemoUse first;
