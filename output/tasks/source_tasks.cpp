@@ -12,6 +12,7 @@
 #include "foundation/base/errors.h"
 #include "foundation/base/serial_worker.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
@@ -251,8 +252,14 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
                 topicIDClashes_->Declare(translator, std::move(piece.symbols[k]), piece.ids[k],
                                          std::move(piece.keys[k]));
         });
-    freer.Post([declared = std::move(declared)]() mutable { declared.reset(); });
-    topicIDClashes_->ForgetDeclarations(&freer);
+    // On one work thread the freeing is done here: a thread of its own
+    // would only take turns with this one.
+    const bool beside = WorkThreadCount() > 1;
+    if (beside)
+        freer.Post([declared = std::move(declared)]() mutable { declared.reset(); });
+    else
+        declared.reset();
+    topicIDClashes_->ForgetDeclarations(beside ? &freer : nullptr);
     topicIDClashes_->FindPlaces();
     for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
         Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));
