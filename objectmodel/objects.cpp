@@ -43,18 +43,25 @@ bool TQ4X_Object::GetInterfaceBasedValue(IQ4X_Property* relation, IntfPtr<IInter
     return false;
 }
 
+void TQ4X_Object::AddPlain(ObjectOrIntegerBasedValue&& entry) {
+    // Most objects hold two or more (a name and a kind, say): room for two
+    // at once spares growing from one.
+    if (plainValues_.empty()) plainValues_.reserve(2);
+    plainValues_.push_back(std::move(entry));
+}
+
 void TQ4X_Object::SetIntegerBasedValue(IQ4X_Property* relation, std::int32_t value) {
     if (ObjectOrIntegerBasedValue* entry = FindPlain(relation))
         entry->integer = value;
     else
-        plainValues_.push_back({IntfPtr<IQ4X_Property>(relation), value, {}});
+        AddPlain({IntfPtr<IQ4X_Property>(relation), value, {}});
 }
 
 void TQ4X_Object::SetObjectBasedValue(IQ4X_Property* relation, const std::string& value) {
     if (ObjectOrIntegerBasedValue* entry = FindPlain(relation))
         entry->text = value;
     else
-        plainValues_.push_back({IntfPtr<IQ4X_Property>(relation), 0, value});
+        AddPlain({IntfPtr<IQ4X_Property>(relation), 0, value});
 }
 
 void TQ4X_Object::SetInterfaceBasedValue(IQ4X_Property* relation, IntfPtr<IInterface> value) {
@@ -64,6 +71,9 @@ void TQ4X_Object::SetInterfaceBasedValue(IQ4X_Property* relation, IntfPtr<IInter
             entry.value = std::move(value);
             return;
         }
+    // Most objects hold two or more (their owner and a list or a partner):
+    // room for two at once spares growing from one.
+    if (interfaceValues_.empty()) interfaceValues_.reserve(2);
     interfaceValues_.push_back({IntfPtr<IQ4X_Property>(relation), std::move(value)});
 }
 

@@ -49,6 +49,7 @@ private:
         std::string text;
     };
     ObjectOrIntegerBasedValue* FindPlain(IQ4X_Property* relation);
+    void AddPlain(ObjectOrIntegerBasedValue&& entry);
     void RemoveValues();
 
     IntfPtr<IQ4X_ObjectType> type_;

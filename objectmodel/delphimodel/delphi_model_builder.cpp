@@ -8,6 +8,7 @@
 #include "framework/components/status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/doc_model.h"
+#include "objectmodel/delphimodel/kept_model_lookups.h"
 #include "objectmodel/object_models_access.h"
 #include "sourceanalysis/model/opascal_class.h"
 #include "sourceanalysis/model/opascal_declarations.h"
@@ -118,6 +119,7 @@ void FillUnit(IQ4X_Object* object, const TOPascal_Unit& unit) {
 
 IntfPtr<IQ4X_Object> TqsDelphiModelBuilder::AddUnit(TOPascal_Unit* unit, IQ4X_Object* delphiCode) {
     QS_ASSERT(unit && delphiCode, kUnit);
+    const KeptModelGenerationScope kept;
     const IntfPtr<IQ4X_Object> object = TDelphi_Unit::CreateInstance();
     TDelphi_DelphiCode::GetUnits(delphiCode)->Add(object.get());
     FillUnit(object.get(), *unit);
@@ -127,6 +129,8 @@ IntfPtr<IQ4X_Object> TqsDelphiModelBuilder::AddUnit(TOPascal_Unit* unit, IQ4X_Ob
 void TqsDelphiModelBuilder::BuildModel(IQ4RUnitStructure* structure, IQ4XStatusReporter* reporter,
                                        IQ4X_Object* delphiCode) {
     QS_ASSERT(structure && reporter && delphiCode, kUnit);
+    // The object-models service stays while the model is filled.
+    const KeptModelGenerationScope kept;
     const IntfPtr<IQ4X_ObjectList> units = TDelphi_DelphiCode::GetUnits(delphiCode);
     QS_ASSERT(units, kUnit);
     reporter->SetMax(structure->UnitCount());

@@ -7,7 +7,13 @@
 
 namespace vessaro {
 
+namespace {
+// The generation a scope on this thread holds, 0 outside every scope.
+thread_local std::uint64_t heldGeneration = 0;
+}  // namespace
+
 std::uint64_t ObjectModelsGeneration() {
+    if (heldGeneration != 0) return heldGeneration;
     // The component is held counted, so its address is never reused while
     // kept: a detached component (its registry released) means a new service.
     static IntfPtr<IQ4XComponent> component;
@@ -18,6 +24,14 @@ std::uint64_t ObjectModelsGeneration() {
         ++generation;
     }
     return generation;
+}
+
+KeptModelGenerationScope::KeptModelGenerationScope() : outer_(heldGeneration == 0) {
+    if (outer_) heldGeneration = ObjectModelsGeneration();
+}
+
+KeptModelGenerationScope::~KeptModelGenerationScope() {
+    if (outer_) heldGeneration = 0;
 }
 
 }  // namespace vessaro

@@ -12,6 +12,20 @@ namespace vessaro {
 // previous call; the registry must exist (assertion).
 std::uint64_t ObjectModelsGeneration();
 
+// While one lives, ObjectModelsGeneration on its thread answers what it
+// answered when the scope began, without asking the registry again: for a
+// step that makes many objects at once and releases no registry meanwhile.
+class KeptModelGenerationScope {
+public:
+    KeptModelGenerationScope();
+    ~KeptModelGenerationScope();
+    KeptModelGenerationScope(const KeptModelGenerationScope&) = delete;
+    KeptModelGenerationScope& operator=(const KeptModelGenerationScope&) = delete;
+
+private:
+    bool outer_;
+};
+
 // One kept interface; the service owns the object, so it is held uncounted.
 template <class I>
 class TKeptModelLookup {

@@ -10,6 +10,7 @@
 #include "framework/components/component_registry.h"
 #include "objectmodel/delphimodel/delphi_model.h"
 #include "objectmodel/delphimodel/doc_model.h"
+#include "objectmodel/delphimodel/kept_model_lookups.h"
 #include "objectmodel/tests/model_fixture.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
 
@@ -111,6 +112,24 @@ TEST_F(DelphiModelAccess, KeptLookupsFollowANewObjectModelsService) {
     const IntfPtr<IQ4X_Object> again = TDelphi_DelphiCode::CreateInstance();
     TDelphi_DelphiCode::GetUnits(again.get())->Add(TDelphi_Unit::CreateInstance().get());
     EXPECT_EQ(TDelphi_DelphiCode::GetUnits(again.get())->GetCount(), 1);
+}
+
+// A scope answers the service it began with, inner scopes included, and
+// lets the next call find a new one once it ends.
+TEST_F(DelphiModelAccess, AGenerationScopeHoldsTheServiceItBeganWithUntilItEnds) {
+    ASSERT_TRUE(TDelphi_Unit::ObjectType());
+    const std::uint64_t before = ObjectModelsGeneration();
+    {
+        const KeptModelGenerationScope scope;
+        { const KeptModelGenerationScope inner; }
+        TheComponentRegistry() = nullptr;
+        LoadModelPackage("Again", {{"Delphi.ObjectModel", ShippedFileText("Delphi.ObjectModel")},
+                                   {"Doc.ObjectModel", ShippedFileText("Doc.ObjectModel")}});
+        CompleteObjectModels();
+        EXPECT_EQ(ObjectModelsGeneration(), before);
+    }
+    EXPECT_NE(ObjectModelsGeneration(), before);
+    EXPECT_EQ(TDelphi_Unit::ObjectType(), Q4X_GetObjectModels()->FindObjectType("Delphi", "Unit", true));
 }
 
 }  // namespace

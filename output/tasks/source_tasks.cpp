@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/serial_worker.h"
 #include "foundation/base/string_list.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
@@ -218,32 +220,46 @@ void TQ4RMainBuildTasks::FindTopicIDClashes(IQ4RBuildProcess_ExecuteTaskArgs* ar
         if (!unit || !seen.insert(unit).second) continue;
         units.push_back(unit);
     }
-    // Each unit's declarations and their ids are made on the work threads,
-    // declared on this one unit after unit.
+    // Each unit's declarations, their ids and the ids' keys are made on the
+    // work threads, declared on this one unit after unit (the names go into
+    // the table); the rest, and the table's index once done, is freed
+    // beside.
     struct Declared {
         std::vector<TDeclaredSymbol> symbols;
         std::vector<std::string> ids;
+        std::vector<std::string> keys;
     };
-    std::vector<Declared> declared(units.size());
+    SerialWorker freer;
+    auto declared = std::make_shared<std::vector<Declared>>(units.size());
     RunSmallPiecesInOrder(
         static_cast<int>(units.size()),
         [&](int i) {
-            Declared& piece = declared[static_cast<size_t>(i)];
+            Declared& piece = (*declared)[static_cast<size_t>(i)];
             piece.symbols = DeclaredSymbolsOf(*units[static_cast<size_t>(i)]);
             piece.ids.reserve(piece.symbols.size());
+            piece.keys.reserve(piece.symbols.size());
             TVessaro_StandardSymbolLinkTranslator own;
             TqsSymbolName symbol;
             for (const TDeclaredSymbol& one : piece.symbols) {
                 one.FillSymbol(symbol);
                 piece.ids.push_back(own.SymbolToTopicID(symbol));
+                piece.keys.push_back(TopicIDKey(piece.ids.back()));
             }
         },
         [&](int i) {
-            Declared piece = std::move(declared[static_cast<size_t>(i)]);
+            Declared& piece = (*declared)[static_cast<size_t>(i)];
             for (size_t k = 0; k < piece.symbols.size(); ++k)
-                topicIDClashes_->Declare(translator, piece.symbols[k], piece.ids[k]);
+                topicIDClashes_->Declare(translator, std::move(piece.symbols[k]), piece.ids[k],
+                                         std::move(piece.keys[k]));
         });
-    topicIDClashes_->ForgetDeclarations();
+    // On one work thread the freeing is done here: a thread of its own
+    // would only take turns with this one.
+    const bool beside = WorkThreadCount() > 1;
+    if (beside)
+        freer.Post([declared = std::move(declared)]() mutable { declared.reset(); });
+    else
+        declared.reset();
+    topicIDClashes_->ForgetDeclarations(beside ? &freer : nullptr);
     topicIDClashes_->FindPlaces();
     for (const TTopicIDClash& clash : topicIDClashes_->Clashes())
         Logger().LogUserWarning(TqsTopicIDClashes::Describe(clash));

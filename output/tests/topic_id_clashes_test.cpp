@@ -22,8 +22,9 @@ namespace {
 using K = TqsSymbolKind;
 
 // UnitA, then UnitB and UnitC declaring some of UnitA's names again.
+// taking: each declaration with its id's key, its names given up.
 void DeclareThreeUnits(TqsTopicIDClashes& clashes, const std::string& fileA = "A.pas",
-                       const std::string& fileB = "B.pas") {
+                       const std::string& fileB = "B.pas", bool taking = false) {
     TVessaro_StandardSymbolLinkTranslator translator;
     for (const TDeclaredSymbol& declared : std::vector<TDeclaredSymbol>{
              {K::Class, "UnitA", "TFoo", "", fileA},
@@ -37,8 +38,16 @@ void DeclareThreeUnits(TqsTopicIDClashes& clashes, const std::string& fileA = "A
              {K::Constant, "UnitB", "Limit", "", fileB},
              {K::Variable, "UnitB", "Limit", "", fileB},
              {K::Class, "UnitC", "TFoo", "", "C.pas"},
-         })
-        clashes.Declare(translator, declared);
+         }) {
+        if (!taking) {
+            clashes.Declare(translator, declared);
+            continue;
+        }
+        TqsSymbolName symbol;
+        declared.FillSymbol(symbol);
+        const std::string id = translator.SymbolToTopicID(symbol);
+        clashes.Declare(translator, TDeclaredSymbol(declared), id, TopicIDKey(id));
+    }
 }
 
 std::string IDOf(IVessaro_SymbolLinkTranslator& translator, K kind, const char* unit, const char* middle,
@@ -74,6 +83,21 @@ TEST(TopicIDClashes, TheFirstUnitKeepsTheIdAndALaterOneGetsItsUnitQualifiedId) {
         const std::string* qualified = clashes.QualifiedTopicID(c.id, c.unit);
         EXPECT_EQ(qualified ? *qualified : "(stays)", c.qualified ? c.qualified : "(stays)") << c.id << " " << c.unit;
     }
+}
+
+TEST(TopicIDClashes, DeclarationsGivenUpWithTheirKeysClashAsCopiedOnes) {
+    auto described = [](bool taking) {
+        const IntfPtr<TqsTopicIDClashes> clashes(new TqsTopicIDClashes);
+        DeclareThreeUnits(*clashes, "A.pas", "B.pas", taking);
+        std::string text;
+        for (const TTopicIDClash& clash : clashes->Clashes()) text += TqsTopicIDClashes::Describe(clash) + "\n";
+        return text;
+    };
+    const std::string copied = described(false);
+    EXPECT_NE(copied.find("the class UnitB.tfoo has the topic id IDH_Class_TFoo of the class UnitA.TFoo"),
+              std::string::npos)
+        << copied;
+    EXPECT_EQ(described(true), copied);
 }
 
 TEST(TopicIDClashes, TheTranslatorAnswersTheQualifiedIdOfALaterDeclarationOnly) {

@@ -3,7 +3,10 @@
 
 #include "output/topics/topic_id_clashes.h"
 
+#include <memory>
+
 #include "foundation/base/errors.h"
+#include "foundation/base/serial_worker.h"
 #include "foundation/files/parallel_pieces.h"
 #include "output/topics/declaration_places.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -128,13 +131,28 @@ void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const
 
 void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
                                 const std::string& id) {
+    DeclareKeyed(translator, declaration, id, TopicIDKey(id), nullptr);
+}
+
+void TqsTopicIDClashes::Declare(IVessaro_SymbolLinkTranslator& translator, TDeclaredSymbol&& declaration,
+                                const std::string& id, std::string&& key) {
+    DeclareKeyed(translator, declaration, id, std::move(key), &declaration);
+}
+
+void TqsTopicIDClashes::DeclareKeyed(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
+                                     const std::string& id, std::string&& key, TDeclaredSymbol* taken) {
     QS_ASSERT(MayClash(declaration.Kind) && !declaration.Unit.empty(), "L1Vessaro_LinkTranslators");
     if (id.empty()) return;
     TqsSymbolName symbol;
     if (files_.empty() || files_.back() != declaration.File) files_.push_back(declaration.File);
-    const auto [found, added] = first_.emplace(
-        AsciiLower(id),
-        First{declaration.Kind, declaration.Unit, declaration.Name, declaration.Member, files_.size() - 1});
+    const size_t file = files_.size() - 1;
+    // The names are taken only when the id is new: the declaration is
+    // compared with the earlier one otherwise.
+    const auto [found, added] =
+        taken ? first_.try_emplace(std::move(key), taken->Kind, std::move(taken->Unit), std::move(taken->Name),
+                                   std::move(taken->Member), file)
+              : first_.try_emplace(std::move(key), declaration.Kind, declaration.Unit, declaration.Name,
+                                   declaration.Member, file);
     const First& earlier = found->second;
     if (added || SameAscii(earlier.Unit, declaration.Unit)) return;
     if (qualified_.count(UnitAndID{declaration.Unit, id})) return;
@@ -185,10 +203,18 @@ void TqsTopicIDClashes::FindPlaces() {
         });
 }
 
-void TqsTopicIDClashes::ForgetDeclarations() {
-    std::unordered_map<std::string, First>().swap(first_);
-    std::vector<std::string>().swap(files_);
+void TqsTopicIDClashes::ForgetDeclarations(SerialWorker* freer) {
+    auto first = std::make_shared<std::unordered_map<std::string, First>>();
+    auto files = std::make_shared<std::vector<std::string>>();
+    first->swap(first_);
+    files->swap(files_);
+    if (freer) freer->Post([first = std::move(first), files = std::move(files)]() mutable {
+        first.reset();
+        files.reset();
+    });
 }
+
+std::string TopicIDKey(std::string_view id) { return AsciiLower(id); }
 
 const std::string* TqsTopicIDClashes::QualifiedTopicID(std::string_view id, std::string_view unit) const {
     if (qualified_.empty()) return nullptr;

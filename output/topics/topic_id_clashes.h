@@ -18,6 +18,7 @@
 
 namespace vessaro {
 
+class SerialWorker;
 class TOPascal_Unit;
 
 // A declaration of a unit: its symbol's kind and names (the unit, the
@@ -57,13 +58,18 @@ public:
     // thread, say).
     void Declare(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
                  const std::string& id);
+    // The same with the id's key (TopicIDKey, made on another thread, say);
+    // the declaration's names and the key may be taken.
+    void Declare(IVessaro_SymbolLinkTranslator& translator, TDeclaredSymbol&& declaration, const std::string& id,
+                 std::string&& key);
     // Fills the places of the clashes found so far, reading each file once
     // (on the work threads).
     void FindPlaces();
     // After the last declaration: lets go of the index of every declaration
     // (in a large library megabytes kept to the end of the build), keeping
     // the clashes and their look-up. A declaration after it finds no clash.
-    void ForgetDeclarations();
+    // With a worker, the index is freed on its thread.
+    void ForgetDeclarations(SerialWorker* freer = nullptr);
 
     // The id of the unit's declaration whose plain id is given: the
     // qualified id of a later declaration, else null.
@@ -78,6 +84,8 @@ private:
     // The first declaration of an id, kept for every declaration of the
     // library: its file is an index into files_.
     struct First {
+        First(TqsSymbolKind kind, std::string unit, std::string name, std::string member, size_t file)
+            : Kind(kind), Unit(std::move(unit)), Name(std::move(name)), Member(std::move(member)), File(file) {}
         TqsSymbolKind Kind;
         std::string Unit;
         std::string Name;
@@ -105,7 +113,14 @@ private:
     std::unordered_map<UnitAndID, size_t, UnitAndIDHash, SameUnitAndID> qualified_;
     // A deque: the keys of qualified_ view its strings.
     std::deque<TTopicIDClash> clashes_;
+
+    // taken, when given, is the declaration itself, whose names may go.
+    void DeclareKeyed(IVessaro_SymbolLinkTranslator& translator, const TDeclaredSymbol& declaration,
+                      const std::string& id, std::string&& key, TDeclaredSymbol* taken);
 };
+
+// The key two ids that find one topic share: the id in ASCII lower case.
+std::string TopicIDKey(std::string_view id);
 
 // The declarations of the unit that get topic ids of their own outside the
 // unit: classes and interfaces with their properties, methods and events,

@@ -1,6 +1,10 @@
 #include "sourceanalysis/symbols/library_symbol_table.h"
 
+#include <functional>
+#include <vector>
+
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/persistence/filer.h"
 
 namespace vessaro {
@@ -11,15 +15,41 @@ void AppendEntries(TStringList& merged, const TStringList& entries) {
     for (int i = 0; i < entries.Count(); ++i) merged.Add(entries[i], entries.Objects(i));
 }
 
+// Every kind's entries of every unit, appended in the order of the units.
+void MergeEntries(TStringList& merged, const TOwnedNameList& units,
+                  const TStringList& (TL1OPascalSymbolTable_Unit::*entries)() const) {
+    int count = 0;
+    for (int i = 0; i < units->Count(); ++i) count += (ItemAt<TL1OPascalSymbolTable_Unit>(*units, i)->*entries)().Count();
+    merged.SetCapacity(merged.Count() + count);
+    for (int i = 0; i < units->Count(); ++i)
+        AppendEntries(merged, (ItemAt<TL1OPascalSymbolTable_Unit>(*units, i)->*entries)());
+}
+
 // Every member of every entry of the list as "Member (Owner)" with its byte.
 void AppendMembers(TStringList& target, const TStringList& owners,
                    const TStringList& (TL1OPascalSymbolTable_ClassOrInterface::*members)() const) {
     for (int i = 0; i < owners.Count(); ++i) {
         const auto* owner = ItemAt<TL1OPascalSymbolTable_ClassOrInterface>(owners, i);
         const TStringList& list = (owner->*members)();
-        for (int m = 0; m < list.Count(); ++m)
-            target.Add(list[m] + " (" + owner->GetName() + ")", InfoByteAsObject(InfoByteAt(list, m)));
+        const std::string& ownerName = owner->GetName();
+        for (int m = 0; m < list.Count(); ++m) {
+            const std::string& member = list[m];
+            std::string text;
+            text.reserve(member.size() + ownerName.size() + 3);
+            text.append(member).append(" (").append(ownerName).append(")");
+            target.Add(std::move(text), InfoByteAsObject(InfoByteAt(list, m)));
+        }
     }
+}
+
+// Runs each job, on the work threads when there are several and the caller
+// is not one of them itself; returns when all are done.
+void RunJobs(const std::vector<std::function<void()>>& jobs) {
+    if (IsWorkThread()) {
+        for (const std::function<void()>& job : jobs) job();
+        return;
+    }
+    ForEachInChunks(static_cast<int>(jobs.size()), [&jobs](int i) { jobs[static_cast<size_t>(i)](); });
 }
 
 }  // namespace
@@ -53,28 +83,37 @@ TL1OPascalSymbolTable_Unit* TL1OPascalSymbolTable::AddUnit(std::unique_ptr<TL1OP
 
 void TL1OPascalSymbolTable::BuildMergedLists() {
     if (merged_) return;
-    for (int i = 0; i < UnitCount(); ++i) {
-        const TL1OPascalSymbolTable_Unit& unit = *GetUnit(i);
-        AppendEntries(interfaces_, unit.Interfaces());
-        AppendEntries(classes_, unit.Classes());
-        AppendEntries(routines_, unit.Routines());
-        AppendEntries(otherTypes_, unit.OtherTypes());
-        AppendEntries(variables_, unit.Variables());
-        AppendEntries(constants_, unit.Constants());
-        AppendEntries(resourceStrings_, unit.ResourceStrings());
-    }
-    units_->Sort();
-    for (TStringList* list :
-         {&interfaces_, &classes_, &routines_, &otherTypes_, &variables_, &constants_, &resourceStrings_})
-        list->Sort();
-    merged_ = true;
+    using Unit = TL1OPascalSymbolTable_Unit;
     using Entry = TL1OPascalSymbolTable_ClassOrInterface;
-    for (const TStringList* owners : {&classes_, &interfaces_}) {
-        AppendMembers(allProperties_, *owners, &Entry::Properties);
-        AppendMembers(allMethods_, *owners, &Entry::Methods);
-        AppendMembers(allEvents_, *owners, &Entry::Events);
-    }
-    for (TStringList* list : {&allProperties_, &allMethods_, &allEvents_}) list->Sort();
+    // Each list is made and sorted apart from the others (on the work
+    // threads); the units are read, none changed, until all are done.
+    const std::vector<std::pair<TStringList*, const TStringList& (Unit::*)() const>> kinds = {
+        {&interfaces_, &Unit::Interfaces}, {&classes_, &Unit::Classes},
+        {&routines_, &Unit::Routines},     {&otherTypes_, &Unit::OtherTypes},
+        {&variables_, &Unit::Variables},   {&constants_, &Unit::Constants},
+        {&resourceStrings_, &Unit::ResourceStrings}};
+    std::vector<std::function<void()>> jobs;
+    // The units' list is sorted last: the kinds take the units in the order
+    // they were added.
+    for (const auto& [list, entries] : kinds)
+        jobs.emplace_back([this, list = list, entries = entries] {
+            MergeEntries(*list, units_, entries);
+            list->Sort();
+        });
+    RunJobs(jobs);
+    units_->Sort();
+    merged_ = true;
+    // The members of the classes, then of the interfaces, in their sorted
+    // order.
+    jobs.clear();
+    for (const auto& [list, members] : {std::pair{&allProperties_, &Entry::Properties},
+                                        std::pair{&allMethods_, &Entry::Methods},
+                                        std::pair{&allEvents_, &Entry::Events}})
+        jobs.emplace_back([this, list = list, members = members] {
+            for (const TStringList* owners : {&classes_, &interfaces_}) AppendMembers(*list, *owners, members);
+            list->Sort();
+        });
+    RunJobs(jobs);
 }
 
 void TL1OPascalSymbolTable::EnsureMergedLists() {

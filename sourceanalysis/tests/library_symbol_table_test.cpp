@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/model/info_byte_instances.h"
 #include "sourceanalysis/model/symbol_name.h"
@@ -515,4 +517,56 @@ TEST(LibrarySymbolTable, InfoBytesOfTheModelReadBack) {
     }
     EXPECT_TRUE(reloaded->HasPropertiesInVisibilities({V::Public}));
     EXPECT_FALSE(reloaded->HasPropertiesInVisibilities({V::Protected}));
+}
+
+TEST(LibrarySymbolTable, MergedListsAreTheSameMadeOnOneThreadOrOnSeveral) {
+    // Many units declaring the same names in other cases: the merged lists
+    // keep equal names in the order of the units whatever the threads.
+    auto listing = [](int threads) {
+        SetWorkThreadCount(threads);
+        TL1OPascalSymbolTable table;
+        for (int u = 0; u < 40; ++u) {
+            TL1OPascalSymbolTable_Unit* unit = table.AddUnit("Unit" + std::to_string(39 - u));
+            const std::string suffix = std::to_string(u % 7);
+            TL1OPascalSymbolTable_Class* cls = unit->AddClass(u % 2 ? "TShape" + suffix : "tshape" + suffix);
+            cls->AddMethod(u % 3 ? "Draw" : "DRAW", static_cast<std::uint8_t>(u));
+            cls->AddProperty("Color" + suffix, static_cast<std::uint8_t>(u));
+            cls->AddEvent("OnClick", static_cast<std::uint8_t>(u));
+            unit->AddInterface("IShape")->AddMethod("Area" + suffix, static_cast<std::uint8_t>(u));
+            unit->AddRoutine(u % 2 ? "Beep" : "BEEP");
+            unit->AddOtherType("TAlign");
+            unit->AddVariable("Value" + suffix);
+            unit->AddConstant("Max");
+            unit->AddResourceString("SText" + suffix);
+        }
+        // Each entry's unit, to tell equal names apart.
+        std::map<const TObject*, std::string> unitOf;
+        for (int u = 0; u < table.UnitCount(); ++u) {
+            const TL1OPascalSymbolTable_Unit& unit = *table.GetUnit(u);
+            for (const TStringList* list : {&unit.Classes(), &unit.Interfaces(), &unit.Routines(), &unit.OtherTypes(),
+                                            &unit.Variables(), &unit.Constants(), &unit.ResourceStrings()})
+                for (int i = 0; i < list->Count(); ++i) unitOf[list->Objects(i)] = unit.GetName();
+        }
+        table.BuildMergedLists();
+        SetWorkThreadCount(0);
+        std::string result;
+        auto add = [&](const TStringList& list) {
+            for (int i = 0; i < list.Count(); ++i)
+                result += list[i] + "@" + Hex(std::string(1, static_cast<char>(InfoByteAt(list, i)))) + " ";
+            result += "\n";
+        };
+        auto addEntries = [&](const TStringList& list) {
+            for (int i = 0; i < list.Count(); ++i) result += list[i] + "@" + unitOf[list.Objects(i)] + " ";
+            result += "\n";
+        };
+        for (int i = 0; i < table.UnitCount(); ++i) result += table.GetUnit(i)->GetName() + " ";
+        for (const TStringList* list : {&table.Classes(), &table.Interfaces(), &table.Routines(), &table.OtherTypes(),
+                                        &table.Variables(), &table.Constants(), &table.ResourceStrings()})
+            addEntries(*list);
+        for (const TStringList* list : {&table.AllProperties(), &table.AllMethods(), &table.AllEvents()}) add(*list);
+        return result;
+    };
+    const std::string oneThread = listing(1);
+    EXPECT_NE(oneThread.find("Draw (TShape1)"), std::string::npos);
+    EXPECT_EQ(listing(4), oneThread);
 }
