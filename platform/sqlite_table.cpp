@@ -10,6 +10,9 @@ namespace vessaro {
 
 namespace {
 
+// Files are read through a mapping of up to 256 MiB.
+constexpr const char* kMapAll = "PRAGMA mmap_size=268435456";
+
 [[noreturn]] void RaiseCacheTableError(const std::string& fileName, const std::string& reason,
                                        bool damaged = false) {
     throw ECacheTableError("Cache table file " + fileName + ": " + reason, damaged);
@@ -112,7 +115,7 @@ SqliteDatabase::SqliteDatabase(const std::string& fileName, SqliteOpenMode mode)
     // Pages are read through a mapping of the file rather than a read call
     // and a copy each: a build loads every cached unit. A library without
     // memory-mapped reads ignores it.
-    sqlite3_exec(handle_, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle_, kMapAll, nullptr, nullptr, nullptr);
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(handle_); }
@@ -133,6 +136,13 @@ void SqliteDatabase::Execute(std::string_view sql) {
 void SqliteDatabase::BeginWrite() { Execute("BEGIN IMMEDIATE"); }
 
 void SqliteDatabase::ReleaseCachedPages() { sqlite3_db_release_memory(handle_); }
+
+void SqliteDatabase::ReleaseMappedPages() {
+    // A size other than the one in force unmaps the file; SQLite then maps
+    // it again up to the size, touching nothing.
+    sqlite3_exec(handle_, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle_, kMapAll, nullptr, nullptr, nullptr);
+}
 
 std::int32_t SqliteDatabase::UserVersion() {
     SqliteStatement statement = Prepare("PRAGMA user_version");

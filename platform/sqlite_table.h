@@ -104,6 +104,11 @@ public:
     // Frees the pages SQLite keeps cached that no statement holds (after a
     // large write, say, which leaves its pages in the cache).
     void ReleaseCachedPages();
+    // Gives back the pages of the file's mapping that reads brought in (they
+    // count in the process's memory for as long as it is open): the file is
+    // mapped again untouched, and a later read brings in only what it reads.
+    // Left as it is while a statement holds a page of the mapping.
+    void ReleaseMappedPages();
     std::int32_t UserVersion();
     void SetUserVersion(std::int32_t version);
     bool TableExists(std::string_view name);

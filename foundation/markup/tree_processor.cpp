@@ -61,10 +61,7 @@ bool TqsSGMLProcessor::ConvertFile(const std::string& sourceFileName, const std:
         if (!root) AbortSilently();
         root->NormalizeWhitespace(kNormalizeInnerWhitespace | kNormalizeAroundBlocks);
         const bool result = ProcessDocument(root.get(), nullptr);
-        if (retiredRoots_)
-            retiredRoots_->push_back(std::move(root));
-        else
-            root.reset();
+        root.reset();
         Logger().TaskSucceeded();
         sourceFileName_.clear();
         targetFileName_.clear();

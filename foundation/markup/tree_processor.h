@@ -62,11 +62,6 @@ public:
     // With true, a source is parsed quietly (as a work thread may), and
     // raises ERootNotKept when that parse fails.
     void SetKeptRootsOnly(bool only) { keptRootsOnly_ = only; }
-    // Where ConvertFile leaves each tree it is done with, for the caller to
-    // free (nil: freed at once). A work thread's trees were mostly made on
-    // other threads, and several threads freeing blocks of one heap wait on
-    // each other.
-    void SetRetiredRoots(std::vector<std::unique_ptr<TSGML_element>>* retired) { retiredRoots_ = retired; }
     // AfterProcessing runs once whatever happens in the run.
     virtual bool ProcessDocument(TSGML_element* root, IntfPtr<IInterface> source);
     virtual IntfPtr<IqsProcessingMessages> GetMessages() { return messages_; }
@@ -126,7 +121,6 @@ private:
     TSGML_Item* nextSibling_ = nullptr;
     TSGML_DTD* schema_;
     bool keptRootsOnly_ = false;
-    std::vector<std::unique_ptr<TSGML_element>>* retiredRoots_ = nullptr;
     std::string sourceFileName_;
     std::string targetFileName_;
     IntfPtr<IInterface> source_;

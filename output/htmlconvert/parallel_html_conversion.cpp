@@ -29,7 +29,6 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/logger.h"
-#include "foundation/documents/document_element.h"
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
@@ -69,9 +68,6 @@ struct FilePages {
     // The memo's entry of a file converted quietly, made on its thread but
     // for the numbers of the questions.
     std::optional<TopicFilePages> entry;
-    // The trees the file was converted from, freed on the calling thread
-    // when the file is handed over (see SetRetiredRoots).
-    std::vector<std::unique_ptr<TSGML_element>> retiredRoots;
 };
 
 // The last build's pages of file, when they may stand: the file is as it was
@@ -221,8 +217,8 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // out) is kept here and raised on this thread once the jobs are done.
     std::exception_ptr numberingFailure;
     SerialWorker numbering;
-    // On one work thread, the numbering and freeing are done here as they
-    // come: threads of their own would only take turns with it.
+    // On one work thread, the numbering is done here as it comes: a thread
+    // of its own would only take turns with it.
     auto postBeside = [oneThread = threads <= 1](SerialWorker& worker, std::function<void()> job) {
         if (oneThread)
             job();
@@ -251,7 +247,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             std::unique_ptr<TqsHTMLBuilder>& builder;
             ~GiveBack() {
                 builder->SetPageSink(nullptr);
-                builder->SetRetiredRoots(nullptr);
                 builder->SetImageHandler(nullptr);
                 builder->SetKeptPages(nullptr, nullptr);
                 pool.Give(std::move(builder));
@@ -261,7 +256,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         own.HelpCompilerTextSourceFiles = &result.helpCompilerFiles;
         builder->PagesWritten().clear();
         builder->SetPageSink(&result.pages);
-        builder->SetRetiredRoots(&result.retiredRoots);
         if (buildHandler) {
             result.images = IntfPtr<RecordedImageRequests>(new RecordedImageRequests(*buildHandler));
             builder->SetImageHandler(IntfPtr<IQ4RImageHandler>(result.images.get()));
@@ -356,16 +350,9 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             if (main.PagesWritten().count(id)) return false;
         return true;
     };
-    // The trees converted are freed on a thread of their own: freeing them
-    // here was the most of this thread's work, which the converting
-    // threads waited on.
-    SerialWorker freer;
     finish = [&](int piece) {
         auto result = std::make_shared<FilePages>(std::move(pieces[piece]));
         pieces[piece] = FilePages{};
-        if (!result->retiredRoots.empty())
-            postBeside(freer, [roots = std::make_shared<std::vector<std::unique_ptr<TSGML_element>>>(
-                            std::move(result->retiredRoots))] { roots->clear(); });
         if (result->madeByMain) return;
         if (result->images) result->images->AskAgain(*imageHandler);
         if (conversion.HelpCompilerTextSourceFiles)

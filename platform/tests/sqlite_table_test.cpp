@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -68,6 +69,41 @@ TEST(SqliteTable, AResetStatementRunsAgainWithNewValuesOnly) {
     ASSERT_TRUE(select.Step());
     EXPECT_TRUE(select.Column(0).IsNull());
     EXPECT_FALSE(select.Step());
+}
+
+// The kilobytes of the file's mappings the process holds (/proc/self/smaps).
+long MappedKilobytesOf(const std::string& file) {
+    std::ifstream smaps("/proc/self/smaps");
+    long kilobytes = 0;
+    bool inFile = false;
+    for (std::string line; std::getline(smaps, line);) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos && line.find('-') < space && line.back() != 'B')
+            inFile = line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
+        else if (inFile && line.rfind("Rss:", 0) == 0)
+            kilobytes += std::stol(line.substr(4));
+    }
+    return kilobytes;
+}
+
+TEST(SqliteTable, ReleasingTheMappedPagesKeepsTheFileReadable) {
+    testing_support::ScratchDirectory scratch;
+    const std::string file = scratch.File("m.dat");
+    SqliteDatabase database(file, SqliteOpenMode::Create);
+    database.Execute("CREATE TABLE T (Data BLOB)");
+    const std::string blob(2 << 20, 'b');
+    SqliteStatement insert = database.Prepare("INSERT INTO T (Data) VALUES (?1)");
+    insert.Bind(1, TqsSqliteValue::Blob(blob));
+    insert.Run();
+    auto read = [&] {
+        SqliteStatement select = database.Prepare("SELECT Data FROM T");
+        return select.Step() ? select.Column(0).bytes : std::string();
+    };
+    ASSERT_EQ(read(), blob);
+    if (MappedKilobytesOf(file) < 1024) GTEST_SKIP() << "this SQLite reads the file without a mapping";
+    database.ReleaseMappedPages();
+    EXPECT_LT(MappedKilobytesOf(file), 64);
+    EXPECT_EQ(read(), blob);
 }
 
 TEST(SqliteTable, TheUserVersionIsKeptInTheFile) {

@@ -124,7 +124,12 @@ void CacheTable::BeginReading() {
 }
 
 void CacheTable::EndReading() {
-    if (reading_ > 0 && --reading_ == 0) StopReading();
+    if (reading_ > 0 && --reading_ == 0) {
+        StopReading();
+        // The pages read (a build reads every cached unit) would otherwise
+        // count in the build's memory to its end.
+        if (database_) database_->ReleaseMappedPages();
+    }
 }
 
 void CacheTable::KeepReading() {
