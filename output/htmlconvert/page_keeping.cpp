@@ -98,9 +98,13 @@ KeptPages::KeptPages(const TopicFilePages& entry, const std::vector<std::string_
     if (!entry.questions) return;
     const std::vector<std::uint32_t>& asked = *entry.questions;
     std::vector<std::pair<std::string_view, Record>> records;
+    // A page two of the file's topics were written to (ids "X" and "X.htm")
+    // holds whichever came last: neither may stand, or a changed first one
+    // would be written over a kept last one.
+    std::vector<std::string_view> twice;
     bool readable = true;
     const bool visited = ForEachEntryItem(entry, [&](char kind, BuildFileUse, std::string_view name) {
-        if (kind == 'p') pages_.insert(name);
+        if (kind == 'p' && !pages_.insert(name).second) twice.push_back(name);
         if (kind != 't' || !readable) return;
         PageRecord record;
         if (!ReadPageRecord(name, record)) {
@@ -122,6 +126,7 @@ KeptPages::KeptPages(const TopicFilePages& entry, const std::vector<std::string_
         pages_.clear();
         return;
     }
+    for (const std::string_view name : twice) pages_.erase(name);
     for (auto& [id, record] : records) records_.emplace(id, std::move(record));
     if (!records_.empty() && topics_) topicFile_ = topics_->FindTopicFileByFullName(file);
 }

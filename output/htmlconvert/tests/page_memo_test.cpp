@@ -459,5 +459,20 @@ TEST_F(PageMemoConversion, APageWhoseLinkChangedIsMadeAgain) {
     EXPECT_FALSE(PageThere("IDH_A3"));
 }
 
+// Two topics of a file whose pages are one file ("X" and "X.htm"): the
+// page holds the last one's, so a change to the first makes both again.
+TEST_F(PageMemoConversion, TwoTopicsWritingOnePageAreBothMadeAgain) {
+    files[1] = Topics("a.topics", Topic("X.htm", "One") + Topic("X", "Two", "Text two."));
+    PageMemoUse first;
+    ConvertWith(first);
+    ASSERT_NE(Page("X.htm").find("Text two."), std::string::npos);
+    Topics("a.topics", Topic("X.htm", "One", "Text one changed.") + Topic("X", "Two", "Text two."));
+    PageMemoUse second;
+    second.previous = &first.next;
+    ConvertWith(second);
+    EXPECT_NE(Page("X.htm").find("Text two."), std::string::npos);
+    EXPECT_EQ(Page("X.htm").find("Text one changed."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vessaro
