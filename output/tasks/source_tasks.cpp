@@ -315,10 +315,8 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
         reached,
         [&](int i) {
             Piece& piece = pieces[static_cast<size_t>(i)];
-            if (piece.readLog) {
-                piece.readLog->ReplayInto(Logger());
-                piece.readNotes->ReplayInto(ActiveBuildFileLog());
-            }
+            if (piece.readLog) piece.readLog->ReplayInto(Logger());
+            if (piece.readNotes) piece.readNotes->ReplayInto(ActiveBuildFileLog());
             if (piece.failure) std::rethrow_exception(piece.failure);
             if (piece.leftOut) return;
             if (!piece.unit) {
@@ -343,6 +341,9 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
         [&](int i) {
             reporter.StepPosition();
             reporter.SetStatusText(AbbreviatePath(pieces[static_cast<size_t>(i)].source, true, true));
+            // The window's events while the threads merge; a break here
+            // ends the step where the loop would have before the next unit.
+            ProcessMessagesAndCheckBreak();
         });
     CurrentTaskOf(args).SetPercentDone(100);
 }
