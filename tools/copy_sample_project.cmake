@@ -34,3 +34,16 @@ foreach(line RANGE 1 32)
 endforeach()
 string(SUBSTRING "${project}" 0 ${cut} project)
 file(WRITE ${TARGET}/Cut.Q4RProject "${project}")
+# And, in a folder of its own, the sample with two unit-doc files: the one of
+# SmplCanvas names an overload its unit does not have, the one of the later
+# SmplGroups does not parse.
+file(COPY ${SOURCE}/ DESTINATION ${TARGET}/unitdocs)
+file(WRITE ${TARGET}/unitdocs/UnitDocs/SmplCanvas.UnitDoc
+     "<!DOCTYPE QSUnitDoc>\n<QSUnitDoc ExplicitSummary=\"true\">\n   <Classes>\n"
+     "      <Class Name=\"TSmplCanvas\">\n         <Methods>\n"
+     "            <Method Name=\"Draw\" Params=\"TNothing\">\n               <Summary></Summary>\n"
+     "            </Method>\n         </Methods>\n         <Desc>See <See Method=\"Draw\"/>.</Desc>\n"
+     "      </Class>\n   </Classes>\n</QSUnitDoc>\n")
+file(WRITE ${TARGET}/unitdocs/UnitDocs/SmplGroups.UnitDoc
+     "<!DOCTYPE QSUnitDoc>\n<QSUnitDoc ExplicitSummary=\"true\">\n"
+     "   <Summary>See <See Method=\"Join\">Join</See>.</Summary>\n</QSUnitDoc>\n")

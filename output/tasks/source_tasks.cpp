@@ -4,6 +4,7 @@
 // database-schema documentation.
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,12 +15,14 @@
 #include "foundation/base/string_list.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/build_file_log.h"
+#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/files/file_lookup.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/host/break_check.h"
+#include "foundation/logging/deferred_logger.h"
 #include "foundation/logging/log_task.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/named_value.h"
@@ -274,33 +277,90 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
     reporter.SetPosition(0);
     reporter.SetMax(project.Delphi().GetSourceFileCount());
     const ClearStatusText clearText{reporter};
-    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
-        ProcessMessagesAndCheckBreak();
-        reporter.StepPosition();
-        const std::string source = file->GetFullName(kCollectDelphiUnits);
-        const std::string unitDoc = file->GetFullName(kCollectUnitDocs);
-        reporter.SetStatusText(AbbreviatePath(source, true, true));
-        TOPascal_Unit* unit = structure->FindUnitByFileName(source);
-        if (!unit && structure->IsLeftOutFile(source)) continue;
-        if (!unit) {
-            Logger().LogDevWarning("Should have found the unit: " + source + " in the Unit Database, but didn't!");
-            continue;
-        }
-        Logger().LogDetail("Getting UnitDoc");
+    // Each unit's doc is read from the cache on this thread first, in the
+    // order of the files, with what the reading logs and notes kept aside;
+    // the work threads merge its tags into the unit, complete the unit's
+    // links and build its group tags, each unit's own objects only, and this
+    // thread hands over what each unit left in the order of the files, so
+    // the log is that of one loop.
+    struct Piece {
+        std::string source;
+        std::string unitDoc;
+        TOPascal_Unit* unit = nullptr;
+        bool leftOut = false;
+        // The unit-doc file may be there: it was read here.
+        bool read = false;
         std::unique_ptr<TqsBinaryUnitDoc> doc;
-        if (UnitDocMayBeThere(unitDoc))
-            doc = GetBinaryUnitDocsProvider().GetBinaryUnitDoc(unitDoc, false);
-        else
-            NoteBuildFile(BuildFileUse::Read, unitDoc);  // as the provider tells of the file it looks for
-        if (doc) TransferUnitDocTags(doc.get(), unit);
-        {
-            TLogTask completing("Completing Class And Interface See Reference");
-            TL1Vessaro_SeeTagCompleter completer;
-            unit->VisitDocTags(completer);
-            completing.Succeeded();
+        std::unique_ptr<DeferredLogger> readLog;
+        std::unique_ptr<DeferredFileLog> readNotes;
+        std::exception_ptr failure;
+    };
+    std::vector<Piece> pieces;
+    const bool withFileLog = ActiveBuildFileLog() != nullptr;
+    const LogLevel level = Logger().GetLevel();
+    const std::string statusText = Logger().GetStatusText();
+    // The pieces after a failure (a user's break) are not reached.
+    int reached = 0;
+    for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
+        Piece& piece = pieces.emplace_back();
+        ++reached;
+        try {
+            ProcessMessagesAndCheckBreak();
+            piece.source = file->GetFullName(kCollectDelphiUnits);
+            piece.unitDoc = file->GetFullName(kCollectUnitDocs);
+            piece.unit = structure->FindUnitByFileName(piece.source);
+            if (!piece.unit) {
+                piece.leftOut = structure->IsLeftOutFile(piece.source);
+                continue;
+            }
+            piece.read = UnitDocMayBeThere(piece.unitDoc);
+            if (!piece.read) continue;
+            piece.readLog = std::make_unique<DeferredLogger>(level, statusText);
+            piece.readNotes = std::make_unique<DeferredFileLog>();
+            const ThreadLoggerScope logger(*piece.readLog);
+            std::optional<BuildFileLogScope> notes;
+            if (withFileLog) notes.emplace(*piece.readNotes);
+            Logger().LogDetail("Getting UnitDoc");
+            piece.doc = GetBinaryUnitDocsProvider().GetBinaryUnitDoc(piece.unitDoc, false);
+        } catch (...) {
+            piece.failure = std::current_exception();
+            break;
         }
-        unit->BuildGroupDocTags();
     }
+    RunSmallPiecesInOrder(
+        reached,
+        [&](int i) {
+            Piece& piece = pieces[static_cast<size_t>(i)];
+            if (piece.readLog) piece.readLog->ReplayInto(Logger());
+            if (piece.readNotes) piece.readNotes->ReplayInto(ActiveBuildFileLog());
+            if (piece.failure) std::rethrow_exception(piece.failure);
+            if (piece.leftOut) return;
+            if (!piece.unit) {
+                Logger().LogDevWarning("Should have found the unit: " + piece.source +
+                                       " in the Unit Database, but didn't!");
+                return;
+            }
+            if (!piece.read) {
+                Logger().LogDetail("Getting UnitDoc");
+                NoteBuildFile(BuildFileUse::Read, piece.unitDoc);  // as the provider tells of the file it looks for
+            }
+            if (piece.doc) TransferUnitDocTags(piece.doc.get(), piece.unit);
+            piece.doc.reset();
+            {
+                TLogTask completing("Completing Class And Interface See Reference");
+                TL1Vessaro_SeeTagCompleter completer;
+                piece.unit->VisitDocTags(completer);
+                completing.Succeeded();
+            }
+            piece.unit->BuildGroupDocTags();
+        },
+        [&](int i) {
+            reporter.StepPosition();
+            reporter.SetStatusText(AbbreviatePath(pieces[static_cast<size_t>(i)].source, true, true));
+            // The window's events while the threads merge; a break here
+            // ends the step where the loop would have before the next unit.
+            ProcessMessagesAndCheckBreak();
+        });
     CurrentTaskOf(args).SetPercentDone(100);
 }
 

@@ -1,6 +1,7 @@
 #include "sourceanalysis/unitdocs/unit_doc_overload_matching.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/base/errors.h"
 #include "foundation/logging/logger.h"
@@ -22,7 +23,7 @@ void TqsMethodOrRoutineGroupMatching::Match(TqsUnitDoc_MethodOrRoutineGroup* uni
         MatchPair(unitDocGroup->GetItem(0), modelGroup->GetRoutineOrMethod(0));
         return;
     }
-    matched_.clear();
+    std::vector<const TOPascal_RoutineOrMethod*> matched;
     for (int i = 0; i < unitDocGroup->Count(); ++i) {
         TqsUnitDocItem_MethodOrRoutine* item = unitDocGroup->GetItem(i);
         TOPascal_RoutineOrMethod* overload = modelGroup->FindOverload(item->Params, true);
@@ -30,12 +31,12 @@ void TqsMethodOrRoutineGroupMatching::Match(TqsUnitDoc_MethodOrRoutineGroup* uni
             Logger().LogUserWarning("(overloaded) Method/Routine named: " + item->Name() +
                                     " with params (in unitdoc): " + item->Params +
                                     " doesn't match any method/routine signature in the current source code");
-        } else if (std::find(matched_.begin(), matched_.end(), overload) != matched_.end()) {
+        } else if (std::find(matched.begin(), matched.end(), overload) != matched.end()) {
             Logger().LogUserWarning("(overloaded) Method/Routine named: " + overload->GetRoutineName() +
                                     " in unit: " + overload->GetUnitName() +
                                     " is matched by more than one UnitDoc method/routine");
         } else {
-            matched_.push_back(overload);
+            matched.push_back(overload);
             MatchPair(item, overload);
         }
     }

@@ -2,8 +2,6 @@
 // Matching the overload items of a unit-doc routine or method group to the
 // overloads of the model group of the same name.
 
-#include <vector>
-
 #include "foundation/base/object.h"
 
 namespace vessaro {
@@ -19,13 +17,12 @@ public:
     // item and one overload are paired; otherwise every item, in order, is
     // paired with the model overload found by its Params, with a user
     // warning for an item that finds none and for an overload found twice.
+    // Keeps nothing between calls: the threads merging units share the
+    // process-wide merger.
     void Match(TqsUnitDoc_MethodOrRoutineGroup* unitDocGroup, TOPascal_RoutineOrMethodGroup* modelGroup);
 
 protected:
     virtual void MatchPair(TqsUnitDocItem_MethodOrRoutine* item, TOPascal_RoutineOrMethod* overload) = 0;
-
-private:
-    std::vector<const TOPascal_RoutineOrMethod*> matched_;
 };
 
 // Pairs by giving the item's tags to the overload.
