@@ -186,8 +186,7 @@ void AddQuestion(PageMemo& memo, std::string_view question) {
     memo.questions.emplace_back(block.data() + at, question.size());
 }
 
-std::string PageMemoText(const PageMemo& memo) {
-    std::string text;
+std::size_t PageMemoTextSize(const PageMemo& memo) {
     size_t size = 64;
     for (const auto& [name, pages] : memo.files) {
         size += 128 + name.size() + pages.lines.size();
@@ -200,7 +199,13 @@ std::string PageMemoText(const PageMemo& memo) {
         if (pages.questions) size += 8 + 4 * pages.questions->size();
     }
     for (const std::string_view question : memo.questions) size += 10 + question.size();
-    text.reserve(size);
+    return size;
+}
+
+std::string PageMemoText(const PageMemo& memo, std::string buffer) {
+    std::string text = std::move(buffer);
+    text.clear();
+    text.reserve(PageMemoTextSize(memo));
     text += kFormatLine;
     text += '\n';
     AppendLine(text, {"digest", memo.digest});
