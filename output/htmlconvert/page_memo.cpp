@@ -23,7 +23,9 @@
 #include "foundation/logging/logger.h"
 #include "foundation/persistence/digest_writer.h"
 #include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/toc_items.h"
 #include "output/topicstructure/toc_keywords.h"
+#include "output/topicstructure/topic_file.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 
 namespace vessaro {
@@ -512,18 +514,30 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
     digest.Add(topics.GetHelpFileName());
     const int files = topics.GetTopicFileCount();
     digest.Add(files);
+    auto addTopic = [&digest](IQ4RTOC_Topic& topic) {
+        // The structure's own topics are read without copies of their texts.
+        if (const auto* own = dynamic_cast<const TQ4RTOC_Topic*>(&topic)) {
+            digest.Add(own->ID());
+            digest.Add(own->Title());
+        } else {
+            digest.Add(topic.GetID());
+            digest.Add(topic.GetTitle());
+        }
+        digest.Add(topic.GetMapNumber());
+        digest.Add(topic.GetHelpContext());
+    };
     for (int f = 0; f < files; ++f) {
         const IntfPtr<IQ4RTOC_TopicFile> file = topics.GetTopicFile(f);
-        digest.Add(file->GetFileName());
         const int count = file->GetTopicCount();
-        digest.Add(count);
-        for (int t = 0; t < count; ++t) {
-            const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(t);
-            digest.Add(topic->GetID());
-            digest.Add(topic->GetTitle());
-            digest.Add(topic->GetMapNumber());
-            digest.Add(topic->GetHelpContext());
+        if (auto* own = dynamic_cast<TQ4RTOC_TopicFile*>(file.get())) {
+            digest.Add(own->FileName());
+            digest.Add(count);
+            for (const auto& [id, topic] : own->SortedTopics()) addTopic(*topic);
+            continue;
         }
+        digest.Add(file->GetFileName());
+        digest.Add(count);
+        for (int t = 0; t < count; ++t) addTopic(*file->GetTopic(t));
     }
     const int indexes = topics.GetIndexCount();
     digest.Add(indexes);
