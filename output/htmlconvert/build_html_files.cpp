@@ -1,22 +1,16 @@
 #include "output/htmlconvert/build_html_files.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
-#include "foundation/base/kept_threads.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
-#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/file_io.h"
-#include "foundation/files/file_stamp.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
@@ -24,6 +18,7 @@
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
 #include "output/htmlconvert/page_memo.h"
+#include "output/htmlconvert/page_memo_ahead.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/imagehandler/image_handler_interfaces.h"
@@ -50,81 +45,6 @@ IntfPtr<I> InstanceOf(const IntfPtr<IQ4XComponent>& component) {
     QS_ASSERT(component, kUnit);
     const IntfPtr<IInterface> instance = component->GetActiveInstance();
     return Supports<I>(instance.get());
-}
-
-// The last build's page memo as read, with the stamp its file had before.
-struct MemoRead {
-    std::string file;
-    TFileStamp stamp;
-    std::optional<PageMemo> memo;  // none when it cannot be read
-    bool ofThisForm = false;
-    std::exception_ptr failure;  // other than the file's or the memo's
-    std::string textRoom;  // empty, with room for the next memo's text
-};
-
-void ReadMemo(MemoRead& read, bool prepareText) {
-    // Its reading is told to the build's log on the step's thread.
-    DeferredFileLog quiet;
-    const BuildFileLogScope noting(quiet);
-    try {
-        read.stamp = CurrentFileStampUnnoted(read.file);
-        std::string text = ReadFileBytes(read.file);
-        read.ofThisForm = HasPageMemoFormLine(text);
-        read.memo = ReadPageMemo(std::move(text));
-        // The room of this build's memo text, faulted in here: the step's
-        // thread paid the kernel's zeroing of its fresh pages as it wrote.
-        if (read.memo && prepareText) {
-            const std::size_t size = PageMemoTextSize(*read.memo);
-            read.textRoom.resize(size + size / 8 + (1u << 20));
-            read.textRoom.clear();
-        }
-    } catch (const Exception&) {
-        // No memo: every page is made.
-    } catch (...) {
-        read.failure = std::current_exception();
-    }
-}
-
-struct MemoReadAhead {
-    MemoRead read;
-    KeptThreadJobs reading;  // last: waited for before the read goes
-};
-
-// On a kept thread; on one work thread, or without a thread, here. Read
-// ahead, it makes the room of the next memo's text too.
-void StartReading(MemoReadAhead& ahead, bool readAhead) {
-    MemoRead& read = ahead.read;
-    if (WorkThreadCount() > 1) {
-        try {
-            ahead.reading.Start([&read, readAhead] { ReadMemo(read, readAhead); });
-            return;
-        } catch (const std::system_error&) {
-        }
-    }
-    ReadMemo(read, false);
-}
-
-// The read started ahead, until the page step takes it. A build stopped in
-// between leaves it to the next one, which takes it only while the file
-// stands as it was read. Never freed: its thread may still read at exit.
-std::mutex& AheadMutex() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-std::unique_ptr<MemoReadAhead>& Ahead() {
-    static auto* ahead = new std::unique_ptr<MemoReadAhead>;
-    return *ahead;
-}
-
-// The read started ahead of memoFile, nil when none; any other goes.
-std::unique_ptr<MemoReadAhead> TakeReadAhead(const std::string& memoFile) {
-    std::unique_ptr<MemoReadAhead> taken;
-    {
-        const std::lock_guard<std::mutex> lock(AheadMutex());
-        taken = std::move(Ahead());
-    }
-    if (taken && taken->read.file != memoFile) taken.reset();
-    return taken;
 }
 
 std::string PageMemoFileOf(IQ4ROutputEngineSettings& settings) {
@@ -155,14 +75,12 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const std::string memoFile = PageMemoFileOf(*settings);
     // Without a topic structure no page is kept, and no memo read.
     const bool memoMayStand = toc && LastBuildOutputsStand();
-    std::unique_ptr<MemoReadAhead> reading = TakeReadAhead(memoFile);
-    if (!memoMayStand) {
-        reading.reset();
-    } else if (!reading) {
-        reading = std::make_unique<MemoReadAhead>();
-        reading->read.file = memoFile;
-        StartReading(*reading, false);
-    }
+    std::optional<PageMemoReading> reading;
+    if (memoMayStand)
+        reading.emplace(memoFile);
+    else
+        DropPageMemoReadAhead();
+
     const IntfPtr<IQ4RImageHandler> imageHandler = FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler");
     // A builder of the output's kind with its page templates; one for each
     // work thread too.
@@ -217,24 +135,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     PageMemoUse memo;
     memo.next.digest = digest;
     if (!digest.empty()) memo.next.frame = ConversionFrameDigest(*toc, output->GetEngineKind(), directory);
-    std::optional<PageMemo> previous;
-    bool memoOfThisForm = false;
-    std::string textRoom;
-    if (reading) {
-        reading->reading.Wait();
-        // A memo read ahead that changed since is read again.
-        if (reading->read.stamp != CurrentFileStampUnnoted(memoFile)) {
-            reading->read = MemoRead{};
-            reading->read.file = memoFile;
-            ReadMemo(reading->read, false);
-        }
-        MemoRead& read = reading->read;
-        if (read.failure) std::rethrow_exception(read.failure);
-        previous = std::move(read.memo);
-        memoOfThisForm = read.ofThisForm;
-        textRoom = std::move(read.textRoom);
-        reading.reset();
-    }
+    PageMemoRead read;
+    if (reading) read = reading->Take();
+    reading.reset();
+    std::optional<PageMemo>& previous = read.memo;
+    const bool memoOfThisForm = read.ofThisForm;
     if (!digest.empty() && memoMayStand) {
         // Told to the build's log here, as if read on this thread.
         NoteBuildFile(BuildFileUse::Read, memoFile);
@@ -255,7 +160,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
-    const std::string memoText = PageMemoText(memo.next, std::move(textRoom));
+    const std::string memoText = PageMemoText(memo.next, std::move(read.textRoom));
     handOver.Finish();
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);
@@ -264,18 +169,12 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
 }
 
 void StartReadingPageMemoAhead(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    // One work thread reads it in the page step, as it comes.
     if (!args || WorkThreadCount() <= 1 || !LastBuildOutputsStand()) return;
     const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = args->GetCurrentTask();
     const IntfPtr<IQ4ROutput> output = task ? task->GetOutput() : nullptr;
     const IntfPtr<IQ4ROutputEngineSettings> settings = output ? output->GetEngineSettings() : nullptr;
     if (!settings || !Supports<IQ4ROutputEngineSettings_HTMLOutput>(settings.get())) return;
-    auto ahead = std::make_unique<MemoReadAhead>();
-    ahead->read.file = PageMemoFileOf(*settings);
-    StartReading(*ahead, true);
-    std::unique_ptr<MemoReadAhead> before;
-    const std::lock_guard<std::mutex> lock(AheadMutex());
-    before = std::exchange(Ahead(), std::move(ahead));
+    StartReadingPageMemoAhead(PageMemoFileOf(*settings));
 }
 
 }  // namespace vessaro
