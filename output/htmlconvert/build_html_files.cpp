@@ -137,7 +137,6 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     if (!digest.empty()) memo.next.frame = ConversionFrameDigest(*toc, output->GetEngineKind(), directory);
     PageMemoRead read;
     if (reading) read = reading->Take();
-    reading.reset();
     std::optional<PageMemo>& previous = read.memo;
     const bool memoOfThisForm = read.ofThisForm;
     if (!digest.empty() && memoMayStand) {
@@ -160,7 +159,8 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
-    const std::string memoText = PageMemoText(memo.next, std::move(read.textRoom));
+    const std::string memoText = PageMemoText(memo.next, reading ? reading->TextRoom() : std::string());
+    reading.reset();
     handOver.Finish();
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);

@@ -2,6 +2,7 @@
 
 #include "output/htmlconvert/page_memo_ahead.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <mutex>
@@ -23,6 +24,13 @@ struct PageMemoReading::Reading {
     TFileStamp stamp;  // before it was read
     PageMemoRead read;
     std::exception_ptr failure;
+    // Read ahead: the room of the next memo's text, made once the memo is
+    // read, which Take need not wait for.
+    std::size_t roomSize = 0;
+    std::string textRoom;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool memoRead = false;  // the memo is read: the rest of the job makes the room
     KeptThreadJobs thread;  // last: waited for before the rest goes
 };
 
@@ -40,12 +48,9 @@ void ReadMemo(Reading& reading, bool makeTextRoom) {
         std::string text = ReadFileBytes(reading.file);
         read.ofThisForm = HasPageMemoFormLine(text);
         read.memo = ReadPageMemo(std::move(text));
-        // The room of this build's memo text, faulted in here: the step's
-        // thread paid the kernel's zeroing of its fresh pages as it wrote.
         if (read.memo && makeTextRoom) {
             const std::size_t size = PageMemoTextSize(*read.memo);
-            read.textRoom.resize(size + size / 8 + (1u << 20));
-            read.textRoom.clear();
+            reading.roomSize = size + size / 8 + (1u << 20);
         }
     } catch (const Exception&) {
         // No memo: every page is made.
@@ -54,17 +59,46 @@ void ReadMemo(Reading& reading, bool makeTextRoom) {
     }
 }
 
+// Read ahead: the memo read, then the room of the next memo's text faulted
+// in (the step's thread paid the kernel's zeroing of its fresh pages as it
+// wrote the text), once Take may have the memo.
+void ReadMemoAhead(Reading& reading) {
+    ReadMemo(reading, true);
+    const std::size_t size = reading.roomSize;
+    {
+        const std::lock_guard<std::mutex> lock(reading.mutex);
+        reading.memoRead = true;
+    }
+    reading.done.notify_all();
+    if (size == 0) return;
+    try {
+        reading.textRoom.resize(size);
+        reading.textRoom.clear();
+    } catch (...) {
+        reading.textRoom = std::string();  // no room: the text makes its own
+    }
+}
+
 std::unique_ptr<Reading> StartReading(const std::string& file, bool ahead) {
     auto reading = std::make_unique<Reading>();
     reading->file = file;
     if (WorkThreadCount() > 1) {
         try {
-            reading->thread.Start([&reading = *reading, ahead] { ReadMemo(reading, ahead); });
+            if (ahead)
+                reading->thread.Start([&reading = *reading] { ReadMemoAhead(reading); });
+            else
+                reading->thread.Start([&reading = *reading] {
+                    ReadMemo(reading, false);
+                    const std::lock_guard<std::mutex> lock(reading.mutex);
+                    reading.memoRead = true;
+                    reading.done.notify_all();
+                });
             return reading;
         } catch (const std::system_error&) {
         }
     }
     ReadMemo(*reading, false);
+    reading->memoRead = true;
     return reading;
 }
 
@@ -107,7 +141,10 @@ PageMemoReading::~PageMemoReading() = default;
 
 PageMemoRead PageMemoReading::Take() {
     Reading& reading = *reading_;
-    reading.thread.Wait();
+    {
+        std::unique_lock<std::mutex> lock(reading.mutex);
+        reading.done.wait(lock, [&reading] { return reading.memoRead; });
+    }
     // Read ahead, the file may have changed since.
     if (reading.stamp != CurrentFileStampUnnoted(reading.file)) {
         reading.read = PageMemoRead{};
@@ -116,6 +153,11 @@ PageMemoRead PageMemoReading::Take() {
     }
     if (reading.failure) std::rethrow_exception(reading.failure);
     return std::move(reading.read);
+}
+
+std::string PageMemoReading::TextRoom() {
+    reading_->thread.Wait();
+    return std::move(reading_->textRoom);
 }
 
 }  // namespace vessaro

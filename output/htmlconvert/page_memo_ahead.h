@@ -14,7 +14,6 @@ namespace vessaro {
 struct PageMemoRead {
     std::optional<PageMemo> memo;  // none when the file cannot be read or holds no memo
     bool ofThisForm = false;       // its text starts as a memo of this form does
-    std::string textRoom;          // read ahead: empty, with room for the next memo's text
 };
 
 // Starts reading memoFile on a kept thread, for the page step to find read
@@ -37,6 +36,9 @@ public:
     // stamp) is made again here. A failure other than the file's or the
     // memo's (memory run out) is thrown.
     PageMemoRead Take();
+    // Read ahead of the step, the room of the next memo's text (empty),
+    // made on the reading's thread after Take's memo; else none.
+    std::string TextRoom();
 
     struct Reading;
 

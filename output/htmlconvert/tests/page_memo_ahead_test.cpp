@@ -22,7 +22,7 @@ protected:
         DropPageMemoReadAhead();
         SetWorkThreadCount(0);
     }
-    ScratchDirectory directory;
+    testing_support::ScratchDirectory directory;
 };
 
 TEST_P(PageMemoAhead, TheStepGetsWhatTheFileHoldsWhenItTakesTheMemo) {
