@@ -1,19 +1,15 @@
 #include "output/htmlconvert/build_html_files.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
-#include "foundation/base/kept_threads.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
-#include "foundation/files/deferred_file_log.h"
 #include "foundation/files/file_io.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
@@ -22,6 +18,7 @@
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
 #include "output/htmlconvert/page_memo.h"
+#include "output/htmlconvert/page_memo_ahead.h"
 #include "output/htmlconvert/page_template_engine.h"
 #include "output/htmlconvert/parallel_html_conversion.h"
 #include "output/imagehandler/image_handler_interfaces.h"
@@ -50,6 +47,10 @@ IntfPtr<I> InstanceOf(const IntfPtr<IQ4XComponent>& component) {
     return Supports<I>(instance.get());
 }
 
+std::string PageMemoFileOf(IQ4ROutputEngineSettings& settings) {
+    return settings.GetOutputCacheDirectory() + "PageMemo.txt";
+}
+
 }  // namespace
 
 void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInfo* includedTopicIDs,
@@ -65,44 +66,20 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const std::string directory = html->GetHTMLDirectory();
     QS_ASSERT(!directory.empty(), kUnit);
 
-    // The last build's page memo is read on a thread of its own while this
-    // one makes the builder and the digests (kept when its digest is this
-    // build's, or its frame is).
+    // The last build's page memo, read on a thread of its own from an
+    // earlier step on (StartReadingPageMemoAhead), or from here on while
+    // this one makes the builder and the digests (kept when its digest is
+    // this build's, or its frame is).
     IQ4RBuildProcess_Variables& variables = *args->GetVariables();
     const IntfPtr<IQ4RTOC> toc = FindVariableAs<IQ4RTOC>(variables, "TopicStructure");
-    const std::string memoFile = settings->GetOutputCacheDirectory() + "PageMemo.txt";
+    const std::string memoFile = PageMemoFileOf(*settings);
     // Without a topic structure no page is kept, and no memo read.
     const bool memoMayStand = toc && LastBuildOutputsStand();
-    std::optional<PageMemo> previous;
-    bool memoOfThisForm = false;
-    std::exception_ptr memoFailure;
-    KeptThreadJobs memoReading;
-    if (memoMayStand) {
-        auto read = [&memoFile, &previous, &memoOfThisForm, &memoFailure] {
-            // Its reading is told to the build's log on the step's thread.
-            DeferredFileLog quiet;
-            const BuildFileLogScope noting(quiet);
-            try {
-                std::string text = ReadFileBytes(memoFile);
-                memoOfThisForm = HasPageMemoFormLine(text);
-                previous = ReadPageMemo(std::move(text));
-            } catch (const Exception&) {
-                // No memo: every page is made.
-            } catch (...) {
-                memoFailure = std::current_exception();
-            }
-        };
-        // On one work thread, no thread beside it.
-        if (WorkThreadCount() > 1) {
-            try {
-                memoReading.Start(read);
-            } catch (const std::system_error&) {
-                read();
-            }
-        } else {
-            read();
-        }
-    }
+    std::optional<PageMemoReading> reading;
+    if (memoMayStand)
+        reading.emplace(memoFile);
+    else
+        DropPageMemoReadAhead();
 
     const IntfPtr<IQ4RImageHandler> imageHandler = FindVariableAs<IQ4RImageHandler>(variables, "ImageHandler");
     // A builder of the output's kind with its page templates; one for each
@@ -158,8 +135,10 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     PageMemoUse memo;
     memo.next.digest = digest;
     if (!digest.empty()) memo.next.frame = ConversionFrameDigest(*toc, output->GetEngineKind(), directory);
-    memoReading.Wait();
-    if (memoFailure) std::rethrow_exception(memoFailure);
+    PageMemoRead read;
+    if (reading) read = reading->Take();
+    std::optional<PageMemo>& previous = read.memo;
+    const bool memoOfThisForm = read.ofThisForm;
     if (!digest.empty() && memoMayStand) {
         // Told to the build's log here, as if read on this thread.
         NoteBuildFile(BuildFileUse::Read, memoFile);
@@ -180,12 +159,22 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
-    const std::string memoText = PageMemoText(memo.next);
+    const std::string memoText = PageMemoText(memo.next, reading ? reading->TextRoom() : std::string());
+    reading.reset();
     handOver.Finish();
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
+}
+
+void StartReadingPageMemoAhead(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    if (!args || WorkThreadCount() <= 1 || !LastBuildOutputsStand()) return;
+    const IntfPtr<IQ4RBuildProcess_TaskForOutput> task = args->GetCurrentTask();
+    const IntfPtr<IQ4ROutput> output = task ? task->GetOutput() : nullptr;
+    const IntfPtr<IQ4ROutputEngineSettings> settings = output ? output->GetEngineSettings() : nullptr;
+    if (!settings || !Supports<IQ4ROutputEngineSettings_HTMLOutput>(settings.get())) return;
+    StartReadingPageMemoAhead(PageMemoFileOf(*settings));
 }
 
 }  // namespace vessaro

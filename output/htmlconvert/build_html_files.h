@@ -21,4 +21,11 @@ class TL1OPascalSymbolTable;
 void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInfo* includedTopicIDs,
                     const std::vector<std::string>& topicFiles, const TL1OPascalSymbolTable* symbolTable);
 
+// Starts reading the last build's page memo of the task's output on a
+// thread of its own, for its page step (BuildHTMLFiles) to find read: the
+// steps between go on meanwhile. Nothing with one work thread, when the
+// last build's outputs do not stand or the output builds no HTML. The step
+// reads the memo again when its file changed since.
+void StartReadingPageMemoAhead(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
 }  // namespace vessaro

@@ -24,7 +24,9 @@
 #include "foundation/logging/logger.h"
 #include "foundation/persistence/digest_writer.h"
 #include "output/topicstructure/toc_interfaces.h"
+#include "output/topicstructure/toc_items.h"
 #include "output/topicstructure/toc_keywords.h"
+#include "output/topicstructure/topic_file.h"
 #include "sourceanalysis/symbols/library_symbol_table.h"
 
 namespace vessaro {
@@ -262,8 +264,7 @@ void AddQuestion(PageMemo& memo, std::string_view question) {
     memo.questions.emplace_back(block.data() + at, question.size());
 }
 
-std::string PageMemoText(const PageMemo& memo) {
-    std::string text;
+std::size_t PageMemoTextSize(const PageMemo& memo) {
     size_t size = 64;
     for (const auto& [name, pages] : memo.files) {
         size += 128 + name.size() + pages.lines.size();
@@ -277,7 +278,13 @@ std::string PageMemoText(const PageMemo& memo) {
         if (pages.questions) size += 8 + 4 * pages.questions->size();
     }
     for (const std::string_view question : memo.questions) size += 10 + question.size();
-    text.reserve(size);
+    return size;
+}
+
+std::string PageMemoText(const PageMemo& memo, std::string buffer) {
+    std::string text = std::move(buffer);
+    text.clear();
+    text.reserve(PageMemoTextSize(memo));
     text += kFormatLine;
     text += '\n';
     AppendLine(text, {"digest", memo.digest});
@@ -589,18 +596,30 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
     digest.Add(topics.GetHelpFileName());
     const int files = topics.GetTopicFileCount();
     digest.Add(files);
+    auto addTopic = [&digest](IQ4RTOC_Topic& topic) {
+        // The structure's own topics are read without copies of their texts.
+        if (const auto* own = dynamic_cast<const TQ4RTOC_Topic*>(&topic)) {
+            digest.Add(own->ID());
+            digest.Add(own->Title());
+        } else {
+            digest.Add(topic.GetID());
+            digest.Add(topic.GetTitle());
+        }
+        digest.Add(topic.GetMapNumber());
+        digest.Add(topic.GetHelpContext());
+    };
     for (int f = 0; f < files; ++f) {
         const IntfPtr<IQ4RTOC_TopicFile> file = topics.GetTopicFile(f);
-        digest.Add(file->GetFileName());
         const int count = file->GetTopicCount();
-        digest.Add(count);
-        for (int t = 0; t < count; ++t) {
-            const IntfPtr<IQ4RTOC_Topic> topic = file->GetTopic(t);
-            digest.Add(topic->GetID());
-            digest.Add(topic->GetTitle());
-            digest.Add(topic->GetMapNumber());
-            digest.Add(topic->GetHelpContext());
+        if (auto* own = dynamic_cast<TQ4RTOC_TopicFile*>(file.get())) {
+            digest.Add(own->FileName());
+            digest.Add(count);
+            for (const auto& [id, topic] : own->SortedTopics()) addTopic(*topic);
+            continue;
         }
+        digest.Add(file->GetFileName());
+        digest.Add(count);
+        for (int t = 0; t < count; ++t) addTopic(*file->GetTopic(t));
     }
     const int indexes = topics.GetIndexCount();
     digest.Add(indexes);

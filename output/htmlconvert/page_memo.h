@@ -25,6 +25,7 @@
 // only when the file's pages are kept or made again, and a kept file's are
 // written back as they stand. A memo of an earlier form reads as none.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -126,9 +127,12 @@ struct PageMemo {
 // Adds question to the memo's questions, with a copy of its text.
 void AddQuestion(PageMemo& memo, std::string_view question);
 
-// The memo as text. A file with a tab or a line break in any of its names is
-// left out (it is converted again next time).
-std::string PageMemoText(const PageMemo& memo);
+// The memo as text, made in buffer's room. A file with a tab or a line
+// break in any of its names is left out (it is converted again next time).
+std::string PageMemoText(const PageMemo& memo, std::string buffer = {});
+// What PageMemoText reserves for the memo's text (a little over its size):
+// a buffer with as much room takes the text without another block.
+std::size_t PageMemoTextSize(const PageMemo& memo);
 // The memo of the text; nothing when the text is not one. Each file's
 // pages and notes are left unread (TopicFilePages::lines) in the memo's
 // copy of the text.

@@ -26,6 +26,7 @@
 #include "framework/components/status_reporter.h"
 #include "output/categories/category_system.h"
 #include "output/helpsource/body_reads.h"
+#include "output/htmlconvert/build_html_files.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/imagehandler/image_handler_interfaces.h"
 #include "output/schemadocs/schema_doc_schemas.h"
@@ -375,6 +376,8 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase1(IQ4RBuildProcess_ExecuteTaskA
 }
 
 void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    // Read while the structure is built: the page step waited for it.
+    StartReadingPageMemoAhead(args);
     const IntfPtr<IQ4XStrings> built = StringsVariable(args, "TopicFilesToBuildStructureFor");
     const IntfPtr<IQ4XStrings> included = StringsVariable(args, "TopicFilesToIncludeInOutput");
     std::vector<std::string> files;

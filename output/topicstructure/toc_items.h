@@ -25,6 +25,9 @@ public:
     void SetID(const std::string& id) override { id_ = id; }
     IQ4RTOC_ItemCollection* GetParent() override { return parent_; }
     void GenerateLinks(IQ4RTocLinkGeneratorArgs*) override {}
+    // GetTitle and GetID without a copy.
+    const std::string& Title() const { return title_; }
+    const std::string& ID() const { return id_; }
 
 protected:
     // The structure is required; a parent must belong to the same one.
