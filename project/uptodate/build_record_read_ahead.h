@@ -26,6 +26,8 @@ public:
     BuildRecordReadAhead(const BuildRecordReadAhead&) = delete;
     BuildRecordReadAhead& operator=(const BuildRecordReadAhead&) = delete;
 
+    // Until the reading has ended.
+    void Wait() { reading_.Wait(); }
     // Waits for the reading; true, with the text and what it reads as,
     // when the file read was recordFile (a recorded path) and it still
     // stands as it was read (the same file, size and times): else the
