@@ -142,18 +142,23 @@ bool UpToDateBuild::Holds() {
     heldMessage_ = kNothingChangedMessage;
     const OutputsUnchangedJudge judge = std::move(outputsUnchanged_);
     outputsUnchanged_ = nullptr;
-    try {
-        heldText_ = ReadFileBytes(recordFile_);
-    } catch (const Exception& e) {
-        heldText_.clear();  // no record: a full build
-        // One that is there but cannot be read (a FIFO in its place, say) is
-        // worth a word; the build's new record replaces it.
-        std::error_code error;
-        if (std::filesystem::symlink_status(recordFile_, error).type() != std::filesystem::file_type::not_found)
-            Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
-                                    e.Message());
+    std::optional<BuildRecordView> last;
+    const std::unique_ptr<BuildRecordReadAhead> ahead = std::move(recordReadAhead_);
+    // Read while the program started, or now.
+    if (!ahead || !ahead->Take(recordFile_, heldText_, last)) {
+        try {
+            heldText_ = ReadFileBytes(recordFile_);
+            last = ParseBuildRecordView(heldText_);
+        } catch (const Exception& e) {
+            heldText_.clear();  // no record: a full build
+            // One that is there but cannot be read (a FIFO in its place, say)
+            // is worth a word; the build's new record replaces it.
+            std::error_code error;
+            if (std::filesystem::symlink_status(recordFile_, error).type() != std::filesystem::file_type::not_found)
+                Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
+                                        e.Message());
+        }
     }
-    std::optional<BuildRecordView> last = ParseBuildRecordView(heldText_);
     ran_ = false;
     settled_.clear();
     lastMade_.clear();
@@ -294,6 +299,12 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
     std::exception_ptr listFailure;
     KeptThreadJobs listSaving;  // waited for before what it reads goes
     bool listBeside = false;
+    // The record of a build that ran is made and written on a thread of its
+    // own too, once the list is written: this thread only waits.
+    KeptThreadJobs recordSaving;
+    bool recordBeside = false;
+    bool recordWritten = false;
+    std::exception_ptr recordFailure;
     if (ran_) {
         ran_ = false;
         WaitForMadeList();
@@ -314,6 +325,34 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
             } catch (const std::system_error&) {
                 save();  // no thread to be had
             }
+            // The record's text is made beside the list; it is written only
+            // after the list (below), and not at all when the list failed.
+            const auto saveRecord = [this, &made, &listSaving, &listFailure, &recordWritten, &recordFailure,
+                                     boundary = WriteBoundaryFolder()] {
+                try {
+                    std::optional<WriteBoundaryScope> within;
+                    if (!boundary.empty()) within.emplace(boundary);
+                    std::optional<std::string> recordText = BuildRecordText(*made);
+                    listSaving.Wait();
+                    if (!recordText || listFailure) return;
+                    try {
+                        WriteFileAtomically(recordFile_, *recordText);
+                        recordWritten = true;
+                    } catch (const Exception&) {
+                        // Without a record the next build runs in full.
+                    }
+                } catch (...) {
+                    recordFailure = std::current_exception();
+                }
+            };
+            if (listBeside && !error) {
+                try {
+                    recordSaving.Start(saveRecord);
+                    recordBeside = true;
+                } catch (const std::system_error&) {
+                    // No thread to be had: made and written here, below.
+                }
+            }
         } else if (record) {
             std::vector<BuildRecordView::Entry> entries;
             entries.reserve(record->entries.size());
@@ -324,11 +363,19 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
         }
     }
     const auto listSaved = [&] {
+        if (recordBeside) recordSaving.Wait();
+        recordBeside = false;
         if (listBeside) listSaving.Wait();
         listBeside = false;
         if (listFailure) std::rethrow_exception(std::exchange(listFailure, nullptr));
+        if (recordFailure) std::rethrow_exception(std::exchange(recordFailure, nullptr));
         if (!listWarning.empty()) Logger().LogUserWarning(std::exchange(listWarning, {}));
     };
+    if (recordBeside) {
+        listSaved();
+        if (!recordWritten) std::filesystem::remove(recordFile_, error);
+        return;
+    }
     if (!text && made) text = BuildRecordText(*made);
     if (!text && record) text = BuildRecordText(*record);
     // The list is written before the record: a build killed between the
