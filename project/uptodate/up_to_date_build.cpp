@@ -301,10 +301,10 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
     bool listBeside = false;
     // The record of a build that ran is made and written on a thread of its
     // own too, once the list is written: this thread only waits.
-    KeptThreadJobs recordSaving;
     bool recordBeside = false;
     bool recordWritten = false;
     std::exception_ptr recordFailure;
+    KeptThreadJobs recordSaving;  // after what its thread writes: waited for first
     if (ran_) {
         ran_ = false;
         WaitForMadeList();
@@ -368,8 +368,10 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
         if (listBeside) listSaving.Wait();
         listBeside = false;
         if (listFailure) std::rethrow_exception(std::exchange(listFailure, nullptr));
-        if (recordFailure) std::rethrow_exception(std::exchange(recordFailure, nullptr));
+        // The list's warning comes before the record is written, as it did
+        // when both were written here.
         if (!listWarning.empty()) Logger().LogUserWarning(std::exchange(listWarning, {}));
+        if (recordFailure) std::rethrow_exception(std::exchange(recordFailure, nullptr));
     };
     if (recordBeside) {
         listSaved();

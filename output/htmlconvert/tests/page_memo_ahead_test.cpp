@@ -13,7 +13,7 @@
 namespace vessaro {
 namespace {
 
-std::string MemoText(const std::string& digest) { return "VessaroPageMemo 3\ndigest\t" + digest + "\n"; }
+std::string MemoText(const std::string& digest) { return "VessaroPageMemo 4\ndigest\t" + digest + "\n"; }
 
 class PageMemoAhead : public ::testing::TestWithParam<int> {
 protected:
@@ -56,7 +56,7 @@ TEST_P(PageMemoAhead, TheStepGetsWhatTheFileHoldsWhenItTakesTheMemo) {
 TEST_P(PageMemoAhead, AMissingOrDamagedMemoReadsAsNone) {
     const std::string memo = directory.File("PageMemo.txt");
     for (const bool damaged : {false, true}) {
-        if (damaged) directory.Write("PageMemo.txt", "VessaroPageMemo 3\nunknown\tline\n");
+        if (damaged) directory.Write("PageMemo.txt", "VessaroPageMemo 4\nunknown\tline\n");
         StartReadingPageMemoAhead(memo);
         const PageMemoRead read = PageMemoReading(memo).Take();
         EXPECT_FALSE(read.memo);
