@@ -105,6 +105,7 @@ void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool mai
         WriteStylesheet(conversion);
     }
     linkTranslator_ = conversion.LinkTranslator;
+    KeepSeeLinks();
     pagesWritten_.clear();
     PageTemplates().BindWriter(GetWriter().get());
 }
