@@ -46,8 +46,9 @@ void MadeSeeLink::Leave(const TqsSymbolName& symbol) {
 void MadeSeeLink::LeaveIn(TqsSymbolName& symbol) const {
     // Mostly as it is: a string is copied only where it differs.
     symbol.Kind = leftKind;
-    for (const auto& [to, from] : {std::pair{&symbol.OuterName, &leftOuter}, std::pair{&symbol.MiddleName, &leftMiddle},
-                                   std::pair{&symbol.InnerName, &leftInner}, std::pair{&symbol.LinkText, &leftLinkText}})
+    for (const auto& [to, from] :
+         {std::pair{&symbol.OuterName, &leftOuter}, std::pair{&symbol.MiddleName, &leftMiddle},
+          std::pair{&symbol.InnerName, &leftInner}, std::pair{&symbol.LinkText, &leftLinkText}})
         if (*to != *from) *to = *from;
 }
 
