@@ -418,7 +418,8 @@ std::string TqsBaseHTMLBuilder::SeeLinkHTML(TqsSymbolName& symbol, MadeSeeLink* 
 void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
     seeTranslator_->TranslateElement(element);
     TqsSymbolName& symbol = *seeTranslator_->GetSymbol();
-    if (!seeLinksOn_) {
+    // Symbol links told elsewhere than to the page lookups: made as asked.
+    if (!seeLinksOn_ || currentLinkLookups != currentPageLinkLookups) {
         Write(SeeLinkHTML(symbol, nullptr));
         return;
     }
@@ -448,16 +449,16 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
         } scope{std::exchange(currentLinkLookups, &told)};
         made.html = SeeLinkHTML(symbol, &made);
     }
-    made.Leave(symbol);
-    // A symbol left unresolved is one a translator may trace each time it
-    // is asked: its link is made each time.
-    const bool keep = told.asked.size() <= 1 && symbol.Kind != TqsSymbolKind::UnresolvedType;
+    made.Leave(*asked, symbol);
+    // Kept when the translator told of the symbol as asked and as left, if
+    // at all; a symbol left unresolved is one a translator may trace each
+    // time it is asked: its link is made each time.
+    bool keep = told.asked.size() <= 1 && symbol.Kind != TqsSymbolKind::UnresolvedType;
     if (told.asked.size() == 1) {
         made.symbolTold = true;
-        made.asked = std::move(told.asked[0].first);
-        made.link = std::move(told.asked[0].second);
-        made.toldLeft = std::move(told.left[0]);
-        made.symbolQuestion = PageLinkLookups::SymbolQuestion(*made.asked, made.link, *made.toldLeft);
+        made.symbolQuestion = PageLinkLookups::SymbolQuestion(*told.asked[0].first, told.asked[0].second, *told.left[0]);
+        keep = keep && SeeLinkSymbol::Of(*told.asked[0].first) == SeeLinkSymbol::Of(*asked) &&
+               SeeLinkSymbol::Of(*told.left[0]) == SeeLinkSymbol::Of(symbol);
     } else if (currentLinkLookups) {
         for (size_t i = 0; i < told.asked.size(); ++i)
             currentLinkLookups->SymbolLink(*told.asked[i].first, told.asked[i].second, *told.left[i]);

@@ -3,10 +3,8 @@
 #include "output/htmlconvert/see_link_memo.h"
 
 #include <functional>
-#include <utility>
 
 #include "output/htmlconvert/page_link_lookups.h"
-#include "output/topics/link_translators.h"
 
 namespace vessaro {
 
@@ -35,38 +33,39 @@ MadeSeeLink* SeeLinkMemo::Add(const TqsSymbolName& symbol) {
     return &links_.try_emplace(std::move(key)).first->second;
 }
 
-void MadeSeeLink::Leave(const TqsSymbolName& symbol) {
-    leftKind = symbol.Kind;
-    leftOuter = symbol.OuterName;
-    leftMiddle = symbol.MiddleName;
-    leftInner = symbol.InnerName;
-    leftLinkText = symbol.LinkText;
+void MadeSeeLink::Leave(const TqsSymbolName& asked, const TqsSymbolName& left) {
+    leftAsAsked = SeeLinkSymbol::Of(asked) == SeeLinkSymbol::Of(left);
+    if (leftAsAsked) return;
+    leftKind = left.Kind;
+    leftOuter = left.OuterName;
+    leftMiddle = left.MiddleName;
+    leftInner = left.InnerName;
+    leftLinkText = left.LinkText;
 }
 
 void MadeSeeLink::LeaveIn(TqsSymbolName& symbol) const {
-    // Mostly as it is: a string is copied only where it differs.
+    if (leftAsAsked) return;
     symbol.Kind = leftKind;
-    for (const auto& [to, from] :
-         {std::pair{&symbol.OuterName, &leftOuter}, std::pair{&symbol.MiddleName, &leftMiddle},
-          std::pair{&symbol.InnerName, &leftInner}, std::pair{&symbol.LinkText, &leftLinkText}})
-        if (*to != *from) *to = *from;
+    symbol.OuterName = leftOuter;
+    symbol.MiddleName = leftMiddle;
+    symbol.InnerName = leftInner;
+    symbol.LinkText = leftLinkText;
 }
 
 void MadeSeeLink::Tell() {
     PageLinkLookups* const pages = currentPageLinkLookups;
-    if (pages && pages->Serial() != toldTo) {
+    if (!pages) return;
+    if (pages->Serial() != toldTo) {
         toldTo = pages->Serial();
         symbolPlace = topicPlace = -1;
     }
-    if (symbolTold && currentLinkLookups) {
-        if (currentLinkLookups != pages)
-            currentLinkLookups->SymbolLink(*asked, link, *toldLeft);
-        else if (symbolPlace >= 0)
+    if (symbolTold) {
+        if (symbolPlace >= 0)
             pages->AskAgain(static_cast<std::uint32_t>(symbolPlace));
         else
             symbolPlace = pages->Ask(symbolQuestion);
     }
-    if (topicAsked && pages) {
+    if (topicAsked) {
         if (topicPlace >= 0)
             pages->AskAgain(static_cast<std::uint32_t>(topicPlace));
         else

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,31 +30,30 @@ struct SeeLinkSymbol {
 
 // What making the link of one symbol gave and told.
 struct MadeSeeLink {
-    // The symbol as making the link left it.
+    // The symbol as making the link left it, when not as asked.
+    bool leftAsAsked = true;
     TqsSymbolKind leftKind = TqsSymbolKind::Unit;
     std::string leftOuter, leftMiddle, leftInner, leftLinkText;
     // The page's text for the element.
     std::string html;
-    // The link translator's note of the symbol (asked, link and left as it
-    // told them), if it gave one.
+    // The question of the link translator's note of the symbol, if it gave
+    // one (none: unwritable).
     bool symbolTold = false;
-    std::unique_ptr<TqsSymbolName> asked, toldLeft;
-    std::string link;
     std::optional<std::string> symbolQuestion;
-    // The topic id looked up in the topic structure, if one was.
+    // The question of the topic id looked up in the topic structure, if one was.
     bool topicAsked = false;
-    std::string topicID;
     std::optional<std::string> topicQuestion;
     // The page lookups last told (their Serial) and the places they gave
     // the questions there: the same file's pages ask them again unhashed.
     std::uint64_t toldTo = 0;
     std::int64_t symbolPlace = -1, topicPlace = -1;
 
-    void Leave(const TqsSymbolName& symbol);
-    // Sets the symbol as making the link left it.
+    void Leave(const TqsSymbolName& asked, const TqsSymbolName& left);
+    // Sets the symbol (as asked) as making the link left it.
     void LeaveIn(TqsSymbolName& symbol) const;
-    // Notes the questions with the lookups installed on this thread, in the
-    // order making the link asked them.
+    // Notes the questions with the page lookups installed on this thread
+    // (installed for symbol links too, or none is), in the order making the
+    // link asked them.
     void Tell();
 };
 
