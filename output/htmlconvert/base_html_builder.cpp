@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
-#include <utility>
-#include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
@@ -78,7 +75,6 @@ TqsBaseHTMLBuilder::~TqsBaseHTMLBuilder() {
 void TqsBaseHTMLBuilder::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) { imageHandler_ = std::move(handler); }
 
 void TqsBaseHTMLBuilder::BindColorizers(IntfPtr<IVessaro_CombinedLinkTranslator> translator) {
-    if (translator.get() != linkTranslator_.get()) seeLinks_.Clear();
     linkTranslator_ = translator;
     const IntfPtr<IqsWriter> writer = GetWriter();
     blockColorizer_->Bind(writer, translator, nullptr, nullptr);
@@ -390,83 +386,25 @@ void TqsBaseHTMLBuilder::EP_Related(TSGML_element* element) {
 
 void TqsBaseHTMLBuilder::EP_Tab(TSGML_element*) { Write("&nbsp;&nbsp;&nbsp;"); }
 
-std::string TqsBaseHTMLBuilder::SeeLinkHTML(TqsSymbolName& symbol, MadeSeeLink* made) {
-    std::string link = linkTranslator_ ? linkTranslator_->SymbolToHyperLink(symbol) : std::string();
-    std::string text = HTMLTransliterate(symbol.LinkText);
-    if (link.empty()) return text;
-    // The page as the topic structure spells its id.
-    const std::size_t hash = link.find('#');
-    const std::size_t headSize = std::min(hash, link.size());
-    const std::string_view head(link.data(), headSize);
-    if (headSize > 4 && SameText(head.substr(headSize - 4), ".htm") && toc_) {
-        const std::string id(head.substr(0, headSize - 4));
-        const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(id);
-        if (made) {
-            made->topicAsked = true;
-            made->topicQuestion = PageLinkLookups::TopicQuestion(id, topic.get());
-        } else {
-            NoteTopicFound(id, topic.get());
-        }
-        if (topic) link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
-    }
-    std::string html = HTMLAttributeText(link);
-    html.insert(0, "<A HREF=\"");
-    html.append("\">").append(text).append("</A>");
-    return html;
-}
-
 void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
     seeTranslator_->TranslateElement(element);
     TqsSymbolName& symbol = *seeTranslator_->GetSymbol();
-    // Symbol links told elsewhere than to the page lookups: made as asked.
-    if (!seeLinksOn_ || currentLinkLookups != currentPageLinkLookups) {
-        Write(SeeLinkHTML(symbol, nullptr));
+    std::string link = linkTranslator_ ? linkTranslator_->SymbolToHyperLink(symbol) : std::string();
+    const std::string text = HTMLTransliterate(symbol.LinkText);
+    if (link.empty()) {
+        Write(text);
         return;
     }
-    if (MadeSeeLink* const made = seeLinks_.Find(symbol)) {
-        made->Tell();
-        // As making the link left it: a See naming nothing starts from it.
-        made->LeaveIn(symbol);
-        Write(made->html);
-        return;
+    // The page as the topic structure spells its id.
+    const std::size_t hash = link.find('#');
+    std::string head = link.substr(0, hash);
+    if (head.size() > 4 && SameText(head.substr(head.size() - 4), ".htm") && toc_) {
+        const std::string id = head.substr(0, head.size() - 4);
+        const IntfPtr<IQ4RTOC_Topic> topic = toc_->FindTopic(id);
+        NoteTopicFound(id, topic.get());
+        if (topic) link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
     }
-    // What the link translator tells while making the link is kept, then
-    // told on in the same order, the topic's question after it.
-    struct Told final : LinkLookups {
-        std::vector<std::pair<std::unique_ptr<TqsSymbolName>, std::string>> asked;
-        std::vector<std::unique_ptr<TqsSymbolName>> left;
-        void SymbolLink(const TqsSymbolName& a, const std::string& link, const TqsSymbolName& l) override {
-            asked.emplace_back(a.Clone(), link);
-            left.push_back(l.Clone());
-        }
-    } told;
-    const std::unique_ptr<TqsSymbolName> asked = symbol.Clone();
-    MadeSeeLink made;
-    {
-        struct Scope {
-            LinkLookups* previous;
-            ~Scope() { currentLinkLookups = previous; }
-        } scope{std::exchange(currentLinkLookups, &told)};
-        made.html = SeeLinkHTML(symbol, &made);
-    }
-    made.Leave(*asked, symbol);
-    // Kept when the translator told of the symbol as asked and as left, if
-    // at all; a symbol left unresolved is one a translator may trace each
-    // time it is asked: its link is made each time.
-    bool keep = told.asked.size() <= 1 && symbol.Kind != TqsSymbolKind::UnresolvedType;
-    if (told.asked.size() == 1) {
-        made.symbolTold = true;
-        made.symbolQuestion = PageLinkLookups::SymbolQuestion(*told.asked[0].first, told.asked[0].second, *told.left[0]);
-        keep = keep && SeeLinkSymbol::Of(*told.asked[0].first) == SeeLinkSymbol::Of(*asked) &&
-               SeeLinkSymbol::Of(*told.left[0]) == SeeLinkSymbol::Of(symbol);
-    } else if (currentLinkLookups) {
-        for (size_t i = 0; i < told.asked.size(); ++i)
-            currentLinkLookups->SymbolLink(*told.asked[i].first, told.asked[i].second, *told.left[i]);
-    }
-    MadeSeeLink* const entry = keep ? seeLinks_.Add(*asked) : nullptr;
-    MadeSeeLink& kept = entry ? (*entry = std::move(made)) : made;
-    kept.Tell();
-    Write(kept.html);
+    Write("<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>");
 }
 
 std::string TqsBaseHTMLBuilder::RawTextOf(const TSGML_element* element) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "foundation/markup/xml_writer_processor.h"
-#include "output/htmlconvert/see_link_memo.h"
 #include "output/styling/element_style_objects.h"
 
 namespace vessaro {
@@ -45,10 +44,7 @@ public:
     void PrepareElementStyling();
     // The topics of the output: hrefs naming one get ".htm" and the id as
     // the structure spells it. Not owned; nil in the previews.
-    void SetTopicStructure(IQ4RTOC* toc) {
-        if (toc != toc_) seeLinks_.Clear();
-        toc_ = toc;
-    }
+    void SetTopicStructure(IQ4RTOC* toc) { toc_ = toc; }
     IQ4RTOC* TopicStructure() const { return toc_; }
     // May be nil.
     void SetImageHandler(IntfPtr<IQ4RImageHandler> handler);
@@ -115,18 +111,6 @@ protected:
     void EP_Tab(TSGML_element* element);
     void EP_See(TSGML_element* element);
 
-    // A See element's symbol to the page's text: a link when the output
-    // holds its topic, else the link text. Its topic's question is noted on
-    // the thread's lookups, or kept in made when one is given.
-    std::string SeeLinkHTML(TqsSymbolName& symbol, MadeSeeLink* made);
-    // From here on the links of See elements are made once per symbol
-    // (see_link_memo.h): for a conversion, whose topic structure, link
-    // translator and library do not change while its pages are made.
-    void KeepSeeLinks() {
-        seeLinks_.Clear();
-        seeLinksOn_ = true;
-    }
-
     // The href of an A element, escaped for its double quotes.
     std::string TranslateHREF(const std::string& value) const;
     // Pieces of a keyword text, as HTML Help topics and link controls list
@@ -154,8 +138,6 @@ private:
     IntfPtr<IQ4RImageHandler> imageHandler_;
     IntfPtr<IVessaro_CombinedLinkTranslator> linkTranslator_;
     IQ4RTOC* toc_ = nullptr;
-    SeeLinkMemo seeLinks_;
-    bool seeLinksOn_ = false;
     std::string outputDirectory_;
     BackgroundFileWriter* pageWriter_ = nullptr;
     std::vector<std::pair<std::string, std::string>>* pageSink_ = nullptr;

@@ -105,7 +105,6 @@ void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool mai
         WriteStylesheet(conversion);
     }
     linkTranslator_ = conversion.LinkTranslator;
-    KeepSeeLinks();
     pagesWritten_.clear();
     PageTemplates().BindWriter(GetWriter().get());
 }

@@ -4,7 +4,6 @@
 #include "output/htmlconvert/page_link_lookups.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -64,30 +63,19 @@ TQ4RTOC_TopicList RelatedNow(IQ4RTOC_TopicFile* file, const std::string& id) {
 
 }  // namespace
 
-std::uint64_t PageLinkLookups::NextSerial() {
-    static std::atomic<std::uint64_t> made{0};
-    return made.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
-std::uint32_t PageLinkLookups::Add(std::string_view question) {
+void PageLinkLookups::Add(std::string_view question) {
     // Hashed once; a question asked before is not copied.
     auto found = asked_.find(question);
     if (found == asked_.end()) {
         questions_.emplace_back(question);
         found = asked_.emplace(questions_.back(), static_cast<std::uint32_t>(questions_.size() - 1)).first;
     }
-    AskAgain(found->second);
-    return found->second;
+    if (currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(found->second);
 }
 
-void PageLinkLookups::AskAgain(std::uint32_t place) {
-    if (!unwritable_ && currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(place);
-}
-
-std::int64_t PageLinkLookups::Ask(const std::optional<std::string>& question) {
+void PageLinkLookups::Ask(const std::optional<std::string>& question) {
     if (!question) unwritable_ = true;
-    if (unwritable_) return -1;
-    return Add(*question);
+    if (!unwritable_) Add(*question);
 }
 
 std::optional<std::string> PageLinkLookups::SymbolQuestion(const TqsSymbolName& asked, const std::string& link,

@@ -53,29 +53,19 @@ public:
     const std::vector<Page>& Pages() const { return pages_; }
     std::vector<Page> TakePages() { return std::move(pages_); }
 
-    // The text of a symbol's or a topic's question as SymbolLink and
-    // TopicFound note it; none when it cannot be written (the pages are then
-    // not kept).
-    static std::optional<std::string> SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
-                                                     const TqsSymbolName& left);
-    static std::optional<std::string> TopicQuestion(const std::string& id, IQ4RTOC_Topic* found);
-    // Notes a question made by one of the above (none: unwritable) as
-    // SymbolLink or TopicFound would. Returns its place in Questions(), or
-    // -1 when nothing was noted.
-    std::int64_t Ask(const std::optional<std::string>& question);
-    // Notes again the question these lookups gave the place (Ask).
-    void AskAgain(std::uint32_t place);
-    // Tells these lookups from every other made in this process.
-    std::uint64_t Serial() const { return serial_; }
-
 private:
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::uint32_t Add(std::string_view question);
-    std::uint64_t serial_ = NextSerial();
-    static std::uint64_t NextSerial();
+    // A question's text; none when it cannot be written (the pages are then
+    // not kept).
+    static std::optional<std::string> SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
+                                                     const TqsSymbolName& left);
+    static std::optional<std::string> TopicQuestion(const std::string& id, IQ4RTOC_Topic* found);
+    // Notes a question made by one of the above (none: unwritable).
+    void Ask(const std::optional<std::string>& question);
+    void Add(std::string_view question);
     std::vector<std::string> questions_;
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> asked_;  // its place in questions_
     bool unwritable_ = false;

@@ -459,10 +459,9 @@ TEST_F(PageMemoConversion, APageWhoseLinkChangedIsMadeAgain) {
     EXPECT_FALSE(PageThere("IDH_A3"));
 }
 
-// A builder makes a See element's link once, yet every page showing it,
-// in any file, asks its question: each is made again once the link names a
-// topic the output now holds. A2 changed, so A's and A3's pages are judged
-// one by one.
+// Every page showing a See link, in any file, asks its question: each is
+// made again once the link names a topic the output now holds. A2 changed,
+// so A's and A3's pages are judged one by one.
 TEST_F(PageMemoConversion, EveryPageOfASeeLinkMadeOnceIsMadeAgainWhenItsLinkChanged) {
     SetWorkThreadCount(1);
     const std::string see = "<See Class=\"d\"/>";
