@@ -63,10 +63,40 @@ TQ4RTOC_TopicList RelatedNow(IQ4RTOC_TopicFile* file, const std::string& id) {
 
 }  // namespace
 
-void PageLinkLookups::Add(std::string question) {
-    const auto [found, added] = asked_.try_emplace(question, static_cast<std::uint32_t>(questions_.size()));
-    if (added) questions_.push_back(std::move(question));
+void PageLinkLookups::Add(std::string_view question) {
+    // Hashed once; a question asked before is not copied.
+    auto found = asked_.find(question);
+    if (found == asked_.end()) {
+        questions_.emplace_back(question);
+        found = asked_.emplace(questions_.back(), static_cast<std::uint32_t>(questions_.size() - 1)).first;
+    }
     if (currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(found->second);
+}
+
+void PageLinkLookups::Ask(const std::optional<std::string>& question) {
+    if (!question) unwritable_ = true;
+    if (!unwritable_) Add(*question);
+}
+
+std::optional<std::string> PageLinkLookups::SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
+                                                           const TqsSymbolName& left) {
+    for (const std::string* name : {&asked.OuterName, &asked.MiddleName, &asked.InnerName})
+        if (!FitsOneField(*name)) return std::nullopt;
+    if (asked.LinkText.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    const std::string answer = SymbolAnswer(link, left);
+    const std::string kind = std::to_string(static_cast<int>(asked.Kind));
+    std::string question;
+    question.reserve(answer.size() + kind.size() + asked.OuterName.size() + asked.MiddleName.size() +
+                     asked.InnerName.size() + asked.LinkText.size() + 8);
+    question.append("s\t").append(answer).append(1, '\t').append(kind).append(1, '\t');
+    question.append(asked.OuterName).append(1, '\t').append(asked.MiddleName).append(1, '\t');
+    question.append(asked.InnerName).append(1, '\t').append(asked.LinkText);
+    return question;
+}
+
+std::optional<std::string> PageLinkLookups::TopicQuestion(const std::string& id, IQ4RTOC_Topic* found) {
+    if (id.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    return "t\t" + TopicAnswer(found) + '\t' + id;
 }
 
 int PageLinkLookups::BeginPage(std::string id, std::string digest) {
@@ -86,22 +116,16 @@ void PageLinkLookups::EndPage(int page, bool keepable) {
 
 void PageLinkLookups::KeptPage(std::string id, std::string digest, const std::vector<std::string_view>& questions) {
     const int page = BeginPage(std::move(id), std::move(digest));
-    for (const std::string_view question : questions) Add(std::string(question));
+    for (const std::string_view question : questions) Add(question);
     EndPage(page, true);
 }
 
 void PageLinkLookups::SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) {
-    for (const std::string* name : {&asked.OuterName, &asked.MiddleName, &asked.InnerName})
-        if (!FitsOneField(*name)) unwritable_ = true;
-    if (asked.LinkText.find_first_of("\r\n") != std::string::npos) unwritable_ = true;
-    if (unwritable_) return;
-    Add("s\t" + SymbolAnswer(link, left) + '\t' + std::to_string(static_cast<int>(asked.Kind)) + '\t' +
-        asked.OuterName + '\t' + asked.MiddleName + '\t' + asked.InnerName + '\t' + asked.LinkText);
+    if (!unwritable_) Ask(SymbolQuestion(asked, link, left));
 }
 
 void PageLinkLookups::TopicFound(const std::string& id, IQ4RTOC_Topic* found) {
-    if (id.find_first_of("\r\n") != std::string::npos) unwritable_ = true;
-    if (!unwritable_) Add("t\t" + TopicAnswer(found) + '\t' + id);
+    if (!unwritable_) Ask(TopicQuestion(id, found));
 }
 
 void PageLinkLookups::TopicKept(const std::string& id, bool kept) {

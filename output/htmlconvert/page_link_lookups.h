@@ -54,9 +54,20 @@ public:
     std::vector<Page> TakePages() { return std::move(pages_); }
 
 private:
-    void Add(std::string question);
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // A question's text; none when it cannot be written (the pages are then
+    // not kept).
+    static std::optional<std::string> SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
+                                                     const TqsSymbolName& left);
+    static std::optional<std::string> TopicQuestion(const std::string& id, IQ4RTOC_Topic* found);
+    // Notes a question made by one of the above (none: unwritable).
+    void Ask(const std::optional<std::string>& question);
+    void Add(std::string_view question);
     std::vector<std::string> questions_;
-    std::unordered_map<std::string, std::uint32_t> asked_;  // its place in questions_
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> asked_;  // its place in questions_
     bool unwritable_ = false;
     std::vector<Page> pages_;
     int currentPage_ = -1;

@@ -472,6 +472,32 @@ TEST_F(PageMemoConversion, TwoTopicsWritingOnePageAreBothMadeAgain) {
     ConvertWith(second);
     EXPECT_NE(Page("X.htm").find("Text two."), std::string::npos);
     EXPECT_EQ(Page("X.htm").find("Text one changed."), std::string::npos);
+// Every page showing a See link, in any file, asks its question: each is
+// made again once the link names a topic the output now holds. A2 changed,
+// so A's and A3's pages are judged one by one.
+TEST_F(PageMemoConversion, EveryPageOfASeeLinkMadeOnceIsMadeAgainWhenItsLinkChanged) {
+    SetWorkThreadCount(1);
+    const std::string see = "<See Class=\"d\"/>";
+    files[1] =
+        Topics("a.topics", Topic("IDH_A", "A", see) + Topic("IDH_A2", "A two") + Topic("IDH_A3", "A three", see));
+    files[2] = Topics("b.topics", Topic("IDH_B", "B", see));
+    PageMemoUse first;
+    ConvertWith(first);
+    for (const char* id : {"IDH_A", "IDH_A3", "IDH_B"}) {
+        EXPECT_NE(Page(std::string(id) + ".htm").find("IDH_d.htm"), std::string::npos) << id;
+        std::filesystem::remove(output + "/" + id + ".htm");
+    }
+    Topics("a.topics",
+           Topic("IDH_A", "A", see) + Topic("IDH_A2", "A two", "Other text.") + Topic("IDH_A3", "A three", see));
+    Topics("c.topics", Topic("IDH_C", "C") + Topic("IDH_D", "D"));
+    PageMemoUse second;
+    second.previous = &first.next;
+    second.askAgain = true;
+    ConvertWith(second);
+    for (const char* id : {"IDH_A", "IDH_A3", "IDH_B"}) {
+        ASSERT_TRUE(PageThere(id)) << id;
+        EXPECT_NE(Page(std::string(id) + ".htm").find("IDH_D.htm"), std::string::npos) << id;
+    }
 }
 
 }  // namespace
