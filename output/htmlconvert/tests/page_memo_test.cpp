@@ -472,6 +472,8 @@ TEST_F(PageMemoConversion, TwoTopicsWritingOnePageAreBothMadeAgain) {
     ConvertWith(second);
     EXPECT_NE(Page("X.htm").find("Text two."), std::string::npos);
     EXPECT_EQ(Page("X.htm").find("Text one changed."), std::string::npos);
+}
+
 // Every page showing a See link, in any file, asks its question: each is
 // made again once the link names a topic the output now holds. A2 changed,
 // so A's and A3's pages are judged one by one.
