@@ -31,7 +31,6 @@
 #include "project/tasks/console_progress_view.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
-#include "project/uptodate/build_record_read_ahead.h"
 #include "project/uptodate/up_to_date_build.h"
 #include "project/vessaro_project.h"
 #include "foundation/base/ansi_text.h"
@@ -237,11 +236,6 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
     RunOptions options;
     if (!ReadRunOptions(command, args, options)) return 2;
     if (options.threads > 0) SetWorkThreadCount(options.threads);
-    // The last build's record is read while the packages and the project
-    // load: the check before the build finds it read.
-    std::unique_ptr<BuildRecordReadAhead> recordReadAhead;
-    if (command == "run" && !options.noop && !options.projectFile.empty())
-        recordReadAhead = std::make_unique<BuildRecordReadAhead>(options.projectFile);
     LoadedPackages loaded(options.packages);
     if (loaded.Failed()) return 1;
     // A batch build: nothing is opened, no question waits for an answer.
@@ -272,7 +266,6 @@ int PlanOrRun(const std::string& command, const std::vector<std::string>& args, 
             return 0;
         }
         const std::unique_ptr<UpToDateBuild> upToDate = MakeUpToDateBuild(options, *project, *outputs);
-        if (upToDate) upToDate->UseRecordReadAhead(std::move(recordReadAhead));
         if (upToDate) JudgeBodyChanges(*upToDate, *project, *outputs);
         if (upToDate && upToDate->Holds()) {
             PrintUpToDate(upToDate->HeldMessage(), *plan.Linear(), out);

@@ -28,7 +28,6 @@
 #include "platform/tests/registry_fixture.h"
 #include "project/uptodate/build_file_recorder.h"
 #include "project/uptodate/build_record.h"
-#include "project/uptodate/build_record_read_ahead.h"
 #include "project/uptodate/up_to_date_build.h"
 
 using namespace vessaro;
@@ -462,60 +461,6 @@ TEST_F(UpToDate, ABuildWithNothingChangedIsSkipped) {
     Build();
     EXPECT_TRUE(Session()->Holds());
     EXPECT_FALSE(Session(2)->Holds()) << "another depth";
-}
-
-// The record read as the program starts serves the check only while the
-// file stands as it was read: one another build replaced or removed since is
-// read again, and a cache folder leading out of the project is not read.
-TEST_F(UpToDate, ARecordReadAheadServesOnlyWhileItStandsAsRead) {
-    std::filesystem::create_directory(scratch.File("out"));
-    Build();
-    const std::string text = ReadFileBytes(record);
-    {
-        BuildRecordReadAhead ahead(project);
-        std::string read;
-        std::optional<BuildRecordView> view;
-        ASSERT_TRUE(ahead.Take(RecordedPath(record), read, view));
-        EXPECT_EQ(read, text);
-        ASSERT_TRUE(view);
-        EXPECT_EQ(view->request.project, RecordedPath(project));
-        EXPECT_FALSE(ahead.Take(RecordedPath(record), read, view)) << "answers once";
-    }
-    {
-        BuildRecordReadAhead ahead(project);
-        std::string read;
-        std::optional<BuildRecordView> view;
-        EXPECT_FALSE(ahead.Take(RecordedPath(scratch.File("Other/BuildRecord.txt")), read, view)) << "another file";
-    }
-    // Replaced by a build since (the same text, another file), or removed by
-    // one that runs: the session reads the record as it stands.
-    for (const bool replaced : {false, true}) {
-        auto ahead = std::make_unique<BuildRecordReadAhead>(project);
-        ahead->Wait();
-        if (replaced) {
-            std::string other = text;
-            other.replace(other.find("depth\t1"), 7, "depth\t2");
-            WriteFileAtomically(record, other);
-            std::string read;
-            std::optional<BuildRecordView> view;
-            EXPECT_FALSE(ahead->Take(RecordedPath(record), read, view)) << "replaced";
-            continue;
-        }
-        std::filesystem::remove(record);
-        const std::unique_ptr<UpToDateBuild> session = Session();
-        session->UseRecordReadAhead(std::move(ahead));
-        EXPECT_FALSE(session->Holds()) << "the record is gone";
-        WriteFileAtomically(record, text);
-    }
-    WriteFileAtomically(record, text);
-    // A cache folder that is a link out of the project: nothing is read.
-    std::filesystem::create_directory(scratch.File("linked"));
-    const std::string linked = scratch.Write("linked/Lib.Q4RProject", "<project/>");
-    std::filesystem::create_directory_symlink(scratch.File("LocalCache"), scratch.File("linked/LocalCache"));
-    BuildRecordReadAhead ahead(linked);
-    std::string read;
-    std::optional<BuildRecordView> view;
-    EXPECT_FALSE(ahead.Take(RecordedPath(scratch.File("linked/LocalCache/BuildRecord.txt")), read, view));
 }
 
 // A tab or line break in a unit's name keeps the record: the next build is

@@ -142,23 +142,18 @@ bool UpToDateBuild::Holds() {
     heldMessage_ = kNothingChangedMessage;
     const OutputsUnchangedJudge judge = std::move(outputsUnchanged_);
     outputsUnchanged_ = nullptr;
-    std::optional<BuildRecordView> last;
-    const std::unique_ptr<BuildRecordReadAhead> ahead = std::move(recordReadAhead_);
-    // Read while the program started, or now.
-    if (!ahead || !ahead->Take(recordFile_, heldText_, last)) {
-        try {
-            heldText_ = ReadFileBytes(recordFile_);
-            last = ParseBuildRecordView(heldText_);
-        } catch (const Exception& e) {
-            heldText_.clear();  // no record: a full build
-            // One that is there but cannot be read (a FIFO in its place, say)
-            // is worth a word; the build's new record replaces it.
-            std::error_code error;
-            if (std::filesystem::symlink_status(recordFile_, error).type() != std::filesystem::file_type::not_found)
-                Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
-                                        e.Message());
-        }
+    try {
+        heldText_ = ReadFileBytes(recordFile_);
+    } catch (const Exception& e) {
+        heldText_.clear();  // no record: a full build
+        // One that is there but cannot be read (a FIFO in its place, say) is
+        // worth a word; the build's new record replaces it.
+        std::error_code error;
+        if (std::filesystem::symlink_status(recordFile_, error).type() != std::filesystem::file_type::not_found)
+            Logger().LogUserWarning("The record of the last build is not read, so the project is built in full: " +
+                                    e.Message());
     }
+    std::optional<BuildRecordView> last = ParseBuildRecordView(heldText_);
     ran_ = false;
     settled_.clear();
     lastMade_.clear();

@@ -19,7 +19,6 @@
 #include "foundation/base/kept_threads.h"
 #include "project/uptodate/build_file_recorder.h"
 #include "project/uptodate/build_record.h"
-#include "project/uptodate/build_record_read_ahead.h"
 
 namespace vessaro {
 
@@ -63,9 +62,6 @@ public:
     // every output as it is, holds too, once the outputs stat as recorded:
     // its entries take those files' new stamps.
     bool Holds();
-    // The record read ahead as the program started, taken by the next Holds
-    // when it is of this session's record file and still stands as read.
-    void UseRecordReadAhead(std::unique_ptr<BuildRecordReadAhead> ahead) { recordReadAhead_ = std::move(ahead); }
     // Asked by the next Holds only, which then lets it go; message is what
     // the build says when the judge let the record hold.
     void SetOutputsUnchangedJudge(OutputsUnchangedJudge judge, std::string message);
@@ -148,7 +144,6 @@ private:
     // from it.
     std::string heldText_;
     std::optional<BuildRecordView> heldRecord_;
-    std::unique_ptr<BuildRecordReadAhead> recordReadAhead_;
     // The inputs of the held record that changed in ways the judge found
     // to leave the outputs as they are, with their stamps now.
     std::unordered_map<std::string, FileStamp> restamped_;
