@@ -299,11 +299,9 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
     const bool withFileLog = ActiveBuildFileLog() != nullptr;
     const LogLevel level = Logger().GetLevel();
     const std::string statusText = Logger().GetStatusText();
-    // The pieces after a failure (a user's break) are not reached.
-    int reached = 0;
+    // The pieces after a failure (a user's break) are not made.
     for (const IntfPtr<IQ4RSourceFile>& file : SourceFilesOf(project)) {
         Piece& piece = pieces.emplace_back();
-        ++reached;
         try {
             ProcessMessagesAndCheckBreak();
             piece.source = file->GetFullName(kCollectDelphiUnits);
@@ -328,7 +326,7 @@ void TQ4RMainBuildTasks::MergeUnitsdocsAndDocComments(IQ4RBuildProcess_ExecuteTa
         }
     }
     RunSmallPiecesInOrder(
-        reached,
+        static_cast<int>(pieces.size()),
         [&](int i) {
             Piece& piece = pieces[static_cast<size_t>(i)];
             if (piece.readLog) piece.readLog->ReplayInto(Logger());
