@@ -1,5 +1,6 @@
 // bench-build [--keep] [--runs N] [--units N[,N...]] [--generated-only]
-// [--shape chained|independent|component|both|all] [--fpdoc-seconds S] [--no-chm]
+// [--shape chained|independent|component|both|all] [--fpdoc-seconds S]
+// [--fpdoc-peak-mb M] [--no-chm]
 // [SOURCE_ROOT]: the speed table of the build beside fpdoc 3.2.2.
 //
 // First the {$mode delphi} units below the root (the Free Pascal sources by
@@ -12,7 +13,8 @@
 // declaration, a doc comment, a method body, a public method of the base
 // class every class inherits and a topic file changed, each beside fpdoc's
 // full HTML build of the same units (run once, as it takes long; or taken as
-// S seconds, as an earlier run measured it); then, unless --no-chm, the
+// S seconds, as an earlier run measured it, and its peak memory as M MB);
+// then, unless --no-chm, the
 // HTML Help build from a cold cache beside fpdoc's .chm, once. Each build is
 // run N times (3 by default), in turns, and the best time of the runs that
 // succeeded is kept, with that run's peak memory: a busy machine only ever
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     bool generatedOnly = false;
     bool htmlHelp = true;
     double fpdocSeconds = 0;
+    double fpdocPeakMegabytes = 0;
     int runs = 3;
     std::vector<int> unitCounts = {400, 650};
     std::vector<GeneratedShape> shapes = {GeneratedShape::Independent, GeneratedShape::Component,
@@ -77,6 +80,12 @@ int main(int argc, char** argv) {
             fpdocSeconds = i + 1 < argc ? std::atof(argv[++i]) : 0;
             if (fpdocSeconds <= 0) {
                 std::fprintf(stderr, "bench-build: --fpdoc-seconds needs a time in seconds\n");
+                return 2;
+            }
+        } else if (arg == "--fpdoc-peak-mb") {
+            fpdocPeakMegabytes = i + 1 < argc ? std::atof(argv[++i]) : 0;
+            if (fpdocPeakMegabytes <= 0) {
+                std::fprintf(stderr, "bench-build: --fpdoc-peak-mb needs a peak memory in MB\n");
                 return 2;
             }
         } else if (arg == "--shape") {
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
         for (const GeneratedShape shape : shapes) {
             if (status != 0) break;
             std::fflush(stdout);
-            status = BenchGeneratedLibrary(bench, {units, shape, fpdocSeconds, htmlHelp}, tables.emplace_back());
+            status = BenchGeneratedLibrary(bench, {units, shape, fpdocSeconds, fpdocPeakMegabytes, htmlHelp}, tables.emplace_back());
         }
     for (const SpeedTable& table : tables)
         if (!table.rows.empty()) table.Print();

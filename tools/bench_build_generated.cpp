@@ -147,7 +147,7 @@ int BenchGeneratedLibrary(const BuildBench& bench, const GeneratedBenchOptions& 
     const fs::path fpdocOut = root / "fpdoc";
     const std::string fpdocLog = (root / "fpdoc.log").string();
     if (options.fpdocSeconds > 0) {
-        fpdoc.Offer({0, options.fpdocSeconds, 0}, 0);
+        fpdoc.Offer({0, options.fpdocSeconds, static_cast<long>(options.fpdocPeakMegabytes * 1024)}, 0);
     } else {
         fs::create_directories(fpdocOut);
         const Process fpdocRun = Run(FpdocArgs(library, "html", fpdocOut), fpdocLog, bench.env);
@@ -191,7 +191,10 @@ int BenchGeneratedLibrary(const BuildBench& bench, const GeneratedBenchOptions& 
     line("rebuild (one method body changed)", body);
     line(baseWhat, base);
     line("rebuild (one topic file changed)", topic);
-    if (options.fpdocSeconds > 0)
+    if (options.fpdocSeconds > 0 && options.fpdocPeakMegabytes > 0)
+        std::printf("%-44s %8.3f s, %6.0f MB peak, as given\n", "fpdoc:", options.fpdocSeconds,
+                    options.fpdocPeakMegabytes);
+    else if (options.fpdocSeconds > 0)
         std::printf("%-44s %8.3f s, as given\n", "fpdoc:", options.fpdocSeconds);
     else if (withFpdoc)
         std::printf("%-44s %s, %ld HTML files\n", "fpdoc:", fpdoc.TextWithPeak().c_str(), fpdoc.pages);

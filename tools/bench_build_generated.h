@@ -12,6 +12,7 @@ struct GeneratedBenchOptions {
     int units = 650;
     GeneratedShape shape = GeneratedShape::Independent;
     double fpdocSeconds = 0;  // fpdoc's HTML build, as given; 0 runs it
+    double fpdocPeakMegabytes = 0;  // its peak memory, as given with its time
     bool htmlHelp = true;     // the HTML Help build beside fpdoc's .chm
 };
 
