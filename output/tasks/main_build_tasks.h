@@ -69,6 +69,14 @@ public:
     IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
     TqsDBSchemaDoc_Schemas& GetSchemas() const { return *schemas_; }
 
+    // Frees the build's units (the variable "UnitStructure") and the Delphi
+    // model when every task after the current one in the build's order is
+    // a main task known to read neither: the page, RTF, map, keyword, help
+    // project, image and help compiler steps of the outputs. Any other task
+    // later (another output's topic files, a task of another package), or
+    // arguments without the build's task list, keep them.
+    void LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
 private:
     void BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args, bool global);
     // The topic ids two units' declarations give, found in the order the
