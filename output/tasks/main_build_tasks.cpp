@@ -189,7 +189,8 @@ void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTa
     TLogTask log("Letting go of the units and the Delphi model");
     if (helpSourceEngine_) helpSourceEngine_->LetGoOfUnits();
     variable->SetInterface(nullptr);
-    ClearDelphiModel();
+    if (delphiModelFilled_) ClearDelphiModel();
+    delphiModelFilled_ = false;
     log.Succeeded();
 }
 

@@ -111,6 +111,9 @@ private:
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
+    // Whether this build filled the Delphi model (its task ran), which the
+    // holder then clears once no later task reads it.
+    bool delphiModelFilled_ = false;
 };
 
 // The one holder; it exists from the registration on.

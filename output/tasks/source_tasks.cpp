@@ -387,6 +387,7 @@ void TQ4RMainBuildTasks::MarkClassesWithImagesAsComponents(IQ4RBuildProcess_Exec
 }
 
 void TQ4RMainBuildTasks::BuildDelphiModel(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    delphiModelFilled_ = true;
     ::vessaro::BuildDelphiModel(UnitStructureOf(args).get(), args);
 }
 
