@@ -76,8 +76,9 @@ private:
     TaskMethod method_;
 };
 
-// Whether every task after the current one in the build's order is a main
-// task that leaves the units alone; false without the build's task list.
+// Whether the current task and every task after it in the build's order are
+// main tasks that leave the units alone; false without the build's task
+// list.
 bool NoLaterTaskReadsUnits(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     auto* own = dynamic_cast<TQ4RBuildProcess_ExecuteTaskArgs*>(args);
     if (!own) return false;
@@ -88,7 +89,7 @@ bool NoLaterTaskReadsUnits(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     int i = 0;
     while (i < count && tasks->GetItem(i).get() != current.get()) ++i;
     if (i == count) return false;
-    for (++i; i < count; ++i) {
+    for (; i < count; ++i) {
         const IntfPtr<IQ4XComponent> component = tasks->GetItem(i)->GetTask();
         const IntfPtr<IInterface> instance = component ? component->GetActiveInstance() : IntfPtr<IInterface>();
         const auto* task = dynamic_cast<const TMainBuildTask*>(instance.get());

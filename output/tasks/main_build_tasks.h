@@ -70,11 +70,12 @@ public:
     TqsDBSchemaDoc_Schemas& GetSchemas() const { return *schemas_; }
 
     // Frees the build's units (the variable "UnitStructure") and the Delphi
-    // model when every task after the current one in the build's order is
-    // a main task known to read neither: the page, RTF, map, keyword, help
-    // project, image and help compiler steps of the outputs. Any other task
-    // later (another output's topic files, a task of another package), or
-    // arguments without the build's task list, keep them.
+    // model this build filled when the current task and every task after it
+    // in the build's order are main tasks known to read neither: the page,
+    // RTF, map, keyword, A-keyword, help project, image and help compiler
+    // steps of the outputs. Any other task then or later (another output's
+    // topic files, a task of another package), or arguments without the
+    // build's task list, keep them. Each of those main tasks calls it first.
     void LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args);
 
 private:

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
@@ -17,6 +18,7 @@
 #include "project/all_build_tasks.h"
 #include "project/build_process_args.h"
 #include "project/build_variables.h"
+#include "project/tests/build_fakes.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/tasks/build_services.h"
 #include "sourceanalysis/model/unit_structure.h"
@@ -47,7 +49,7 @@ protected:
         TBuildTaskPlan plan(GetAllBuildTasks(), chosen.get());
         const IntfPtr<IQ4RBuildProcess_TasksForOutput> linear = plan.Linear();
         const IntfPtr<TQ4RBuildProcess_TaskListExecutorArgs> listArgs(new TQ4RBuildProcess_TaskListExecutorArgs(
-            IntfPtr<IVessaroProject>(project.get()), chosen, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
+            IntfPtr<IVessaroProject>(new TFakeProject), chosen, IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages),
             linear, kBuildDepthNormal));
         const IntfPtr<IQ4RBuildProcess_Variables_Internal> variables =
             Supports<IQ4RBuildProcess_Variables_Internal>(listArgs->GetVariables().get());
@@ -66,6 +68,7 @@ protected:
         }
         variables->SetCurrentTask(nullptr);
         args->SetCurrentTask(nullptr);
+        variables->ReleaseVariables();
         return {names, freedAt};
     }
 };
@@ -83,16 +86,17 @@ TEST_F(UnitsLetGo, GoOnlyAfterTheLastOutputsTopicStructureAndBeforeItsPages) {
         std::string lastReader;  // the last task that reads the units
         std::string freedBy;     // the last task by whose start they are gone
     };
+    // Each case its own outputs: the project keeps those of the cases before.
     const std::vector<Case> cases = {
-        {{{"HTML", "PlainHTML"}}, "Topic Structure (Generated Files) (HTML)", "HTML Files (HTML)"},
-        {{{"HTML", "PlainHTML"}, {"CHM", "HTMLHelp"}}, "Topic Structure (Generated Files) (CHM)", "HTML Files (CHM)"},
-        {{{"HTML", "PlainHTML"}, {"CHM", "HTMLHelp"}, {"WinHelp", "WinHelp"}},
-         "Topic Structure (Generated Files) (WinHelp)", "RTF Files (WinHelp)"},
+        {{{"A", "PlainHTML"}}, "Topic Structure (Generated Files) (A)", "HTML Files (A)"},
+        {{{"B", "PlainHTML"}, {"C", "HTMLHelp"}}, "Topic Structure (Generated Files) (C)", "HTML Files (C)"},
+        {{{"D", "PlainHTML"}, {"E", "HTMLHelp"}, {"F", "WinHelp"}}, "Topic Structure (Generated Files) (F)",
+         "RTF Files (F)"},
     };
     for (const Case& one : cases) {
-        while (outputs->GetCount() > 0) outputs->Remove(outputs->GetItem(0).get());
         const auto [names, freedAt] = Run(one.outputs);
-        ASSERT_GE(freedAt, 0) << one.freedBy;
+        EXPECT_GE(freedAt, 0) << one.freedBy;
+        if (freedAt < 0) continue;
         EXPECT_GT(freedAt, IndexOf(names, one.lastReader)) << names[static_cast<size_t>(freedAt)];
         EXPECT_LE(freedAt, IndexOf(names, one.freedBy)) << names[static_cast<size_t>(freedAt)];
     }
