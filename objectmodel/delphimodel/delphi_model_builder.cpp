@@ -145,15 +145,13 @@ void TqsDelphiModelBuilder::BuildModel(IQ4RUnitStructure* structure, IQ4XStatusR
     }
 }
 
-void ClearDelphiModel() { TDelphi_DelphiCode::ObjectType()->DeleteAllInstances(true); }
-
 IntfPtr<IQ4X_Object> BuildDelphiModel(IQ4RUnitStructure* structure, IQ4XStatusReporter* reporter) {
     QS_ASSERT(structure, kUnit);
     const IntfPtr<IQ4X_ObjectModels> models = Q4X_GetObjectModels();
     QS_ASSERT(models, kUnit);
     {
         TLogTask task("Clearing old ObjectModel");
-        ClearDelphiModel();
+        TDelphi_DelphiCode::ObjectType()->DeleteAllInstances(true);
         task.Succeeded();
     }
     QS_ASSERT(TDelphi_DelphiCode::ObjectType()->GetInstanceCount(false) == 0, kUnit);

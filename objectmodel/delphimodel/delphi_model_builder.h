@@ -40,10 +40,6 @@ public:
     void BuildModel(IQ4RUnitStructure* structure, IQ4XStatusReporter* reporter, IQ4X_Object* delphiCode) override;
 };
 
-// Deletes every DelphiCode object and what its relations delete with it:
-// the model of the last build, once nothing reads it any more.
-void ClearDelphiModel();
-
 // Deletes every DelphiCode object (and what its relations delete with it)
 // inside the log task "Clearing old ObjectModel", then builds one new
 // DelphiCode object from the structure and traces the universe population.

@@ -14,7 +14,6 @@
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
-#include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/imagehandler/image_handler.h"
 #include "output/schemadocs/schema_doc_schemas.h"
@@ -45,9 +44,9 @@ std::unique_ptr<TQ4RMainBuildTasks>& Holder() {
 
 using TaskMethod = void (TQ4RMainBuildTasks::*)(IQ4RBuildProcess_ExecuteTaskArgs*);
 
-// The main tasks that read neither the build's units nor the Delphi model:
-// they work on the topic files, the topic structure, the symbol tables, the
-// images and the help project.
+// The main tasks that do not read the build's units: they work on the topic
+// files, the topic structure, the symbol tables, the images and the help
+// project.
 bool LeavesUnitsAlone(TaskMethod method) {
     static const TaskMethod kLeaving[] = {
         &TQ4RMainBuildTasks::BuildHTMLFiles,        &TQ4RMainBuildTasks::BuildRTFFiles,
@@ -187,11 +186,9 @@ void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTa
     const IntfPtr<IQ4RBuildProcess_Variables> variables = args ? args->GetVariables() : nullptr;
     const IntfPtr<IQ4XSimpleNamedValue> variable = variables ? variables->FindVariable("UnitStructure") : nullptr;
     if (!variable || !variable->GetInterface() || !NoLaterTaskReadsUnits(args)) return;
-    TLogTask log("Letting go of the units and the Delphi model");
+    TLogTask log("Letting go of the units");
     if (helpSourceEngine_) helpSourceEngine_->LetGoOfUnits();
     variable->SetInterface(nullptr);
-    if (delphiModelFilled_) ClearDelphiModel();
-    delphiModelFilled_ = false;
     log.Succeeded();
 }
 

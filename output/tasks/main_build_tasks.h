@@ -69,13 +69,14 @@ public:
     IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
     TqsDBSchemaDoc_Schemas& GetSchemas() const { return *schemas_; }
 
-    // Frees the build's units (the variable "UnitStructure") and the Delphi
-    // model this build filled when the current task and every task after it
-    // in the build's order are main tasks known to read neither: the page,
-    // RTF, map, keyword, A-keyword, help project, image and help compiler
-    // steps of the outputs. Any other task then or later (another output's
-    // topic files, a task of another package), or arguments without the
-    // build's task list, keep them. Each of those main tasks calls it first.
+    // Frees the build's units (the variable "UnitStructure", and the help-
+    // source engine's hold on it) when the current task and every task
+    // after it in the build's order are main tasks known not to read them:
+    // the page, RTF, map, keyword, A-keyword, help project, image and help
+    // compiler steps of the outputs. Any other task then or later (another
+    // output's topic files, a task of another package), or arguments
+    // without the build's task list, keep them. Each of those main tasks
+    // calls it first.
     void LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args);
 
 private:
@@ -112,9 +113,6 @@ private:
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
-    // Whether this build filled the Delphi model (its task ran), which the
-    // holder then clears once no later task reads it.
-    bool delphiModelFilled_ = false;
 };
 
 // The one holder; it exists from the registration on.

@@ -387,7 +387,6 @@ void TQ4RMainBuildTasks::MarkClassesWithImagesAsComponents(IQ4RBuildProcess_Exec
 }
 
 void TQ4RMainBuildTasks::BuildDelphiModel(IQ4RBuildProcess_ExecuteTaskArgs* args) {
-    delphiModelFilled_ = true;
     ::vessaro::BuildDelphiModel(UnitStructureOf(args).get(), args);
 }
 
