@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/logging/log_task.h"
 #include "framework/components/component_factory.h"
@@ -187,8 +188,14 @@ void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTa
     const IntfPtr<IQ4XSimpleNamedValue> variable = variables ? variables->FindVariable("UnitStructure") : nullptr;
     if (!variable || !variable->GetInterface() || !NoLaterTaskReadsUnits(args)) return;
     TLogTask log("Letting go of the units");
+    IntfPtr<IInterface> units = variable->GetInterface();
     if (helpSourceEngine_) helpSourceEngine_->LetGoOfUnits();
     variable->SetInterface(nullptr);
+    // Deleting them is some 20 ms of the page step's thread: it is done
+    // beside, unless the build runs on one thread (a thread of its own
+    // would only take turns with this one).
+    if (WorkThreadCount() > 1)
+        unitFreer_.Post([units = std::move(units)]() mutable { units = nullptr; });
     log.Succeeded();
 }
 

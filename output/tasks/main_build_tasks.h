@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "foundation/base/serial_worker.h"
 #include "sourceanalysis/model/unit_bodies.h"
 
 namespace vessaro {
@@ -76,7 +77,8 @@ public:
     // compiler steps of the outputs. Any other task then or later (another
     // output's topic files, a task of another package), or arguments
     // without the build's task list, keep them. Each of those main tasks
-    // calls it first.
+    // calls it first. The units are deleted on a thread beside (on one work
+    // thread, here).
     void LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args);
 
 private:
@@ -113,6 +115,9 @@ private:
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
+    // Deletes the units let go of, beside the page step (last: the holder
+    // waits for it first).
+    SerialWorker unitFreer_;
 };
 
 // The one holder; it exists from the registration on.
