@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "foundation/base/work_threads.h"
 #include "foundation/messages/line_and_col_calculator.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
@@ -43,7 +45,9 @@ protected:
     // The display names of the tasks of a build of the outputs (name,
     // engine) in their order, and the index of the task at whose start the
     // holder let the units go (-1: never).
-    std::pair<std::vector<std::string>, int> Run(const std::vector<std::pair<std::string, std::string>>& wanted) {
+    // units, when given, stands in the variable for the units made.
+    std::pair<std::vector<std::string>, int> Run(const std::vector<std::pair<std::string, std::string>>& wanted,
+                                                 IntfPtr<IInterface> units_ = nullptr) {
         const IntfPtr<TQ4ROutputs_ReadOnly> chosen(new TQ4ROutputs_ReadOnly);
         for (const auto& [name, engine] : wanted) chosen->Add(Add(name, engine));
         TBuildTaskPlan plan(GetAllBuildTasks(), chosen.get());
@@ -56,6 +60,7 @@ protected:
         variables->InitializeVariables(chosen.get());
         const IntfPtr<TQ4RBuildProcess_ExecuteTaskArgs> args(new TQ4RBuildProcess_ExecuteTaskArgs(listArgs.get()));
         const IntfPtr<IQ4XSimpleNamedValue> units = listArgs->GetVariables()->GetVariable("UnitStructure");
+        if (units_) units->SetInterface(std::move(units_));
         std::vector<std::string> names;
         int freedAt = -1;
         for (int i = 0; i < linear->GetCount(); ++i) {
@@ -99,6 +104,31 @@ TEST_F(UnitsLetGo, GoOnlyAfterTheLastOutputsTopicStructureAndBeforeItsPages) {
         if (freedAt < 0) continue;
         EXPECT_GT(freedAt, IndexOf(names, one.lastReader)) << names[static_cast<size_t>(freedAt)];
         EXPECT_LE(freedAt, IndexOf(names, one.freedBy)) << names[static_cast<size_t>(freedAt)];
+    }
+}
+
+// Stands for the units: tells on which thread it was deleted.
+class DeletionWitness final : public TInterfacedObject {
+public:
+    explicit DeletionWitness(std::thread::id& deletedOn) : deletedOn_(deletedOn) {}
+    ~DeletionWitness() override { deletedOn_ = std::this_thread::get_id(); }
+
+private:
+    std::thread::id& deletedOn_;
+};
+
+// Deleting them would hold the page step's thread up: with work threads
+// they are deleted on another thread, on one thread in place.
+TEST_F(UnitsLetGo, DeletedBesideTheStepsThreadWithWorkThreads) {
+    for (const int threads : {1, 2}) {
+        SetWorkThreadCount(threads);
+        std::thread::id deletedOn;
+        Run({{"T" + std::to_string(threads), "PlainHTML"}}, IntfPtr<IInterface>(new DeletionWitness(deletedOn)));
+        FreeMainBuildTasks();  // waits for the deleting
+        SetWorkThreadCount(0);
+        EXPECT_NE(deletedOn, std::thread::id()) << threads;
+        EXPECT_EQ(deletedOn == std::this_thread::get_id(), threads == 1) << threads;
+        RegisterMainBuildTasks(*factory);
     }
 }
 
