@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <system_error>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/work_threads.h"
@@ -194,8 +195,13 @@ void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTa
     // Deleting them is some 20 ms of the page step's thread: it is done
     // beside, unless the build runs on one thread (a thread of its own
     // would only take turns with this one).
-    if (WorkThreadCount() > 1)
-        unitFreer_.Post([units = std::move(units)]() mutable { units = nullptr; });
+    if (WorkThreadCount() > 1) {
+        try {
+            unitDeleting_.Start([units = std::move(units)]() mutable { units = nullptr; });
+        } catch (const std::system_error&) {
+            // No thread to be had: deleted here.
+        }
+    }
     log.Succeeded();
 }
 

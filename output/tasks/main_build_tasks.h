@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
-#include "foundation/base/serial_worker.h"
+#include "foundation/base/kept_threads.h"
 #include "sourceanalysis/model/unit_bodies.h"
 
 namespace vessaro {
@@ -116,8 +116,10 @@ private:
     // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
     // Deletes the units let go of, beside the page step (last: the holder
-    // waits for it first).
-    SerialWorker unitFreer_;
+    // waits for it first). A job on a kept thread, not a worker of its
+    // own: that would wait for jobs on its thread until the holder goes,
+    // which may be after the kept threads are ended.
+    KeptThreadJobs unitDeleting_;
 };
 
 // The one holder; it exists from the registration on.
