@@ -68,11 +68,14 @@ TQ4RBuildProcess_ExecuteTaskArgs::TQ4RBuildProcess_ExecuteTaskArgs(IQ4RBuildProc
 
 TQ4RBuildProcess_ExecuteTaskArgs::TQ4RBuildProcess_ExecuteTaskArgs(IQ4RBuildProcess_TaskListExecutorArgs& parent)
     : TQ4RBuildProcess_BuildProcessArgs(parent.GetProject(), parent.GetBuildDepth(), parent.GetOutputs(),
-                                        parent.GetVariables(), parent.GetMessages(), parent.GetStatusReporter()) {}
+                                        parent.GetVariables(), parent.GetMessages(), parent.GetStatusReporter()),
+      tasks_(parent.GetTasks()) {}
 
 TQ4RBuildProcess_ExecuteTaskArgs::~TQ4RBuildProcess_ExecuteTaskArgs() = default;
 
 IntfPtr<IQ4RBuildProcess_TaskForOutput> TQ4RBuildProcess_ExecuteTaskArgs::GetCurrentTask() { return currentTask_; }
+
+IntfPtr<IQ4RBuildProcess_TasksForOutput> TQ4RBuildProcess_ExecuteTaskArgs::GetTaskList() const { return tasks_; }
 
 void TQ4RBuildProcess_ExecuteTaskArgs::SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput> task) {
     currentTask_ = std::move(task);

@@ -111,11 +111,14 @@ public:
     ~TQ4RBuildProcess_ExecuteTaskArgs() override;
     IntfPtr<IQ4RBuildProcess_TaskForOutput> GetCurrentTask() override;
     void SetCurrentTask(IntfPtr<IQ4RBuildProcess_TaskForOutput> task) override;
+    // The parent's ordered task list: a task may ask what runs after it.
+    IntfPtr<IQ4RBuildProcess_TasksForOutput> GetTaskList() const;
 
 private:
     explicit TQ4RBuildProcess_ExecuteTaskArgs(IQ4RBuildProcess_TaskListExecutorArgs& parent);
 
     IntfPtr<IQ4RBuildProcess_TaskForOutput> currentTask_;
+    IntfPtr<IQ4RBuildProcess_TasksForOutput> tasks_;
 };
 
 }  // namespace vessaro

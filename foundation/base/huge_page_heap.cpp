@@ -96,6 +96,9 @@ struct MarkedHeap {
     std::atomic<std::uintptr_t> markedEnd{0};  // of the main heap
     std::uintptr_t reservedEnd = 0;             // of its free top, when set aside
     std::atomic<bool> prefaulting{false};
+    // From GiveBackFreedHeapMemoryUntilNextStep to the main thread's next
+    // KeepHeapOnHugePages.
+    std::atomic<bool> givingBack{false};
 };
 MarkedHeap markedHeap;
 thread_local std::uintptr_t markedArenaHeap = 0;
@@ -140,6 +143,25 @@ void ReserveMarkedMainTop(const char* tunables) {
     ::mallopt(M_MMAP_MAX, kDefaultMmapMax);
     ::mallopt(M_TOP_PAD, kMarkedTopPad);
     markedHeap.reservedEnd = ProgramBreak();
+}
+
+// While freed memory is given back: each heap's free top beyond this goes
+// back to the kernel once it passes the threshold.
+constexpr int kGivingBackPad = 1 * kMiB;
+constexpr int kGivingBackThreshold = 2 * kMiB;
+
+// Keeps freed memory again and sets a marked free top aside for the main
+// heap anew (giving back may have taken the last one), marked from the
+// heap's start: what the break gave back and took again is a mapping of
+// its own, unmarked.
+void KeepFreedMemoryAgain() {
+    if (!markedHeap.givingBack.exchange(false)) return;
+    {
+        const std::lock_guard lock(markedHeap.mutex);
+        markedHeap.markedEnd.store(markedHeap.mainStart, std::memory_order_relaxed);
+    }
+    ReserveMarkedMainTop(std::getenv("GLIBC_TUNABLES"));
+    MarkMainHeap();
 }
 
 }  // namespace
@@ -205,6 +227,7 @@ void KeepHeapOnHugePages() {
     const auto at = reinterpret_cast<std::uintptr_t>(probe);
     std::free(probe);
     if (at >= markedHeap.mainStart && at < ProgramBreak()) {
+        KeepFreedMemoryAgain();
         // The main thread, between steps of a build, builds the model in
         // the free top, whose pages it would otherwise fault in itself. From
         // the first step on: a build found up to date makes none.
@@ -222,5 +245,16 @@ void KeepHeapOnHugePages() {
     // every other thread's page faults while it copies.
     ::madvise(reinterpret_cast<void*>(heap), kArenaHeapSize, MADV_HUGEPAGE);
 }
+
+void GiveBackFreedHeapMemoryUntilNextStep() {
+    // Only the settings this program made are changed: a user's tunables
+    // (no free top set aside then) stand.
+    if (kOwnAllocator || !markedHeap.marked.load() || markedHeap.reservedEnd == 0) return;
+    if (markedHeap.givingBack.exchange(true)) return;
+    ::mallopt(M_TOP_PAD, kGivingBackPad);
+    ::mallopt(M_TRIM_THRESHOLD, kGivingBackThreshold);
+}
+
+bool GivingBackFreedHeapMemory() { return markedHeap.givingBack.load(); }
 
 }  // namespace vessaro

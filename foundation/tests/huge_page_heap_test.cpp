@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/base/huge_page_heap.h"
 
@@ -99,6 +100,58 @@ TEST(HugePageHeap, TheMainHeapAndAThreadsArenaAreMarked) {
         threadMarked = MarkedForHugePages(onThread.get());
     }).join();
     EXPECT_TRUE(threadMarked);
+}
+
+// The resident memory of the process, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A thread allocates 32 MiB in blocks, writes them and frees them: the
+// resident memory the frees gave back, in MiB.
+long MiBGivenBackByAThreadsFrees() {
+    long given = 0;
+    std::thread([&given] {
+        KeepHeapOnHugePages();
+        std::vector<char*> blocks;
+        for (int i = 0; i < 1024; ++i) {
+            blocks.push_back(static_cast<char*>(std::malloc(32 << 10)));
+            for (std::size_t at = 0; at < (32 << 10); at += 4096) blocks.back()[at] = 1;
+        }
+        const std::size_t written = ResidentBytes();
+        for (char* block : blocks) std::free(block);
+        given = (static_cast<long>(written) - static_cast<long>(ResidentBytes())) >> 20;
+    }).join();
+    return given;
+}
+
+// A build keeps what its threads free for its next step; at the end of its
+// last large step it gives that back, until the main thread starts the next
+// step, which finds the main heap's marked free top again.
+TEST(HugePageHeap, FreedMemoryGoesBackUntilTheNextStep) {
+    std::ifstream kernel("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    std::getline(kernel, setting);
+    if (SanitizerAllocator() || !WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES")))
+        GTEST_SKIP() << "the heap is not marked here (kernel: " << setting << ")";
+    KeepFreedHeapMemory();
+    PutHeapOnHugePages();
+    ASSERT_TRUE(HeapOnHugePages());
+    KeepHeapOnHugePages();
+    EXPECT_LE(MiBGivenBackByAThreadsFrees(), 4);
+    GiveBackFreedHeapMemoryUntilNextStep();
+    EXPECT_TRUE(GivingBackFreedHeapMemory());
+    EXPECT_GE(MiBGivenBackByAThreadsFrees(), 12);
+    KeepHeapOnHugePages();
+    EXPECT_FALSE(GivingBackFreedHeapMemory());
+    const std::unique_ptr<char[]> onMain(new char[4096]);
+    const auto top = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    EXPECT_GE(top - reinterpret_cast<std::uintptr_t>(onMain.get()), std::uintptr_t{64} << 20);
+    EXPECT_TRUE(MarkedForHugePages(reinterpret_cast<const void*>(top - 1)));
+    EXPECT_LE(MiBGivenBackByAThreadsFrees(), 4);
 }
 
 }  // namespace

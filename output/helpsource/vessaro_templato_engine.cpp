@@ -319,6 +319,8 @@ void TqsVessaro_TemplatoEngine::SetEventTypeProvider(IntfPtr<IqsEventTypeProvide
     eventTypeProvider_ = std::move(provider);
 }
 
+void TqsVessaro_TemplatoEngine::LetGoOfUnits() { unitStructure_ = nullptr; }
+
 IVessaro_CombinedLinkTranslator& TqsVessaro_TemplatoEngine::GetCombinedLinkTranslator() const {
     QS_ASSERT(combinedLinkTranslator_, kUnit);
     return *combinedLinkTranslator_;

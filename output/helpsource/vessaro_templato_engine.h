@@ -144,6 +144,9 @@ public:
     void SetImageHandler(IntfPtr<IQ4RImageHandler> handler);
     IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
     void SetEventTypeProvider(IntfPtr<IqsEventTypeProvider> provider);
+    // Drops the unit structure of the binding, so that the build can free
+    // its units once no task reads them; the next binding gives another.
+    void LetGoOfUnits();
 
     // Each asserts that the value is set.
     IVessaro_CombinedLinkTranslator& GetCombinedLinkTranslator() const;

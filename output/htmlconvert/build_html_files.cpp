@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/huge_page_heap.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
@@ -156,6 +157,11 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     PageHandOver handOver(4 * WorkThreadCount());
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
                                 digest.empty() ? nullptr : &memo, &handOver);
+    // What the converting threads freed stayed in their arenas, which the
+    // rest of the build would not use again: from here to the next step it
+    // goes back to the kernel (while the last pages are written and the
+    // memo is made).
+    GiveBackFreedHeapMemoryUntilNextStep();
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);

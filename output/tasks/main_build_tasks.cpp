@@ -4,9 +4,17 @@
 
 #include "output/tasks/main_build_tasks.h"
 
+#include <algorithm>
+#include <iterator>
+#include <system_error>
+
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
+#include "foundation/logging/log_task.h"
 #include "framework/components/component_factory.h"
+#include "framework/components/component_interfaces.h"
+#include "framework/components/named_value.h"
 #include "framework/components/q4x_strings.h"
 #include "output/helpsource/vessaro_templato_engine.h"
 #include "output/imagehandler/image_handler.h"
@@ -18,6 +26,8 @@
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/build_variable_info.h"
+#include "project/build_variables.h"
+#include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/unit_structure.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
@@ -36,17 +46,58 @@ std::unique_ptr<TQ4RMainBuildTasks>& Holder() {
 
 using TaskMethod = void (TQ4RMainBuildTasks::*)(IQ4RBuildProcess_ExecuteTaskArgs*);
 
-// A main task: forwards to the holder while there is one.
+// The main tasks that do not read the build's units: they work on the topic
+// files, the topic structure, the symbol tables, the images and the help
+// project.
+bool LeavesUnitsAlone(TaskMethod method) {
+    static const TaskMethod kLeaving[] = {
+        &TQ4RMainBuildTasks::BuildHTMLFiles,        &TQ4RMainBuildTasks::BuildRTFFiles,
+        &TQ4RMainBuildTasks::BuildMapFiles,         &TQ4RMainBuildTasks::BuildKeywordFile,
+        &TQ4RMainBuildTasks::BuildALSFile,          &TQ4RMainBuildTasks::CopyStandardImageFiles,
+        &TQ4RMainBuildTasks::ProcessImages,         &TQ4RMainBuildTasks::UpdateHelpProjectFile,
+        &TQ4RMainBuildTasks::InvokeHelpCompiler,    &TQ4RMainBuildTasks::OpenHelpFile,
+    };
+    return std::find(std::begin(kLeaving), std::end(kLeaving), method) != std::end(kLeaving);
+}
+
+// A main task: forwards to the holder while there is one. One that reads no
+// units first lets the holder free them when no later task reads them.
 class TMainBuildTask final : public TQ4RBuildProcess_BaseTask {
 public:
     explicit TMainBuildTask(TaskMethod method) : method_(method) {}
     void Execute(IQ4RBuildProcess_ExecuteTaskArgs* args) override {
-        if (TQ4RMainBuildTasks* holder = MainBuildTasks()) (holder->*method_)(args);
+        TQ4RMainBuildTasks* holder = MainBuildTasks();
+        if (!holder) return;
+        if (LeavesUnitsAlone(method_)) holder->LetGoOfUnitsNoLaterTaskReads(args);
+        (holder->*method_)(args);
     }
+    TaskMethod Method() const { return method_; }
 
 private:
     TaskMethod method_;
 };
+
+// Whether the current task and every task after it in the build's order are
+// main tasks that leave the units alone; false without the build's task
+// list.
+bool NoLaterTaskReadsUnits(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    auto* own = dynamic_cast<TQ4RBuildProcess_ExecuteTaskArgs*>(args);
+    if (!own) return false;
+    const IntfPtr<IQ4RBuildProcess_TasksForOutput> tasks = own->GetTaskList();
+    const IntfPtr<IQ4RBuildProcess_TaskForOutput> current = args->GetCurrentTask();
+    if (!tasks || !current) return false;
+    const int count = tasks->GetCount();
+    int i = 0;
+    while (i < count && tasks->GetItem(i).get() != current.get()) ++i;
+    if (i == count) return false;
+    for (; i < count; ++i) {
+        const IntfPtr<IQ4XComponent> component = tasks->GetItem(i)->GetTask();
+        const IntfPtr<IInterface> instance = component ? component->GetActiveInstance() : IntfPtr<IInterface>();
+        const auto* task = dynamic_cast<const TMainBuildTask*>(instance.get());
+        if (!task || !LeavesUnitsAlone(task->Method())) return false;
+    }
+    return true;
+}
 
 class TQ4RBuildProcessVariable_ImageHandler final : public TInterfacedObject,
                                                     public IQ4RBuildVariableInterfaceFactory {
@@ -131,6 +182,27 @@ IqsDelphiParserSettings& TQ4RMainBuildTasks::ParserSettings(IQ4RBuildProcess_Exe
             MakeProjectParserSettings(ProjectOf(args), args->GetMessages(), registry, listings_, checkedUnits_).Full;
     }
     return *parserSettings_;
+}
+
+void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args) {
+    const IntfPtr<IQ4RBuildProcess_Variables> variables = args ? args->GetVariables() : nullptr;
+    const IntfPtr<IQ4XSimpleNamedValue> variable = variables ? variables->FindVariable("UnitStructure") : nullptr;
+    if (!variable || !variable->GetInterface() || !NoLaterTaskReadsUnits(args)) return;
+    TLogTask log("Letting go of the units");
+    IntfPtr<IInterface> units = variable->GetInterface();
+    if (helpSourceEngine_) helpSourceEngine_->LetGoOfUnits();
+    variable->SetInterface(nullptr);
+    // Deleting them is some 20 ms of the page step's thread: it is done
+    // beside, unless the build runs on one thread (a thread of its own
+    // would only take turns with this one).
+    if (WorkThreadCount() > 1) {
+        try {
+            unitDeleting_.Start([units = std::move(units)]() mutable { units = nullptr; });
+        } catch (const std::system_error&) {
+            // No thread to be had: deleted here.
+        }
+    }
+    log.Succeeded();
 }
 
 TQ4RMainBuildTasks* MainBuildTasks() { return Holder().get(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/object.h"
+#include "foundation/base/kept_threads.h"
 #include "sourceanalysis/model/unit_bodies.h"
 
 namespace vessaro {
@@ -69,6 +70,17 @@ public:
     IqsEventTypeProvider* GetEventTypeProvider() const { return eventTypeProvider_.get(); }
     TqsDBSchemaDoc_Schemas& GetSchemas() const { return *schemas_; }
 
+    // Frees the build's units (the variable "UnitStructure", and the help-
+    // source engine's hold on it) when the current task and every task
+    // after it in the build's order are main tasks known not to read them:
+    // the page, RTF, map, keyword, A-keyword, help project, image and help
+    // compiler steps of the outputs. Any other task then or later (another
+    // output's topic files, a task of another package), or arguments
+    // without the build's task list, keep them. Each of those main tasks
+    // calls it first. The units are deleted on a thread beside (on one work
+    // thread, here).
+    void LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTaskArgs* args);
+
 private:
     void BuildSymbolTable(IQ4RBuildProcess_ExecuteTaskArgs* args, bool global);
     // The topic ids two units' declarations give, found in the order the
@@ -103,6 +115,11 @@ private:
     std::unique_ptr<TqsDBSchemaDoc_Schemas> schemas_;
     // Made by the first task that prepares it (PrepareHelpSourceEngine).
     std::unique_ptr<TqsVessaro_TemplatoEngine> helpSourceEngine_;
+    // Deletes the units let go of, beside the page step (last: the holder
+    // waits for it first). A job on a kept thread, not a worker of its
+    // own: that would wait for jobs on its thread until the holder goes,
+    // which may be after the kept threads are ended.
+    KeptThreadJobs unitDeleting_;
 };
 
 // The one holder; it exists from the registration on.
