@@ -5,7 +5,6 @@
 // anyone who chooses the bytes.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -30,11 +29,13 @@ public:
         if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
         Mix(last ^ (static_cast<std::uint64_t>(bytes.size() - at) << 56));
     }
-    // 32 lower-case hex digits.
+    // 32 lower-case hex digits (each lane's 16, leading zeros written).
+    // Every question of every page is answered with one: not through
+    // snprintf.
     std::string Text() const {
-        char text[33];
-        std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(Final(a_)),
-                      static_cast<unsigned long long>(Final(b_)));
+        std::string text(32, '0');
+        PutHex(Final(a_), text.data());
+        PutHex(Final(b_), text.data() + 16);
         return text;
     }
 
@@ -44,6 +45,9 @@ private:
         a_ ^= a_ >> 29;
         b_ = (b_ + word) * 0xbf58476d1ce4e5b9ull;
         b_ ^= b_ >> 31;
+    }
+    static void PutHex(std::uint64_t value, char* at) {
+        for (int i = 15; i >= 0; --i, value >>= 4) at[i] = "0123456789abcdef"[value & 15];
     }
     static std::uint64_t Final(std::uint64_t h) {
         h ^= h >> 33;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
@@ -35,6 +37,9 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 
+// See elements held written by a builder at most.
+constexpr std::size_t kSeesWrittenHeld = 1024;
+
 // The number the text holds, or the fallback.
 int NumberOr(const std::string& text, int fallback) {
     const std::string trimmed = TrimText(text);
@@ -51,6 +56,46 @@ std::string HexByte(int value) {
 
 bool ParentNamed(TSGML_element* element, const char* name) {
     return element->GetParent() && SameText(element->GetParent()->GetName(), name);
+}
+
+void AppendCounted(std::string& key, std::string_view text) {
+    const auto size = static_cast<std::uint32_t>(text.size());
+    key.append(reinterpret_cast<const char*>(&size), sizeof size).append(text);
+}
+
+template <typename T>
+void AppendPointer(std::string& key, const T* pointer) {
+    key.append(reinterpret_cast<const char*>(&pointer), sizeof pointer);
+}
+
+// What the reading of a See takes from it (see_tag_translator.h): its
+// schema type and its attributes in order, each by its definition (by its
+// name when it has none) and value. False when the type lacks a definition
+// of a name the reading looks for (the element's own look-up then warns).
+// checked: the last type found to have them all.
+bool SeeKey(const TSGML_element& element, const TSGML_DTD_Element*& checked, std::string& key) {
+    const TSGML_DTD_Element* type = element.GetDTDElement();
+    if (!type) return false;
+    static const std::string kNames[] = {"UNIT", "CLASS",   "INTERFACE", "PROPERTY", "METHOD", "EVENT",
+                                         "ROUTINE", "TYPE", "VAR",       "CONST",    "TEXT"};
+    if (type != checked) {
+        for (const std::string& name : kNames)
+            if (!type->FindAttributeDefByUpperName(name)) return false;
+        checked = type;
+    }
+    key.clear();
+    AppendPointer(key, type);
+    const int count = element.GetAttributeCount();
+    for (int i = 0; i < count; ++i) {
+        const TSGML_Attribute* attribute = element.GetAttribute(i);
+        if (attribute->IsNamespaceDeclaration()) return false;
+        const auto& normal = static_cast<const TSGML_NormalAttribute&>(*attribute);
+        const TSGML_DTD_ElementAttribute* definition = normal.GetAttributeDef();
+        AppendPointer(key, definition);
+        if (!definition) AppendCounted(key, normal.GetName());
+        AppendCounted(key, normal.Value);
+    }
+    return true;
 }
 
 }  // namespace
@@ -72,9 +117,36 @@ TqsBaseHTMLBuilder::~TqsBaseHTMLBuilder() {
     if (xmlColorizer_) xmlColorizer_->Unbind();
 }
 
+struct TqsBaseHTMLBuilder::SeeWritten {
+    std::string html;
+    std::vector<std::optional<std::string>> questions;
+    std::unique_ptr<TqsSymbolName> left;
+    bool used = false;  // written again since the memo was last full
+};
+
+void TqsBaseHTMLBuilder::TakeSeeLeft() {
+    if (!seeLeft_) return;
+    TqsSymbolName& symbol = *seeTranslator_->GetSymbol();
+    symbol.SetSymbol(seeLeft_->Kind, seeLeft_->OuterName, seeLeft_->MiddleName, seeLeft_->InnerName);
+    symbol.LinkText = seeLeft_->LinkText;
+    seeLeft_ = nullptr;
+}
+
+void TqsBaseHTMLBuilder::KeepSeesUsed() {
+    TakeSeeLeft();
+    std::erase_if(seesWritten_, [](auto& entry) { return !std::exchange(entry.second->used, false); });
+    if (seesWritten_.size() >= kSeesWrittenHeld / 2) seesWritten_.clear();
+}
+
+void TqsBaseHTMLBuilder::ForgetSeesWritten() {
+    TakeSeeLeft();
+    seesWritten_.clear();
+}
+
 void TqsBaseHTMLBuilder::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) { imageHandler_ = std::move(handler); }
 
 void TqsBaseHTMLBuilder::BindColorizers(IntfPtr<IVessaro_CombinedLinkTranslator> translator) {
+    ForgetSeesWritten();
     linkTranslator_ = translator;
     const IntfPtr<IqsWriter> writer = GetWriter();
     blockColorizer_->Bind(writer, translator, nullptr, nullptr);
@@ -387,14 +459,59 @@ void TqsBaseHTMLBuilder::EP_Related(TSGML_element* element) {
 void TqsBaseHTMLBuilder::EP_Tab(TSGML_element*) { Write("&nbsp;&nbsp;&nbsp;"); }
 
 void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
+    // On a page whose questions are noted, a See read before is written as
+    // it was and asks its questions again.
+    PageLinkLookups* const lookups = currentPageLinkLookups;
+    const bool memo = lookups && currentLinkLookups == lookups && !lookups->Unwritable() &&
+                      SeeKey(*element, seeTypeChecked_, seeKey_);
+    if (memo) {
+        if (const auto found = seesWritten_.find(seeKey_); found != seesWritten_.end()) {
+            SeeWritten& written = *found->second;
+            written.used = true;
+            for (const std::optional<std::string>& question : written.questions) lookups->AskAgain(question);
+            seeLeft_ = written.left.get();
+            Write(written.html);
+            return;
+        }
+    }
+    TakeSeeLeft();
+    if (!memo) {
+        Write(SeeHTML(element));
+        return;
+    }
+    auto written = std::make_unique<SeeWritten>();
+    struct Copying {
+        PageLinkLookups& lookups;
+        Copying(PageLinkLookups& l, std::vector<std::optional<std::string>>* to) : lookups(l) {
+            lookups.CopyQuestionsTo(to);
+        }
+        ~Copying() { lookups.CopyQuestionsTo(nullptr); }
+    };
+    {
+        const Copying copying(*lookups, &written->questions);
+        written->html = SeeHTML(element);
+    }
+    const TqsSeeTagToSymbolTranslatorWithSymbol& read = *seeTranslator_;
+    const bool namesSomething = !read.PropertyText.empty() || !read.MethodText.empty() || !read.EventText.empty() ||
+                                !read.ClassText.empty() || !read.RoutineText.empty() || !read.TypeText.empty() ||
+                                !read.InterfaceText.empty() || !read.VarText.empty() || !read.ConstText.empty() ||
+                                !read.UnitText.empty();
+    Write(written->html);
+    // One naming nothing writes what the symbol held before it.
+    if (!namesSomething) return;
+    // Bounded: the links to the members of the most inherited classes come
+    // back most, so those written again since the memo was last full stay.
+    if (seesWritten_.size() >= kSeesWrittenHeld) KeepSeesUsed();
+    written->left = seeTranslator_->GetSymbol()->Clone();
+    seesWritten_.emplace(seeKey_, std::move(written));
+}
+
+std::string TqsBaseHTMLBuilder::SeeHTML(TSGML_element* element) {
     seeTranslator_->TranslateElement(element);
     TqsSymbolName& symbol = *seeTranslator_->GetSymbol();
     std::string link = linkTranslator_ ? linkTranslator_->SymbolToHyperLink(symbol) : std::string();
-    const std::string text = HTMLTransliterate(symbol.LinkText);
-    if (link.empty()) {
-        Write(text);
-        return;
-    }
+    std::string text = HTMLTransliterate(symbol.LinkText);
+    if (link.empty()) return text;
     // The page as the topic structure spells its id.
     const std::size_t hash = link.find('#');
     std::string head = link.substr(0, hash);
@@ -404,7 +521,7 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
         NoteTopicFound(id, topic.get());
         if (topic) link = topic->GetID() + ".htm" + (hash == std::string::npos ? std::string() : link.substr(hash));
     }
-    Write("<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>");
+    return "<A HREF=\"" + HTMLAttributeText(link) + "\">" + text + "</A>";
 }
 
 std::string TqsBaseHTMLBuilder::RawTextOf(const TSGML_element* element) {

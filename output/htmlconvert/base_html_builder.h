@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ class IVessaro_CombinedLinkTranslator;
 class TqsHTMLXMLCodeColorizer;
 class TqsQ4RElementStylingEngine;
 class TqsSeeTagToSymbolTranslatorWithSymbol;
+class TqsSymbolName;
+class TSGML_DTD_Element;
 class TqsTemplatoEngine_HTMLConvertHelper;
 class Tqs_HTMLCodeColorizerAndHyperlinker;
 
@@ -44,7 +47,10 @@ public:
     void PrepareElementStyling();
     // The topics of the output: hrefs naming one get ".htm" and the id as
     // the structure spells it. Not owned; nil in the previews.
-    void SetTopicStructure(IQ4RTOC* toc) { toc_ = toc; }
+    void SetTopicStructure(IQ4RTOC* toc) {
+        ForgetSeesWritten();
+        toc_ = toc;
+    }
     IQ4RTOC* TopicStructure() const { return toc_; }
     // May be nil.
     void SetImageHandler(IntfPtr<IQ4RImageHandler> handler);
@@ -138,6 +144,22 @@ private:
     IntfPtr<IQ4RImageHandler> imageHandler_;
     IntfPtr<IVessaro_CombinedLinkTranslator> linkTranslator_;
     IQ4RTOC* toc_ = nullptr;
+    // The See elements written on pages whose questions are noted, by what
+    // their reading takes from them (SeeKey): what each wrote, asked and
+    // left in the symbol. The link to an inherited member is on the page of
+    // every descendant, and making it is most of the cost of such a page.
+    struct SeeWritten;
+    std::unordered_map<std::string, std::unique_ptr<SeeWritten>> seesWritten_;
+    std::string seeKey_;
+    const TSGML_DTD_Element* seeTypeChecked_ = nullptr;
+    // What the last See written from them left in the symbol, put there
+    // before the next See is read: one naming nothing keeps what it finds.
+    const TqsSymbolName* seeLeft_ = nullptr;
+    void TakeSeeLeft();
+    void ForgetSeesWritten();
+    void KeepSeesUsed();
+    // The HTML of a See, its questions asked.
+    std::string SeeHTML(TSGML_element* element);
     std::string outputDirectory_;
     BackgroundFileWriter* pageWriter_ = nullptr;
     std::vector<std::pair<std::string, std::string>>* pageSink_ = nullptr;

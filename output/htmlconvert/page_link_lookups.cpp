@@ -74,6 +74,7 @@ void PageLinkLookups::Add(std::string_view question) {
 }
 
 void PageLinkLookups::Ask(const std::optional<std::string>& question) {
+    if (copyTo_) copyTo_->push_back(question);
     if (!question) unwritable_ = true;
     if (!unwritable_) Add(*question);
 }

@@ -53,6 +53,14 @@ public:
     const std::vector<Page>& Pages() const { return pages_; }
     std::vector<Page> TakePages() { return std::move(pages_); }
 
+    // While set, each question asked also goes to asked (none: one that
+    // cannot be written), so that what asked it may ask the same again
+    // (AskAgain) without working the answers out.
+    void CopyQuestionsTo(std::vector<std::optional<std::string>>* asked) { copyTo_ = asked; }
+    void AskAgain(const std::optional<std::string>& question) { Ask(question); }
+    // A question could not be written: no more are noted.
+    bool Unwritable() const { return unwritable_; }
+
 private:
     struct TextHash {
         using is_transparent = void;
@@ -69,6 +77,7 @@ private:
     std::vector<std::string> questions_;
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> asked_;  // its place in questions_
     bool unwritable_ = false;
+    std::vector<std::optional<std::string>>* copyTo_ = nullptr;
     std::vector<Page> pages_;
     int currentPage_ = -1;
 };

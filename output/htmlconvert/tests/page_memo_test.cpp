@@ -502,5 +502,17 @@ TEST_F(PageMemoConversion, EveryPageOfASeeLinkMadeOnceIsMadeAgainWhenItsLinkChan
     }
 }
 
+// A See naming nothing links the symbol the See before it named, also when
+// that one was written as a builder wrote it before (its link is made once
+// a builder, each page asking its question).
+TEST_F(PageMemoConversion, ASeeNamingNothingLinksTheSymbolOfTheSeeBeforeIt) {
+    files[1] = Topics("a.topics", Topic("IDH_A", "A", "<See Class=\"d\"/> <See Class=\"e\"/>") +
+                                      Topic("IDH_A2", "A two", "<See Class=\"d\"/> <See Text=\"x\"/>"));
+    PageMemoUse memo;
+    ConvertWith(memo);
+    const std::string page = Page("IDH_A2.htm");
+    EXPECT_NE(page.find("IDH_d.htm\">x</A>"), std::string::npos) << page;
+}
+
 }  // namespace
 }  // namespace vessaro
