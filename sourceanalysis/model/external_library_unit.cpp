@@ -77,11 +77,11 @@ void TqsExternalLibraryUnit::ReadWrite(IqsFiler& filer) {
     if (filer.IsReading()) NameTheStandInAsUnit();
 }
 
-void TqsExternalLibraryUnit::ReleaseOutline() { TakeOutline(); }
-
-TqsExternalLibraryUnit::Outline TqsExternalLibraryUnit::TakeOutline() {
-    return Outline{std::move(classes_), std::move(interfaces_), std::move(interfaceUseNames_),
-                   std::move(implementationUseNames_)};
+void TqsExternalLibraryUnit::ReleaseOutline() {
+    classes_.reset();
+    interfaces_.reset();
+    interfaceUseNames_.reset();
+    implementationUseNames_.reset();
 }
 
 }  // namespace vessaro

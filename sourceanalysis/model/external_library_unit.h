@@ -48,15 +48,6 @@ public:
     // Frees the classes, the interfaces and both name lists; the event types
     // stay, and so does the stand-in unit they name.
     void ReleaseOutline();
-    // What ReleaseOutline frees, taken out for the caller to free (on
-    // another thread, say): the unit is then as released.
-    struct Outline {
-        TOwnedNameList classes;
-        TOwnedNameList interfaces;
-        std::unique_ptr<TStringList> interfaceUseNames;
-        std::unique_ptr<TStringList> implementationUseNames;
-    };
-    Outline TakeOutline();
 
     // The unit the kept declarations name as theirs: the parsed unit's name
     // only, living as long as the outline (the parsed unit itself is gone).

@@ -1,14 +1,11 @@
 #include "sourceanalysis/units/units_info.h"
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
-#include "foundation/base/work_threads.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
@@ -201,23 +198,13 @@ TOPascal_Property* TL0UnitsInfo::FindProperty(bool isClass, const std::string& p
 }
 
 void TL0UnitsInfo::ReleaseLists() {
-    auto outlines = std::make_shared<std::vector<TqsExternalLibraryUnit::Outline>>();
-    {
-        const std::unique_lock lock(answers_);
-        classes_.Clear();
-        interfaces_.Clear();
-        byUnitName_.Clear();
-        byFileName_.Clear();
-        outlines->reserve(records_.size());
-        for (const auto& record : records_)
-            if (record->LibraryUnit) outlines->push_back(record->LibraryUnit->TakeOutline());
-    }
-    // Some thousand classes' lists, which the build's thread would wait for
-    // as they are freed one by one.
-    if (WorkThreadCount() <= 1)
-        outlines->clear();
-    else
-        outlinesFreed_.Post([outlines] { outlines->clear(); });
+    const std::unique_lock lock(answers_);
+    classes_.Clear();
+    interfaces_.Clear();
+    byUnitName_.Clear();
+    byFileName_.Clear();
+    for (const auto& record : records_)
+        if (record->LibraryUnit) record->LibraryUnit->ReleaseOutline();
 }
 
 }  // namespace vessaro

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/base/serial_worker.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/file_dates.h"
 #include "sourceanalysis/model/event_type_provider.h"
@@ -90,9 +89,7 @@ public:
                                     bool& isEvent, std::string& ownerName, std::string& lastTypeName) override;
 
     // Frees the class and interface lists and the record indexes, and every
-    // outline but its event types, which stay available. The outlines are
-    // freed on a thread of their own (waited for when the registry goes),
-    // but for a build on one work thread.
+    // outline but its event types, which stay available.
     void ReleaseLists();
 
 private:
@@ -115,8 +112,6 @@ private:
     TStringList classes_;
     TStringList interfaces_;
     TStringList eventTypes_;
-    // Frees released outlines; destroyed first, after waiting for them.
-    SerialWorker outlinesFreed_;
 };
 
 }  // namespace vessaro
