@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -129,6 +130,10 @@ void ReplacementFile::SetMode(mode_t mode) {
 void ReplacementFile::SetTimes(const timespec& accessed, const timespec& modified) {
     const timespec times[2] = {accessed, modified};
     if (::futimens(fd_, times) != 0) ThrowErrno();
+}
+
+void ReplacementFile::Flush() {
+    if (::fsync(fd_) != 0) ThrowErrno();
 }
 
 void ReplacementFile::Commit(bool flush) {
@@ -274,6 +279,49 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
 }
 
 }  // namespace
+
+PreparedReplacement::PreparedReplacement(const std::string& fileName, std::string_view data,
+                                         std::optional<mode_t> mode)
+    : fileName_(fileName), target_(NativePath(fileName)) {
+    CheckFileInsideWriteBoundary(target_);
+    NoteBuildFile(BuildFileUse::Written, target_);
+    try {
+        if (target_.empty()) throw std::system_error(ENOENT, std::generic_category());
+        // As in ReplaceFile: a symbolic link in the file's place is replaced,
+        // a regular file keeps its mode, and one that holds the bytes stays.
+        std::optional<mode_t> finalMode = mode;
+        struct stat existing {};
+        const bool exists = ::lstat(target_.c_str(), &existing) == 0;
+        if (!finalMode && exists && S_ISREG(existing.st_mode)) finalMode = existing.st_mode & 07777;
+        if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
+            (existing.st_mode & 07777) == *finalMode && SameBytes(target_, data))
+            return;
+        auto file = std::make_unique<ReplacementFile>(target_, mode ? *mode : 0666);
+        if (finalMode) file->SetMode(*finalMode);
+        file->Write(data);
+        file->Flush();
+        file_ = std::move(file);
+    } catch (const std::system_error& e) {
+        DirectoryListingCache::NoteWritten(target_);
+        throw EFileError("Cannot write file \"" + fileName_ + "\". " + std::strerror(e.code().value()));
+    }
+}
+
+PreparedReplacement::~PreparedReplacement() = default;
+
+void PreparedReplacement::Replace() {
+    // A look-up kept since the write was noted is dropped once it is done.
+    struct NotedAgain {
+        const std::string& target;
+        ~NotedAgain() { DirectoryListingCache::NoteWritten(target); }
+    } notedAgain{target_};
+    if (!file_) return;
+    try {
+        std::exchange(file_, nullptr)->Commit(false);
+    } catch (const std::system_error& e) {
+        throw EFileError("Cannot write file \"" + fileName_ + "\". " + std::strerror(e.code().value()));
+    }
+}
 
 void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
     ReplaceFile(fileName, data, mode, WriteKind::Durable);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ public:
     void Write(std::string_view data);
     void SetMode(mode_t mode);
     void SetTimes(const timespec& accessed, const timespec& modified);
+    // Flushes what was written to the disk.
+    void Flush();
     // Flushes to disk and renames over the target.
     // Flushes the file to the disk first unless told not to.
     void Commit(bool flush = true);
@@ -65,6 +68,27 @@ private:
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
+};
+
+// WriteFileAtomically in two steps, for files that must take their places in
+// a given order yet may be flushed to the disk together (on threads of their
+// own): made, it has written the data beside the file and flushed them;
+// Replace puts them in the file's place. Dropped before, it leaves the file
+// as it was. Raises EFileError as WriteFileAtomically does.
+class PreparedReplacement {
+public:
+    PreparedReplacement(const std::string& fileName, std::string_view data,
+                        std::optional<mode_t> mode = std::nullopt);
+    ~PreparedReplacement();
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    void Replace();
+
+private:
+    std::string fileName_;
+    std::string target_;
+    // None when the file already holds the data with its mode.
+    std::unique_ptr<ReplacementFile> file_;
 };
 
 }  // namespace vessaro

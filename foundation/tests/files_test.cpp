@@ -141,6 +141,31 @@ TEST_F(Files, WriteAtomicallyReplacesOnlyAFileThatDiffers) {
     }
 }
 
+// A replacement prepared in two steps changes the file only when put in
+// place: dropped before, it leaves the file as it was and nothing beside it.
+TEST_F(Files, APreparedReplacementChangesTheFileOnlyOnReplace) {
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "dropped");
+        Write("f.txt", "old");
+        fs::permissions(Path("f.txt"), fs::perms(0640));
+        {
+            PreparedReplacement prepared(Path("f.txt"), "new");
+            EXPECT_EQ(Read("f.txt"), "old");
+            if (replace) prepared.Replace();
+        }
+        EXPECT_EQ(Read("f.txt"), replace ? "new" : "old");
+        EXPECT_EQ(fs::status(Path("f.txt")).permissions(), fs::perms(0640));
+        EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+    }
+    // A new file is made on Replace only.
+    {
+        PreparedReplacement prepared(Path("g.txt"), "made");
+        EXPECT_FALSE(fs::exists(Path("g.txt")));
+        prepared.Replace();
+    }
+    EXPECT_EQ(Read("g.txt"), "made");
+}
+
 // A generated file that changed is written over where it lies (a rebuild's
 // threads writing many pages of one folder then never wait for its lock),
 // unless it has a second name, which keeps what it held.

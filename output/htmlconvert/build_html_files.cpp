@@ -8,6 +8,7 @@
 
 #include "foundation/base/errors.h"
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/base/serial_worker.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
@@ -76,9 +77,9 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     const std::string memoFile = PageMemoFileOf(*settings);
     // Without a topic structure no page is kept, and no memo read.
     const bool memoMayStand = toc && LastBuildOutputsStand();
-    std::optional<PageMemoReading> reading;
+    std::unique_ptr<PageMemoReading> reading;
     if (memoMayStand)
-        reading.emplace(memoFile);
+        reading = std::make_unique<PageMemoReading>(memoFile);
     else
         DropPageMemoReadAhead();
 
@@ -166,7 +167,13 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // stopped before leaves the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
     const std::string memoText = PageMemoText(memo.next, reading ? reading->TextRoom() : std::string());
-    reading.reset();
+    // The reading goes on a thread of its own while the pages are written:
+    // its thread may still be faulting in a room the text did not wait for.
+    SerialWorker readingEnd;
+    if (reading)
+        readingEnd.Post([ended = std::make_shared<std::unique_ptr<PageMemoReading>>(std::move(reading))] {
+            ended->reset();
+        });
     handOver.Finish();
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);

@@ -31,6 +31,7 @@ struct PageMemoReading::Reading {
     std::mutex mutex;
     std::condition_variable done;
     bool memoRead = false;  // the memo is read: the rest of the job makes the room
+    bool roomMade = false;  // the room is made (or there is none to make)
     KeptThreadJobs thread;  // last: waited for before the rest goes
 };
 
@@ -70,13 +71,16 @@ void ReadMemoAhead(Reading& reading) {
         reading.memoRead = true;
     }
     reading.done.notify_all();
-    if (size == 0) return;
+    std::string room;
     try {
-        reading.textRoom.resize(size);
-        reading.textRoom.clear();
+        room.resize(size);
+        room.clear();
     } catch (...) {
-        reading.textRoom = std::string();  // no room: the text makes its own
+        room = std::string();  // no room: the text makes its own
     }
+    const std::lock_guard<std::mutex> lock(reading.mutex);
+    reading.textRoom = std::move(room);
+    reading.roomMade = true;
 }
 
 std::unique_ptr<Reading> StartReading(const std::string& file, bool ahead) {
@@ -156,7 +160,10 @@ PageMemoRead PageMemoReading::Take() {
 }
 
 std::string PageMemoReading::TextRoom() {
-    reading_->thread.Wait();
+    // A room still being faulted in (its thread waits for a core while the
+    // page step's threads run) is not waited for: the text makes its own.
+    const std::lock_guard<std::mutex> lock(reading_->mutex);
+    if (!reading_->roomMade) return {};
     return std::move(reading_->textRoom);
 }
 

@@ -37,7 +37,8 @@ public:
     // memo's (memory run out) is thrown.
     PageMemoRead Take();
     // Read ahead of the step, the room of the next memo's text (empty),
-    // made on the reading's thread after Take's memo; else none.
+    // made on the reading's thread after Take's memo; none when there is
+    // none or it is not made yet (not waited for).
     std::string TextRoom();
 
     struct Reading;

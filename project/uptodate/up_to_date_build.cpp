@@ -320,18 +320,26 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
             } catch (const std::system_error&) {
                 save();  // no thread to be had
             }
-            // The record's text is made beside the list; it is written only
-            // after the list (below), and not at all when the list failed.
+            // The record's text is made and flushed to the disk beside the
+            // list (the two flushes wait for the disk together); it takes its
+            // place only after the list has (below), and not at all when the
+            // list failed.
             const auto saveRecord = [this, &made, &listSaving, &listFailure, &recordWritten, &recordFailure,
                                      boundary = WriteBoundaryFolder()] {
                 try {
                     std::optional<WriteBoundaryScope> within;
                     if (!boundary.empty()) within.emplace(boundary);
                     std::optional<std::string> recordText = BuildRecordText(*made);
-                    listSaving.Wait();
-                    if (!recordText || listFailure) return;
+                    std::optional<PreparedReplacement> prepared;
                     try {
-                        WriteFileAtomically(recordFile_, *recordText);
+                        if (recordText) prepared.emplace(recordFile_, *recordText);
+                    } catch (const Exception&) {
+                        // Without a record the next build runs in full.
+                    }
+                    listSaving.Wait();
+                    if (!prepared || listFailure) return;
+                    try {
+                        prepared->Replace();
                         recordWritten = true;
                     } catch (const Exception&) {
                         // Without a record the next build runs in full.
