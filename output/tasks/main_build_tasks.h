@@ -4,6 +4,7 @@
 // small class whose Execute forwards to it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,11 @@ private:
     void PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args);
     // The settings the units of this build were parsed with.
     IqsDelphiParserSettings& ParserSettings(IQ4RBuildProcess_ExecuteTaskArgs* args);
-    // shown receives the bodies the file showed (unit_bodies.h).
+    // shown receives the bodies the file showed (unit_bodies.h); stored is
+    // the unit's stored bodies when read ahead, else they are read here.
     void BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile, IqsEventTypeProvider& eventTypes,
-                            TqsVessaro_TemplatoEngine& engine, std::vector<ShownBody>& shown);
+                            TqsVessaro_TemplatoEngine& engine, std::vector<ShownBody>& shown,
+                            std::optional<std::string> stored = std::nullopt);
 
     IntfPtr<IqsEventTypeProvider> eventTypeProvider_;
     IntfPtr<IqsDelphiParserSettings> parserSettings_;

@@ -220,6 +220,12 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         }
         work.Done(piece + 1, result.written);
     };
+    if (work.ReadAhead) {
+        std::vector<int> files;
+        files.reserve(written.size());
+        for (const int piece : written) files.push_back(piece + 1);
+        work.ReadAhead(std::move(files));
+    }
     RunPiecesInOrder(
         toWrite, [&](int k) { build(written[static_cast<size_t>(k)]); }, finish, threads, {}, true);
     finishKeptBefore(pieces);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vessaro {
 
@@ -30,6 +31,10 @@ struct UnitTopicFilesWork {
     // Whether file i may be kept from the memo at all (when it stands as
     // written); every file may when not given.
     std::function<bool(int)> MayKeep;
+    // Told once, on the calling thread, before the work threads start, of
+    // the files they will write, in order (when given): their reading may
+    // start ahead of them.
+    std::function<void(std::vector<int>)> ReadAhead;
 };
 
 // Writes work.Count files. The first file and any file whose piece must run

@@ -35,6 +35,7 @@
 #include "output/tasks/jobs_beside.h"
 #include "output/tasks/main_task_lookups.h"
 #include "output/tasks/parallel_unit_topic_files.h"
+#include "output/tasks/stored_bodies_ahead.h"
 #include "output/tasks/writer_steps.h"
 #include "output/tasks/topic_file_attempt.h"
 #include "output/tasks/unit_bodies_shown.h"
@@ -196,13 +197,17 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     // The bodies each file shows tell a later build whether a change inside
     // a unit's bodies reaches its file.
     UnitBodiesShownMemo bodiesShown(cacheDirectory, fileNames);
+    // The bodies of the files the work threads write are read from the
+    // cache ahead of them, on a thread of their own.
+    std::unique_ptr<StoredBodiesAhead> bodiesAhead;
     UnitTopicFilesWork work;
     work.Count = static_cast<int>(files.size());
     work.Build = [&](int i, TqsVessaro_TemplatoEngine& engine) {
         const std::unique_ptr<UnitTopicFileKeeping::Recording> reads = kept.RecordReads(i);
         std::vector<ShownBody> shown;
         const bool written = AttemptTopicFile(fileNames[static_cast<size_t>(i)], [&] {
-            BuildUnitTopicFile(args, *files[i], *eventTypes, engine, shown);
+            std::optional<std::string> stored = bodiesAhead ? bodiesAhead->Take(i) : std::nullopt;
+            BuildUnitTopicFile(args, *files[i], *eventTypes, engine, shown, std::move(stored));
         });
         if (written) bodiesShown.Written(i, std::move(shown));
         return written;
@@ -229,9 +234,23 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
     };
     work.TopicFile = [&](int i) -> const std::string& { return topicFiles[static_cast<size_t>(i)].topicFile; };
     work.MayKeep = [&](int i) { return kept.MayKeep(i); };
+    work.ReadAhead = [&](std::vector<int> order) {
+        IqsDelphiParserSettings* settings = &ParserSettings(args);
+        const int delphiVersion = project.GetDelphiVersion();
+        bodiesAhead = std::make_unique<StoredBodiesAhead>(std::move(order), [&fileNames, settings, delphiVersion](int i) {
+            const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
+            return GetDelphiUnitsDatabase().StoredImplementation(fileNames[static_cast<size_t>(i)], delphiVersion,
+                                                                 *settings);
+        });
+    };
     {
         // The bodies of the units are read from the cache one after another.
         const UnitsCacheReading reading(GetDelphiUnitsDatabase());
+        // Their reading ahead ends before the cache's reading does.
+        struct StopReadingAhead {
+            std::unique_ptr<StoredBodiesAhead>& ahead;
+            ~StopReadingAhead() { ahead.reset(); }
+        } stopReadingAhead{bodiesAhead};
         BuildUnitTopicFiles(*helpSourceEngine_, ImageHandlerOf(args).get(), mayUseThreads, work, kept.Memo());
     }
     kept.Save();
@@ -240,7 +259,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
 
 void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* args, IQ4RSourceFile& sourceFile,
                                             IqsEventTypeProvider& eventTypes, TqsVessaro_TemplatoEngine& engine,
-                                            std::vector<ShownBody>& shown) {
+                                            std::vector<ShownBody>& shown, std::optional<std::string> stored) {
     const std::string topicFile = CurrentOutputOf(args)->GetUnitTopicFileName(&sourceFile);
     TLogTask outer("Building Delphi Unit Temp Topic file: " + topicFile);
     if (!IsWorkThread()) StatusReporterOf(args).SetStatusText(AbbreviatePath(topicFile, true, true));
@@ -248,7 +267,9 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
     std::string storedImplementation;
-    {
+    if (stored) {
+        storedImplementation = std::move(*stored);
+    } else {
         const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
         storedImplementation = GetDelphiUnitsDatabase().StoredImplementation(
             sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args));

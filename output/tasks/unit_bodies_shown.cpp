@@ -15,7 +15,7 @@ namespace vessaro {
 
 namespace {
 
-constexpr std::string_view kFormatLine = "VessaroUnitBodiesShown 1";
+constexpr std::string_view kBodiesFormatLine = "VessaroUnitBodiesShown 1";
 constexpr const char* kMemoName = "UnitBodiesShown.txt";
 
 bool HoldsLineBreakOrTab(std::string_view text) { return text.find_first_of("\t\r\n") != std::string_view::npos; }
@@ -38,7 +38,7 @@ std::optional<std::string> UnitBodiesShownText(const BodiesShownByUnit& shown) {
     for (const auto& entry : shown)
         if (!entry.second.empty()) units.push_back(&entry);
     std::sort(units.begin(), units.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string text(kFormatLine);
+    std::string text(kBodiesFormatLine);
     text += '\n';
     for (const auto* unit : units) {
         if (unit->first.empty() || HoldsLineBreakOrTab(unit->first)) return std::nullopt;
@@ -55,10 +55,10 @@ std::optional<std::string> UnitBodiesShownText(const BodiesShownByUnit& shown) {
 }
 
 std::optional<BodiesShownByUnit> ParseUnitBodiesShown(std::string_view text) {
-    if (!text.starts_with(kFormatLine) || text.size() == kFormatLine.size() || text[kFormatLine.size()] != '\n')
+    if (!text.starts_with(kBodiesFormatLine) || text.size() == kBodiesFormatLine.size() || text[kBodiesFormatLine.size()] != '\n')
         return std::nullopt;
     BodiesShownByUnit shown;
-    std::size_t at = kFormatLine.size() + 1;
+    std::size_t at = kBodiesFormatLine.size() + 1;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) return std::nullopt;  // cut short

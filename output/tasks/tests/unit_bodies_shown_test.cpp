@@ -10,6 +10,7 @@
 #include "output/tasks/unit_bodies_shown.h"
 
 using namespace vessaro;
+using vessaro::testing_support::ScratchDirectory;
 
 namespace {
 
