@@ -135,6 +135,11 @@ void SqliteDatabase::Execute(std::string_view sql) {
 
 void SqliteDatabase::BeginWrite() { Execute("BEGIN IMMEDIATE"); }
 
+void SqliteDatabase::KeepAsCache() {
+    sqlite3_exec(handle_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
 void SqliteDatabase::ReleaseCachedPages() { sqlite3_db_release_memory(handle_); }
 
 void SqliteDatabase::ReleaseMappedPages() {

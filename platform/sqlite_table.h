@@ -109,6 +109,13 @@ public:
     // mapped again untouched, and a later read brings in only what it reads.
     // Left as it is while a statement holds a page of the mapping.
     void ReleaseMappedPages();
+    // For a file that only caches what can be made again: commits append to
+    // a write-ahead log and wait for no disk flush (the log is flushed when
+    // it is copied into the file). A crash of the machine can lose the last
+    // commits, never leave the file damaged; readers and one writer do not
+    // wait for each other. Left as it is where the mode cannot be changed
+    // (another connection has the file open, say).
+    void KeepAsCache();
     std::int32_t UserVersion();
     void SetUserVersion(std::int32_t version);
     bool TableExists(std::string_view name);

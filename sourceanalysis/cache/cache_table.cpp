@@ -95,6 +95,7 @@ void CacheTable::OpenWith(SqliteOpenMode mode) {
     if (Active()) return;
     NoteBuildFile(BuildFileUse::Cache, FileName());
     auto database = std::make_unique<SqliteDatabase>(FileName(), mode);
+    if (mode != SqliteOpenMode::ReadOnly) database->KeepAsCache();
     if (!database->TableExists(StoredTableName()))
         throw ECacheTableError("Cache table file " + FileName() + ": it holds no table " + StoredTableName());
     SqliteStatement statement = database->Prepare("SELECT * FROM " + QuoteSqlName(StoredTableName()) + " LIMIT 0");

@@ -77,6 +77,11 @@ bool PlaceNewTableFile(const std::string& fileName, const CacheTableDef& definit
         throw;
     }
     std::error_code error;
+    // A file's write-ahead log outlives the program (which ends without
+    // closing the file): one left where the file was deleted would be read
+    // into the new file as its pages.
+    if (!std::filesystem::exists(fileName, error))
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(fileName + suffix, error);
     std::filesystem::create_hard_link(made, fileName, error);
     const bool placed = !error;
     if (error && error != std::errc::file_exists) {

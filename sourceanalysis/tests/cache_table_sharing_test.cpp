@@ -69,3 +69,32 @@ TEST(CacheTableSharing, AFileThatIsNoDatabaseIsMadeAnew) {
 }
 
 }  // namespace
+
+// A commit appends to the file's write-ahead log; the log a deleted file
+// left behind is never read into the file made in its place.
+TEST(CacheTableSharing, ATableFileKeepsItsLogApartFromTheFileMadeInItsPlace) {
+    ScratchDirectory dir;
+    const std::string file = dir.File("DelphiUnit.dat");
+    CreateCacheTableFile(file, DelphiUnitTableDef(), kDelphiUnitTableVersion);
+    std::unique_ptr<CacheTable> parse = OpenUnitTable(dir);
+    PostUnit(*parse, "Utils");
+    {
+        SqliteDatabase reader(file, SqliteOpenMode::ReadOnly);
+        SqliteStatement mode = reader.Prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(mode.Step());
+        EXPECT_EQ(mode.Column(0).bytes, "wal");
+    }
+    // The program ends without closing the file: its log still holds the
+    // record when the user deletes the file.
+    ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+    const std::string keptLog = dir.File("kept-wal");
+    std::filesystem::copy_file(file + "-wal", keptLog);
+    parse.reset();
+    std::filesystem::remove(file);
+    std::filesystem::copy_file(keptLog, file + "-wal");
+
+    CreateCacheTableFile(file, DelphiUnitTableDef(), kDelphiUnitTableVersion);
+    EXPECT_EQ(OpenUnitTable(dir)->ReadAllRecords().size(), 0u);
+    PostUnit(*OpenUnitTable(dir), "Forms");
+    EXPECT_EQ(OpenUnitTable(dir)->ReadAllRecords().size(), 1u);
+}
