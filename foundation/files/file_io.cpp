@@ -87,6 +87,30 @@ bool SameBytes(const std::string& fileName, std::string_view data) {
     return same;
 }
 
+// What stands where a file is to be written. A symbolic link in the file's
+// place is looked at, never followed: neither read for the comparison nor
+// written through.
+struct FileInPlace {
+    bool exists = false;
+    struct stat status {};
+    // The mode asked for, else a regular file's own.
+    std::optional<mode_t> finalMode;
+    // A file that already holds these bytes with this mode is left as it
+    // is: a rebuild that changes nothing writes nothing to the disk.
+    bool holdsData = false;
+};
+
+FileInPlace LookAtFileInPlace(const std::string& target, std::string_view data, std::optional<mode_t> mode) {
+    FileInPlace inPlace;
+    inPlace.finalMode = mode;
+    inPlace.exists = ::lstat(target.c_str(), &inPlace.status) == 0;
+    const bool regular = inPlace.exists && S_ISREG(inPlace.status.st_mode);
+    if (!inPlace.finalMode && regular) inPlace.finalMode = inPlace.status.st_mode & 07777;
+    inPlace.holdsData = regular && static_cast<size_t>(inPlace.status.st_size) == data.size() &&
+                        (inPlace.status.st_mode & 07777) == *inPlace.finalMode && SameBytes(target, data);
+    return inPlace;
+}
+
 }  // namespace
 
 int RemoveStaleTemporaryFiles(const std::string& directory) {
@@ -250,17 +274,11 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
         // name first (the look waits on the directory's writers too). A
         // name that exists, a symbolic link included, goes the long way.
         if (kind == WriteKind::Generated && !mode && WriteNewFile(target, data)) return;
-        std::optional<mode_t> finalMode = mode;
-        // A symbolic link in the file's place is replaced, never followed:
-        // neither read for the comparison nor written through.
-        struct stat existing {};
-        const bool exists = ::lstat(target.c_str(), &existing) == 0;
-        if (!finalMode && exists && S_ISREG(existing.st_mode)) finalMode = existing.st_mode & 07777;
-        // A file that already holds these bytes with this mode is left as it
-        // is: a rebuild that changes nothing writes nothing to the disk.
-        if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
-            (existing.st_mode & 07777) == *finalMode && SameBytes(target, data))
-            return;
+        const FileInPlace inPlace = LookAtFileInPlace(target, data, mode);
+        if (inPlace.holdsData) return;
+        const bool exists = inPlace.exists;
+        const struct stat& existing = inPlace.status;
+        const std::optional<mode_t> finalMode = inPlace.finalMode;
         // Generated output changed since the last build is written over in
         // place: a name replaced through a temporary file takes the
         // directory's lock twice, and a rebuild's threads replacing
@@ -289,13 +307,9 @@ PreparedReplacement::PreparedReplacement(const std::string& fileName, std::strin
         if (target_.empty()) throw std::system_error(ENOENT, std::generic_category());
         // As in ReplaceFile: a symbolic link in the file's place is replaced,
         // a regular file keeps its mode, and one that holds the bytes stays.
-        std::optional<mode_t> finalMode = mode;
-        struct stat existing {};
-        const bool exists = ::lstat(target_.c_str(), &existing) == 0;
-        if (!finalMode && exists && S_ISREG(existing.st_mode)) finalMode = existing.st_mode & 07777;
-        if (exists && S_ISREG(existing.st_mode) && static_cast<size_t>(existing.st_size) == data.size() &&
-            (existing.st_mode & 07777) == *finalMode && SameBytes(target_, data))
-            return;
+        const FileInPlace inPlace = LookAtFileInPlace(target_, data, mode);
+        if (inPlace.holdsData) return;
+        const std::optional<mode_t> finalMode = inPlace.finalMode;
         auto file = std::make_unique<ReplacementFile>(target_, mode ? *mode : 0666);
         if (finalMode) file->SetMode(*finalMode);
         file->Write(data);
