@@ -50,15 +50,17 @@ bool HeapOnHugePages();
 // Marks what the heap grew by since, and the heap of the calling thread's
 // arena (glibc gives each busy thread one): call it first in a thread that
 // allocates much, and between steps on the main thread. Nothing unless
-// PutHeapOnHugePages marked the heap. On the main thread it ends the giving
-// back below.
+// PutHeapOnHugePages marked the heap. On the main thread (the one that
+// called PutHeapOnHugePages) it ends the giving back below.
 void KeepHeapOnHugePages();
 
-// From now until the main thread's next KeepHeapOnHugePages (the build's
-// next step), the heaps give the memory freed at their top back to the
-// kernel (each thread's arena and the main heap keep 1 MiB of free top),
-// rather than keep it for the next step; the main heap then gets a marked
-// free top again. For the end of a step whose freed memory the rest of the
+// Gives the heaps' free memory back to the kernel now (malloc_trim: the
+// free pages below blocks in use in every heap, and the main heap's free
+// top; glibc trims an arena's free top only on a later free in it), and
+// from now until the main thread's next KeepHeapOnHugePages (the build's
+// next step) the memory freed at their top (each thread's arena and the
+// main heap keep 1 MiB of free top), rather than keep it for the next
+// step; the main heap then gets a marked free top again. For the end of a step whose freed memory the rest of the
 // build would not use again: the arenas of its threads, each grown by what
 // that thread made, otherwise keep it in the build's peak memory. Nothing
 // unless PutHeapOnHugePages set the main heap's free top aside (not with
