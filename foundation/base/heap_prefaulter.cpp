@@ -190,8 +190,9 @@ void RestartHeapPrefault(std::uintptr_t start, std::uintptr_t from, std::uintptr
     for (Region& region : state.regions) {
         if (region.start != start) continue;
         // The block that holds `from` may be in use below it.
-        region.highWater = region.populatedEnd =
-            std::max((start + kBlock - 1) & ~(kBlock - 1), from & ~(kBlock - 1));
+        const std::uintptr_t given = std::max((start + kBlock - 1) & ~(kBlock - 1), from & ~(kBlock - 1));
+        if (given < region.populatedEnd) region.populatedEnd = given;
+        region.highWater = std::min(region.highWater, region.populatedEnd);
         region.end = std::max(end & ~(kBlock - 1), region.populatedEnd);
         ++region.restarts;
     }

@@ -264,9 +264,6 @@ void GiveBackFreedHeapMemoryUntilNextStep() {
     if (markedHeap.givingBack.exchange(true)) return;
     ::mallopt(M_TOP_PAD, kGivingBackPad);
     ::mallopt(M_TRIM_THRESHOLD, kGivingBackThreshold);
-    // What was freed before: glibc gives a heap's free top back only when
-    // a later free in that arena leaves it above the threshold.
-    ::malloc_trim(0);
 }
 
 bool GivingBackFreedHeapMemory() { return markedHeap.givingBack.load(); }

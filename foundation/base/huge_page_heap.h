@@ -54,13 +54,14 @@ bool HeapOnHugePages();
 // called PutHeapOnHugePages) it ends the giving back below.
 void KeepHeapOnHugePages();
 
-// Gives the heaps' free memory back to the kernel now (malloc_trim: the
-// free pages below blocks in use in every heap, and the main heap's free
-// top; glibc trims an arena's free top only on a later free in it), and
-// from now until the main thread's next KeepHeapOnHugePages (the build's
-// next step) the memory freed at their top (each thread's arena and the
-// main heap keep 1 MiB of free top), rather than keep it for the next
-// step; the main heap then gets a marked free top again. For the end of a step whose freed memory the rest of the
+// From now until the main thread's next KeepHeapOnHugePages (the build's
+// next step), what is freed at a heap's top goes back to the kernel (each
+// thread's arena and the main heap keep 1 MiB of free top), rather than
+// kept for the next step; the main heap then gets a marked free top again.
+// What was freed before stays until a free from now on reaches it in the
+// same heap: glibc gives a heap's free top back only on a free. (Giving it
+// back at once, malloc_trim, cost 23-81 ms of a full build's main thread,
+// and no arena's free top.) For the end of a step whose freed memory the rest of the
 // build would not use again: the arenas of its threads, each grown by what
 // that thread made, otherwise keep it in the build's peak memory. Nothing
 // unless PutHeapOnHugePages set the main heap's free top aside (not with

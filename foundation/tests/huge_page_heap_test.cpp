@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -165,9 +166,9 @@ bool HeapMarkedHere(std::string& why) {
     return !SanitizerAllocator() && WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES"));
 }
 
-// What the converting threads freed before the step's end, below blocks
-// they still hold, goes back at the step's end, not on a later free only.
-TEST(HugePageHeap, MemoryFreedBeforeTheStepsEndGoesBackThen) {
+// What a thread freed before the step's end goes back with a free after it
+// that reaches it (here the block above it, which the thread still held).
+TEST(HugePageHeap, MemoryFreedBeforeTheStepsEndGoesBackWithALaterFree) {
     std::string why;
     if (!HeapMarkedHere(why)) GTEST_SKIP() << why;
     KeepFreedHeapMemory();
@@ -187,10 +188,10 @@ TEST(HugePageHeap, MemoryFreedBeforeTheStepsEndGoesBackThen) {
         blocks.pop_back();
         for (char* block : blocks) std::free(block);
     }).join();
-    const std::size_t kept = ResidentBytes();
     GiveBackFreedHeapMemoryUntilNextStep();
-    const long given = (static_cast<long>(kept) - static_cast<long>(ResidentBytes())) >> 20;
+    const std::size_t kept = ResidentBytes();
     std::free(held);
+    const long given = (static_cast<long>(kept) - static_cast<long>(ResidentBytes())) >> 20;
     KeepHeapOnHugePages();
     EXPECT_GE(given, 24);
 }
@@ -248,7 +249,7 @@ TEST(HugePageHeap, TheMainHeapIsFaultedInAheadAgainAfterGivingBack) {
     std::vector<char*> blocks;
     for (int i = 0; i < 2048; ++i) {
         blocks.push_back(new char[32 << 10]);
-        for (std::size_t at = 0; at < (32 << 10); at += 4096) blocks.back()[at] = 1;
+        std::memset(blocks.back(), 1, 32 << 10);
     }
     const auto grown = reinterpret_cast<std::uintptr_t>(blocks.back()) & ~((std::uintptr_t{2} << 20) - 1);
     ASSERT_TRUE(ComesIntoMemory(grown, grown + (std::uintptr_t{4} << 20)));

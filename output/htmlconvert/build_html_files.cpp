@@ -159,11 +159,10 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
                                 digest.empty() ? nullptr : &memo, &handOver);
     // What the converting threads freed stayed in their arenas, which the
-    // rest of the build would not use again: the free pages below their
-    // blocks in use go back to the kernel now, and what is freed at a
-    // heap's top from here to the next step (while the last pages are
-    // written and the memo is made). An arena's free top from before goes
-    // back only when a later free in it reaches it.
+    // rest of the build would not use again: what is freed at a heap's top
+    // from here on to the next step goes back to the kernel (while the last
+    // pages are written and the memo is made), with what was freed before
+    // below it in the same heap; the rest of that stays.
     GiveBackFreedHeapMemoryUntilNextStep();
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
