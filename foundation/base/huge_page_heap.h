@@ -61,9 +61,10 @@ void KeepHeapOnHugePages();
 // What was freed before stays until a free from now on reaches it in the
 // same heap: glibc gives a heap's free top back only on a free. (Giving it
 // back at once, malloc_trim, cost 23-81 ms of a full build's main thread,
-// and no arena's free top.) For the end of a step whose freed memory the rest of the
-// build would not use again: the arenas of its threads, each grown by what
-// that thread made, otherwise keep it in the build's peak memory. Nothing
+// and no arena's free top.) For the end of a step whose freed memory the
+// rest of the build would not use again: the arenas of its threads, each
+// grown by what that thread made, otherwise keep it in the build's peak
+// memory. Nothing
 // unless PutHeapOnHugePages set the main heap's free top aside (not with
 // the user's own malloc tunables, nor in sanitizer builds).
 void GiveBackFreedHeapMemoryUntilNextStep();
