@@ -28,6 +28,8 @@ constexpr int kSamples = 64;
 constexpr std::uintptr_t kSampleStep = kBlock / kSamples;
 
 struct Region {
+    std::uintptr_t start = 0;  // as given
+    unsigned restarts = 0;     // what the thread took is stale when this moved
     std::uintptr_t end = 0;
     std::uintptr_t lead = 0;
     std::uintptr_t highWater = 0;     // the end of the highest block seen written
@@ -129,8 +131,10 @@ void Run() {
         bool unsupported = false;
         for (Region& region : regions) faulted = Advance(region, unsupported) || faulted;
         lock.lock();
-        // Regions added meanwhile come after those taken.
-        std::copy(regions.begin(), regions.end(), state.regions.begin());
+        // Regions added meanwhile come after those taken; one restarted
+        // meanwhile stands as restarted.
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            if (state.regions[i].restarts == regions[i].restarts) state.regions[i] = regions[i];
         if (unsupported) state.unsupported = true;
         // Often while the heaps grow, seldom while they rest, and not at
         // all after a long rest (a nudge starts it again).
@@ -167,6 +171,7 @@ void StartLocked(Prefaulter& state) {
 
 void PrefaultHeapAhead(std::uintptr_t start, std::uintptr_t end, std::uintptr_t lead) {
     Region region;
+    region.start = start;
     region.highWater = region.populatedEnd = (start + kBlock - 1) & ~(kBlock - 1);
     region.end = end & ~(kBlock - 1);
     region.lead = lead;
@@ -174,6 +179,23 @@ void PrefaultHeapAhead(std::uintptr_t start, std::uintptr_t end, std::uintptr_t 
     Prefaulter& state = State();
     const std::lock_guard lock(state.mutex);
     state.regions.push_back(region);
+    state.nudged = true;
+    state.wake.notify_one();
+    StartLocked(state);
+}
+
+void RestartHeapPrefault(std::uintptr_t start, std::uintptr_t from, std::uintptr_t end) {
+    Prefaulter& state = State();
+    const std::lock_guard lock(state.mutex);
+    for (Region& region : state.regions) {
+        if (region.start != start) continue;
+        // The block that holds `from` may be in use below it.
+        const std::uintptr_t given = std::max((start + kBlock - 1) & ~(kBlock - 1), from & ~(kBlock - 1));
+        if (given < region.populatedEnd) region.populatedEnd = given;
+        region.highWater = std::min(region.highWater, region.populatedEnd);
+        region.end = std::max(end & ~(kBlock - 1), region.populatedEnd);
+        ++region.restarts;
+    }
     state.nudged = true;
     state.wake.notify_one();
     StartLocked(state);

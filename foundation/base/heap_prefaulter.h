@@ -19,6 +19,12 @@ namespace vessaro {
 // a range (before Linux 5.14).
 void PrefaultHeapAhead(std::uintptr_t start, std::uintptr_t end, std::uintptr_t lead);
 
+// The heap's range that PrefaultHeapAhead was given (by its start) may have
+// been given back to the kernel above `from` (its end then): it is faulted
+// in ahead again from there if it was faulted in further, its end now
+// `end`.
+void RestartHeapPrefault(std::uintptr_t start, std::uintptr_t from, std::uintptr_t end);
+
 // Tells the thread that a heap may grow again soon (a build step begins):
 // it looks at once, and starts again if it had stopped after a long rest.
 void NudgeHeapPrefaulter();

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "foundation/base/heap_prefaulter.h"
@@ -92,6 +93,9 @@ std::uintptr_t ProgramBreak() { return reinterpret_cast<std::uintptr_t>(::sbrk(0
 struct MarkedHeap {
     std::atomic<bool> marked{false};
     std::uintptr_t mainStart = 0;
+    // The thread that marked the heap (the program's main thread): the one
+    // that sets the main heap's free top aside again. Set before marked.
+    std::thread::id mainThread;
     std::mutex mutex;
     std::atomic<std::uintptr_t> markedEnd{0};  // of the main heap
     std::uintptr_t reservedEnd = 0;             // of its free top, when set aside
@@ -160,8 +164,12 @@ void KeepFreedMemoryAgain() {
         const std::lock_guard lock(markedHeap.mutex);
         markedHeap.markedEnd.store(markedHeap.mainStart, std::memory_order_relaxed);
     }
+    const std::uintptr_t given = ProgramBreak();
     ReserveMarkedMainTop(std::getenv("GLIBC_TUNABLES"));
     MarkMainHeap();
+    // What was given back above the break is faulted in ahead again as
+    // the heap grows back into it.
+    if (markedHeap.prefaulting.load()) RestartHeapPrefault(markedHeap.mainStart, given, markedHeap.reservedEnd);
 }
 
 }  // namespace
@@ -205,6 +213,7 @@ void PutHeapOnHugePages() {
     markedHeap.mainStart = MainHeapStart();
     if (markedHeap.mainStart == 0 || markedHeap.mainStart > ProgramBreak()) return;
     markedHeap.markedEnd.store(markedHeap.mainStart);
+    markedHeap.mainThread = std::this_thread::get_id();
     ReserveMarkedMainTop(tunables);
     MarkMainHeap();
     markedHeap.marked.store(true);
@@ -220,13 +229,9 @@ void ReturnFreedHeapMemory() {
 }
 
 void KeepHeapOnHugePages() {
-    if (!markedHeap.marked.load(std::memory_order_relaxed)) return;
+    if (!markedHeap.marked.load(std::memory_order_acquire)) return;
     MarkMainHeap();
-    // Where the calling thread's blocks come from.
-    void* probe = std::malloc(1);
-    const auto at = reinterpret_cast<std::uintptr_t>(probe);
-    std::free(probe);
-    if (at >= markedHeap.mainStart && at < ProgramBreak()) {
+    if (std::this_thread::get_id() == markedHeap.mainThread) {
         KeepFreedMemoryAgain();
         // The main thread, between steps of a build, builds the model in
         // the free top, whose pages it would otherwise fault in itself. From
@@ -237,6 +242,12 @@ void KeepHeapOnHugePages() {
             PrefaultHeapAhead(markedHeap.mainStart, markedHeap.reservedEnd, kMainLead);
         return;
     }
+    // Where the calling thread's blocks come from: the main heap (marked
+    // above) when the arenas are all taken.
+    void* probe = std::malloc(1);
+    const auto at = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    if (at >= markedHeap.mainStart && at < ProgramBreak()) return;
     const std::uintptr_t heap = at & ~(kArenaHeapSize - 1);
     if (heap == markedArenaHeap) return;
     markedArenaHeap = heap;

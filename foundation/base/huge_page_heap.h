@@ -50,17 +50,21 @@ bool HeapOnHugePages();
 // Marks what the heap grew by since, and the heap of the calling thread's
 // arena (glibc gives each busy thread one): call it first in a thread that
 // allocates much, and between steps on the main thread. Nothing unless
-// PutHeapOnHugePages marked the heap. On the main thread it ends the giving
-// back below.
+// PutHeapOnHugePages marked the heap. On the main thread (the one that
+// called PutHeapOnHugePages) it ends the giving back below.
 void KeepHeapOnHugePages();
 
 // From now until the main thread's next KeepHeapOnHugePages (the build's
-// next step), the heaps give the memory freed at their top back to the
-// kernel (each thread's arena and the main heap keep 1 MiB of free top),
-// rather than keep it for the next step; the main heap then gets a marked
-// free top again. For the end of a step whose freed memory the rest of the
-// build would not use again: the arenas of its threads, each grown by what
-// that thread made, otherwise keep it in the build's peak memory. Nothing
+// next step), what is freed at a heap's top goes back to the kernel (each
+// thread's arena and the main heap keep 1 MiB of free top), rather than
+// kept for the next step; the main heap then gets a marked free top again.
+// What was freed before stays until a free from now on reaches it in the
+// same heap: glibc gives a heap's free top back only on a free. (Giving it
+// back at once, malloc_trim, cost 23-81 ms of a full build's main thread,
+// and no arena's free top.) For the end of a step whose freed memory the
+// rest of the build would not use again: the arenas of its threads, each
+// grown by what that thread made, otherwise keep it in the build's peak
+// memory. Nothing
 // unless PutHeapOnHugePages set the main heap's free top aside (not with
 // the user's own malloc tunables, nor in sanitizer builds).
 void GiveBackFreedHeapMemoryUntilNextStep();

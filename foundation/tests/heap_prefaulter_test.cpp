@@ -84,4 +84,22 @@ TEST(HeapPrefaulter, FaultsInTheLeadBeyondTheHighestWrittenBlockAndChangesNothin
     EXPECT_EQ(heap[16 * kPrefaultMiB + 4095], 0x33);
 }
 
+// A heap given back above some point is faulted in ahead again from there
+// once restarted, though its blocks above were faulted in before.
+TEST(HeapPrefaulter, ARestartFaultsInAgainFromWhereTheHeapWasGivenBack) {
+    if (!KernelPopulates()) GTEST_SKIP() << "the kernel cannot populate a range";
+    const std::uintptr_t size = 32 * kPrefaultMiB;
+    void* mapped = ::mmap(nullptr, size + 2 * kPrefaultMiB, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(mapped) + 2 * kPrefaultMiB - 1) & ~(2 * kPrefaultMiB - 1);
+    std::memset(reinterpret_cast<char*>(start), 0x5A, 4096);
+    PrefaultHeapAhead(start, start + size, 8 * kPrefaultMiB);
+    ASSERT_TRUE(BecomesResident(start, start + 10 * kPrefaultMiB));
+    // Given back above its first block.
+    ASSERT_EQ(::madvise(reinterpret_cast<void*>(start + 2 * kPrefaultMiB), size - 2 * kPrefaultMiB, MADV_DONTNEED), 0);
+    RestartHeapPrefault(start, start + 2 * kPrefaultMiB, start + size);
+    EXPECT_TRUE(BecomesResident(start + 2 * kPrefaultMiB, start + 10 * kPrefaultMiB));
+}
+
 }  // namespace

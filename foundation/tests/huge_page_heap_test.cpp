@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -152,6 +155,111 @@ TEST(HugePageHeap, FreedMemoryGoesBackUntilTheNextStep) {
     EXPECT_GE(top - reinterpret_cast<std::uintptr_t>(onMain.get()), std::uintptr_t{64} << 20);
     EXPECT_TRUE(MarkedForHugePages(reinterpret_cast<const void*>(top - 1)));
     EXPECT_LE(MiBGivenBackByAThreadsFrees(), 4);
+}
+
+// Whether this program marks its heap here; says why not otherwise.
+bool HeapMarkedHere(std::string& why) {
+    std::ifstream kernel("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    std::getline(kernel, setting);
+    why = "the heap is not marked here (kernel: " + setting + ")";
+    return !SanitizerAllocator() && WantsHugePageHeap(setting, std::getenv("GLIBC_TUNABLES"));
+}
+
+// What a thread freed before the step's end goes back with a free after it
+// that reaches it (here the block above it, which the thread still held).
+TEST(HugePageHeap, MemoryFreedBeforeTheStepsEndGoesBackWithALaterFree) {
+    std::string why;
+    if (!HeapMarkedHere(why)) GTEST_SKIP() << why;
+    KeepFreedHeapMemory();
+    PutHeapOnHugePages();
+    ASSERT_TRUE(HeapOnHugePages());
+    KeepHeapOnHugePages();
+    ASSERT_FALSE(GivingBackFreedHeapMemory());
+    char* held = nullptr;
+    std::thread([&held] {
+        KeepHeapOnHugePages();
+        std::vector<char*> blocks;
+        for (int i = 0; i < 1024; ++i) {
+            blocks.push_back(static_cast<char*>(std::malloc(32 << 10)));
+            for (std::size_t at = 0; at < (32 << 10); at += 4096) blocks.back()[at] = 1;
+        }
+        held = blocks.back();
+        blocks.pop_back();
+        for (char* block : blocks) std::free(block);
+    }).join();
+    GiveBackFreedHeapMemoryUntilNextStep();
+    const std::size_t kept = ResidentBytes();
+    std::free(held);
+    const long given = (static_cast<long>(kept) - static_cast<long>(ResidentBytes())) >> 20;
+    KeepHeapOnHugePages();
+    EXPECT_GE(given, 24);
+}
+
+// Only the thread that marked the heap sets its free top aside again, even
+// where a work thread's blocks come from the main heap (all arenas taken):
+// a work thread's KeepHeapOnHugePages leaves the giving back on.
+TEST(HugePageHeap, OnlyTheMainThreadEndsTheGivingBack) {
+    std::string why;
+    if (!HeapMarkedHere(why)) GTEST_SKIP() << why;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // In a program of its own, before any other thread took an
+            // arena: the work thread's blocks come from the main heap.
+            ::mallopt(M_ARENA_MAX, 1);
+            KeepFreedHeapMemory();
+            PutHeapOnHugePages();
+            KeepHeapOnHugePages();
+            GiveBackFreedHeapMemoryUntilNextStep();
+            std::thread([] { KeepHeapOnHugePages(); }).join();
+            const bool stillGivingBack = GivingBackFreedHeapMemory();
+            KeepHeapOnHugePages();
+            std::_Exit(stillGivingBack && !GivingBackFreedHeapMemory() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Whether the range is in memory, waiting up to ten seconds for it.
+bool ComesIntoMemory(std::uintptr_t from, std::uintptr_t to) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<unsigned char> flags((to - from) / 4096);
+    for (;;) {
+        if (::mincore(reinterpret_cast<void*>(from), to - from, flags.data()) == 0) {
+            bool all = true;
+            for (unsigned char flag : flags) all = all && (flag & 1);
+            if (all) return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// After the main heap gave back what it had grown by, the next step finds
+// the heap faulted in ahead again from where it ends now, not only above
+// where it once reached.
+TEST(HugePageHeap, TheMainHeapIsFaultedInAheadAgainAfterGivingBack) {
+    std::string why;
+    if (!HeapMarkedHere(why)) GTEST_SKIP() << why;
+    KeepFreedHeapMemory();
+    PutHeapOnHugePages();
+    ASSERT_TRUE(HeapOnHugePages());
+    KeepHeapOnHugePages();  // the step starts the faulting in ahead
+    // The main heap grows by 64 MiB, faulted in ahead of it, and frees it.
+    std::vector<char*> blocks;
+    for (int i = 0; i < 2048; ++i) {
+        blocks.push_back(new char[32 << 10]);
+        std::memset(blocks.back(), 1, 32 << 10);
+    }
+    const auto grown = reinterpret_cast<std::uintptr_t>(blocks.back()) & ~((std::uintptr_t{2} << 20) - 1);
+    ASSERT_TRUE(ComesIntoMemory(grown, grown + (std::uintptr_t{4} << 20)));
+    GiveBackFreedHeapMemoryUntilNextStep();
+    for (char* block : blocks) delete[] block;
+    const auto given = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    ASSERT_LT(given + (std::uintptr_t{8} << 20), grown);
+    KeepHeapOnHugePages();
+    const auto from = (given + (std::uintptr_t{2} << 20) - 1) & ~((std::uintptr_t{2} << 20) - 1);
+    EXPECT_TRUE(ComesIntoMemory(from, from + (std::uintptr_t{2} << 20)));
 }
 
 }  // namespace

@@ -159,9 +159,10 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     ConvertTopicFilesInParallel(*builder, conversion, imageHandler.get(), makeBuilder,
                                 digest.empty() ? nullptr : &memo, &handOver);
     // What the converting threads freed stayed in their arenas, which the
-    // rest of the build would not use again: from here to the next step it
-    // goes back to the kernel (while the last pages are written and the
-    // memo is made).
+    // rest of the build would not use again: what is freed at a heap's top
+    // from here on to the next step goes back to the kernel (while the last
+    // pages are written and the memo is made), with what was freed before
+    // below it in the same heap; the rest of that stays.
     GiveBackFreedHeapMemoryUntilNextStep();
     // Made while the last pages are written; saved after them: a build
     // stopped before leaves the memo before, which no record vouches for.
