@@ -55,17 +55,18 @@ void ReadAll(StoredBodiesAhead::State& state) {
             if (state.stop) return;
         }
         StoredBodiesAhead::State::Slot& slot = state.slots[at];
-        auto logged = std::make_unique<DeferredLogger>(state.level, state.statusText);
+        std::unique_ptr<DeferredLogger> logged;
         std::string bodies;
         std::exception_ptr failure;
-        {
+        // Nothing thrown on this kept thread: a failure, even the logger's
+        // own, is the file's, thrown at its Take.
+        try {
+            logged = std::make_unique<DeferredLogger>(state.level, state.statusText);
             const ThreadLoggerScope logging(*logged);
             const BuildFileLogScope noting(slot.noted);
-            try {
-                bodies = state.read(state.order[at]);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+            bodies = state.read(state.order[at]);
+        } catch (...) {
+            failure = std::current_exception();
         }
         const std::lock_guard<std::mutex> lock(state.mutex);
         slot.bodies = std::move(bodies);
