@@ -32,6 +32,7 @@ struct PageMemoReading::Reading {
     std::condition_variable done;
     bool memoRead = false;  // the memo is read: the rest of the job makes the room
     bool roomMade = false;  // the room is made (or there is none to make)
+    bool roomWanted = true;  // TextRoom has not yet gone without it
     KeptThreadJobs thread;  // last: waited for before the rest goes
 };
 
@@ -72,6 +73,14 @@ void ReadMemoAhead(Reading& reading) {
     }
     reading.done.notify_all();
     std::string room;
+    {
+        // The text made its own already: no room is made for nobody.
+        const std::lock_guard<std::mutex> lock(reading.mutex);
+        if (!reading.roomWanted) {
+            reading.roomMade = true;
+            return;
+        }
+    }
     try {
         room.resize(size);
         room.clear();
@@ -79,7 +88,7 @@ void ReadMemoAhead(Reading& reading) {
         room = std::string();  // no room: the text makes its own
     }
     const std::lock_guard<std::mutex> lock(reading.mutex);
-    reading.textRoom = std::move(room);
+    if (reading.roomWanted) reading.textRoom = std::move(room);
     reading.roomMade = true;
 }
 
@@ -161,8 +170,10 @@ PageMemoRead PageMemoReading::Take() {
 
 std::string PageMemoReading::TextRoom() {
     // A room still being faulted in (its thread waits for a core while the
-    // page step's threads run) is not waited for: the text makes its own.
+    // page step's threads run) is not waited for: the text makes its own,
+    // and the room is no longer made.
     const std::lock_guard<std::mutex> lock(reading_->mutex);
+    reading_->roomWanted = false;
     if (!reading_->roomMade) return {};
     return std::move(reading_->textRoom);
 }

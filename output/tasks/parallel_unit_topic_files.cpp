@@ -220,7 +220,8 @@ void BuildUnitTopicFiles(TqsVessaro_TemplatoEngine& main, IQ4RImageHandler* imag
         }
         work.Done(piece + 1, result.written);
     };
-    if (work.ReadAhead) {
+    // On one work thread the files' own reads come in turn: none ahead.
+    if (work.ReadAhead && threads > 1) {
         std::vector<int> files;
         files.reserve(written.size());
         for (const int piece : written) files.push_back(piece + 1);

@@ -33,7 +33,7 @@ struct UnitTopicFilesWork {
     std::function<bool(int)> MayKeep;
     // Told once, on the calling thread, before the work threads start, of
     // the files they will write, in order (when given): their reading may
-    // start ahead of them.
+    // start ahead of them. Not told when they run on one work thread.
     std::function<void(std::vector<int>)> ReadAhead;
 };
 

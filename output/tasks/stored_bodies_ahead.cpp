@@ -39,6 +39,8 @@ struct StoredBodiesAhead::State {
     std::mutex mutex;
     std::condition_variable changed;
     size_t furthestTaken = 0;  // one past the furthest place asked for
+    size_t readerAt = 0;       // the place the reader reads next
+    bool readerDone = false;   // it read every file
     bool stop = false;
     KeptThreadJobs thread;  // last: waited for before the rest goes
 };
@@ -49,23 +51,26 @@ void ReadAll(StoredBodiesAhead::State& state) {
     for (size_t at = 0; at < state.order.size(); ++at) {
         {
             std::unique_lock<std::mutex> lock(state.mutex);
+            state.readerAt = at;
+            state.changed.notify_all();
             state.changed.wait(lock, [&] {
                 return state.stop || at < state.furthestTaken + static_cast<size_t>(state.window);
             });
             if (state.stop) return;
         }
         StoredBodiesAhead::State::Slot& slot = state.slots[at];
-        auto logged = std::make_unique<DeferredLogger>(state.level, state.statusText);
+        std::unique_ptr<DeferredLogger> logged;
         std::string bodies;
         std::exception_ptr failure;
-        {
+        // Nothing thrown on this kept thread: a failure, even the logger's
+        // own, is the file's, thrown at its Take.
+        try {
+            logged = std::make_unique<DeferredLogger>(state.level, state.statusText);
             const ThreadLoggerScope logging(*logged);
             const BuildFileLogScope noting(slot.noted);
-            try {
-                bodies = state.read(state.order[at]);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+            bodies = state.read(state.order[at]);
+        } catch (...) {
+            failure = std::current_exception();
         }
         const std::lock_guard<std::mutex> lock(state.mutex);
         slot.bodies = std::move(bodies);
@@ -74,6 +79,9 @@ void ReadAll(StoredBodiesAhead::State& state) {
         slot.read = true;
         state.changed.notify_all();
     }
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.readerDone = true;
+    state.changed.notify_all();
 }
 
 }  // namespace
@@ -105,6 +113,15 @@ StoredBodiesAhead::~StoredBodiesAhead() {
     }
     state_->changed.notify_all();
     state_->thread.Wait();
+}
+
+void StoredBodiesAhead::WaitUntilReaderWaits() {
+    State& state = *state_;
+    std::unique_lock<std::mutex> lock(state.mutex);
+    state.changed.wait(lock, [&] {
+        return state.stop || state.readerDone ||
+               state.readerAt >= state.furthestTaken + static_cast<size_t>(state.window);
+    });
 }
 
 std::optional<std::string> StoredBodiesAhead::Take(int i) {

@@ -30,6 +30,10 @@ public:
     // here. Nothing when i is not in the order, or was taken already.
     std::optional<std::string> Take(int i);
 
+    // For tests: waits until the reader waits for a take past the window
+    // (or has read every file, or stopped).
+    void WaitUntilReaderWaits();
+
     struct State;
 
 private:

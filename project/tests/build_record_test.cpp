@@ -531,6 +531,26 @@ TEST_F(UpToDate, AFailedBuildRemovesTheRecord) {
     EXPECT_FALSE(std::filesystem::exists(record));
 }
 
+// A list of what the build made that cannot be written leaves no record:
+// the next build runs in full.
+TEST_F(UpToDate, ABuildWhoseListIsNotSavedLeavesNoRecord) {
+    std::filesystem::create_directory(scratch.File("out"));
+    Build();
+    std::filesystem::remove(scratch.File("LocalCache/BuildOutputs.txt"));
+    std::filesystem::create_directories(scratch.File("LocalCache/BuildOutputs.txt/in the way"));
+    Bump(unit);
+    const std::unique_ptr<UpToDateBuild> session = Session();
+    ASSERT_FALSE(session->Holds());
+    {
+        const BuildFileLogScope scope(session->Recorder());
+        ReadFileBytes(unit);
+        WriteFileAtomically(scratch.File("out/page.htm"), "page");
+    }
+    session->Finish(true);
+    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_FALSE(Session()->Holds());
+}
+
 TEST_F(UpToDate, ASkippedBuildHoldsTheErrorsOfTheBuildItStandsFor) {
     std::filesystem::create_directory(scratch.File("out"));
     Build({"a.pas: '=' expected, '<' found."});

@@ -324,8 +324,8 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
             // list (the two flushes wait for the disk together); it takes its
             // place only after the list has (below), and not at all when the
             // list failed.
-            const auto saveRecord = [this, &made, &listSaving, &listFailure, &recordWritten, &recordFailure,
-                                     boundary = WriteBoundaryFolder()] {
+            const auto saveRecord = [this, &made, &listSaving, &listFailure, &listWarning, &recordWritten,
+                                     &recordFailure, boundary = WriteBoundaryFolder()] {
                 try {
                     std::optional<WriteBoundaryScope> within;
                     if (!boundary.empty()) within.emplace(boundary);
@@ -337,7 +337,8 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
                         // Without a record the next build runs in full.
                     }
                     listSaving.Wait();
-                    if (!prepared || listFailure) return;
+                    // A list not saved (its warning) leaves no record either.
+                    if (!prepared || listFailure || !listWarning.empty()) return;
                     try {
                         prepared->Replace();
                         recordWritten = true;
@@ -365,12 +366,14 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
             listWarning = SaveMadeList(recorder_.FinalEntryViews(RecordedParent(recordFile_), LastOutputStamps()));
         }
     }
+    bool listUnsaved = false;
     const auto listSaved = [&] {
         if (recordBeside) recordSaving.Wait();
         recordBeside = false;
         if (listBeside) listSaving.Wait();
         listBeside = false;
         if (listFailure) std::rethrow_exception(std::exchange(listFailure, nullptr));
+        listUnsaved = !listWarning.empty();
         // The list's warning comes before the record is written, as it did
         // when both were written here.
         if (!listWarning.empty()) Logger().LogUserWarning(std::exchange(listWarning, {}));
@@ -390,7 +393,9 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
     // told to it.
     listSaved();
     try {
-        if (text && !error) {
+        // Without the list the next build runs in full: it would not know
+        // what this one made.
+        if (text && !error && !listUnsaved) {
             WriteFileAtomically(recordFile_, *text);
             return;
         }

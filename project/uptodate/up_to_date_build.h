@@ -114,8 +114,9 @@ private:
     // Writes the list of what the builds made after a build that ran: what
     // this one made below the output folders (entries: the build's, as
     // recorded), and what the list held that it did not touch. Answers the
-    // warning to give when the list could not be written ("" when none),
-    // so that a list written on another thread is told of on the build's.
+    // warning to give when the list could not be written ("" when it was),
+    // so that a list written on another thread is told of on the build's;
+    // a list not written leaves no record of the build.
     std::string SaveMadeList(const std::vector<BuildRecordView::Entry>& entries);
     // Until the list of the last build that ran is read (it is read beside
     // the build's start); rethrows what reading it threw.

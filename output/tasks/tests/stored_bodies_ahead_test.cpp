@@ -73,9 +73,15 @@ TEST(StoredBodiesAhead, ReadsNoFurtherThanTheWindowPastTheFilesTakenAndStopsWhen
     {
         StoredBodiesAhead ahead({0, 1, 2, 3, 4, 5, 6, 8, 9, 10}, reads.Reader(), 2);
         EXPECT_EQ(ahead.Take(0), "bodies of 0");
+        ahead.WaitUntilReaderWaits();
+        {
+            const std::lock_guard<std::mutex> lock(reads.mutex);
+            EXPECT_EQ(reads.files, (std::vector<int>{0, 1, 2}));
+        }
+        EXPECT_EQ(ahead.Take(2), "bodies of 2");
+        ahead.WaitUntilReaderWaits();
     }
-    EXPECT_LE(reads.files.size(), 3u);
-    EXPECT_GE(reads.files.size(), 1u);
+    EXPECT_EQ(reads.files, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace
