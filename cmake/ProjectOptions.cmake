@@ -22,24 +22,10 @@ if(VESSARO_SANITIZE)
   target_link_options(vessaro_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 # gold links the large debug binaries in about half the time of the default linker.
-# A release program is linked by the default linker with its relative
-# relocations packed: ld.so then applies them from a few KB instead of a
-# 1.3 MB table, a few milliseconds of every start (and a rebuild that finds
-# little to do is not much more than a start).
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=gold VESSARO_LINKER_GOLD)
-check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" VESSARO_LINKER_PACKED_RELOCATIONS)
-set(release_link "$<AND:$<CONFIG:Release>,$<NOT:$<BOOL:${VESSARO_SANITIZE}>>>")
-if(VESSARO_LINKER_PACKED_RELOCATIONS)
-  target_link_options(vessaro_options INTERFACE
-    "$<${release_link}:-fuse-ld=bfd;-Wl,-z,pack-relative-relocs>")
-endif()
 if(VESSARO_LINKER_GOLD)
-  if(VESSARO_LINKER_PACKED_RELOCATIONS)
-    target_link_options(vessaro_options INTERFACE "$<$<NOT:${release_link}>:-fuse-ld=gold>")
-  else()
-    target_link_options(vessaro_options INTERFACE -fuse-ld=gold)
-  endif()
+  target_link_options(vessaro_options INTERFACE -fuse-ld=gold)
 endif()
 
 # vessaro_add_subsystem(<name> [DEPENDS <targets>...] [LONG_SUITES <suites>...])
