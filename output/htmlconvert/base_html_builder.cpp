@@ -491,14 +491,9 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
         const Copying copying(*lookups, &written->questions);
         written->html = SeeHTML(element);
     }
-    const TqsSeeTagToSymbolTranslatorWithSymbol& read = *seeTranslator_;
-    const bool namesSomething = !read.PropertyText.empty() || !read.MethodText.empty() || !read.EventText.empty() ||
-                                !read.ClassText.empty() || !read.RoutineText.empty() || !read.TypeText.empty() ||
-                                !read.InterfaceText.empty() || !read.VarText.empty() || !read.ConstText.empty() ||
-                                !read.UnitText.empty();
     Write(written->html);
     // One naming nothing writes what the symbol held before it.
-    if (!namesSomething) return;
+    if (!seeTranslator_->NamesSomething()) return;
     // Bounded: the links to the members of the most inherited classes come
     // back most, so those written again since the memo was last full stay.
     if (seesWritten_.size() >= kSeesWrittenHeld) KeepSeesUsed();

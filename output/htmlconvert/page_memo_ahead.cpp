@@ -30,8 +30,7 @@ struct PageMemoReading::Reading {
     std::string textRoom;
     std::mutex mutex;
     std::condition_variable done;
-    bool memoRead = false;  // the memo is read: the rest of the job makes the room
-    bool roomMade = false;  // the room is made (or there is none to make)
+    bool memoRead = false;   // the memo is read: the rest of the job makes the room
     bool roomWanted = true;  // TextRoom has not yet gone without it
     KeptThreadJobs thread;  // last: waited for before the rest goes
 };
@@ -76,10 +75,7 @@ void ReadMemoAhead(Reading& reading) {
     {
         // The text made its own already: no room is made for nobody.
         const std::lock_guard<std::mutex> lock(reading.mutex);
-        if (!reading.roomWanted) {
-            reading.roomMade = true;
-            return;
-        }
+        if (!reading.roomWanted) return;
     }
     try {
         room.resize(size);
@@ -89,7 +85,6 @@ void ReadMemoAhead(Reading& reading) {
     }
     const std::lock_guard<std::mutex> lock(reading.mutex);
     if (reading.roomWanted) reading.textRoom = std::move(room);
-    reading.roomMade = true;
 }
 
 std::unique_ptr<Reading> StartReading(const std::string& file, bool ahead) {
@@ -172,9 +167,9 @@ std::string PageMemoReading::TextRoom() {
     // A room still being faulted in (its thread waits for a core while the
     // page step's threads run) is not waited for: the text makes its own,
     // and the room is no longer made.
+    // A room not made yet is empty.
     const std::lock_guard<std::mutex> lock(reading_->mutex);
     reading_->roomWanted = false;
-    if (!reading_->roomMade) return {};
     return std::move(reading_->textRoom);
 }
 

@@ -131,6 +131,12 @@ std::mutex& ImplementationLoadMutex() {
     return mutex;
 }
 
+// The unit's routine bodies as the cache stored them, in the cache's turn.
+std::string StoredBodiesOf(const std::string& file, int delphiVersion, IqsDelphiParserSettings& settings) {
+    const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
+    return GetDelphiUnitsDatabase().StoredImplementation(file, delphiVersion, settings);
+}
+
 }  // namespace
 
 void TQ4RMainBuildTasks::PrepareHelpSourceEngine(IQ4RBuildProcess_ExecuteTaskArgs* args) {
@@ -238,9 +244,7 @@ void TQ4RMainBuildTasks::BuildTempTopicFiles(IQ4RBuildProcess_ExecuteTaskArgs* a
         IqsDelphiParserSettings* settings = &ParserSettings(args);
         const int delphiVersion = project.GetDelphiVersion();
         bodiesAhead = std::make_unique<StoredBodiesAhead>(std::move(order), [&fileNames, settings, delphiVersion](int i) {
-            const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
-            return GetDelphiUnitsDatabase().StoredImplementation(fileNames[static_cast<size_t>(i)], delphiVersion,
-                                                                 *settings);
+            return StoredBodiesOf(fileNames[static_cast<size_t>(i)], delphiVersion, *settings);
         });
     };
     {
@@ -266,14 +270,10 @@ void TQ4RMainBuildTasks::BuildUnitTopicFile(IQ4RBuildProcess_ExecuteTaskArgs* ar
     Logger().LogDetail("Getting Unit");
     TOPascal_Unit* unit = &UnitOfSourceFile(*UnitStructureOf(args), sourceFile.GetFullName(kCollectDelphiUnits));
     TVessaroProject& project = ProjectOf(args);
-    std::string storedImplementation;
-    if (stored) {
-        storedImplementation = std::move(*stored);
-    } else {
-        const std::lock_guard<std::mutex> lock(ImplementationLoadMutex());
-        storedImplementation = GetDelphiUnitsDatabase().StoredImplementation(
-            sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(), ParserSettings(args));
-    }
+    std::string storedImplementation =
+        stored ? std::move(*stored)
+               : StoredBodiesOf(sourceFile.GetFullName(kCollectDelphiUnits), project.GetDelphiVersion(),
+                                ParserSettings(args));
     // Read from its stored form outside the turn: the threads' turns were
     // most of this step.
     bool damaged = false;

@@ -43,6 +43,13 @@ public:
     // "Owner.Member" makes Owner the class and interface text.
     std::string UnitText, ClassText, InterfaceText, PropertyText, MethodText, EventText, RoutineText, TypeText,
         VarText, ConstText, Text;
+    // Whether the last element read named a symbol (one naming nothing
+    // leaves the symbol as it was).
+    bool NamesSomething() const {
+        return !PropertyText.empty() || !MethodText.empty() || !EventText.empty() || !ClassText.empty() ||
+               !RoutineText.empty() || !TypeText.empty() || !InterfaceText.empty() || !VarText.empty() ||
+               !ConstText.empty() || !UnitText.empty();
+    }
 
 private:
     void ReadAttributes(const TSGML_element& element);

@@ -295,7 +295,8 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
     KeptThreadJobs listSaving;  // waited for before what it reads goes
     bool listBeside = false;
     // The record of a build that ran is made and written on a thread of its
-    // own too, once the list is written: this thread only waits.
+    // own too, beside the list, and put in place after it: this thread only
+    // waits.
     bool recordBeside = false;
     bool recordWritten = false;
     std::exception_ptr recordFailure;
