@@ -128,7 +128,7 @@ void TqsXMLFragmentParser::PushTag(TqsStartTagDuringParsing& tag) {
     // elements above the stack's top are free).
     const auto level = static_cast<std::size_t>(pushed_);
     if (pool_.size() <= level) pool_.resize(level + 1);
-    if (!pool_[level] || pool_[level]->GetElementName() != tag.InternedName.get())
+    if (!pool_[level] || pool_[level]->GetElementName() != tag.InternedName)
         pool_[level] = std::make_unique<TSGML_element>(tag.InternedName);
     TSGML_element* element = pool_[level].get();
     element->ClearAttributes();

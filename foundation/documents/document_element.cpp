@@ -18,8 +18,8 @@ const char* const kClassName = "TSGML_element";
 }
 }  // namespace
 
-TSGML_element::TSGML_element(IntfPtr<IXMLNamespaceElement> name, IntfPtr<IXMLNamespacePrefix> prefix)
-    : prefix_(std::move(prefix)), elementName_(std::move(name)) {
+TSGML_element::TSGML_element(IXMLNamespaceElement* name, IntfPtr<IXMLNamespacePrefix> prefix)
+    : prefix_(std::move(prefix)), elementName_(name) {
     QS_ASSERT(elementName_, kUnit);
 }
 
@@ -39,7 +39,9 @@ std::unique_ptr<TSGML_element> TSGML_element::CreateFrom(TSGML_DTD& schema, cons
     return element;
 }
 
-TSGML_element::~TSGML_element() { ClearSubItems(); }
+TSGML_element::~TSGML_element() {
+    if (!subItems_.empty()) ClearSubItems();
+}
 
 // ---- child list
 
@@ -71,20 +73,27 @@ std::unique_ptr<TSGML_Item> TSGML_element::RemoveSubItem(int index) {
 
 void TSGML_element::DeleteSubItem(int index) { RemoveSubItem(index); }
 
-// Frees the subtree without recursion: each element's children are moved to
-// a list of pending nodes before the element goes, so no destructor finds
-// children of its own, however deep the tree.
+// Frees the subtree without recursion: the children of an element that has
+// children of its own are moved to a list of pending nodes before the
+// element goes, so no destructor finds children of its own, however deep
+// the tree; the other nodes go at once.
 void TSGML_element::ClearSubItems() {
-    SubItemList pending = std::move(subItems_);
-    subItems_.clear();
+    SubItemList pending;
+    const auto take = [&pending](SubItemList& items) {
+        for (auto& child : items) {
+            if (child && child->GetKind() == kNodeElement &&
+                !static_cast<TSGML_element*>(child.get())->subItems_.empty())
+                pending.push_back(std::move(child));
+            else
+                child.reset();
+        }
+        items.clear();
+    };
+    take(subItems_);
     while (!pending.empty()) {
         std::unique_ptr<TSGML_Item> node = std::move(pending.back());
         pending.pop_back();
-        if (node && node->GetKind() == kNodeElement) {
-            auto* element = static_cast<TSGML_element*>(node.get());
-            for (auto& child : element->subItems_) pending.push_back(std::move(child));
-            element->subItems_.clear();
-        }
+        take(static_cast<TSGML_element*>(node.get())->subItems_);
     }
 }
 

@@ -2,7 +2,9 @@
 // The element node of a document tree. Its name is an interned name of the
 // namespace registry whose user data is the element's schema type, so an
 // element knows its TSGML_DTD_Element without a lookup (nil for a name of no
-// schema). Children are owned; nodes leave a tree only as unique_ptr.
+// schema). Interned names live as long as their namespace (the registry's,
+// until the process ends), so an element holds its name uncounted. Children
+// are owned; nodes leave a tree only as unique_ptr.
 //
 // Names compare ignoring ASCII case. Depth counts generations: 1 looks at
 // the children only, 2 also at grandchildren.
@@ -39,7 +41,9 @@ public:
     using TElementCallback = std::function<void(TSGML_element* element, bool& goOn)>;
     using TTextCallback = std::function<void(TSGML_Data* node, bool& goOn)>;
 
-    TSGML_element(IntfPtr<IXMLNamespaceElement> name, IntfPtr<IXMLNamespacePrefix> prefix = nullptr);
+    TSGML_element(IntfPtr<IXMLNamespaceElement> name, IntfPtr<IXMLNamespacePrefix> prefix = nullptr)
+        : TSGML_element(name.get(), std::move(prefix)) {}
+    TSGML_element(IXMLNamespaceElement* name, IntfPtr<IXMLNamespacePrefix> prefix = nullptr);
     // An element of the schema's type of that name, without prefix, with the
     // attribute pairs added in order when the first name is not empty.
     static std::unique_ptr<TSGML_element> CreateFrom(TSGML_DTD& schema, const std::string& name, bool startTagGiven,
@@ -59,7 +63,7 @@ public:
     TSGML_element* GetParent() const { return parent_; }
     IXMLNamespacePrefix* GetPrefix() const { return prefix_.get(); }
     void SetPrefix(IntfPtr<IXMLNamespacePrefix> prefix) { prefix_ = std::move(prefix); }
-    IXMLNamespaceElement* GetElementName() const { return elementName_.get(); }
+    IXMLNamespaceElement* GetElementName() const { return elementName_; }
 
     // Child list.
     int GetSubItemCount() const { return static_cast<int>(subItems_.size()); }
@@ -124,11 +128,21 @@ public:
     TSGML_NormalAttribute* AddAttribute(const std::string& name, const std::string& value);
     // The same with a name interned elsewhere: a namespace's global name, or
     // the interned name of a schema definition.
-    TSGML_NormalAttribute* AddAttributeWithName(IntfPtr<IXMLNamespaceAttribute> name, const std::string& value) {
+    TSGML_NormalAttribute* AddAttributeWithName(const IntfPtr<IXMLNamespaceAttribute>& name, const std::string& value) {
+        return AddAttributeWithName(name.get(), std::string_view(value));
+    }
+    TSGML_NormalAttribute* AddAttributeWithName(IXMLNamespaceAttribute* name, std::string_view value) {
         if (!attributes_) attributes_ = std::make_unique<AttributeList>();
         GrowByOne(*attributes_);
-        attributes_->push_back(std::make_unique<TSGML_NormalAttribute>(std::move(name), value));
+        attributes_->push_back(std::make_unique<TSGML_NormalAttribute>(name, value));
         return static_cast<TSGML_NormalAttribute*>(attributes_->back().get());
+    }
+    // Room for count more attributes, made before the first of a start tag's
+    // attributes is added.
+    void ReserveAttributes(int count) {
+        if (count <= 0) return;
+        if (!attributes_) attributes_ = std::make_unique<AttributeList>();
+        attributes_->reserve(attributes_->size() + static_cast<std::size_t>(count));
     }
     void SetAttributeValue(const std::string& name, const std::string& value);
     void RemoveAttribute(const std::string& name);
@@ -196,7 +210,7 @@ private:
     std::unique_ptr<AttributeList> attributes_;
     TSGML_element* parent_ = nullptr;
     IntfPtr<IXMLNamespacePrefix> prefix_;
-    IntfPtr<IXMLNamespaceElement> elementName_;
+    IXMLNamespaceElement* elementName_;
     SubItemList subItems_;
 };
 

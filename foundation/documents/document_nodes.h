@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/base/object.h"
 #include "foundation/documents/namespaces.h"
@@ -141,9 +142,10 @@ public:
 
 class TSGML_NormalAttribute : public TSGML_Attribute {
 public:
-    // The name is interned under the element's interned name.
-    TSGML_NormalAttribute(IntfPtr<IXMLNamespaceAttribute> name, std::string value)
-        : Value(std::move(value)), AttributeName(std::move(name)) {}
+    // The name is interned under the element's interned name (or is a
+    // namespace's global name); interned names outlive every tree, so the
+    // attribute holds it uncounted.
+    TSGML_NormalAttribute(IXMLNamespaceAttribute* name, std::string_view value) : Value(value), AttributeName(name) {}
 
     void SetValue(const std::string& value) override { Value = value; }
     std::string GetName() const override;
@@ -155,7 +157,7 @@ public:
 
     std::string Value;
     IntfPtr<IXMLNamespacePrefix> Prefix;
-    IntfPtr<IXMLNamespaceAttribute> AttributeName;
+    IXMLNamespaceAttribute* AttributeName;
 };
 
 inline constexpr std::uint8_t kDefaultNamespaceDeclaration = 1;  // xmlns="..."

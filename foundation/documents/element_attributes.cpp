@@ -102,7 +102,7 @@ std::string TSGML_element::GetDefaultAttributeValue(const std::string& name) con
 TSGML_NormalAttribute* TSGML_element::AddAttribute(const std::string& name, const std::string& value) {
     QS_ASSERT(elementName_, kUnit);
     if (!attributes_) attributes_ = std::make_unique<AttributeList>();
-    auto attribute = std::make_unique<TSGML_NormalAttribute>(elementName_->FindOrAddAttribute(name), value);
+    auto attribute = std::make_unique<TSGML_NormalAttribute>(elementName_->FindOrAddAttribute(name).get(), value);
     TSGML_NormalAttribute* result = attribute.get();
     attributes_->push_back(std::move(attribute));
     return result;

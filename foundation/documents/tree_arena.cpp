@@ -85,10 +85,16 @@ public:
         return block;
     }
 
-    void Hold() { live_.fetch_add(1, std::memory_order_relaxed); }
+    // A block carved, counted by the thread of the open scope alone.
+    void Hold() { ++carved_; }
     // Frees the arena with its last block.
     void Let() {
         if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    // The scope ends: the blocks carved join the count, the scope leaves it.
+    void Close() {
+        const std::size_t scope = kScope - carved_;
+        if (live_.fetch_sub(scope, std::memory_order_acq_rel) == scope) delete this;
     }
 
 private:
@@ -111,8 +117,13 @@ private:
         return reinterpret_cast<char*>(chunk + 1);
     }
 
-    // The scope's, and one for each block not freed.
-    std::atomic<std::size_t> live_{1};
+    // While the scope is open, a count far above any number of blocks less
+    // the blocks freed; then the blocks not freed. Carving counts on the
+    // scope's thread without a locked instruction, and the count never
+    // reaches zero while blocks may still be carved.
+    static constexpr std::size_t kScope = std::size_t{1} << 62;
+    std::atomic<std::size_t> live_{kScope};
+    std::size_t carved_ = 0;
     Chunk* chunks_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
@@ -122,7 +133,7 @@ TreeArenaScope::TreeArenaScope() : arena_(new TreeArena), outer_(openArena) { op
 
 TreeArenaScope::~TreeArenaScope() {
     openArena = outer_;
-    arena_->Let();
+    arena_->Close();
 }
 
 void* AllocateTreeBlock(std::size_t bytes) {

@@ -18,6 +18,14 @@ const char* const kUnit = "QS_Q4RMLParser_Imp";
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether upper is the name in ANSI upper case.
+bool IsUpperCaseOf(std::string_view upper, std::string_view name) {
+    if (upper.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (upper[i] != AnsiUpperChar(name[i])) return false;
+    return true;
+}
+
 bool IsAllWhiteSpace(const PointerAndLength& text) {
     for (std::int32_t i = 0; i < text.length; ++i)
         if (!IsWhiteSpace(text.start[i])) return false;
@@ -127,6 +135,7 @@ bool TqsQ4RMLParser::ParseIntoElement(IntfPtr<IqsSourceInfo> sourceInfo, std::in
 
 void TqsQ4RMLParser::StartTokenizer(TSGML_DTD* schema) {
     openTags_.clear();
+    boundNames_.Clear();
     tokenizer_ = IntfPtr<IqsQ4RML_LowLevelProcessor>(new TqsQ4RML_LowLevelProcessor);
     tokenizer_->SetStrayMarkupAsText(settings_->GetStrayMarkupAsText());
     tokenizer_->SetDocumentHandler(IntfPtr<IqsQ4RML_DocumentHandler>(this));
@@ -159,6 +168,7 @@ void TqsQ4RMLParser::DiscardDocument(IntfPtr<IqsQ4RMLDocument>& document) {
 }
 
 void TqsQ4RMLParser::FinishParse() {
+    boundNames_.Clear();
     sourceInfo_.reset();
     if (tokenizer_) tokenizer_->SetDocumentHandler(nullptr);
     tokenizer_.reset();
@@ -261,28 +271,37 @@ void TqsQ4RMLParser::ResolveStartTagNamespace(TqsStartTagDuringParsing& tag) {
 }
 
 void TqsQ4RMLParser::BindElementName(TqsStartTagDuringParsing& tag, IXMLNameSpace* nameSpace) {
+    // Without a prefix the name binds by the namespace and the name alone:
+    // looked up once in a scan of the parser's own.
+    const bool memo = tokenizer_ && !tag.ResolvedPrefix;
+    if (memo) {
+        if (boundNames_.FindElement(nameSpace, tag.Name, tag.InternedName)) return;
+    }
+    tag.InternedName = LookUpElementName(tag, nameSpace);
+    if (memo) boundNames_.AddElement(nameSpace, tag.Name, tag.InternedName);
+}
+
+IXMLNamespaceElement* TqsQ4RMLParser::LookUpElementName(const TqsStartTagDuringParsing& tag,
+                                                        IXMLNameSpace* nameSpace) {
     if (nameSpace) {
         if (const auto* schema = static_cast<TSGML_DTD*>(nameSpace->GetUserData())) {
-            if (const TSGML_DTD_Element* type = schema->FindElementTypeByUpperName(AnsiUpperCase(tag.Name))) {
-                tag.InternedName = type->InternedName;
-                return;
-            }
+            if (const TSGML_DTD_Element* type = schema->FindElementTypeByUpperName(AnsiUpperCase(tag.Name)))
+                return type->InternedName.get();
         } else {
             // A declared namespace without schema holds its own names.
             const std::string name =
                 tag.ResolvedPrefix ? tag.Name.substr(static_cast<std::size_t>(tag.ColonPosition)) : tag.Name;
-            tag.InternedName = nameSpace->FindOrAddElement(name);
-            return;
+            return nameSpace->FindOrAddElement(name).get();
         }
     }
-    tag.InternedName = GetXMLNamespaces().GetUnknownNamespace()->FindOrAddElement(tag.Name);
+    return GetXMLNamespaces().GetUnknownNamespace()->FindOrAddElement(tag.Name).get();
 }
 
 std::unique_ptr<TSGML_element> TqsQ4RMLParser::CreateElement(TqsStartTagDuringParsing& tag) {
     QS_ASSERT(tag.InternedName, kUnit);
     // A name interned as written already holds its prefix.
     IntfPtr<IXMLNamespacePrefix> prefix;
-    if (!AnsiSameText(tag.InternedName->GetLocalName(), tag.Name)) prefix = tag.ResolvedPrefix;
+    if (tag.ResolvedPrefix && !AnsiSameText(tag.InternedName->GetLocalName(), tag.Name)) prefix = tag.ResolvedPrefix;
     auto element = std::make_unique<TSGML_element>(tag.InternedName, prefix);
     element->IsEmptyTag = tag.IsEmpty ? 1 : 0;
     AddAttributes(tag, *element);
@@ -297,31 +316,45 @@ void TqsQ4RMLParser::AddAttributes(TqsStartTagDuringParsing& tag, TSGML_element&
             element.AddNamespaceDeclaration(attribute.DeclaredPrefix, attribute.HasNoPrefix());
             continue;
         }
-        const std::string name = attribute.GetName();
+        const std::string_view value = PairView(attribute.Value);
         if (!attribute.HasNoPrefix()) {
             const std::string prefix = attribute.GetAttributePrefix();
             const IntfPtr<IXMLNamespacePrefix> resolved =
                 tag.HasNamespaceDeclarations ? stack_->FindPrefixForTag(prefix, tag) : stack_->FindPrefix(prefix);
             if (resolved)
-                element.AddAttributeWithName(resolved->GetNamespace()->FindOrAddAttribute(name), attribute.GetValue());
+                element.AddAttributeWithName(resolved->GetNamespace()->FindOrAddAttribute(attribute.GetName()).get(),
+                                             value);
             else
                 ReportUnknownPrefix(prefix, OffsetOf(attribute.Name.start));
             continue;
         }
         if (type) {
-            if (const TSGML_DTD_ElementAttribute* definition = type->FindAttributeDefByUpperName(AnsiUpperCase(name)))
-                element.AddAttributeWithName(definition->InternedName, attribute.GetValue());
-            else
-                Report("Unknown attribute \"" + name + "\" found in element: <" + tag.Name + ">",
+            if (const TSGML_DTD_ElementAttribute* definition = AttributeDefinition(*type, attribute)) {
+                // The tag's other attributes are most likely kept too.
+                if (element.GetAttributeCount() == 0) element.ReserveAttributes(tag.GetAttributeCount() - i);
+                element.AddAttributeWithName(definition->InternedName.get(), value);
+            } else {
+                Report("Unknown attribute \"" + attribute.GetName() + "\" found in element: <" + tag.Name + ">",
                        OffsetOf(attribute.Name.start), attribute.Name.length);
+            }
             continue;
         }
-        element.AddAttribute(name, attribute.GetValue());
+        element.AddAttribute(attribute.GetName(), attribute.GetValue());
     }
 }
 
+const TSGML_DTD_ElementAttribute* TqsQ4RMLParser::AttributeDefinition(const TSGML_DTD_Element& type,
+                                                                     const TqsAttributeDuringParsing& attribute) {
+    const std::string_view name = PairView(attribute.Name);
+    const TSGML_DTD_ElementAttribute* definition = nullptr;
+    if (tokenizer_ && boundNames_.FindAttribute(&type, name, definition)) return definition;
+    definition = type.FindAttributeDefByUpperName(AnsiUpperCase(name));
+    if (tokenizer_) boundNames_.AddAttribute(&type, name, definition);
+    return definition;
+}
+
 bool TqsQ4RMLParser::IsRawTextElement(TqsStartTagDuringParsing& tag) {
-    const TSGML_DTD_Element* type = TypeOf(tag.InternedName.get());
+    const TSGML_DTD_Element* type = TypeOf(tag.InternedName);
     return type && type->ContentKind == kContentCData;
 }
 
@@ -376,13 +409,13 @@ void TqsQ4RMLParser::StartTagWithText(TqsStartTagDuringParsing& tag, const Point
 }
 
 void TqsQ4RMLParser::EndTag(const PointerAndLength& name) {
-    const std::string text = PairText(name);
     // "</name >" ends the element too.
-    std::string match = text;
-    while (!match.empty() && IsWhiteSpace(match.back())) match.pop_back();
+    std::string_view match = PairView(name);
+    while (!match.empty() && IsWhiteSpace(match.back())) match.remove_suffix(1);
     const int count = FindOpenElementForEndTag(match);
     if (count < 0)
-        Report("EndTag: </" + text + "> not allowed in context: " + ContextPath(), OffsetOf(name.start), name.length);
+        Report("EndTag: </" + PairText(name) + "> not allowed in context: " + ContextPath(), OffsetOf(name.start),
+               name.length);
     else
         PopElements(count);
 }
@@ -427,13 +460,12 @@ void TqsQ4RMLParser::ReportTextEndingInsideElement() {
            tag.length);
 }
 
-int TqsQ4RMLParser::FindOpenElementForEndTag(const std::string& name) const {
-    const std::string upperName = AnsiUpperCase(name);
+int TqsQ4RMLParser::FindOpenElementForEndTag(std::string_view name) const {
     const int count = stack_->GetCount();
     for (int i = count - 1; i >= 1; --i) {
         const TSGML_element* element = stack_->GetElement(i);
         const TSGML_DTD_Element* type = element->GetDTDElement();
-        if (type ? type->UpperName == upperName : AnsiSameText(element->GetName(), name)) return count - i;
+        if (type ? IsUpperCaseOf(type->UpperName, name) : AnsiSameText(element->GetName(), name)) return count - i;
         if (type && type->BlocksImplicitEnd) return -1;
     }
     return -1;

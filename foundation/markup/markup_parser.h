@@ -26,10 +26,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/documents/document_tree.h"
 #include "foundation/documents/entities.h"
+#include "foundation/markup/markup_bound_names.h"
 #include "foundation/markup/markup_element_stack.h"
 #include "foundation/markup/markup_handler.h"
 #include "foundation/markup/markup_tokenizer.h"
@@ -39,6 +41,7 @@ namespace vessaro {
 
 class TSGML_DTD;
 class TSGML_DTD_Element;
+class TSGML_DTD_ElementAttribute;
 
 inline constexpr int kMaxElementNesting = 1000;
 
@@ -111,7 +114,7 @@ protected:
     TqsElementStack& ElementStack() { return *stack_; }
     // How many open elements must close before the named one, or one that
     // accepts the name or type, is the innermost; -1 when none.
-    int FindOpenElementForEndTag(const std::string& name) const;
+    int FindOpenElementForEndTag(std::string_view name) const;
     int FindOpenElementAcceptingName(const std::string& name) const;
     int FindOpenElementAcceptingType(const TSGML_DTD_Element* type) const;
 
@@ -127,6 +130,10 @@ private:
                            bool canRetry, TSGML_DTD* schema);
 
     void BindElementName(TqsStartTagDuringParsing& tag, IXMLNameSpace* nameSpace);
+    IXMLNamespaceElement* LookUpElementName(const TqsStartTagDuringParsing& tag, IXMLNameSpace* nameSpace);
+    // The type's definition of the attribute's name; nil when it has none.
+    const TSGML_DTD_ElementAttribute* AttributeDefinition(const TSGML_DTD_Element& type,
+                                                          const TqsAttributeDuringParsing& attribute);
     std::unique_ptr<TSGML_element> CreateElement(TqsStartTagDuringParsing& tag);
     void AddAttributes(TqsStartTagDuringParsing& tag, TSGML_element& element);
     void PopElements(int count);
@@ -163,6 +170,8 @@ private:
         std::int32_t length;
     };
     std::vector<TOpenTag> openTags_;
+    // The names bound in the scan of the parser's own tokenizer.
+    TqsBoundNames boundNames_;
 };
 
 }  // namespace vessaro

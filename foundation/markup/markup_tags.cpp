@@ -39,8 +39,7 @@ std::string TqsAttributeDuringParsing::GetAttributePrefix() const {
 void TqsAttributeDuringParsing::CheckNamespaceDeclaration() {
     IsNamespaceDeclaration = false;
     DeclaredPrefix.reset();
-    const std::string name = GetName();
-    if (name.size() < 5 || name.compare(0, 5, "xmlns") != 0) return;
+    if (!PairView(Name).starts_with("xmlns")) return;
     if (ColonPosition == 6) {
         // A prefix cannot be bound to no namespace: "xmlns:p=''" declares
         // nothing, so the prefix stays unknown (and is reported where used).
@@ -56,11 +55,11 @@ void TqsAttributeDuringParsing::CheckNamespaceDeclaration() {
 
 void TqsStartTagDuringParsing::Reset(PointerAndLength name, std::int32_t colonPosition, std::int32_t nameOffset) {
     NamePair = name;
-    Name = PairText(name);
+    Name.assign(PairView(name));
     ColonPosition = colonPosition;
     NameOffset = nameOffset;
     IsEmpty = false;
-    InternedName.reset();
+    InternedName = nullptr;
     ResolvedPrefix.reset();
     HasNamespaceDeclarations = false;
     DefaultNamespaceDeclaration.reset();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/base/object.h"
@@ -23,6 +24,10 @@ inline constexpr std::uint8_t kSingleQuotedValue = 1;
 inline constexpr std::uint8_t kDoubleQuotedValue = 2;
 
 std::string PairText(const PointerAndLength& pair);
+// The same text in place.
+inline std::string_view PairView(const PointerAndLength& pair) {
+    return pair.length > 0 ? std::string_view(pair.start, static_cast<std::size_t>(pair.length)) : std::string_view();
+}
 
 class TqsAttributeDuringParsing : public TObject {
 public:
@@ -73,8 +78,9 @@ public:
     bool IsEmpty = false;
     std::int32_t NameOffset = 0;
     std::int32_t ColonPosition = 0;
-    // Filled by the document handler.
-    IntfPtr<IXMLNamespaceElement> InternedName;
+    // Filled by the document handler. Interned names outlive every parse:
+    // held uncounted.
+    IXMLNamespaceElement* InternedName = nullptr;
     IntfPtr<IXMLNamespacePrefix> ResolvedPrefix;
     bool HasNamespaceDeclarations = false;
     // From an attribute named "xmlns".

@@ -393,8 +393,11 @@ bool TqsQ4RML_LowLevelProcessor::TakeStrayMarkupChar() {
 void TqsQ4RML_LowLevelProcessor::ScanCharacterData() {
     const char* start = Cursor();
     const char* end = InputEnd();
-    const char* p = start;
-    while (p < end && *p != '<' && *p != '&') ++p;
+    // The first "<", then the first "&" before it.
+    const auto* lessThan = static_cast<const char*>(std::memchr(start, '<', static_cast<std::size_t>(end - start)));
+    const char* p = lessThan ? lessThan : end;
+    if (const auto* ampersand = static_cast<const char*>(std::memchr(start, '&', static_cast<std::size_t>(p - start))))
+        p = ampersand;
     SetCursor(p);
     handler_->CharacterData(Pair(start, p));
 }

@@ -42,7 +42,7 @@ void TqsLowLevelSchemaInfoProvider_OldDTDs::GetElementInfo(TqsStartTagDuringPars
     const TSGML_DTD_Element* type = schema_->FindElementTypeByUpperName(AnsiUpperCase(tag.Name));
     if (!type) return;
     contentCode = ContentCodeOfKind(type->ContentKind);
-    tag.InternedName = type->InternedName;
+    tag.InternedName = type->InternedName.get();
 }
 
 bool TqsLowLevelSchemaInfoProvider_OldDTDs::KnowsElement(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "foundation/messages/basic_lexer.h"
 
+#include <cstring>
+
 #include "foundation/base/ansi_text.h"
 #include "foundation/messages/character_source.h"
 
@@ -29,15 +31,17 @@ std::string TqsBasicLexer::GetTokenText() const {
 }
 
 void TqsBasicLexer::SkipCharsInSet(const TCharSet& set) {
-    while (!AtEnd() && set.Contains(*cursor_)) ++cursor_;
+    const char* p = cursor_;
+    const char* const end = inputEnd_;
+    while (p < end && set.Contains(*p)) ++p;
+    cursor_ = p;
 }
 
 bool TqsBasicLexer::SkipToChar(char c) {
-    while (!AtEnd()) {
-        if (*cursor_ == c) return true;
-        ++cursor_;
-    }
-    return false;
+    if (AtEnd()) return false;
+    const auto* found = static_cast<const char*>(std::memchr(cursor_, c, static_cast<std::size_t>(inputEnd_ - cursor_)));
+    cursor_ = found ? found : inputEnd_;
+    return found != nullptr;
 }
 
 bool TqsBasicLexer::SkipPastChar(char c) {
