@@ -2,8 +2,9 @@
 
 #include "output/helpsource/members/member_lists.h"
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -70,8 +71,19 @@ const std::string& UnitNameOf(const TOPascal_ClassOrInterface& type) {
     return type.GetUnit() ? type.GetUnit()->Name : none;
 }
 
-// The names listed so far, in upper case: Pascal ignores case.
-using TListedNames = std::set<std::string>;
+// The names listed so far, found ignoring case as Pascal does. They point
+// into the model, which outlives the list.
+struct TNameHash {
+    std::size_t operator()(std::string_view name) const {
+        std::size_t hash = 14695981039346656037ull;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AnsiUpperChar(c))) * 1099511628211ull;
+        return hash;
+    }
+};
+struct TNameSame {
+    bool operator()(std::string_view a, std::string_view b) const { return AnsiSameText(a, b); }
+};
+using TListedNames = std::unordered_set<std::string_view, TNameHash, TNameSame>;
 
 // The members of one type to list: those the calculator accepts whose name
 // no nearer type has listed, so an override or a redeclaration is listed
@@ -81,7 +93,7 @@ std::vector<const TOPascal_NamedSemanticObject*> EntriesOf(const TOPascal_ClassO
                                                           const TListedNames& listed, TPMEListKind kind) {
     std::vector<const TOPascal_NamedSemanticObject*> entries;
     auto add = [&](const TOPascal_NamedSemanticObject* member, bool accepted) {
-        if (accepted && listed.count(AnsiUpperCase(member->Name)) == 0) entries.push_back(member);
+        if (accepted && !listed.contains(member->Name)) entries.push_back(member);
     };
     switch (kind) {
         case TPMEListKind::Properties:
@@ -165,7 +177,7 @@ void WriteMemberList(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrIn
             fragments.WriteDerivedHeader(engine);
         for (const TOPascal_NamedSemanticObject* member : entries) {
             WriteEntry(engine, chain, position, *member, fragments, kind);
-            listed.insert(AnsiUpperCase(member->Name));
+            listed.insert(member->Name);
         }
     }
 }
