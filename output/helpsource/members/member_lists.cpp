@@ -29,10 +29,11 @@ std::uint8_t Code(TOPascal_Visibility visibility) { return static_cast<std::uint
 using TTypeChain = std::vector<const TOPascal_ClassOrInterface*>;
 
 // The summary tag's content, empty without one.
-std::string OwnSummary(const TOPascal_NamedSemanticObject* member) {
+const std::string& OwnSummary(const TOPascal_NamedSemanticObject* member) {
+    static const std::string none;
     const TJavaDocTags* tags = member ? member->DocTags() : nullptr;
     const TJavaDocTag* summary = tags ? tags->FindSingleTag(TJavaDocTagType::Summary) : nullptr;
-    return summary ? summary->Content : std::string();
+    return summary ? summary->Content : none;
 }
 
 const TOPascal_NamedSemanticObject* MemberNamed(const TOPascal_ClassOrInterface& type, const std::string& name,
@@ -57,12 +58,12 @@ const TOPascal_NamedSemanticObject* MemberNamed(const TOPascal_ClassOrInterface&
 // The member's summary; for an override or redeclaration without one, that
 // of the nearest ancestor's member of the name that has one. The chain runs
 // from the member's type up.
-std::string SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeChain& chain, size_t from,
-                      TPMEListKind kind) {
-    std::string summary = OwnSummary(&member);
-    for (size_t i = from + 1; summary.empty() && i < chain.size(); ++i)
-        summary = OwnSummary(MemberNamed(*chain[i], member.Name, kind));
-    return summary;
+const std::string& SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeChain& chain, size_t from,
+                             TPMEListKind kind) {
+    const std::string* summary = &OwnSummary(&member);
+    for (size_t i = from + 1; summary->empty() && i < chain.size(); ++i)
+        summary = &OwnSummary(MemberNamed(*chain[i], member.Name, kind));
+    return *summary;
 }
 
 // The unit declaring the type; empty for one outside the library.
@@ -92,6 +93,11 @@ std::vector<const TOPascal_NamedSemanticObject*> EntriesOf(const TOPascal_ClassO
                                                           IQ4RIncludeCalculator& calculator,
                                                           const TListedNames& listed, TPMEListKind kind) {
     std::vector<const TOPascal_NamedSemanticObject*> entries;
+    switch (kind) {
+        case TPMEListKind::Properties: entries.reserve(static_cast<size_t>(type.PropertyCount())); break;
+        case TPMEListKind::Methods: entries.reserve(static_cast<size_t>(type.MethodGroupCount())); break;
+        case TPMEListKind::Events: entries.reserve(static_cast<size_t>(type.EventCount())); break;
+    }
     auto add = [&](const TOPascal_NamedSemanticObject* member, bool accepted) {
         if (accepted && !listed.contains(member->Name)) entries.push_back(member);
     };
@@ -118,7 +124,7 @@ void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size
     THelpSourceMemberObjects& members = engine.Members();
     const TOPascal_ClassOrInterface& type = *chain[position];
     const std::string& unit = UnitNameOf(type);
-    const std::string summary = SummaryOf(member, chain, position, kind);
+    const std::string& summary = SummaryOf(member, chain, position, kind);
     switch (kind) {
         case TPMEListKind::Properties: {
             const auto& property = static_cast<const TOPascal_Property&>(member);
