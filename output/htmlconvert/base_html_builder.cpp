@@ -146,7 +146,12 @@ void TqsBaseHTMLBuilder::ForgetSeesWritten() {
 void TqsBaseHTMLBuilder::SetImageHandler(IntfPtr<IQ4RImageHandler> handler) { imageHandler_ = std::move(handler); }
 
 void TqsBaseHTMLBuilder::BindColorizers(IntfPtr<IVessaro_CombinedLinkTranslator> translator) {
-    ForgetSeesWritten();
+    // Bound again before each topic file: the Sees written stay for the
+    // next files as long as the links are made by the same translator.
+    if (translator != seesTranslator_) {
+        ForgetSeesWritten();
+        seesTranslator_ = translator;
+    }
     linkTranslator_ = translator;
     const IntfPtr<IqsWriter> writer = GetWriter();
     blockColorizer_->Bind(writer, translator, nullptr, nullptr);

@@ -150,6 +150,8 @@ private:
     // every descendant, and making it is most of the cost of such a page.
     struct SeeWritten;
     std::unordered_map<std::string, std::unique_ptr<SeeWritten>> seesWritten_;
+    // The translator that made the links of the Sees written.
+    IntfPtr<IVessaro_CombinedLinkTranslator> seesTranslator_;
     std::string seeKey_;
     const TSGML_DTD_Element* seeTypeChecked_ = nullptr;
     // What the last See written from them left in the symbol, put there

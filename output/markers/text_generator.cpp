@@ -221,15 +221,12 @@ void TL1TextGenerator::SaveResultToFile(const std::string& fileName) {
     WriteGeneratedFile(fileName, text);
 }
 
-std::size_t TL1TextGenerator::HeldAfterAppending(std::size_t more, std::size_t most) const {
-    const std::size_t needed = currentLine_.size() + more;
-    const std::size_t capacity = currentLine_.capacity();
-    if (needed <= capacity) return capacity;
-    const std::size_t doubled = 2 * capacity;
+std::size_t TL1TextGenerator::GrownHolding(std::size_t needed, std::size_t most) const {
+    const std::size_t doubled = 2 * currentLine_.capacity();
     return std::max(needed, doubled <= most ? doubled : most);
 }
 
-void TL1TextGenerator::AppendRaw(std::string_view text, std::size_t most) {
+void TL1TextGenerator::AppendGrowing(std::string_view text, std::size_t most) {
     const std::size_t held = HeldAfterAppending(text.size(), most);
     if (held > currentLine_.capacity()) {
         // A string grows to at least twice its capacity whatever it is asked

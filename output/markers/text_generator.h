@@ -87,9 +87,18 @@ public:
     // The same, the current line growing by doubling only up to `most`
     // bytes (beyond it, to what it needs): text kept in memory up to a limit
     // never takes twice the limit for the last bytes.
-    void AppendRaw(std::string_view text, std::size_t most);
+    // Templates write a few bytes at a time: what fits is appended here.
+    void AppendRaw(std::string_view text, std::size_t most) {
+        if (text.size() <= currentLine_.capacity() - currentLine_.size())
+            currentLine_ += text;
+        else
+            AppendGrowing(text, most);
+    }
     // The bytes the current line holds once that AppendRaw has added `more`.
-    std::size_t HeldAfterAppending(std::size_t more, std::size_t most) const;
+    std::size_t HeldAfterAppending(std::size_t more, std::size_t most) const {
+        const std::size_t capacity = currentLine_.capacity();
+        return more <= capacity - currentLine_.size() ? capacity : GrownHolding(currentLine_.size() + more, most);
+    }
     // The file's lines joined by FileLineBreak, expanded.
     void ExpandFile(const std::string& fileName);
     void GenerateToFile(const std::string& templateFile, const std::string& outputFile);
@@ -122,6 +131,9 @@ private:
     int indentLevel_ = 0;
     std::string indentText_;
     std::string currentLine_;
+    // AppendRaw and HeldAfterAppending when the text does not fit.
+    void AppendGrowing(std::string_view text, std::size_t most);
+    std::size_t GrownHolding(std::size_t needed, std::size_t most) const;
     TStringList resultLines_;
     TL1StringMap lookups_;
     // Sorted by name ignoring case; the first of a name answers.

@@ -39,12 +39,21 @@ TqsCompiledTemplate::~TqsCompiledTemplate() {
 void TqsCompiledTemplate::Execute() {
     std::optional<TNestingLevel> level;
     if (named_) level.emplace(engine_, name_);
+    // The branches still running, on a stack of the thread's shared by the
+    // templates running on it: a run executes some templates per line it
+    // writes, and a stack of each one's own cost it an allocation.
     struct TPosition {
         const std::vector<TEntry>* entries;
         std::size_t next;
     };
-    std::vector<TPosition> branches{{&entries_, 0}};
-    while (!branches.empty()) {
+    thread_local std::vector<TPosition> branches;
+    const std::size_t base = branches.size();
+    struct TUnwind {
+        std::size_t base;
+        ~TUnwind() { branches.resize(base); }
+    } unwind{base};
+    branches.push_back({&entries_, 0});
+    while (branches.size() > base) {
         TPosition& position = branches.back();
         if (position.next == position.entries->size()) {
             branches.pop_back();

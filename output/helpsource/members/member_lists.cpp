@@ -2,8 +2,9 @@
 
 #include "output/helpsource/members/member_lists.h"
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
@@ -28,10 +29,11 @@ std::uint8_t Code(TOPascal_Visibility visibility) { return static_cast<std::uint
 using TTypeChain = std::vector<const TOPascal_ClassOrInterface*>;
 
 // The summary tag's content, empty without one.
-std::string OwnSummary(const TOPascal_NamedSemanticObject* member) {
+const std::string& OwnSummary(const TOPascal_NamedSemanticObject* member) {
+    static const std::string none;
     const TJavaDocTags* tags = member ? member->DocTags() : nullptr;
     const TJavaDocTag* summary = tags ? tags->FindSingleTag(TJavaDocTagType::Summary) : nullptr;
-    return summary ? summary->Content : std::string();
+    return summary ? summary->Content : none;
 }
 
 const TOPascal_NamedSemanticObject* MemberNamed(const TOPascal_ClassOrInterface& type, const std::string& name,
@@ -56,12 +58,12 @@ const TOPascal_NamedSemanticObject* MemberNamed(const TOPascal_ClassOrInterface&
 // The member's summary; for an override or redeclaration without one, that
 // of the nearest ancestor's member of the name that has one. The chain runs
 // from the member's type up.
-std::string SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeChain& chain, size_t from,
-                      TPMEListKind kind) {
-    std::string summary = OwnSummary(&member);
-    for (size_t i = from + 1; summary.empty() && i < chain.size(); ++i)
-        summary = OwnSummary(MemberNamed(*chain[i], member.Name, kind));
-    return summary;
+const std::string& SummaryOf(const TOPascal_NamedSemanticObject& member, const TTypeChain& chain, size_t from,
+                             TPMEListKind kind) {
+    const std::string* summary = &OwnSummary(&member);
+    for (size_t i = from + 1; summary->empty() && i < chain.size(); ++i)
+        summary = &OwnSummary(MemberNamed(*chain[i], member.Name, kind));
+    return *summary;
 }
 
 // The unit declaring the type; empty for one outside the library.
@@ -70,8 +72,19 @@ const std::string& UnitNameOf(const TOPascal_ClassOrInterface& type) {
     return type.GetUnit() ? type.GetUnit()->Name : none;
 }
 
-// The names listed so far, in upper case: Pascal ignores case.
-using TListedNames = std::set<std::string>;
+// The names listed so far, found ignoring case as Pascal does. They point
+// into the model, which outlives the list.
+struct TNameHash {
+    std::size_t operator()(std::string_view name) const {
+        std::size_t hash = 14695981039346656037ull;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AnsiUpperChar(c))) * 1099511628211ull;
+        return hash;
+    }
+};
+struct TNameSame {
+    bool operator()(std::string_view a, std::string_view b) const { return AnsiSameText(a, b); }
+};
+using TListedNames = std::unordered_set<std::string_view, TNameHash, TNameSame>;
 
 // The members of one type to list: those the calculator accepts whose name
 // no nearer type has listed, so an override or a redeclaration is listed
@@ -80,8 +93,13 @@ std::vector<const TOPascal_NamedSemanticObject*> EntriesOf(const TOPascal_ClassO
                                                           IQ4RIncludeCalculator& calculator,
                                                           const TListedNames& listed, TPMEListKind kind) {
     std::vector<const TOPascal_NamedSemanticObject*> entries;
+    switch (kind) {
+        case TPMEListKind::Properties: entries.reserve(static_cast<size_t>(type.PropertyCount())); break;
+        case TPMEListKind::Methods: entries.reserve(static_cast<size_t>(type.MethodGroupCount())); break;
+        case TPMEListKind::Events: entries.reserve(static_cast<size_t>(type.EventCount())); break;
+    }
     auto add = [&](const TOPascal_NamedSemanticObject* member, bool accepted) {
-        if (accepted && listed.count(AnsiUpperCase(member->Name)) == 0) entries.push_back(member);
+        if (accepted && !listed.contains(member->Name)) entries.push_back(member);
     };
     switch (kind) {
         case TPMEListKind::Properties:
@@ -106,7 +124,7 @@ void WriteEntry(TqsVessaro_TemplatoEngine& engine, const TTypeChain& chain, size
     THelpSourceMemberObjects& members = engine.Members();
     const TOPascal_ClassOrInterface& type = *chain[position];
     const std::string& unit = UnitNameOf(type);
-    const std::string summary = SummaryOf(member, chain, position, kind);
+    const std::string& summary = SummaryOf(member, chain, position, kind);
     switch (kind) {
         case TPMEListKind::Properties: {
             const auto& property = static_cast<const TOPascal_Property&>(member);
@@ -165,7 +183,7 @@ void WriteMemberList(TqsVessaro_TemplatoEngine& engine, const TOPascal_ClassOrIn
             fragments.WriteDerivedHeader(engine);
         for (const TOPascal_NamedSemanticObject* member : entries) {
             WriteEntry(engine, chain, position, *member, fragments, kind);
-            listed.insert(AnsiUpperCase(member->Name));
+            listed.insert(member->Name);
         }
     }
 }
