@@ -2,12 +2,31 @@
 
 #include "output/topicstructure/auto_topic_ids.h"
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/documents/document_element.h"
+#include "foundation/documents/schema.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
+
+namespace {
+
+// A Topic or TopicEx element, by its upper-cased name. A typed element's
+// name is its type's, compared in place: the walk asks every element of the
+// document, and a copy of each name cost more than the rest of it.
+bool IsTopicOrTopicEx(const TSGML_element& element) {
+    const TSGML_DTD_Element* type = element.GetDTDElement();
+    if (!type) {
+        const std::string kind = element.GetUpperCaseName();
+        return kind == "TOPIC" || kind == "TOPICEX";
+    }
+    const std::string_view kind = type->UpperName;
+    return kind == std::string_view("TOPIC") || kind == std::string_view("TOPICEX");
+}
+
+}  // namespace
 
 void AssignAutoTopicIDs(const std::string& fileName, TSGML_element& root) {
     if (!root.GetDTDElement()) return;
@@ -26,8 +45,7 @@ void AssignAutoTopicIDs(const std::string& fileName, TSGML_element& root) {
         TSGML_Item* item = parent->GetSubItem(next++);
         if (item->GetKind() != kNodeElement) continue;
         auto* element = static_cast<TSGML_element*>(item);
-        const std::string kind = element->GetUpperCaseName();
-        if ((kind == "TOPIC" || kind == "TOPICEX") && element->GetAttributeValue("ID").empty())
+        if (IsTopicOrTopicEx(*element) && element->GetAttributeValue("ID").empty())
             element->SetAttributeValue("ID", prefix + std::to_string(++counter));
         if (element->HasSubItems()) pending.emplace_back(element, 0);
     }

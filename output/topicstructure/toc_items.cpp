@@ -166,9 +166,17 @@ void TQ4RTOC_Topic::RestoreOwnIndexes(const TQ4RTOC_TopicKeywordsRead& read) {
 }
 
 void TQ4RTOC_Topic::AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read) {
+    WarnOfKeywordsRead(read);
+    AddKeywordsReadQuietly(read);
+}
+
+void TQ4RTOC_Topic::WarnOfKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read) {
     if (read.helpContextInvalid)
         Logger().LogUserWarning("Invalid HelpContext nr: " + read.helpContextText + " in topic: " + GetID() + " (" +
                                 GetTitle() + ")");
+}
+
+void TQ4RTOC_Topic::AddKeywordsReadQuietly(const TQ4RTOC_TopicKeywordsRead& read) {
     AddStandardKeywords("A", read.aKeywords);
     AddStandardKeywords("K", read.kKeywords);
 }

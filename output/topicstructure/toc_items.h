@@ -133,6 +133,9 @@ public:
     // ReadFromElement gives them.
     void ReadFromElement(const TSGML_element& element, TQ4RTOC_TopicKeywordsRead& read);
     void AddKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read);
+    // AddKeywordsRead in two halves: the warning, then the keywords.
+    void WarnOfKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read);
+    void AddKeywordsReadQuietly(const TQ4RTOC_TopicKeywordsRead& read);
     // What the first half sets besides the title, from a stored form.
     void RestoreHelpContext(std::int32_t helpContext) { helpContext_ = helpContext; }
     void RestoreOwnIndexes(const TQ4RTOC_TopicKeywordsRead& read);

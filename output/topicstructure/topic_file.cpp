@@ -83,6 +83,16 @@ void TQ4RTOC_TopicFile::AddKeywordsRead() {
     keywordsRead_.shrink_to_fit();
 }
 
+void TQ4RTOC_TopicFile::WarnOfKeywordsRead() {
+    for (const auto& [topic, read] : keywordsRead_) topic->WarnOfKeywordsRead(read);
+}
+
+void TQ4RTOC_TopicFile::AddKeywordsReadQuietly() {
+    for (const auto& [topic, read] : keywordsRead_) topic->AddKeywordsReadQuietly(read);
+    keywordsRead_.clear();
+    keywordsRead_.shrink_to_fit();
+}
+
 TQ4RTOC_TopicKeywordsRead& TQ4RTOC_TopicFile::KeywordsReadOf(TQ4RTOC_Topic& topic) {
     return keywordsRead_.emplace_back(&topic, TQ4RTOC_TopicKeywordsRead{}).second;
 }

@@ -53,6 +53,11 @@ public:
     // Adds the keywords ReadStructureApart read to the structure, topic by
     // topic, with each topic's warnings, as BuildStructure would have.
     void AddKeywordsRead();
+    // The same in two halves: the topics' warnings, then their keywords
+    // (which log nothing, so they may be added on another thread while
+    // nothing else touches the structure's keywords).
+    void WarnOfKeywordsRead();
+    void AddKeywordsReadQuietly();
     // The structure ReadStructureApart read, as text (topic_file_stored_form.cpp);
     // nothing when a text in it holds a tab or a line break. Before
     // AddKeywordsRead.

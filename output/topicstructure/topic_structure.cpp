@@ -27,6 +27,7 @@
 #include "output/categories/category_interfaces.h"
 #include "output/topics/doc_comment_places.h"
 #include "output/topicstructure/auto_topic_ids.h"
+#include "output/topicstructure/keywords_beside.h"
 #include "output/topicstructure/toc_keywords.h"
 #include "output/topicstructure/topic_file.h"
 #include "project/build_process_args.h"
@@ -293,6 +294,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             if (const auto* at = dynamic_cast<const EQSParsingErrorAt*>(&e)) read.errorPlace = at->Where();
         }
     };
+    // Without a quiet parse every file is read here, in turn.
+    // One thread reads on a work thread of its own when the structures are
+    // stored for the next build: only there are they stored and read back.
+    const int threads = CanParseDocumentFileQuietly() ? WorkThreadCount() : 1;
+    // The keywords of the files read apart join the indexes beside this
+    // thread; a file built here adds its own once those are in.
+    KeywordsBeside keywords(threads > 1);
     auto addFile = [&](int i) {
         TopicFileRead& read = reads[static_cast<std::size_t>(i)];
         const std::string& fileName = topicFiles[static_cast<std::size_t>(i)];
@@ -313,11 +321,12 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         }
         TSGML_element* root = read.document ? read.document->GetRootElement() : nullptr;
         if (read.readApart) {
-            AddTopicFileReadApart(read.readApart);
+            AddTopicFileReadApart(read.readApart, keywords);
             if (read.storedForm)
                 storedNow_.emplace_back(fileName, StoredTopicFile{read.version, std::move(*read.storedForm)});
         } else if (root) {
             if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
+            keywords.Finish();
             AddTopicFileWithIDs(fileName, *root, categorySystem, combinedLinkTranslator, symbolLinkTranslator);
         }
         read.document.reset();
@@ -326,10 +335,6 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         if (task) task->StepProgress();
         reporter.StepPosition();
     };
-    // Without a quiet parse every file is read here, in turn.
-    // One thread reads on a work thread of its own when the structures are
-    // stored for the next build: only there are they stored and read back.
-    const int threads = CanParseDocumentFileQuietly() ? WorkThreadCount() : 1;
     // With the structures the last build stored, most files read back in a
     // few microseconds: the threads take them in runs of consecutive files,
     // so that handing each over costs this thread less than adding it.
@@ -341,6 +346,7 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
     RunPiecesInOrder(
         runs, [&](int run) { eachOfRun(run, readFile); }, [&](int run) { eachOfRun(run, addFile); }, threads, {},
         CanParseDocumentFileQuietly() && storing_);
+    keywords.Finish();
     LinkKeptSymbols(combinedLinkTranslator);
 }
 
@@ -386,10 +392,13 @@ void TQ4RTOC::AddTopicFileWithIDs(const std::string& fileName, TSGML_element& ro
     AddTopicsByID(*file);
 }
 
-void TQ4RTOC::AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file) {
+void TQ4RTOC::AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file, KeywordsBeside& keywords) {
     topicFiles_.emplace_back(file->GetFileName(), file);
     topicFilesSorted_ = false;
-    file->AddKeywordsRead();
+    // The warnings in their place among the log's lines; adding the
+    // keywords logs nothing.
+    file->WarnOfKeywordsRead();
+    keywords.Add(*file);
     AddTopicsByID(*file);
 }
 

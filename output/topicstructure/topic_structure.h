@@ -21,6 +21,7 @@ class IqsCategorySystem;
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RBuildProcess_TaskForOutput;
 class IQ4XStatusReporter;
+class KeywordsBeside;
 class IqsProcessingMessages;
 class TQ4RTOC_Indexes;
 class TQ4RTOC_TopicFile;
@@ -97,9 +98,9 @@ private:
     void AddTopicFileWithIDs(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
                              IVessaro_CombinedLinkTranslator* combinedLinkTranslator,
                              IVessaro_SymbolLinkTranslator* symbolLinkTranslator);
-    // A file whose structure a work thread read apart: its keywords join
-    // the structure's here.
-    void AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file);
+    // A file whose structure a work thread read apart: its warnings are
+    // told here, its keywords handed to keywords.
+    void AddTopicFileReadApart(const IntfPtr<TQ4RTOC_TopicFile>& file, KeywordsBeside& keywords);
     // The file's topics by id, with a warning for each id held already.
     void AddTopicsByID(TQ4RTOC_TopicFile& file);
     void SortTopicFiles();
