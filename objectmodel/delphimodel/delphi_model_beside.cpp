@@ -39,15 +39,23 @@ FillBeside& Beside() {
 
 // The types are found through the components' registry, which the build's
 // own thread uses meanwhile: they are looked up here and kept. Relations are
-// found on the types themselves.
+// found on the types themselves. A type the models lack fails the fill
+// only when a unit needs it, as a fill in place does.
 void KeepModelTypes() {
-    const IntfPtr<IQ4X_ObjectType> types[] = {
-        TDelphi_DelphiCode::ObjectType(), TDelphi_Unit::ObjectType(),     TDelphi_Class::ObjectType(),
-        TDelphi_Interface::ObjectType(),  TDelphi_Property::ObjectType(), TDelphi_Method::ObjectType(),
-        TDelphi_Event::ObjectType(),      TDelphi_Routine::ObjectType(),  TDelphi_Constant::ObjectType(),
-        TDelphi_Variable::ObjectType(),   TDelphi_Resourcestring::ObjectType(),
-        TDelphi_PlainType::ObjectType(),  TDoc_Doc::ObjectType()};
-    for (const IntfPtr<IQ4X_ObjectType>& type : types) QS_ASSERT(type, kUnit);
+    using Lookup = IntfPtr<IQ4X_ObjectType> (*)();
+    const Lookup lookups[] = {
+        &TDelphi_DelphiCode::ObjectType, &TDelphi_Unit::ObjectType,     &TDelphi_Class::ObjectType,
+        &TDelphi_Interface::ObjectType,  &TDelphi_Property::ObjectType, &TDelphi_Method::ObjectType,
+        &TDelphi_Event::ObjectType,      &TDelphi_Routine::ObjectType,  &TDelphi_Constant::ObjectType,
+        &TDelphi_Variable::ObjectType,   &TDelphi_Resourcestring::ObjectType,
+        &TDelphi_PlainType::ObjectType,  &TDoc_Doc::ObjectType};
+    for (const Lookup lookup : lookups) {
+        try {
+            lookup();
+        } catch (const Exception&) {
+            // Raised by the fill if a unit needs the type.
+        }
+    }
 }
 
 std::string PopulationTrace(IQ4X_ObjectModels& models) {
