@@ -7,6 +7,7 @@
 #include "foundation/logging/trace.h"
 #include "framework/components/status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
+#include "objectmodel/delphimodel/delphi_model_beside.h"
 #include "objectmodel/delphimodel/doc_model.h"
 #include "objectmodel/delphimodel/kept_model_lookups.h"
 #include "objectmodel/object_models_access.h"
@@ -145,17 +146,22 @@ void TqsDelphiModelBuilder::BuildModel(IQ4RUnitStructure* structure, IQ4XStatusR
     }
 }
 
-IntfPtr<IQ4X_Object> BuildDelphiModel(IQ4RUnitStructure* structure, IQ4XStatusReporter* reporter) {
-    QS_ASSERT(structure, kUnit);
-    const IntfPtr<IQ4X_ObjectModels> models = Q4X_GetObjectModels();
-    QS_ASSERT(models, kUnit);
+IntfPtr<IQ4X_Object> NewDelphiCode() {
     {
         TLogTask task("Clearing old ObjectModel");
         TDelphi_DelphiCode::ObjectType()->DeleteAllInstances(true);
         task.Succeeded();
     }
     QS_ASSERT(TDelphi_DelphiCode::ObjectType()->GetInstanceCount(false) == 0, kUnit);
-    const IntfPtr<IQ4X_Object> delphiCode = TDelphi_DelphiCode::CreateInstance();
+    return TDelphi_DelphiCode::CreateInstance();
+}
+
+IntfPtr<IQ4X_Object> BuildDelphiModel(IQ4RUnitStructure* structure, IQ4XStatusReporter* reporter) {
+    QS_ASSERT(structure, kUnit);
+    WaitForDelphiModel();
+    const IntfPtr<IQ4X_ObjectModels> models = Q4X_GetObjectModels();
+    QS_ASSERT(models, kUnit);
+    const IntfPtr<IQ4X_Object> delphiCode = NewDelphiCode();
     const IntfPtr<TqsDelphiModelBuilder> builder(new TqsDelphiModelBuilder);
     builder->BuildModel(structure, reporter, delphiCode.get());
     TracepaneClient().WriteLine("UniversePopulation: " + std::to_string(models->GetUniversePopulation()));

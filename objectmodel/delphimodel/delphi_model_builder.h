@@ -41,6 +41,11 @@ public:
 };
 
 // Deletes every DelphiCode object (and what its relations delete with it)
+// inside the log task "Clearing old ObjectModel" and makes one new, empty.
+IntfPtr<IQ4X_Object> NewDelphiCode();
+
+// Waits for a model being filled beside (delphi_model_beside.h), then
+// deletes every DelphiCode object (and what its relations delete with it)
 // inside the log task "Clearing old ObjectModel", then builds one new
 // DelphiCode object from the structure and traces the universe population.
 // Returns the new DelphiCode object. The structure and the reporter are

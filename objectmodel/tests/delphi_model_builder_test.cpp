@@ -11,6 +11,7 @@
 #include "foundation/logging/logger.h"
 #include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
+#include "objectmodel/delphimodel/delphi_model_beside.h"
 #include "objectmodel/delphimodel/delphi_model_builder.h"
 #include "objectmodel/delphimodel/delphi_model_dump.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
@@ -151,6 +152,26 @@ TEST_F(DelphiModelBuilder, ASecondBuildReplacesTheFirst) {
     EXPECT_EQ(TDelphi_DelphiCode::ObjectType()->GetInstanceCount(true), 1);
     EXPECT_EQ(Q4X_GetObjectModels()->GetUniversePopulation(), population);
     EXPECT_EQ(DumpDelphiModel(second.get()), dump);
+}
+
+// Filled beside, twice over (the second fill waits for the first), the
+// model is the one filled in place once waited for, made from the structure
+// the fill holds; the reporter is left as the filling in place leaves it.
+TEST_F(DelphiModelBuilder, AModelFilledBesideIsTheModelFilledInPlaceOnceWaitedFor) {
+    const IntfPtr<IQ4X_Object> inPlace = BuildDelphiModel(structure.get(), reporter.get());
+    const std::string dump = DumpDelphiModel(inPlace.get());
+    const int population = Q4X_GetObjectModels()->GetUniversePopulation();
+    const IntfPtr<RecordingReporter> besideReporter(new RecordingReporter);
+    BuildDelphiModelBeside(IntfPtr<IQ4RUnitStructure>(structure.get()), besideReporter.get());
+    BuildDelphiModelBeside(IntfPtr<IQ4RUnitStructure>(structure.get()), besideReporter.get());
+    structure = nullptr;
+    WaitForDelphiModel();
+    EXPECT_EQ(inPlace->GetDeletionState(), kObjectDeleted);
+    EXPECT_EQ(TDelphi_DelphiCode::ObjectType()->GetInstanceCount(true), 1);
+    EXPECT_EQ(Q4X_GetObjectModels()->GetUniversePopulation(), population);
+    EXPECT_EQ(DumpDelphiModel(TDelphi_DelphiCode::ObjectType()->GetFirstInstance().get()), dump);
+    EXPECT_EQ(besideReporter->calls, (std::vector<std::string>{"max 2", "position 2", "text UShapes", "max 2",
+                                                               "position 2", "text UShapes"}));
 }
 
 TEST_F(DelphiModelBuilder, AddUnitFillsOneUnitIntoAGivenDelphiCode) {

@@ -8,8 +8,10 @@ namespace vessaro {
 class IQ4RBuildProcess_ExecuteTaskArgs;
 class IQ4RUnitStructure;
 
-// BuildDelphiModel of the object model with the arguments' status reporter;
-// the arguments and their reporter are required (assertions).
+// BuildDelphiModel of the object model with the arguments' status reporter,
+// filled beside when the build has more than one work thread
+// (delphi_model_beside.h); the arguments and their reporter are required
+// (assertions).
 void BuildDelphiModel(IQ4RUnitStructure* structure, IQ4RBuildProcess_ExecuteTaskArgs* args);
 
 }  // namespace vessaro

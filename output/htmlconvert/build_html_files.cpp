@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
 #include "foundation/base/huge_page_heap.h"
+#include "foundation/base/kept_threads.h"
 #include "foundation/base/serial_worker.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/files/background_file_writer.h"
@@ -101,7 +103,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
         builder->SetImageHandler(imageHandler);
         return builder;
     };
-    const std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
+    std::unique_ptr<TqsHTMLBuilder> builder = makeBuilder();
 
     const IntfPtr<IVessaro_HyperLinkTranslator> hyperlinks =
         InstanceOf<IVessaro_HyperLinkTranslator>(settings->GetHyperlinkTranslator());
@@ -176,6 +178,18 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
             ended->reset();
         });
     handOver.Finish();
+    // Its memos and tables (some hundred thousand blocks) are freed beside
+    // while the last pages and the memo are written; on one work thread
+    // here, at the end.
+    KeptThreadJobs builderFreed;
+    if (WorkThreadCount() > 1) {
+        try {
+            builderFreed.Start(
+                [freed = std::make_shared<std::unique_ptr<TqsHTMLBuilder>>(std::move(builder))] { freed->reset(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: freed here.
+        }
+    }
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))

@@ -18,9 +18,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/base/digest128.h"
 #include "foundation/base/tab_fields.h"
+#include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
 #include "foundation/persistence/digest_writer.h"
 #include "output/topicstructure/toc_interfaces.h"
@@ -588,39 +590,42 @@ std::string ConversionFrameDigest(IQ4RTOC& topics, int engineKind, const std::st
     return digest.Text();
 }
 
-std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
-                             const std::string& outputDirectory) {
+namespace {
+
+void AddTopicTo(Digest128& digest, IQ4RTOC_Topic& topic) {
+    // The structure's own topics are read without copies of their texts.
+    if (const auto* own = dynamic_cast<const TQ4RTOC_Topic*>(&topic)) {
+        digest.Add(own->ID());
+        digest.Add(own->Title());
+    } else {
+        digest.Add(topic.GetID());
+        digest.Add(topic.GetTitle());
+    }
+    digest.Add(topic.GetMapNumber());
+    digest.Add(topic.GetHelpContext());
+}
+
+// The digest of the topic files from first up to end.
+std::string TopicFilesDigest(IQ4RTOC& topics, int first, int end) {
     Digest128 digest;
-    digest.Add(engineKind);
-    digest.Add(outputDirectory);
-    digest.Add(topics.GetHelpFileName());
-    const int files = topics.GetTopicFileCount();
-    digest.Add(files);
-    auto addTopic = [&digest](IQ4RTOC_Topic& topic) {
-        // The structure's own topics are read without copies of their texts.
-        if (const auto* own = dynamic_cast<const TQ4RTOC_Topic*>(&topic)) {
-            digest.Add(own->ID());
-            digest.Add(own->Title());
-        } else {
-            digest.Add(topic.GetID());
-            digest.Add(topic.GetTitle());
-        }
-        digest.Add(topic.GetMapNumber());
-        digest.Add(topic.GetHelpContext());
-    };
-    for (int f = 0; f < files; ++f) {
+    for (int f = first; f < end; ++f) {
         const IntfPtr<IQ4RTOC_TopicFile> file = topics.GetTopicFile(f);
         const int count = file->GetTopicCount();
         if (auto* own = dynamic_cast<TQ4RTOC_TopicFile*>(file.get())) {
             digest.Add(own->FileName());
             digest.Add(count);
-            for (const auto& [id, topic] : own->SortedTopics()) addTopic(*topic);
+            for (const auto& [id, topic] : own->SortedTopics()) AddTopicTo(digest, *topic);
             continue;
         }
         digest.Add(file->GetFileName());
         digest.Add(count);
-        for (int t = 0; t < count; ++t) addTopic(*file->GetTopic(t));
+        for (int t = 0; t < count; ++t) AddTopicTo(digest, *file->GetTopic(t));
     }
+    return digest.Text();
+}
+
+std::string IndexesDigest(IQ4RTOC& topics) {
+    Digest128 digest;
     const int indexes = topics.GetIndexCount();
     digest.Add(indexes);
     for (int i = 0; i < indexes; ++i) {
@@ -642,18 +647,61 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
             for (int k = 0; k < keywords; ++k) addKeyword(*index->GetKeyword(k));
         }
     }
-    digest.Add(symbols ? 1 : 0);
-    if (symbols) {
-        // Storing may refuse a list too long for its form, or warn; the
-        // digest is then not made, and every page is converted.
-        try {
-            const LoggerScope quiet(NullLogger());
-            IntfPtr<IqsFiler> writer(new DigestWriter(digest));
-            const_cast<TL1OPascalSymbolTable*>(symbols)->ReadWrite(*writer);
-        } catch (const std::exception&) {
-            return {};
-        }
+    return digest.Text();
+}
+
+// The symbol table as stored; nothing when storing refuses it (a list too
+// long for its form) or warns.
+std::optional<std::string> SymbolsDigest(const TL1OPascalSymbolTable& symbols) {
+    Digest128 digest;
+    try {
+        const LoggerScope quiet(NullLogger());
+        IntfPtr<IqsFiler> writer(new DigestWriter(digest));
+        const_cast<TL1OPascalSymbolTable&>(symbols).ReadWrite(*writer);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
+    return digest.Text();
+}
+
+}  // namespace
+
+std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbols, int engineKind,
+                             const std::string& outputDirectory) {
+    Digest128 digest;
+    digest.Add(engineKind);
+    digest.Add(outputDirectory);
+    digest.Add(topics.GetHelpFileName());
+    const int files = topics.GetTopicFileCount();
+    digest.Add(files);
+    // Its parts are made on the work threads (each topic file read by one
+    // piece only: reading sorts its topics) and added here in order: the
+    // topic files a run at a time, the indexes, the symbol table.
+    constexpr int kFilesAPiece = 64;
+    const int filePieces = (files + kFilesAPiece - 1) / kFilesAPiece;
+    const int indexesPiece = filePieces;
+    const int symbolsPiece = filePieces + 1;
+    std::vector<std::optional<std::string>> parts(static_cast<size_t>(filePieces) + 2);
+    bool refused = false;
+    RunPiecesInOrder(
+        filePieces + 2,
+        [&](int piece) {
+            std::optional<std::string>& part = parts[static_cast<size_t>(piece)];
+            if (piece == indexesPiece)
+                part = IndexesDigest(topics);
+            else if (piece == symbolsPiece)
+                part = symbols ? SymbolsDigest(*symbols) : std::string("no symbols");
+            else
+                part = TopicFilesDigest(topics, piece * kFilesAPiece, std::min(files, (piece + 1) * kFilesAPiece));
+        },
+        [&](int piece) {
+            const std::optional<std::string>& part = parts[static_cast<size_t>(piece)];
+            if (part)
+                digest.Add(*part);
+            else
+                refused = true;
+        });
+    if (refused) return {};
     return digest.Text();
 }
 

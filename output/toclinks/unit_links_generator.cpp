@@ -4,6 +4,7 @@
 
 #include "foundation/base/errors.h"
 #include "objectmodel/delphimodel/delphi_model.h"
+#include "objectmodel/delphimodel/delphi_model_beside.h"
 #include "output/toclinks/output_translator.h"
 #include "output/topics/link_translators.h"
 #include "output/topicstructure/toc_interfaces.h"
@@ -23,6 +24,7 @@ IntfPtr<IQ4RTOC_ItemCollection> LinkTargetOf(IQ4RTOC_TOCLinkGenerator& item) {
 
 void AddUnitLinks(IQ4RTOC_TOCLinkGenerator& item, IVessaro_SymbolLinkTranslator& translator) {
     const IntfPtr<IQ4RTOC_ItemCollection> target = LinkTargetOf(item);
+    WaitForDelphiModel();
     const IntfPtr<IQ4X_Object> code = TDelphi_DelphiCode::ObjectType()->GetFirstInstance();
     if (!code) return;
     const IntfPtr<IQ4X_ObjectList> units = TDelphi_DelphiCode::GetUnits(code.get());

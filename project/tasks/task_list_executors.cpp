@@ -18,6 +18,7 @@
 #include "foundation/logging/logger.h"
 #include "foundation/messages/processing_messages.h"
 #include "framework/components/component_interfaces.h"
+#include "objectmodel/delphimodel/delphi_model_beside.h"
 #include "platform/compound_file.h"
 #include "project/build_process_args.h"
 #include "project/build_task.h"
@@ -89,7 +90,13 @@ void TQ4RBuildProcess_TaskListExecutor_Outer::Execute(IQ4RBuildProcess_TaskListE
     // The steps' threads (those parsing and loading units ahead beside each
     // other at most) started off this thread, while the build starts.
     if (const int threads = WorkThreadCount(); threads > 1) StartKeptThreadsAhead(loading, threads + threads / 2);
+    // A Delphi model filled beside is whole when the build ends, however it
+    // ends.
+    struct ModelFilled {
+        ~ModelFilled() { WaitForDelphiModelQuietly(); }
+    } filled;
     inner->Execute(args);
+    WaitForDelphiModel();
 }
 
 TTaskRowIcon IconForTask(IQ4RBuildProcess_TaskForOutput& task) {

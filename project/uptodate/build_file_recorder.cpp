@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/base/sort_on_threads.h"
 #include "foundation/files/file_names.h"
 
 namespace vessaro {
@@ -159,7 +160,9 @@ std::vector<BuildRecordView::Entry> BuildFileRecorder::FinalEntryViews(std::stri
         // Sorted as views: a comparison then reads the two texts only.
         if (path != leftOut && !seen.cache) kept.emplace_back(path, &seen);
     }
-    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each path is in the table once: the order is the same on any number of
+    // threads.
+    SortOnWorkThreads(kept, [](const auto& a, const auto& b) { return a.first < b.first; });
     // What the build only read or looked into keeps the stamp it had when
     // first seen, taken before it was used: a change since is the next
     // build's check to find. What the build wrote, and the directories it

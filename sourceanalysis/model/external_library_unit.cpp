@@ -1,5 +1,7 @@
 #include "sourceanalysis/model/external_library_unit.h"
 
+#include <utility>
+
 #include "foundation/base/errors.h"
 #include "foundation/persistence/filer.h"
 #include "sourceanalysis/model/opascal_class.h"
@@ -13,8 +15,10 @@ namespace {
 
 constexpr const char* kUnit = "L1ExternalLibrary";
 
-void ReleaseMethodGroupsOf(const TStringList* list) {
-    ForEach<TOPascal_ClassOrInterface>(list, [](TOPascal_ClassOrInterface& type) { type.ReleaseMethodGroups(); });
+void TakeMethodGroupsOf(const TStringList* list, std::vector<TOwnedNameList>& taken) {
+    ForEach<TOPascal_ClassOrInterface>(list, [&taken](TOPascal_ClassOrInterface& type) {
+        if (TOwnedNameList groups = type.TakeMethodGroups()) taken.push_back(std::move(groups));
+    });
 }
 
 template <class T>
@@ -41,8 +45,9 @@ TqsExternalLibraryUnit::TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> un
     interfaces_ = unit->TakeInterfaces();
     interfaceUseNames_ = unit->TakeInterfaceUseNames();
     implementationUseNames_ = unit->TakeImplementationUseNames();
-    ReleaseMethodGroupsOf(interfaces_.get());
-    ReleaseMethodGroupsOf(classes_.get());
+    // Freed with the outline: in a build, beside the parse's thread.
+    TakeMethodGroupsOf(interfaces_.get(), droppedMethodGroups_);
+    TakeMethodGroupsOf(classes_.get(), droppedMethodGroups_);
     // The parsed unit is freed when this returns, and every declaration kept
     // here (an event type lives to the end of the build) still names a unit.
     NameTheStandInAsUnit();
@@ -77,11 +82,11 @@ void TqsExternalLibraryUnit::ReadWrite(IqsFiler& filer) {
     if (filer.IsReading()) NameTheStandInAsUnit();
 }
 
-void TqsExternalLibraryUnit::ReleaseOutline() {
-    classes_.reset();
-    interfaces_.reset();
-    interfaceUseNames_.reset();
-    implementationUseNames_.reset();
+void TqsExternalLibraryUnit::ReleaseOutline() { TakeOutline(); }
+
+TqsExternalLibraryUnit::Outline TqsExternalLibraryUnit::TakeOutline() {
+    return Outline{std::move(classes_), std::move(interfaces_), std::move(interfaceUseNames_),
+                   std::move(implementationUseNames_), std::exchange(droppedMethodGroups_, {})};
 }
 
 }  // namespace vessaro

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "foundation/persistence/persistent_object.h"
 #include "sourceanalysis/model/owned_name_list.h"
@@ -23,8 +24,9 @@ public:
     // Empty lists, for reading.
     TqsExternalLibraryUnit();
     // Takes the unit's name, its classes, interfaces, event types and uses
-    // names; the classes and interfaces drop their method groups and the
-    // unit is freed. The unit must be given.
+    // names; the classes and interfaces drop their method groups (kept
+    // aside, freed with the outline) and the unit is freed. The unit must be
+    // given.
     explicit TqsExternalLibraryUnit(std::unique_ptr<TOPascal_Unit> unit);
     ~TqsExternalLibraryUnit() override;
 
@@ -45,9 +47,21 @@ public:
     const TStringList* InterfaceUseNames() const { return interfaceUseNames_.get(); }
     const TStringList* ImplementationUseNames() const { return implementationUseNames_.get(); }
 
-    // Frees the classes, the interfaces and both name lists; the event types
-    // stay, and so does the stand-in unit they name.
+    // Frees the classes, the interfaces, both name lists and the dropped
+    // method groups; the event types stay, and so does the stand-in unit
+    // they name.
     void ReleaseOutline();
+    // What ReleaseOutline frees, taken out for the caller to free (on
+    // another thread, say): the unit is then as released.
+    struct Outline {
+        TOwnedNameList classes;
+        TOwnedNameList interfaces;
+        std::unique_ptr<TStringList> interfaceUseNames;
+        std::unique_ptr<TStringList> implementationUseNames;
+        // Freed first: their methods belong to the classes and interfaces.
+        std::vector<TOwnedNameList> droppedMethodGroups;
+    };
+    Outline TakeOutline();
 
     // The unit the kept declarations name as theirs: the parsed unit's name
     // only, living as long as the outline (the parsed unit itself is gone).
@@ -63,6 +77,8 @@ private:
     TOwnedNameList eventTypes_;
     std::unique_ptr<TStringList> interfaceUseNames_;
     std::unique_ptr<TStringList> implementationUseNames_;
+    // The method groups the classes and interfaces dropped; freed first.
+    std::vector<TOwnedNameList> droppedMethodGroups_;
 };
 
 }  // namespace vessaro

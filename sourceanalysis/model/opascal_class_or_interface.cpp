@@ -263,6 +263,8 @@ bool TOPascal_ClassOrInterface::IsComponent() const {
 
 void TOPascal_ClassOrInterface::ReleaseMethodGroups() { methodGroups_.reset(); }
 
+TOwnedNameList TOPascal_ClassOrInterface::TakeMethodGroups() { return std::move(methodGroups_); }
+
 void TOPascal_ClassOrInterface::BuildGroupDocTags() {
     ForEach<TOPascal_MethodGroup>(methodGroups_.get(), [](TOPascal_MethodGroup& g) { g.BuildGroupDocTags(); });
 }

@@ -101,6 +101,8 @@ public:
     bool IsStandardClass() const { return !IsComponent(); }
     // Frees the method groups and leaves the object without the list.
     void ReleaseMethodGroups();
+    // What ReleaseMethodGroups frees, taken out for the caller to free.
+    TOwnedNameList TakeMethodGroups();
 
     void BuildGroupDocTags();
     // Bodies from the class implementation of the same name.

@@ -1029,6 +1029,28 @@ TEST(ExternalLibraryUnit, KeepsTheOutlineAndReleasesAllButTheEventTypes) {
     EXPECT_EQ(outline.EventTypeCount(), 1);
 }
 
+// What a build frees beside its thread: the taken outline holds the lists
+// and the method groups the classes dropped, and the unit is as released.
+TEST(ExternalLibraryUnit, ATakenOutlineHoldsTheListsAndTheClassesDroppedMethodGroups) {
+    std::unique_ptr<TOPascal_Unit> unit = ShapesUnit();
+    unit->AddInterfaceUse("Graphics");
+    TOPascal_Class* shape = unit->GetClass(0);
+    shape->AddMethod("Draw", std::make_unique<TOPascal_Method>());
+    shape->AddMethod("Move", std::make_unique<TOPascal_Method>());
+    TqsExternalLibraryUnit outline(std::move(unit));
+    EXPECT_EQ(outline.GetClass(0)->MethodGroupCount(), 0);
+    TqsExternalLibraryUnit::Outline taken = outline.TakeOutline();
+    EXPECT_EQ(outline.ClassCount(), 0);
+    EXPECT_EQ(outline.InterfaceUseNames(), nullptr);
+    EXPECT_EQ(outline.EventTypeCount(), 1);
+    EXPECT_EQ(ListCount(taken.classes.get()), 1);
+    ASSERT_NE(taken.interfaceUseNames, nullptr);
+    EXPECT_EQ(taken.interfaceUseNames->Strings(0), "Graphics");
+    ASSERT_EQ(taken.droppedMethodGroups.size(), 1u);
+    EXPECT_EQ(ListCount(taken.droppedMethodGroups[0].get()), 2);
+    EXPECT_TRUE(outline.TakeOutline().droppedMethodGroups.empty());
+}
+
 // The parsed unit is freed; the declarations the outline keeps (an event type
 // lives to the end of a build, and pages name its unit) name a unit that
 // still stands.

@@ -1,11 +1,15 @@
 #include "sourceanalysis/units/units_info.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
@@ -198,13 +202,28 @@ TOPascal_Property* TL0UnitsInfo::FindProperty(bool isClass, const std::string& p
 }
 
 void TL0UnitsInfo::ReleaseLists() {
-    const std::unique_lock lock(answers_);
-    classes_.Clear();
-    interfaces_.Clear();
-    byUnitName_.Clear();
-    byFileName_.Clear();
-    for (const auto& record : records_)
-        if (record->LibraryUnit) record->LibraryUnit->ReleaseOutline();
+    auto outlines = std::make_shared<std::vector<TqsExternalLibraryUnit::Outline>>();
+    {
+        const std::unique_lock lock(answers_);
+        classes_.Clear();
+        interfaces_.Clear();
+        byUnitName_.Clear();
+        byFileName_.Clear();
+        outlines->reserve(records_.size());
+        for (const auto& record : records_)
+            if (record->LibraryUnit) outlines->push_back(record->LibraryUnit->TakeOutline());
+    }
+    // Some thousand classes' lists and method groups, which nothing reads
+    // any more: the parse's thread would wait as they are freed one by one.
+    // A job on a kept thread, not a worker of its own: a worker's thread
+    // waits for jobs until the worker goes, which may be after the kept
+    // threads are ended. On one work thread they are freed here.
+    if (WorkThreadCount() <= 1) return;
+    try {
+        outlinesFreed_.Start([outlines = std::move(outlines)]() mutable { outlines.reset(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: freed here.
+    }
 }
 
 }  // namespace vessaro

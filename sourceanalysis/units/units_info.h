@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/base/kept_threads.h"
 #include "foundation/base/string_list.h"
 #include "foundation/files/file_dates.h"
 #include "sourceanalysis/model/event_type_provider.h"
@@ -89,7 +90,9 @@ public:
                                     bool& isEvent, std::string& ownerName, std::string& lastTypeName) override;
 
     // Frees the class and interface lists and the record indexes, and every
-    // outline but its event types, which stay available.
+    // outline but its event types, which stay available. The outlines are
+    // freed by a job on a kept thread (waited for when the registry goes),
+    // but for a build on one work thread.
     void ReleaseLists();
 
 private:
@@ -112,6 +115,8 @@ private:
     TStringList classes_;
     TStringList interfaces_;
     TStringList eventTypes_;
+    // Frees released outlines; destroyed first, after waiting for them.
+    KeptThreadJobs outlinesFreed_;
 };
 
 }  // namespace vessaro

@@ -7,6 +7,7 @@
 
 #include "framework/components/silent_status_reporter.h"
 #include "objectmodel/delphimodel/delphi_model.h"
+#include "objectmodel/delphimodel/delphi_model_beside.h"
 #include "objectmodel/tests/shipped_models_fixture.h"
 #include "output/docs/delphi_model_task.h"
 #include "framework/components/project_services.h"
@@ -53,7 +54,10 @@ TEST_F(DelphiModelTask, BuildsWithTheTasksStatusReporter) {
     EXPECT_EQ(reporter->GetMax(), 1);
     EXPECT_EQ(reporter->GetPosition(), 1);
     EXPECT_EQ(reporter->GetStatusText(), "UOnly");
+    // With more than one work thread the units are filled beside.
+    WaitForDelphiModel();
     EXPECT_EQ(TDelphi_DelphiCode::ObjectType()->GetInstanceCount(false), 1);
+    EXPECT_EQ(TDelphi_Unit::ObjectType()->GetInstanceCount(false), 1);
 }
 
 }  // namespace

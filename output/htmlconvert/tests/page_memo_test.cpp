@@ -346,6 +346,27 @@ TEST_F(PageMemoConversion, TheDigestFollowsWhatPagesTakeFromOtherFiles) {
     EXPECT_NE(ConvertWith(memo), digest);
 }
 
+// The digest is made in parts on the work threads, a run of files to a
+// part: it is the same with any number of threads and follows a file past
+// the first run.
+TEST_F(PageMemoConversion, TheDigestFollowsEveryFileWithAnyNumberOfThreads) {
+    files.clear();
+    for (int i = 0; i < 70; ++i) {
+        const std::string name = std::to_string(i);
+        files.push_back(Topics("f" + name + ".topics", Topic("IDH_F" + name, "F" + name)));
+    }
+    auto digestWith = [&](int threads) {
+        SetWorkThreadCount(threads);
+        PageMemoUse memo;
+        return ConvertWith(memo);
+    };
+    const std::string digest = digestWith(1);
+    EXPECT_EQ(digestWith(4), digest);
+    Topics("f66.topics", Topic("IDH_F66", "F66 renamed"));
+    EXPECT_NE(digestWith(1), digest);
+    EXPECT_NE(digestWith(4), digest);
+}
+
 // After a topic was added to another file (the digest changed, the topic
 // files are the same), a file stands when its pages' questions get the
 // answers they got: one whose link now names a topic of the output is
