@@ -732,7 +732,9 @@ TEST_F(UnitsInProjectParser, OneThreadAndManyParseAlike) {
         outcome.reported = Reported(*messages, logger);
         for (const std::string& file : files)
             outcome.records.push_back(L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, file, version)
-                                          ? tables_.tblDelphiUnits.AsString("ParseInputs")
+                                          ? tables_.tblDelphiUnits.AsString("ParseInputs") + "|" +
+                                                tables_.tblDelphiUnits.BlobField("Interface")->GetBytes() + "|" +
+                                                tables_.tblDelphiUnits.BlobField("Implementation")->GetBytes()
                                           : "none");
         for (const char* type : {"TChild", "TU1", "TU5"}) {
             const TOPascal_Class* found = registry->FindClass(type);
