@@ -732,7 +732,9 @@ TEST_F(UnitsInProjectParser, OneThreadAndManyParseAlike) {
         outcome.reported = Reported(*messages, logger);
         for (const std::string& file : files)
             outcome.records.push_back(L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, file, version)
-                                          ? tables_.tblDelphiUnits.AsString("ParseInputs")
+                                          ? tables_.tblDelphiUnits.AsString("ParseInputs") + "|" +
+                                                tables_.tblDelphiUnits.BlobField("Interface")->GetBytes() + "|" +
+                                                tables_.tblDelphiUnits.BlobField("Implementation")->GetBytes()
                                           : "none");
         for (const char* type : {"TChild", "TU1", "TU5"}) {
             const TOPascal_Class* found = registry->FindClass(type);
@@ -840,7 +842,13 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
                     const std::unique_ptr<TOPascal_Unit> unit = Cache().LoadUnit(file, version, false, *settings);
                     outcome.loadedLater.push_back(unit ? model_testing::Stored(*unit) : "none");
                 } else {
-                    outcome.storedUnitKept.push_back(checked->TakeStoredUnit(file, version, fingerprint).has_value());
+                    // What is kept is the record's own form, whether the
+                    // parse took the unit from the cache or stored it.
+                    const std::optional<std::string> form = checked->TakeStoredUnit(file, version, fingerprint);
+                    Cache();
+                    outcome.storedUnitKept.push_back(
+                        form && L0Dataset_Q4RLocateUnitAndDelphiVersion(&tables_.tblDelphiUnits, file, version) &&
+                        *form == tables_.tblDelphiUnits.BlobField("Interface")->GetBytes());
                 }
         }
         return outcome;
@@ -855,7 +863,7 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
         for (const std::string& file : {b, d, e, kept})
             EXPECT_TRUE(std::binary_search(oneThread.notes.begin(), oneThread.notes.end(), file)) << file;
         if (withChecked && !loadLater)
-            EXPECT_EQ(oneThread.storedUnitKept, (std::vector<bool>{false, true, false, true, true, false}));
+            EXPECT_EQ(oneThread.storedUnitKept, std::vector<bool>(files.size(), true));
         if (loadLater) EXPECT_EQ(std::count(oneThread.loadedLater.begin(), oneThread.loadedLater.end(), "none"), 0);
         EXPECT_EQ(run(8, withChecked, loadLater), oneThread);
     }

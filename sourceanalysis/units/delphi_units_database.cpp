@@ -205,6 +205,11 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::ReadUnit(bool withImplem
 void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
                                         const UnitParseInputs& inputs) {
     QS_ASSERT(unit != nullptr, kUnit);
+    StoreUnitForms(fileName, delphiVersion, StoredFormsOf(*unit), inputs);
+}
+
+void TQ4RDelphiUnitsDatabase::StoreUnitForms(const std::string& fileName, int delphiVersion, UnitStoredForms forms,
+                                             const UnitParseInputs& inputs) {
     CacheTable& table = *dataset_.get();
     if (L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, fileName, delphiVersion))
         table.Edit();
@@ -216,11 +221,11 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
         UnitParseInputs stored = inputs;
         if (!stored.source) stored.source = SourceFileStamp(fileName);
         table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(stored)));
-        L1SaveObjectToBlobField(unit, table.BlobField("Interface"));
-        // Writing does not change the implementation; the filer takes a
-        // mutable object for both directions.
-        L1SaveObjectToBlobField(const_cast<TOPascal_UnitImplementation*>(unit->Implementation()),
-                                table.BlobField("Implementation"));
+        table.SetValue("Interface", TqsSqliteValue::Blob(std::move(forms.withoutBodies)));
+        if (forms.bodies)
+            table.SetValue("Implementation", TqsSqliteValue::Blob(std::move(*forms.bodies)));
+        else
+            table.BlobField("Implementation")->Clear();
         table.Post();
     } catch (...) {
         table.Cancel();

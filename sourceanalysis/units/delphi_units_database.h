@@ -19,6 +19,7 @@
 #include "foundation/files/file_dates.h"
 #include "sourceanalysis/cache/dataset_providers.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
+#include "sourceanalysis/units/unit_stored_forms.h"
 
 namespace vessaro {
 
@@ -77,6 +78,9 @@ public:
     // passes on.
     virtual void StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
                            const UnitParseInputs& inputs) = 0;
+    // The same for a unit written already (StoredFormsOf).
+    virtual void StoreUnitForms(const std::string& fileName, int delphiVersion, UnitStoredForms forms,
+                                const UnitParseInputs& inputs) = 0;
     virtual std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName,
                                                                             int delphiVersion,
                                                                             IqsDelphiParserSettings& settings) = 0;
@@ -147,6 +151,8 @@ public:
                                             IqsDelphiParserSettings& settings) override;
     void StoreUnit(const std::string& fileName, int delphiVersion, TOPascal_Unit* unit,
                    const UnitParseInputs& inputs) override;
+    void StoreUnitForms(const std::string& fileName, int delphiVersion, UnitStoredForms forms,
+                        const UnitParseInputs& inputs) override;
     std::unique_ptr<TOPascal_UnitImplementation> LoadImplementation(const std::string& fileName, int delphiVersion,
                                                                     IqsDelphiParserSettings& settings) override;
     std::string StoredImplementation(const std::string& fileName, int delphiVersion,

@@ -33,6 +33,7 @@
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/declaration_places.h"
 #include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/unit_stored_forms.h"
 #include "sourceanalysis/units/units_in_project_settings.h"
 #include "sourceanalysis/units/units_info.h"
 
@@ -337,9 +338,11 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
     const std::optional<SourceStamp> stampBeforeParsing = ahead ? ahead->stampBefore : SourceFileStamp(info.FileName);
     UnitParseInputs inputs;
     std::unique_ptr<TOPascal_Unit> unit;
+    std::optional<UnitStoredForms> forms;
     if (ahead) {
         unit = TakeParsedAhead(info, *ahead);
         inputs = std::move(ahead->inputs);
+        forms = std::move(ahead->forms);
     } else {
         const IntfPtr<IqsProcessingMessages> messages = fullSettings_->GetProcessingMessages();
         const int messagesBefore = messages ? messages->Count() : 0;
@@ -358,12 +361,18 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
     // read, so the next run parses it again.
     if (stampBeforeParsing && SourceFileStamp(info.FileName) == stampBeforeParsing &&
         ParseInputsStillHold(inputs, *fullSettings_)) {
-        cache_->StoreUnit(info.FileName, project_->GetDelphiVersion(), unit.get(), inputs);
+        if (!forms) forms = StoredFormsOf(*unit);
+        const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords();
+        std::string kept = checked ? forms->withoutBodies : std::string();
+        cache_->StoreUnitForms(info.FileName, project_->GetDelphiVersion(), std::move(*forms), inputs);
         // Stored as it was read just now: the loads after the parse take it
-        // without checking the files again.
-        if (const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords())
+        // without checking the files again, and the unit structure reads
+        // the stored form kept here rather than the record.
+        if (checked) {
             checked->Note(info.FileName, project_->GetDelphiVersion(), EncodeParseInputs(inputs),
                           ParseSettingsFingerprint(*fullSettings_), inputs.reported);
+            checked->KeepStoredUnit(info.FileName, project_->GetDelphiVersion(), std::move(kept));
+        }
     }
     if (KeepsDeclaredUnit(info, *unit)) {
         AddOutline(info, std::move(unit));

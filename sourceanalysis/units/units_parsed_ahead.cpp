@@ -81,6 +81,7 @@ void UnitsParsedAhead::Work() {
                 // thread, with its error.
                 parse.quiet = parse.unit && counting.Count() == 0 && (!messages || messages->Count() == 0) &&
                               UnitListBeyondStoredForm(*parse.unit).empty();
+                if (parse.quiet) parse.forms = StoredFormsOf(*parse.unit);
             } catch (...) {
                 parse.quiet = false;
             }

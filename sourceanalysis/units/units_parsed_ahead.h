@@ -21,6 +21,7 @@
 #include "foundation/logging/deferred_logger.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
+#include "sourceanalysis/units/unit_stored_forms.h"
 
 namespace vessaro {
 
@@ -38,6 +39,9 @@ public:
         // The parse gave a unit and reported nothing: no message, no
         // warning, no failure. Only such a parse is handed over.
         bool quiet = false;
+        // The quiet unit written as the cache stores it, made on the thread
+        // that parsed it.
+        UnitStoredForms forms;
         // The parse's log calls (its log tasks, details), for the caller to
         // make on its logger when it keeps the parse.
         std::unique_ptr<DeferredLogger> log;
