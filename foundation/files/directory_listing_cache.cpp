@@ -106,6 +106,11 @@ DirectoryListingCache::~DirectoryListingCache() {
 
 const DirectoryListing* DirectoryListingCache::Listing(std::string_view directory) {
     if (directory.size() > 1 && directory.back() == '/') directory.remove_suffix(1);
+    {
+        const std::shared_lock lock(mutex_);
+        if (const auto it = listings_.find(directory); it != listings_.end())
+            return written_.contains(it->second.absolute) ? nullptr : it->second.listing.get();
+    }
     const std::lock_guard lock(mutex_);
     auto it = listings_.find(directory);
     if (it == listings_.end()) {
@@ -124,34 +129,38 @@ void DirectoryListingCache::Forget(std::size_t absoluteDirectory, std::size_t ab
     written_.insert(absoluteDirectory);
     written_.insert(absolutePath);
     ++writes_;
-    lookUps_.clear();
+    // A build writes thousands of pages: clearing an empty table would
+    // still wipe all its buckets each time.
+    if (!lookUps_.empty()) lookUps_.clear();
 }
 
-std::optional<DirectoryListingCache::KeptLookUp> DirectoryListingCache::LookUp(const std::string& key) {
-    const std::lock_guard lock(mutex_);
+std::shared_ptr<const DirectoryListingCache::KeptLookUp> DirectoryListingCache::LookUp(const std::string& key) {
+    const std::shared_lock lock(mutex_);
     const auto it = lookUps_.find(key);
-    if (it == lookUps_.end()) return std::nullopt;
-    return it->second;
+    return it == lookUps_.end() ? nullptr : it->second;
 }
 
 std::uint64_t DirectoryListingCache::WritesSeen() {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return writes_;
 }
 
 void DirectoryListingCache::KeepLookUp(std::string key, KeptLookUp kept, std::uint64_t writesSeen) {
+    auto shared = std::make_shared<const KeptLookUp>(std::move(kept));
     const std::lock_guard lock(mutex_);
-    if (writesSeen == writes_) lookUps_.insert_or_assign(std::move(key), std::move(kept));
+    if (writesSeen == writes_) lookUps_.insert_or_assign(std::move(key), std::move(shared));
 }
 
 void DirectoryListingCache::NoteWritten(std::string_view path) {
-    const std::lock_guard lock(LiveCachesMutex());
-    if (LiveCaches().empty() || path.empty()) return;
+    if (path.empty()) return;
+    // Worked out before the caches are locked: every page written comes
+    // here, from several threads.
     const std::string absolute = AbsolutePath(path);
     const size_t slash = absolute.rfind('/');
     const std::size_t parent =
         HashOf(slash == 0 ? std::string_view("/") : std::string_view(absolute).substr(0, slash));
     const std::size_t itself = HashOf(absolute);
+    const std::lock_guard lock(LiveCachesMutex());
     for (DirectoryListingCache* cache : LiveCaches()) cache->Forget(parent, itself);
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,7 +74,9 @@ public:
         std::string answer;
         BuildFileNotes notes;
     };
-    std::optional<KeptLookUp> LookUp(const std::string& key);
+    // The kept answer is shared, not copied, while the look-ups of other
+    // threads wait: a build's work threads look the same names up at once.
+    std::shared_ptr<const KeptLookUp> LookUp(const std::string& key);
     std::uint64_t WritesSeen();
     void KeepLookUp(std::string key, KeptLookUp kept, std::uint64_t writesSeen);
 
@@ -94,7 +96,9 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    std::mutex mutex_;
+    // Look-ups share it; a listing read, a write noted or an answer kept
+    // takes it alone.
+    std::shared_mutex mutex_;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> listings_;
     // The hashes of the absolute paths written, made or removed since the
     // cache was made, and of their directories: a build writes thousands of
@@ -102,7 +106,7 @@ private:
     // at on the disk too, which costs only the look.
     std::unordered_set<std::size_t> written_;
     std::uint64_t writes_ = 0;
-    std::unordered_map<std::string, KeptLookUp> lookUps_;
+    std::unordered_map<std::string, std::shared_ptr<const KeptLookUp>> lookUps_;
     std::uint64_t serial_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -132,9 +133,9 @@ std::string FindFileIgnoringCaseOnce(std::string_view fileName, DirectoryListing
     // for its listings, and each later look-up makes the notes the first
     // made.
     std::string key(fileName);
-    if (std::optional<DirectoryListingCache::KeptLookUp> kept = listings->LookUp(key)) {
+    if (const std::shared_ptr<const DirectoryListingCache::KeptLookUp> kept = listings->LookUp(key)) {
         NoteBuildFilesAgain(kept->notes);
-        return std::move(kept->answer);
+        return kept->answer;
     }
     const std::uint64_t writesSeen = listings->WritesSeen();
     std::string found;

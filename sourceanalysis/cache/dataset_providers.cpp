@@ -1,6 +1,7 @@
 #include "sourceanalysis/cache/dataset_providers.h"
 
 #include "foundation/base/errors.h"
+#include "foundation/files/build_file_log.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/files.h"
 #include "foundation/logging/logger.h"
@@ -128,8 +129,11 @@ ProvidedDataset TqsSqliteDatasetProvider::GetDataset(const std::string& paramete
 
 std::string TqsSqliteDatasetProvider::DamageOf(CacheTable& table) {
     try {
-        table.UserVersion();
+        // One opening for both looks, noted as the table's version read is
+        // (each opening of the file costs a build a millisecond or two).
+        NoteBuildFile(BuildFileUse::Cache, table.FileName());
         SqliteDatabase database(table.FileName(), SqliteOpenMode::ReadOnly);
+        database.UserVersion();
         if (!database.TableExists(table.StoredTableName())) return "it holds no table " + table.StoredTableName();
     } catch (const ECacheTableError& error) {
         if (!error.Damaged()) throw;
