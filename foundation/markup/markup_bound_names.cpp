@@ -30,7 +30,7 @@ const TqsBoundNames::Slot* TqsBoundNames::Table::Find(const void* owner, std::st
                                                       std::uint32_t generation) const {
     if (name.size() > kMaxName) return nullptr;
     for (std::size_t i = Hash(owner, name);; ++i) {
-        const Slot& slot = slots[i % kSlots];
+        const Slot& slot = slotTable[i % kSlots];
         if (slot.generation != generation) return nullptr;
         if (slot.owner == owner && slot.length == name.size() && std::memcmp(slot.name, name.data(), name.size()) == 0)
             return &slot;
@@ -43,7 +43,7 @@ void TqsBoundNames::Table::Add(const void* owner, std::string_view name, const v
     // always ends a search at a free slot.
     if (name.size() > kMaxName || used >= kSlots / 4 * 3) return;
     for (std::size_t i = Hash(owner, name);; ++i) {
-        Slot& slot = slots[i % kSlots];
+        Slot& slot = slotTable[i % kSlots];
         if (slot.generation == generation) continue;
         slot.owner = owner;
         slot.value = value;

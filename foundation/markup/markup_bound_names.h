@@ -56,7 +56,7 @@ private:
         char name[kMaxName];
     };
     struct Table {
-        std::array<Slot, kSlots> slots{};
+        std::array<Slot, kSlots> slotTable{};
         std::size_t used = 0;
 
         const Slot* Find(const void* owner, std::string_view name, std::uint32_t generation) const;
