@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/base/errors.h"
 #include "foundation/documents/schema.h"
 #include "foundation/documents/tree_arena.h"
@@ -221,6 +223,31 @@ TEST(MarkupParser, NamesBindToTheirNamespaces) {
     EXPECT_EQ(para->GetDTDElement(), ArticleSchema().MustFindElement("Para"));
     EXPECT_EQ(para->GetName(), "Para");
     EXPECT_EQ(para->IsEmptyTag, 1);
+}
+
+// The same tag name, without prefix, under each default namespace the
+// document declares: each binds in its own namespace, however often the
+// name was bound before in the same parse.
+TEST(MarkupParser, OneTagNameBindsApartUnderEachDefaultNamespace) {
+    const std::string text =
+        "<Article><Box><Para/><Note xmlns='urn:parser-one'><Para/></Note>"
+        "<Note xmlns='urn:parser-two'><Para/><Note xmlns=''><Para/></Note></Note><Para/></Box></Article>";
+    IntfPtr<TqsQ4RMLParser> parser(new TqsQ4RMLParser);
+    const IntfPtr<IqsQ4RMLDocument> document = parser->ParseMemory(
+        MemorySource(text), static_cast<std::int32_t>(text.size()), false, &ArticleSchema(), nullptr);
+    ASSERT_TRUE(document) << ::testing::PrintToString(Messages(parser->GetProcessingMessages().get()));
+    std::vector<std::string> placed;
+    std::function<void(const TSGML_element&)> visit = [&](const TSGML_element& element) {
+        placed.push_back(element.GetNamespace()->GetURI() + " " + element.GetName() +
+                         (element.GetDTDElement() ? " typed" : ""));
+        for (int i = 0; i < element.GetSubItemCount(); ++i)
+            if (const auto* child = dynamic_cast<const TSGML_element*>(element.GetSubItem(i))) visit(*child);
+    };
+    visit(*static_cast<const TSGML_element*>(document->GetContainer()->GetSubItem(0)));
+    EXPECT_EQ(placed, (std::vector<std::string>{"Article Article typed", "Article Box typed", "Article Para typed",
+                                                "urn:parser-one Note", "urn:parser-one Para", "urn:parser-two Note",
+                                                "urn:parser-two Para", std::string(TqsXMLNameSpaces::kUnknownNamespaceURI) + " Note", "Article Para typed",
+                                                "Article Para typed"}));
 }
 
 TEST(MarkupParser, ParseIntoElementAppendsAfterExistingChildren) {
