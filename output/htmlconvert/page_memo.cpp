@@ -676,7 +676,10 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
     digest.Add(files);
     // Its parts are made on the work threads (each topic file read by one
     // piece only: reading sorts its topics) and added here in order: the
-    // topic files a run at a time, the indexes, the symbol table.
+    // topic files a run at a time, the indexes, the symbol table. The
+    // structure sorts its list of files when one is first asked for, so one
+    // is asked for here, before the threads share the list.
+    if (files > 0) topics.GetTopicFile(0);
     constexpr int kFilesAPiece = 64;
     const int filePieces = (files + kFilesAPiece - 1) / kFilesAPiece;
     const int indexesPiece = filePieces;
