@@ -152,6 +152,11 @@ void TqsBaseHTMLBuilder::BindColorizers(IntfPtr<IVessaro_CombinedLinkTranslator>
         ForgetSeesWritten();
         seesTranslator_ = translator;
     }
+    // A See naming nothing links what the See before it in the same
+    // document named: nothing of the document converted before.
+    seeLeft_ = nullptr;
+    seeTranslator_->GetSymbol()->SetSymbol(TqsSymbolKind::Unit);
+    seeTranslator_->GetSymbol()->LinkText.clear();
     linkTranslator_ = translator;
     const IntfPtr<IqsWriter> writer = GetWriter();
     blockColorizer_->Bind(writer, translator, nullptr, nullptr);

@@ -42,7 +42,8 @@ public:
     bool IsHTMLHelp() const { return htmlHelp_; }
 
     // Keeps the translator (may be nil) and binds the colorizers to the
-    // writer.
+    // writer; called before each document, whose first See naming nothing
+    // then links nothing.
     void BindColorizers(IntfPtr<IVessaro_CombinedLinkTranslator> translator);
     void PrepareElementStyling();
     // The topics of the output: hrefs naming one get ".htm" and the id as

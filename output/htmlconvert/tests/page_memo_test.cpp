@@ -535,5 +535,23 @@ TEST_F(PageMemoConversion, ASeeNamingNothingLinksTheSymbolOfTheSeeBeforeIt) {
     EXPECT_NE(page.find("IDH_d.htm\">x</A>"), std::string::npos) << page;
 }
 
+// A topic file's first See naming nothing links nothing, whichever file
+// the builder converted before it: a rebuild converting that file alone
+// writes its page as a build of every file does.
+TEST_F(PageMemoConversion, ATopicFilesFirstSeeNamingNothingTakesNoSymbolOfAnotherFile) {
+    SetWorkThreadCount(1);
+    files[2] = Topics("b.topics", Topic("IDH_B", "B", "<See Class=\"d\"/>"));
+    files[3] = Topics("c.topics", Topic("IDH_C", "C", "<See Text=\"x\"/>"));
+    PageMemoUse memo;
+    ConvertWith(memo);
+    EXPECT_NE(Page("IDH_B.htm").find("IDH_d.htm"), std::string::npos);
+    const std::string page = Page("IDH_C.htm");
+    EXPECT_EQ(page.find("IDH_d.htm"), std::string::npos) << page;
+    files = {files[0], files[3]};
+    PageMemoUse alone;
+    ConvertWith(alone);
+    EXPECT_EQ(Page("IDH_C.htm"), page);
+}
+
 }  // namespace
 }  // namespace vessaro
