@@ -606,10 +606,10 @@ void AddTopicTo(Digest128& digest, IQ4RTOC_Topic& topic) {
 }
 
 // The digest of the topic files from first up to end.
-std::string TopicFilesDigest(IQ4RTOC& topics, int first, int end) {
+std::string TopicFilesDigest(const std::vector<IntfPtr<IQ4RTOC_TopicFile>>& topicFiles, int first, int end) {
     Digest128 digest;
     for (int f = first; f < end; ++f) {
-        const IntfPtr<IQ4RTOC_TopicFile> file = topics.GetTopicFile(f);
+        const IntfPtr<IQ4RTOC_TopicFile>& file = topicFiles[static_cast<size_t>(f)];
         const int count = file->GetTopicCount();
         if (auto* own = dynamic_cast<TQ4RTOC_TopicFile*>(file.get())) {
             digest.Add(own->FileName());
@@ -676,10 +676,11 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
     digest.Add(files);
     // Its parts are made on the work threads (each topic file read by one
     // piece only: reading sorts its topics) and added here in order: the
-    // topic files a run at a time, the indexes, the symbol table. The
-    // structure sorts its list of files when one is first asked for, so one
-    // is asked for here, before the threads share the list.
-    if (files > 0) topics.GetTopicFile(0);
+    // topic files a run at a time, the indexes, the symbol table.
+    // The files are taken here: the structure sorts them when first asked.
+    std::vector<IntfPtr<IQ4RTOC_TopicFile>> topicFiles;
+    topicFiles.reserve(static_cast<size_t>(files));
+    for (int f = 0; f < files; ++f) topicFiles.push_back(topics.GetTopicFile(f));
     constexpr int kFilesAPiece = 64;
     const int filePieces = (files + kFilesAPiece - 1) / kFilesAPiece;
     const int indexesPiece = filePieces;
@@ -695,7 +696,8 @@ std::string ConversionDigest(IQ4RTOC& topics, const TL1OPascalSymbolTable* symbo
             else if (piece == symbolsPiece)
                 part = symbols ? SymbolsDigest(*symbols) : std::string("no symbols");
             else
-                part = TopicFilesDigest(topics, piece * kFilesAPiece, std::min(files, (piece + 1) * kFilesAPiece));
+                part = TopicFilesDigest(topicFiles, piece * kFilesAPiece,
+                                        std::min(files, (piece + 1) * kFilesAPiece));
         },
         [&](int piece) {
             const std::optional<std::string>& part = parts[static_cast<size_t>(piece)];

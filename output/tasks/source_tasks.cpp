@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/base/errors.h"
@@ -28,6 +29,7 @@
 #include "framework/components/named_value.h"
 #include "framework/components/status_reporter.h"
 #include "framework/properties/property_interfaces.h"
+#include "output/docs/component_marks.h"
 #include "output/docs/delphi_model_task.h"
 #include "output/docs/doc_inheritance_logic.h"
 #include "output/docs/see_tag_completer.h"
@@ -379,10 +381,8 @@ void TQ4RMainBuildTasks::CollectInheritedDocumentation(IQ4RBuildProcess_ExecuteT
 void TQ4RMainBuildTasks::MarkClassesWithImagesAsComponents(IQ4RBuildProcess_ExecuteTaskArgs* args) {
     const IntfPtr<TQ4RUnitStructure> structure = UnitStructureOf(args);
     const IntfPtr<IQ4RImageHandler_Build> images = ImageHandlerOf(args);
-    for (int i = 0; i < structure->ClassCount(); ++i) {
-        TOPascal_Class* cls = structure->GetClass(i);
-        if (cls->IsStandardClass() && images->MarkComponentImageUsed(cls->Name)) cls->MarkAsComponent();
-    }
+    ::vessaro::MarkClassesWithImagesAsComponents(
+        *structure, [&images](const std::string& name) { return images->MarkComponentImageUsed(name); });
     CurrentTaskOf(args).SetPercentDone(100);
 }
 

@@ -346,6 +346,26 @@ TEST_F(PageMemoConversion, TheDigestFollowsWhatPagesTakeFromOtherFiles) {
     EXPECT_NE(ConvertWith(memo), digest);
 }
 
+// The structure sorts its topic files when first asked for one: the digest's
+// threads are handed them sorted, however many there are.
+TEST_F(PageMemoConversion, TheDigestOfAStructureNotYetAskedForItsFilesIsTheSameOnThreads) {
+    files.clear();
+    for (int i = 400; i > 0; --i) {
+        const std::string name = std::to_string(i);
+        files.push_back(Topics("f" + name + ".topics", Topic("IDH_F" + name, "F" + name)));
+    }
+    auto digestWith = [&](int threads) {
+        SetWorkThreadCount(threads);
+        const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+        TQ4RTOC fresh;
+        fresh.BuildTopicStructure(true, "", files, categories.get(), *reporter, nullptr, links.get(), links.get());
+        return ConversionDigest(fresh, nullptr, 1, "out");
+    };
+    const std::string digest = digestWith(1);
+    ASSERT_FALSE(digest.empty());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(digestWith(4), digest);
+}
+
 // The digest is made in parts on the work threads, a run of files to a
 // part: it is the same with any number of threads and follows a file past
 // the first run.
