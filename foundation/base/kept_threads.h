@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "foundation/base/work_threads.h"
 
 namespace vessaro {
 
@@ -45,5 +49,19 @@ int KeptThreadCount();
 // does not pay for the starting (mapping each thread's stack). What runs on
 // them is not changed: each step still starts as many jobs as it did.
 void StartKeptThreadsAhead(KeptThreadJobs& jobs, int count);
+
+// Lets go of held on a job of jobs while the caller goes on: what a step
+// leaves behind (many thousand small blocks) need not cost its thread the
+// freeing. With one work thread (a thread of its own would only take turns
+// with this one), or when no thread can be had, it is freed here.
+template <class T>
+void FreeBeside(KeptThreadJobs& jobs, T held) {
+    if (WorkThreadCount() <= 1) return;
+    try {
+        jobs.Start([box = std::make_shared<T>(std::move(held))]() mutable { box.reset(); });
+    } catch (const std::system_error&) {
+        // Freed here, with the job that was not started.
+    }
+}
 
 }  // namespace vessaro

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "foundation/base/errors.h"
@@ -179,17 +178,9 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
         });
     handOver.Finish();
     // Its memos and tables (some hundred thousand blocks) are freed beside
-    // while the last pages and the memo are written; on one work thread
-    // here, at the end.
+    // while the last pages and the memo are written.
     KeptThreadJobs builderFreed;
-    if (WorkThreadCount() > 1) {
-        try {
-            builderFreed.Start(
-                [freed = std::make_shared<std::unique_ptr<TqsHTMLBuilder>>(std::move(builder))] { freed->reset(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: freed here.
-        }
-    }
+    FreeBeside(builderFreed, std::move(builder));
     pages.Finish();
     WriteGeneratedFile(memoFile, memoText);
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))

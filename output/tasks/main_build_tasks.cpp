@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <system_error>
 
 #include "foundation/base/errors.h"
-#include "foundation/base/work_threads.h"
 #include "foundation/files/directory_listing_cache.h"
 #include "foundation/logging/log_task.h"
 #include "framework/components/component_factory.h"
@@ -192,16 +190,8 @@ void TQ4RMainBuildTasks::LetGoOfUnitsNoLaterTaskReads(IQ4RBuildProcess_ExecuteTa
     IntfPtr<IInterface> units = variable->GetInterface();
     if (helpSourceEngine_) helpSourceEngine_->LetGoOfUnits();
     variable->SetInterface(nullptr);
-    // Deleting them is some 20 ms of the page step's thread: it is done
-    // beside, unless the build runs on one thread (a thread of its own
-    // would only take turns with this one).
-    if (WorkThreadCount() > 1) {
-        try {
-            unitDeleting_.Start([units = std::move(units)]() mutable { units = nullptr; });
-        } catch (const std::system_error&) {
-            // No thread to be had: deleted here.
-        }
-    }
+    // Deleting them is some 20 ms of the page step's thread.
+    FreeBeside(unitDeleting_, std::move(units));
     log.Succeeded();
 }
 

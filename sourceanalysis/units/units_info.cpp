@@ -3,13 +3,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
-#include "foundation/base/work_threads.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/parallel_pieces.h"
 #include "foundation/logging/logger.h"
@@ -217,13 +215,8 @@ void TL0UnitsInfo::ReleaseLists() {
     // any more: the parse's thread would wait as they are freed one by one.
     // A job on a kept thread, not a worker of its own: a worker's thread
     // waits for jobs until the worker goes, which may be after the kept
-    // threads are ended. On one work thread they are freed here.
-    if (WorkThreadCount() <= 1) return;
-    try {
-        outlinesFreed_.Start([outlines = std::move(outlines)]() mutable { outlines.reset(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: freed here.
-    }
+    // threads are ended.
+    FreeBeside(outlinesFreed_, std::move(outlines));
 }
 
 }  // namespace vessaro
