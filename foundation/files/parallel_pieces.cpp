@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,10 +40,23 @@ void RunPieces(int count, const std::function<void(int)>& work, const std::funct
     const bool withFileLog = ActiveBuildFileLog() != nullptr;
     const std::string boundary = WriteBoundaryFolder();
     std::vector<std::unique_ptr<PieceRecord>> records(count);
+    // The records handed over, freed by the next work thread to take a
+    // piece: made on a work thread, a record is freed in that thread's
+    // arena, whose lock the calling thread would wait for while the thread
+    // goes on allocating. What is left is freed once the threads are done.
+    std::mutex spentMutex;
+    std::vector<std::unique_ptr<PieceRecord>> spent;
     auto pieceWork = [&](int i) {
         if (!IsWorkThread()) {
             work(i);
             return;
+        }
+        {
+            std::vector<std::unique_ptr<PieceRecord>> freed;
+            {
+                const std::lock_guard lock(spentMutex);
+                freed.swap(spent);
+            }
         }
         auto record = std::make_unique<PieceRecord>(level, statusText);
         {
@@ -58,9 +72,9 @@ void RunPieces(int count, const std::function<void(int)>& work, const std::funct
         records[i] = std::move(record);
     };
     auto pieceFinish = [&](int i) {
-        if (std::unique_ptr<PieceRecord> record = std::move(records[i])) {
+        if (PieceRecord* record = records[i].get()) {
             if (keep && !keep(i)) {
-                record.reset();
+                records[i].reset();
                 work(i);
                 finish(i);
                 return;
@@ -68,6 +82,8 @@ void RunPieces(int count, const std::function<void(int)>& work, const std::funct
             record->logger.ReplayInto(Logger());
             record->files.ReplayInto(ActiveBuildFileLog());
             if (record->failure) std::rethrow_exception(record->failure);
+            const std::lock_guard lock(spentMutex);
+            spent.push_back(std::move(records[i]));
         }
         finish(i);
     };

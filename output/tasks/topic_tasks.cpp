@@ -42,12 +42,14 @@
 #include "output/tasks/unit_topic_file_keeping.h"
 #include "output/topics/combined_link_translators.h"
 #include "output/topics/topic_id_clashes.h"
+#include "output/topicstructure/stored_topic_files.h"
 #include "output/topicstructure/topic_structure.h"
 #include "project/build_process_args.h"
 #include "project/output_format_info.h"
 #include "project/output_interfaces.h"
 #include "project/outputs/engine_settings_interfaces.h"
 #include "project/project_delphi.h"
+#include "project/tasks/jobs_beside_the_build.h"
 #include "project/task_for_output_interfaces.h"
 #include "project/vessaro_project.h"
 #include "sourceanalysis/model/event_type_provider.h"
@@ -390,8 +392,11 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase1(IQ4RBuildProcess_ExecuteTaskA
     AppendProjectTopicFiles(ProjectOf(args), *files);
     StatusReporterOf(args).SetMax(files->GetCount() + 1);
     const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
-    if (const std::string stored = StoredTopicFilesName(args); !stored.empty())
+    if (const std::string stored = StoredTopicFilesName(args); !stored.empty()) {
+        // A build before in this process may still be writing them.
+        WaitForJobsBesideTheBuild();
         TopicStructureOf(args).StoreTopicFiles(ReadStoredTopicFiles(stored));
+    }
     TopicStructureOf(args).BuildTopicStructure(true, CurrentOutputOf(args)->GetHelpFileName(), ToVector(*files), args,
                                                translator.get(), SymbolLinkTranslatorOf(args).get());
 }
@@ -408,12 +413,14 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
     TQ4RTOC& toc = TopicStructureOf(args);
     const IntfPtr<IVessaro_CombinedLinkTranslator> translator = StandardTranslator(args, globalSymbolTable_.get());
     toc.BuildTopicStructure(false, {}, files, args, translator.get(), SymbolLinkTranslatorOf(args).get());
-    // The stored structures are written beside the contents, which leave
-    // them as they are.
-    JobsBeside storing;
+    // The stored structures are written beside the build's later steps,
+    // which read neither them nor the file (the next build's first phase
+    // does); the build waits for the write at its end.
     if (const std::string stored = StoredTopicFilesName(args); !stored.empty() && toc.StoresTopicFiles()) {
         BeforeWritingBeside(stored);
-        storing.Run([stored, &toc] { WriteGeneratedFileAlreadyNoted(stored, toc.StoredTopicFilesText()); });
+        RunBesideTheBuild([stored, files = toc.TakeStoredTopicFiles()] {
+            WriteGeneratedFileAlreadyNoted(stored, StoredTopicFilesText(files));
+        });
     }
     GenerateContentsLinks(args, toc);
 
@@ -430,7 +437,6 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
         StatusReporterOf(args).SetStatusText("Generating TOC file");
         WriteContentsFile(args, toc, writerPath, master, contentsFile);
     }
-    storing.Wait();
     task.StepProgress();
 }
 

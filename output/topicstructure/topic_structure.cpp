@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/errors.h"
@@ -356,6 +357,10 @@ void TQ4RTOC::StoreTopicFiles(std::shared_ptr<const StoredTopicFiles> before) {
 }
 
 std::string TQ4RTOC::StoredTopicFilesText() const { return vessaro::StoredTopicFilesText(storedNow_); }
+
+std::vector<std::pair<std::string, StoredTopicFile>> TQ4RTOC::TakeStoredTopicFiles() {
+    return std::exchange(storedNow_, {});
+}
 
 void TQ4RTOC::KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) {
     QS_ASSERT(link, kUnit);

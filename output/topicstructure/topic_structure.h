@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/components/list_base.h"
@@ -87,6 +88,9 @@ public:
     bool StoresTopicFiles() const { return storing_; }
     // The stored forms of the files read since StoreTopicFiles, in order.
     std::string StoredTopicFilesText() const;
+    // Those stored forms, taken out of the structure (for a thread that
+    // writes them while the structure is read).
+    std::vector<std::pair<std::string, StoredTopicFile>> TakeStoredTopicFiles();
 
     // Adds one parsed topic file (its automatic ids are assigned first).
     void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,

@@ -24,6 +24,7 @@
 #include "project/build_task.h"
 #include "project/build_variables.h"
 #include "project/output_interfaces.h"
+#include "project/tasks/jobs_beside_the_build.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_status_bar.h"
 #include "project/vessaro_project.h"
@@ -93,10 +94,16 @@ void TQ4RBuildProcess_TaskListExecutor_Outer::Execute(IQ4RBuildProcess_TaskListE
     // A Delphi model filled beside is whole when the build ends, however it
     // ends.
     struct ModelFilled {
-        ~ModelFilled() { WaitForDelphiModelQuietly(); }
+        ~ModelFilled() {
+            WaitForJobsBesideTheBuildQuietly();
+            WaitForDelphiModelQuietly();
+        }
     } filled;
     inner->Execute(args);
     WaitForDelphiModel();
+    // What the steps left to write beside is on the disk before the build
+    // is recorded.
+    WaitForJobsBesideTheBuild();
 }
 
 TTaskRowIcon IconForTask(IQ4RBuildProcess_TaskForOutput& task) {

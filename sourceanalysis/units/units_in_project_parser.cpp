@@ -290,6 +290,14 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         // parse reported problems is read again, so that this build reports
         // them as the first did.
         UnitParseInputs cachedInputs;
+        // Those of a record checked on a work thread are let go of there.
+        struct LetGoOfInputs {
+            UnitsLoadedAhead* ahead;
+            UnitParseInputs& inputs;
+            ~LetGoOfInputs() {
+                if (ahead) ahead->LetGo(std::move(inputs));
+            }
+        } letGo{loadedAhead_.get(), cachedInputs};
         std::optional<CheckedCleanRecord> loaded =
             loadedAhead_ ? loadedAhead_->Take(info.FileName, *fullSettings_) : std::nullopt;
         std::unique_ptr<TOPascal_Unit> cached =

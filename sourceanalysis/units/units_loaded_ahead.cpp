@@ -19,6 +19,9 @@ UnitsLoadedAhead::UnitsLoadedAhead(const std::vector<std::string>& files,
     : threadSettings_(std::move(threadSettings)), logLevel_(Logger().GetLevel()) {
     slots_.resize(files.size());
     ready_.reserve(files.size());
+    spentNotes_.reserve(files.size());
+    spentLogs_.reserve(files.size());
+    spentInputs_.reserve(files.size());
     for (size_t i = 0; i < files.size(); ++i) byFile_.emplace(files[i], i);
     try {
         for (const IntfPtr<IqsDelphiParserSettings>& settings : threadSettings_) {
@@ -112,10 +115,18 @@ void UnitsLoadedAhead::Work(IqsDelphiParserSettings& settings) {
 }
 
 void UnitsLoadedAhead::HandOver(Slot& slot) {
-    if (slot.notes) slot.notes->ReplayInto(ActiveBuildFileLog());
-    slot.notes.reset();
-    if (slot.log) slot.log->ReplayInto(Logger());
-    slot.log.reset();
+    if (slot.notes) {
+        slot.notes->ReplayInto(ActiveBuildFileLog());
+        spentNotes_.push_back(std::move(slot.notes));
+    }
+    if (slot.log) {
+        slot.log->ReplayInto(Logger());
+        spentLogs_.push_back(std::move(slot.log));
+    }
+}
+
+void UnitsLoadedAhead::LetGo(UnitParseInputs inputs) {
+    if (spentInputs_.size() < spentInputs_.capacity()) spentInputs_.push_back(std::move(inputs));
 }
 
 bool UnitsLoadedAhead::GivesCleanUnit(const std::string& file) {

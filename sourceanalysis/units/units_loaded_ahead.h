@@ -18,6 +18,7 @@
 #include "foundation/base/object.h"
 #include "foundation/files/deferred_file_log.h"
 #include "foundation/logging/deferred_logger.h"
+#include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/delphi_units_database.h"
 
 namespace vessaro {
@@ -54,6 +55,12 @@ public:
     // the caller loads the unit itself. Call it on the thread that made
     // this.
     std::optional<CheckedCleanRecord> Take(const std::string& file, IqsDelphiParserSettings& settings);
+    // The inputs of a unit taken, which the parse no longer needs: made on
+    // a work thread, they are freed with what the checks left once the
+    // threads have ended, not on the parse's thread while a thread goes on
+    // allocating in the heap they came from (it would wait for that heap's
+    // lock). At most once for each file taken.
+    void LetGo(UnitParseInputs inputs);
 
 private:
     enum class State { Unread, Ready, Running, Done, Failed, Taken };
@@ -78,7 +85,13 @@ private:
     size_t next_ = 0;            // the next of ready_ a thread looks at
     bool noMore_ = false;
     bool stopped_ = false;
-    KeptThreadJobs threads_;
+    // What was taken and handed over, freed once the threads have ended;
+    // room for one of each per file is made at the start, so that keeping
+    // one never allocates.
+    std::vector<std::unique_ptr<DeferredFileLog>> spentNotes_;
+    std::vector<std::unique_ptr<DeferredLogger>> spentLogs_;
+    std::vector<UnitParseInputs> spentInputs_;
+    KeptThreadJobs threads_;  // last: waited for before the rest goes
 };
 
 }  // namespace vessaro
