@@ -105,6 +105,13 @@ public:
     virtual IntfPtr<IQ4RTOC_Keyword> FindKeyword(const std::string& text) = 0;
     // Adds it under its text unless a keyword of that text is present.
     virtual bool AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) = 0;
+    // The keyword of its text (ignoring case): the one present, else the
+    // keyword itself, added (FindOrCreateKeyword with a keyword made
+    // before).
+    virtual IntfPtr<IQ4RTOC_Keyword> FindOrAdoptKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) = 0;
+    // Puts by (of the same text, ignoring case) where held is; nothing when
+    // held is not there.
+    virtual void ReplaceKeyword(IQ4RTOC_Keyword* held, IntfPtr<IQ4RTOC_Keyword> by) = 0;
 };
 
 class IQ4RTOC_Indexes : public virtual IInterface {

@@ -113,12 +113,22 @@ IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Topic::AddKeyword(const std::string& indexName,
     return keyword;
 }
 
-void TQ4RTOC_Topic::AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts) {
+void TQ4RTOC_Topic::AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts,
+                                        const std::vector<IntfPtr<IQ4RTOC_Keyword>>& made) {
     if (texts.empty()) return;
     // The indexes are looked up once for the topic's keywords, not once each.
     const IntfPtr<IQ4RTOC_Index> index = indexName == "A" ? GetTOC()->GetAIndex() : GetTOC()->GetKIndex();
     const IntfPtr<IQ4RTOC_Index> own = OwnIndexes().FindOrCreateIndex(indexName);
-    for (const std::string& text : texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        if (IQ4RTOC_Keyword* ahead = i < made.size() ? made[i].get() : nullptr) {
+            // In the own index already: the structure's keyword of the text
+            // takes its place there when there is one.
+            const IntfPtr<IQ4RTOC_Keyword> keyword = index->FindOrAdoptKeyword(made[i]);
+            if (keyword.get() != ahead) own->ReplaceKeyword(ahead, keyword);
+            keyword->AddTopic(this);
+            continue;
+        }
         const IntfPtr<IQ4RTOC_Keyword> keyword = index->FindOrCreateKeyword(text);
         own->AddKeyword(keyword);
         keyword->AddTopic(this);
@@ -177,8 +187,30 @@ void TQ4RTOC_Topic::WarnOfKeywordsRead(const TQ4RTOC_TopicKeywordsRead& read) {
 }
 
 void TQ4RTOC_Topic::AddKeywordsReadQuietly(const TQ4RTOC_TopicKeywordsRead& read) {
-    AddStandardKeywords("A", read.aKeywords);
-    AddStandardKeywords("K", read.kKeywords);
+    AddStandardKeywords("A", read.aKeywords, read.aMade);
+    AddStandardKeywords("K", read.kKeywords, read.kMade);
+}
+
+void TQ4RTOC_Topic::PrepareKeywordsRead(TQ4RTOC_TopicKeywordsRead& read) {
+    auto prepare = [this](const std::string& indexName, const std::vector<std::string>& texts,
+                          std::vector<IntfPtr<IQ4RTOC_Keyword>>& made) {
+        if (texts.empty() || !made.empty()) return;
+        const IntfPtr<IQ4RTOC_Index> own = OwnIndexes().FindOrCreateIndex(indexName);
+        made.reserve(texts.size());
+        for (const std::string& text : texts) {
+            IntfPtr<IQ4RTOC_Keyword> keyword;
+            if (!own->FindKeyword(text)) {
+                auto* ahead = new TQ4RTOC_Keyword(text);
+                keyword = IntfPtr<IQ4RTOC_Keyword>(ahead);
+                // Most keywords name one topic.
+                ahead->ReserveTopics(1);
+                own->AddKeyword(keyword);
+            }
+            made.push_back(std::move(keyword));
+        }
+    };
+    prepare("A", read.aKeywords, read.aMade);
+    prepare("K", read.kKeywords, read.kMade);
 }
 
 }  // namespace vessaro

@@ -110,6 +110,11 @@ struct TQ4RTOC_TopicKeywordsRead {
     std::string helpContextText;  // when invalid, for the warning
     std::vector<std::string> aKeywords;
     std::vector<std::string> kKeywords;
+    // The keywords made for those texts ahead (PrepareKeywordsRead), one per
+    // text in order, each in the topic's own index already; nil for a text
+    // the own index held before. Empty when none were made.
+    std::vector<IntfPtr<IQ4RTOC_Keyword>> aMade;
+    std::vector<IntfPtr<IQ4RTOC_Keyword>> kMade;
 };
 
 class TQ4RTOC_Topic final : public TQ4RTOC_ItemBase<IQ4RTOC_Topic> {
@@ -139,11 +144,19 @@ public:
     // What the first half sets besides the title, from a stored form.
     void RestoreHelpContext(std::int32_t helpContext) { helpContext_ = helpContext; }
     void RestoreOwnIndexes(const TQ4RTOC_TopicKeywordsRead& read);
+    // Makes the keywords of read and puts them in the topic's own indexes,
+    // on the thread that read the topic apart, touching nothing the topic
+    // shares: AddKeywordsReadQuietly then only finds them in the
+    // structure's indexes (taking the structure's keyword in place of one
+    // made here when the structure has that text already).
+    void PrepareKeywordsRead(TQ4RTOC_TopicKeywordsRead& read);
 
 private:
     IQ4RTOC_Indexes& OwnIndexes();
-    // Through the structure's index of that name and the topic's own, in order.
-    void AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts);
+    // Through the structure's index of that name and the topic's own, in
+    // order; made, when not empty, the keywords made ahead for the texts.
+    void AddStandardKeywords(const std::string& indexName, const std::vector<std::string>& texts,
+                             const std::vector<IntfPtr<IQ4RTOC_Keyword>>& made = {});
 
     std::int32_t helpContext_ = 0;
     std::int32_t mapNumber_ = 0;

@@ -159,6 +159,39 @@ bool TQ4RTOC_Index::AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
     return true;
 }
 
+IntfPtr<IQ4RTOC_Keyword> TQ4RTOC_Index::FindOrAdoptKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) {
+    QS_ASSERT(keyword, kUnit);
+    const std::string_view text = keyword->GetText();
+    if (slots_.empty()) {
+        if (IQ4RTOC_Keyword* found = Find(text)) return IntfPtr<IQ4RTOC_Keyword>(found);
+        AddKeyword(keyword);
+        return keyword;
+    }
+    // As KeywordOf: the text is hashed once, found or added.
+    if ((keywords_.size() + 1) * 2 > slots_.size()) Grow();
+    const std::size_t hash = KeywordTextHash{}(text);
+    Slot& slot = slots_[SlotOf(text, hash)];
+    if (slot.keyword) return IntfPtr<IQ4RTOC_Keyword>(slot.keyword);
+    slot = {keyword.get(), hash};
+    keywords_.push_back(keyword);
+    sorted_ = false;
+    return keyword;
+}
+
+void TQ4RTOC_Index::ReplaceKeyword(IQ4RTOC_Keyword* held, IntfPtr<IQ4RTOC_Keyword> by) {
+    QS_ASSERT(by, kUnit);
+    for (Slot& slot : slots_)
+        if (slot.keyword == held) {
+            slot.keyword = by.get();
+            break;
+        }
+    for (IntfPtr<IQ4RTOC_Keyword>& keyword : keywords_)
+        if (keyword.get() == held) {
+            keyword = std::move(by);
+            break;
+        }
+}
+
 IntfPtr<IQ4RTOC_Index> TQ4RTOC_Indexes::GetIndex(int index) {
     QS_ASSERT(index >= 0 && index < GetCount(), kUnit);
     return indexes_[static_cast<std::size_t>(index)];

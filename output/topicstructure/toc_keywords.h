@@ -22,6 +22,8 @@ public:
     void AddOtherTopicsTo(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,
                           std::unordered_set<IQ4RTOC_Topic*>& held) override;
     void AddTopic(IQ4RTOC_Topic* topic) override { topics_.push_back(topic); }
+    // Room for that many topics, made now (by the thread making the keyword).
+    void ReserveTopics(std::size_t count) { topics_.reserve(count); }
 
 private:
     std::string text_;
@@ -50,6 +52,8 @@ public:
     IntfPtr<IQ4RTOC_Keyword> FindOrCreateKeyword(const std::string& text) override;
     IntfPtr<IQ4RTOC_Keyword> FindKeyword(const std::string& text) override;
     bool AddKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) override;
+    IntfPtr<IQ4RTOC_Keyword> FindOrAdoptKeyword(IntfPtr<IQ4RTOC_Keyword> keyword) override;
+    void ReplaceKeyword(IQ4RTOC_Keyword* held, IntfPtr<IQ4RTOC_Keyword> by) override;
 
     // The same with a set of the topics the list holds already.
     void CollectRelatedTopics(IQ4RTOC_Topic* topic, TQ4RTOC_TopicList& list,

@@ -93,6 +93,10 @@ void TQ4RTOC_TopicFile::AddKeywordsReadQuietly() {
     keywordsRead_.shrink_to_fit();
 }
 
+void TQ4RTOC_TopicFile::PrepareKeywordsRead() {
+    for (auto& [topic, read] : keywordsRead_) topic->PrepareKeywordsRead(read);
+}
+
 TQ4RTOC_TopicKeywordsRead& TQ4RTOC_TopicFile::KeywordsReadOf(TQ4RTOC_Topic& topic) {
     return keywordsRead_.emplace_back(&topic, TQ4RTOC_TopicKeywordsRead{}).second;
 }

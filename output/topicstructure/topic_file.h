@@ -58,6 +58,9 @@ public:
     // nothing else touches the structure's keywords).
     void WarnOfKeywordsRead();
     void AddKeywordsReadQuietly();
+    // The keywords of its topics made ahead, on the thread that read the
+    // file apart (TQ4RTOC_Topic::PrepareKeywordsRead). Before AddKeywordsRead.
+    void PrepareKeywordsRead();
     // The structure ReadStructureApart read, as text (topic_file_stored_form.cpp);
     // nothing when a text in it holds a tab or a line break. Before
     // AddKeywordsRead.

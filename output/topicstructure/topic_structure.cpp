@@ -280,8 +280,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             read = ReadStoredTopicFile(fileName, storedBefore_.get(), this);
             if (!read.readApart) read = ReadTopicFileQuietly(fileName, schema, this, storing_);
             // Its structure is read: the tree goes here, in the heap of the
-            // thread that made it.
-            if (read.readApart) read.document.reset();
+            // thread that made it. Its keywords are made here too: the
+            // thread adding them to the structure's indexes only finds
+            // them there.
+            if (read.readApart) {
+                read.document.reset();
+                read.readApart->PrepareKeywordsRead();
+            }
             return;
         }
         read = TopicFileRead{};

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_io.h"
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
@@ -25,6 +29,7 @@
 #include "project/build_process_args.h"
 #include "project/build_task.h"
 #include "project/tasks/build_services.h"
+#include "project/tasks/jobs_beside_the_build.h"
 #include "project/tasks/task_for_output.h"
 #include "project/tasks/task_list_executors.h"
 #include "project/tests/build_fakes.h"
@@ -289,6 +294,35 @@ TEST_F(TaskListExecutors, AComponentWithoutTaskInstanceFailsItsTask) {
     EXPECT_EQ(plain.Linear()->GetItem(0)->GetStatus(), kTaskStatusFailed);
     ASSERT_EQ(logger.warnings.size(), 1u);
     EXPECT_EQ(logger.warnings[0].rfind("Failed: ", 0), 0u);
+}
+
+// A job a task leaves beside the later tasks (a file written) is done when
+// the run returns, and its failure fails the run there, once.
+TEST_F(TaskListExecutors, JobsATaskLeavesBesideAreDoneWhenTheRunEndsAndTheirFailureIsThrownThere) {
+    struct FourWorkThreads {
+        FourWorkThreads() { SetWorkThreadCount(4); }
+        ~FourWorkThreads() { SetWorkThreadCount(0); }
+    } threads;
+    std::atomic<bool> written{false};
+    Run({"Leaves", "Next"}, {{"Leaves", [&](IQ4RBuildProcess_ExecuteTaskArgs&) {
+                                  RunBesideTheBuild([&] {
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                      written = true;
+                                  });
+                              }}});
+    EXPECT_TRUE(written.load());
+    try {
+        Run({"Fails"}, {{"Fails", [](IQ4RBuildProcess_ExecuteTaskArgs&) {
+                             RunBesideTheBuild([] {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                 throw Exception("Cannot write file \"structures\".");
+                             });
+                         }}});
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Cannot write file \"structures\".");
+    }
+    EXPECT_NO_THROW(WaitForJobsBesideTheBuild());
 }
 
 }  // namespace

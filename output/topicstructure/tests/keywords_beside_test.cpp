@@ -24,8 +24,10 @@ public:
 };
 
 // The structure's keywords with their topics, in order, after the files
-// were handed over; and what was logged.
-std::string KeywordsOfFilesHandedOver(bool beside, std::vector<std::string>& said) {
+// were handed over (with their keywords made ahead when madeAhead), then
+// each topic's own keywords, marked when they are not the structure's
+// keyword of their text; and what was logged.
+std::string KeywordsOfFilesHandedOver(bool beside, std::vector<std::string>& said, bool madeAhead = false) {
     Warnings warnings;
     const LoggerScope logTo(warnings);
     TQ4RTOC toc;
@@ -36,8 +38,9 @@ std::string KeywordsOfFilesHandedOver(bool beside, std::vector<std::string>& sai
         const IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(&toc, "/p/f" + n + ".topics"));
         const std::string form = "default\t\t\t\ntopic\t0\t0\tT" + n + "\t\n" + (i == 3 ? "badcontext\tx\n" : "") +
                                  "a\ta" + std::to_string(i % 3) + "\nk\tall\nk\tk" + std::to_string(i % 7) +
-                                 "\ntopic\t0\t0\tU" + n + "\t\nk\tALL\n";
+                                 "\ntopic\t0\t0\tU" + n + "\t\nk\tALL\nk\tu" + n + "\nk\tU" + n + "\n";
         EXPECT_TRUE(file->ReadStoredForm(form)) << form;
+        if (madeAhead) file->PrepareKeywordsRead();
         files.push_back(file);
     }
     std::string out;
@@ -52,6 +55,19 @@ std::string KeywordsOfFilesHandedOver(bool beside, std::vector<std::string>& sai
                 for (int t = 0; t < keyword->GetTopicCount(); ++t) out += " " + keyword->GetTopic(t)->GetID();
                 out += "\n";
             }
+        for (const auto& file : files)
+            for (const auto& [id, topic] : file->SortedTopics())
+                for (const char* name : {"A", "K"})
+                    if (const IntfPtr<IQ4RTOC_Index> own = topic->FindOwnIndex(name)) {
+                        const IntfPtr<IQ4RTOC_Index> shared = name[0] == 'A' ? toc.GetAIndex() : toc.GetKIndex();
+                        out += id + " " + name + ":";
+                        for (int k = 0; k < own->GetKeywordCount(); ++k) {
+                            const IntfPtr<IQ4RTOC_Keyword> keyword = own->GetKeyword(k);
+                            out += " " + keyword->GetText();
+                            if (keyword != shared->FindKeyword(keyword->GetText())) out += "(apart)";
+                        }
+                        out += topic->HasRelatedTopics() ? " related\n" : "\n";
+                    }
     }
     said = warnings.said;
     return out;
@@ -68,6 +84,21 @@ TEST(KeywordsBeside, FilesHandedOverAreInTheIndexesInTheirOrderAtFinish) {
     std::vector<std::string> saidBeside;
     EXPECT_EQ(KeywordsOfFilesHandedOver(true, saidBeside), inPlace);
     EXPECT_TRUE(saidBeside.empty());
+}
+
+// Keywords made on the threads that read the files, before they are handed
+// over, leave the indexes and each topic's own as keywords made in the
+// indexes do: the own index holds the structure's keyword of each text
+// (the first made of a text, ignoring case), a text twice in a topic once.
+TEST(KeywordsBeside, KeywordsMadeAheadEndAsThoseMadeInTheIndexes) {
+    std::vector<std::string> said;
+    const std::string inPlace = KeywordsOfFilesHandedOver(false, said);
+    EXPECT_EQ(inPlace.find("(apart)"), std::string::npos) << inPlace;
+    EXPECT_NE(inPlace.find("U7 K: all u7 related\n"), std::string::npos) << inPlace;
+    for (const bool beside : {false, true}) {
+        EXPECT_EQ(KeywordsOfFilesHandedOver(beside, said, true), inPlace) << beside;
+        EXPECT_TRUE(said.empty());
+    }
 }
 
 }  // namespace
