@@ -269,6 +269,10 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
     TSGML_DTD* schema = &TheHelpSourceDTD();
     const int count = static_cast<int>(topicFiles.size());
     std::vector<TopicFileRead> reads(topicFiles.size());
+    // Without a quiet parse every file is read here, in turn.
+    // One thread reads on a work thread of its own when the structures are
+    // stored for the next build: only there are they stored and read back.
+    const int threads = CanParseDocumentFileQuietly() ? WorkThreadCount() : 1;
     auto announce = [&](int i) {
         reporter.SetStatusText(ExtractFileNameOnly(topicFiles[static_cast<std::size_t>(i)]));
         if (task) task->IncProgressMax();
@@ -280,12 +284,13 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             read = ReadStoredTopicFile(fileName, storedBefore_.get(), this);
             if (!read.readApart) read = ReadTopicFileQuietly(fileName, schema, this, storing_);
             // Its structure is read: the tree goes here, in the heap of the
-            // thread that made it. Its keywords are made here too: the
-            // thread adding them to the structure's indexes only finds
-            // them there.
+            // thread that made it. Its keywords are made here too when they
+            // are added beside: that thread only finds them in the
+            // structure's indexes (in place they would be freed here, in
+            // another thread's heap, when a text is there already).
             if (read.readApart) {
                 read.document.reset();
-                read.readApart->PrepareKeywordsRead();
+                if (threads > 1) read.readApart->PrepareKeywordsRead();
             }
             return;
         }
@@ -300,10 +305,6 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
             if (const auto* at = dynamic_cast<const EQSParsingErrorAt*>(&e)) read.errorPlace = at->Where();
         }
     };
-    // Without a quiet parse every file is read here, in turn.
-    // One thread reads on a work thread of its own when the structures are
-    // stored for the next build: only there are they stored and read back.
-    const int threads = CanParseDocumentFileQuietly() ? WorkThreadCount() : 1;
     // The keywords of the files read apart join the indexes beside this
     // thread; a file built here adds its own once those are in.
     KeywordsBeside keywords(threads > 1);
