@@ -431,6 +431,9 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
         WriteContentsFile(args, toc, writerPath, master, contentsFile);
     }
     storing.Wait();
+    // Written: the stored forms (some 4 MB for 650 units) are not held
+    // through the page step.
+    toc.DropStoredTopicFiles();
     task.StepProgress();
 }
 

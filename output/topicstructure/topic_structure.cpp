@@ -357,6 +357,12 @@ void TQ4RTOC::StoreTopicFiles(std::shared_ptr<const StoredTopicFiles> before) {
 
 std::string TQ4RTOC::StoredTopicFilesText() const { return vessaro::StoredTopicFilesText(storedNow_); }
 
+void TQ4RTOC::DropStoredTopicFiles() {
+    storing_ = false;
+    storedBefore_.reset();
+    std::vector<std::pair<std::string, StoredTopicFile>>().swap(storedNow_);
+}
+
 void TQ4RTOC::KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) {
     QS_ASSERT(link, kUnit);
     unlinkedSymbols_.emplace_back(std::move(link), symbol.Clone());

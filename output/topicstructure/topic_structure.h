@@ -87,6 +87,9 @@ public:
     bool StoresTopicFiles() const { return storing_; }
     // The stored forms of the files read since StoreTopicFiles, in order.
     std::string StoredTopicFilesText() const;
+    // Lets go of the stored forms, the last build's and those read since
+    // StoreTopicFiles, once written: no file read from then on is stored.
+    void DropStoredTopicFiles();
 
     // Adds one parsed topic file (its automatic ids are assigned first).
     void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,
