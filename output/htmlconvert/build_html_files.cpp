@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/base/errors.h"
@@ -14,6 +15,7 @@
 #include "foundation/files/background_file_writer.h"
 #include "foundation/files/build_file_log.h"
 #include "foundation/files/file_io.h"
+#include "foundation/files/generated_file_in_pieces.h"
 #include "foundation/logging/logger.h"
 #include "framework/components/component_interfaces.h"
 #include "framework/components/named_value.h"
@@ -165,10 +167,13 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     // pages are written and the memo is made), with what was freed before
     // below it in the same heap; the rest of that stays.
     GiveBackFreedHeapMemoryUntilNextStep();
-    // Made while the last pages are written; saved after them: a build
-    // stopped before leaves the memo before, which no record vouches for.
+    // Written beside its place while the last pages are written, a piece at
+    // a time (its text, some 20 MB for 650 units, never stands whole beside
+    // the memo), and put in place after them: a build stopped before leaves
+    // the memo before, which no record vouches for.
     DropUnaskedQuestions(memo.next);
-    const std::string memoText = PageMemoText(memo.next, reading ? reading->TextRoom() : std::string());
+    GeneratedFileInPieces memoWritten(memoFile);
+    WritePageMemoText(memo.next, [&memoWritten](std::string_view piece) { memoWritten.Write(piece); });
     // The reading goes on a thread of its own while the pages are written:
     // its thread may still be faulting in a room the text did not wait for.
     SerialWorker readingEnd;
@@ -182,7 +187,7 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     KeptThreadJobs builderFreed;
     FreeBeside(builderFreed, std::move(builder));
     pages.Finish();
-    WriteGeneratedFile(memoFile, memoText);
+    memoWritten.Commit();
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }

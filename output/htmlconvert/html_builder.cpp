@@ -1,5 +1,8 @@
 #include "output/htmlconvert/html_builder.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/base/ansi_text.h"
 #include "foundation/base/strings.h"
 #include "foundation/documents/document_element.h"
@@ -92,6 +95,14 @@ void TqsHTMLBuilder::RegisterElementProcessors() {
     for (const char* name :
          {"ColorDef", "TopicLink", "Contents", "Default", "TOCLinkGenerator", "TopicFileLink", "CategoryTOC"})
         RegisterElementProcessor(name, [this](TSGML_element* e) { IgnoreElement(e); });
+}
+
+std::vector<std::string> TqsHTMLBuilder::TakeSavedFiles(std::size_t from) {
+    from = std::min(from, savedFiles_.size());
+    std::vector<std::string> taken(std::make_move_iterator(savedFiles_.begin() + static_cast<std::ptrdiff_t>(from)),
+                                   std::make_move_iterator(savedFiles_.end()));
+    savedFiles_.resize(from);
+    return taken;
 }
 
 void TqsHTMLBuilder::BeginConversion(const THTMLConversion& conversion, bool mainBuilder) {

@@ -4,6 +4,7 @@
 // builder one page per topic file, in which each topic is marked for the
 // help compiler to split off, with its index keywords.
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -57,7 +58,10 @@ public:
     // The pages of this conversion so far, by upper-case id: a page whose
     // id an earlier file took is not written again.
     std::unordered_set<std::string>& PagesWritten() { return pagesWritten_; }
-    void AddSavedFile(const std::string& path) { savedFiles_.push_back(path); }
+    // The paths of the pages saved since SavedFiles().size() was `from`,
+    // taken out of SavedFiles (a converting thread's builder keeps none
+    // from one file to the next).
+    std::vector<std::string> TakeSavedFiles(std::size_t from);
     // Plain HTML: the pages of the next files that may stand as the last
     // build wrote them (page_keeping.h; not owned, nil for none), and where
     // those left standing are told (their place among the pages handed to

@@ -242,7 +242,12 @@ void AddPageRecords(TopicFilePages& pages, const std::vector<std::string>& recor
         pages.pageRecords.insert(pages.pageRecords.end(), records.begin(), records.end());
         return;
     }
-    auto text = std::make_shared<std::string>(pages.lines);
+    // Made at its size: grown record by record it took up to twice that.
+    size_t size = pages.lines.size();
+    for (const std::string& record : records) size += std::string_view("topic\t\n").size() + record.size();
+    auto text = std::make_shared<std::string>();
+    text->reserve(size);
+    *text = pages.lines;
     for (const std::string& record : records) AppendLine(*text, {"topic", record});
     pages.lines = *text;
     pages.source = std::move(text);
@@ -283,10 +288,29 @@ std::size_t PageMemoTextSize(const PageMemo& memo) {
     return size;
 }
 
-std::string PageMemoText(const PageMemo& memo, std::string buffer) {
-    std::string text = std::move(buffer);
-    text.clear();
-    text.reserve(PageMemoTextSize(memo));
+namespace {
+
+// The memo's text, appended to text; with write, handed to it whenever text
+// holds a piece's worth (text is emptied then), and a long run of lines the
+// memo read straight from where they stand.
+void AppendPageMemoText(const PageMemo& memo, std::string& text,
+                        const std::function<void(std::string_view)>* write) {
+    constexpr size_t kPiece = 1u << 20;
+    const auto pieceDone = [&] {
+        if (write && text.size() >= kPiece) {
+            (*write)(text);
+            text.clear();
+        }
+    };
+    const auto add = [&](std::string_view lines) {
+        if (!write || lines.size() < kPiece / 4) {
+            text += lines;
+            return;
+        }
+        if (!text.empty()) (*write)(text);
+        text.clear();
+        (*write)(lines);
+    };
     text += kFormatLine;
     text += '\n';
     AppendLine(text, {"digest", memo.digest});
@@ -312,8 +336,12 @@ std::string PageMemoText(const PageMemo& memo, std::string buffer) {
             memo.questions[i].find('\r') != std::string_view::npos)
             questionsFit = false;
     if (questionsFit) {
-        text += block.substr(0, blockBytes);
-        for (size_t i = inBlock; i < memo.questions.size(); ++i) AppendLine(text, {"question", memo.questions[i]});
+        add(block.substr(0, blockBytes));
+        pieceDone();
+        for (size_t i = inBlock; i < memo.questions.size(); ++i) {
+            AppendLine(text, {"question", memo.questions[i]});
+            pieceDone();
+        }
     }
     // In the order of the names: the same memo, the same text.
     std::vector<const std::pair<const std::string, TopicFilePages>*> files;
@@ -330,7 +358,8 @@ std::string PageMemoText(const PageMemo& memo, std::string buffer) {
         // An entry as read goes back as it stands.
         if (!pages.head.empty() && (asksFit || !pages.questions)) {
             text += pages.head;
-            text += pages.lines;
+            add(pages.lines);
+            pieceDone();
             continue;
         }
         // Lines read from a memo go back as they stand.
@@ -357,9 +386,26 @@ std::string PageMemoText(const PageMemo& memo, std::string buffer) {
             }
             text += '\n';
         }
-        text += lines;
+        add(lines);
+        pieceDone();
     }
+}
+
+}  // namespace
+
+std::string PageMemoText(const PageMemo& memo, std::string buffer) {
+    std::string text = std::move(buffer);
+    text.clear();
+    text.reserve(PageMemoTextSize(memo));
+    AppendPageMemoText(memo, text, nullptr);
     return text;
+}
+
+void WritePageMemoText(const PageMemo& memo, const std::function<void(std::string_view)>& write) {
+    std::string piece;
+    piece.reserve((1u << 20) + (64u << 10));
+    AppendPageMemoText(memo, piece, &write);
+    if (!piece.empty()) write(piece);
 }
 
 std::optional<PageMemo> ParsePageMemo(std::string_view text) { return ReadPageMemo(std::string(text)); }

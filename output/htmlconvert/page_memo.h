@@ -130,6 +130,9 @@ void AddQuestion(PageMemo& memo, std::string_view question);
 // The memo as text, made in buffer's room. A file with a tab or a line
 // break in any of its names is left out (it is converted again next time).
 std::string PageMemoText(const PageMemo& memo, std::string buffer = {});
+// The same handed to write in pieces of about a MiB, in order: the text
+// never stands whole.
+void WritePageMemoText(const PageMemo& memo, const std::function<void(std::string_view)>& write);
 // What PageMemoText reserves for the memo's text (a little over its size):
 // a buffer with as much room takes the text without another block.
 std::size_t PageMemoTextSize(const PageMemo& memo);

@@ -36,10 +36,6 @@ public:
     // stamp) is made again here. A failure other than the file's or the
     // memo's (memory run out) is thrown.
     PageMemoRead Take();
-    // Read ahead of the step, the room of the next memo's text (empty),
-    // made on the reading's thread after Take's memo; none when there is
-    // none or it is not made yet (not waited for).
-    std::string TextRoom();
 
     struct Reading;
 

@@ -303,8 +303,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         }
         logged.ReplayInto(Logger());
         noted.ReplayInto(ActiveBuildFileLog());
-        const std::vector<std::string>& saved = builder->SavedFiles();
-        result.savedFiles.assign(saved.begin() + static_cast<std::ptrdiff_t>(savedBefore), saved.end());
+        result.savedFiles = builder->TakeSavedFiles(savedBefore);
         result.pageIDs = std::move(builder->PagesWritten());
         builder->PagesWritten().clear();
         if (memo && result.quiet && !result.failure) {
@@ -319,7 +318,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
                 if (i < result.pages.size()) entry.pages.push_back(NativePath(result.pages[i].first));
             }
             entry.pageIDs.assign(result.pageIDs.begin(), result.pageIDs.end());
-            entry.savedFiles = result.savedFiles;
+            entry.savedFiles = std::move(result.savedFiles);
             entry.helpCompilerFiles = result.helpCompilerFiles;
             if (result.images) entry.images = result.images->Questions();
             entry.notes = noted.Notes();
@@ -358,7 +357,6 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         if (conversion.HelpCompilerTextSourceFiles)
             for (const std::string& saved : result->helpCompilerFiles)
                 conversion.HelpCompilerTextSourceFiles->push_back(saved);
-        for (const std::string& saved : result->savedFiles) main.AddSavedFile(saved);
         main.PagesWritten().merge(result->pageIDs);
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (result->kept) {

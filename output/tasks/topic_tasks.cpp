@@ -437,6 +437,9 @@ void TQ4RMainBuildTasks::BuildTopicStructurePhase2(IQ4RBuildProcess_ExecuteTaskA
         StatusReporterOf(args).SetStatusText("Generating TOC file");
         WriteContentsFile(args, toc, writerPath, master, contentsFile);
     }
+    // Taken to be written or never wanted: the last build's stored forms
+    // are not held through the page step either.
+    toc.DropStoredTopicFiles();
     task.StepProgress();
 }
 

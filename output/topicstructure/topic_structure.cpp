@@ -368,6 +368,12 @@ std::vector<std::pair<std::string, StoredTopicFile>> TQ4RTOC::TakeStoredTopicFil
     return std::exchange(storedNow_, {});
 }
 
+void TQ4RTOC::DropStoredTopicFiles() {
+    storing_ = false;
+    storedBefore_.reset();
+    std::vector<std::pair<std::string, StoredTopicFile>>().swap(storedNow_);
+}
+
 void TQ4RTOC::KeepUnlinkedSymbol(IntfPtr<IQ4RTOC_TopicLink> link, const TqsSymbolName& symbol) {
     QS_ASSERT(link, kUnit);
     unlinkedSymbols_.emplace_back(std::move(link), symbol.Clone());

@@ -91,6 +91,9 @@ public:
     // Those stored forms, taken out of the structure (for a thread that
     // writes them while the structure is read).
     std::vector<std::pair<std::string, StoredTopicFile>> TakeStoredTopicFiles();
+    // Lets go of the stored forms, the last build's and those read since
+    // StoreTopicFiles, once written: no file read from then on is stored.
+    void DropStoredTopicFiles();
 
     // Adds one parsed topic file (its automatic ids are assigned first).
     void AddTopicFile(const std::string& fileName, TSGML_element& root, IqsCategorySystem* categorySystem,

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "output/htmlconvert/html_build_errors.h"
 #include "output/htmlconvert/tests/html_test_support.h"
@@ -80,6 +84,39 @@ TEST_F(HTMLBuilders, PagesGoIntoADirectoryNotMadeYet) {
     output = directory.File("out/html");
     EXPECT_EQ(Convert(false, {file}), std::vector<std::string>{"IDH_Class_TFoo.htm"});
     EXPECT_EQ(Page("html/IDH_Class_TFoo.htm"), "[H:TFoo:H]c[F]");
+}
+
+// A converting thread's builder hands each file's pages on (to its memo
+// entry) and keeps none of them through the step.
+TEST_F(HTMLBuilders, SavedPagesAreTakenFromWhereTheyWereCounted) {
+    const std::vector<std::string> files = {Topics("a.topics", "<Topic ID=\"A\" Title=\"a\">1</Topic>"),
+                                            Topics("b.topics", "<Topic ID=\"B\" Title=\"b\">2</Topic>"
+                                                               "<Topic ID=\"C\" Title=\"c\">3</Topic>")};
+    LoggerScope scope(warnings);
+    const IntfPtr<TSilentStatusReporter> reporter(new TSilentStatusReporter);
+    toc = std::make_unique<TQ4RTOC>();
+    toc->BuildTopicStructure(true, "", files, categories.get(), *reporter, nullptr, links.get(), links.get());
+    TqsPlainHTMLBuilder builder(styles);
+    builder.PageTemplates().PreparePageTemplates(pageTemplate);
+    THTMLConversion conversion;
+    conversion.TopicFiles = files;
+    conversion.TopicStructure = toc.get();
+    conversion.OutputDirectory = output;
+    conversion.LinkTranslator = links;
+    builder.BeginConversion(conversion, true);
+    const auto names = [](const std::vector<std::string>& paths) {
+        std::vector<std::string> result;
+        for (const std::string& path : paths) result.push_back(std::filesystem::path(path).filename().string());
+        return result;
+    };
+    builder.ConvertOneTopicFile(conversion, files[0]);
+    const std::size_t before = builder.SavedFiles().size();
+    builder.ConvertOneTopicFile(conversion, files[1]);
+    EXPECT_EQ(names(builder.TakeSavedFiles(before)), (std::vector<std::string>{"B.htm", "C.htm"}));
+    EXPECT_EQ(names(builder.SavedFiles()), std::vector<std::string>{"A.htm"});
+    EXPECT_TRUE(builder.TakeSavedFiles(5).empty());
+    EXPECT_EQ(names(builder.TakeSavedFiles(0)), std::vector<std::string>{"A.htm"});
+    EXPECT_TRUE(builder.SavedFiles().empty());
 }
 
 TEST_F(HTMLBuilders, HTMLHelpWritesOnePagePerTopicFile) {

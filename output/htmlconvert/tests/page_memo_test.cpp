@@ -189,6 +189,38 @@ TEST(PageMemo, EntriesAsReadGoBackAsTheyStand) {
     EXPECT_EQ(again->files.at("/t/a.topics").lines, "page\t/o/a\n");
 }
 
+// A memo of a large library is written in pieces that make its text, none
+// of them the whole: as made in this build, and as read back (whose entries
+// and questions go back as the byte ranges they were read from).
+TEST(PageMemo, ALargeMemoIsWrittenInPiecesThatMakeItsText) {
+    PageMemo made;
+    made.digest = "d";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        AddQuestion(made, "s\tanswer\t1\tUnit" + n + "\tTFoo" + n + "\t\tthe\tlink text");
+        TopicFilePages pages = SamplePages();
+        for (int p = 0; p < 20; ++p) pages.pages.push_back("/out/Unit" + n + "_page" + std::to_string(p) + ".htm");
+        made.files["/topics/unit" + n + ".topics"] = std::move(pages);
+    }
+    const std::string text = PageMemoText(made);
+    ASSERT_GT(text.size(), 2u << 20);
+    const std::optional<PageMemo> read = ParsePageMemo(text);
+    ASSERT_TRUE(read);
+    for (const PageMemo* memo : {static_cast<const PageMemo*>(&made), &*read}) {
+        SCOPED_TRACE(memo == &made ? "made" : "read");
+        std::vector<std::string> pieces;
+        WritePageMemoText(*memo, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+        std::string joined;
+        size_t largest = 0;
+        for (const std::string& piece : pieces) {
+            joined += piece;
+            largest = std::max(largest, piece.size());
+        }
+        EXPECT_EQ(joined, text);
+        EXPECT_LT(largest, text.size() / 2);
+    }
+}
+
 // Each question gets one number, the one it had, however many are added.
 TEST(PageMemo, EachQuestionIsNumberedOnce) {
     PageMemoUse memo;

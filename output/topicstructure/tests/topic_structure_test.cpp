@@ -587,6 +587,25 @@ TEST_F(TopicStructure, StoredFormsOfUnchangedFilesBuildTheSameStructure) {
     EXPECT_EQ(again.events, parsed.events);
     EXPECT_EQ(again.stored, parsed.stored);
 
+    // Once written, the stored forms go, the last build's too; the
+    // structure stays as built.
+    {
+        const auto before = std::make_shared<const StoredTopicFiles>(*stored);
+        SetWorkThreadCount(4);
+        const IntfPtr<BuildEvents> events(new BuildEvents);
+        const LoggerScope logTo(*events);
+        TQ4RTOC built;
+        built.StoreTopicFiles(before);
+        built.BuildTopicStructure(true, "help.hlp", files, categories.get(), *events, nullptr, combined.get(),
+                                  symbols.get());
+        SetWorkThreadCount(0);
+        built.DropStoredTopicFiles();
+        EXPECT_FALSE(built.StoresTopicFiles());
+        EXPECT_EQ(built.StoredTopicFilesText(), StoredTopicFilesText({}));
+        EXPECT_EQ(before.use_count(), 1);
+        EXPECT_EQ(Dump(built, files), parsed.structure);
+    }
+
     // A file changed since is parsed again, whatever its stored form says.
     const std::string before = ReadFileBytes(files[4]);
     scratch.Write("S4.topics", "<QSHelpSource><Topic ID=\"T4\" Title=\"Changed\"/></QSHelpSource>");
