@@ -39,6 +39,12 @@ public:
         given_.notify_one();
     }
 
+    // Once every object is given back: the objects, for freeing elsewhere.
+    std::vector<std::unique_ptr<T>> TakeAll() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return std::move(idle_);
+    }
+
 private:
     std::mutex mutex_;
     std::condition_variable given_;

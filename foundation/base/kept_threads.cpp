@@ -106,7 +106,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable queued_;
+    WakeCondition queued_;
     std::deque<Job> queue_;
     std::vector<std::thread> threads_;
     int idle_ = 0;

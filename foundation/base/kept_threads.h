@@ -4,13 +4,13 @@
 // more than it should (each new thread maps a stack, which waits for the
 // address space's lock while the heap is faulted in).
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <utility>
 
+#include "foundation/base/wake_condition.h"
 #include "foundation/base/work_threads.h"
 
 namespace vessaro {
@@ -35,7 +35,7 @@ public:
 private:
     struct Group {
         std::mutex mutex;
-        std::condition_variable ended;
+        WakeCondition ended;
         int running = 0;
     };
     std::shared_ptr<Group> group_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
@@ -19,6 +18,7 @@
 
 #include "foundation/base/huge_page_heap.h"
 #include "foundation/base/kept_threads.h"
+#include "foundation/base/wake_condition.h"
 
 namespace vessaro {
 
@@ -31,11 +31,12 @@ thread_local bool onWorkThread = false;
 struct Pieces {
     explicit Pieces(int count) : done(count, 0), errors(count) {}
     std::mutex mutex;
-    std::condition_variable pieceDone;   // the caller waits for the next piece
-    std::condition_variable roomToWork;  // threads wait for room or the end
+    WakeCondition pieceDone;   // the caller waits for the next piece
+    WakeCondition roomToWork;  // threads wait for room or the end
     int next = 0;       // the next piece to start
     int finished = 0;   // pieces finished by the caller
     int awaited = -1;   // the piece the caller waits for, -1 when it does not
+    int roomWaiters = 0;  // threads waiting for room
     bool stop = false;  // no piece is started any more
     std::vector<char> done;
     std::vector<std::exception_ptr> errors;
@@ -147,9 +148,14 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
             int i = 0;
             {
                 std::unique_lock<std::mutex> lock(pieces.mutex);
-                pieces.roomToWork.wait(lock, [&] {
+                const auto mayGoOn = [&] {
                     return pieces.stop || pieces.next >= count || pieces.next < pieces.finished + ahead;
-                });
+                };
+                if (!mayGoOn()) {
+                    ++pieces.roomWaiters;
+                    pieces.roomToWork.wait(lock, mayGoOn);
+                    --pieces.roomWaiters;
+                }
                 if (pieces.stop || pieces.next >= count) break;
                 i = pieces.next++;
             }
@@ -194,13 +200,18 @@ void RunInOrder(int count, int threads, const std::function<void(int)>& work,
                 failure = std::current_exception();
                 break;
             }
+            // One piece done makes room for one more. The threads waiting
+            // for room are woken together once there is room for each of
+            // them: waking one for every piece cost the caller a wake-up
+            // (a system call) per piece, while the pieces made ahead still
+            // kept it busy.
+            bool wake = false;
             {
                 const std::lock_guard<std::mutex> lock(pieces.mutex);
                 pieces.finished = i + 1;
+                wake = pieces.roomWaiters > 0 && pieces.finished + ahead - pieces.next >= pieces.roomWaiters;
             }
-            // One piece done makes room for one more: waking every waiting
-            // thread for it cost the caller a broadcast per piece.
-            pieces.roomToWork.notify_one();
+            if (wake) pieces.roomToWork.notify_all();
         }
     }
     if (failure) std::rethrow_exception(failure);

@@ -183,9 +183,13 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
         });
     handOver.Finish();
     // Its memos and tables (some hundred thousand blocks) are freed beside
-    // while the last pages and the memo are written.
+    // while the last pages and the memo are written; so are the page memos,
+    // the one made and the one read (as many blocks again), which the pages
+    // handed over read until here.
     KeptThreadJobs builderFreed;
     FreeBeside(builderFreed, std::move(builder));
+    FreeBeside(builderFreed, std::move(memo));
+    FreeBeside(builderFreed, std::move(read));
     pages.Finish();
     memoWritten.Commit();
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))

@@ -434,6 +434,10 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             finish(piece);
         },
         threads, keep, true);
+    // The threads' builders (their memos and tables, many small blocks) are
+    // freed beside while the last files are handed over and numbered.
+    KeptThreadJobs buildersFreed;
+    FreeBeside(buildersFreed, pool.TakeAll());
     finishKeptBefore(files - 1);
     if (!handingOver) handOver.Finish();
     numbering.Wait();
