@@ -373,14 +373,15 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
         if (!forms) forms = StoredFormsOf(*unit);
         const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords();
         std::string kept = checked ? forms->withoutBodies : std::string();
-        cache_->StoreUnitForms(info.FileName, project_->GetDelphiVersion(), std::move(*forms), inputs);
+        const int version = project_->GetDelphiVersion();
+        cache_->StoreUnitForms(info.FileName, version, std::move(*forms), inputs);
         // Stored as it was read just now: the loads after the parse take it
         // without checking the files again, and the unit structure reads
         // the stored form kept here rather than the record.
         if (checked) {
-            checked->Note(info.FileName, project_->GetDelphiVersion(), EncodeParseInputs(inputs),
-                          ParseSettingsFingerprint(*fullSettings_), inputs.reported);
-            checked->KeepStoredUnit(info.FileName, project_->GetDelphiVersion(), std::move(kept));
+            checked->Note(info.FileName, version, EncodeParseInputs(inputs), ParseSettingsFingerprint(*fullSettings_),
+                          inputs.reported);
+            checked->KeepStoredUnit(info.FileName, version, std::move(kept));
         }
     }
     if (KeepsDeclaredUnit(info, *unit)) {
