@@ -12,10 +12,16 @@ constexpr const char* kSizeField = "SourceSize";
 }  // namespace
 
 void SetUnitRecordSourceFields(CacheTable& table, const std::string& fileName) {
-    table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(SourceFileSecondsOrRaise(fileName)));
+    const std::int64_t sourceSeconds = SourceFileSecondsOrRaise(fileName);
+    SetUnitRecordSourceFields(table, fileName, sourceSeconds, NowSeconds());
+}
+
+void SetUnitRecordSourceFields(CacheTable& table, const std::string& fileName, std::int64_t sourceSeconds,
+                               std::int64_t parseSeconds) {
+    table.SetValue("SourceDateAtParse", TqsSqliteValue::Integer(sourceSeconds));
     table.SetValue("Filename", TqsSqliteValue::Text(fileName));
     table.SetValue("Unitname", TqsSqliteValue::Text(ExtractFileNameOnly(fileName)));
-    table.SetValue("ParseDate", TqsSqliteValue::Integer(NowSeconds()));
+    table.SetValue("ParseDate", TqsSqliteValue::Integer(parseSeconds));
 }
 
 void SetUnitRecordSourceStamp(CacheTable& table, const SourceStamp& stamp) {

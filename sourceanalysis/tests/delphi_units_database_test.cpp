@@ -12,6 +12,7 @@
 #include "foundation/logging/logger.h"
 #include "model_test_support.h"
 #include "parser_test_support.h"
+#include "platform/sqlite_table.h"
 #include "sourceanalysis/cache/cache_dates.h"
 #include "sourceanalysis/cache/checked_unit_records.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
@@ -468,6 +469,46 @@ TEST_F(DelphiUnitsDatabase, StoresReachTheFileInBatches) {
     EXPECT_EQ(recordsSeenElsewhere(), batch + 1);
     store(batch + 2);
     EXPECT_EQ(recordsSeenElsewhere(), batch + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Stores written beside: a later call of the cache finds them, other
+// connections see them once storing ends, and a store that fails on the
+// writer's thread is raised by the next call rather than lost.
+TEST_F(DelphiUnitsDatabase, StoresWrittenBesideAreFoundAtOnceAndTheirFailureIsRaised) {
+    auto store = [this](int n) {
+        const std::string name = "Unit" + std::to_string(n);
+        const std::string file = WriteSource(name + ".pas", "unit " + name + ";", kSourceSeconds);
+        Database().StoreUnit(file, 7, UnitNamed(name, false).get(), Inputs());
+        return file;
+    };
+    constexpr int batch = TQ4RDelphiUnitsDatabase::kUnitsPerBatch;
+    Database().BeginStoringBeside();
+    for (int n = 1; n <= batch + 1; ++n) {
+        const std::string file = store(n);
+        std::string storedUnit;
+        UnitParseInputs inputs;
+        ASSERT_TRUE(Database().StoredRecord(file, 7, storedUnit, inputs)) << n;
+    }
+    Database().EndStoring();
+    CacheTable other;
+    other.SetDirectory(Table().Directory());
+    other.SetTableName(Table().TableName());
+    other.OpenReadOnly();
+    EXPECT_EQ(other.ReadAllRecords().size(), static_cast<size_t>(batch + 1));
+    other.Close();
+
+    // The table gone under the writer: the batch it writes fails there.
+    Database().BeginStoringBeside();
+    {
+        SqliteDatabase elsewhere(Table().FileName(), SqliteOpenMode::ReadWrite);
+        elsewhere.Execute("DROP TABLE " + QuoteSqlName(Table().StoredTableName()));
+    }
+    for (int n = 1; n <= batch; ++n) store(100 + n);
+    EXPECT_THROW(Database().EndStoring(), std::exception);
 }
 
 }  // namespace

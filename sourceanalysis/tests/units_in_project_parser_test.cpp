@@ -869,6 +869,36 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
     }
 }
 
+// With work threads a cold parse reads each unit's record once, ahead: a
+// unit none was found of is parsed without a second look, which would wait
+// for the units stored beside.
+TEST_F(UnitsInProjectParser, ACachedRecordIsLookedForOnceWithWorkThreads) {
+    class LookUps final : public TQ4RDelphiUnitsDatabase {
+    public:
+        using TQ4RDelphiUnitsDatabase::TQ4RDelphiUnitsDatabase;
+        std::optional<StoredCleanRecord> ReadCleanRecord(const std::string& fileName, int delphiVersion) override {
+            files.push_back(ExtractFileName(fileName));
+            return TQ4RDelphiUnitsDatabase::ReadCleanRecord(fileName, delphiVersion);
+        }
+        std::vector<std::string> files;
+    };
+    std::vector<std::string> files;
+    for (const char* name : {"A", "B", "C", "D"})
+        files.push_back(Source(std::string(name) + ".pas", UnitText(name, name[0] == 'A' ? "" : "A")));
+    const IntfPtr<LookUps> cache(new LookUps(*providers_));
+    const IntfPtr<IVessaroProject> project = Project(files);
+    SetWorkThreadCount(4);
+    reporter = IntfPtr<RecordingReporter>(new RecordingReporter);
+    messages = IntfPtr<IqsProcessingMessages>(new TqsProcessingMessages);
+    parser = IntfPtr<TQ4R_UnitsInProjectParser>(new TQ4R_UnitsInProjectParser(project.get(), cache.get()));
+    const UnitsInProjectCounts counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(reporter.get()));
+    SetWorkThreadCount(0);
+    ExpectCounts(counts, 4, 0, 0);
+    std::sort(cache->files.begin(), cache->files.end());
+    EXPECT_EQ(cache->files, (std::vector<std::string>{"A.pas", "B.pas", "C.pas", "D.pas"}));
+    for (const std::string& file : files) EXPECT_TRUE(Cached(file)) << file;
+}
+
 TEST_F(UnitsInProjectParser, SameNamedUnitsOfTwoDirectoriesStayApart) {
     const std::string first = Source("One/Utils.pas", UnitText("Utils", "", "type TFromOne = class end;"));
     const std::string second = Source("Two/Utils.pas", UnitText("Utils", "", "type TFromTwo = class end;"));

@@ -1,5 +1,7 @@
 #include "sourceanalysis/units/delphi_units_database.h"
 
+#include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +46,7 @@ bool TQ4RDelphiUnitsDatabase::LocateCurrent(const std::string& fileName, int del
                                             IqsDelphiParserSettings& settings,
                                             const std::vector<std::string>& blobsLeftOut, bool onlyClean,
                                             UnitParseInputs* inputsRead) {
+    StoresWritten();
     OpenUnitTableIfInactive(dataset_.get());
     if (!dataset_->LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, blobsLeftOut))
         return false;
@@ -100,6 +103,7 @@ std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::LoadCleanUnit(const std:
 
 std::optional<StoredCleanRecord> TQ4RDelphiUnitsDatabase::ReadCleanRecord(const std::string& fileName,
                                                                           int delphiVersion) {
+    StoresWritten();
     OpenUnitTableIfInactive(dataset_.get());
     CacheTable& table = *dataset_.get();
     if (!table.LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, kInterfaceOnly))
@@ -150,6 +154,7 @@ CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSet
 std::unique_ptr<TOPascal_Unit> TQ4RDelphiUnitsDatabase::TakeCleanRecord(CheckedCleanRecord checkedRecord,
                                                                         IqsDelphiParserSettings& settings,
                                                                         UnitParseInputs* inputsRead) {
+    StoresWritten();
     StoredCleanRecord& record = checkedRecord.record;
     const std::shared_ptr<CheckedUnitRecords> checked = settings.GetCheckedUnitRecords();
     if (checked && checkedRecord.checkedNow)
@@ -174,6 +179,7 @@ bool TQ4RDelphiUnitsDatabase::HasCleanRecord(const std::string& fileName, int de
 
 bool TQ4RDelphiUnitsDatabase::StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
                                            UnitParseInputs& inputs) {
+    StoresWritten();
     OpenUnitTableIfInactive(dataset_.get());
     if (!dataset_->LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, kInterfaceOnly))
         return false;
@@ -210,17 +216,40 @@ void TQ4RDelphiUnitsDatabase::StoreUnit(const std::string& fileName, int delphiV
 
 void TQ4RDelphiUnitsDatabase::StoreUnitForms(const std::string& fileName, int delphiVersion, UnitStoredForms forms,
                                              const UnitParseInputs& inputs) {
+    // What looks at the file is done here: a missing one raises now, and
+    // the build file log of this thread is told.
+    const std::int64_t sourceSeconds = SourceFileSecondsOrRaise(fileName);
+    const std::int64_t parseSeconds = NowSeconds();
+    std::string inputsText;
+    if (inputs.source) {
+        inputsText = EncodeParseInputs(inputs);
+    } else {
+        UnitParseInputs stored = inputs;
+        stored.source = SourceFileStamp(fileName);
+        inputsText = EncodeParseInputs(stored);
+    }
+    if (!beside_) {
+        WriteUnitRecord(fileName, delphiVersion, sourceSeconds, parseSeconds, inputsText, forms);
+        return;
+    }
+    beside_->Post([this, fileName, delphiVersion, sourceSeconds, parseSeconds, inputsText = std::move(inputsText),
+                   forms = std::move(forms)]() mutable {
+        WriteUnitRecord(fileName, delphiVersion, sourceSeconds, parseSeconds, inputsText, forms);
+    });
+}
+
+void TQ4RDelphiUnitsDatabase::WriteUnitRecord(const std::string& fileName, int delphiVersion,
+                                              std::int64_t sourceSeconds, std::int64_t parseSeconds,
+                                              const std::string& inputsText, UnitStoredForms& forms) {
     CacheTable& table = *dataset_.get();
     if (L0Dataset_Q4RLocateUnitAndDelphiVersion(&table, fileName, delphiVersion))
         table.Edit();
     else
         table.Append();
     try {
-        SetUnitRecordSourceFields(table, fileName);
+        SetUnitRecordSourceFields(table, fileName, sourceSeconds, parseSeconds);
         table.SetValue("DelphiVersion", TqsSqliteValue::Integer(delphiVersion));
-        UnitParseInputs stored = inputs;
-        if (!stored.source) stored.source = SourceFileStamp(fileName);
-        table.SetValue(kParseInputsField, TqsSqliteValue::Text(EncodeParseInputs(stored)));
+        table.SetValue(kParseInputsField, TqsSqliteValue::Text(inputsText));
         table.SetValue("Interface", TqsSqliteValue::Blob(std::move(forms.withoutBodies)));
         if (forms.bodies)
             table.SetValue("Implementation", TqsSqliteValue::Blob(std::move(*forms.bodies)));
@@ -239,21 +268,42 @@ void TQ4RDelphiUnitsDatabase::StoreUnitForms(const std::string& fileName, int de
 }
 
 void TQ4RDelphiUnitsDatabase::BeginStoring() {
+    StoresWritten();
     dataset_->BeginBatch();
     storing_ = true;
     storedInBatch_ = 0;
 }
 
+void TQ4RDelphiUnitsDatabase::BeginStoringBeside() {
+    BeginStoring();
+    beside_ = std::make_unique<UnitsStoredBeside>();
+}
+
+void TQ4RDelphiUnitsDatabase::StoresWritten() {
+    if (beside_) beside_->RaiseFailure();
+}
+
 void TQ4RDelphiUnitsDatabase::BeginReading() {
+    StoresWritten();
     OpenUnitTableIfInactive(dataset_.get());
     dataset_->BeginReading();
 }
 
-void TQ4RDelphiUnitsDatabase::EndReading() { dataset_->EndReading(); }
+void TQ4RDelphiUnitsDatabase::EndReading() {
+    // Called as a reading scope ends: a failure waits for the next call.
+    if (beside_) beside_->Wait();
+    dataset_->EndReading();
+}
 
 void TQ4RDelphiUnitsDatabase::EndStoring() {
+    std::exception_ptr failure;
+    if (beside_) {
+        failure = beside_->TakeFailure();
+        beside_.reset();
+    }
     storing_ = false;
     dataset_->EndBatch();
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplementation(
@@ -263,6 +313,7 @@ std::unique_ptr<TOPascal_UnitImplementation> TQ4RDelphiUnitsDatabase::LoadImplem
 
 std::string TQ4RDelphiUnitsDatabase::StoredImplementation(const std::string& fileName, int delphiVersion,
                                                           IqsDelphiParserSettings& settings) {
+    StoresWritten();
     if (!LocateCurrent(fileName, delphiVersion, settings, kImplementationOnly)) return {};
     // A null field is empty; a stored object never is.
     return dataset_->TakeBytes("Implementation");
@@ -289,6 +340,7 @@ std::string TQ4RDelphiUnitsDatabase::CacheFileName() { return dataset_->FileName
 
 TDateTime TQ4RDelphiUnitsDatabase::GetParseDate(const std::string& fileName, int delphiVersion,
                                                 IqsDelphiParserSettings& settings, bool& found) {
+    StoresWritten();
     found = LocateCurrent(fileName, delphiVersion, settings, kNoBlob);
     if (!found || dataset_->IsNull("ParseDate")) return 0;
     return CacheSecondsToDateTime(dataset_->AsInteger("ParseDate"));

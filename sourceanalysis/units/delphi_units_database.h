@@ -9,6 +9,7 @@
 // reported none (LoadCleanUnit), so that a build over unchanged sources
 // reports what the first one did.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "sourceanalysis/cache/dataset_providers.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/unit_stored_forms.h"
+#include "sourceanalysis/units/units_stored_beside.h"
 
 namespace vessaro {
 
@@ -120,6 +122,11 @@ public:
     // units writes once every so many units, not once a unit); the last
     // batch when EndStoring is called.
     virtual void BeginStoring() = 0;
+    // The same, but the stores are written on a thread of their own in the
+    // order made, while the caller goes on: every other call of the cache
+    // waits for those handed over first, and a failure of one is raised by
+    // the caller's next call (EndStoring at the latest).
+    virtual void BeginStoringBeside() = 0;
     virtual void EndStoring() = 0;
     // Look-ups between the two (they nest) read the file in one transaction;
     // storing ends it for the write (CacheTable::BeginReading).
@@ -169,6 +176,7 @@ public:
     bool StoredRecord(const std::string& fileName, int delphiVersion, std::string& storedUnit,
                       UnitParseInputs& inputs) override;
     void BeginStoring() override;
+    void BeginStoringBeside() override;
     void EndStoring() override;
     void BeginReading() override;
     void EndReading() override;
@@ -188,10 +196,17 @@ private:
                        const std::vector<std::string>& blobsLeftOut, bool onlyClean = false,
                        UnitParseInputs* inputsRead = nullptr);
     std::unique_ptr<TOPascal_Unit> ReadUnit(bool withImplementation);
+    // Writes the record (the file's time and now taken already).
+    void WriteUnitRecord(const std::string& fileName, int delphiVersion, std::int64_t sourceSeconds,
+                         std::int64_t parseSeconds, const std::string& inputsText, UnitStoredForms& forms);
+    // Every store handed to the writer thread has run; its failure raised.
+    void StoresWritten();
 
     ProvidedDataset dataset_;
     bool storing_ = false;
     int storedInBatch_ = 0;
+    // While storing beside: last, so that its thread ends first.
+    std::unique_ptr<UnitsStoredBeside> beside_;
 };
 
 // The program's units cache over the program's provider list, made on first

@@ -118,8 +118,12 @@ UnitsInProjectCounts TQ4R_UnitsInProjectParser::ParseAllUnits(IntfPtr<IqsProcess
     statusReporter_->SetStatusText("Parsing all units...");
     statusReporter_->SetMax(unitFiles_->Count());
     // The parsed units reach the cache file together; what was stored
-    // before a failure or a break is kept.
-    cache_->BeginStoring();
+    // before a failure or a break is kept. With work threads they are
+    // written on a thread of their own while the parse goes on.
+    if (WorkThreadCount() > 1)
+        cache_->BeginStoringBeside();
+    else
+        cache_->BeginStoring();
     const UnitsCacheReading reading(*cache_);
     // The threads parsing ahead end on every way out.
     struct EndParsingAhead {
@@ -289,6 +293,8 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
         // them (an ancestor's property still an event, say). A unit whose
         // parse reported problems is read again, so that this build reports
         // them as the first did.
+        // A file the records read ahead had none of is not looked up again
+        // (a cold build's units: the look would wait for the stores beside).
         UnitParseInputs cachedInputs;
         // Those of a record checked on a work thread are let go of there.
         struct LetGoOfInputs {
@@ -298,11 +304,14 @@ void TQ4R_UnitsInProjectParser::ParseProjectUnitNow(TL0UnitInfo& info) {
                 if (ahead) ahead->LetGo(std::move(inputs));
             }
         } letGo{loadedAhead_.get(), cachedInputs};
+        bool noRecord = false;
         std::optional<CheckedCleanRecord> loaded =
-            loadedAhead_ ? loadedAhead_->Take(info.FileName, *fullSettings_) : std::nullopt;
-        std::unique_ptr<TOPascal_Unit> cached =
-            loaded ? cache_->TakeCleanRecord(std::move(*loaded), *fullSettings_, &cachedInputs)
-                   : cache_->LoadCleanUnit(info.FileName, version, *fullSettings_, &cachedInputs);
+            loadedAhead_ ? loadedAhead_->Take(info.FileName, *fullSettings_, &noRecord) : std::nullopt;
+        std::unique_ptr<TOPascal_Unit> cached;
+        if (loaded)
+            cached = cache_->TakeCleanRecord(std::move(*loaded), *fullSettings_, &cachedInputs);
+        else if (!noRecord)
+            cached = cache_->LoadCleanUnit(info.FileName, version, *fullSettings_, &cachedInputs);
         bool usesListed = true;
         if (cached) {
             ParseDependencies(info, cached->InterfaceUses());
@@ -372,14 +381,15 @@ void TQ4R_UnitsInProjectParser::ParseAndStore(TL0UnitInfo& info, bool usesListed
         if (!forms) forms = StoredFormsOf(*unit);
         const std::shared_ptr<CheckedUnitRecords> checked = fullSettings_->GetCheckedUnitRecords();
         std::string kept = checked ? forms->withoutBodies : std::string();
-        cache_->StoreUnitForms(info.FileName, project_->GetDelphiVersion(), std::move(*forms), inputs);
+        const int version = project_->GetDelphiVersion();
+        cache_->StoreUnitForms(info.FileName, version, std::move(*forms), inputs);
         // Stored as it was read just now: the loads after the parse take it
         // without checking the files again, and the unit structure reads
         // the stored form kept here rather than the record.
         if (checked) {
-            checked->Note(info.FileName, project_->GetDelphiVersion(), EncodeParseInputs(inputs),
-                          ParseSettingsFingerprint(*fullSettings_), inputs.reported);
-            checked->KeepStoredUnit(info.FileName, project_->GetDelphiVersion(), std::move(kept));
+            checked->Note(info.FileName, version, EncodeParseInputs(inputs), ParseSettingsFingerprint(*fullSettings_),
+                          inputs.reported);
+            checked->KeepStoredUnit(info.FileName, version, std::move(kept));
         }
     }
     if (KeepsDeclaredUnit(info, *unit)) {

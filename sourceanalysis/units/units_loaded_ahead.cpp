@@ -139,13 +139,17 @@ bool UnitsLoadedAhead::GivesCleanUnit(const std::string& file) {
 }
 
 std::optional<CheckedCleanRecord> UnitsLoadedAhead::Take(const std::string& file,
-                                                         IqsDelphiParserSettings& settings) {
+                                                         IqsDelphiParserSettings& settings, bool* noRecord) {
+    if (noRecord) *noRecord = false;
     const auto found = byFile_.find(file);
     if (found == byFile_.end()) return std::nullopt;
     Slot& slot = slots_[found->second];
     std::unique_lock lock(mutex_);
     switch (slot.state) {
         case State::Unread:
+            if (noRecord) *noRecord = noMore_;
+            slot.state = State::Taken;
+            return std::nullopt;
         case State::Taken:
             slot.state = State::Taken;
             return std::nullopt;

@@ -53,8 +53,11 @@ public:
     // its file notes and log calls go to the calling thread's. None when
     // the file has no record added, was taken before, or its check failed:
     // the caller loads the unit itself. Call it on the thread that made
-    // this.
-    std::optional<CheckedCleanRecord> Take(const std::string& file, IqsDelphiParserSettings& settings);
+    // this. noRecord (when given) is set when the file is one of those
+    // given and no record of it came before NoMoreRecords: the cache had
+    // none when the records were read, so the caller need not look again.
+    std::optional<CheckedCleanRecord> Take(const std::string& file, IqsDelphiParserSettings& settings,
+                                           bool* noRecord = nullptr);
     // The inputs of a unit taken, which the parse no longer needs: made on
     // a work thread, they are freed with what the checks left once the
     // threads have ended, not on the parse's thread while a thread goes on
