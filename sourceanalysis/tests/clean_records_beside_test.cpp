@@ -16,6 +16,7 @@
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
 #include "sourceanalysis/units/clean_records_beside.h"
 #include "sourceanalysis/units/delphi_units_database.h"
+#include "sourceanalysis/units/units_loaded_ahead.h"
 
 using namespace vessaro;
 
@@ -87,6 +88,28 @@ TEST_F(CleanRecordsBeside, NoReaderWhileStoresHaveNotReachedTheFile) {
     EXPECT_EQ(Database().ReaderBeside(), nullptr);
     Database().EndStoring();
     EXPECT_NE(Database().ReaderBeside(), nullptr);
+}
+
+// A file without a record is looked up again by the parse only when the
+// records stopped coming on an error: else the cache had none for it.
+TEST_F(CleanRecordsBeside, AFileWithoutARecordIsSaidToHaveNoneOnlyWhenTheReadingDidNotFail) {
+    const std::string missing = WriteSource("Lib/Missing.pas", "unit Missing;", kSourceSeconds);
+    Store(WriteSource("Lib/Shapes.pas", "unit Shapes;", kSourceSeconds), "Shapes");
+    struct Case {
+        bool readerFails;
+        bool noRecord;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.readerFails ? "reading fails" : "reading ends");
+        UnitsLoadedAhead ahead({missing}, {});
+        ahead.ReadBeside(c.readerFails
+                             ? std::make_unique<CleanRecordsReader>(CacheDir() + "/NoSuchFolder", "DelphiUnit")
+                             : Database().ReaderBeside(),
+                         7);
+        bool noRecord = !c.noRecord;
+        EXPECT_FALSE(ahead.Take(missing, *settings_, &noRecord).has_value());
+        EXPECT_EQ(noRecord, c.noRecord);
+    }
 }
 
 }  // namespace

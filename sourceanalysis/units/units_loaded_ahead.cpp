@@ -99,6 +99,8 @@ void UnitsLoadedAhead::ReadRecords(CleanRecordsReader& reader, int delphiVersion
     } catch (...) {
         // The records not read are looked up by the parse's thread, which
         // reports what keeps them from reading.
+        const std::lock_guard lock(mutex_);
+        readFailed_ = true;
     }
     NoMoreRecords();
 }
@@ -183,7 +185,7 @@ std::optional<CheckedCleanRecord> UnitsLoadedAhead::Take(const std::string& file
     WaitForRecord(lock, slot);
     switch (slot.state) {
         case State::Unread:
-            if (noRecord) *noRecord = noMore_;
+            if (noRecord) *noRecord = noMore_ && !readFailed_;
             slot.state = State::Taken;
             return std::nullopt;
         case State::Taken:

@@ -101,6 +101,9 @@ private:
     std::vector<size_t> ready_;  // the slots in the order their records came
     size_t next_ = 0;            // the next of ready_ a thread looks at
     bool noMore_ = false;
+    // The records stopped coming on an error: a file without one may still
+    // have one, which the parse's thread looks up (and reports).
+    bool readFailed_ = false;
     bool stopped_ = false;
     // What was taken and handed over, freed once the threads have ended;
     // room for one of each per file is made at the start, so that keeping
