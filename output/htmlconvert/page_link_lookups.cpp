@@ -4,6 +4,7 @@
 #include "output/htmlconvert/page_link_lookups.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -65,7 +66,18 @@ TQ4RTOC_TopicList RelatedNow(IQ4RTOC_TopicFile* file, const std::string& id) {
 
 }  // namespace
 
-void PageLinkLookups::Add(std::string_view question) {
+namespace {
+
+std::uint64_t NewLookupsID() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+PageLinkLookups::PageLinkLookups() : id_(NewLookupsID()) {}
+
+std::uint32_t PageLinkLookups::Add(std::string_view question) {
     // Hashed once; a question asked before is not copied.
     auto found = asked_.find(question);
     if (found == asked_.end()) {
@@ -73,6 +85,25 @@ void PageLinkLookups::Add(std::string_view question) {
         found = asked_.emplace(questions_.back(), static_cast<std::uint32_t>(questions_.size() - 1)).first;
     }
     if (currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(found->second);
+    return found->second;
+}
+
+void PageLinkLookups::AskAgain(const std::vector<std::optional<std::string>>& questions, std::uint64_t& askedOf,
+                               std::vector<std::uint32_t>& places) {
+    if (askedOf == id_ && !copyTo_) {
+        if (!unwritable_ && currentPage_ >= 0) {
+            std::vector<std::uint32_t>& asked = pages_[static_cast<size_t>(currentPage_)].asked;
+            asked.insert(asked.end(), places.begin(), places.end());
+        }
+        return;
+    }
+    places.clear();
+    for (const std::optional<std::string>& question : questions) {
+        if (copyTo_) copyTo_->push_back(question);
+        if (!question) unwritable_ = true;
+        if (!unwritable_) places.push_back(Add(*question));
+    }
+    askedOf = unwritable_ ? 0 : id_;
 }
 
 void PageLinkLookups::Ask(const std::optional<std::string>& question) {
@@ -154,6 +185,7 @@ void PageLinkLookups::RelatedTopics(const std::string& id, const TQ4RTOC_TopicLi
 
 std::optional<std::vector<std::string>> PageLinkLookups::TakeQuestions() {
     asked_.clear();
+    id_ = NewLookupsID();
     std::deque<std::string> questions = std::move(questions_);
     questions_.clear();
     if (unwritable_) return std::nullopt;

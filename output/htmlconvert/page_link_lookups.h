@@ -28,6 +28,7 @@ class IVessaro_CombinedLinkTranslator;
 
 class PageLinkLookups final : public LinkLookups {
 public:
+    PageLinkLookups();
     void SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) override;
     void TopicFound(const std::string& id, IQ4RTOC_Topic* found);
     void TopicKept(const std::string& id, bool kept);
@@ -59,7 +60,11 @@ public:
     // cannot be written), so that what asked it may ask the same again
     // (AskAgain) without working the answers out.
     void CopyQuestionsTo(std::vector<std::optional<std::string>>* asked) { copyTo_ = asked; }
-    void AskAgain(const std::optional<std::string>& question) { Ask(question); }
+    // Asks the questions again. What asks them the same again keeps
+    // askedOf and places between the calls: asked of the same lookups, their
+    // places are noted without looking the questions up.
+    void AskAgain(const std::vector<std::optional<std::string>>& questions, std::uint64_t& askedOf,
+                  std::vector<std::uint32_t>& places);
     // A question could not be written: no more are noted.
     bool Unwritable() const { return unwritable_; }
 
@@ -76,7 +81,8 @@ private:
     void AskMade(bool writable);
     // Notes a question asked again (none: unwritable).
     void Ask(const std::optional<std::string>& question);
-    void Add(std::string_view question);
+    // Its place in questions_.
+    std::uint32_t Add(std::string_view question);
     std::deque<std::string> questions_;  // a question stays where it is: asked_ holds views of them
     std::unordered_map<std::string_view, std::uint32_t, TextHash> asked_;  // its place in questions_
     std::string text_;
@@ -84,6 +90,7 @@ private:
     std::vector<std::optional<std::string>>* copyTo_ = nullptr;
     std::vector<Page> pages_;
     int currentPage_ = -1;
+    std::uint64_t id_;  // none other's, none once the questions are taken
 };
 
 // The lookups installed on this thread; nullptr when none.
