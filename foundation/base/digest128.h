@@ -33,10 +33,16 @@ public:
     // Every question of every page is answered with one: not through
     // snprintf.
     std::string Text() const {
-        std::string text(32, '0');
-        PutHex(Final(a_), text.data());
-        PutHex(Final(b_), text.data() + 16);
+        std::string text;
+        AppendText(text);
         return text;
+    }
+    // The same digits after what the text holds.
+    void AppendText(std::string& text) const {
+        const size_t at = text.size();
+        text.resize(at + 32);
+        PutHex(Final(a_), text.data() + at);
+        PutHex(Final(b_), text.data() + at + 16);
     }
 
 private:

@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 
 // See elements held written by a builder at most.
-constexpr std::size_t kSeesWrittenHeld = 1024;
+constexpr std::size_t kSeesWrittenHeld = 4096;
 
 // The number the text holds, or the fallback.
 int NumberOr(const std::string& text, int fallback) {
@@ -120,6 +120,9 @@ TqsBaseHTMLBuilder::~TqsBaseHTMLBuilder() {
 struct TqsBaseHTMLBuilder::SeeWritten {
     std::string html;
     std::vector<std::optional<std::string>> questions;
+    // Where the questions stand among those of the lookups they were last asked of.
+    std::uint64_t askedOf = 0;
+    std::vector<std::uint32_t> places;
     std::unique_ptr<TqsSymbolName> left;
     bool used = false;  // written again since the memo was last full
 };
@@ -478,7 +481,7 @@ void TqsBaseHTMLBuilder::EP_See(TSGML_element* element) {
         if (const auto found = seesWritten_.find(seeKey_); found != seesWritten_.end()) {
             SeeWritten& written = *found->second;
             written.used = true;
-            for (const std::optional<std::string>& question : written.questions) lookups->AskAgain(question);
+            lookups->AskAgain(written.questions, written.askedOf, written.places);
             seeLeft_ = written.left.get();
             Write(written.html);
             return;

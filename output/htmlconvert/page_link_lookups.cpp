@@ -4,7 +4,9 @@
 #include "output/htmlconvert/page_link_lookups.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -20,7 +22,8 @@ constinit thread_local PageLinkLookups* currentPageLinkLookups = nullptr;
 
 namespace {
 
-std::string SymbolAnswer(const std::string& link, const TqsSymbolName& left) {
+// The answers' digests, put after what the text holds.
+void AddSymbolAnswer(std::string& text, const std::string& link, const TqsSymbolName& left) {
     Digest128 digest;
     digest.Add(link);
     digest.Add(static_cast<std::int64_t>(left.Kind));
@@ -28,24 +31,24 @@ std::string SymbolAnswer(const std::string& link, const TqsSymbolName& left) {
     digest.Add(left.MiddleName);
     digest.Add(left.InnerName);
     digest.Add(left.LinkText);
-    return digest.Text();
+    digest.AppendText(text);
 }
 
-std::string TopicAnswer(IQ4RTOC_Topic* found) {
+void AddTopicAnswer(std::string& text, IQ4RTOC_Topic* found) {
     Digest128 digest;
     digest.Add(found ? 1 : 0);
     if (found) digest.Add(found->GetID());
-    return digest.Text();
+    digest.AppendText(text);
 }
 
-std::string RelatedAnswer(const TQ4RTOC_TopicList& related) {
+void AddRelatedAnswer(std::string& text, const TQ4RTOC_TopicList& related) {
     Digest128 digest;
     digest.Add(static_cast<std::int64_t>(related.size()));
     for (const IntfPtr<IQ4RTOC_Topic>& topic : related) {
         digest.Add(topic->GetID());
         digest.Add(topic->GetTitle());
     }
-    return digest.Text();
+    digest.AppendText(text);
 }
 
 // The answers the topic structure gives now.
@@ -63,7 +66,18 @@ TQ4RTOC_TopicList RelatedNow(IQ4RTOC_TopicFile* file, const std::string& id) {
 
 }  // namespace
 
-void PageLinkLookups::Add(std::string_view question) {
+namespace {
+
+std::uint64_t NewLookupsID() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+PageLinkLookups::PageLinkLookups() : id_(NewLookupsID()) {}
+
+std::uint32_t PageLinkLookups::Add(std::string_view question) {
     // Hashed once; a question asked before is not copied.
     auto found = asked_.find(question);
     if (found == asked_.end()) {
@@ -71,6 +85,25 @@ void PageLinkLookups::Add(std::string_view question) {
         found = asked_.emplace(questions_.back(), static_cast<std::uint32_t>(questions_.size() - 1)).first;
     }
     if (currentPage_ >= 0) pages_[static_cast<size_t>(currentPage_)].asked.push_back(found->second);
+    return found->second;
+}
+
+void PageLinkLookups::AskAgain(const std::vector<std::optional<std::string>>& questions, std::uint64_t& askedOf,
+                               std::vector<std::uint32_t>& places) {
+    if (askedOf == id_ && !copyTo_) {
+        if (!unwritable_ && currentPage_ >= 0) {
+            std::vector<std::uint32_t>& asked = pages_[static_cast<size_t>(currentPage_)].asked;
+            asked.insert(asked.end(), places.begin(), places.end());
+        }
+        return;
+    }
+    places.clear();
+    for (const std::optional<std::string>& question : questions) {
+        if (copyTo_) copyTo_->push_back(question);
+        if (!question) unwritable_ = true;
+        if (!unwritable_) places.push_back(Add(*question));
+    }
+    askedOf = unwritable_ ? 0 : id_;
 }
 
 void PageLinkLookups::Ask(const std::optional<std::string>& question) {
@@ -79,25 +112,30 @@ void PageLinkLookups::Ask(const std::optional<std::string>& question) {
     if (!unwritable_) Add(*question);
 }
 
-std::optional<std::string> PageLinkLookups::SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
-                                                           const TqsSymbolName& left) {
-    for (const std::string* name : {&asked.OuterName, &asked.MiddleName, &asked.InnerName})
-        if (!FitsOneField(*name)) return std::nullopt;
-    if (asked.LinkText.find_first_of("\r\n") != std::string::npos) return std::nullopt;
-    const std::string answer = SymbolAnswer(link, left);
-    const std::string kind = std::to_string(static_cast<int>(asked.Kind));
-    std::string question;
-    question.reserve(answer.size() + kind.size() + asked.OuterName.size() + asked.MiddleName.size() +
-                     asked.InnerName.size() + asked.LinkText.size() + 8);
-    question.append("s\t").append(answer).append(1, '\t').append(kind).append(1, '\t');
-    question.append(asked.OuterName).append(1, '\t').append(asked.MiddleName).append(1, '\t');
-    question.append(asked.InnerName).append(1, '\t').append(asked.LinkText);
-    return question;
+void PageLinkLookups::AskMade(bool writable) {
+    if (copyTo_) copyTo_->push_back(writable ? std::optional<std::string>(text_) : std::nullopt);
+    if (!writable) unwritable_ = true;
+    if (!unwritable_) Add(text_);
 }
 
-std::optional<std::string> PageLinkLookups::TopicQuestion(const std::string& id, IQ4RTOC_Topic* found) {
-    if (id.find_first_of("\r\n") != std::string::npos) return std::nullopt;
-    return "t\t" + TopicAnswer(found) + '\t' + id;
+bool PageLinkLookups::SymbolQuestion(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) {
+    for (const std::string* name : {&asked.OuterName, &asked.MiddleName, &asked.InnerName})
+        if (!FitsOneField(*name)) return false;
+    if (asked.LinkText.find_first_of("\r\n") != std::string::npos) return false;
+    text_.assign("s\t");
+    AddSymbolAnswer(text_, link, left);
+    text_.append(1, '\t').append(std::to_string(static_cast<int>(asked.Kind))).append(1, '\t');
+    text_.append(asked.OuterName).append(1, '\t').append(asked.MiddleName).append(1, '\t');
+    text_.append(asked.InnerName).append(1, '\t').append(asked.LinkText);
+    return true;
+}
+
+bool PageLinkLookups::TopicQuestion(const std::string& id, IQ4RTOC_Topic* found) {
+    if (id.find_first_of("\r\n") != std::string::npos) return false;
+    text_.assign("t\t");
+    AddTopicAnswer(text_, found);
+    text_.append(1, '\t').append(id);
+    return true;
 }
 
 int PageLinkLookups::BeginPage(std::string id, std::string digest) {
@@ -122,26 +160,36 @@ void PageLinkLookups::KeptPage(std::string id, std::string digest, const std::ve
 }
 
 void PageLinkLookups::SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) {
-    if (!unwritable_) Ask(SymbolQuestion(asked, link, left));
+    if (!unwritable_) AskMade(SymbolQuestion(asked, link, left));
 }
 
 void PageLinkLookups::TopicFound(const std::string& id, IQ4RTOC_Topic* found) {
-    if (!unwritable_) Ask(TopicQuestion(id, found));
+    if (!unwritable_) AskMade(TopicQuestion(id, found));
 }
 
 void PageLinkLookups::TopicKept(const std::string& id, bool kept) {
     if (id.find_first_of("\r\n") != std::string::npos) unwritable_ = true;
-    if (!unwritable_) Add(std::string("k\t") + (kept ? "1" : "0") + '\t' + id);
+    if (unwritable_) return;
+    text_.assign(kept ? "k\t1\t" : "k\t0\t").append(id);
+    Add(text_);
 }
 
 void PageLinkLookups::RelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related) {
     if (id.find_first_of("\r\n") != std::string::npos) unwritable_ = true;
-    if (!unwritable_) Add("r\t" + RelatedAnswer(related) + '\t' + id);
+    if (unwritable_) return;
+    text_.assign("r\t");
+    AddRelatedAnswer(text_, related);
+    text_.append(1, '\t').append(id);
+    Add(text_);
 }
 
-std::optional<std::vector<std::string>> PageLinkLookups::Questions() const {
+std::optional<std::vector<std::string>> PageLinkLookups::TakeQuestions() {
+    asked_.clear();
+    id_ = NewLookupsID();
+    std::deque<std::string> questions = std::move(questions_);
+    questions_.clear();
     if (unwritable_) return std::nullopt;
-    return questions_;
+    return std::vector<std::string>(std::make_move_iterator(questions.begin()), std::make_move_iterator(questions.end()));
 }
 
 PageLinkLookupsScope::PageLinkLookupsScope(PageLinkLookups& lookups)
@@ -180,14 +228,18 @@ bool QuestionStands(std::string_view question, IQ4RTOC& topics, IQ4RTOC_TopicFil
         symbol.SetSymbol(static_cast<TqsSymbolKind>(symbolKind), fields[3], fields[4], fields[5]);
         symbol.LinkText = fields[6];
         const std::string link = translator.SymbolToHyperLink(symbol);
-        return SymbolAnswer(link, symbol) == fields[1];
+        std::string answer;
+        AddSymbolAnswer(answer, link, symbol);
+        return answer == fields[1];
     }
     const std::vector<std::string_view> fields = TabFields(question, 3);
     if (fields.size() != 3) return false;
     const std::string id(fields[2]);
-    if (kind == "t") return TopicAnswer(topics.FindTopic(id).get()) == fields[1];
+    std::string answer;
+    if (kind == "t") AddTopicAnswer(answer, topics.FindTopic(id).get());
     if (kind == "k") return (KeptAnswer(topics, file, id) ? "1" : "0") == fields[1];
-    if (kind == "r") return RelatedAnswer(RelatedNow(file, id)) == fields[1];
+    if (kind == "r") AddRelatedAnswer(answer, RelatedNow(file, id));
+    if (kind == "t" || kind == "r") return answer == fields[1];
     return false;
 }
 

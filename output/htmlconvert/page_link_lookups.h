@@ -11,6 +11,7 @@
 //   t|k|r <tab> <answer> <tab> <topic id>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +28,15 @@ class IVessaro_CombinedLinkTranslator;
 
 class PageLinkLookups final : public LinkLookups {
 public:
+    PageLinkLookups();
     void SymbolLink(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left) override;
     void TopicFound(const std::string& id, IQ4RTOC_Topic* found);
     void TopicKept(const std::string& id, bool kept);
     void RelatedTopics(const std::string& id, const TQ4RTOC_TopicList& related);
     // Each once, in the order first asked; nothing when one holds a line
     // break or a tab where a field ends (the pages are then not kept).
-    std::optional<std::vector<std::string>> Questions() const;
+    // Taken once: no more are noted after.
+    std::optional<std::vector<std::string>> TakeQuestions();
 
     // A plain-HTML page of the file: its topic's id, the digest of its topic
     // (page_keeping.h) and the questions asked while it was made (their
@@ -57,7 +60,11 @@ public:
     // cannot be written), so that what asked it may ask the same again
     // (AskAgain) without working the answers out.
     void CopyQuestionsTo(std::vector<std::optional<std::string>>* asked) { copyTo_ = asked; }
-    void AskAgain(const std::optional<std::string>& question) { Ask(question); }
+    // Asks the questions again. What asks them the same again keeps
+    // askedOf and places between the calls: asked of the same lookups, their
+    // places are noted without looking the questions up.
+    void AskAgain(const std::vector<std::optional<std::string>>& questions, std::uint64_t& askedOf,
+                  std::vector<std::uint32_t>& places);
     // A question could not be written: no more are noted.
     bool Unwritable() const { return unwritable_; }
 
@@ -66,20 +73,24 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    // A question's text; none when it cannot be written (the pages are then
-    // not kept).
-    static std::optional<std::string> SymbolQuestion(const TqsSymbolName& asked, const std::string& link,
-                                                     const TqsSymbolName& left);
-    static std::optional<std::string> TopicQuestion(const std::string& id, IQ4RTOC_Topic* found);
-    // Notes a question made by one of the above (none: unwritable).
+    // A question's text, made in text_ (no copy for one asked before);
+    // false when it cannot be written (the pages are then not kept).
+    bool SymbolQuestion(const TqsSymbolName& asked, const std::string& link, const TqsSymbolName& left);
+    bool TopicQuestion(const std::string& id, IQ4RTOC_Topic* found);
+    // Notes the question in text_ made by one of the above (false: unwritable).
+    void AskMade(bool writable);
+    // Notes a question asked again (none: unwritable).
     void Ask(const std::optional<std::string>& question);
-    void Add(std::string_view question);
-    std::vector<std::string> questions_;
-    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> asked_;  // its place in questions_
+    // Its place in questions_.
+    std::uint32_t Add(std::string_view question);
+    std::deque<std::string> questions_;  // a question stays where it is: asked_ holds views of them
+    std::unordered_map<std::string_view, std::uint32_t, TextHash> asked_;  // its place in questions_
+    std::string text_;
     bool unwritable_ = false;
     std::vector<std::optional<std::string>>* copyTo_ = nullptr;
     std::vector<Page> pages_;
     int currentPage_ = -1;
+    std::uint64_t id_;  // none other's, none once the questions are taken
 };
 
 // The lookups installed on this thread; nullptr when none.

@@ -325,7 +325,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             // Held as the memo's text will hold them, made here rather than
             // by the step's thread with the memo.
             FormEntryLines(entry);
-            result.questions = asked.Questions();
+            result.questions = asked.TakeQuestions();
             result.pageQuestions = asked.TakePages();
         }
     };
