@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 
 // See elements held written by a builder at most.
-constexpr std::size_t kSeesWrittenHeld = 4096;
+constexpr std::size_t kSeesWrittenHeld = 1024;
 
 // The number the text holds, or the fallback.
 int NumberOr(const std::string& text, int fallback) {
