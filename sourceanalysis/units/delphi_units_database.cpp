@@ -110,6 +110,8 @@ std::optional<StoredCleanRecord> TQ4RDelphiUnitsDatabase::ReadCleanRecord(const 
 }
 
 std::unique_ptr<CleanRecordsReader> TQ4RDelphiUnitsDatabase::ReaderBeside() {
+    // Stores handed to the writer beside count as unwritten until it is done.
+    StoresWritten();
     CacheTable& table = *dataset_.get();
     if (!table.Active() || table.HasUnwrittenPosts()) return nullptr;
     return std::make_unique<CleanRecordsReader>(table.Directory(), table.TableName());
