@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/exit_without_freeing.h"
 #include "foundation/base/work_threads.h"
 #include "foundation/persistence/filer.h"
 
@@ -56,7 +57,12 @@ void RunJobs(const std::vector<std::function<void()>>& jobs) {
 
 TL1OPascalSymbolTable::TL1OPascalSymbolTable() : units_(NewOwnedNameList()) {}
 
-TL1OPascalSymbolTable::~TL1OPascalSymbolTable() = default;
+TL1OPascalSymbolTable::~TL1OPascalSymbolTable() {
+    // A program that ends without freeing leaves the units (every symbol of
+    // the library, in hundreds of thousands of blocks) to the kernel rather
+    // than handing them back one by one at the end of its build.
+    if (ExitWithoutFreeingAllowed()) (void)units_.release();
+}
 
 void TL1OPascalSymbolTable::ReadWrite(IqsFiler& filer) {
     if (!filer.IsReading()) units_->Sort();
