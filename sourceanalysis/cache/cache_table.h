@@ -66,8 +66,6 @@ public:
     // the table ends the batch too.
     void BeginBatch();
     void EndBatch();
-    // Posts of the batch the file does not hold yet.
-    bool HasUnwrittenPosts() const { return !pending_.empty(); }
 
     // Look-ups between BeginReading and EndReading (counted: they nest)
     // share one read transaction rather than taking and dropping the file's

@@ -869,9 +869,9 @@ TEST_F(UnitsInProjectParser, UnitsTheCacheGivesReadAheadAreTakenAsOnOneThread) {
     }
 }
 
-// With work threads a cold parse reads each unit's record once, ahead
-// beside: a unit none was found of is parsed without a second look, which
-// would wait for the units stored beside.
+// With work threads a cold parse reads each unit's record once, ahead: a
+// unit none was found of is parsed without a second look, which would wait
+// for the units stored beside.
 TEST_F(UnitsInProjectParser, ACachedRecordIsLookedForOnceWithWorkThreads) {
     class LookUps final : public TQ4RDelphiUnitsDatabase {
     public:
@@ -894,9 +894,8 @@ TEST_F(UnitsInProjectParser, ACachedRecordIsLookedForOnceWithWorkThreads) {
     const UnitsInProjectCounts counts = parser->ParseAllUnits(messages, IntfPtr<IQ4XStatusReporter>(reporter.get()));
     SetWorkThreadCount(0);
     ExpectCounts(counts, 4, 0, 0);
-    // The records were read ahead on a connection of their own: the
-    // cache's own looks none up again.
-    EXPECT_EQ(cache->files, std::vector<std::string>{});
+    std::sort(cache->files.begin(), cache->files.end());
+    EXPECT_EQ(cache->files, (std::vector<std::string>{"A.pas", "B.pas", "C.pas", "D.pas"}));
     for (const std::string& file : files) EXPECT_TRUE(Cached(file)) << file;
 }
 

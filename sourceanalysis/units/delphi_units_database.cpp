@@ -20,7 +20,6 @@
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
-#include "sourceanalysis/units/clean_records_beside.h"
 
 namespace vessaro {
 
@@ -106,15 +105,17 @@ std::optional<StoredCleanRecord> TQ4RDelphiUnitsDatabase::ReadCleanRecord(const 
                                                                           int delphiVersion) {
     StoresWritten();
     OpenUnitTableIfInactive(dataset_.get());
-    return ReadCleanRecordOf(*dataset_.get(), fileName, delphiVersion);
-}
-
-std::unique_ptr<CleanRecordsReader> TQ4RDelphiUnitsDatabase::ReaderBeside() {
-    // Stores handed to the writer beside count as unwritten until it is done.
-    StoresWritten();
     CacheTable& table = *dataset_.get();
-    if (!table.Active() || table.HasUnwrittenPosts()) return nullptr;
-    return std::make_unique<CleanRecordsReader>(table.Directory(), table.TableName());
+    if (!table.LocateUnitWithout(ExtractFileNameOnly(fileName), fileName, delphiVersion, kInterfaceOnly))
+        return std::nullopt;
+    StoredCleanRecord record;
+    record.fileName = fileName;
+    record.delphiVersion = delphiVersion;
+    record.inputsText = table.AsString(kParseInputsField);
+    record.unitName = table.AsString("Unitname");
+    if (!table.BlobField("Interface")->IsNull()) record.storedUnit = table.TakeBytes("Interface");
+    record.tableFile = table.FileName();
+    return record;
 }
 
 CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSettings& settings) {

@@ -25,7 +25,6 @@
 
 namespace vessaro {
 
-class CleanRecordsReader;
 class IqsDelphiParserSettings;
 class TOPascal_Unit;
 class TOPascal_UnitImplementation;
@@ -103,10 +102,6 @@ public:
                                                          UnitParseInputs* inputsRead) = 0;
     // The record LoadCleanUnit would look at; none when there is none.
     virtual std::optional<StoredCleanRecord> ReadCleanRecord(const std::string& fileName, int delphiVersion) = 0;
-    // A reader of the records ReadCleanRecord gives on a connection of its
-    // own, for another thread; null when there is no file to read yet or
-    // the cache holds stores the file has not.
-    virtual std::unique_ptr<CleanRecordsReader> ReaderBeside() = 0;
     // What LoadCleanUnit gives for a record checked (with settings of the
     // same ParseSettingsFingerprint): tells the build's checked records
     // what the check found, warns of a stored unit that does not read, and
@@ -175,7 +170,6 @@ public:
                                                  IqsDelphiParserSettings& settings,
                                                  UnitParseInputs* inputsRead) override;
     std::optional<StoredCleanRecord> ReadCleanRecord(const std::string& fileName, int delphiVersion) override;
-    std::unique_ptr<CleanRecordsReader> ReaderBeside() override;
     std::unique_ptr<TOPascal_Unit> TakeCleanRecord(CheckedCleanRecord checked, IqsDelphiParserSettings& settings,
                                                    UnitParseInputs* inputsRead) override;
     bool HasCleanRecord(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings) override;

@@ -31,7 +31,6 @@
 #include "sourceanalysis/parsing/delphi_parser.h"
 #include "sourceanalysis/parsing/doc_comment_processor.h"
 #include "sourceanalysis/parsing/unit_parse_inputs.h"
-#include "sourceanalysis/units/clean_records_beside.h"
 #include "sourceanalysis/units/declaration_places.h"
 #include "sourceanalysis/units/delphi_units_database.h"
 #include "sourceanalysis/units/unit_stored_forms.h"
@@ -254,17 +253,9 @@ void TQ4R_UnitsInProjectParser::StartLoadingAhead(const std::vector<std::string>
         // No thread to be had: this thread loads every unit itself.
         return;
     }
-    // The records are read on a thread of their own while the threads
-    // check those read and this one takes them; without one, here, one
-    // after the other.
+    // The records are read here, one after the other, while the threads
+    // check those read.
     const int version = project_->GetDelphiVersion();
-    if (std::unique_ptr<CleanRecordsReader> reader = cache_->ReaderBeside()) {
-        try {
-            loadedAhead_->ReadBeside(std::move(reader), version);
-            return;
-        } catch (const std::system_error&) {
-        }
-    }
     for (const std::string& file : files)
         if (std::optional<StoredCleanRecord> record = cache_->ReadCleanRecord(file, version))
             loadedAhead_->Add(std::move(*record));

@@ -11,7 +11,6 @@
 #include "foundation/logging/logger.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
-#include "sourceanalysis/units/clean_records_beside.h"
 
 namespace vessaro {
 
@@ -19,7 +18,6 @@ UnitsLoadedAhead::UnitsLoadedAhead(const std::vector<std::string>& files,
                                    std::vector<IntfPtr<IqsDelphiParserSettings>> threadSettings)
     : threadSettings_(std::move(threadSettings)), logLevel_(Logger().GetLevel()) {
     slots_.resize(files.size());
-    files_ = files;
     ready_.reserve(files.size());
     spentNotes_.reserve(files.size());
     spentLogs_.reserve(files.size());
@@ -65,7 +63,6 @@ void UnitsLoadedAhead::Add(StoredCleanRecord record) {
         ready_.push_back(found->second);
     }
     changed_.notify_one();
-    read_.notify_all();
 }
 
 void UnitsLoadedAhead::NoMoreRecords() {
@@ -74,39 +71,6 @@ void UnitsLoadedAhead::NoMoreRecords() {
         noMore_ = true;
     }
     changed_.notify_all();
-    read_.notify_all();
-}
-
-void UnitsLoadedAhead::ReadBeside(std::unique_ptr<CleanRecordsReader> reader, int delphiVersion) {
-    std::shared_ptr<CleanRecordsReader> held(std::move(reader));
-    threads_.Start([this, held, delphiVersion]() mutable {
-        ReadRecords(*held, delphiVersion);
-        // Its connection ends on the thread that used it.
-        held.reset();
-    });
-}
-
-void UnitsLoadedAhead::ReadRecords(CleanRecordsReader& reader, int delphiVersion) {
-    MarkAsWorkThread();
-    try {
-        for (const std::string& file : files_) {
-            {
-                const std::lock_guard lock(mutex_);
-                if (stopped_) break;
-            }
-            if (std::optional<StoredCleanRecord> record = reader.Read(file, delphiVersion)) Add(std::move(*record));
-        }
-    } catch (...) {
-        // The records not read are looked up by the parse's thread, which
-        // reports what keeps them from reading.
-        const std::lock_guard lock(mutex_);
-        readFailed_ = true;
-    }
-    NoMoreRecords();
-}
-
-void UnitsLoadedAhead::WaitForRecord(std::unique_lock<std::mutex>& lock, const Slot& slot) {
-    read_.wait(lock, [&] { return slot.state != State::Unread || noMore_; });
 }
 
 void UnitsLoadedAhead::Work(IqsDelphiParserSettings& settings) {
@@ -170,7 +134,6 @@ bool UnitsLoadedAhead::GivesCleanUnit(const std::string& file) {
     if (found == byFile_.end()) return false;
     const Slot& slot = slots_[found->second];
     std::unique_lock lock(mutex_);
-    WaitForRecord(lock, slot);
     changed_.wait(lock, [&] { return slot.state != State::Ready && slot.state != State::Running; });
     return slot.state == State::Done && slot.checked->current && slot.checked->reported == 0;
 }
@@ -182,10 +145,9 @@ std::optional<CheckedCleanRecord> UnitsLoadedAhead::Take(const std::string& file
     if (found == byFile_.end()) return std::nullopt;
     Slot& slot = slots_[found->second];
     std::unique_lock lock(mutex_);
-    WaitForRecord(lock, slot);
     switch (slot.state) {
         case State::Unread:
-            if (noRecord) *noRecord = noMore_ && !readFailed_;
+            if (noRecord) *noRecord = noMore_;
             slot.state = State::Taken;
             return std::nullopt;
         case State::Taken:

@@ -1,11 +1,10 @@
 #pragma once
 // The project's units the parsed-unit cache gives, checked and read on work
 // threads ahead of the project parse, which takes them in dependency order.
-// The records are read from the cache on a thread of their own (ReadBeside)
-// or by the parse's thread (Add), a work thread looks at the files the
-// record depends on and reads its stored unit (CheckCleanRecord), and the
-// parse's thread takes what the check found and makes of it what
-// LoadCleanUnit would have given (TakeCleanRecord).
+// The parse's thread reads each record from the cache (Add), a work thread
+// looks at the files the record depends on and reads its stored unit
+// (CheckCleanRecord), and the parse's thread takes what the check found and
+// makes of it what LoadCleanUnit would have given (TakeCleanRecord).
 
 #include <condition_variable>
 #include <memory>
@@ -24,7 +23,6 @@
 
 namespace vessaro {
 
-class CleanRecordsReader;
 class IqsDelphiParserSettings;
 
 class UnitsLoadedAhead {
@@ -46,12 +44,6 @@ public:
     // No record comes any more: the threads end once they have checked
     // those added.
     void NoMoreRecords();
-    // Reads the records of the files (for the version) with reader on a
-    // thread of its own, in the order of the files, adding each as Add
-    // does, then NoMoreRecords; what is not read when reading fails is
-    // left to the caller (Take gives none). Instead of Add. Throws
-    // std::system_error, starting nothing, when no thread can be had.
-    void ReadBeside(std::unique_ptr<CleanRecordsReader> reader, int delphiVersion);
     // Whether the check of the file's record found that the cache gives the
     // unit (HasCleanRecord), waiting for it; false when the file has no
     // record or its check failed. Call it after NoMoreRecords, before Take.
@@ -59,8 +51,7 @@ public:
     // What the check of the file's record found, waiting while it runs, or
     // checked now with the caller's settings when no thread has started it;
     // its file notes and log calls go to the calling thread's. None when
-    // the file has no record added (once it is known that none comes), was
-    // taken before, or its check failed:
+    // the file has no record added, was taken before, or its check failed:
     // the caller loads the unit itself. Call it on the thread that made
     // this. noRecord (when given) is set when the file is one of those
     // given and no record of it came before NoMoreRecords: the cache had
@@ -86,24 +77,16 @@ private:
     void Work(IqsDelphiParserSettings& settings);
     void Stop();
     void HandOver(Slot& slot);
-    void ReadRecords(CleanRecordsReader& reader, int delphiVersion);
-    // Until the slot's record came or none will come.
-    void WaitForRecord(std::unique_lock<std::mutex>& lock, const Slot& slot);
 
     std::vector<Slot> slots_;
-    std::vector<std::string> files_;
     std::unordered_map<std::string, size_t> byFile_;
     std::vector<IntfPtr<IqsDelphiParserSettings>> threadSettings_;
     LogLevel logLevel_;  // the calling thread's, which the checks log by
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::condition_variable read_;  // a record came, or none will
     std::vector<size_t> ready_;  // the slots in the order their records came
     size_t next_ = 0;            // the next of ready_ a thread looks at
     bool noMore_ = false;
-    // The records stopped coming on an error: a file without one may still
-    // have one, which the parse's thread looks up (and reports).
-    bool readFailed_ = false;
     bool stopped_ = false;
     // What was taken and handed over, freed once the threads have ended;
     // room for one of each per file is made at the start, so that keeping
