@@ -989,6 +989,53 @@ TEST_F(UpToDate, AListedDirectoryOfTimeZeroStillCountsByItsEntries) {
     EXPECT_FALSE(Session()->Holds());
 }
 
+// An input reached through a symbolic link (a source or resource folder
+// linked from elsewhere) is stamped as the build reads it, through the
+// link: the next build is skipped, and a change to what it leads to is seen.
+TEST_F(UpToDate, AnInputReachedThroughALinkHoldsUntilWhatItLeadsToChanges) {
+    namespace fs = std::filesystem;
+    fs::create_directory(scratch.File("out"));
+    const std::string real = scratch.File("real"), folder = scratch.File("linked"), file = scratch.File("linked.pas");
+    const auto relink = [](const std::string& target, const std::string& link) {
+        fs::remove(link);
+        fs::create_symlink(target, link);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        std::function<void()> change;
+    } cases[] = {
+        {"a folder listed", [&] { NoteBuildFile(BuildFileUse::Listed, folder); },
+         [&] { scratch.Write("real/new.pas", "unit new;"); }},
+        {"a folder looked for", [&] { ASSERT_TRUE(IsDirectory(folder)); }, [&] { relink("real/b.pas", folder); }},
+        {"a file read", [&] { ReadFileBytes(file); }, [&] { Bump(real + "/b.pas"); }},
+    };
+    for (const auto& c : cases) {
+        fs::create_directory(real);
+        scratch.Write("real/b.pas", "unit b;");
+        // Long settled: a name added later changes the folder's time.
+        const timespec old[2] = {{1, 0}, {1, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, real.c_str(), old, 0), 0);
+        relink("real", folder);
+        relink("real/b.pas", file);
+        {
+            const std::unique_ptr<UpToDateBuild> session = Session();
+            ASSERT_FALSE(session->Holds()) << c.what;
+            {
+                const BuildFileLogScope scope(session->Recorder());
+                c.use();
+                WriteFileAtomically(scratch.File("out/page.htm"), "page");
+            }
+            session->Finish(true);
+        }
+        EXPECT_TRUE(Session()->Holds()) << c.what;
+        c.change();
+        EXPECT_FALSE(Session()->Holds()) << c.what;
+        fs::remove_all(real);
+        fs::remove(record);
+    }
+}
+
 // The settings count by the values the build read, on any thread: the
 // recent files or another setting written to the same store leave the
 // build up to date.

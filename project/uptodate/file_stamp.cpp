@@ -215,8 +215,10 @@ bool FileStamper::ListedDirectory(std::string_view directory) const {
 
 FileStamp FileStamper::StampAt(const std::string& directory, int directoryFd, const char* name) {
     if (directoryFd < 0 || ListedAsMissing(directory, name)) return {};
+    // Through a link, as StampOf and the build's reads go: the recorder
+    // stamps a linked source or resource folder as the folder it leads to.
     struct stat status {};
-    if (::fstatat(directoryFd, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return StampOfStatus(status);
+    if (::fstatat(directoryFd, name, &status, 0) == 0) return StampOfStatus(status);
     return MissingStamp(directory, directoryFd, name);
 }
 

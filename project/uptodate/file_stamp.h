@@ -45,8 +45,8 @@ public:
 
     FileStamp StampOf(const std::string& path);
     // The stamp of a name in the directory (its path) open as directoryFd: a
-    // path lookup of one step. A negative descriptor means the directory is
-    // missing.
+    // path lookup of one step, the same stamp as StampOf (following a link).
+    // A negative descriptor means the directory is missing.
     FileStamp StampAt(const std::string& directory, int directoryFd, const char* name);
     // Reads the directory's names again when they are next needed (the
     // build wrote into it).
