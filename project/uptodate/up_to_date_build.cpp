@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
@@ -441,14 +442,23 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
         }
         return true;
     };
+    // Whether the build used each path (tens of thousands of look-ups, each
+    // a few misses of the cache) is asked on the work threads, which only
+    // read the recorder; a path the loop below notes is one it visits once.
+    std::vector<char> used(lastMade_.size());
+    ForEachInChunks(static_cast<int>(lastMade_.size()), [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        used[at] = recorder_.Used(lastMade_[at].path);
+    });
     std::vector<const BuildRecordView::Entry*> emptied;
-    for (const BuildRecordView::Entry& entry : lastMade_) {
+    for (std::size_t i = 0; i < lastMade_.size(); ++i) {
+        const BuildRecordView::Entry& entry = lastMade_[i];
         if (settled_.contains(entry.path) || !RecordedBelowOne(entry.path, within) || toCome(entry.path)) continue;
         if (entry.stamp.kind == FileStampKind::Directory) {
             emptied.push_back(&entry);
             continue;
         }
-        if (recorder_.Used(entry.path)) continue;
+        if (used[i]) continue;
         const std::string path(entry.path);
         settled_.insert(path);
         // A plain file, not a link put in its place.
