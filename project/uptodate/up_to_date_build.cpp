@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -202,25 +203,32 @@ bool UpToDateBuild::Holds() {
     }
     heldRecord_.reset();
     ran_ = true;
+    // The build runs: until it ends clean, no record stands for its output.
+    // A record that was read goes under another name at once, and from there
+    // beside the build's start: letting go of its blocks (some MB) waits for
+    // the disk.
+    const std::string gone = recordFile_ + ".gone";
+    if (heldText_.empty() || ::rename(recordFile_.c_str(), gone.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(recordFile_, ignored);
+    }
     // Kept apart from the record, which goes while a build runs: a build
     // that fails or is killed leaves the list of the one before it. Read
     // only for a build that runs, beside its start: it is first asked for
     // when a step removes what is no longer made, or at the end.
-    const auto readMadeList = [this] {
+    const auto readMadeList = [this, gone] {
         try {
             lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_, lastMadeText_, lastMadeList_);
         } catch (...) {
             madeListFailure_ = std::current_exception();
         }
+        ::unlink(gone.c_str());
     };
     try {
         madeListRead_.Start(readMadeList);
     } catch (const std::system_error&) {
         readMadeList();  // no thread to be had
     }
-    // The build runs: until it ends clean, no record stands for its output.
-    std::error_code ignored;
-    std::filesystem::remove(recordFile_, ignored);
     return false;
 }
 
