@@ -492,6 +492,10 @@ TEST_F(UpToDate, AnyChangeMeansAFullBuildAndNoRecordUntilItEnds) {
         c.change();
         EXPECT_FALSE(Session()->Holds()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(record)) << c.what;
+        // Nor under another name, once the session has ended.
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.File("LocalCache")))
+            EXPECT_EQ(entry.path().filename().string().find("BuildRecord"), std::string::npos)
+                << c.what << ": " << entry.path();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "foundation/base/errors.h"
+#include "foundation/base/work_threads.h"
 #include "foundation/files/file_io.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/path_containment.h"
@@ -201,25 +203,32 @@ bool UpToDateBuild::Holds() {
     }
     heldRecord_.reset();
     ran_ = true;
+    // The build runs: until it ends clean, no record stands for its output.
+    // A record that was read goes under another name at once, and from there
+    // beside the build's start: letting go of its blocks (some MB) waits for
+    // the disk.
+    const std::string gone = recordFile_ + ".gone";
+    if (heldText_.empty() || ::rename(recordFile_.c_str(), gone.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(recordFile_, ignored);
+    }
     // Kept apart from the record, which goes while a build runs: a build
     // that fails or is killed leaves the list of the one before it. Read
     // only for a build that runs, beside its start: it is first asked for
     // when a step removes what is no longer made, or at the end.
-    const auto readMadeList = [this] {
+    const auto readMadeList = [this, gone] {
         try {
             lastMade_ = ReadMadeList(madeListFile_, request_.project, outputFolders_, lastMadeText_, lastMadeList_);
         } catch (...) {
             madeListFailure_ = std::current_exception();
         }
+        ::unlink(gone.c_str());
     };
     try {
         madeListRead_.Start(readMadeList);
     } catch (const std::system_error&) {
         readMadeList();  // no thread to be had
     }
-    // The build runs: until it ends clean, no record stands for its output.
-    std::error_code ignored;
-    std::filesystem::remove(recordFile_, ignored);
     return false;
 }
 
@@ -441,14 +450,23 @@ void UpToDateBuild::RemoveNoLongerMade(const std::vector<std::string>& folders,
         }
         return true;
     };
+    // Whether the build used each path (tens of thousands of look-ups, each
+    // a few misses of the cache) is asked on the work threads, which only
+    // read the recorder; a path the loop below notes is one it visits once.
+    std::vector<char> used(lastMade_.size());
+    ForEachInChunks(static_cast<int>(lastMade_.size()), [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        used[at] = recorder_.Used(lastMade_[at].path);
+    });
     std::vector<const BuildRecordView::Entry*> emptied;
-    for (const BuildRecordView::Entry& entry : lastMade_) {
+    for (std::size_t i = 0; i < lastMade_.size(); ++i) {
+        const BuildRecordView::Entry& entry = lastMade_[i];
         if (settled_.contains(entry.path) || !RecordedBelowOne(entry.path, within) || toCome(entry.path)) continue;
         if (entry.stamp.kind == FileStampKind::Directory) {
             emptied.push_back(&entry);
             continue;
         }
-        if (recorder_.Used(entry.path)) continue;
+        if (used[i]) continue;
         const std::string path(entry.path);
         settled_.insert(path);
         // A plain file, not a link put in its place.
