@@ -53,8 +53,10 @@ bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 // would not. The process id and a counter (atomic: threads share it) make
 // the name unique among running writers; one left over by a crashed process
 // of the same id only costs another attempt.
+std::atomic<unsigned> temporaryCounter{0};
+
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
-    static std::atomic<unsigned> counter{0};
+    std::atomic<unsigned>& counter = temporaryCounter;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName = TemporaryName(target, counter++);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
@@ -167,6 +169,29 @@ void ReplacementFile::Commit(bool flush) {
     if (::close(fd) != 0) ThrowErrno();
     if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowErrno();
     committed_ = true;
+}
+
+std::string ReplacementFile::CommitKeepingReplaced() {
+    std::string kept;
+    struct stat existing {};
+    if (::lstat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        // A second name, taken as a temporary file's: one a killed process
+        // left is a stale temporary file like any other.
+        for (int attempt = 0; attempt < 100 && kept.empty(); ++attempt) {
+            std::string name = TemporaryName(target_, temporaryCounter++);
+            if (::link(target_.c_str(), name.c_str()) == 0)
+                kept = std::move(name);
+            else if (errno != EEXIST)
+                break;
+        }
+    }
+    try {
+        Commit(false);
+    } catch (...) {
+        if (!kept.empty()) ::unlink(kept.c_str());
+        throw;
+    }
+    return kept;
 }
 
 std::string ReadFileBytes(std::string_view fileName) {

@@ -62,6 +62,12 @@ public:
     // Flushes to disk and renames over the target.
     // Flushes the file to the disk first unless told not to.
     void Commit(bool flush = true);
+    // Commit(false), the file it replaces kept under a temporary name beside
+    // it, which it answers (empty when there was no regular file, or it could
+    // not be kept): the caller removes it later, off its own way. Removing a
+    // large file waits for its blocks to be freed, on some disks for the
+    // device too.
+    std::string CommitKeepingReplaced();
 
 private:
     std::string target_;

@@ -41,7 +41,11 @@ void GeneratedFileInPieces::Write(std::string_view piece) {
     }
 }
 
-void GeneratedFileInPieces::Commit() {
+void GeneratedFileInPieces::Commit() { CommitKeeping(false); }
+
+std::string GeneratedFileInPieces::CommitKeepingReplaced() { return CommitKeeping(true); }
+
+std::string GeneratedFileInPieces::CommitKeeping(bool keepReplaced) {
     if (!file_) Fail(EBADF);
     NoteBuildFile(BuildFileUse::Written, target_);
     // A look-up kept since the write was noted is dropped once it is done.
@@ -53,8 +57,13 @@ void GeneratedFileInPieces::Commit() {
         struct stat existing {};
         if (::lstat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
             file_->SetMode(existing.st_mode & 07777);
-        file_->Commit(false);
+        std::string kept;
+        if (keepReplaced)
+            kept = file_->CommitKeepingReplaced();
+        else
+            file_->Commit(false);
         file_.reset();
+        return kept;
     } catch (const std::system_error& e) {
         Fail(e.code().value());
     }

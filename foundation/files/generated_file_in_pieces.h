@@ -27,8 +27,14 @@ public:
     // told to the build's file log as written, not flushed to the disk.
     // Raises EFileError naming the file.
     void Commit();
+    // Commit, the file it replaces kept under a temporary name beside it,
+    // which it answers (empty when there was none): the caller removes it
+    // later, beside its own work (removing a file of some MB waits for its
+    // blocks to be freed).
+    std::string CommitKeepingReplaced();
 
 private:
+    std::string CommitKeeping(bool keepReplaced);
     [[noreturn]] void Fail(int error);
 
     std::string fileName_;

@@ -71,6 +71,31 @@ TEST(GeneratedFileInPieces, TheFileBeforeStandsUntilTheNewOneIsPutInPlace) {
     }
 }
 
+// The file replaced is kept under a second name for the caller to remove,
+// one a killed build would leave as a stale temporary file.
+TEST(GeneratedFileInPieces, TheFileReplacedCanBeKeptForTheCallerToRemove) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "a file before" : "no file before");
+        testing_support::ScratchDirectory scratch;
+        const std::string file = scratch.File("PageMemo.txt");
+        if (before) scratch.Write("PageMemo.txt", "the memo before\n");
+        GeneratedFileInPieces written(file);
+        written.Write("the new memo\n");
+        const std::string kept = written.CommitKeepingReplaced();
+        EXPECT_EQ(Read(file), "the new memo\n");
+        if (!before) {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(Entries(scratch.Path()).size(), 1u);
+            continue;
+        }
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(std::filesystem::path(kept).parent_path(), std::filesystem::path(file).parent_path());
+        EXPECT_EQ(Read(kept), "the memo before\n");
+        EXPECT_EQ(kept.rfind(file + ".tmp", 0), 0u) << kept;  // a temporary file's name
+        EXPECT_EQ(Entries(scratch.Path()).size(), 2u);
+    }
+}
+
 TEST(GeneratedFileInPieces, AFileThatCannotBeMadeIsAnErrorNamingIt) {
     testing_support::ScratchDirectory scratch;
     const std::string file = scratch.File("no such folder/PageMemo.txt");

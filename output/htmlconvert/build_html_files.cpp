@@ -1,5 +1,7 @@
 #include "output/htmlconvert/build_html_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -32,6 +34,7 @@
 #include "output/topics/topic_id_clashes.h"
 #include "output/topicstructure/toc_interfaces.h"
 #include "project/build_process_args.h"
+#include "project/tasks/jobs_beside_the_build.h"
 #include "project/build_variable_values.h"
 #include "project/build_variables.h"
 #include "project/output_format_info.h"
@@ -191,7 +194,10 @@ void BuildHTMLFiles(IQ4RBuildProcess_ExecuteTaskArgs* args, IVessaro_HelpFileInf
     FreeBeside(builderFreed, std::move(memo));
     FreeBeside(builderFreed, std::move(read));
     pages.Finish();
-    memoWritten.Commit();
+    // The memo before (some 20 MB) goes beside the rest of the build:
+    // removing it waits for its blocks to be freed.
+    if (std::string replaced = memoWritten.CommitKeepingReplaced(); !replaced.empty())
+        RunBesideTheBuild([replaced = std::move(replaced)] { ::unlink(replaced.c_str()); });
     if (const IntfPtr<IQ4XStrings> sources = FindVariableAs<IQ4XStrings>(variables, "HelpCompilerTextSourceFiles"))
         for (const std::string& file : saved) sources->Add(file);
 }
