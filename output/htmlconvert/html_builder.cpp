@@ -13,6 +13,7 @@
 #include "foundation/host/break_check.h"
 #include "foundation/logging/logger.h"
 #include "output/htmlconvert/html_values.h"
+#include "output/htmlconvert/page_ids_taken.h"
 #include "output/htmlconvert/page_keeping.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_template_engine.h"
@@ -222,7 +223,10 @@ void TqsHTMLBuilder::WritePage(TSGML_element* element, const std::string& id, bo
     // A second topic of the same id was warned of and left out when the
     // topic structure was built: its page would replace the kept topic's
     // (plain HTML) or put a second file of that name into the help file.
-    if (!IsKeptTopic(id) || !pagesWritten_.insert(UpperCase(pageID)).second) return;
+    if (!IsKeptTopic(id)) return;
+    std::string taken = UpperCase(pageID);
+    if ((pagesTakenBefore_ && pagesTakenBefore_->Contains(taken)) || !pagesWritten_.insert(std::move(taken)).second)
+        return;
     // Plain HTML with the page's questions noted: the memo hears of the
     // page, which may stand as the last build wrote it.
     PageLinkLookups* const lookups = IsHTMLHelp() ? nullptr : currentPageLinkLookups;

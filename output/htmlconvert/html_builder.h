@@ -16,6 +16,7 @@ namespace vessaro {
 
 class IQ4RTOC_TopicFile;
 class KeptPages;
+class PageIDsTaken;
 
 // What one conversion needs besides the builder's own settings.
 struct THTMLConversion {
@@ -58,6 +59,10 @@ public:
     // The pages of this conversion so far, by upper-case id: a page whose
     // id an earlier file took is not written again.
     std::unordered_set<std::string>& PagesWritten() { return pagesWritten_; }
+    // The page ids the files before took that were not converted (their
+    // pages stand; not owned, nil for none): a page of one is not written
+    // again either.
+    void SetPagesTakenBefore(const PageIDsTaken* taken) { pagesTakenBefore_ = taken; }
     // The paths of the pages saved since SavedFiles().size() was `from`,
     // taken out of SavedFiles (a converting thread's builder keeps none
     // from one file to the next).
@@ -115,6 +120,7 @@ private:
     std::vector<std::string> savedFiles_;
     // The pages of this conversion so far, by upper-case id.
     std::unordered_set<std::string> pagesWritten_;
+    const PageIDsTaken* pagesTakenBefore_ = nullptr;
     std::string currentTopicID_;
     KeptPages* keptPages_ = nullptr;
     std::vector<std::pair<size_t, std::string>>* standingPages_ = nullptr;

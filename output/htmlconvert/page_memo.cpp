@@ -91,18 +91,55 @@ std::optional<std::string_view> NextLine(std::string_view text, size_t& at) {
 // The tag of a line: what stands before its first tab.
 std::string_view TagOf(std::string_view line) { return line.substr(0, line.find('\t')); }
 
+// Reads a record's fields, handing each place of its questions to `place`;
+// false when it is not one. Nothing is allocated: each entry's lines are
+// checked this way before its items are visited.
+template <class Place>
+bool ReadPageRecordFields(std::string_view record, std::string_view& digest, std::string_view& id, Place place) {
+    const size_t first = record.find('\t');
+    if (first == std::string_view::npos) return false;
+    const size_t second = record.find('\t', first + 1);
+    if (second == std::string_view::npos) return false;
+    digest = record.substr(0, first);
+    std::string_view rest = record.substr(first + 1, second - first - 1);
+    id = record.substr(second + 1);
+    if (digest.empty() || id.empty() || !FitsOneField(id) || rest.ends_with(',')) return false;
+    std::uint64_t at = 0;
+    bool any = false;
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        std::uint32_t step = 0;
+        if (!ReadWholeNumber(rest.substr(0, comma), step) || (any && step == 0)) return false;
+        at += step;
+        if (at > std::numeric_limits<std::uint32_t>::max()) return false;
+        place(static_cast<std::uint32_t>(at));
+        any = true;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return true;
+}
+
+bool IsPageRecord(std::string_view record) {
+    std::string_view digest;
+    std::string_view id;
+    return ReadPageRecordFields(record, digest, id, [](std::uint32_t) {});
+}
+
 }  // namespace
 
-bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each) {
+namespace {
+
+// ForEachEntryItem, with each page record read only when checkRecords says
+// so (those of an entry read before are not read again).
+bool VisitEntryItems(const TopicFilePages& pages, const EntryItemVisitor& each, bool checkRecords) {
     if (pages.lines.empty()) {
         for (const auto& [kind, names] :
              {std::pair{'p', &pages.pages}, std::pair{'i', &pages.pageIDs}, std::pair{'s', &pages.savedFiles},
               std::pair{'h', &pages.helpCompilerFiles}})
             for (const std::string& item : *names) each(kind, BuildFileUse::Read, item);
         for (const auto& [use, path] : pages.notes) each('n', use, path);
-        PageRecord record;
         for (const std::string& item : pages.pageRecords) {
-            if (!ReadPageRecord(item, record)) return false;
+            if (checkRecords && !IsPageRecord(item)) return false;
             each('t', BuildFileUse::Read, item);
         }
         return true;
@@ -128,8 +165,7 @@ bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each)
             continue;
         }
         if (tag == "topic") {
-            PageRecord record;
-            if (!ReadPageRecord(rest, record)) return false;
+            if (checkRecords && !IsPageRecord(rest)) return false;
             each('t', BuildFileUse::Read, rest);
             continue;
         }
@@ -140,6 +176,16 @@ bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each)
         each(kind, BuildFileUse::Read, rest);
     }
     return true;
+}
+
+}  // namespace
+
+bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each) {
+    return VisitEntryItems(pages, each, true);
+}
+
+void ForEachReadEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each) {
+    VisitEntryItems(pages, each, false);
 }
 
 bool ReadEntryLines(TopicFilePages& pages) {
@@ -194,25 +240,9 @@ void FormEntryLines(TopicFilePages& pages) {
 }
 
 bool ReadPageRecord(std::string_view record, PageRecord& read) {
-    const std::vector<std::string_view> fields = TabFields(record, 3);
-    if (fields.size() != 3 || fields[0].empty() || fields[2].empty() || !FitsOneField(fields[2]) ||
-        fields[1].ends_with(','))
-        return false;
-    read.digest = fields[0];
-    read.id = fields[2];
     read.places.clear();
-    std::string_view rest = fields[1];
-    std::uint64_t place = 0;
-    while (!rest.empty()) {
-        const size_t comma = std::min(rest.find(','), rest.size());
-        std::uint32_t step = 0;
-        if (!ReadWholeNumber(rest.substr(0, comma), step) || (!read.places.empty() && step == 0)) return false;
-        place += step;
-        if (place > std::numeric_limits<std::uint32_t>::max()) return false;
-        read.places.push_back(static_cast<std::uint32_t>(place));
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-    return true;
+    return ReadPageRecordFields(record, read.digest, read.id,
+                                [&read](std::uint32_t place) { read.places.push_back(place); });
 }
 
 std::string FormPageRecord(std::string_view digest, const std::vector<std::uint32_t>& numbers,
@@ -513,12 +543,12 @@ void WarnEntryUnreadable(const std::string& file) {
 
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
                               const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images,
-                              bool* damaged) {
+                              bool* damaged, const EntryItemVisitor& each) {
     const auto found = previous.files.find(file);
     if (found == previous.files.end()) return nullptr;
     TopicFilePages& entry = found->second;
     if (!now.exists || now != entry.topicFile) return nullptr;
-    if (!ForEachEntryItem(entry, [](char, BuildFileUse, std::string_view) {})) {
+    if (!ForEachEntryItem(entry, each ? each : [](char, BuildFileUse, std::string_view) {})) {
         if (damaged)
             *damaged = true;
         else

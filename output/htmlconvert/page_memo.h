@@ -84,6 +84,9 @@ using EntryItemVisitor = std::function<void(char kind, BuildFileUse use, std::st
 // writer writes (a damaged memo), having visited those before the first
 // line that is not (StandingEntry gives only entries whose lines read).
 bool ForEachEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
+// The same for an entry whose lines were read whole before (one StandingEntry
+// gave): its page records are not read again.
+void ForEachReadEntryItem(const TopicFilePages& pages, const EntryItemVisitor& each);
 // Fills the entry's lists from its lines; false when they cannot be read.
 bool ReadEntryLines(TopicFilePages& pages);
 // A page's record: its topic's digest, the places of its questions in the
@@ -153,10 +156,12 @@ bool HasPageMemoFormLine(std::string_view text);
 // images then holds those questions, to be asked again (nil when none).
 // With damaged, lines that cannot be read are told there instead of warned
 // of (on a work thread, which may not log: WarnEntryUnreadable tells the
-// user later). Reads the previous memo only.
+// user later). Reads the previous memo only. The entry's items are handed
+// to each as its lines are read (ForEachEntryItem), also when it then does
+// not stand.
 TopicFilePages* StandingEntry(PageMemo& previous, const std::string& file, const TFileStamp& now,
                               const TqsQ4RImageHandler* handler, IntfPtr<RecordedImageRequests>& images,
-                              bool* damaged = nullptr);
+                              bool* damaged = nullptr, const EntryItemVisitor& each = nullptr);
 // The warning of a file whose entry's lines cannot be read.
 void WarnEntryUnreadable(const std::string& file);
 

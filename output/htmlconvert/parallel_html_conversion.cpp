@@ -32,6 +32,7 @@
 #include "foundation/markup/tree_processor.h"
 #include "output/htmlconvert/html_builder.h"
 #include "output/htmlconvert/page_hand_over.h"
+#include "output/htmlconvert/page_ids_taken.h"
 #include "output/htmlconvert/page_keeping.h"
 #include "output/htmlconvert/page_link_lookups.h"
 #include "output/htmlconvert/page_memo.h"
@@ -56,6 +57,8 @@ struct FilePages {
     bool madeByMain = false;       // converted by the main builder, nothing to hand over
     // The last build's pages of the file, which stand: nothing was converted.
     TopicFilePages* kept = nullptr;
+    // Their page ids, where the entry holds them.
+    std::vector<std::string_view> keptPageIDs;
     // Converted with no message logged and no file but itself read for its
     // content: the memo may keep it.
     bool quiet = false;
@@ -122,6 +125,15 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
     // said here, once, before the other builders use them.
     ProcessMessagesAndCheckBreak();
     main.ConvertOneTopicFile(conversion, conversion.TopicFiles[0]);
+    // The page ids of the files kept as they stand, which the files
+    // converted after them may not take; added in file order as they are
+    // handed over (the main builder's own set takes those converted).
+    PageIDsTaken takenByKept;
+    struct TakenSet {
+        TqsHTMLBuilder& main;
+        ~TakenSet() { main.SetPagesTakenBefore(nullptr); }
+    } takenSet{main};
+    main.SetPagesTakenBefore(&takenByKept);
 
     // A work thread's conversion: the same settings, its pages kept.
     THTMLConversion shared = conversion;
@@ -141,21 +153,18 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             const std::string& file = conversion.TopicFiles[piece + 1];
             FilePages& result = pieces[piece];
             bool damaged = false;
+            // What the next files depend on is read with the entry's lines.
             result.kept = StandingEntry(*memo->previous, file, CurrentFileStampUnnoted(file), buildHandler,
-                                        result.images, &damaged);
+                                        result.images, &damaged, [&](char kind, BuildFileUse, std::string_view name) {
+                                            if (kind == 'i') result.keptPageIDs.push_back(name);
+                                            if (kind == 'h') result.helpCompilerFiles.emplace_back(name);
+                                        });
             unreadable[piece] = damaged;
             if (!result.kept) {
                 result.images = nullptr;
-                return;
+                result.keptPageIDs.clear();
+                result.helpCompilerFiles.clear();
             }
-            ForEachEntryItem(*result.kept, [&](char kind, BuildFileUse, std::string_view name) {
-                switch (kind) {
-                    case 'i': result.pageIDs.emplace(name); break;
-                    case 's': result.savedFiles.emplace_back(name); break;
-                    case 'h': result.helpCompilerFiles.emplace_back(name); break;
-                    default: break;
-                }
-            });
         });
         for (int piece = 0; piece < files - 1; ++piece) {
             const std::string& file = conversion.TopicFiles[piece + 1];
@@ -346,7 +355,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
         // A page an earlier file wrote: the single builder would have left
         // it out of this file.
         for (const std::string& id : result.pageIDs)
-            if (main.PagesWritten().count(id)) return false;
+            if (main.PagesWritten().count(id) || takenByKept.Contains(id)) return false;
         return true;
     };
     finish = [&](int piece) {
@@ -358,6 +367,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             for (const std::string& saved : result->helpCompilerFiles)
                 conversion.HelpCompilerTextSourceFiles->push_back(saved);
         main.PagesWritten().merge(result->pageIDs);
+        for (const std::string_view id : result->keptPageIDs) takenByKept.Add(id);
         const std::string& file = conversion.TopicFiles[piece + 1];
         if (result->kept) {
             // The pages stand as the last build wrote them, from the files
@@ -377,7 +387,7 @@ void ConvertTopicFilesInParallel(TqsHTMLBuilder& main, const THTMLConversion& co
             handOver.Post(
                 [lines = std::move(lines)] {
                     if (BuildFileLog* log = ActiveBuildFileLog())
-                        ForEachEntryItem(lines, [log](char kind, BuildFileUse use, std::string_view name) {
+                        ForEachReadEntryItem(lines, [log](char kind, BuildFileUse use, std::string_view name) {
                             if (kind == 'p') log->Note(BuildFileUse::Kept, name);
                             if (kind == 'n') log->Note(use, name);
                         });

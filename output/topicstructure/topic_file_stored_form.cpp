@@ -15,6 +15,7 @@
 // The depth is the item's collection: 0 the file's root, a book's items one
 // deeper than the book.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -134,12 +135,20 @@ bool TQ4RTOC_TopicFile::ReadStoredForm(std::string_view form) {
         const std::string_view line = form.substr(0, end);
         form.remove_prefix(end + 1);
         const std::string_view tag = line.substr(0, line.find('\t'));
-        // The line's fields, when it has count of them: no field of a
-        // stored line holds a tab or a CR.
-        std::vector<std::string_view> fields;
+        // The line's fields, when it has count of them (at most five): no
+        // field of a stored line holds a tab or a CR. Split in place, a
+        // vector a line was most of the reading's allocations.
+        std::array<std::string_view, 5> fields;
         auto split = [&](std::size_t count) {
-            fields = TabFields(line, count);
-            return fields.size() == count && FitsOneField(fields.back()) && line.find('\r') == std::string_view::npos;
+            std::string_view rest = line;
+            for (std::size_t f = 0; f + 1 < count; ++f) {
+                const std::size_t tab = rest.find('\t');
+                if (tab == std::string_view::npos) return false;
+                fields[f] = rest.substr(0, tab);
+                rest.remove_prefix(tab + 1);
+            }
+            fields[count - 1] = rest;
+            return FitsOneField(rest) && line.find('\r') == std::string_view::npos;
         };
         if (tag == "a" || tag == "k" || tag == "badcontext") {
             if (!read || !split(2)) return false;

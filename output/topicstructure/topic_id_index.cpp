@@ -2,6 +2,8 @@
 
 #include "output/topicstructure/topic_id_index.h"
 
+#include <algorithm>
+
 namespace vessaro {
 
 namespace {
@@ -52,12 +54,18 @@ void TopicIDIndex::Grow() {
     slots_ = std::move(slots);
 }
 
-bool TopicIDIndex::Add(const std::string& id, IntfPtr<IQ4RTOC_Topic> topic) {
+bool TopicIDIndex::Add(std::string_view id, IntfPtr<IQ4RTOC_Topic> topic) {
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
     const std::uint64_t hash = HashIgnoringCase(id);
     Slot& slot = slots_[SlotOf(id, hash)];
     if (slot.entry != 0) return false;
-    entries_.push_back({id, hash, std::move(topic)});
+    constexpr std::size_t kBlock = 64 << 10;
+    if (idTexts_.empty() || idTexts_.back().capacity() - idTexts_.back().size() < id.size())
+        idTexts_.emplace_back().reserve(std::max(kBlock, id.size()));
+    std::string& block = idTexts_.back();
+    const std::size_t at = block.size();
+    block += id;
+    entries_.push_back({std::string_view(block.data() + at, id.size()), hash, std::move(topic)});
     slot = {static_cast<std::uint32_t>(entries_.size()), TagOf(hash)};
     return true;
 }

@@ -547,6 +547,22 @@ TEST_F(PageMemoConversion, TwoTopicsWritingOnePageAreBothMadeAgain) {
     EXPECT_EQ(Page("X.htm").find("Text one changed."), std::string::npos);
 }
 
+// A page id a file kept as it stands took is taken for the files after it
+// too: "A&#66;" is another topic than "AB", but its page is AB's.
+TEST_F(PageMemoConversion, APageAKeptFileWroteIsNotWrittenAgainByALaterFile) {
+    files[1] = Topics("a.topics", Topic("AB", "A", "Text of A."));
+    files[2] = Topics("b.topics", Topic("A&#66;", "B", "Text of B."));
+    PageMemoUse first;
+    ConvertWith(first);
+    ASSERT_NE(Page("AB.htm").find("Text of A."), std::string::npos);
+    PageMemoUse second;
+    second.previous = &first.next;
+    ConvertWith(second);
+    EXPECT_TRUE(second.next.files.count(files[1]));
+    EXPECT_NE(Page("AB.htm").find("Text of A."), std::string::npos);
+    EXPECT_EQ(Page("AB.htm").find("Text of B."), std::string::npos);
+}
+
 // Every page showing a See link, in any file, asks its question: each is
 // made again once the link names a topic the output now holds. A2 changed,
 // so A's and A3's pages are judged one by one.
