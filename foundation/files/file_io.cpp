@@ -113,6 +113,44 @@ FileInPlace LookAtFileInPlace(const std::string& target, std::string_view data, 
     return inPlace;
 }
 
+// The pieces of make written to a new temporary file beside target (made
+// with the mode of a regular file there), compared on the way with the bytes
+// of that file; nothing when it holds them all, with its mode.
+std::unique_ptr<ReplacementFile> WritePiecesBeside(const std::string& target, const PieceMaker& make) {
+    struct stat status {};
+    const bool regular = ::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    auto file = std::make_unique<ReplacementFile>(target, 0666);
+    if (regular) file->SetMode(status.st_mode & 07777);
+    // The file in place, read along while it holds what came so far.
+    const int in = regular ? OpenRegularFile(target, O_RDONLY).fd : -1;
+    struct Closing {
+        int fd;
+        ~Closing() {
+            if (fd >= 0) ::close(fd);
+        }
+    } closing{in};
+    bool same = in >= 0;
+    off_t at = 0;
+    std::vector<char> buffer;
+    make([&](std::string_view piece) {
+        file->Write(piece);
+        if (same) {
+            buffer.resize(piece.size());
+            size_t got = 0;
+            while (got < piece.size()) {
+                const ssize_t n = ::pread(in, buffer.data() + got, piece.size() - got, at + static_cast<off_t>(got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += static_cast<size_t>(n);
+            }
+            same = got == piece.size() && std::string_view(buffer.data(), got) == piece;
+        }
+        at += static_cast<off_t>(piece.size());
+    });
+    if (same && at == status.st_size) return nullptr;
+    return file;
+}
+
 }  // namespace
 
 int RemoveStaleTemporaryFiles(const std::string& directory) {
@@ -346,6 +384,21 @@ PreparedReplacement::PreparedReplacement(const std::string& fileName, std::strin
     }
 }
 
+PreparedReplacement::PreparedReplacement(const std::string& fileName, const PieceMaker& make)
+    : fileName_(fileName), target_(NativePath(fileName)) {
+    CheckFileInsideWriteBoundary(target_);
+    NoteBuildFile(BuildFileUse::Written, target_);
+    try {
+        if (target_.empty()) throw std::system_error(ENOENT, std::generic_category());
+        file_ = WritePiecesBeside(target_, make);
+        if (file_) file_->Flush();
+    } catch (const std::system_error& e) {
+        file_.reset();
+        DirectoryListingCache::NoteWritten(target_);
+        throw EFileError("Cannot write file \"" + fileName_ + "\". " + std::strerror(e.code().value()));
+    }
+}
+
 PreparedReplacement::~PreparedReplacement() = default;
 
 void PreparedReplacement::Replace() {
@@ -364,6 +417,10 @@ void PreparedReplacement::Replace() {
 
 void WriteFileAtomically(const std::string& fileName, std::string_view data, std::optional<mode_t> mode) {
     ReplaceFile(fileName, data, mode, WriteKind::Durable);
+}
+
+void WriteFileAtomicallyInPieces(const std::string& fileName, const PieceMaker& make) {
+    PreparedReplacement(fileName, make).Replace();
 }
 
 void WriteGeneratedFile(const std::string& fileName, std::string_view data) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ std::string ReadFileBytes(std::string_view fileName);
 // replaced, not followed.
 void WriteFileAtomically(const std::string& fileName, std::string_view data,
                          std::optional<mode_t> mode = std::nullopt);
+
+// Data made in pieces: make hands each piece, in order, to the writer it is
+// given, so that a large text (the build record) never stands whole.
+using PieceWriter = std::function<void(std::string_view)>;
+using PieceMaker = std::function<void(const PieceWriter&)>;
+// WriteFileAtomically of the data make hands over, the file's mode kept.
+void WriteFileAtomicallyInPieces(const std::string& fileName, const PieceMaker& make);
 
 // The same for output a build writes again whenever asked (pages of a help
 // build), not flushed to the disk one by one, which for thousands of pages
@@ -85,6 +93,8 @@ class PreparedReplacement {
 public:
     PreparedReplacement(const std::string& fileName, std::string_view data,
                         std::optional<mode_t> mode = std::nullopt);
+    // Of the data make hands over, the file's mode kept.
+    PreparedReplacement(const std::string& fileName, const PieceMaker& make);
     ~PreparedReplacement();
     PreparedReplacement(const PreparedReplacement&) = delete;
     PreparedReplacement& operator=(const PreparedReplacement&) = delete;

@@ -166,6 +166,41 @@ TEST_F(Files, APreparedReplacementChangesTheFileOnlyOnReplace) {
     EXPECT_EQ(Read("g.txt"), "made");
 }
 
+// Data written in pieces make the file their joined bytes, with its mode
+// kept; a file that holds those bytes already is left alone, one that
+// differs in a later piece or only in its length is replaced.
+TEST_F(Files, DataWrittenInPiecesReplaceTheFileUnlessItHoldsThem) {
+    const std::vector<std::string> pieces{"first piece,", "second,", "last"};
+    const PieceMaker make = [&pieces](const PieceWriter& write) {
+        for (const std::string& piece : pieces) write(piece);
+    };
+    WriteFileAtomicallyInPieces(Path("f.txt"), make);
+    EXPECT_EQ(Read("f.txt"), "first piece,second,last");
+    fs::permissions(Path("f.txt"), fs::perms(0640));
+    const ino_t before = InodeOf(Path("f.txt"));
+    WriteFileAtomicallyInPieces(Path("f.txt"), make);
+    EXPECT_EQ(InodeOf(Path("f.txt")), before);
+    struct Case {
+        const char* inPlace;
+        const char* why;
+    };
+    for (const Case& c : {Case{"first piece,second,lasT", "a later piece differs"},
+                          Case{"first piece,second,last and more", "longer"},
+                          Case{"first piece,second,", "shorter"}}) {
+        SCOPED_TRACE(c.why);
+        Write("f.txt", c.inPlace);
+        fs::permissions(Path("f.txt"), fs::perms(0640));
+        {
+            PreparedReplacement prepared(Path("f.txt"), make);
+            EXPECT_EQ(Read("f.txt"), c.inPlace);
+            prepared.Replace();
+        }
+        EXPECT_EQ(Read("f.txt"), "first piece,second,last");
+        EXPECT_EQ(fs::status(Path("f.txt")).permissions(), fs::perms(0640));
+        EXPECT_EQ(Entries(), (Vec{"f.txt"}));
+    }
+}
+
 // A generated file that changed is written over where it lies (a rebuild's
 // threads writing many pages of one folder then never wait for its lock),
 // unless it has a second name, which keeps what it held.

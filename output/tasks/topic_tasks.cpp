@@ -378,7 +378,7 @@ std::shared_ptr<const StoredTopicFiles> ReadStoredTopicFiles(const std::string& 
     if (!LastBuildOutputsStand()) return nullptr;
     std::optional<StoredTopicFiles> stored;
     try {
-        stored = ParseStoredTopicFiles(ReadFileBytes(fileName));
+        stored = ParseStoredTopicFilesKeepingText(ReadFileBytes(fileName));
     } catch (const Exception&) {
         // None: every file is parsed.
     }

@@ -26,19 +26,43 @@ bool ReadFileLine(std::string_view line, std::string& name, MarkupFileVersion& v
 }  // namespace
 
 std::string StoredTopicFilesText(const std::vector<std::pair<std::string, StoredTopicFile>>& files) {
-    std::string out(kFormatLine);
+    // Made at its size: grown line by line it took up to twice that.
+    size_t size = kFormatLine.size() + 1;
+    for (const auto& [name, file] : files) size += kFileTag.size() + 4 * 21 + name.size() + 1 + file.form.size();
+    std::string out;
+    out.reserve(size);
+    out += kFormatLine;
     out += '\n';
     for (const auto& [name, file] : files) {
         if (name.empty() || !FitsOneField(name)) continue;
         out += kFileTag;
-        out += std::to_string(file.version.size) + '\t' + std::to_string(file.version.modifiedNs) + '\t' +
-               std::to_string(file.version.device) + '\t' + std::to_string(file.version.inode) + '\t' + name + '\n';
+        out += std::to_string(file.version.size);
+        out += '\t';
+        out += std::to_string(file.version.modifiedNs);
+        out += '\t';
+        out += std::to_string(file.version.device);
+        out += '\t';
+        out += std::to_string(file.version.inode);
+        out += '\t';
+        out += name;
+        out += '\n';
         out += file.form;
     }
     return out;
 }
 
+StoredTopicFile StoredTopicFileOf(const MarkupFileVersion& version, std::string form) {
+    auto text = std::make_shared<const std::string>(std::move(form));
+    return StoredTopicFile{version, *text, text};
+}
+
 std::optional<StoredTopicFiles> ParseStoredTopicFiles(std::string_view text) {
+    return ParseStoredTopicFilesKeepingText(std::string(text));
+}
+
+std::optional<StoredTopicFiles> ParseStoredTopicFilesKeepingText(std::string kept) {
+    const auto source = std::make_shared<const std::string>(std::move(kept));
+    std::string_view text = *source;
     if (text.substr(0, kFormatLine.size()) != kFormatLine || text.substr(kFormatLine.size(), 1) != "\n")
         return std::nullopt;
     text.remove_prefix(kFormatLine.size() + 1);
@@ -47,7 +71,7 @@ std::optional<StoredTopicFiles> ParseStoredTopicFiles(std::string_view text) {
     std::size_t formStart = 0;
     std::string_view rest = text;
     auto endForm = [&](std::size_t at) {
-        if (current) current->form.assign(text.substr(formStart, at - formStart));
+        if (current) current->form = text.substr(formStart, at - formStart);
     };
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
@@ -63,7 +87,7 @@ std::optional<StoredTopicFiles> ParseStoredTopicFiles(std::string_view text) {
         std::string name;
         MarkupFileVersion version;
         if (!ReadFileLine(line.substr(kFileTag.size()), name, version)) return std::nullopt;
-        const auto [stored, added] = files.try_emplace(std::move(name), StoredTopicFile{version, {}});
+        const auto [stored, added] = files.try_emplace(std::move(name), StoredTopicFile{version, {}, source});
         if (!added) return std::nullopt;
         current = &stored->second;
         formStart = at + end + 1;

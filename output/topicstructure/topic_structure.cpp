@@ -98,7 +98,7 @@ struct TopicFileRead {
     // (from the file or its stored form); null when it is to be built on the
     // calling thread.
     IntfPtr<TQ4RTOC_TopicFile> readApart;
-    std::optional<std::string> storedForm;  // of readApart, when stored
+    std::optional<StoredTopicFile> storedForm;  // of readApart, when stored
 };
 
 // The structure of the file stored by the last build, when the file is as
@@ -117,7 +117,7 @@ TopicFileRead ReadStoredTopicFile(const std::string& fileName, const StoredTopic
     read.onWorkThread = true;
     read.idsAssigned = true;
     read.readApart = std::move(file);
-    read.storedForm = found->second.form;
+    read.storedForm = found->second;
     return read;
 }
 
@@ -140,7 +140,8 @@ TopicFileRead ReadTopicFileQuietly(const std::string& fileName, TSGML_DTD* schem
                 read.idsAssigned = true;
                 IntfPtr<TQ4RTOC_TopicFile> file(new TQ4RTOC_TopicFile(toc, fileName));
                 if (file->ReadStructureApart(*root)) {
-                    if (storing) read.storedForm = file->StoredForm();
+                    std::optional<std::string> form = storing ? file->StoredForm() : std::nullopt;
+                    if (form) read.storedForm = StoredTopicFileOf(read.version, std::move(*form));
                     read.readApart = std::move(file);
                 }
             }
@@ -330,7 +331,7 @@ void TQ4RTOC::BuildTopicStructure(bool first, const std::string& helpFileName,
         if (read.readApart) {
             AddTopicFileReadApart(read.readApart, keywords);
             if (read.storedForm)
-                storedNow_.emplace_back(fileName, StoredTopicFile{read.version, std::move(*read.storedForm)});
+                storedNow_.emplace_back(fileName, std::move(*read.storedForm));
         } else if (root) {
             if (!read.idsAssigned) AssignAutoTopicIDs(fileName, *root);
             keywords.Finish();

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -151,9 +152,17 @@ std::optional<std::string> BuildRecordText(const BuildRecord& record) {
     return BuildRecordText(view);
 }
 
-std::optional<std::string> BuildRecordText(const BuildRecordView& record) {
+bool EveryEntryHasAPath(const BuildRecordView& record) {
+    return std::none_of(record.entries.begin(), record.entries.end(),
+                        [](const BuildRecordView::Entry& entry) { return entry.path.empty(); });
+}
+
+void WriteBuildRecordText(const BuildRecordView& record, const std::function<void(std::string_view)>& write) {
     const BuildRequest& request = record.request;
+    // Pieces of some 256 KiB, each handed over once full.
+    constexpr size_t kPiece = 256u << 10;
     std::string text(kFormatLine);
+    text.reserve(kPiece + 4096);
     text += "\nproject\t";
     AppendField(text, request.project);
     text += "\ndepth\t" + std::to_string(request.depth) + '\n';
@@ -186,14 +195,24 @@ std::optional<std::string> BuildRecordText(const BuildRecordView& record) {
         AppendField(text, setting.value);
         text += '\n';
     }
-    // Some ten thousand lines (every page is one), appended in place.
-    size_t size = text.size();
-    for (const BuildRecordView::Entry& entry : record.entries) size += entry.path.size() + 64;
-    text.reserve(size);
+    // Some ten thousand lines (every page is one).
     for (const BuildRecordView::Entry& entry : record.entries) {
-        if (entry.path.empty()) return std::nullopt;
+        if (text.size() >= kPiece) {
+            write(text);
+            text.clear();
+        }
         AppendEntryLine(text, entry.output, entry.stamp, entry.path);
     }
+    if (!text.empty()) write(text);
+}
+
+std::optional<std::string> BuildRecordText(const BuildRecordView& record) {
+    if (!EveryEntryHasAPath(record)) return std::nullopt;
+    size_t size = 4096;
+    for (const BuildRecordView::Entry& entry : record.entries) size += entry.path.size() + 64;
+    std::string text;
+    text.reserve(size);
+    WriteBuildRecordText(record, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 

@@ -18,6 +18,7 @@
 // or line break in a field) still read.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,12 @@ struct BuildRecordView {
 };
 // The text of a record whose paths and messages are views.
 std::optional<std::string> BuildRecordText(const BuildRecordView& record);
+// False when an entry has no path: the record then has no text.
+bool EveryEntryHasAPath(const BuildRecordView& record);
+// The same text handed to write in pieces of some 256 KiB, in order, so that
+// the text of some ten thousand entries never stands whole. Every entry
+// must have a path (EveryEntryHasAPath).
+void WriteBuildRecordText(const BuildRecordView& record, const std::function<void(std::string_view)>& write);
 // Reads the record of the text, which must outlive the view. Nothing when
 // the text is no record.
 std::optional<BuildRecordView> ParseBuildRecordView(std::string_view text);

@@ -339,10 +339,13 @@ void UpToDateBuild::Finish(bool clean, std::vector<std::string> errors, std::vec
                 try {
                     std::optional<WriteBoundaryScope> within;
                     if (!boundary.empty()) within.emplace(boundary);
-                    std::optional<std::string> recordText = BuildRecordText(*made);
+                    // Written as it is made, in pieces: the text never stands whole.
                     std::optional<PreparedReplacement> prepared;
                     try {
-                        if (recordText) prepared.emplace(recordFile_, *recordText);
+                        if (EveryEntryHasAPath(*made))
+                            prepared.emplace(recordFile_, [&made](const PieceWriter& write) {
+                                WriteBuildRecordText(*made, write);
+                            });
                     } catch (const Exception&) {
                         // Without a record the next build runs in full.
                     }
@@ -560,9 +563,10 @@ std::string UpToDateBuild::SaveMadeList(const std::vector<BuildRecordView::Entry
     std::inplace_merge(made.begin(), added, made.end(), byPath);
     std::error_code error;
     try {
-        if (const std::optional<std::string> text = BuildRecordText(list)) {
+        if (EveryEntryHasAPath(list)) {
             std::filesystem::create_directories(RecordedParent(madeListFile_), error);
-            WriteFileAtomically(madeListFile_, *text);
+            WriteFileAtomicallyInPieces(madeListFile_,
+                                        [&list](const PieceWriter& write) { WriteBuildRecordText(list, write); });
         }
     } catch (const Exception& e) {
         return "The list of what the build made is not saved, so what it no longer makes may stay: " + e.Message();

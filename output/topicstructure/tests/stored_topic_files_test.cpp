@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,21 @@ TEST(StoredTopicFiles, TextReadsBackAsTheFiles) {
     EXPECT_EQ(read->at("/p/a.topics").form, kForm);
     EXPECT_EQ(read->at("/p/a.topics").version, (MarkupFileVersion{1, 2, 30, 4000000000123}));
     EXPECT_EQ(read->at("/p/b c.topics").form, "");
+}
+
+// The forms read view the text they were read from, which they keep: a
+// file taken out of what was read outlives the text it was read from.
+TEST(StoredTopicFiles, AFormReadOutlivesTheTextAndTheFilesRead) {
+    std::vector<std::pair<std::string, StoredTopicFile>> files;
+    files.emplace_back("/p/a.topics", StoredTopicFileOf({1, 2, 30, 4}, kForm));
+    std::optional<StoredTopicFile> kept;
+    {
+        std::optional<StoredTopicFiles> read = ParseStoredTopicFilesKeepingText(StoredTopicFilesText(files));
+        ASSERT_TRUE(read);
+        kept = read->at("/p/a.topics");
+    }
+    files.clear();
+    EXPECT_EQ(kept->form, kForm);
 }
 
 TEST(StoredTopicFiles, AnythingElseIsNoText) {
