@@ -101,7 +101,13 @@ int AnsiCompareStr(std::string_view a, std::string_view b) {
 }
 
 bool AnsiSameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && AnsiCompareText(a, b) == 0;
+    if (a.size() != b.size()) return false;
+    // From the end: the paths of one folder, looked up among each other,
+    // share their heads and differ near the end.
+    const Table& upper = Tables().upper;
+    for (size_t i = a.size(); i-- > 0;)
+        if (upper[U(a[i])] != upper[U(b[i])]) return false;
+    return true;
 }
 
 bool IsAnsiUpper(char c) { return Tables().lower[U(c)] != U(c); }

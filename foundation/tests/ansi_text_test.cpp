@@ -27,6 +27,19 @@ TEST(AnsiText, Windows1252CaseIncludesAccentedLettersAndTheSpecialPairs) {
     EXPECT_FALSE(IsAnsiLetter('\xd7'));
 }
 
+TEST(AnsiText, SameTextComparesEveryByteInWindows1252Case) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"xBC", "ABC", false}, {"AxC", "ABC", false}, {"ABx", "ABC", false}, {"AB", "ABC", false},
+                 {"abc", "ABC", true},  {"", "", true},        {"\x8a\xe9", "\x9a\xc9", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnsiSameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(AnsiSameText(c.a, c.b), AnsiCompareText(c.a, c.b) == 0) << c.a << " / " << c.b;
+    }
+}
+
 TEST(AnsiText, WideConversionRoundTripsWindows1252) {
     std::string all;
     for (int c = 1; c < 256; ++c)
