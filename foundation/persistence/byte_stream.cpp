@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/base/errors.h"
+
 namespace vessaro {
 
 std::int64_t MemoryStream::Read(void* buffer, std::int64_t count) {
@@ -25,6 +27,21 @@ void MemoryStream::SetPosition(std::int64_t position) { position_ = std::clamp<s
 void MemoryStream::SetBytes(std::string_view bytes) {
     bytes_.assign(bytes);
     position_ = 0;
+}
+
+std::int64_t ByteViewStream::Read(void* buffer, std::int64_t count) {
+    const std::int64_t n = std::clamp<std::int64_t>(count, 0, BytesLeft());
+    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
+    position_ += n;
+    return n;
+}
+
+void ByteViewStream::Write(const void*, std::int64_t) {
+    RaiseAssertionFailed("ByteViewStream", __LINE__, "Write called on a read-only stream");
+}
+
+void ByteViewStream::SetPosition(std::int64_t position) {
+    position_ = std::clamp<std::int64_t>(position, 0, GetSize());
 }
 
 }  // namespace vessaro

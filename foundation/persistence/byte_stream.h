@@ -1,7 +1,7 @@
 #pragma once
 // The byte streams the persistent-object filer reads and writes: a small
 // abstract stream, so that memory, compound-file streams and database blobs
-// can all carry stored objects, and the memory stream.
+// can all carry stored objects, the memory stream and a read-only view.
 
 #include <cstdint>
 #include <string>
@@ -50,6 +50,23 @@ public:
 
 private:
     std::string bytes_;
+    std::int64_t position_ = 0;
+};
+
+// A read-only stream over bytes it does not own, which must outlive it:
+// stored bytes read where they are, without a copy. Writing raises.
+class ByteViewStream final : public ByteStream {
+public:
+    explicit ByteViewStream(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    void Write(const void* buffer, std::int64_t count) override;
+    std::int64_t GetPosition() const override { return position_; }
+    void SetPosition(std::int64_t position) override;
+    std::int64_t GetSize() const override { return static_cast<std::int64_t>(bytes_.size()); }
+
+private:
+    std::string_view bytes_;
     std::int64_t position_ = 0;
 };
 

@@ -92,6 +92,20 @@ std::string TqsBaseReader::ReadBytes(std::int32_t length) {
     return result;
 }
 
+void TqsBaseReader::SkipBytes(std::int32_t length) {
+    CheckSizeAgainstData("string length", length, BytesLeft());
+    if (length > 0) Skip(length);
+}
+
+void TqsBaseReader::Skip(std::int32_t count) {
+    char buffer[256];
+    while (count > 0) {
+        const std::int32_t part = std::min<std::int32_t>(count, sizeof buffer);
+        Read(buffer, part);
+        count -= part;
+    }
+}
+
 std::int32_t TqsBaseReader::ReadListCount() {
     const auto count = ReadLittleEndian<std::int32_t>();
     if (count < 0) RaiseNegativeSize("list count", count);
@@ -117,6 +131,15 @@ void TqsBaseReader::HandleMediumString(std::string& value) {
     value = ReadBytes(length == kLongMediumString ? ReadLittleEndian<std::int32_t>() : length);
 }
 
+void TqsBaseReader::SkipMediumString() {
+    const auto length = ReadLittleEndian<std::uint16_t>();
+    SkipBytes(length == kLongMediumString ? ReadLittleEndian<std::int32_t>() : length);
+}
+
+void TqsBaseReader::SkipShortString() { SkipBytes(ReadLittleEndian<std::uint8_t>()); }
+
+void TqsBaseReader::SkipString() { SkipBytes(ReadStringLength()); }
+
 void TqsBaseReader::HandleBoolean(bool& value) { value = ReadLittleEndian<std::uint8_t>() != 0; }
 
 void TqsBaseReader::HandleByte(std::uint8_t& value) { value = ReadLittleEndian<std::uint8_t>(); }
@@ -133,15 +156,17 @@ void TqsBaseReader::WriteShortString(std::string_view) {
     RaiseAssertionFailed(kUnit, __LINE__, "WriteShortString called on a reader");
 }
 
-std::string TqsBaseReader::ReadString() {
+std::int32_t TqsBaseReader::ReadStringLength() {
     const auto length = ReadLittleEndian<std::int32_t>();
     if (length > kMaxStoredStringLength) {
         const std::string text = "String exceeded maximum \"safe\" limit. Length read was: " + Str(length);
         Logger().LogBug(text, "TqsBaseReader.HandleString");
         throw E_QSPersistentObjects(text);
     }
-    return ReadBytes(length);
+    return length;
 }
+
+std::string TqsBaseReader::ReadString() { return ReadBytes(ReadStringLength()); }
 
 void TqsBaseReader::WriteString(std::string_view) {
     RaiseAssertionFailed(kUnit, __LINE__, "WriteString called on a reader");
@@ -156,50 +181,64 @@ void TqsBaseReader::HandleStringList(TStringList* list) {
     for (std::int32_t i = 0; i < count; ++i) list->Add(ReadShortString());
 }
 
-namespace {
+void TqsBaseReader::SkipDocTagsBut(const PersistentClass& keptUnder) {
+    skipsDocTags_ = true;
+    tagsKeptUnder_ = &keptUnder;
+}
 
-void ReadObjectsInto(IqsFiler& filer, TObjectList& list, std::int32_t count, const PersistentClass& itemClass,
-                     std::int64_t left) {
-    list.reserve(Reservation(list.size(), count, left));
+void TqsBaseReader::ReadItem(TqsPersistentObject& item, const PersistentClass& itemClass) {
+    if (&itemClass != tagsKeptUnder_) {
+        item.ReadWrite(*this);
+        return;
+    }
+    ++keptDepth_;
+    try {
+        item.ReadWrite(*this);
+    } catch (...) {
+        --keptDepth_;
+        throw;
+    }
+    --keptDepth_;
+}
+
+void TqsBaseReader::ReadObjectsInto(TObjectList& list, std::int32_t count, const PersistentClass& itemClass) {
+    list.reserve(Reservation(list.size(), count, BytesLeft()));
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<TqsPersistentObject> object = itemClass.Create();
-        object->ReadWrite(filer);
+        ReadItem(*object, itemClass);
         list.push_back(object.release());
     }
 }
 
-void ReadKeyedObjectsInto(IqsFiler& filer, TStringList& list, std::int32_t count,
-                          const PersistentClass& itemClass, std::int64_t left) {
-    list.SetCapacity(static_cast<int>(Reservation(list.Count(), count, left)));
+void TqsBaseReader::ReadKeyedObjectsInto(TStringList& list, std::int32_t count, const PersistentClass& itemClass) {
+    list.SetCapacity(static_cast<int>(Reservation(list.Count(), count, BytesLeft())));
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<TqsPersistentObject> object = itemClass.Create();
-        object->ReadWrite(filer);
+        ReadItem(*object, itemClass);
         const int index = list.Add(object->GetName(), object.get());
         // A sorted list that ignores duplicates does not take the object.
         if (list.Objects(index) == object.get()) object.release();
     }
 }
 
-}  // namespace
-
 void TqsBaseReader::HandleObjectList(TObjectList* list, const PersistentClass& itemClass) {
     QS_ASSERT(list != nullptr, kUnit);
-    ReadObjectsInto(*this, *list, ReadListCount(), itemClass, BytesLeft());
+    ReadObjectsInto(*list, ReadListCount(), itemClass);
 }
 
 void TqsBaseReader::HandleMediumObjectList(TObjectList* list, const PersistentClass& itemClass) {
     QS_ASSERT(list != nullptr, kUnit);
-    ReadObjectsInto(*this, *list, ReadLittleEndian<std::uint16_t>(), itemClass, BytesLeft());
+    ReadObjectsInto(*list, ReadLittleEndian<std::uint16_t>(), itemClass);
 }
 
 void TqsBaseReader::HandleKeyedObjectList(TStringList* list, const PersistentClass& itemClass) {
     QS_ASSERT(list != nullptr, kUnit);
-    ReadKeyedObjectsInto(*this, *list, ReadListCount(), itemClass, BytesLeft());
+    ReadKeyedObjectsInto(*list, ReadListCount(), itemClass);
 }
 
 void TqsBaseReader::HandleMediumKeyedObjectList(TStringList* list, const PersistentClass& itemClass) {
     QS_ASSERT(list != nullptr, kUnit);
-    ReadKeyedObjectsInto(*this, *list, ReadLittleEndian<std::uint16_t>(), itemClass, BytesLeft());
+    ReadKeyedObjectsInto(*list, ReadLittleEndian<std::uint16_t>(), itemClass);
 }
 
 // ---------------------------------------------------------------- writer
@@ -268,6 +307,16 @@ void TqsBaseWriter::WriteShortString(std::string_view value) {
 
 std::string TqsBaseWriter::ReadString() { RaiseAssertionFailed(kUnit, __LINE__, "ReadString called on a writer"); }
 
+void TqsBaseWriter::SkipString() { RaiseAssertionFailed(kUnit, __LINE__, "SkipString called on a writer"); }
+
+void TqsBaseWriter::SkipShortString() {
+    RaiseAssertionFailed(kUnit, __LINE__, "SkipShortString called on a writer");
+}
+
+void TqsBaseWriter::SkipMediumString() {
+    RaiseAssertionFailed(kUnit, __LINE__, "SkipMediumString called on a writer");
+}
+
 void TqsBaseWriter::WriteString(std::string_view value) {
     QS_ASSERT(value.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()), kUnit);
     lastString_.assign(value);
@@ -318,11 +367,24 @@ void TqsBaseWriter::HandleMediumKeyedObjectList(TStringList* list, const Persist
 
 // ---------------------------------------------------------------- over streams
 
+namespace {
+
+[[noreturn]] void RaiseEndsEarly(std::int32_t count, std::int64_t left) {
+    throw E_QSPersistentObjects("The stored data ends too early: " + ByteCount(count) + " needed, " +
+                                Str(std::max<std::int64_t>(left, 0)) + " left.");
+}
+
+}  // namespace
+
 void TqsDelphiStreamReader::Read(void* buffer, std::int32_t count) {
     const std::int64_t left = stream_.BytesLeft();
-    if (count > left || stream_.Read(buffer, count) != count)
-        throw E_QSPersistentObjects("The stored data ends too early: " + ByteCount(count) + " needed, " +
-                                    Str(std::max<std::int64_t>(left, 0)) + " left.");
+    if (count > left || stream_.Read(buffer, count) != count) RaiseEndsEarly(count, left);
+}
+
+void TqsDelphiStreamReader::Skip(std::int32_t count) {
+    const std::int64_t left = stream_.BytesLeft();
+    if (count < 0 || count > left) RaiseEndsEarly(count, left);
+    stream_.SetPosition(stream_.GetPosition() + count);
 }
 
 void L1SaveObjectToDelphiStream(TqsPersistentObject* object, ByteStream* stream) {
@@ -373,6 +435,23 @@ std::unique_ptr<TqsPersistentObject> L1TryLoadObjectFromBytes(const PersistentCl
                                                               std::string& problem) {
     MemoryStream stream(std::move(bytes));
     return ReadObject(objectClass, stream, problem);
+}
+
+std::unique_ptr<TqsPersistentObject> L1TryLoadObjectWithoutDocTags(const PersistentClass& objectClass,
+                                                                   std::string_view bytes,
+                                                                   const PersistentClass& keptUnder,
+                                                                   std::string& problem) {
+    ByteViewStream stream(bytes);
+    std::unique_ptr<TqsPersistentObject> object = objectClass.Create();
+    try {
+        IntfPtr<TqsDelphiStreamReader> reader(new TqsDelphiStreamReader(stream));
+        reader->SkipDocTagsBut(keptUnder);
+        object->ReadWrite(*reader);
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return nullptr;
+    }
+    return object;
 }
 
 void L1SaveObjectToBlobField(TqsPersistentObject* object, IqsBlobField* field) {

@@ -58,6 +58,12 @@ public:
     virtual void WriteShortString(std::string_view value) = 0;
     // Reader only.
     virtual std::string ReadString() = 0;
+    // Reader only: pass over a string stored by HandleString,
+    // HandleShortString or HandleMediumString, checked as reading it would
+    // be, keeping nothing.
+    virtual void SkipString() = 0;
+    virtual void SkipShortString() = 0;
+    virtual void SkipMediumString() = 0;
     // Writer only.
     virtual void WriteString(std::string_view value) = 0;
     // Signed 32-bit count, then each string as a short string. Reading
@@ -85,6 +91,9 @@ public:
     // Such a writer also takes, after the tags, what of them reaches the
     // pages of other objects (hidden or not, categories, custom topic ids).
     virtual bool WantsDocFacts() const { return false; }
+    // A reader of outlines passes over the doc tags of what it reads now:
+    // the documented objects then keep none.
+    virtual bool SkipsDocTags() const { return false; }
 };
 
 class TqsBaseReader : public TInterfacedObject, public IqsFiler {
@@ -103,6 +112,9 @@ public:
     void WriteShortString(std::string_view value) override;
     std::string ReadString() override;
     void WriteString(std::string_view value) override;
+    void SkipString() override;
+    void SkipShortString() override;
+    void SkipMediumString() override;
     void HandleStringList(TStringList* list) override;
     void HandleObjectList(TObjectList* list, const PersistentClass& itemClass) override;
     void HandleMediumObjectList(TObjectList* list, const PersistentClass& itemClass) override;
@@ -110,20 +122,35 @@ public:
     void HandleMediumKeyedObjectList(TStringList* list, const PersistentClass& itemClass) override;
     std::uint8_t GetOption() override { return option_; }
     void SetOption(std::uint8_t value) override { option_ = value; }
+    bool SkipsDocTags() const override { return skipsDocTags_ && keptDepth_ == 0; }
+
+    // From now on the doc tags are passed over, but for the objects of the
+    // list items of keptUnder's class and all they hold.
+    void SkipDocTagsBut(const PersistentClass& keptUnder);
 
 protected:
     // Exactly count bytes; raises E_QSPersistentObjects when fewer are left.
     virtual void Read(void* buffer, std::int32_t count) = 0;
+    // Passes over exactly count bytes, raising as Read does.
+    virtual void Skip(std::int32_t count);
     // Bytes still to be read, or -1 when the source cannot tell.
     virtual std::int64_t BytesLeft() const { return -1; }
 
 private:
     std::string ReadBytes(std::int32_t length);
+    void SkipBytes(std::int32_t length);
+    std::int32_t ReadStringLength();
     std::int32_t ReadListCount();
     template <class T>
     T ReadLittleEndian();
+    void ReadObjectsInto(TObjectList& list, std::int32_t count, const PersistentClass& itemClass);
+    void ReadKeyedObjectsInto(TStringList& list, std::int32_t count, const PersistentClass& itemClass);
+    void ReadItem(TqsPersistentObject& item, const PersistentClass& itemClass);
 
     std::uint8_t option_ = 0;
+    bool skipsDocTags_ = false;
+    const PersistentClass* tagsKeptUnder_ = nullptr;
+    int keptDepth_ = 0;  // items of that class being read
 };
 
 class TqsBaseWriter : public TInterfacedObject, public IqsFiler {
@@ -142,6 +169,9 @@ public:
     void WriteShortString(std::string_view value) override;
     std::string ReadString() override;
     void WriteString(std::string_view value) override;
+    void SkipString() override;
+    void SkipShortString() override;
+    void SkipMediumString() override;
     // An entry over 255 characters is stored cut, with a user warning
     // naming it.
     void HandleStringList(TStringList* list) override;
@@ -177,6 +207,7 @@ public:
 
 protected:
     void Read(void* buffer, std::int32_t count) override;
+    void Skip(std::int32_t count) override;
     std::int64_t BytesLeft() const override { return stream_.BytesLeft(); }
 
 private:
@@ -207,6 +238,15 @@ std::unique_ptr<TqsPersistentObject> L1LoadObjectFromDelphiStream(const Persiste
 // source by the caller, who says so once).
 std::unique_ptr<TqsPersistentObject> L1TryLoadObjectFromBytes(const PersistentClass& objectClass, std::string bytes,
                                                               std::string& problem);
+
+// The same from bytes the caller keeps (read where they are), passing over
+// the doc tags of everything except the list items of keptUnder's class and
+// what they hold: an outline of the object that allocates nothing for the
+// tags it has no use for.
+std::unique_ptr<TqsPersistentObject> L1TryLoadObjectWithoutDocTags(const PersistentClass& objectClass,
+                                                                   std::string_view bytes,
+                                                                   const PersistentClass& keptUnder,
+                                                                   std::string& problem);
 
 template <class T>
 std::unique_ptr<T> L1LoadObjectFromDelphiStream(ByteStream* stream) {

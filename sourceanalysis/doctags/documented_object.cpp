@@ -17,7 +17,12 @@ void TqsDocumentedPersistentObject::ReadWrite(IqsFiler& filer) {
     TqsPersistentObject::ReadWrite(filer);
     if (!IsGroup()) {
         filer.BeginDocTags();
-        ReadWriteOptionalTags(filer, docTags_);
+        if (filer.IsReading() && filer.SkipsDocTags()) {
+            SkipOptionalTags(filer);
+            docTags_.reset();
+        } else {
+            ReadWriteOptionalTags(filer, docTags_);
+        }
         filer.EndDocTags();
     }
     if (!filer.WantsDocFacts() || filer.IsReading()) return;

@@ -337,6 +337,47 @@ void ReadWriteOptionalTags(IqsFiler& filer, std::unique_ptr<TJavaDocTags>& tags)
     tags->ReadWrite(filer);
 }
 
+namespace {
+
+// A medium list of TJavaDocTag, passed over.
+void SkipTagList(IqsFiler& filer) {
+    std::uint16_t count = 0;
+    filer.HandleWord(count);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::uint8_t type = 0;
+        filer.HandleByte(type);
+        filer.SkipShortString();
+        filer.SkipMediumString();
+    }
+}
+
+}  // namespace
+
+void SkipOptionalTags(IqsFiler& filer) {
+    // The layout ReadWriteOptionalTags and TJavaDocTags::ReadWrite store.
+    std::uint16_t present = 0;
+    filer.HandleWord(present);
+    if (present == 0) return;
+    std::uint16_t flags = 0;
+    filer.HandleWord(flags);
+    if (flags & 1) SkipTagList(filer);
+    if (flags & 2) {
+        std::uint16_t groups = 0;
+        filer.HandleWord(groups);
+        for (std::uint16_t i = 0; i < groups; ++i) {
+            std::uint8_t type = 0;
+            filer.HandleByte(type);
+            SkipTagList(filer);
+        }
+    }
+    if (flags & 4) {
+        filer.SkipString();
+        std::int32_t place = 0;
+        filer.HandleInteger(place);
+        filer.HandleInteger(place);
+    }
+}
+
 std::unique_ptr<TJavaDocTags> CloneTags(const TJavaDocTags* tags) {
     if (!tags) return nullptr;
     auto copy = std::make_unique<TJavaDocTags>();

@@ -236,6 +236,8 @@ private:
 // follows, 0 when there is none), then the list. Reading makes the list when
 // one follows.
 void ReadWriteOptionalTags(IqsFiler& filer, std::unique_ptr<TJavaDocTags>& tags);
+// Reading, passes over such a list (a reader that SkipsDocTags).
+void SkipOptionalTags(IqsFiler& filer);
 
 // A deep copy: the same lists, with copies of every tag and group. Null for null.
 std::unique_ptr<TJavaDocTags> CloneTags(const TJavaDocTags* tags);

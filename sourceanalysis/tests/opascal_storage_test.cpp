@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/persistence/filer.h"
 #include "sourceanalysis/model/model_dump.h"
+#include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit_references.h"
 #include "sourceanalysis/tests/model_test_support.h"
@@ -304,6 +307,64 @@ TEST(OPascalStorage, DamagedDataRaisesWithoutLeaks) {
     const std::string bytes = Stored(*SampleUnit());
     for (size_t length : {bytes.size() - 1, bytes.size() / 2, size_t{3}})
         EXPECT_THROW(Reloaded<TOPascal_Unit>(bytes.substr(0, length)), E_QSPersistentObjects) << length;
+}
+
+// The lines of a dump that are doc tags (kept) or not.
+std::string DumpLines(const std::string& dump, bool tags) {
+    std::istringstream lines(dump);
+    std::string result;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t text = line.find_first_not_of(' ');
+        if ((text != std::string::npos && line[text] == '@') == tags) result += line + "\n";
+    }
+    return result;
+}
+
+std::unique_ptr<TOPascal_Unit> OutlineRead(std::string_view bytes, std::string& problem) {
+    std::unique_ptr<TqsPersistentObject> object = L1TryLoadObjectWithoutDocTags(
+        PersistentClassOf<TOPascal_Unit>, bytes, PersistentClassOf<TOPascal_EventType>, problem);
+    return std::unique_ptr<TOPascal_Unit>(static_cast<TOPascal_Unit*>(object.release()));
+}
+
+// A unit's outline passes over every doc tag but its event types' (single
+// tags, groups, a place, a text past 65535 bytes) and reads all else as a
+// whole read does.
+TEST(OPascalStorage, AnOutlineReadKeepsOnlyTheEventTypesDocTags) {
+    std::unique_ptr<TOPascal_Unit> unit = SampleUnit();
+    AddTag(*unit, T::Desc, std::string(70000, 'x'));
+    AddTag(*unit, T::SeeAlso, "TShape");
+    AddTag(*unit, T::SeeAlso, "TCircle");
+    unit->GetOrCreateDocTags()->SetSourcePlace({"shapes.inc", 3, 4});
+    unit->FindClass("TCircle")->GetOrCreateDocTags();
+    TOPascal_EventType* event = unit->FindEventType("TShapeEvent");
+    AddTag(*event, T::Summary, "Told of a change.");
+    AddTag(*event, T::Param, "The shape.", "Sender");
+    event->GetOrCreateDocTags()->SetSourcePlace({"", 7, 1});
+    const std::string bytes = Stored(*unit);
+    const std::unique_ptr<TOPascal_Unit> whole = Reloaded<TOPascal_Unit>(bytes);
+
+    std::string problem;
+    const std::unique_ptr<TOPascal_Unit> outline = OutlineRead(bytes, problem);
+    ASSERT_NE(outline, nullptr) << problem;
+    EXPECT_EQ(DumpLines(DumpUnit(*outline), false), DumpLines(DumpUnit(*whole), false));
+    EXPECT_EQ(Hex(Stored(*outline->FindEventType("TShapeEvent"))),
+              Hex(Stored(*whole->FindEventType("TShapeEvent"))));
+    EXPECT_EQ(DumpLines(DumpUnit(*outline), true),
+              "    @ttSummary \"Told of a change.\"\n    @ttParam Sender \"The shape.\"\n");
+    EXPECT_EQ(outline->DocTags(), nullptr);
+    EXPECT_EQ(outline->FindClass("TCircle")->DocTags(), nullptr);
+}
+
+// Cut anywhere, in a tag passed over too, the stored unit does not read.
+TEST(OPascalStorage, AnOutlineOfDamagedDataDoesNotRead) {
+    std::unique_ptr<TOPascal_Unit> unit = SampleUnit();
+    unit->GetOrCreateDocTags()->SetSourcePlace({"shapes.inc", 3, 4});
+    const std::string bytes = Stored(*unit);
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        std::string problem;
+        EXPECT_EQ(OutlineRead(std::string_view(bytes).substr(0, length), problem), nullptr) << length;
+        EXPECT_FALSE(problem.empty()) << length;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "sourceanalysis/cache/damaged_record.h"
 #include "sourceanalysis/cache/unit_cache_lookup.h"
 #include "sourceanalysis/cache/unit_cache_record.h"
+#include "sourceanalysis/model/opascal_declarations.h"
 #include "sourceanalysis/model/opascal_implementation.h"
 #include "sourceanalysis/model/opascal_unit.h"
 #include "sourceanalysis/parsing/delphi_parser_settings.h"
@@ -142,11 +143,12 @@ CheckedCleanRecord CheckCleanRecord(StoredCleanRecord record, IqsDelphiParserSet
     result.reported = *reported;
     result.inputs = std::move(*inputs);
     if (result.reported != 0 || !stored.storedUnit) return result;
-    // With the build's checked records the stored form is kept for the
-    // build's later load: the unit is read from a copy.
-    std::string bytes = checked ? *stored.storedUnit : std::move(*result.record.storedUnit);
+    // Read where it is: with the build's checked records the stored form is
+    // kept for the build's later load. The parse keeps only the unit's
+    // outline, whose event types alone hand their doc tags on.
     std::unique_ptr<TqsPersistentObject> unit =
-        L1TryLoadObjectFromBytes(PersistentClassOf<TOPascal_Unit>, std::move(bytes), result.problem);
+        L1TryLoadObjectWithoutDocTags(PersistentClassOf<TOPascal_Unit>, *stored.storedUnit,
+                                      PersistentClassOf<TOPascal_EventType>, result.problem);
     result.unit.reset(static_cast<TOPascal_Unit*>(unit.release()));
     return result;
 }

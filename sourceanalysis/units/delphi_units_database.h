@@ -94,7 +94,9 @@ public:
     virtual TDateTime GetParseDate(const std::string& fileName, int delphiVersion, IqsDelphiParserSettings& settings,
                                    bool& found) = 0;
     // As LoadUnit without implementation, but null also when the unit's
-    // parse reported warnings or errors: such a unit is parsed again. With
+    // parse reported warnings or errors: such a unit is parsed again. The
+    // unit is what a parse keeps of it (its outline): only its event types
+    // have their doc tags, read with all they hold. With
     // a unit, inputsRead (when given) receives what its parse read, so that
     // the caller can ask again what it asked of other units.
     virtual std::unique_ptr<TOPascal_Unit> LoadCleanUnit(const std::string& fileName, int delphiVersion,
