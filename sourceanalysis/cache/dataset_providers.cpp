@@ -113,28 +113,37 @@ ProvidedDataset TqsSqliteDatasetProvider::GetDataset(const std::string& paramete
         table->SetTableName(GetTableName(parameter) + ".dat");
     }
     if (table->Active()) return ProvidedDataset::Kept(table);
+    // The connection that looked for damage stays open until the table's
+    // own is: while one is open, the next connections share the index of
+    // the file's write-ahead log instead of each rebuilding it by reading
+    // the whole log (a log of a few MB costs each opening milliseconds).
+    std::unique_ptr<SqliteDatabase> looked;
     if (!table->Exists()) {
         CreateTable(parameter);
-    } else if (const std::string damage = DamageOf(*table); !damage.empty()) {
+    } else if (const std::string damage = DamageOf(*table, looked); !damage.empty()) {
         // A cache holds nothing that cannot be parsed again: a damaged file is
         // made anew rather than failing every later build.
         Logger().LogUserWarning("The cache table " + table->FileName() + " is damaged and is made anew: " + damage);
         CreateTable(parameter);
     } else {
+        // A file made anew replaces the one the connection looked at.
+        const TableVersion stored = TableVersion::Decode(looked->UserVersion());
+        if (IsMajorOutdated(parameter, stored.major) || IsMinorOutdated(parameter, stored.minor)) looked.reset();
         UpgradeIfOutdated(parameter, *table);
     }
     table->Open();
     return ProvidedDataset::Kept(table);
 }
 
-std::string TqsSqliteDatasetProvider::DamageOf(CacheTable& table) {
+std::string TqsSqliteDatasetProvider::DamageOf(CacheTable& table, std::unique_ptr<SqliteDatabase>& looked) {
     try {
         // One opening for both looks, noted as the table's version read is
         // (each opening of the file costs a build a millisecond or two).
         NoteBuildFile(BuildFileUse::Cache, table.FileName());
-        SqliteDatabase database(table.FileName(), SqliteOpenMode::ReadOnly);
-        database.UserVersion();
-        if (!database.TableExists(table.StoredTableName())) return "it holds no table " + table.StoredTableName();
+        auto database = std::make_unique<SqliteDatabase>(table.FileName(), SqliteOpenMode::ReadOnly);
+        database->UserVersion();
+        if (!database->TableExists(table.StoredTableName())) return "it holds no table " + table.StoredTableName();
+        looked = std::move(database);
     } catch (const ECacheTableError& error) {
         if (!error.Damaged()) throw;
         return error.Message();

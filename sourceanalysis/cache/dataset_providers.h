@@ -132,8 +132,8 @@ public:
 
 private:
     // Why an existing table file cannot be used (not a database, no table),
-    // or "" when it can.
-    static std::string DamageOf(CacheTable& table);
+    // or "" when it can; then the connection that looked is handed back.
+    static std::string DamageOf(CacheTable& table, std::unique_ptr<SqliteDatabase>& looked);
 };
 
 }  // namespace vessaro
