@@ -56,9 +56,8 @@ bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 std::atomic<unsigned> temporaryCounter{0};
 
 int CreateTemporaryBeside(const std::string& target, mode_t createMode, std::string& tempName) {
-    std::atomic<unsigned>& counter = temporaryCounter;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = TemporaryName(target, counter++);
+        tempName = TemporaryName(target, temporaryCounter++);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) ThrowErrno();
