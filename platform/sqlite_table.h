@@ -104,11 +104,6 @@ public:
     // Frees the pages SQLite keeps cached that no statement holds (after a
     // large write, say, which leaves its pages in the cache).
     void ReleaseCachedPages();
-    // Gives back the pages of the file's mapping that reads brought in (they
-    // count in the process's memory for as long as it is open): the file is
-    // mapped again untouched, and a later read brings in only what it reads.
-    // Left as it is while a statement holds a page of the mapping.
-    void ReleaseMappedPages();
     // For a file that only caches what can be made again: commits append to
     // a write-ahead log and wait for no disk flush (the log is flushed when
     // it is copied into the file). A crash of the machine can lose the last

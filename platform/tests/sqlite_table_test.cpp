@@ -86,7 +86,8 @@ long MappedKilobytesOf(const std::string& file) {
     return kilobytes;
 }
 
-TEST(SqliteTable, ReleasingTheMappedPagesKeepsTheFileReadable) {
+// Reads copy the pages into SQLite's cache: a mapping's faults cost more.
+TEST(SqliteTable, AFileIsReadWithoutAMapping) {
     testing_support::ScratchDirectory scratch;
     const std::string file = scratch.File("m.dat");
     SqliteDatabase database(file, SqliteOpenMode::Create);
@@ -100,9 +101,8 @@ TEST(SqliteTable, ReleasingTheMappedPagesKeepsTheFileReadable) {
         return select.Step() ? select.Column(0).bytes : std::string();
     };
     ASSERT_EQ(read(), blob);
-    if (MappedKilobytesOf(file) < 1024) GTEST_SKIP() << "this SQLite reads the file without a mapping";
-    database.ReleaseMappedPages();
-    EXPECT_LT(MappedKilobytesOf(file), 64);
+    EXPECT_EQ(MappedKilobytesOf(file), 0);
+    database.ReleaseCachedPages();
     EXPECT_EQ(read(), blob);
 }
 

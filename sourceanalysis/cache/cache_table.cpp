@@ -129,7 +129,7 @@ void CacheTable::EndReading() {
         StopReading();
         // The pages read (a build reads every cached unit) would otherwise
         // count in the build's memory to its end.
-        if (database_) database_->ReleaseMappedPages();
+        if (database_) database_->ReleaseCachedPages();
     }
 }
 
