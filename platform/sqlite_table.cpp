@@ -10,8 +10,6 @@ namespace vessaro {
 
 namespace {
 
-// Files are read through a mapping of up to 256 MiB.
-
 [[noreturn]] void RaiseCacheTableError(const std::string& fileName, const std::string& reason,
                                        bool damaged = false) {
     throw ECacheTableError("Cache table file " + fileName + ": " + reason, damaged);
