@@ -363,36 +363,32 @@ void ReplaceFile(const std::string& fileName, std::string_view data, std::option
 PreparedReplacement::PreparedReplacement(const std::string& fileName, std::string_view data,
                                          std::optional<mode_t> mode)
     : fileName_(fileName), target_(NativePath(fileName)) {
-    CheckFileInsideWriteBoundary(target_);
-    NoteBuildFile(BuildFileUse::Written, target_);
-    try {
-        if (target_.empty()) throw std::system_error(ENOENT, std::generic_category());
+    Prepare([&]() -> std::unique_ptr<ReplacementFile> {
         // As in ReplaceFile: a symbolic link in the file's place is replaced,
         // a regular file keeps its mode, and one that holds the bytes stays.
         const FileInPlace inPlace = LookAtFileInPlace(target_, data, mode);
-        if (inPlace.holdsData) return;
-        const std::optional<mode_t> finalMode = inPlace.finalMode;
+        if (inPlace.holdsData) return nullptr;
         auto file = std::make_unique<ReplacementFile>(target_, mode ? *mode : 0666);
-        if (finalMode) file->SetMode(*finalMode);
+        if (inPlace.finalMode) file->SetMode(*inPlace.finalMode);
         file->Write(data);
-        file->Flush();
-        file_ = std::move(file);
-    } catch (const std::system_error& e) {
-        DirectoryListingCache::NoteWritten(target_);
-        throw EFileError("Cannot write file \"" + fileName_ + "\". " + std::strerror(e.code().value()));
-    }
+        return file;
+    });
 }
 
 PreparedReplacement::PreparedReplacement(const std::string& fileName, const PieceMaker& make)
     : fileName_(fileName), target_(NativePath(fileName)) {
+    Prepare([&] { return WritePiecesBeside(target_, make); });
+}
+
+void PreparedReplacement::Prepare(const std::function<std::unique_ptr<ReplacementFile>()>& write) {
     CheckFileInsideWriteBoundary(target_);
     NoteBuildFile(BuildFileUse::Written, target_);
     try {
         if (target_.empty()) throw std::system_error(ENOENT, std::generic_category());
-        file_ = WritePiecesBeside(target_, make);
-        if (file_) file_->Flush();
+        std::unique_ptr<ReplacementFile> file = write();
+        if (file) file->Flush();
+        file_ = std::move(file);
     } catch (const std::system_error& e) {
-        file_.reset();
         DirectoryListingCache::NoteWritten(target_);
         throw EFileError("Cannot write file \"" + fileName_ + "\". " + std::strerror(e.code().value()));
     }

@@ -101,6 +101,11 @@ public:
     void Replace();
 
 private:
+    // Checks and notes the target, then keeps what write made of it (none
+    // when the file holds the data already), flushed; a failure raises
+    // EFileError naming the file.
+    void Prepare(const std::function<std::unique_ptr<ReplacementFile>()>& write);
+
     std::string fileName_;
     std::string target_;
     // None when the file already holds the data with its mode.
